@@ -1,0 +1,31 @@
+# Libraries of the platform layer; only platform/ includes their headers,
+# but clientlib links them for everyone.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(GTK3 REQUIRED IMPORTED_TARGET gtk+-3.0)
+pkg_check_modules(WEBKIT REQUIRED IMPORTED_TARGET webkit2gtk-4.1)
+pkg_check_modules(INIH REQUIRED IMPORTED_TARGET inih)
+
+add_library(platform_deps INTERFACE)
+target_link_libraries(platform_deps INTERFACE
+  PkgConfig::SDL2 PkgConfig::GTK3 PkgConfig::WEBKIT PkgConfig::INIH
+  Threads::Threads ${CMAKE_DL_LIBS})
+
+# Sound output: MP3 decoding and MP3 tags.
+pkg_check_modules(MPG123 REQUIRED IMPORTED_TARGET libmpg123)
+pkg_check_modules(TAGLIB REQUIRED IMPORTED_TARGET taglib)
+target_link_libraries(platform_deps INTERFACE PkgConfig::MPG123 PkgConfig::TAGLIB)
+
+# Text output and Thai word breaking; libpng for the text goldens of the test kit.
+pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+pkg_check_modules(HARFBUZZ REQUIRED IMPORTED_TARGET harfbuzz)
+pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+pkg_check_modules(LIBTHAI REQUIRED IMPORTED_TARGET libthai)
+pkg_check_modules(LIBPNG REQUIRED IMPORTED_TARGET libpng)
+target_link_libraries(platform_deps INTERFACE PkgConfig::FREETYPE PkgConfig::HARFBUZZ
+  PkgConfig::FONTCONFIG PkgConfig::LIBTHAI PkgConfig::LIBPNG)
+
+# JPEG pictures: libjpeg-turbo through its libjpeg interface.
+pkg_check_modules(LIBJPEG REQUIRED IMPORTED_TARGET libjpeg)
+target_link_libraries(platform_deps INTERFACE PkgConfig::LIBJPEG)

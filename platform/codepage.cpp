@@ -1,0 +1,92 @@
+#include "platform/codepage.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <map>
+#include <memory>
+#include <mutex>
+
+namespace {
+// One conversion; a character the target lacks becomes '?', an invalid input
+// byte is skipped, so untrusted text never stops a conversion half way.
+std::string Convert(const char* to, const char* from, std::string_view in, const char* fallback) {
+  iconv_t cd = iconv_open(to, from);
+  if (cd == iconv_t(-1)) return std::string(in);
+  std::string out;
+  out.reserve(in.size() * 2 + 4);
+  char* src = const_cast<char*>(in.data());
+  size_t srcLeft = in.size();
+  char buf[512];
+  while (srcLeft > 0) {
+    char* dst = buf;
+    size_t dstLeft = sizeof buf;
+    const size_t rc = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+    out.append(buf, size_t(dst - buf));
+    if (rc != size_t(-1)) continue;
+    if (errno == E2BIG) continue;
+    if (errno == EILSEQ || errno == EINVAL) {
+      // Skip one offending input unit: a whole UTF-8 sequence when the input
+      // is UTF-8, else one byte.
+      size_t skip = 1;
+      if (std::string_view(from) == "UTF-8") {
+        // The lead byte and the continuation bytes that follow it.
+        const unsigned char c = static_cast<unsigned char>(*src);
+        const size_t want = c >= 0xF8 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        while (skip < want && skip < srcLeft &&
+               (static_cast<unsigned char>(src[skip]) & 0xC0) == 0x80)
+          ++skip;
+        out += fallback;
+      }
+      src += skip;
+      srcLeft -= skip;
+      continue;
+    }
+    break;
+  }
+  char* dst = buf;
+  size_t dstLeft = sizeof buf;
+  iconv(cd, nullptr, nullptr, &dst, &dstLeft);
+  out.append(buf, size_t(dst - buf));
+  iconv_close(cd);
+  return out;
+}
+
+const std::string& Cached(std::map<std::string, std::string>& cache, const char* literal,
+                          std::string (*convert)(std::string_view)) {
+  static std::mutex lock;
+  std::lock_guard<std::mutex> guard(lock);
+  auto it = cache.find(literal);
+  if (it == cache.end()) it = cache.emplace(literal, convert(literal)).first;
+  return it->second;
+}
+}  // namespace
+
+std::string Utf8ToCp874(std::string_view utf8) {
+  return Convert("CP874", "UTF-8", utf8, "?");
+}
+std::string Cp874ToUtf8(std::string_view cp874) {
+  return Convert("UTF-8", "CP874", cp874, "");
+}
+std::string Utf8ToCp950(std::string_view utf8) {
+  return Convert("CP950", "UTF-8", utf8, "?");
+}
+std::string Cp950ToUtf8(std::string_view cp950) {
+  return Convert("UTF-8", "CP950", cp950, "");
+}
+std::string Utf8ToGb2312(std::string_view utf8) {
+  return Convert("GB2312", "UTF-8", utf8, "?");
+}
+std::string Gb2312ToUtf8(std::string_view gb) {
+  return Convert("UTF-8", "GB2312", gb, "");
+}
+
+const std::string& cp874(const char* utf8Literal) {
+  static std::map<std::string, std::string> cache;
+  return Cached(cache, utf8Literal, Utf8ToCp874);
+}
+
+const std::string& cp950(const char* utf8Literal) {
+  static std::map<std::string, std::string> cache;
+  return Cached(cache, utf8Literal, Utf8ToCp950);
+}

@@ -1,0 +1,508 @@
+#include "platform/display.h"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+#include "platform/backend.h"
+#include "platform/codepage.h"
+#include "platform/display_sdl.h"
+#include "platform/dx_timer.h"
+
+TDisplayPixelFormat TDirectDraw::DisplayMode() const {
+  if (format_ == sfRgb555) return TDisplayPixelFormat{0x7C00, 0x03E0, 0x001F, 16};
+  return TDisplayPixelFormat{0xF800, 0x07E0, 0x001F, 16};
+}
+
+namespace {
+// Rows padded to 16 pixels, as video memory pads them: code that walks the
+// pixels has to honour the pitch.
+int32_t RowStride(int32_t width) {
+  return (width + 15) & ~15;
+}
+
+// Pixels of a source as a blit reads them; a copy when the source is the
+// destination itself, so overlapping blits read the picture before the blit.
+struct TSourceView {
+  const uint16_t* bits = nullptr;
+  int32_t stride = 0;
+  int32_t width = 0;
+  int32_t height = 0;
+  uint16_t key = 0;
+  std::vector<uint16_t> copy;
+
+  uint16_t At(int32_t x, int32_t y) const { return bits[size_t(y) * size_t(stride) + size_t(x)]; }
+};
+
+// The part of srcRect that is inside the source and lands inside the
+// destination, and where it lands.
+struct TCopySpan {
+  int32_t sx, sy, dx, dy, w, h;
+};
+
+bool ClipCopy(int64_t x, int64_t y, const TRect& srcRect, int32_t srcW, int32_t srcH, int32_t dstW,
+              int32_t dstH, TCopySpan& span) {
+  int64_t l = srcRect.Left, t = srcRect.Top, r = srcRect.Right, b = srcRect.Bottom;
+  if (l >= r || t >= b) return false;
+  if (l < 0) {
+    x -= l;
+    l = 0;
+  }
+  if (t < 0) {
+    y -= t;
+    t = 0;
+  }
+  r = std::min<int64_t>(r, srcW);
+  b = std::min<int64_t>(b, srcH);
+  if (x < 0) {
+    l -= x;
+    x = 0;
+  }
+  if (y < 0) {
+    t -= y;
+    y = 0;
+  }
+  r = std::min<int64_t>(r, l + (dstW - x));
+  b = std::min<int64_t>(b, t + (dstH - y));
+  if (l >= r || t >= b) return false;
+  span = TCopySpan{int32_t(l), int32_t(t), int32_t(x), int32_t(y), int32_t(r - l), int32_t(b - t)};
+  return true;
+}
+
+// Nearest-pixel mapping of destination columns (or rows) onto the source:
+// each destination pixel takes the source pixel under its centre; -1 where
+// that falls outside the source.
+struct TAxisMap {
+  int32_t first = 0;  // first destination pixel drawn
+  std::vector<int32_t> source;
+};
+
+bool MapAxis(int32_t destLo, int32_t destHi, int32_t srcLo, int32_t srcHi, int32_t destSize,
+             int32_t srcSize, TAxisMap& map) {
+  if (destLo >= destHi || srcLo >= srcHi) return false;
+  const int64_t dLen = int64_t(destHi) - destLo;
+  const int64_t sLen = int64_t(srcHi) - srcLo;
+  const int32_t lo = std::max(destLo, 0);
+  const int32_t hi = std::min(destHi, destSize);
+  if (lo >= hi) return false;
+  map.first = lo;
+  map.source.resize(size_t(hi - lo));
+  for (int32_t d = lo; d < hi; ++d) {
+    // Wide arithmetic: far-off rectangles must not overflow.
+    const __int128 s = srcLo + (__int128(int64_t(d) - destLo) * 2 + 1) * sLen / (2 * dLen);
+    map.source[size_t(d - lo)] = (s >= 0 && s < srcSize) ? int32_t(s) : -1;
+  }
+  return true;
+}
+
+uint16_t Blend(uint16_t src, uint16_t dst, uint32_t alpha, TSurfaceFormat format) {
+  const uint32_t inv = 255 - alpha;
+  auto mix = [&](uint32_t s, uint32_t d) { return (s * alpha + d * inv + 127) / 255; };
+  if (format == sfRgb555) {
+    const uint32_t r = mix((src >> 10) & 31, (dst >> 10) & 31);
+    const uint32_t g = mix((src >> 5) & 31, (dst >> 5) & 31);
+    const uint32_t b = mix(src & 31, dst & 31);
+    return uint16_t((r << 10) | (g << 5) | b);
+  }
+  const uint32_t r = mix((src >> 11) & 31, (dst >> 11) & 31);
+  const uint32_t g = mix((src >> 5) & 63, (dst >> 5) & 63);
+  const uint32_t b = mix(src & 31, dst & 31);
+  return uint16_t((r << 11) | (g << 5) | b);
+}
+
+template <typename Handler, typename... Args>
+void Raise(const std::function<Handler>& handler, Args&&... args) {
+  if (!handler) return;
+  // A handler may replace itself while it runs.
+  auto call = handler;
+  call(std::forward<Args>(args)...);
+}
+}  // namespace
+
+TDirectDrawSurface::TDirectDrawSurface(TDirectDraw* ddraw) {
+  if (ddraw) {
+    ddraw_ = ddraw->weak_from_this().lock();
+    format_ = ddraw->Format();
+  }
+}
+
+bool TDirectDrawSurface::IsLost() const {
+  return ddraw_ && ddraw_->SurfacesLost();
+}
+
+void TDirectDrawSurface::SetSize(int32_t width, int32_t height) {
+  locked_ = false;
+  if (width <= 0 || height <= 0) {
+    width_ = height_ = stride_ = 0;
+    pixels_.clear();
+    return;
+  }
+  width_ = width;
+  height_ = height;
+  stride_ = RowStride(width);
+  pixels_.assign(size_t(stride_) * size_t(height_), 0);
+}
+
+bool TDirectDrawSurface::Lock(uint16_t*& bits, int32_t& pitch) {
+  if (pixels_.empty() || locked_ || IsLost()) return false;
+  locked_ = true;
+  bits = pixels_.data();
+  pitch = stride_ * 2;
+  return true;
+}
+
+void TDirectDrawSurface::Unlock() {
+  locked_ = false;
+}
+
+uint16_t TDirectDrawSurface::Pixel(int32_t x, int32_t y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+  return pixels_[size_t(y) * size_t(stride_) + size_t(x)];
+}
+
+void TDirectDrawSurface::CopyPixelsFrom(const TDirectDrawSurface& other) {
+  if (other.width_ != width_ || other.height_ != height_) SetSize(other.width_, other.height_);
+  pixels_ = other.pixels_;
+}
+
+void TDirectDrawSurface::Fill(uint32_t colour) {
+  FillRect(ClientRect(), colour);
+}
+
+void TDirectDrawSurface::FillRect(const TRect& rect, uint32_t colour) {
+  TRect r;
+  if (IsLost() || !IntersectRect(r, rect, ClientRect())) return;
+  for (int32_t y = r.Top; y < r.Bottom; ++y) {
+    uint16_t* row = pixels_.data() + size_t(y) * size_t(stride_);
+    std::fill(row + r.Left, row + r.Right, uint16_t(colour));
+  }
+}
+
+namespace {
+bool View(const TDirectDrawSurface* source, const TDirectDrawSurface* dest, TSourceView& view) {
+  if (!source || source->Width() == 0 || source->Height() == 0 || source->IsLost()) return false;
+  if (dest->Width() == 0 || dest->IsLost()) return false;
+  view.width = source->Width();
+  view.height = source->Height();
+  view.key = source->TransparentColor;
+  return true;
+}
+}  // namespace
+
+void TDirectDrawSurface::Draw(int32_t x, int32_t y, const TRect& srcRect,
+                              const TDirectDrawSurface* source, bool transparent) {
+  TSourceView src;
+  if (!View(source, this, src)) return;
+  TCopySpan span;
+  if (!ClipCopy(x, y, srcRect, src.width, src.height, width_, height_, span)) return;
+  src.bits = source->pixels_.data();
+  src.stride = source->stride_;
+  if (source == this) {
+    src.copy = pixels_;
+    src.bits = src.copy.data();
+  }
+  for (int32_t row = 0; row < span.h; ++row) {
+    uint16_t* out = pixels_.data() + size_t(span.dy + row) * size_t(stride_) + size_t(span.dx);
+    const uint16_t* in = src.bits + size_t(span.sy + row) * size_t(src.stride) + size_t(span.sx);
+    if (!transparent) {
+      std::memmove(out, in, size_t(span.w) * 2);
+      continue;
+    }
+    for (int32_t i = 0; i < span.w; ++i) {
+      if (in[i] != src.key) out[i] = in[i];
+    }
+  }
+}
+
+void TDirectDrawSurface::Draw(int32_t x, int32_t y, const TDirectDrawSurface* source,
+                              bool transparent) {
+  if (!source) return;
+  Draw(x, y, source->ClientRect(), source, transparent);
+}
+
+namespace {
+// The scaled blits share everything but what they do with a pixel.
+template <typename PutPixel>
+void Scaled(std::vector<uint16_t>& pixels, int32_t stride, int32_t width, int32_t height,
+            const TRect& destRect, const TRect& srcRect, const TSourceView& src, bool transparent,
+            PutPixel put) {
+  TAxisMap cols, rows;
+  if (!MapAxis(destRect.Left, destRect.Right, srcRect.Left, srcRect.Right, width, src.width, cols))
+    return;
+  if (!MapAxis(destRect.Top, destRect.Bottom, srcRect.Top, srcRect.Bottom, height, src.height,
+               rows))
+    return;
+  for (size_t r = 0; r < rows.source.size(); ++r) {
+    const int32_t sy = rows.source[r];
+    if (sy < 0) continue;
+    uint16_t* out = pixels.data() + size_t(rows.first + int32_t(r)) * size_t(stride);
+    for (size_t c = 0; c < cols.source.size(); ++c) {
+      const int32_t sx = cols.source[c];
+      if (sx < 0) continue;
+      const uint16_t p = src.At(sx, sy);
+      if (transparent && p == src.key) continue;
+      uint16_t& d = out[size_t(cols.first) + c];
+      d = put(p, d);
+    }
+  }
+}
+}  // namespace
+
+void TDirectDrawSurface::StretchDraw(const TRect& destRect, const TRect& srcRect,
+                                     const TDirectDrawSurface* source, bool transparent) {
+  TSourceView src;
+  if (!View(source, this, src)) return;
+  src.bits = source->pixels_.data();
+  src.stride = source->stride_;
+  if (source == this) {
+    src.copy = pixels_;
+    src.bits = src.copy.data();
+  }
+  Scaled(pixels_, stride_, width_, height_, destRect, srcRect, src, transparent,
+         [](uint16_t s, uint16_t) { return s; });
+}
+
+void TDirectDrawSurface::DrawAlpha(const TRect& destRect, const TRect& srcRect,
+                                   const TDirectDrawSurface* source, bool transparent,
+                                   uint8_t alpha) {
+  TSourceView src;
+  if (!View(source, this, src)) return;
+  src.bits = source->pixels_.data();
+  src.stride = source->stride_;
+  if (source == this) {
+    src.copy = pixels_;
+    src.bits = src.copy.data();
+  }
+  const TSurfaceFormat format = format_;
+  Scaled(pixels_, stride_, width_, height_, destRect, srcRect, src, transparent,
+         [alpha, format](uint16_t s, uint16_t d) { return Blend(s, d, alpha, format); });
+}
+
+TDXDraw::TDXDraw() = default;
+
+TDXDraw::~TDXDraw() {
+  Finalize();
+}
+
+void TDXDraw::Initialize() {
+  if (initialized_) return;
+  if (Display.Width <= 0 || Display.Height <= 0)
+    throw std::invalid_argument("display size must be positive");
+  auto ddraw = std::make_shared<TDirectDraw>(Format);
+  auto surface = std::make_unique<TDirectDrawSurface>(ddraw.get());
+  surface->SetSize(Display.Width, Display.Height);
+  auto page = std::make_shared<TDisplayPage>(ddraw.get());
+  page->primary.SetSize(Display.Width, Display.Height);
+  std::shared_ptr<TSdlWindow> window;
+  if (!HeadlessBackend()) window = TSdlWindow::Open(*this, page);
+  ddraw_ = std::move(ddraw);
+  surface_ = std::move(surface);
+  page_ = std::move(page);
+  window_ = std::move(window);
+  initialized_ = true;
+  Raise(OnInitializeSurface);
+}
+
+void TDXDraw::Finalize() {
+  if (window_) window_->Detach();
+  window_.reset();
+  surface_.reset();
+  page_.reset();
+  ddraw_.reset();
+  initialized_ = false;
+  keysDown_.fill(0);
+  buttons_ = 0;
+  clickArmed_ = false;
+}
+
+bool TDXDraw::Initialized() const {
+  return initialized_;
+}
+TDirectDraw* TDXDraw::DDraw() const {
+  return ddraw_.get();
+}
+TDirectDrawSurface* TDXDraw::Surface() const {
+  return surface_.get();
+}
+TDirectDrawSurface* TDXDraw::Primary() const {
+  return page_ ? &page_->primary : nullptr;
+}
+int32_t TDXDraw::SurfaceWidth() const {
+  return surface_ ? surface_->Width() : Display.Width;
+}
+int32_t TDXDraw::SurfaceHeight() const {
+  return surface_ ? surface_->Height() : Display.Height;
+}
+
+bool TDXDraw::CanDraw() const {
+  return initialized_ && !ddraw_->SurfacesLost();
+}
+
+void TDXDraw::Flip() {
+  if (!CanDraw()) return;
+  {
+    std::lock_guard<std::mutex> lock(page_->lock);
+    page_->primary.CopyPixelsFrom(*surface_);
+  }
+  ++flips_;
+  if (window_)
+    window_->PageFlipped();
+  else
+    ++page_->presents;
+}
+
+uint32_t TDXDraw::FlipCount() const {
+  return flips_.load();
+}
+uint32_t TDXDraw::PresentCount() const {
+  return page_ ? page_->presents.load() : 0;
+}
+
+void TDXDraw::LoseSurfaces() {
+  if (ddraw_) ddraw_->lost_ = true;
+}
+
+void TDXDraw::Restore() {
+  if (!ddraw_ || !ddraw_->lost_.exchange(false)) return;
+  Raise(OnRestoreSurface);
+}
+
+int16_t TDXDraw::GetKeyState(int32_t vk) const {
+  if (vk < 0 || vk > 255 || keysDown_[size_t(vk)] == 0) return 0;
+  return int16_t(-32768);
+}
+
+std::string TDXDraw::ClipboardText() const {
+  if (window_) return window_->ClipboardText();
+  return clipboard_;
+}
+
+void TDXDraw::SetClipboardText(const std::string& text) {
+  if (window_)
+    window_->SetClipboardText(text);
+  else
+    clipboard_ = text;
+}
+
+TShiftState TDXDraw::KeyShift() const {
+  TShiftState s = 0;
+  if (keysDown_[vkShift]) s |= ssShift;
+  if (keysDown_[vkMenu]) s |= ssAlt;
+  if (keysDown_[vkControl]) s |= ssCtrl;
+  return s;
+}
+
+TShiftState TDXDraw::MouseShift() const {
+  return TShiftState(KeyShift() | buttons_);
+}
+
+TPoint TDXDraw::Clamped(int32_t x, int32_t y) const {
+  return TPoint{std::clamp(x, 0, std::max(SurfaceWidth() - 1, 0)),
+                std::clamp(y, 0, std::max(SurfaceHeight() - 1, 0))};
+}
+
+void TDXDraw::InjectMouseMove(int32_t x, int32_t y) {
+  mouse_ = TPoint{x, y};
+  const TPoint p = Clamped(x, y);
+  Raise(OnMouseMove, MouseShift(), p.X, p.Y);
+}
+
+namespace {
+TShiftState ButtonBit(TMouseButton button) {
+  switch (button) {
+    case mbLeft:
+      return ssLeft;
+    case mbRight:
+      return ssRight;
+    case mbMiddle:
+      return ssMiddle;
+  }
+  return 0;
+}
+}  // namespace
+
+void TDXDraw::InjectMouseButton(TMouseButton button, bool down, int32_t x, int32_t y,
+                                bool doubleClick) {
+  mouse_ = TPoint{x, y};
+  const TPoint p = Clamped(x, y);
+  if (down) {
+    buttons_ |= ButtonBit(button);
+    // The second press of a double click raises the double click instead of
+    // arming a click.
+    if (button == mbLeft) {
+      clickArmed_ = !doubleClick;
+      if (doubleClick) Raise(OnDblClick);
+    }
+    const TShiftState shift = TShiftState(MouseShift() | (doubleClick ? ssDouble : 0));
+    Raise(OnMouseDown, button, shift, p.X, p.Y);
+    return;
+  }
+  buttons_ &= TShiftState(~ButtonBit(button));
+  if (button == mbLeft && clickArmed_) {
+    clickArmed_ = false;
+    if (PtInRect(TRect{0, 0, SurfaceWidth(), SurfaceHeight()}, TPoint{x, y})) Raise(OnClick);
+  }
+  Raise(OnMouseUp, button, MouseShift(), p.X, p.Y);
+}
+
+void TDXDraw::InjectMouseWheel(int32_t notches) {
+  const TPoint p = Clamped(mouse_.X, mouse_.Y);
+  const bool up = notches > 0;
+  for (int32_t i = 0; i < std::abs(notches); ++i) {
+    bool handled = false;
+    if (up)
+      Raise(OnFormMouseWheelUp, MouseShift(), p, handled);
+    else
+      Raise(OnFormMouseWheelDown, MouseShift(), p, handled);
+  }
+}
+
+void TDXDraw::DispatchChar(uint8_t ch) {
+  if (KeyShift() & ssAlt)
+    Raise(OnFormSysChar, ch);
+  else
+    Raise(OnFormChar, ch);
+}
+
+void TDXDraw::InjectKey(uint16_t vk, bool down, bool repeat) {
+  if (vk == 0 || vk > 255) return;
+  uint8_t& count = keysDown_[vk];
+  if (down) {
+    if ((!repeat || count == 0) && count < 255) ++count;
+    const TShiftState shift = KeyShift();
+    uint16_t key = vk;
+    Raise(OnFormKeyDown, key, shift);
+    if (key != 0) Raise(OnKeyDown, key, shift);
+    // The keys that type a control character without text of their own.
+    uint8_t ch = 0;
+    if (shift & ssCtrl) {
+      if (!(shift & ssAlt) && vk >= 'A' && vk <= 'Z') ch = uint8_t(vk - 'A' + 1);
+    } else if (vk == vkBack || vk == vkTab || vk == vkReturn || vk == vkEscape) {
+      ch = uint8_t(vk);
+    }
+    if (ch) DispatchChar(ch);
+    return;
+  }
+  const bool system = (KeyShift() & ssAlt) || vk == vkF10;
+  if (count > 0) --count;
+  const TShiftState shift = KeyShift();
+  uint16_t key = vk;
+  if (system)
+    Raise(OnFormSysKeyUp, key, shift);
+  else
+    Raise(OnFormKeyUp, key, shift);
+}
+
+void TDXDraw::InjectText(std::string_view utf8) {
+  for (const char c : Utf8ToCp874(utf8)) DispatchChar(uint8_t(c));
+}
+
+void TDXDraw::InjectFocus(bool focused) {
+  if (!focused) {
+    // Keys and buttons released elsewhere never come back as key ups.
+    keysDown_.fill(0);
+    buttons_ = 0;
+    clickArmed_ = false;
+  }
+  ApplicationActivationChanged(focused);
+}

@@ -1,0 +1,205 @@
+#include "platform/files.h"
+
+#include <strings.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+std::string AppPath;
+
+namespace {
+bool IsSep(char c) {
+  return c == '/' || c == '\\';
+}
+
+std::vector<std::string> SplitComponents(const std::string& path) {
+  std::vector<std::string> parts;
+  std::string cur;
+  for (char c : path) {
+    if (IsSep(c)) {
+      if (!cur.empty()) parts.push_back(cur);
+      cur.clear();
+    } else {
+      cur += c;
+    }
+  }
+  if (!cur.empty()) parts.push_back(cur);
+  return parts;
+}
+
+bool SameNoCase(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && strncasecmp(a.c_str(), b.c_str(), a.size()) == 0;
+}
+
+bool MaskMatch(const char* mask, const char* name) {
+  for (; *mask; ++mask, ++name) {
+    if (*mask == '*') {
+      for (const char* n = name;; ++n) {
+        if (MaskMatch(mask + 1, n)) return true;
+        if (!*n) return false;
+      }
+    }
+    if (!*name) return false;
+    if (*mask != '?' &&
+        tolower(static_cast<unsigned char>(*mask)) != tolower(static_cast<unsigned char>(*name)))
+      return false;
+  }
+  return *name == 0;
+}
+}  // namespace
+
+void SetAppPath(const std::string& folder) {
+  AppPath = folder;
+  if (AppPath.empty() || !IsSep(AppPath.back())) AppPath += '\\';
+}
+
+void SetAppPathFromExe(const std::string& exePath) {
+  // The folder the program was started from, not where a link points: a link
+  // to the binary placed in a game folder makes that folder the program folder.
+  std::error_code ec;
+  fs::path p = fs::absolute(fs::path(exePath), ec);
+  SetAppPath(p.parent_path().string());
+}
+
+std::string ResolvePath(const std::string& path) {
+  if (path.empty()) return path;
+  const bool absolute = IsSep(path.front());
+  std::string result = absolute ? "/" : "";
+  bool exists = true;
+  std::error_code ec;
+  for (const std::string& part : SplitComponents(path)) {
+    std::string next = result.empty() || result.back() == '/' ? result + part : result + "/" + part;
+    if (exists && part != "." && part != ".." && !fs::exists(next, ec)) {
+      // Look for the component under another case.
+      bool found = false;
+      const fs::path dir = result.empty() ? fs::path(".") : fs::path(result);
+      for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (SameNoCase(name, part)) {
+          next = result.empty() || result.back() == '/' ? result + name : result + "/" + name;
+          found = true;
+          break;
+        }
+      }
+      if (!found) exists = false;
+    }
+    result = next;
+  }
+  return result;
+}
+
+std::string ContainedPath(const std::string& relative) {
+  if (relative.empty() || IsSep(relative.front())) return {};
+  if (relative.size() >= 2 && relative[1] == ':') return {};
+  int depth = 0;
+  for (const std::string& part : SplitComponents(relative)) {
+    if (part == "..") {
+      if (--depth < 0) return {};
+    } else if (part != ".") {
+      ++depth;
+    }
+  }
+  return AppPath + relative;
+}
+
+bool FileExists(const std::string& path) {
+  std::error_code ec;
+  return fs::is_regular_file(ResolvePath(path), ec);
+}
+
+bool DirectoryExists(const std::string& path) {
+  std::error_code ec;
+  return fs::is_directory(ResolvePath(path), ec);
+}
+
+bool ForceDirectories(const std::string& path) {
+  std::error_code ec;
+  const std::string p = ResolvePath(path);
+  fs::create_directories(p, ec);
+  return fs::is_directory(p, ec);
+}
+
+bool DeleteFile(const std::string& path) {
+  std::error_code ec;
+  return fs::remove(ResolvePath(path), ec);
+}
+
+bool RenameFile(const std::string& from, const std::string& to) {
+  std::error_code ec;
+  fs::rename(ResolvePath(from), ResolvePath(to), ec);
+  return !ec;
+}
+
+int64_t FileSize(const std::string& path) {
+  std::error_code ec;
+  const auto size = fs::file_size(ResolvePath(path), ec);
+  return ec ? -1 : int64_t(size);
+}
+
+namespace {
+template <typename Buffer>
+bool ReadInto(const std::string& path, Buffer& out) {
+  std::ifstream in(ResolvePath(path), std::ios::binary);
+  if (!in) return false;
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  if (size < 0) return false;
+  in.seekg(0, std::ios::beg);
+  out.resize(size_t(size));
+  if (size > 0) in.read(reinterpret_cast<char*>(out.data()), size);
+  return bool(in) || in.eof();
+}
+}  // namespace
+
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out) {
+  return ReadInto(path, out);
+}
+bool ReadWholeFile(const std::string& path, std::string& out) {
+  return ReadInto(path, out);
+}
+
+bool WriteWholeFile(const std::string& path, const void* data, size_t size) {
+  std::ofstream out(ResolvePath(path), std::ios::binary | std::ios::trunc);
+  if (!out) return false;
+  out.write(static_cast<const char*>(data), std::streamsize(size));
+  return bool(out);
+}
+
+std::vector<std::string> ListFiles(const std::string& folder, const std::string& mask) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(ResolvePath(folder), ec), end; !ec && it != end;
+       it.increment(ec)) {
+    if (!it->is_regular_file(ec)) continue;
+    const std::string name = it->path().filename().string();
+    if (MaskMatch(mask.c_str(), name.c_str())) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string ExtractFilePath(const std::string& path) {
+  const size_t pos = path.find_last_of("/\\");
+  return pos == std::string::npos ? std::string() : path.substr(0, pos + 1);
+}
+
+std::string ExtractFileName(const std::string& path) {
+  const size_t pos = path.find_last_of("/\\");
+  return pos == std::string::npos ? path : path.substr(pos + 1);
+}
+
+std::string ExtractFileExt(const std::string& path) {
+  const std::string name = ExtractFileName(path);
+  const size_t pos = name.rfind('.');
+  return pos == std::string::npos ? std::string() : name.substr(pos);
+}
+
+std::string ChangeFileExt(const std::string& path, const std::string& ext) {
+  const std::string ext0 = ExtractFileExt(path);
+  return path.substr(0, path.size() - ext0.size()) + ext;
+}

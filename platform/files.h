@@ -1,0 +1,54 @@
+#pragma once
+// Files and folders. The game code builds its paths Windows-style from the
+// program folder (AppPath + "Data\Item.Dat"); every such path goes through
+// ResolvePath, which turns backslashes into slashes and matches each
+// component case-insensitively, because game folders come from Windows.
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+class EFileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The program folder with a trailing backslash, as the game code expects.
+// Set once at start from the program file (SetAppPathFromExe) or by a test.
+extern std::string AppPath;
+void SetAppPathFromExe(const std::string& exePath);
+void SetAppPath(const std::string& folder);
+
+// The Linux path for a Windows-style path. Components that exist under
+// another case are matched; components that do not exist are kept as given.
+std::string ResolvePath(const std::string& path);
+
+// AppPath + relative, for a relative path that comes from data or from the
+// server: empty when it is absolute, has a drive, or climbs out of the
+// program folder with "..".
+std::string ContainedPath(const std::string& relative);
+
+bool FileExists(const std::string& path);
+bool DirectoryExists(const std::string& path);
+bool ForceDirectories(const std::string& path);
+bool DeleteFile(const std::string& path);
+bool RenameFile(const std::string& from, const std::string& to);
+int64_t FileSize(const std::string& path);  // -1 when missing
+
+// Whole-file access; ReadWholeFile answers false for a missing or unreadable
+// file, WriteWholeFile replaces the file.
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out);
+bool ReadWholeFile(const std::string& path, std::string& out);
+bool WriteWholeFile(const std::string& path, const void* data, size_t size);
+inline bool WriteWholeFile(const std::string& path, const std::string& data) {
+  return WriteWholeFile(path, data.data(), data.size());
+}
+
+// File names of a folder matching a simple mask ("*.bmg"), case-insensitive.
+std::vector<std::string> ListFiles(const std::string& folder, const std::string& mask);
+
+// Path pieces, for either separator.
+std::string ExtractFilePath(const std::string& path);  // with the trailing separator
+std::string ExtractFileName(const std::string& path);
+std::string ExtractFileExt(const std::string& path);  // with the dot
+std::string ChangeFileExt(const std::string& path, const std::string& ext);

@@ -1,0 +1,72 @@
+#pragma once
+// The blits behind the exports, one set per implementation: the scalar
+// reference written straight from the formulas, and the SSE2 and AVX2 paths
+// that must give the same pixels. The exports pick one set once; the tests and
+// benchmarks call every set directly.
+#include <cstdint>
+
+#include "spriteblit/spriteblit.h"
+
+namespace spriteblit {
+
+// What a blit reads of the library state, passed in so that every set can be
+// driven with any format and key.
+struct Config {
+  bool Is565 = false;
+  uint16_t ColorKey16 = 0;
+};
+
+enum class Path { Scalar, Sse2, Avx2 };
+
+struct BlitSet {
+  void (*Normal_Blt)(const Config&, uint16_t* dst, const uint16_t* src, int32_t dstPitch,
+                     int32_t srcPitch, int32_t dstX, int32_t dstY, const fv_Rect* srcRect);
+  void (*Clipper_Blt)(const Config&, int32_t dstW, int32_t dstH, uint16_t* dst, const uint16_t* src,
+                      int32_t dstPitch, int32_t srcPitch, int32_t dstX, int32_t dstY,
+                      const fv_Rect* srcRect);
+  void (*Clipper_ColorKey_Blt)(const Config&, int32_t dstW, int32_t dstH, uint16_t* dst,
+                               const uint16_t* src, int32_t dstPitch, int32_t srcPitch,
+                               int32_t dstX, int32_t dstY, const fv_Rect* srcRect);
+  void (*Clipper_Alpha_ColorKey_Blt)(const Config&, int32_t dstW, int32_t dstH, uint16_t* dst,
+                                     const uint16_t* src, int32_t dstPitch, int32_t srcPitch,
+                                     int32_t dstX, int32_t dstY, const fv_Rect* srcRect,
+                                     uint32_t alpha);
+  void (*Clipper_BlackAlpha_ColorKey_Blt)(const Config&, int32_t dstW, int32_t dstH, uint16_t* dst,
+                                          const uint16_t* src, int32_t dstPitch, int32_t srcPitch,
+                                          int32_t dstX, int32_t dstY, const fv_Rect* srcRect,
+                                          uint32_t level);
+  void (*Clipper_LightAlpha_ColorKey_Blt)(const Config&, int32_t dstW, int32_t dstH, uint16_t* dst,
+                                          const uint16_t* src, int32_t dstPitch, int32_t srcPitch,
+                                          int32_t dstX, int32_t dstY, const fv_Rect* srcRect,
+                                          uint32_t gain);
+  void (*Clipper_AlphaChannel_Blt)(const Config&, int32_t dstW, int32_t dstH, uint16_t* dst,
+                                   const uint16_t* src, const uint8_t* alphaMap, int32_t dstPitch,
+                                   int32_t srcPitch, int32_t dstX, int32_t dstY,
+                                   const fv_Rect* srcRect);
+  void (*Clipper_AlphaChannel_Blt2)(const Config&, int32_t dstW, int32_t dstH, uint16_t* dst,
+                                    const uint16_t* src, const uint8_t* alphaMap, int32_t dstPitch,
+                                    int32_t srcPitch, int32_t dstX, int32_t dstY,
+                                    const fv_Rect* srcRect, uint32_t colour);
+  void (*Clipper_Alpha_Fill)(const Config&, int32_t dstW, int32_t dstH, uint16_t* dst,
+                             int32_t dstPitch, int32_t x, int32_t y, int32_t w, int32_t h,
+                             uint32_t colour);
+  void (*Reduce_Blt)(const Config&, uint16_t* dst, const uint16_t* src, int32_t dstPitch,
+                     int32_t srcPitch, const fv_Rect* dstRect, const fv_Rect* srcRect);
+  void (*Reduce_ColorKey_Blt)(const Config&, uint16_t* dst, const uint16_t* src, int32_t dstPitch,
+                              int32_t srcPitch, const fv_Rect* dstRect, const fv_Rect* srcRect);
+};
+
+// Whether this processor (and its operating system) can run the AVX2 set.
+bool CpuHasAvx2();
+
+// The set of a path; the AVX2 set only where CpuHasAvx2() holds.
+const BlitSet& BlitsFor(Path path);
+
+// The set the exports use: AVX2 where the processor has it, else SSE2.
+Path BestPath();
+
+const BlitSet& ReferenceBlits();
+const BlitSet& Sse2Blits();
+const BlitSet& Avx2Blits();
+
+}  // namespace spriteblit

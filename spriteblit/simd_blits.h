@@ -1,0 +1,493 @@
+#pragma once
+// The fast blits, written once over a vector of 16-bit lanes V and built twice:
+// by blit_sse2.cpp with 8 lanes and by blit_avx2.cpp with 16. Everything here
+// has internal linkage, so that no function built for AVX2 can be merged into
+// the SSE2 build.
+//
+// V supplies: T, kLanes, Load and Store of kLanes pixels, LoadAlpha (kLanes
+// bytes widened to lanes), Set, And, Or, AndNot (~a & b), Add, Sub, Mul (low 16
+// bits), Min (signed), AddSat and SubSat (unsigned), Eq, AllOnes, and the
+// shifts Shl<N>, Shr<N> (logical) and Sar<N> (arithmetic).
+//
+// Rows are walked kLanes pixels at a time; the last, partial group of a row is
+// copied into a small local block, processed there and only its own pixels are
+// copied back, so no byte outside the row's pixels is read or written.
+#include <cstring>
+#include <type_traits>
+
+#include "spriteblit/blit_set.h"
+#include "spriteblit/clip.h"
+
+namespace spriteblit {
+namespace {
+
+template <class V, class Op>
+void WalkRows(uint8_t* dst, int32_t dstPitch, const uint8_t* src, int32_t srcPitch,
+              const uint8_t* alpha, int32_t alphaPitch, int32_t width, int32_t height,
+              const Op& op) {
+  constexpr int32_t lanes = V::kLanes;
+  for (int32_t y = 0; y < height; ++y) {
+    int32_t x = 0;
+    for (; x + lanes <= width; x += lanes)
+      op(dst + 2 * x, src ? src + 2 * x : nullptr, alpha ? alpha + x : nullptr);
+    if (x < width) {
+      const size_t n = static_cast<size_t>(width - x);
+      alignas(32) uint8_t d[2 * lanes] = {};
+      alignas(32) uint8_t s[2 * lanes] = {};
+      alignas(32) uint8_t a[2 * lanes] = {};
+      std::memcpy(d, dst + 2 * x, 2 * n);
+      if (src) std::memcpy(s, src + 2 * x, 2 * n);
+      if (alpha) std::memcpy(a, alpha + x, n);
+      op(d, s, a);
+      std::memcpy(dst + 2 * x, d, 2 * n);
+    }
+    dst += dstPitch;
+    if (src) src += srcPitch;
+    if (alpha) alpha += alphaPitch;
+  }
+}
+
+template <class V, bool Is565>
+struct Channels {
+  using T = typename V::T;
+  static constexpr int kRedShift = Is565 ? 11 : 10;
+  T r, g, b;
+
+  static Channels Split(T p) {
+    return {V::template Shr<kRedShift>(p), V::And(V::template Shr<5>(p), V::Set(Is565 ? 63 : 31)),
+            V::And(p, V::Set(31))};
+  }
+
+  T Join() const { return V::Or(V::Or(V::template Shl<kRedShift>(r), V::template Shl<5>(g)), b); }
+};
+
+// Opaque rows: a first group, then groups four at a time from where the
+// destination is aligned, then one last group that ends at the row's end. The
+// groups overlap, writing some pixels twice with the same value but nothing
+// outside the row; rows narrower than a group go through memcpy.
+template <class V>
+void CopyRows(uint8_t* dst, int32_t dstPitch, const uint8_t* src, int32_t srcPitch, int32_t width,
+              int32_t height) {
+  constexpr int32_t lanes = V::kLanes;
+  // Rows that follow each other without a gap in both buffers (a whole frame
+  // buffer, say) are one block, which the C library moves faster than rows.
+  if (dstPitch == srcPitch && srcPitch == 2 * width) {
+    std::memmove(dst, src, static_cast<size_t>(height) * srcPitch);
+    return;
+  }
+  for (int32_t y = 0; y < height; ++y, dst += dstPitch, src += srcPitch) {
+    if (width < lanes) {
+      std::memcpy(dst, src, 2 * static_cast<size_t>(width));
+      continue;
+    }
+    // One group at the start, then on from where the destination is aligned
+    // to a whole register.
+    V::Store(dst, V::Load(src));
+    const size_t misaligned = reinterpret_cast<uintptr_t>(dst) % (2 * lanes);
+    int32_t x = static_cast<int32_t>((2 * lanes - misaligned) / 2);
+    for (; x + 4 * lanes <= width; x += 4 * lanes) {
+      const auto a = V::Load(src + 2 * x), b = V::Load(src + 2 * (x + lanes));
+      const auto c = V::Load(src + 2 * (x + 2 * lanes)), d = V::Load(src + 2 * (x + 3 * lanes));
+      V::Store(dst + 2 * x, a);
+      V::Store(dst + 2 * (x + lanes), b);
+      V::Store(dst + 2 * (x + 2 * lanes), c);
+      V::Store(dst + 2 * (x + 3 * lanes), d);
+    }
+    for (; x + lanes <= width; x += lanes) V::Store(dst + 2 * x, V::Load(src + 2 * x));
+    if (x < width) V::Store(dst + 2 * (width - lanes), V::Load(src + 2 * (width - lanes)));
+  }
+}
+
+// Leaves the destination where the source is the key; a group of nothing but
+// key pixels is skipped without touching the destination.
+template <class V, class Blend>
+struct KeyedOp {
+  typename V::T key;
+  Blend blend;
+
+  void operator()(uint8_t* d, const uint8_t* s, const uint8_t*) const {
+    const auto sv = V::Load(s);
+    const auto transparent = V::Eq(sv, key);
+    if (V::AllOnes(transparent)) return;
+    const auto dv = V::Load(d);
+    V::Store(d, V::Or(V::And(transparent, dv), V::AndNot(transparent, blend(sv, dv))));
+  }
+};
+
+template <class V>
+struct TakeSource {
+  typename V::T operator()(typename V::T s, typename V::T) const { return s; }
+};
+
+// Cd + ((Cs - Cd + 64) * a) div 256 - a div 4; every term is non-negative and
+// the product stays below 32768.
+template <class V>
+typename V::T AlphaChannel(typename V::T cs, typename V::T cd, typename V::T a, typename V::T bias,
+                           typename V::T quarter) {
+  return V::Sub(V::Add(cd, V::template Shr<8>(V::Mul(V::Add(V::Sub(cs, cd), bias), a))), quarter);
+}
+
+template <class V, bool Is565>
+struct AlphaBlend {
+  using T = typename V::T;
+  using C = Channels<V, Is565>;
+  T a, bias, quarter;
+
+  T operator()(T s, T d) const {
+    const C cs = C::Split(s), cd = C::Split(d);
+    return C{AlphaChannel<V>(cs.r, cd.r, a, bias, quarter),
+             AlphaChannel<V>(cs.g, cd.g, a, bias, quarter),
+             AlphaChannel<V>(cs.b, cd.b, a, bias, quarter)}
+        .Join();
+  }
+};
+
+// max(0, Cd + (Cs * k) div 32 - drop): drop is k, or 2k for the 6-bit green.
+template <class V, bool Is565>
+struct DarkBlend {
+  using T = typename V::T;
+  using C = Channels<V, Is565>;
+  T k, greenDrop;
+
+  T operator()(T s, T d) const {
+    const C cs = C::Split(s), cd = C::Split(d);
+    auto channel = [this](T c, T e, T drop) {
+      return V::SubSat(V::Add(e, V::template Shr<5>(V::Mul(c, k))), drop);
+    };
+    return C{channel(cs.r, cd.r, k), channel(cs.g, cd.g, greenDrop), channel(cs.b, cd.b, k)}.Join();
+  }
+};
+
+// The saturating word addition: each destination field is moved to the top of
+// the word, the scaled source added with saturation, and the field read back,
+// the next lower field taking part as a carry.
+template <class V, bool Is565>
+struct LightBlend {
+  using T = typename V::T;
+  using C = Channels<V, Is565>;
+  static constexpr int kRedToTop = Is565 ? 0 : 1;
+  T a, cap5, capGreen;
+
+  T operator()(T s, T d) const {
+    const C cs = C::Split(s);
+    const T red = V::template Shr<11>(V::AddSat(V::template Shl<kRedToTop>(d),
+                                                V::template Shl<6>(V::Min(V::Mul(cs.r, a), cap5))));
+    T green;
+    if constexpr (Is565)
+      green = V::template Shr<10>(
+          V::AddSat(V::template Shl<5>(d), V::template Shl<5>(V::Min(V::Mul(cs.g, a), capGreen))));
+    else
+      green = V::template Shr<11>(
+          V::AddSat(V::template Shl<6>(d), V::template Shl<6>(V::Min(V::Mul(cs.g, a), cap5))));
+    const T blue = V::template Shr<11>(
+        V::AddSat(V::template Shl<11>(d), V::template Shl<6>(V::Min(V::Mul(cs.b, a), cap5))));
+    return C{red, green, blue}.Join();
+  }
+};
+
+// Cd + ((Cs - Cd) * alpha) div 32, the division an arithmetic shift.
+template <class V>
+typename V::T MapChannel(typename V::T cs, typename V::T cd, typename V::T alpha) {
+  return V::Add(cd, V::template Sar<5>(V::Mul(V::Sub(cs, cd), alpha)));
+}
+
+// The source tinted toward a colour: (Cs * w + c') div 32.
+template <class V, bool Is565>
+struct Tint {
+  using T = typename V::T;
+  using C = Channels<V, Is565>;
+  T weight, r, g, b;
+
+  C operator()(const C& s) const {
+    return {V::template Shr<5>(V::Add(V::Mul(s.r, weight), r)),
+            V::template Shr<5>(V::Add(V::Mul(s.g, weight), g)),
+            V::template Shr<5>(V::Add(V::Mul(s.b, weight), b))};
+  }
+};
+
+template <class V, bool Is565>
+struct NoTint {
+  Channels<V, Is565> operator()(const Channels<V, Is565>& s) const { return s; }
+};
+
+template <class V, bool Is565, class TintOp>
+struct MapOp {
+  using C = Channels<V, Is565>;
+  TintOp tint;
+
+  void operator()(uint8_t* d, const uint8_t* s, const uint8_t* a) const {
+    const auto alpha = V::LoadAlpha(a);
+    const C cs = tint(C::Split(V::Load(s)));
+    const C cd = C::Split(V::Load(d));
+    V::Store(d, C{MapChannel<V>(cs.r, cd.r, alpha), MapChannel<V>(cs.g, cd.g, alpha),
+                  MapChannel<V>(cs.b, cd.b, alpha)}
+                    .Join());
+  }
+};
+
+// The fill's source is one pixel, so Cs + 64 is prepared once per channel.
+template <class V, bool Is565>
+struct FillOp {
+  using T = typename V::T;
+  using C = Channels<V, Is565>;
+  C biasedSource;
+  T a, quarter;
+
+  void operator()(uint8_t* d, const uint8_t*, const uint8_t*) const {
+    const C cd = C::Split(V::Load(d));
+    auto channel = [this](T cs64, T c) {
+      return V::Sub(V::Add(c, V::template Shr<8>(V::Mul(V::Sub(cs64, c), a))), quarter);
+    };
+    V::Store(d, C{channel(biasedSource.r, cd.r), channel(biasedSource.g, cd.g),
+                  channel(biasedSource.b, cd.b)}
+                    .Join());
+  }
+};
+
+// Walks the block that the clip leaves, with an op chosen per pixel format.
+template <class V, class MakeOp>
+void DrawClipped(const Config& cfg, int32_t dstW, int32_t dstH, uint16_t* dst, const uint16_t* src,
+                 const uint8_t* alphaMap, int32_t dstPitch, int32_t srcPitch, int32_t dstX,
+                 int32_t dstY, const fv_Rect* srcRect, MakeOp makeOp) {
+  DrawnBlock b;
+  if (srcRect == nullptr || !ClipToDestination(dstW, dstH, dstX, dstY, *srcRect, b)) return;
+  uint8_t* d = PixelAt(dst, dstPitch, b.dstX, b.dstY);
+  const uint8_t* s = PixelAt(src, srcPitch, b.srcX, b.srcY);
+  const int32_t mapPitch = srcPitch / 2;
+  const uint8_t* a =
+      alphaMap ? alphaMap + static_cast<ptrdiff_t>(b.srcY) * mapPitch + b.srcX : nullptr;
+  if (cfg.Is565)
+    WalkRows<V>(d, dstPitch, s, srcPitch, a, mapPitch, b.width, b.height, makeOp(std::true_type{}));
+  else
+    WalkRows<V>(d, dstPitch, s, srcPitch, a, mapPitch, b.width, b.height,
+                makeOp(std::false_type{}));
+}
+
+// Local helpers rather than std::min: a shared inline function built here for
+// AVX2 could be picked by the linker for the SSE2 build too.
+uint32_t Clamp16(uint32_t value, uint32_t limit) {
+  return (value & 0xFFFF) < limit ? value & 0xFFFF : limit;
+}
+
+int64_t Smaller(int64_t a, int64_t b) {
+  return a < b ? a : b;
+}
+
+// Column or row positions of the scaling blits, stepped with integers only:
+// position i is ((2i + 1) * source) div (2 * destination).
+struct Stepper {
+  int64_t pos, error, step, increment, twice;
+
+  Stepper(int64_t source, int64_t destination)
+      : pos(source / (2 * destination)),
+        error(source % (2 * destination)),
+        step(source / destination),
+        increment((2 * source) % (2 * destination)),
+        twice(2 * destination) {}
+
+  void Next() {
+    error += increment;
+    pos += step;
+    if (error >= twice) {
+      error -= twice;
+      ++pos;
+    }
+  }
+};
+
+template <class V, bool Keyed>
+void GatherRow(uint8_t* d, const uint8_t* s, const ptrdiff_t* cols, int32_t n, uint16_t key) {
+  if constexpr (!Keyed) {
+    for (int32_t i = 0; i < n; ++i) std::memcpy(d + 2 * i, s + cols[i], 2);
+  } else {
+    constexpr int32_t lanes = V::kLanes;
+    const auto keyv = V::Set(key);
+    const KeyedOp<V, TakeSource<V>> op{keyv, {}};
+    int32_t i = 0;
+    alignas(32) uint8_t gathered[2 * lanes] = {};
+    for (; i + lanes <= n; i += lanes) {
+      for (int32_t l = 0; l < lanes; ++l) std::memcpy(gathered + 2 * l, s + cols[i + l], 2);
+      op(d + 2 * i, gathered, nullptr);
+    }
+    if (i < n) {
+      const size_t rest = static_cast<size_t>(n - i);
+      alignas(32) uint8_t block[2 * lanes] = {};
+      for (size_t l = 0; l < rest; ++l) std::memcpy(gathered + 2 * l, s + cols[i + l], 2);
+      std::memcpy(block, d + 2 * i, 2 * rest);
+      op(block, gathered, nullptr);
+      std::memcpy(d + 2 * i, block, 2 * rest);
+    }
+  }
+}
+
+// The destination is done in strips of up to kStrip columns, whose source
+// columns are stepped once and kept in a table for all the rows of the strip.
+template <class V, bool Keyed>
+void Reduce(const Config& cfg, uint16_t* dst, const uint16_t* src, int32_t dstPitch,
+            int32_t srcPitch, const fv_Rect* dstRect, const fv_Rect* srcRect) {
+  if (dstRect == nullptr || srcRect == nullptr) return;
+  const int64_t sw = int64_t{srcRect->right} - srcRect->left;
+  const int64_t sh = int64_t{srcRect->bottom} - srcRect->top;
+  const int64_t dw = int64_t{dstRect->right} - dstRect->left;
+  const int64_t dh = int64_t{dstRect->bottom} - dstRect->top;
+  if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return;
+  const uint8_t* s0 = PixelAt(src, srcPitch, srcRect->left, srcRect->top);
+  uint8_t* d0 = PixelAt(dst, dstPitch, dstRect->left, dstRect->top);
+  constexpr int64_t kStrip = 1024;
+  ptrdiff_t cols[kStrip];
+  Stepper column(sw, dw);
+  for (int64_t c0 = 0; c0 < dw; c0 += kStrip) {
+    const int32_t n = static_cast<int32_t>(Smaller(kStrip, dw - c0));
+    for (int32_t i = 0; i < n; ++i, column.Next()) cols[i] = static_cast<ptrdiff_t>(2 * column.pos);
+    Stepper row(sh, dh);
+    int64_t previous = -1;
+    for (int64_t j = 0; j < dh; ++j, row.Next()) {
+      uint8_t* d = d0 + j * dstPitch + 2 * c0;
+      // A source row met again gives the same destination row: copy it.
+      if (!Keyed && row.pos == previous)
+        std::memmove(d, d - dstPitch, 2 * static_cast<size_t>(n));
+      else
+        GatherRow<V, Keyed>(d, s0 + row.pos * srcPitch, cols, n, cfg.ColorKey16);
+      previous = row.pos;
+    }
+  }
+}
+
+template <class V>
+struct SimdBlits {
+  using T = typename V::T;
+
+  static void Normal_Blt(const Config&, uint16_t* dst, const uint16_t* src, int32_t dstPitch,
+                         int32_t srcPitch, int32_t dstX, int32_t dstY, const fv_Rect* srcRect) {
+    if (srcRect == nullptr) return;
+    const int64_t w = int64_t{srcRect->right} - srcRect->left;
+    const int64_t h = int64_t{srcRect->bottom} - srcRect->top;
+    if (w <= 0 || h <= 0) return;
+    CopyRows<V>(PixelAt(dst, dstPitch, dstX, dstY), dstPitch,
+                PixelAt(src, srcPitch, srcRect->left, srcRect->top), srcPitch,
+                static_cast<int32_t>(w), static_cast<int32_t>(h));
+  }
+
+  static void Clipper_Blt(const Config&, int32_t dstW, int32_t dstH, uint16_t* dst,
+                          const uint16_t* src, int32_t dstPitch, int32_t srcPitch, int32_t dstX,
+                          int32_t dstY, const fv_Rect* srcRect) {
+    DrawnBlock b;
+    if (srcRect == nullptr || !ClipToDestination(dstW, dstH, dstX, dstY, *srcRect, b)) return;
+    CopyRows<V>(PixelAt(dst, dstPitch, b.dstX, b.dstY), dstPitch,
+                PixelAt(src, srcPitch, b.srcX, b.srcY), srcPitch, b.width, b.height);
+  }
+
+  static void Clipper_ColorKey_Blt(const Config& cfg, int32_t dstW, int32_t dstH, uint16_t* dst,
+                                   const uint16_t* src, int32_t dstPitch, int32_t srcPitch,
+                                   int32_t dstX, int32_t dstY, const fv_Rect* srcRect) {
+    const T key = V::Set(cfg.ColorKey16);
+    DrawClipped<V>(cfg, dstW, dstH, dst, src, nullptr, dstPitch, srcPitch, dstX, dstY, srcRect,
+                   [key](auto) {
+                     return KeyedOp<V, TakeSource<V>>{key, {}};
+                   });
+  }
+
+  static void Clipper_Alpha_ColorKey_Blt(const Config& cfg, int32_t dstW, int32_t dstH,
+                                         uint16_t* dst, const uint16_t* src, int32_t dstPitch,
+                                         int32_t srcPitch, int32_t dstX, int32_t dstY,
+                                         const fv_Rect* srcRect, uint32_t alpha) {
+    const uint32_t a = Clamp16(alpha, 256);
+    const T key = V::Set(cfg.ColorKey16), av = V::Set(static_cast<uint16_t>(a));
+    const T bias = V::Set(64), quarter = V::Set(static_cast<uint16_t>(a / 4));
+    DrawClipped<V>(
+        cfg, dstW, dstH, dst, src, nullptr, dstPitch, srcPitch, dstX, dstY, srcRect,
+        [=](auto is565) {
+          return KeyedOp<V, AlphaBlend<V, decltype(is565)::value>>{key, {av, bias, quarter}};
+        });
+  }
+
+  static void Clipper_BlackAlpha_ColorKey_Blt(const Config& cfg, int32_t dstW, int32_t dstH,
+                                              uint16_t* dst, const uint16_t* src, int32_t dstPitch,
+                                              int32_t srcPitch, int32_t dstX, int32_t dstY,
+                                              const fv_Rect* srcRect, uint32_t level) {
+    const uint32_t k = Clamp16(level, 32);
+    const T key = V::Set(cfg.ColorKey16), kv = V::Set(static_cast<uint16_t>(k));
+    const T greenDrop = V::Set(static_cast<uint16_t>(cfg.Is565 ? 2 * k : k));
+    DrawClipped<V>(cfg, dstW, dstH, dst, src, nullptr, dstPitch, srcPitch, dstX, dstY, srcRect,
+                   [=](auto is565) {
+                     return KeyedOp<V, DarkBlend<V, decltype(is565)::value>>{key, {kv, greenDrop}};
+                   });
+  }
+
+  static void Clipper_LightAlpha_ColorKey_Blt(const Config& cfg, int32_t dstW, int32_t dstH,
+                                              uint16_t* dst, const uint16_t* src, int32_t dstPitch,
+                                              int32_t srcPitch, int32_t dstX, int32_t dstY,
+                                              const fv_Rect* srcRect, uint32_t gain) {
+    const T key = V::Set(cfg.ColorKey16), av = V::Set(static_cast<uint16_t>(Clamp16(gain, 256)));
+    const T cap5 = V::Set(1023), capGreen = V::Set(2047);
+    DrawClipped<V>(
+        cfg, dstW, dstH, dst, src, nullptr, dstPitch, srcPitch, dstX, dstY, srcRect,
+        [=](auto is565) {
+          return KeyedOp<V, LightBlend<V, decltype(is565)::value>>{key, {av, cap5, capGreen}};
+        });
+  }
+
+  static void Clipper_AlphaChannel_Blt(const Config& cfg, int32_t dstW, int32_t dstH, uint16_t* dst,
+                                       const uint16_t* src, const uint8_t* alphaMap,
+                                       int32_t dstPitch, int32_t srcPitch, int32_t dstX,
+                                       int32_t dstY, const fv_Rect* srcRect) {
+    DrawClipped<V>(cfg, dstW, dstH, dst, src, alphaMap, dstPitch, srcPitch, dstX, dstY, srcRect,
+                   [](auto is565) {
+                     constexpr bool f = decltype(is565)::value;
+                     return MapOp<V, f, NoTint<V, f>>{};
+                   });
+  }
+
+  static void Clipper_AlphaChannel_Blt2(const Config& cfg, int32_t dstW, int32_t dstH,
+                                        uint16_t* dst, const uint16_t* src, const uint8_t* alphaMap,
+                                        int32_t dstPitch, int32_t srcPitch, int32_t dstX,
+                                        int32_t dstY, const fv_Rect* srcRect, uint32_t colour) {
+    const uint32_t a5 = colour >> 27;
+    const uint32_t r = (colour >> 16) & 255, g = (colour >> 8) & 255, b = colour & 255;
+    const uint32_t green = cfg.Is565 ? g * a5 / 4 : g * a5 / 4 / 2;
+    const T weight = V::Set(static_cast<uint16_t>(32 - a5));
+    const T rv = V::Set(static_cast<uint16_t>(r * a5 / 8)),
+            gv = V::Set(static_cast<uint16_t>(green));
+    const T bv = V::Set(static_cast<uint16_t>(b * a5 / 8));
+    DrawClipped<V>(cfg, dstW, dstH, dst, src, alphaMap, dstPitch, srcPitch, dstX, dstY, srcRect,
+                   [=](auto is565) {
+                     constexpr bool f = decltype(is565)::value;
+                     return MapOp<V, f, Tint<V, f>>{{weight, rv, gv, bv}};
+                   });
+  }
+
+  static void Clipper_Alpha_Fill(const Config& cfg, int32_t dstW, int32_t dstH, uint16_t* dst,
+                                 int32_t dstPitch, int32_t x, int32_t y, int32_t w, int32_t h,
+                                 uint32_t colour) {
+    DrawnBlock block;
+    if (!ClipFill(dstW, dstH, x, y, w, h, block)) return;
+    const uint32_t r = (colour >> 16) & 255, g = (colour >> 8) & 255, b = colour & 255;
+    const uint16_t a = static_cast<uint16_t>(colour >> 24);
+    const T av = V::Set(a), quarter = V::Set(static_cast<uint16_t>(a / 4));
+    auto biased = [](uint32_t c) { return V::Set(static_cast<uint16_t>(c + 64)); };
+    uint8_t* d = PixelAt(dst, dstPitch, block.dstX, block.dstY);
+    if (cfg.Is565)
+      WalkRows<V>(d, dstPitch, nullptr, 0, nullptr, 0, block.width, block.height,
+                  FillOp<V, true>{{biased(r / 8), biased(g / 4), biased(b / 8)}, av, quarter});
+    else
+      WalkRows<V>(d, dstPitch, nullptr, 0, nullptr, 0, block.width, block.height,
+                  FillOp<V, false>{{biased(r / 8), biased(g / 8), biased(b / 8)}, av, quarter});
+  }
+
+  static constexpr BlitSet Set() {
+    return {Normal_Blt,
+            Clipper_Blt,
+            Clipper_ColorKey_Blt,
+            Clipper_Alpha_ColorKey_Blt,
+            Clipper_BlackAlpha_ColorKey_Blt,
+            Clipper_LightAlpha_ColorKey_Blt,
+            Clipper_AlphaChannel_Blt,
+            Clipper_AlphaChannel_Blt2,
+            Clipper_Alpha_Fill,
+            Reduce<V, false>,
+            Reduce<V, true>};
+  }
+};
+
+}  // namespace
+}  // namespace spriteblit

@@ -1,0 +1,105 @@
+#pragma once
+// The C interface of libspriteblit.so: 16-bit software blits into the caller's
+// pixel memory, a colour packer and a TGA reader.
+//
+// Pixels are 16-bit words, RGB565 or RGB555 as chosen by fv_CheckMMX_Bit16
+// (RGB555 until then; bit 15 of an RGB555 pixel is expected to be clear). A
+// pixel buffer is a pointer to pixel (0, 0) and a pitch in bytes; pixel (x, y)
+// lies at buffer + y * pitch + 2 * x. Rectangles include left and top and
+// exclude right and bottom. No blit reads or writes a byte outside the
+// rectangles it is given; empty or inverted rectangles draw nothing.
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+typedef struct fv_Rect {
+  int32_t left;
+  int32_t top;
+  int32_t right;
+  int32_t bottom;
+} fv_Rect;
+
+// Every fv_LoadTga caller supplies buffers of at least this many pixels (and
+// alpha bytes). A picture with more pixels (width x height) is refused.
+enum { fv_TgaMaxPixels = 1024 * 1024 };
+
+// Stores the low 16 bits of key as the colour key and makes the TGA reader.
+void fv_Init(uint32_t key);
+// Frees the TGA reader; a second call does nothing.
+void fv_Free(void);
+// Mode 1 (low 16 bits) selects RGB565, anything else RGB555.
+void fv_CheckMMX_Bit16(uint32_t mode);
+// (a << 24) | (r << 16) | (g << 8) | b, each argument taken as its low byte.
+uint32_t fv_ARGB(uint32_t a, uint32_t r, uint32_t g, uint32_t b);
+
+// Copies srcRect to (dstX, dstY) without clipping: both rectangles must lie
+// inside their buffers.
+void fv_Normal_Blt(uint16_t* dst, const uint16_t* src, int32_t dstPitch, int32_t srcPitch,
+                   int32_t dstX, int32_t dstY, const fv_Rect* srcRect);
+
+// The clipped blits place srcRect's top-left pixel at (dstX, dstY) and draw
+// only what falls inside the destination's [0, dstW) x [0, dstH). The
+// source rectangle itself must lie inside the source buffer.
+void fv_Clipper_Blt(int32_t dstW, int32_t dstH, uint16_t* dst, const uint16_t* src,
+                    int32_t dstPitch, int32_t srcPitch, int32_t dstX, int32_t dstY,
+                    const fv_Rect* srcRect);
+// As fv_Clipper_Blt; source pixels equal to the colour key are left out.
+void fv_Clipper_ColorKey_Blt(int32_t dstW, int32_t dstH, uint16_t* dst, const uint16_t* src,
+                             int32_t dstPitch, int32_t srcPitch, int32_t dstX, int32_t dstY,
+                             const fv_Rect* srcRect);
+// Constant alpha 0..256 (low 16 bits, larger values count as 256), keyed.
+void fv_Clipper_Alpha_ColorKey_Blt(int32_t dstW, int32_t dstH, uint16_t* dst, const uint16_t* src,
+                                   int32_t dstPitch, int32_t srcPitch, int32_t dstX, int32_t dstY,
+                                   const fv_Rect* srcRect, uint32_t alpha);
+// Darkens the destination by level 0..32 (low 16 bits, larger values count as
+// 32), less where the source is light; keyed. The 6-bit green of RGB565 is
+// lowered on its own scale: max(0, Gd + (Gs * level) div 32 - 2 * level).
+void fv_Clipper_BlackAlpha_ColorKey_Blt(int32_t dstW, int32_t dstH, uint16_t* dst,
+                                        const uint16_t* src, int32_t dstPitch, int32_t srcPitch,
+                                        int32_t dstX, int32_t dstY, const fv_Rect* srcRect,
+                                        uint32_t level);
+// Adds the source scaled by gain / 32 (gain 0..256), saturating; keyed.
+void fv_Clipper_LightAlpha_ColorKey_Blt(int32_t dstW, int32_t dstH, uint16_t* dst,
+                                        const uint16_t* src, int32_t dstPitch, int32_t srcPitch,
+                                        int32_t dstX, int32_t dstY, const fv_Rect* srcRect,
+                                        uint32_t gain);
+// Blends through an alpha map of one byte (0..32) per source pixel, whose rows
+// lie srcPitch / 2 bytes apart.
+void fv_Clipper_AlphaChannel_Blt(int32_t dstW, int32_t dstH, uint16_t* dst, const uint16_t* src,
+                                 const uint8_t* alphaMap, int32_t dstPitch, int32_t srcPitch,
+                                 int32_t dstX, int32_t dstY, const fv_Rect* srcRect);
+// As fv_Clipper_AlphaChannel_Blt, with the source first tinted toward the ARGB
+// colour by the top five bits of its alpha.
+void fv_Clipper_AlphaChannel_Blt2(int32_t dstW, int32_t dstH, uint16_t* dst, const uint16_t* src,
+                                  const uint8_t* alphaMap, int32_t dstPitch, int32_t srcPitch,
+                                  int32_t dstX, int32_t dstY, const fv_Rect* srcRect,
+                                  uint32_t colour);
+// Blends the ARGB colour over the w x h rectangle at (x, y), clipped to the
+// destination. reserved is unused.
+void fv_Clipper_Alpha_Fill(int32_t dstW, int32_t dstH, uint16_t* dst, int32_t dstPitch, int32_t x,
+                           int32_t y, int32_t w, int32_t h, uint32_t colour, uint32_t reserved);
+
+// Nearest-neighbour scaling of srcRect onto dstRect, without clipping.
+void fv_Reduce_Blt(uint16_t* dst, const uint16_t* src, int32_t dstPitch, int32_t srcPitch,
+                   const fv_Rect* dstRect, const fv_Rect* srcRect);
+// As fv_Reduce_Blt; source pixels equal to the colour key are left out.
+void fv_Reduce_ColorKey_Blt(uint16_t* dst, const uint16_t* src, int32_t dstPitch, int32_t srcPitch,
+                            const fv_Rect* dstRect, const fv_Rect* srcRect);
+
+// Reads a TGA picture (types 1, 2, 3, 9, 10, 11) into pixels (width x height
+// pixels in the current format, top row first) and alpha (one byte 0..31 per
+// pixel). pixels and alpha must each hold fv_TgaMaxPixels entries. On
+// success *width and *height are the picture's size; when the file cannot be
+// read, is not a picture the reader knows, has a bad colour map or has more
+// than fv_TgaMaxPixels pixels, *width = *height = 0 and the buffers are not
+// touched. Pixels a truncated file does not supply are 0 with alpha 0; a run
+// past the end of a row is cut at the row's end; a colour-map index past the
+// map gives pixel 0 with alpha 0. Without fv_Init the call does nothing.
+void fv_LoadTga(const char* fileName, uint16_t* pixels, uint8_t* alpha, uint16_t* width,
+                uint16_t* height);
+
+#ifdef __cplusplus
+}
+#endif

@@ -1,0 +1,297 @@
+#include "tests/kit/x_capture.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include <poll.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+uint32_t TRgbImage::At(int32_t x, int32_t y) const {
+  if (x < 0 || y < 0 || x >= Width || y >= Height) return 0;
+  return Pixels[size_t(y) * size_t(Width) + size_t(x)];
+}
+
+struct XTestClient::TImpl {
+  Display* display = nullptr;
+  ~TImpl() {
+    if (display) XCloseDisplay(display);
+  }
+};
+
+XTestClient::XTestClient() : impl_(std::make_unique<TImpl>()) {
+  impl_->display = XOpenDisplay(nullptr);
+  if (!impl_->display) return;
+  int event = 0, error = 0, major = 0, minor = 0;
+  if (!XTestQueryExtension(impl_->display, &event, &error, &major, &minor)) {
+    XCloseDisplay(impl_->display);
+    impl_->display = nullptr;
+  }
+}
+
+XTestClient::~XTestClient() = default;
+
+bool XTestClient::Ok() const {
+  return impl_->display != nullptr;
+}
+
+int32_t XTestClient::ScreenWidth() const {
+  return Ok() ? DisplayWidth(impl_->display, DefaultScreen(impl_->display)) : 0;
+}
+
+int32_t XTestClient::ScreenHeight() const {
+  return Ok() ? DisplayHeight(impl_->display, DefaultScreen(impl_->display)) : 0;
+}
+
+namespace {
+Window Search(Display* d, Window w, const std::string& title) {
+  char* name = nullptr;
+  if (XFetchName(d, w, &name) && name) {
+    const bool match = title == name;
+    XFree(name);
+    if (match) return w;
+  }
+  Window root = 0, parent = 0;
+  Window* children = nullptr;
+  unsigned int count = 0;
+  if (!XQueryTree(d, w, &root, &parent, &children, &count)) return 0;
+  Window found = 0;
+  for (unsigned int i = 0; i < count && !found; ++i) found = Search(d, children[i], title);
+  if (children) XFree(children);
+  return found;
+}
+
+TRgbImage Read(Display* d, Drawable drawable, int width, int height) {
+  TRgbImage image;
+  if (width <= 0 || height <= 0) return image;
+  XImage* x = XGetImage(d, drawable, 0, 0, unsigned(width), unsigned(height), AllPlanes, ZPixmap);
+  if (!x) return image;
+  image.Width = width;
+  image.Height = height;
+  image.Pixels.resize(size_t(width) * size_t(height));
+  // Each channel scaled from its mask to 8 bits.
+  auto channel = [](unsigned long pixel, unsigned long mask) -> uint32_t {
+    if (!mask) return 0;
+    int shift = 0;
+    while (!((mask >> shift) & 1)) ++shift;
+    const unsigned long bits = mask >> shift;
+    const unsigned long v = (pixel & mask) >> shift;
+    return uint32_t(v * 255 / bits);
+  };
+  for (int y = 0; y < height; ++y) {
+    for (int xx = 0; xx < width; ++xx) {
+      const unsigned long p = XGetPixel(x, xx, y);
+      image.Pixels[size_t(y) * size_t(width) + size_t(xx)] = (channel(p, x->red_mask) << 16) |
+                                                             (channel(p, x->green_mask) << 8) |
+                                                             channel(p, x->blue_mask);
+    }
+  }
+  XDestroyImage(x);
+  return image;
+}
+}  // namespace
+
+uint64_t XTestClient::FindWindow(const std::string& title) const {
+  if (!Ok()) return 0;
+  return Search(impl_->display, DefaultRootWindow(impl_->display), title);
+}
+
+bool XTestClient::Geometry(uint64_t window, TWindowGeometry& geometry) const {
+  if (!Ok() || !window) return false;
+  XWindowAttributes attributes;
+  if (!XGetWindowAttributes(impl_->display, Window(window), &attributes)) return false;
+  int x = 0, y = 0;
+  Window child = 0;
+  XTranslateCoordinates(impl_->display, Window(window), DefaultRootWindow(impl_->display), 0, 0, &x,
+                        &y, &child);
+  geometry = TWindowGeometry{x, y, attributes.width, attributes.height};
+  return true;
+}
+
+void XTestClient::MoveResizeWindow(uint64_t window, int32_t x, int32_t y, int32_t width,
+                                   int32_t height) {
+  if (!Ok() || !window) return;
+  XMoveResizeWindow(impl_->display, Window(window), x, y, unsigned(width), unsigned(height));
+  XSync(impl_->display, False);
+}
+
+void XTestClient::Focus(uint64_t window) {
+  if (!Ok() || !window) return;
+  XSetInputFocus(impl_->display, Window(window), RevertToParent, CurrentTime);
+  XSync(impl_->display, False);
+}
+
+TRgbImage XTestClient::CaptureWindow(uint64_t window) const {
+  TWindowGeometry g;
+  if (!Geometry(window, g)) return TRgbImage{};
+  return Read(impl_->display, Window(window), g.Width, g.Height);
+}
+
+TRgbImage XTestClient::CaptureScreen() const {
+  if (!Ok()) return TRgbImage{};
+  return Read(impl_->display, DefaultRootWindow(impl_->display), ScreenWidth(), ScreenHeight());
+}
+
+void XTestClient::MovePointer(int32_t x, int32_t y) {
+  if (!Ok()) return;
+  XTestFakeMotionEvent(impl_->display, DefaultScreen(impl_->display), x, y, CurrentTime);
+  XSync(impl_->display, False);
+}
+
+void XTestClient::Button(int button, bool down) {
+  if (!Ok()) return;
+  XTestFakeButtonEvent(impl_->display, unsigned(button), down ? True : False, CurrentTime);
+  XSync(impl_->display, False);
+}
+
+bool XTestClient::Key(const std::string& keysymName, bool down) {
+  if (!Ok()) return false;
+  Display* d = impl_->display;
+  const KeySym sym = XStringToKeysym(keysymName.c_str());
+  if (sym == NoSymbol) return false;
+  KeyCode code = XKeysymToKeycode(d, sym);
+  if (code == 0) {
+    // Give the keysym a key that has none.
+    int minCode = 0, maxCode = 0, perCode = 0;
+    XDisplayKeycodes(d, &minCode, &maxCode);
+    KeySym* map = XGetKeyboardMapping(d, KeyCode(minCode), maxCode - minCode + 1, &perCode);
+    if (!map) return false;
+    for (int c = maxCode; c >= minCode && code == 0; --c) {
+      bool empty = true;
+      for (int i = 0; i < perCode; ++i)
+        empty = empty && map[(c - minCode) * perCode + i] == NoSymbol;
+      if (empty) code = KeyCode(c);
+    }
+    XFree(map);
+    if (code == 0) return false;
+    KeySym syms[2] = {sym, sym};
+    XChangeKeyboardMapping(d, code, 2, syms, 1);
+    XSync(d, False);
+  }
+  XTestFakeKeyEvent(d, code, down ? True : False, CurrentTime);
+  XSync(d, False);
+  return true;
+}
+
+void XTestClient::Sync() {
+  if (Ok()) XSync(impl_->display, False);
+}
+
+namespace {
+// Requests for windows that went away meanwhile are no reason to stop.
+int IgnoreErrors(Display*, XErrorEvent*) {
+  return 0;
+}
+}  // namespace
+
+struct XWindowManagerStandIn::TImpl {
+  Display* display = nullptr;
+  std::thread thread;
+  std::atomic<bool> stop{false};
+  std::atomic<int> fullScreenRequests{0};
+  int (*oldHandler)(Display*, XErrorEvent*) = nullptr;
+  Window check = 0;
+
+  void Announce() {
+    // The hints SDL looks for before it trusts a window manager.
+    Window root = DefaultRootWindow(display);
+    check = XCreateSimpleWindow(display, root, -10, -10, 1, 1, 0, 0, 0);
+    const Atom supportingCheck = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+    XChangeProperty(display, root, supportingCheck, XA_WINDOW, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(&check), 1);
+    XChangeProperty(display, check, supportingCheck, XA_WINDOW, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(&check), 1);
+    const Atom name = XInternAtom(display, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    const char title[] = "stand-in";
+    XChangeProperty(display, check, name, utf8, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(title), int(sizeof title - 1));
+    Atom supported[] = {XInternAtom(display, "_NET_WM_STATE", False),
+                        XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False)};
+    XChangeProperty(display, root, XInternAtom(display, "_NET_SUPPORTED", False), XA_ATOM, 32,
+                    PropModeReplace, reinterpret_cast<unsigned char*>(supported), 2);
+    XSync(display, False);
+  }
+
+  void Handle(XEvent& e) {
+    const Atom state = XInternAtom(display, "_NET_WM_STATE", False);
+    const Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
+    switch (e.type) {
+      case MapRequest:
+        XMapWindow(display, e.xmaprequest.window);
+        break;
+      case ConfigureRequest: {
+        const XConfigureRequestEvent& r = e.xconfigurerequest;
+        XWindowChanges changes{};
+        changes.x = r.x;
+        changes.y = r.y;
+        changes.width = r.width;
+        changes.height = r.height;
+        changes.border_width = r.border_width;
+        changes.sibling = r.above;
+        changes.stack_mode = r.detail;
+        XConfigureWindow(display, r.window, unsigned(r.value_mask), &changes);
+        break;
+      }
+      case ClientMessage: {
+        const XClientMessageEvent& m = e.xclient;
+        if (m.message_type != state || m.format != 32) break;
+        const bool wanted = Atom(m.data.l[1]) == fullScreen || Atom(m.data.l[2]) == fullScreen;
+        if (!wanted || m.data.l[0] == 0) break;  // only "add" (1) and "toggle" (2) matter here
+        Atom value = fullScreen;
+        XChangeProperty(display, m.window, state, XA_ATOM, 32, PropModeReplace,
+                        reinterpret_cast<unsigned char*>(&value), 1);
+        const int screen = DefaultScreen(display);
+        XMoveResizeWindow(display, m.window, 0, 0, unsigned(DisplayWidth(display, screen)),
+                          unsigned(DisplayHeight(display, screen)));
+        ++fullScreenRequests;
+        break;
+      }
+      default:
+        break;
+    }
+  }
+
+  void Run() {
+    pollfd p{ConnectionNumber(display), POLLIN, 0};
+    while (!stop.load()) {
+      while (XPending(display)) {
+        XEvent e;
+        XNextEvent(display, &e);
+        Handle(e);
+      }
+      XFlush(display);
+      poll(&p, 1, 20);
+    }
+  }
+};
+
+XWindowManagerStandIn::XWindowManagerStandIn() : impl_(std::make_unique<TImpl>()) {
+  impl_->display = XOpenDisplay(nullptr);
+  if (!impl_->display) return;
+  impl_->oldHandler = XSetErrorHandler(IgnoreErrors);
+  XSelectInput(impl_->display, DefaultRootWindow(impl_->display),
+               SubstructureRedirectMask | SubstructureNotifyMask);
+  impl_->Announce();
+  impl_->thread = std::thread([this] { impl_->Run(); });
+}
+
+XWindowManagerStandIn::~XWindowManagerStandIn() {
+  if (!impl_->display) return;
+  impl_->stop = true;
+  if (impl_->thread.joinable()) impl_->thread.join();
+  XCloseDisplay(impl_->display);
+  XSetErrorHandler(impl_->oldHandler);
+}
+
+bool XWindowManagerStandIn::Ok() const {
+  return impl_->display != nullptr;
+}
+
+int XWindowManagerStandIn::FullScreenRequests() const {
+  return impl_->fullScreenRequests.load();
+}

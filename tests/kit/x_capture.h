@@ -1,0 +1,80 @@
+#pragma once
+// A connection to the X display that DISPLAY names (an XServerSession's):
+// reads the screen or a window back as RGB pixels, finds, moves and resizes
+// windows, and sends real pointer and key events through XTest.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct TRgbImage {
+  int32_t Width = 0;
+  int32_t Height = 0;
+  std::vector<uint32_t> Pixels;  // 0xRRGGBB, row after row
+
+  // 0 outside the image.
+  uint32_t At(int32_t x, int32_t y) const;
+};
+
+struct TWindowGeometry {
+  int32_t X = 0;  // on the screen
+  int32_t Y = 0;
+  int32_t Width = 0;
+  int32_t Height = 0;
+};
+
+class XTestClient {
+ public:
+  XTestClient();
+  ~XTestClient();
+  XTestClient(const XTestClient&) = delete;
+  XTestClient& operator=(const XTestClient&) = delete;
+
+  bool Ok() const;
+  int32_t ScreenWidth() const;
+  int32_t ScreenHeight() const;
+
+  // The window titled `title` (any depth under the root), 0 when none.
+  uint64_t FindWindow(const std::string& title) const;
+  bool Geometry(uint64_t window, TWindowGeometry& geometry) const;
+  void MoveResizeWindow(uint64_t window, int32_t x, int32_t y, int32_t width, int32_t height);
+  void Focus(uint64_t window);
+
+  TRgbImage CaptureWindow(uint64_t window) const;
+  TRgbImage CaptureScreen() const;
+
+  // Real input, in screen pixels. Buttons: 1 left, 2 middle, 3 right,
+  // 4 and 5 the wheel.
+  void MovePointer(int32_t x, int32_t y);
+  void Button(int button, bool down);
+  // A key by its keysym name ("a", "Return", "Shift_L", "Thai_kokai"); a
+  // keysym the keyboard lacks is given a spare key first. False when the
+  // name is unknown.
+  bool Key(const std::string& keysymName, bool down);
+  // Waits until the server has handled everything sent.
+  void Sync();
+
+ private:
+  struct TImpl;
+  std::unique_ptr<TImpl> impl_;
+};
+
+// The little of a window manager that full-screen windows need, on a thread
+// of its own: maps and configures windows as asked, and honours
+// _NET_WM_STATE_FULLSCREEN by covering the screen. Start it before the
+// window is made.
+class XWindowManagerStandIn {
+ public:
+  XWindowManagerStandIn();
+  ~XWindowManagerStandIn();
+  XWindowManagerStandIn(const XWindowManagerStandIn&) = delete;
+  XWindowManagerStandIn& operator=(const XWindowManagerStandIn&) = delete;
+
+  bool Ok() const;
+  // Full-screen requests honoured so far.
+  int FullScreenRequests() const;
+
+ private:
+  struct TImpl;
+  std::unique_ptr<TImpl> impl_;
+};

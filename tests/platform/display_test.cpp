@@ -1,0 +1,432 @@
+#include "platform/display.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/backend.h"
+
+namespace {
+using TGrid = std::vector<std::string>;
+
+// Pictures written as rows of hex digits, one digit a pixel value.
+void Paint(TDirectDrawSurface& s, const TGrid& rows) {
+  s.SetSize(int32_t(rows[0].size()), int32_t(rows.size()));
+  uint16_t* bits = nullptr;
+  int32_t pitch = 0;
+  ASSERT_TRUE(s.Lock(bits, pitch));
+  for (size_t y = 0; y < rows.size(); ++y) {
+    for (size_t x = 0; x < rows[y].size(); ++x)
+      bits[y * size_t(pitch / 2) + x] =
+          uint16_t(std::stoi(std::string(1, rows[y][x]), nullptr, 16));
+  }
+  s.Unlock();
+}
+
+TGrid Dump(const TDirectDrawSurface& s) {
+  TGrid rows;
+  for (int32_t y = 0; y < s.Height(); ++y) {
+    std::string row;
+    for (int32_t x = 0; x < s.Width(); ++x) {
+      const uint16_t p = s.Pixel(x, y);
+      row += p < 16 ? "0123456789ABCDEF"[p] : '?';
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+const TGrid kNine = {"123", "456", "789"};
+const TGrid kEmpty = {"000000", "000000", "000000", "000000"};
+}  // namespace
+
+TEST(DisplaySurface, SizeLockAndPitch) {
+  TDirectDrawSurface s;
+  uint16_t* bits = nullptr;
+  int32_t pitch = 0;
+  EXPECT_FALSE(s.Lock(bits, pitch)) << "a surface without pixels cannot be locked";
+
+  s.SetSize(5, 3);
+  EXPECT_EQ(s.Width(), 5);
+  EXPECT_EQ(s.Height(), 3);
+  EXPECT_EQ(s.ClientRect(), Rect(0, 0, 5, 3));
+  EXPECT_EQ(s.Format(), sfRgb565);
+  ASSERT_TRUE(s.Lock(bits, pitch));
+  EXPECT_GE(pitch, 10);
+  EXPECT_EQ(pitch % 2, 0);
+  EXPECT_FALSE(s.Lock(bits, pitch)) << "a locked surface cannot be locked again";
+  bits[2 * (pitch / 2) + 4] = 0xBEEF;  // the last pixel, reached through the pitch
+  s.Unlock();
+  EXPECT_EQ(s.Pixel(4, 2), 0xBEEF);
+  EXPECT_EQ(s.Pixel(5, 2), 0) << "outside reads 0";
+  EXPECT_EQ(s.Pixel(-1, 0), 0);
+
+  s.SetSize(4, 0);
+  EXPECT_EQ(s.Width(), 0);
+  EXPECT_FALSE(s.Lock(bits, pitch));
+}
+
+TEST(DisplaySurface, FillRectIsClipped) {
+  struct Case {
+    const char* name;
+    TRect rect;
+    TGrid expected;
+  };
+  const Case cases[] = {
+      {"whole", Rect(0, 0, 6, 4), {"777777", "777777", "777777", "777777"}},
+      {"over the top left", Rect(-2, -1, 2, 2), {"770000", "770000", "000000", "000000"}},
+      {"over the bottom right", Rect(4, 3, 9, 9), {"000000", "000000", "000000", "000077"}},
+      {"empty", Rect(3, 1, 3, 4), kEmpty},
+      {"inverted", Rect(4, 3, 1, 1), kEmpty},
+      {"outside", Rect(6, 0, 9, 4), kEmpty},
+  };
+  for (const Case& c : cases) {
+    TDirectDrawSurface s;
+    s.SetSize(6, 4);
+    s.FillRect(c.rect, 7);
+    EXPECT_EQ(Dump(s), c.expected) << c.name;
+  }
+  TDirectDrawSurface s;
+  s.SetSize(2, 2);
+  s.Fill(0x10003);  // only the pixel's 16 bits count
+  EXPECT_EQ(Dump(s), (TGrid{"33", "33"}));
+}
+
+TEST(DisplaySurface, DrawClipsSourceAndDestination) {
+  struct Case {
+    const char* name;
+    int32_t x, y;
+    TRect src;
+    TGrid expected;
+  };
+  const Case cases[] = {
+      {"whole at the origin", 0, 0, Rect(0, 0, 3, 3), {"123000", "456000", "789000", "000000"}},
+      {"cut by the right and bottom",
+       4,
+       2,
+       Rect(0, 0, 3, 3),
+       {"000000", "000000", "000012", "000045"}},
+      {"cut by the left and top",
+       -1,
+       -1,
+       Rect(0, 0, 3, 3),
+       {"560000", "890000", "000000", "000000"}},
+      {"part of the source", 2, 1, Rect(1, 1, 3, 3), {"000000", "005600", "008900", "000000"}},
+      {"source rect before the source",
+       0,
+       0,
+       Rect(-1, -1, 2, 2),
+       {"000000", "012000", "045000", "000000"}},
+      {"source rect past the source",
+       0,
+       0,
+       Rect(1, 2, 9, 9),
+       {"890000", "000000", "000000", "000000"}},
+      {"source rect with left past right", 0, 0, Rect(2, 0, 1, 3), kEmpty},
+      {"source rect with top past bottom", 0, 0, Rect(0, 3, 3, 0), kEmpty},
+      {"empty source rect", 0, 0, Rect(1, 1, 1, 3), kEmpty},
+      {"right of the destination", 6, 0, Rect(0, 0, 3, 3), kEmpty},
+      {"left of the destination", -3, 0, Rect(0, 0, 3, 3), kEmpty},
+      {"source rect outside the source", 0, 0, Rect(3, 0, 6, 3), kEmpty},
+  };
+  TDirectDrawSurface source;
+  Paint(source, kNine);
+  for (const Case& c : cases) {
+    TDirectDrawSurface dest;
+    dest.SetSize(6, 4);
+    dest.Draw(c.x, c.y, c.src, &source, false);
+    EXPECT_EQ(Dump(dest), c.expected) << c.name;
+  }
+}
+
+TEST(DisplaySurface, ColourKeySkipsKeyPixelsOnlyWhenTransparent) {
+  TDirectDrawSurface source;
+  Paint(source, {"1203", "4000"});
+  source.TransparentColor = 0;
+  TDirectDrawSurface dest;
+  Paint(dest, {"EEEEE", "EEEEE"});
+  dest.Draw(1, 0, &source, true);
+  EXPECT_EQ(Dump(dest), (TGrid{"E12E3", "E4EEE"}));
+  dest.Draw(1, 0, &source, false);
+  EXPECT_EQ(Dump(dest), (TGrid{"E1203", "E4000"}));
+
+  // The key is the source's, whatever the destination's says.
+  source.TransparentColor = 2;
+  dest.TransparentColor = 1;
+  Paint(dest, {"EEEEE", "EEEEE"});
+  dest.Draw(0, 0, &source, true);
+  EXPECT_EQ(Dump(dest), (TGrid{"1E03E", "4000E"}));
+}
+
+TEST(DisplaySurface, DrawOntoItselfReadsThePictureBeforeTheBlit) {
+  TDirectDrawSurface s;
+  Paint(s, {"123456"});
+  s.Draw(1, 0, Rect(0, 0, 5, 1), &s, false);
+  EXPECT_EQ(Dump(s), (TGrid{"112345"}));
+  Paint(s, {"123456"});
+  s.Draw(0, 0, Rect(1, 0, 6, 1), &s, false);
+  EXPECT_EQ(Dump(s), (TGrid{"234566"}));
+}
+
+TEST(DisplaySurface, StretchDrawScalesAndClips) {
+  struct Case {
+    const char* name;
+    TGrid source;
+    TRect dest, src;
+    TGrid expected;
+  };
+  const Case cases[] = {
+      {"doubled",
+       {"12", "34"},
+       Rect(0, 0, 4, 4),
+       Rect(0, 0, 2, 2),
+       {"1122", "1122", "3344", "3344"}},
+      {"halved",
+       {"0123", "4567", "89AB", "CDEF"},
+       Rect(0, 0, 2, 2),
+       Rect(0, 0, 4, 4),
+       {"57EE", "DFEE", "EEEE", "EEEE"}},
+      {"wider only",
+       {"12", "34"},
+       Rect(0, 1, 4, 3),
+       Rect(0, 0, 2, 2),
+       {"EEEE", "1122", "3344", "EEEE"}},
+      {"destination before the surface",
+       {"12", "34"},
+       Rect(-2, -2, 2, 2),
+       Rect(0, 0, 2, 2),
+       {"44EE", "44EE", "EEEE", "EEEE"}},
+      {"destination past the surface",
+       {"12", "34"},
+       Rect(2, 2, 6, 6),
+       Rect(0, 0, 2, 2),
+       {"EEEE", "EEEE", "EE11", "EE11"}},
+      {"source rect before the source keeps the scale",
+       {"12", "34"},
+       Rect(0, 0, 3, 2),
+       Rect(-1, 0, 2, 2),
+       {"E12E", "E34E", "EEEE", "EEEE"}},
+      {"inverted destination",
+       {"12", "34"},
+       Rect(4, 4, 0, 0),
+       Rect(0, 0, 2, 2),
+       {"EEEE", "EEEE", "EEEE", "EEEE"}},
+      {"source rect with left past right",
+       {"12", "34"},
+       Rect(0, 0, 4, 4),
+       Rect(2, 0, 0, 2),
+       {"EEEE", "EEEE", "EEEE", "EEEE"}},
+  };
+  for (const Case& c : cases) {
+    TDirectDrawSurface source;
+    Paint(source, c.source);
+    TDirectDrawSurface dest;
+    Paint(dest, {"EEEE", "EEEE", "EEEE", "EEEE"});
+    dest.StretchDraw(c.dest, c.src, &source, false);
+    EXPECT_EQ(Dump(dest), c.expected) << c.name;
+  }
+  TDirectDrawSurface source;
+  Paint(source, {"10", "01"});
+  TDirectDrawSurface dest;
+  Paint(dest, {"EEEE", "EEEE", "EEEE", "EEEE"});
+  dest.StretchDraw(Rect(0, 0, 4, 4), Rect(0, 0, 2, 2), &source, true);
+  EXPECT_EQ(Dump(dest), (TGrid{"11EE", "11EE", "EE11", "EE11"}));
+}
+
+TEST(DisplaySurface, DrawAlphaBlendsEachChannel) {
+  struct Case {
+    const char* name;
+    TSurfaceFormat format;
+    uint16_t src, dst;
+    uint8_t alpha;
+    uint16_t expected;
+  };
+  const Case cases[] = {
+      {"opaque", sfRgb565, 0xF800, 0x001F, 255, 0xF800},
+      {"invisible", sfRgb565, 0xF800, 0x001F, 0, 0x001F},
+      {"half white over black, 565", sfRgb565, 0xFFFF, 0x0000, 128, 0x8410},
+      {"half black over white, 565", sfRgb565, 0x0000, 0xFFFF, 128, 0x7BEF},
+      {"green over red, 565", sfRgb565, 0x07E0, 0xF800, 51, 0xC9A0},
+      {"half white over black, 555", sfRgb555, 0x7FFF, 0x0000, 128, 0x4210},
+      {"opaque, 555", sfRgb555, 0x7C00, 0x001F, 255, 0x7C00},
+  };
+  for (const Case& c : cases) {
+    auto ddraw = std::make_shared<TDirectDraw>(c.format);
+    TDirectDrawSurface source(ddraw.get());
+    source.SetSize(1, 1);
+    source.Fill(c.src);
+    TDirectDrawSurface dest(ddraw.get());
+    dest.SetSize(1, 1);
+    dest.Fill(c.dst);
+    dest.DrawAlpha(Rect(0, 0, 1, 1), Rect(0, 0, 1, 1), &source, false, c.alpha);
+    EXPECT_EQ(dest.Pixel(0, 0), c.expected) << c.name;
+  }
+
+  // Scaled like a stretched draw, and the key colour still holds.
+  TDirectDrawSurface source;
+  Paint(source, {"F1"});
+  source.TransparentColor = 1;
+  TDirectDrawSurface dest;
+  Paint(dest, {"0000", "0000"});
+  dest.DrawAlpha(Rect(0, 0, 4, 2), Rect(0, 0, 2, 1), &source, true, 255);
+  EXPECT_EQ(Dump(dest), (TGrid{"FF00", "FF00"}));
+}
+
+TEST(DisplaySurface, NothingIsDrawnFromOrOntoWhatCannotBeDrawn) {
+  TDirectDrawSurface dest;
+  Paint(dest, {"EE", "EE"});
+  TDirectDrawSurface empty;
+  dest.Draw(0, 0, nullptr, false);
+  dest.Draw(0, 0, &empty, false);
+  dest.StretchDraw(Rect(0, 0, 2, 2), Rect(0, 0, 1, 1), nullptr, false);
+  dest.DrawAlpha(Rect(0, 0, 2, 2), Rect(0, 0, 1, 1), &empty, false, 255);
+  EXPECT_EQ(Dump(dest), (TGrid{"EE", "EE"}));
+
+  TDirectDrawSurface source;
+  Paint(source, {"1"});
+  // Far-off rectangles are clipped without overflow.
+  dest.Draw(INT32_MIN, INT32_MAX, &source, false);
+  dest.Draw(0, 0, Rect(INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX), &source, false);
+  dest.StretchDraw(Rect(INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX),
+                   Rect(INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX), &source, false);
+  dest.FillRect(Rect(INT32_MIN, INT32_MIN, INT32_MIN + 1, INT32_MAX), 3);
+  EXPECT_EQ(Dump(dest), (TGrid{"1E", "EE"}));
+}
+
+class DisplayComponent : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(HeadlessBackend()); }
+  TDXDraw draw;
+};
+
+TEST_F(DisplayComponent, InitializeMakesSixteenBitSurfaces) {
+  EXPECT_FALSE(draw.CanDraw());
+  EXPECT_EQ(draw.Surface(), nullptr);
+  draw.Flip();
+  EXPECT_EQ(draw.FlipCount(), 0u);
+
+  int initialised = 0;
+  draw.OnInitializeSurface = [&] { ++initialised; };
+  draw.Display.BitCount = 32;
+  EXPECT_EQ(int32_t(draw.Display.BitCount), 16) << "the desktop always reads 16 bits";
+  draw.Initialize();
+  EXPECT_EQ(initialised, 1);
+  EXPECT_TRUE(draw.CanDraw());
+  ASSERT_NE(draw.Surface(), nullptr);
+  ASSERT_NE(draw.Primary(), nullptr);
+  EXPECT_EQ(draw.Surface()->ClientRect(), Rect(0, 0, 800, 600));
+  EXPECT_EQ(draw.Primary()->ClientRect(), Rect(0, 0, 800, 600));
+  EXPECT_EQ(draw.SurfaceWidth(), 800);
+  EXPECT_EQ(draw.SurfaceHeight(), 600);
+  EXPECT_EQ(draw.DDraw()->DisplayMode().RBitMask, 0xF800u);
+  EXPECT_EQ(draw.DDraw()->DisplayMode().RGBBitCount, 16u);
+  uint16_t* bits = nullptr;
+  int32_t pitch = 0;
+  ASSERT_TRUE(draw.Surface()->Lock(bits, pitch));
+  EXPECT_EQ(pitch, 1600) << "the screen's rows are contiguous";
+  draw.Surface()->Unlock();
+
+  draw.Initialize();
+  EXPECT_EQ(initialised, 1) << "a second Initialize changes nothing";
+  draw.Finalize();
+  EXPECT_FALSE(draw.CanDraw());
+  EXPECT_EQ(draw.Surface(), nullptr);
+}
+
+TEST_F(DisplayComponent, Rgb555WhenAskedFor) {
+  draw.Format = sfRgb555;
+  draw.Initialize();
+  EXPECT_EQ(draw.DDraw()->DisplayMode().RBitMask, 0x7C00u);
+  EXPECT_EQ(draw.Surface()->Format(), sfRgb555);
+  TDirectDrawSurface made(draw.DDraw());
+  EXPECT_EQ(made.Format(), sfRgb555);
+}
+
+TEST_F(DisplayComponent, FlipShowsTheBackSurfaceOnThePrimaryPage) {
+  draw.Initialize();
+  draw.Surface()->FillRect(Rect(10, 20, 30, 40), 0xF800);
+  EXPECT_EQ(draw.Primary()->Pixel(10, 20), 0) << "nothing shows before the flip";
+  draw.Flip();
+  EXPECT_EQ(draw.FlipCount(), 1u);
+  EXPECT_EQ(draw.PresentCount(), 1u);
+  EXPECT_EQ(draw.Primary()->Pixel(10, 20), 0xF800);
+  EXPECT_EQ(draw.Primary()->Pixel(30, 20), 0);
+  // The back surface keeps its picture after the flip.
+  EXPECT_EQ(draw.Surface()->Pixel(29, 39), 0xF800);
+  draw.Surface()->Fill(0);
+  EXPECT_EQ(draw.Primary()->Pixel(10, 20), 0xF800);
+  draw.Flip();
+  EXPECT_EQ(draw.FlipCount(), 2u);
+  EXPECT_EQ(draw.Primary()->Pixel(10, 20), 0);
+}
+
+TEST_F(DisplayComponent, AnotherThreadMayDrawAndFlip) {
+  draw.Initialize();
+  std::thread loader([&] {
+    draw.Surface()->FillRect(Rect(0, 0, 800, 1), 0x1234);
+    draw.Flip();
+  });
+  loader.join();
+  EXPECT_EQ(draw.FlipCount(), 1u);
+  EXPECT_EQ(draw.Primary()->Pixel(799, 0), 0x1234);
+}
+
+TEST_F(DisplayComponent, LostSurfacesCannotDrawUntilRestored) {
+  int restored = 0;
+  draw.OnRestoreSurface = [&] { ++restored; };
+  draw.Initialize();
+  TDirectDrawSurface cached(draw.DDraw());
+  cached.SetSize(4, 4);
+  TDirectDrawSurface alone;
+  alone.SetSize(4, 4);
+
+  draw.Restore();
+  EXPECT_EQ(restored, 0) << "nothing to restore while nothing is lost";
+
+  draw.LoseSurfaces();
+  EXPECT_FALSE(draw.CanDraw());
+  EXPECT_TRUE(cached.IsLost());
+  EXPECT_FALSE(alone.IsLost()) << "a surface of no display is never lost";
+  uint16_t* bits = nullptr;
+  int32_t pitch = 0;
+  EXPECT_FALSE(draw.Surface()->Lock(bits, pitch));
+  EXPECT_FALSE(cached.Lock(bits, pitch));
+  draw.Surface()->Fill(5);
+  EXPECT_EQ(draw.Surface()->Pixel(0, 0), 0) << "a lost surface takes no drawing";
+  draw.Flip();
+  EXPECT_EQ(draw.FlipCount(), 0u);
+
+  draw.Restore();
+  EXPECT_EQ(restored, 1);
+  EXPECT_TRUE(draw.CanDraw());
+  EXPECT_TRUE(cached.Lock(bits, pitch));
+  cached.Unlock();
+  draw.Restore();
+  EXPECT_EQ(restored, 1);
+}
+
+TEST_F(DisplayComponent, SurfacesOutliveTheDisplay) {
+  auto cached = std::make_unique<TDirectDrawSurface>(nullptr);
+  {
+    TDXDraw other;
+    other.Initialize();
+    cached = std::make_unique<TDirectDrawSurface>(other.DDraw());
+  }
+  cached->SetSize(2, 2);
+  cached->Fill(9);
+  EXPECT_EQ(cached->Pixel(1, 1), 9);
+}
+
+TEST_F(DisplayComponent, ClipboardKeepsCodePageBytes) {
+  draw.Initialize();
+  EXPECT_EQ(draw.ClipboardText(), "");
+  const std::string thai = "\xA1\xA2 abc";
+  draw.SetClipboardText(thai);
+  EXPECT_EQ(draw.ClipboardText(), thai);
+  draw.SetClipboardText("");
+  EXPECT_EQ(draw.ClipboardText(), "");
+}

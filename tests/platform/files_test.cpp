@@ -1,0 +1,98 @@
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+
+#include "tools/program_folder.h"
+
+namespace {
+
+TEST(ResolvePath, MatchesEachComponentWithoutCase) {
+  ProgramFolder game;
+  game.Write("Data/Item.Dat", "items");
+  game.Write("pic/Menu/Btn_Close.bmp", "b");
+
+  struct Case {
+    const char* asked;
+    const char* found;  // relative to the game folder; nullptr: not found
+  };
+  const Case cases[] = {
+      {"Data\\Item.Dat", "Data/Item.Dat"},   {"DATA\\ITEM.DAT", "Data/Item.Dat"},
+      {"data/item.dat", "Data/Item.Dat"},    {"Pic\\menu\\btn_close.BMP", "pic/Menu/Btn_Close.bmp"},
+      {"Data\\\\Item.Dat", "Data/Item.Dat"}, {"Data\\Missing.Dat", nullptr},
+      {"Nope\\Item.Dat", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.asked);
+    const std::string resolved = ResolvePath(AppPath + c.asked);
+    if (c.found) {
+      EXPECT_EQ(resolved, game.Root() + "/" + c.found);
+      EXPECT_TRUE(FileExists(AppPath + c.asked));
+    } else {
+      EXPECT_FALSE(FileExists(AppPath + c.asked));
+      EXPECT_EQ(resolved.find('\\'), std::string::npos);
+    }
+  }
+}
+
+TEST(ResolvePath, KeepsTheCaseOfComponentsThatDoNotExistYet) {
+  ProgramFolder game;
+  game.MakeFolder("user");
+  EXPECT_EQ(ResolvePath(AppPath + "USER\\NewFile.txt"), game.Root() + "/user/NewFile.txt");
+  EXPECT_TRUE(WriteWholeFile(AppPath + "USER\\NewFile.txt", "x"));
+  EXPECT_TRUE(game.Exists("user/NewFile.txt"));
+}
+
+TEST(ContainedPath, RefusesNamesThatLeaveTheProgramFolder) {
+  ProgramFolder game;
+  struct Case {
+    const char* relative;
+    bool inside;
+  };
+  const Case cases[] = {
+      {"sty\\scene1.sty", true},     {"a\\..\\b.txt", true},    {".\\x", true},
+      {"..\\secret", false},         {"a\\..\\..\\b", false},   {"/etc/passwd", false},
+      {"\\Windows\\win.ini", false}, {"C:\\boot.ini", false},   {"", false},
+      {"a/../../b", false},          {"photo\\0101.bmp", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.relative);
+    const std::string p = ContainedPath(c.relative);
+    EXPECT_EQ(!p.empty(), c.inside);
+    if (c.inside) {
+      EXPECT_EQ(p, AppPath + c.relative);
+    }
+  }
+}
+
+TEST(AppPath, IsTheProgramFolderWithATrailingBackslash) {
+  const std::string saved = AppPath;
+  SetAppPathFromExe("/opt/game/client");
+  EXPECT_EQ(AppPath, "/opt/game\\");
+  EXPECT_EQ(ResolvePath(AppPath + "Data\\Item.Dat"), "/opt/game/Data/Item.Dat");
+  AppPath = saved;
+}
+
+TEST(Files, WholeFileRoundTripAndPathPieces) {
+  ProgramFolder game;
+  std::vector<uint8_t> bytes{0, 1, 2, 255};
+  ASSERT_TRUE(ForceDirectories(AppPath + "Data"));
+  ASSERT_TRUE(WriteWholeFile(AppPath + "Data\\x.bin", bytes.data(), bytes.size()));
+  std::vector<uint8_t> back;
+  ASSERT_TRUE(ReadWholeFile(AppPath + "data\\X.BIN", back));
+  EXPECT_EQ(back, bytes);
+  EXPECT_EQ(FileSize(AppPath + "Data\\x.bin"), 4);
+  EXPECT_EQ(FileSize(AppPath + "Data\\none"), -1);
+  EXPECT_FALSE(ReadWholeFile(AppPath + "Data\\none", back));
+
+  game.Write("pic/a.Bmg", "");
+  game.Write("pic/b.bmg", "");
+  game.Write("pic/c.jmg", "");
+  EXPECT_EQ(ListFiles(AppPath + "PIC", "*.bmg"), (std::vector<std::string>{"a.Bmg", "b.bmg"}));
+
+  EXPECT_EQ(ExtractFilePath("a\\b\\c.dat"), "a\\b\\");
+  EXPECT_EQ(ExtractFileName("a\\b/c.dat"), "c.dat");
+  EXPECT_EQ(ExtractFileExt("a\\b.c\\d.Dat"), ".Dat");
+  EXPECT_EQ(ChangeFileExt("x\\y.dat", ".txt"), "x\\y.txt");
+}
+
+}  // namespace

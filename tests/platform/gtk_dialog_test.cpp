@@ -1,0 +1,171 @@
+// The real back end of the message box and the form kit under a private X
+// server, answered by real key presses and clicks (xdotool over XTEST).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "platform/application.h"
+#include "platform/backend.h"
+#include "platform/clock.h"
+#include "platform/codepage.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/forms.h"
+#include "tests/kit/x_server.h"
+#include "tools/program_folder.h"
+
+namespace {
+
+// GTK keeps its display for the life of the process, so every test of a run
+// shares one server.
+XServerSession& Server() {
+  static XServerSession server(800, 600);
+  return server;
+}
+
+// Runs an xdotool command line in the background. Each waits for its window
+// itself and gives up after 20 seconds, so nothing outlives a failed test
+// for long.
+void Xdotool(const std::string& arguments) {
+  const std::string command = "timeout 20 xdotool " + arguments + " >/dev/null 2>&1 &";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+}
+
+class GtkDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Server().Ok()) << "Xvfb did not start";
+    SelectBackend(TBackendKind::Real);
+    app_ = std::make_unique<TApplication>();
+    Application = app_.get();
+    ASSERT_TRUE(InitFormsToolkit());
+    // A safety net: a dialog nobody answers ends with the application
+    // instead of holding the test.
+    const uint32_t deadline = GetTickCount() + 30000;
+    app_->AddTimedSource({[deadline](uint32_t& due) {
+                            due = deadline;
+                            return true;
+                          },
+                          [this] { app_->Terminate(); }});
+  }
+
+  void TearDown() override {
+    Application = nullptr;
+    app_.reset();
+    SelectBackend(TBackendKind::Headless);
+  }
+
+  std::unique_ptr<TApplication> app_;
+};
+
+TEST_F(GtkDialogTest, ConfirmationAnsweredWithReturnIsYes) {
+  Xdotool("search --sync --onlyvisible --name '^Colour depth$' windowfocus --sync key Return");
+  const int answer =
+      MessageBox(cp874("เกมนี้ต้องการสีเป็น 16 Bits จึงจะสามารถแสดงผลแบบวินโดว์ ท่านต้องการตั้งค่าหรือไม่?"),
+                 "Colour depth", MB_YESNO | MB_ICONQUESTION);
+  EXPECT_EQ(answer, IDYES);
+  EXPECT_FALSE(app_->Terminated());
+  EXPECT_EQ(ModalDepth(), 0);
+}
+
+TEST_F(GtkDialogTest, EscapeCancelsAnOkCancelBox) {
+  Xdotool("search --sync --onlyvisible --name '^Big5 box$' windowfocus --sync key Escape");
+  const int answer =
+      MessageBox(cp950("Item.Dat檔不存在"), "Big5 box", MB_OKCANCEL | MB_ICONERROR, CP_BIG5);
+  EXPECT_EQ(answer, IDCANCEL);
+  EXPECT_FALSE(app_->Terminated());
+}
+
+TEST_F(GtkDialogTest, ModalFormWithMemoAndTwoButtonsClosesByAClick) {
+  TForm form;
+  form.Caption = "Agreement test";
+  form.BorderStyle = bsSingle;
+  form.FormStyle = fsStayOnTop;
+  form.SetBounds(40, 30, 400, 300);
+  auto* memo = new TMemo(&form);
+  memo->SetParent(&form);
+  memo->SetBounds(10, 10, 380, 200);
+  memo->ReadOnly = true;
+  memo->Lines.Add(cp874("สัญญาตกลงใช้เกม"));
+  memo->Lines.Add("second line");
+  auto* agree = new TButton(&form);
+  agree->SetParent(&form);
+  agree->Caption = cp874("ตกลง");
+  agree->SetBounds(50, 230, 100, 30);
+  agree->ModalResult = mrYes;
+  auto* disagree = new TButton(&form);
+  disagree->SetParent(&form);
+  disagree->Caption = cp874("ไม่ตกลง");
+  disagree->SetBounds(250, 230, 100, 30);
+  int clicks = 0;
+  disagree->OnClick = [&](TObject*) {
+    ++clicks;
+    form.ModalResult = mrNo;
+  };
+  bool shownVisible = false;
+  form.OnShow = [&](TObject*) { shownVisible = form.Visible; };
+
+  // The main loop goes on under the modal form: a timer keeps firing, and
+  // only its third tick sends the click, at the middle of "ไม่ตกลง" on the
+  // screen (no window manager moves the window).
+  int ticks = 0;
+  uint32_t next = GetTickCount();
+  app_->AddTimedSource({[&](uint32_t& due) {
+                          due = next;
+                          return true;
+                        },
+                        [&] {
+                          if (++ticks == 3)
+                            Xdotool(
+                                "search --sync --onlyvisible --name '^Agreement test$' "
+                                "mousemove --sync 340 275 click 1");
+                          next = GetTickCount() + 10;
+                        }});
+  EXPECT_EQ(form.ShowModal(), mrNo);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(shownVisible);
+  EXPECT_FALSE(form.Visible);
+  EXPECT_GE(ticks, 3);
+  EXPECT_FALSE(app_->Terminated());
+  // The window was given its fields.
+  EXPECT_EQ(form.Left, 40);
+  EXPECT_EQ(form.Top, 30);
+}
+
+TEST_F(GtkDialogTest, WebBrowserAsksBeforeThePageOwnLinks) {
+  ProgramFolder folder;
+  // The page follows two links of its own: the first is refused, the second
+  // (another local page) is let through.
+  folder.Write("Index1.html",
+               "<html><body><a id=a href='http://auction.invalid/'>a</a>"
+               "<a id=b href='page2.html'>b</a><script>"
+               "document.getElementById('a').click();"
+               "setTimeout(function(){document.getElementById('b').click();}, 200);"
+               "</script></body></html>");
+  folder.Write("page2.html", "<html><body>two</body></html>");
+  TForm form;
+  form.Caption = "Browser test";
+  form.SetBounds(0, 0, 640, 480);
+  auto* web = new TWebBrowser(&form);
+  web->SetParent(&form);
+  web->SetBounds(5, 5, 620, 440);
+  std::vector<std::string> asked;
+  web->OnBeforeNavigate2 = [&](TObject*, const std::string& url, bool& cancel) {
+    asked.push_back(url);
+    cancel = url.find("auction") != std::string::npos;
+  };
+  web->Navigate(AppPath + "index1.html");
+  form.Show();
+  const std::string second = "file://" + folder.Root() + "/page2.html";
+  EXPECT_TRUE(app_->ProcessMessagesUntil([&] { return web->LocationURL() == second; }, 60000))
+      << web->LocationURL();
+  ASSERT_EQ(asked.size(), 3u);
+  EXPECT_EQ(asked[0], "file://" + folder.Root() + "/Index1.html");
+  EXPECT_EQ(asked[1], "http://auction.invalid/");
+  EXPECT_EQ(asked[2], second);
+  form.Hide();
+}
+
+}  // namespace

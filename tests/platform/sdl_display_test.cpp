@@ -1,0 +1,330 @@
+// The real back end under a private X server: what is flipped must be on the
+// screen, scaled the way the window is, and real input must reach the
+// handlers in surface pixels.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/application.h"
+#include "platform/backend.h"
+#include "platform/display.h"
+#include "tests/kit/x_capture.h"
+#include "tests/kit/x_server.h"
+
+namespace {
+// Regions large enough that scaling keeps their middles exact.
+void DrawPattern(TDirectDrawSurface& s) {
+  const bool rgb555 = s.Format() == sfRgb555;
+  s.Fill(0x001F);
+  s.FillRect(Rect(0, 0, 50, 50), rgb555 ? 0x7FFF : 0xFFFF);
+  s.FillRect(Rect(100, 100, 300, 250), rgb555 ? 0x7C00 : 0xF800);
+  s.FillRect(Rect(500, 350, 700, 550), rgb555 ? 0x03E0 : 0x07E0);
+  s.FillRect(Rect(740, 540, 800, 600), rgb555 ? 0x7FE0 : 0xFFE0);
+}
+
+struct Sample {
+  int32_t x, y;
+  uint32_t rgb;
+};
+const Sample kSamples[] = {
+    {25, 25, 0xFFFFFF},   {200, 175, 0xFF0000}, {110, 110, 0xFF0000}, {290, 240, 0xFF0000},
+    {600, 450, 0x00FF00}, {400, 300, 0x0000FF}, {770, 570, 0xFFFF00}, {400, 20, 0x0000FF},
+    {60, 60, 0x0000FF},   {20, 580, 0x0000FF},
+};
+
+bool Near(uint32_t a, uint32_t b) {
+  for (int shift = 0; shift < 24; shift += 8) {
+    const int ca = int((a >> shift) & 255), cb = int((b >> shift) & 255);
+    if (std::abs(ca - cb) > 24) return false;
+  }
+  return true;
+}
+
+// Where the 800 x 600 picture should be inside an image: as large as fits,
+// centred.
+struct Box {
+  int32_t x, y, w, h;
+};
+Box Fit(int32_t w, int32_t h) {
+  if (int64_t(w) * 600 <= int64_t(h) * 800)
+    return Box{0, (h - w * 600 / 800) / 2, w, w * 600 / 800};
+  return Box{(w - h * 800 / 600) / 2, 0, h * 800 / 600, h};
+}
+
+std::string Mismatch(const TRgbImage& image, const Box& box) {
+  for (const Sample& s : kSamples) {
+    const int32_t x = box.x + int32_t((int64_t(s.x) * 2 + 1) * box.w / 1600);
+    const int32_t y = box.y + int32_t((int64_t(s.y) * 2 + 1) * box.h / 1200);
+    if (!Near(image.At(x, y), s.rgb)) {
+      char text[96];
+      std::snprintf(text, sizeof text, "(%d,%d) shows %06X, not %06X", s.x, s.y, image.At(x, y),
+                    s.rgb);
+      return text;
+    }
+  }
+  // The bars around the picture are black.
+  const int32_t midY = box.y + box.h / 2, midX = box.x + box.w / 2;
+  if (box.x > 2 && (image.At(1, midY) != 0 || image.At(image.Width - 2, midY) != 0))
+    return "the side bars are not black";
+  if (box.y > 2 && (image.At(midX, 1) != 0 || image.At(midX, image.Height - 2) != 0))
+    return "the top and bottom bars are not black";
+  return "";
+}
+
+class SdlDisplay : public ::testing::Test {
+ protected:
+  void Start(int screenW, int screenH, bool fullScreen) {
+    server = std::make_unique<XServerSession>(screenW, screenH);
+    ASSERT_TRUE(server->Ok()) << "Xvfb did not start";
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    x = std::make_unique<XTestClient>();
+    ASSERT_TRUE(x->Ok());
+    if (windowManager) {
+      manager = std::make_unique<XWindowManagerStandIn>();
+      ASSERT_TRUE(manager->Ok());
+    }
+    SelectBackend(TBackendKind::Real);
+    Application = &app;
+    draw = std::make_unique<TDXDraw>();
+    draw->Caption = "Display check";
+    draw->FullScreen = fullScreen;
+    draw->Format = format;
+    draw->Initialize();
+    ASSERT_TRUE(draw->CanDraw());
+    ASSERT_TRUE(app.ProcessMessagesUntil(
+        [&] { return (window = x->FindWindow("Display check")) != 0; }, 5000));
+  }
+
+  void TearDown() override {
+    draw.reset();
+    Application = nullptr;
+    SelectBackend(TBackendKind::Headless);
+    manager.reset();
+    x.reset();
+    server.reset();
+  }
+
+  // Runs the loop until the image that `capture` reads shows the pattern,
+  // fitted to the image; returns the last mismatch, empty once it is found.
+  template <typename Capture>
+  std::string WaitForPattern(Capture capture, uint32_t timeoutMs = 5000) {
+    std::string last = "nothing captured";
+    app.ProcessMessagesUntil(
+        [&] {
+          x->Sync();
+          const TRgbImage image = capture();
+          if (image.Width == 0) return false;
+          last = Mismatch(image, Fit(image.Width, image.Height));
+          return last.empty();
+        },
+        timeoutMs);
+    return last;
+  }
+
+  std::string WaitForPatternInWindow() {
+    return WaitForPattern([&] { return x->CaptureWindow(window); });
+  }
+
+  std::unique_ptr<XServerSession> server;
+  std::unique_ptr<XTestClient> x;
+  TSurfaceFormat format = sfRgb565;
+  bool windowManager = false;
+  std::unique_ptr<XWindowManagerStandIn> manager;
+  TApplication app;
+  std::unique_ptr<TDXDraw> draw;
+  uint64_t window = 0;
+};
+}  // namespace
+
+TEST_F(SdlDisplay, WindowShowsTheFlippedPage) {
+  ASSERT_NO_FATAL_FAILURE(Start(1024, 768, false));
+  DrawPattern(*draw->Surface());
+  draw->Flip();
+  EXPECT_EQ(draw->FlipCount(), 1u);
+  EXPECT_EQ(WaitForPatternInWindow(), "");
+  TWindowGeometry g;
+  ASSERT_TRUE(x->Geometry(window, g));
+  EXPECT_EQ(g.Width, 800);
+  EXPECT_EQ(g.Height, 600);
+}
+
+TEST_F(SdlDisplay, Rgb555PagesShowTheSameColours) {
+  format = sfRgb555;
+  ASSERT_NO_FATAL_FAILURE(Start(1024, 768, false));
+  DrawPattern(*draw->Surface());
+  draw->Flip();
+  EXPECT_EQ(WaitForPatternInWindow(), "");
+}
+
+TEST_F(SdlDisplay, ResizedWindowScalesThePicture) {
+  ASSERT_NO_FATAL_FAILURE(Start(1280, 1024, false));
+  DrawPattern(*draw->Surface());
+  draw->Flip();
+  ASSERT_EQ(WaitForPatternInWindow(), "");
+
+  x->MoveResizeWindow(window, 0, 0, 1000, 750);
+  EXPECT_EQ(WaitForPattern([&] {
+              const TRgbImage image = x->CaptureWindow(window);
+              return image.Width == 1000 && image.Height == 750 ? image : TRgbImage{};
+            }),
+            "");
+
+  // A window of another shape gets bars.
+  x->MoveResizeWindow(window, 0, 0, 1100, 600);
+  EXPECT_EQ(WaitForPattern([&] {
+              const TRgbImage image = x->CaptureWindow(window);
+              return image.Width == 1100 ? image : TRgbImage{};
+            }),
+            "");
+}
+
+TEST_F(SdlDisplay, PageFlippedByAnotherThreadIsShownByTheMainLoop) {
+  ASSERT_NO_FATAL_FAILURE(Start(1024, 768, false));
+  std::thread loader([&] {
+    DrawPattern(*draw->Surface());
+    draw->Flip();
+  });
+  loader.join();
+  EXPECT_EQ(draw->FlipCount(), 1u);
+  EXPECT_EQ(WaitForPatternInWindow(), "");
+}
+
+TEST_F(SdlDisplay, ClipboardCarriesThaiText) {
+  ASSERT_NO_FATAL_FAILURE(Start(1024, 768, false));
+  const std::string text = "\xA1\xD2\xC3 ok";
+  draw->SetClipboardText(text);
+  EXPECT_EQ(draw->ClipboardText(), text);
+}
+
+namespace {
+// What the handlers saw, one line an event.
+struct Seen {
+  std::vector<std::string> lines;
+  bool Has(const std::string& line) const {
+    for (const auto& l : lines)
+      if (l == line) return true;
+    return false;
+  }
+};
+
+void Listen(TDXDraw& d, Seen& seen) {
+  auto pos = [](int32_t x, int32_t y) { return std::to_string(x) + "," + std::to_string(y); };
+  d.OnMouseMove = [&seen, pos](TShiftState s, int32_t x, int32_t y) {
+    seen.lines.push_back("move s" + std::to_string(s) + " " + pos(x, y));
+  };
+  d.OnMouseDown = [&seen, pos](TMouseButton b, TShiftState s, int32_t x, int32_t y) {
+    seen.lines.push_back("down " + std::to_string(b) + " s" + std::to_string(s) + " " + pos(x, y));
+  };
+  d.OnMouseUp = [&seen, pos](TMouseButton b, TShiftState s, int32_t x, int32_t y) {
+    seen.lines.push_back("up " + std::to_string(b) + " s" + std::to_string(s) + " " + pos(x, y));
+  };
+  d.OnClick = [&seen] { seen.lines.push_back("click"); };
+  d.OnKeyDown = [&seen](uint16_t& k, TShiftState s) {
+    seen.lines.push_back("keydown " + std::to_string(k) + " s" + std::to_string(s));
+  };
+  d.OnFormKeyUp = [&seen](uint16_t& k, TShiftState s) {
+    seen.lines.push_back("keyup " + std::to_string(k) + " s" + std::to_string(s));
+  };
+  d.OnFormChar = [&seen](uint8_t c) { seen.lines.push_back("char " + std::to_string(c)); };
+  d.OnFormMouseWheelUp = [&seen](TShiftState, TPoint p, bool&) {
+    seen.lines.push_back("wheelup " + std::to_string(p.X) + "," + std::to_string(p.Y));
+  };
+}
+}  // namespace
+
+TEST_F(SdlDisplay, FullScreenScalesToTheDesktopKeepingTheAspect) {
+  windowManager = true;
+  ASSERT_NO_FATAL_FAILURE(Start(1280, 720, true));
+  DrawPattern(*draw->Surface());
+  draw->Flip();
+  EXPECT_EQ(WaitForPattern([&] { return x->CaptureScreen(); }), "");
+  EXPECT_GE(manager->FullScreenRequests(), 1) << "full screen is asked of the window manager";
+  EXPECT_EQ(x->ScreenWidth(), 1280) << "the desktop mode stays";
+  EXPECT_EQ(x->ScreenHeight(), 720);
+
+  // Scaled by 1.2 behind bars of 160 pixels: the pointer maps through both,
+  // and on a bar it stays at the picture's edge.
+  Seen seen;
+  Listen(*draw, seen);
+  x->MovePointer(160 + 480, 360);
+  EXPECT_TRUE(app.ProcessMessagesUntil([&] { return seen.Has("move s0 400,300"); }, 5000));
+  x->MovePointer(10, 120);
+  EXPECT_TRUE(app.ProcessMessagesUntil([&] { return seen.Has("move s0 0,100"); }, 5000));
+  x->MovePointer(1279, 719);
+  EXPECT_TRUE(app.ProcessMessagesUntil([&] { return seen.Has("move s0 799,599"); }, 5000));
+}
+
+TEST_F(SdlDisplay, RealInputArrivesInSurfacePixels) {
+  ASSERT_NO_FATAL_FAILURE(Start(1280, 1024, false));
+  Seen seen;
+  Listen(*draw, seen);
+  // Scaled by 1.25: window pixel (500, 375) is surface pixel (400, 300).
+  x->MoveResizeWindow(window, 0, 0, 1000, 750);
+  ASSERT_TRUE(app.ProcessMessagesUntil(
+      [&] {
+        TWindowGeometry g;
+        return x->Geometry(window, g) && g.Width == 1000;
+      },
+      5000));
+  TWindowGeometry g;
+  ASSERT_TRUE(x->Geometry(window, g));
+  x->MovePointer(g.X + 500, g.Y + 375);
+  x->Focus(window);
+  auto waitFor = [&](const std::string& line) {
+    return app.ProcessMessagesUntil([&] { return seen.Has(line); }, 5000);
+  };
+  ASSERT_TRUE(waitFor("move s0 400,300"));
+
+  x->Button(1, true);
+  x->Button(1, false);
+  ASSERT_TRUE(waitFor("up 0 s0 400,300"));
+  EXPECT_TRUE(seen.Has("down 0 s8 400,300"));
+  EXPECT_TRUE(seen.Has("click"));
+
+  x->MovePointer(g.X + 125, g.Y + 50);
+  x->Button(3, true);
+  x->Button(3, false);
+  ASSERT_TRUE(waitFor("up 1 s0 100,40"));
+  EXPECT_TRUE(seen.Has("down 1 s16 100,40"));
+
+  x->Button(4, true);
+  x->Button(4, false);
+  EXPECT_TRUE(waitFor("wheelup 100,40"));
+
+  seen.lines.clear();
+  x->Key("a", true);
+  x->Key("a", false);
+  ASSERT_TRUE(waitFor("keyup 65 s0"));
+  EXPECT_EQ(seen.lines, (std::vector<std::string>{"keydown 65 s0", "char 97", "keyup 65 s0"}));
+
+  seen.lines.clear();
+  x->Key("Shift_L", true);
+  x->Key("b", true);
+  x->Key("b", false);
+  x->Key("Shift_L", false);
+  ASSERT_TRUE(waitFor("keyup 16 s0"));
+  EXPECT_EQ(seen.lines, (std::vector<std::string>{"keydown 16 s1", "keydown 66 s1", "char 66",
+                                                  "keyup 66 s1", "keyup 16 s0"}));
+
+  seen.lines.clear();
+  x->Key("Left", true);
+  x->Key("Left", false);
+  x->Key("F5", true);
+  x->Key("F5", false);
+  x->Key("Return", true);
+  x->Key("Return", false);
+  ASSERT_TRUE(waitFor("keyup 13 s0"));
+  EXPECT_TRUE(seen.Has("keydown 37 s0"));
+  EXPECT_TRUE(seen.Has("keydown 116 s0"));
+  EXPECT_TRUE(seen.Has("char 13"));
+
+  // A Thai key types its code page 874 byte.
+  seen.lines.clear();
+  ASSERT_TRUE(x->Key("Thai_kokai", true));
+  x->Key("Thai_kokai", false);
+  EXPECT_TRUE(waitFor("char 161")) << ::testing::PrintToString(seen.lines);
+}
