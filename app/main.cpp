@@ -1,11 +1,26 @@
+#include <cstdio>
+#include <exception>
+
+#include "core/startup_windows.h"
 #include "platform/application.h"
 #include "platform/backend.h"
+#include "platform/files.h"
+#include "platform/forms.h"
 
-// Placeholder entry until the start-up sequence lands.
-int main() {
+int main(int, char** argv) {
   SelectBackend(TBackendKind::Real);
-  TApplication app;
-  Application = &app;
+  TApplication application;
+  Application = &application;
+  application.ExeName = argv[0];
+  SetAppPathFromExe(argv[0]);
+  int status = 0;
+  try {
+    if (!InitFormsToolkit()) throw EFormsError("no display can be opened");
+    status = RunClient();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "client: %s\n", e.what());
+    status = 1;
+  }
   Application = nullptr;
-  return 0;
+  return status;
 }

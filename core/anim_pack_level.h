@@ -1,0 +1,9 @@
+#pragma once
+// How much of the main animation file jma\001.jma is installed, judged by
+// its size: AnimPackLevel 0..9 and AnimPackParts 1..9 (entry 0 unused), set
+// by the character-set loader at start-up.
+#include <array>
+#include <cstdint>
+
+extern uint8_t AnimPackLevel;
+extern std::array<bool, 10> AnimPackParts;

@@ -1,0 +1,3 @@
+#include "core/display_mode.h"
+
+TDesktopModes DesktopModes;

@@ -1,0 +1,352 @@
+#include <cstring>
+
+#include "core/cursors.h"
+#include "core/door_lights.h"
+#include "core/input_device.h"
+#include "core/main_window.h"
+#include "core/wire_transport.h"
+#include "fight/fight_manage.h"
+#include "games/managers.h"
+#include "hud/managers.h"
+#include "items/inn_forms.h"
+#include "items/managers.h"
+#include "media/ground.h"
+#include "media/picture_store.h"
+#include "media/sound.h"
+#include "platform/clock.h"
+#include "platform/random.h"
+#include "spriteblit/spriteblit.h"
+#include "ui/drag_item.h"
+#include "ui/task_view.h"
+#include "ui/ui_handler.h"
+#include "world/effects.h"
+#include "world/events.h"
+#include "world/humans.h"
+#include "world/map.h"
+#include "world/map_frame.h"
+#include "world/movie.h"
+#include "world/player.h"
+#include "world/sky.h"
+
+uint16_t* StillBuf = nullptr;
+uint16_t* FrozenBuf = nullptr;
+std::array<std::array<uint16_t*, GridRows>, GridColumns> GridBuf{};
+uint32_t FrameTime = 0;
+
+namespace {
+constexpr int32_t ZoomStepX = 20;
+constexpr int32_t ZoomStepY = 15;
+constexpr uint8_t MaxZoomLevel = 9;
+
+size_t FramePixels() {
+  return size_t(ScreenWidth) * ScreenHeight;
+}
+int32_t FramePitch() {
+  return int32_t(ScreenWidth) * 2;
+}
+fv_Rect WholeFrame() {
+  return fv_Rect{0, 0, ScreenWidth, ScreenHeight};
+}
+fv_Rect ToFv(const TRect& r) {
+  return fv_Rect{r.Left, r.Top, r.Right, r.Bottom};
+}
+void ClearStillBuf() {
+  std::memset(StillBuf, 0, FramePixels() * 2);
+}
+}  // namespace
+
+void TForm1::DrawStillBuf() {
+  TDirectDrawSurface* back = DXDraw1->Surface();
+  uint16_t* bits = nullptr;
+  int32_t pitch = 0;
+  if (!back || !StillBuf || !back->Lock(bits, pitch)) return;
+  fv_Rect whole{0, 0, std::min<int32_t>(back->Width(), ScreenWidth),
+                std::min<int32_t>(back->Height(), ScreenHeight)};
+  fv_Normal_Blt(bits, StillBuf, pitch, FramePitch(), 0, 0, &whole);
+  back->Unlock();
+  ClearStillBuf();
+}
+
+void TForm1::DrawZoomedStillBuf() {
+  TDirectDrawSurface* back = DXDraw1->Surface();
+  uint16_t* bits = nullptr;
+  int32_t pitch = 0;
+  if (!back || !StillBuf || !back->Lock(bits, pitch)) return;
+  const fv_Rect dest{0, 0, back->Width(), back->Height()};
+  const fv_Rect source = ToFv(ZoomRect);
+  fv_Reduce_Blt(bits, StillBuf, pitch, FramePitch(), &dest, &source);
+  back->Unlock();
+  ClearStillBuf();
+}
+
+void TForm1::CopyBufToStillBuf() {
+  delete[] FrozenBuf;
+  FrozenBuf = new uint16_t[FramePixels()];
+  const fv_Rect whole = WholeFrame();
+  fv_Normal_Blt(FrozenBuf, StillBuf, FramePitch(), FramePitch(), 0, 0, &whole);
+}
+
+void TForm1::RestoreFrozen() {
+  if (!FrozenBuf) return;
+  const fv_Rect whole = WholeFrame();
+  fv_Normal_Blt(StillBuf, FrozenBuf, FramePitch(), FramePitch(), 0, 0, &whole);
+}
+
+TPoint TForm1::shakeStillBuf() {
+  const TPoint offset{5 - (Random(10) + 1), 5 - (Random(10) + 1)};
+  if (!FrozenBuf) return offset;
+  const fv_Rect whole = WholeFrame();
+  fv_Clipper_Blt(ScreenWidth, ScreenHeight, StillBuf, FrozenBuf, FramePitch(), FramePitch(),
+                 offset.X, offset.Y, &whole);
+  return offset;
+}
+
+void TForm1::CopyBufToGridBuf() {
+  freeGridBuf();
+  for (int c = 0; c < GridColumns; ++c) {
+    for (int r = 0; r < GridRows; ++r) {
+      uint16_t* tile = new uint16_t[GridTileSize * GridTileSize];
+      const fv_Rect cell{GridTileSize * c, GridTileSize * r, GridTileSize * c + GridTileSize,
+                         GridTileSize * r + GridTileSize};
+      fv_Normal_Blt(tile, StillBuf, GridTileSize * 2, FramePitch(), 0, 0, &cell);
+      GridBuf[size_t(c)][size_t(r)] = tile;
+    }
+  }
+}
+
+void TForm1::freeGridBuf() {
+  for (auto& column : GridBuf) {
+    for (auto& tile : column) {
+      delete[] tile;
+      tile = nullptr;
+    }
+  }
+}
+
+void TForm1::ShrinkZoomRect() {
+  if (ZoomLevel >= MaxZoomLevel) return;
+  ++ZoomLevel;
+  ZoomRect.Left += ZoomStepX;
+  ZoomRect.Right -= ZoomStepX;
+  ZoomRect.Top += ZoomStepY;
+  ZoomRect.Bottom -= ZoomStepY;
+}
+
+void TForm1::GrowZoomRect() {
+  if (ZoomLevel == 0) return;
+  --ZoomLevel;
+  ZoomRect.Left -= ZoomStepX;
+  ZoomRect.Right += ZoomStepX;
+  ZoomRect.Top -= ZoomStepY;
+  ZoomRect.Bottom += ZoomStepY;
+  auto shift = [this](int32_t dx, int32_t dy) {
+    ZoomRect.Left += dx;
+    ZoomRect.Right += dx;
+    ZoomRect.Top += dy;
+    ZoomRect.Bottom += dy;
+  };
+  if (ZoomRect.Left < 0) shift(-ZoomRect.Left, 0);
+  if (ZoomRect.Right > 800) shift(800 - ZoomRect.Right, 0);
+  if (ZoomRect.Top < 0) shift(0, -ZoomRect.Top);
+  if (ZoomRect.Bottom > 600) shift(0, 600 - ZoomRect.Bottom);
+}
+
+void TForm1::DXTimer1Timer() {
+  Hx_DelSedQueue();
+  Hx_DelRevQueue();
+
+  if (FCtrl->TransferWait != 0) {
+    DrawLoadingFrame();
+    return;
+  }
+  if (!DXDraw1->CanDraw()) return;
+
+  DXDraw1->Surface()->Fill(0);
+  FrameTime = timeGetTime();
+  if (Px_HInputDevice) Px_HInputDevice->ClearStopObject();
+  if (PicDB) PicDB->AgeSurfaces();
+
+  if (FCtrl->InWorld == 0) {
+    CheckStartMusic();
+    if (Ground) Ground->Draw();
+    if (TransKind != 0) Transition();
+    if (PicDB) {
+      const TRect frame{0, StartPicFrame * StartPicHeight, StartPicWidth,
+                        (StartPicFrame + 1) * StartPicHeight};
+      PicDB->DrawRect(StartPic, 0, 555, frame, true, 0);
+    }
+    if (Px_UIHandler) {
+      Px_UIHandler->UpdateAll();
+      Px_UIHandler->Frame();
+    }
+    if (GameCursor) GameCursor->Update();
+    DXDraw1->Flip();
+    return;
+  }
+
+  if (EventManage) EventManage->RunPending();
+  const uint8_t m = FCtrl->MovieMode;
+  if (m == 1 || m == 3 || (m == 2 && MovieStill == 1)) {
+    if (MovieStill == 1) return;
+    if (Px_UIHandler) Px_UIHandler->UpdateAll();
+    if (CurrentMovie) {
+      CurrentMovie->Update();
+      CurrentMovie->Draw();
+    }
+    if (Px_UIHandler) Px_UIHandler->UpdateAll();
+    if (FCtrl->MovieMode == 2) {
+      CopyBufToStillBuf();
+      MovieStill = 1;
+    }
+    DrawZoomedStillBuf();
+    if (CurrentMovie) CurrentMovie->SortActors();
+    if (Px_UIHandler) Px_UIHandler->Frame();
+    const uint8_t m2 = FCtrl->MovieMode;
+    if (m2 != 0 && m2 != 2) {
+      DXDraw1->Flip();
+      return;
+    }
+    delete CurrentMovie;
+    CurrentMovie = nullptr;
+    while (ZoomLevel != 0) GrowZoomRect();
+    if (MovieQueue && MovieQueue->Count() > 0) {
+      FCtrl->MovieMode = 1;
+      CurrentMovie = new TMovie(DXDraw1.get());
+      CurrentMovie->Play((*MovieQueue)[0]);
+      MovieQueue->Delete(0);
+    }
+    return;
+  }
+
+  const uint8_t fightState = Player ? Player->FightState : 0;
+  if (fightState == 0) {
+    if (HumManage) HumManage->SetHoverObject(-1);
+  } else if (FightManage) {
+    FightManage->SetCursorFighter(-1);
+  }
+  HoldToWalk();
+  MoveAllHumans();
+  if (GdThingManage) GdThingManage->UpdateScreenPositions();
+  if (SportManage) SportManage->Update();
+  if (SkyFight) SkyFight->Update();
+
+  if (ShowFrozen == 1) {
+    if (TransKind == 0) {
+      if (FightField && FightField->ShakeSwitch != 0) {
+        const TPoint offset = shakeStillBuf();
+        FightField->ShakeX = offset.X;
+        FightField->ShakeY = offset.Y;
+      } else {
+        RestoreFrozen();
+      }
+    }
+  } else {
+    if (Map) Map->Draw();
+    if (Player && Player->SmallMapMode == 2 && px_MapFrame) px_MapFrame->DrawSmallMap();
+    if (HumManage) HumManage->BuildDrawList();
+    if (Player && Player->SeaState == 2 && WaterManage) {
+      WaterManage->AnimateThingMarks();
+      WaterManage->AnimateThingLights();
+      WaterManage->UpdatePlayerMark();
+    }
+    if (SkyFight) SkyFight->DrawBack();
+    if (HumManage) HumManage->DrawHumans();
+    if (EffectManage) EffectManage->DrawBack(0);
+    if (HumManage) HumManage->DrawLabels();
+    if (EventManage) EventManage->DrawIndicators();
+    if (CloudManage) CloudManage->Process();
+    if (SkyFight) SkyFight->DrawFront();
+    if (Hx_Door) Hx_Door->Draw();
+    if (EffectManage) {
+      EffectManage->DrawFront(0);
+      EffectManage->ProcessBribes();
+      EffectManage->ProcessFireworks();
+      EffectManage->ProcessWaterBalls();
+    }
+    if (WaterManage) WaterManage->Draw();
+    if (SportManage) SportManage->Draw();
+    MouseArrowPlay();
+    AutoUsePotion();
+  }
+  if (TransKind != 0) Transition();
+  if (EffectManage) {
+    EffectManage->ProcessCountdown();
+    EffectManage->CheckTimedWeather();
+  }
+  if (INNAnsForm && INNAnsForm->Resting != 0) {
+    DrawRestingMarks();
+    if (HumManage) HumManage->DrawPlayerMark();
+  }
+  if (Player && Player->FightState != 0) {
+    if (FightField) {
+      if (ShowFrozen == 1) {
+        FCtrl->HideHumans = 0;
+        FightField->Update();
+        FightField->Draw();
+      } else {
+        FightField->DrawEntryTransition(TransStep - 1);
+      }
+    }
+  } else if (FightField && TransKind == 2) {
+    FCtrl->HideHumans = 0;
+    FightField->DrawEntryTransition(TransStep);
+  }
+  if (Px_UIHandler) Px_UIHandler->UpdateAll();
+  KeyboardWalk();
+
+  if (DXDraw1->CanDraw()) {
+    if (ZoomLevel == 0) {
+      DrawStillBuf();
+    } else {
+      DrawZoomedStillBuf();
+      PanZoomRect();
+    }
+    const uint8_t mm = FCtrl->MovieMode;
+    if (mm != 1 && mm != 3 && ShowFrozen == 0 && TransKind == 0 && HumManage) {
+      HumManage->DrawOverlays();
+      HumManage->DrawPosition();
+    }
+    if (SportManage) SportManage->DrawOver();
+    if (Player && Player->FightState != 0) {
+      if (FightField) FightField->DrawFighterOverlays();
+      if (HumManage) {
+        if (Player->CampCountMode == 0)
+          HumManage->DrawKillCounts();
+        else
+          HumManage->DrawAliveCount();
+        HumManage->DrawExpBonus();
+      }
+      if (FightField) FightField->DrawCursorFighterInfo();
+    }
+    if (GdThingManage) GdThingManage->DrawHoveredLabel();
+    if (EventManage) EventManage->DrawSpeech();
+    if (Px_UIHandler) Px_UIHandler->Frame();
+    if (Px_DragItem) Px_DragItem->Frame(Px_HInputDevice);
+  }
+
+  if (PicDB) PicDB->AgeSurfaces();
+  AboutSound();
+  if (EventManage && !(Player && Player->BusyState == 2)) EventManage->Process();
+  if (GamePlatform && GamePlatform->Sliding != 0) GamePlatform->UpdateSlide();
+  if (Player && (Player->TaskRefresh1 != 0 || Player->TaskRefresh2 != 0) && gw_TaskViewForm)
+    gw_TaskViewForm->RefreshTasks();
+  if (INNAnsForm) INNAnsForm->UpdateRest();
+  if (QuizForm) QuizForm->Draw();
+  if (Lv_Day55QuestManage) Lv_Day55QuestManage->DrawDay55QuizForms();
+  if (GameCursor) GameCursor->Update();
+  FCtrl->KeepAlive();
+  DXDraw1->Flip();
+}
+
+void TForm1::DXTimer1Activate() {
+  if (FCtrl && FCtrl->InWorld != 0) DipAmbientVolume();
+}
+
+void TForm1::DXTimer1Deactivate() {
+  if (!SoundReady || !FCtrl || FCtrl->InWorld == 0 || SoundMode != 1) return;
+  try {
+    MediaPlayer2->Stop();
+    MediaPlayer2->Enabled = false;
+  } catch (...) {
+  }
+}

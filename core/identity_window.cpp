@@ -1,0 +1,3 @@
+#include "core/identity_window.h"
+
+TPx_Undeviating* Px_Undeviating = nullptr;

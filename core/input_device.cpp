@@ -1,0 +1,3 @@
+#include "core/input_device.h"
+
+TPx_HInputDevice* Px_HInputDevice = nullptr;

@@ -1,0 +1,32 @@
+#include "core/loading_thread.h"
+
+#include <exception>
+
+#include "platform/application.h"
+
+TLoadingThread::TLoadingThread(std::function<void()> method) : method_(std::move(method)) {
+  // The procedure is stored before the thread starts, so Execute always finds it.
+  thread_ = std::thread([this] { Execute(); });
+}
+
+TLoadingThread::~TLoadingThread() {
+  WaitFor();
+}
+
+void TLoadingThread::WaitFor() {
+  if (thread_.joinable()) thread_.join();
+}
+
+void TLoadingThread::Execute() {
+  if (!method_) return;
+  try {
+    method_();
+  } catch (...) {
+    // What the procedure raises ends it there; the application's handler
+    // hears of it on the main thread.
+    if (Application) {
+      auto error = std::current_exception();
+      Application->Post([error] { Application->HandleException(error); });
+    }
+  }
+}

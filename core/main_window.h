@@ -1,0 +1,160 @@
+#pragma once
+// TForm1, the game's main window: the drawing surface with its frame timer,
+// the game and status sockets, the sound output and the media players, the
+// hidden diagnostic memo and debug panels, and the routines of its
+// creation, its frame loop and its wire transport.
+#include <array>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/client_socket.h"
+#include "platform/display.h"
+#include "platform/dx_timer.h"
+#include "platform/forms.h"
+#include "platform/library.h"
+#include "platform/sound_mixer.h"
+#include "platform/thai_break.h"
+#include "platform/types.h"
+
+class TLoadingThread;
+
+class TForm1 : public TForm {
+ public:
+  // Makes the components as the form's design has them; the creation steps
+  // themselves run in FormCreate, the release in FormDestroy.
+  explicit TForm1(TComponent* AOwner = nullptr);
+  ~TForm1() override;
+
+  std::unique_ptr<TDXDraw> DXDraw1;
+  std::unique_ptr<TDXTimer> DXTimer1;
+  std::unique_ptr<TDXSound> DXSound1;
+  std::unique_ptr<TClientSocket> ClientSocket1;  // the game server
+  std::unique_ptr<TClientSocket> ClientSocket3;  // the server-status service
+  std::unique_ptr<TMediaPlayer> MediaPlayer1;    // the start-up music
+  std::unique_ptr<TMediaPlayer> MediaPlayer2;    // the in-game music player
+  TMemo* Memo1 = nullptr;                        // hidden diagnostic text
+  TPanel* TabControl2 = nullptr;                 // debug panels
+  TPanel* Panel1 = nullptr;
+  TPanel* Panel4 = nullptr;
+
+  uint8_t ScreenMode = 1;  // 1 full screen, 2 windowed
+  TTEBreak* BreakHandle = nullptr;
+  std::unique_ptr<TLoadingThread> LoadingThread;
+  int32_t StartPic = -1;
+  uint8_t StartPicFrame = 0;
+  int32_t StartPicWidth = 0;
+  int32_t StartPicHeight = 0;
+  int32_t LoadAnimPic = -1;
+  uint8_t LoadAnimFrame = 0;
+  int32_t LoadAnimWidth = 0;
+  int32_t LoadAnimHeight = 0;
+  uint8_t TransStep = 0;
+  uint8_t SkipNextChar = 0;
+  uint8_t ShowFrozen = 0;
+  uint8_t MovieStill = 0;
+  uint8_t TransKind = 0;
+  std::function<void()> OnTransitionDone;
+  uint8_t ZoomLevel = 0;
+  TRect ZoomRect{0, 0, 800, 600};
+  uint32_t PotionStamp = 0;
+
+  // Creation and release.
+  void FormCreate();
+  void FormDestroy();
+  void HandleExcepts(std::exception_ptr e);
+  void WindowsKind(uint8_t kind);
+  void InitialDXDraw();
+  void DXDraw1RestoreSurface();
+  bool CheckBrowser(int32_t x, int32_t y) const;
+  void CheckStartMusic();
+  void PanZoomRect();
+  // False when an error ended the creation early; the program then ends.
+  bool Created() const { return created_; }
+
+  // Frame loop.
+  void DXTimer1Timer();
+  void DXTimer1Activate();
+  void DXTimer1Deactivate();
+  void DrawStillBuf();
+  void CopyBufToStillBuf();
+  void RestoreFrozen();
+  TPoint shakeStillBuf();
+  void CopyBufToGridBuf();
+  void freeGridBuf();
+  void ShrinkZoomRect();
+  void GrowZoomRect();
+  // The zoomed copy of the frame buffer onto the back surface.
+  void DrawZoomedStillBuf();
+
+  // Start-up loader.
+  void LoadGame();
+  void DrawLoadingFrame();
+
+  // Input of the world, once per world frame.
+  void HoldToWalk();
+  void KeyboardWalk();
+  void MouseArrowPlay();
+  // Ambient sounds of the map's zones.
+  void AboutSound();
+
+  // Small routines of the window.
+  void SetSystemVolume(uint8_t level);
+  void CopyToBackSurface(const uint16_t* source, int32_t sourcePitch, int32_t x, int32_t y,
+                         const TRect& sourceRect);
+  void AutoUsePotion();
+  bool ReadIniValue(const std::string& fileName, const std::string& section, const std::string& key,
+                    std::string& value);
+
+  // Wire transport.
+  void Hx_AddSedQueue(const std::string& body);
+  void Hx_DelSedQueue();
+  void Hx_AddRevQueue(const std::string& body);
+  void Hx_DelRevQueue();
+  void ClientSocket1Read(TClientSocket& socket);
+  // The read event's work on the bytes it took: unscramble, collect, cut
+  // the complete frames out and queue their bodies.
+  void TakeReceived(const std::string& scrambled);
+  void ClientSocket1Connect(TClientSocket& socket);
+  void ClientSocket1Disconnect(TClientSocket& socket);
+  void ClientSocket1Error(TClientSocket& socket, TErrorEvent kind, int& errorCode);
+
+  // Server-status connection.
+  void OpenStatusConnection(const std::string& address, uint16_t port);
+  void ClientSocket3Read(TClientSocket& socket);
+  void ClientSocket3Error(TClientSocket& socket, TErrorEvent kind, int& errorCode);
+
+  // Screen transitions.
+  void StartTransition(uint8_t kind);
+  void Transition();
+
+ private:
+  void CreateSteps();
+  void CloseRequested();
+  TSharedLibrary spriteblit_;
+  bool created_ = false;
+};
+
+extern TForm1* Form1;
+
+// Globals set by the main window's creation.
+extern uint8_t Rgb555Display;
+extern std::array<int8_t, 256> CursorTable;
+extern uint16_t ScreenWidth;
+extern uint16_t ScreenHeight;
+extern uint16_t ScreenCenterX;
+extern uint16_t ScreenCenterY;
+extern TDirectDrawSurface* RoleFrameSurface;
+
+// The frame buffer of the world (ScreenWidth x ScreenHeight 16-bit pixels),
+// its frozen copy, and the 20 x 15 tiles of 40 x 40 pixels cut from it.
+extern uint16_t* StillBuf;
+extern uint16_t* FrozenBuf;
+constexpr int GridColumns = 20;
+constexpr int GridRows = 15;
+constexpr int GridTileSize = 40;
+extern std::array<std::array<uint16_t*, GridRows>, GridColumns> GridBuf;
+// timeGetTime at the start of every drawn tick.
+extern uint32_t FrameTime;

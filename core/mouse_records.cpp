@@ -1,0 +1,4 @@
+#include "core/mouse_records.h"
+
+TfMouse* fMouse = nullptr;
+TMouseInfo* MouseInfo = nullptr;

@@ -1,0 +1,3 @@
+#include "core/screenshots.h"
+
+Tym_CheckBmp* CheckRecord = nullptr;

@@ -1,0 +1,3 @@
+#include "core/select_server.h"
+
+TPx_SelectServer* Px_SelectServer = nullptr;

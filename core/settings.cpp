@@ -1,0 +1,33 @@
+#include "core/settings.h"
+
+#include "platform/files.h"
+#include "platform/ini_file.h"
+
+TClientSettings ClientSettings;
+
+namespace {
+constexpr const char* Section = "System";
+
+template <typename T>
+void ReadNumber(const TIniFile& ini, const char* key, T& value, int32_t lowest, int32_t highest) {
+  const int32_t v = ini.ReadInteger(Section, key, int32_t(value));
+  if (v >= lowest && v <= highest) value = T(v);
+}
+
+void ReadText(const TIniFile& ini, const char* key, std::string& value) {
+  const std::string v = ini.ReadString(Section, key, "");
+  if (!v.empty()) value = v;
+}
+}  // namespace
+
+void TClientSettings::Load() {
+  *this = TClientSettings();
+  const TIniFile ini(AppPath + "Setup.ini");
+  ReadNumber(ini, "WireKey", WireKey, 0, 255);
+  ReadNumber(ini, "AgreementKey", AgreementKey, 0, 255);
+  ReadText(ini, "LightAddress", LightAddress);
+  ReadText(ini, "OfficialSite", OfficialSite);
+  ReadText(ini, "AuctionSite", AuctionSite);
+  ReadNumber(ini, "GamePort", GamePort, 1, 65535);
+  ReadNumber(ini, "StatusPort", StatusPort, 1, 65535);
+}

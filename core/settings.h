@@ -1,0 +1,28 @@
+#pragma once
+// Values the client carries built in that are left to the installation:
+// read from Setup.ini in the program folder, section System, each with a
+// built-in default.
+#include <cstdint>
+#include <string>
+
+struct TClientSettings {
+  static constexpr uint8_t DefaultWireKey = 0xA7;
+  static constexpr uint8_t DefaultAgreementKey = 0x5C;
+  static constexpr uint16_t DefaultGamePort = 6414;
+  static constexpr uint16_t DefaultStatusPort = 6416;
+
+  // Setup.ini, section System:
+  uint8_t WireKey = DefaultWireKey;                      // WireKey: the stream's XOR key byte
+  uint8_t AgreementKey = DefaultAgreementKey;            // AgreementKey: key of txt\AgreeT.dat
+  std::string LightAddress = "127.0.0.1";                // LightAddress: the server-status service
+  std::string OfficialSite = "http://www.example.com/";  // OfficialSite
+  std::string AuctionSite = "http://auction.example.com/";  // AuctionSite
+  uint16_t GamePort = DefaultGamePort;                      // GamePort
+  uint16_t StatusPort = DefaultStatusPort;                  // StatusPort
+
+  // Reads AppPath + "Setup.ini"; a missing file, section or key (or an empty
+  // or out-of-range value) keeps the default.
+  void Load();
+};
+
+extern TClientSettings ClientSettings;

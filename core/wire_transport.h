@@ -1,0 +1,61 @@
+#pragma once
+// The game connection's byte stream turned into messages and back: the
+// connection and frame control record TFCtrl, the send and receive queues,
+// and the frame constants. The pumps and the socket events are members of
+// the main window (core/main_window.h).
+#include <cstdint>
+#include <string>
+
+#include "platform/forms.h"
+#include "platform/string_list.h"
+
+// Every frame, both ways: F4 44, the body's length (u16), the body.
+constexpr uint8_t FrameMark1 = 0xF4;
+constexpr uint8_t FrameMark2 = 0x44;
+constexpr size_t FrameHeaderSize = 4;
+// The send pump leaves at least this long between two send attempts.
+constexpr uint32_t SendIntervalMs = 100;
+// The receive pump dispatches at most this many messages per tick.
+constexpr int DispatchPerTick = 50;
+// One keep-alive at most this often while in the world.
+constexpr uint32_t KeepAliveIntervalMs = 600000;
+
+class TFCtrl : public TObject {
+ public:
+  TFCtrl();
+
+  uint8_t InWorld = 0;
+  uint8_t LoggedIn = 0;
+  uint8_t DisconnectShown = 0;
+  std::string RecvBuf;  // unscrambled bytes not yet cut into frames
+  uint8_t DispatchHold = 0;
+  uint32_t SendStamp = 0;
+  uint8_t DebugShow1 = 1;
+  uint8_t DebugShow2 = 1;
+  uint8_t DebugShow3 = 1;
+  std::string DisconnectText;
+  uint8_t HideHumans = 0;
+  uint8_t MovieMode = 0;
+  uint8_t TransferWait = 0;
+  uint32_t WalkStamp = 0;
+  std::string RemoteAddress;
+  std::string LocalAddress;
+  uint8_t AreaSide = 0;
+  uint32_t KeepAliveStamp = 0;
+  uint8_t TipPending = 0;
+
+  // Every byte XORed with the key; a key of 0 means the configured wire key.
+  static std::string Encode(const std::string& text, uint8_t key);
+  static std::string Decode(const std::string& text, uint8_t key);
+
+  void SetInWorld(uint8_t value);
+  static void YieldSlice();
+  bool KeepAliveDue();
+  void KeepAlive();
+};
+
+extern TFCtrl* FCtrl;
+// Frames waiting to leave (plain, scrambled when written) and received
+// bodies waiting for the dispatcher; index 0 is the oldest.
+extern TStringList* SedQueue;
+extern TStringList* RevQueue;

@@ -1,0 +1,5 @@
+#include "fight/fight_manage.h"
+
+TCalculator* Calculator = nullptr;
+TFightManage* FightManage = nullptr;
+TFightField* FightField = nullptr;

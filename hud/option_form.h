@@ -1,0 +1,18 @@
+#pragma once
+// THx_OptionForm: the options window (global Hx_OptionForm, made by the
+// start-up loader). Until the window is built it holds the music and sound
+// switches at their first values and has no settings to apply.
+#include <cstdint>
+
+#include "ui/gr_basic.h"
+
+class THx_OptionForm : public TPx_GrBasic {
+ public:
+  uint8_t MusicOn = 1;  // the music switch, 1 = on
+  uint8_t SoundOn = 1;  // the sound effect switch, 1 = on
+
+  // Turns the option values into the sound object's volumes.
+  void ApplySound() {}
+};
+
+extern THx_OptionForm* Hx_OptionForm;

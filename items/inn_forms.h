@@ -1,0 +1,18 @@
+#pragma once
+// TINNAnsForm: the inn keeper's answer window, which plays the rest at an
+// inn (made by the start-up loader).
+#include <cstdint>
+
+#include "ui/gr_basic.h"
+
+class TINNAnsForm : public TPx_GrBasic {
+ public:
+  // Set by the server's rest message; the rest sequence runs while they are.
+  uint8_t RestStarted = 0;
+  uint8_t Resting = 0;
+  // Once per frame: plays the rest, and at its end lets the receive queue go
+  // on. The rest has no steps of its own yet, so it ends at once.
+  void UpdateRest();
+};
+
+extern TINNAnsForm* INNAnsForm;

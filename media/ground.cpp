@@ -1,0 +1,7 @@
+#include "media/ground.h"
+
+#include "platform/random.h"
+
+TGround* Ground = nullptr;
+
+TGround::TGround() : Index(Random(6)) {}

@@ -1,0 +1,4 @@
+#include "media/wmg_data.h"
+
+THx_WmgData* GroundMmg = nullptr;
+THx_WmgData* WemMmg = nullptr;

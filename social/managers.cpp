@@ -1,0 +1,4 @@
+#include "social/managers.h"
+
+THx_OrganManage* OrganManage = nullptr;
+TCityManage* CityManage = nullptr;

@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include "core/main_window.h"
+#include "core/wire_transport.h"
+#include "fight/fight_manage.h"
+#include "platform/random.h"
+#include "tests/core/main_window_fixture.h"
+#include "world/movie.h"
+#include "world/player.h"
+
+namespace {
+class FrameLoopTest : public MainWindowTest {
+ protected:
+  bool ShownIsBlack() {
+    for (int y = 0; y < 600; y += 7)
+      for (int x = 0; x < 800; x += 7)
+        if (Shown().Pixel(x, y) != 0) return false;
+    return true;
+  }
+  void EnterWorld() { FCtrl->SetInWorld(1); }
+  uint32_t Flips() { return Form1->DXDraw1->FlipCount(); }
+};
+
+TEST_F(FrameLoopTest, PreWorldIsBlackPlusWhatExists) {
+  Back().Fill(0x1234);
+  FillStillBuf();
+  const uint32_t flips = Flips();
+  Form1->DXTimer1Timer();
+  EXPECT_EQ(Flips(), flips + 1);
+  EXPECT_TRUE(ShownIsBlack());
+  EXPECT_EQ(Still(10, 10), Pattern(10, 10)) << "the pre-world screen never shows the frame buffer";
+}
+
+TEST_F(FrameLoopTest, TransferWaitShowsOnlyTheWaitScreenButTheNetworkGoesOn) {
+  EnterWorld();
+  ConnectionOpen = 1;
+  clock_->SetTick(700000);
+  FCtrl->TransferWait = 1;
+  RevQueue->Add(std::string("\x63\x01", 2));
+  const uint32_t flips = Flips();
+  const uint8_t frame = Form1->LoadAnimFrame;
+  Form1->DXTimer1Timer();
+  EXPECT_EQ(RevQueue->Count(), 0);
+  EXPECT_EQ(SedQueue->Count(), 0) << "no keep-alive while waiting";
+  EXPECT_EQ(Flips(), flips + 1);
+  EXPECT_EQ(Form1->LoadAnimFrame, (frame + 1) % 4);
+}
+
+TEST_F(FrameLoopTest, WorldFrameReachesTheScreenAndTheBufferStartsBlack) {
+  EnterWorld();
+  FillStillBuf();
+  Form1->DXTimer1Timer();
+  EXPECT_EQ(Shown().Pixel(0, 0), Pattern(0, 0));
+  EXPECT_EQ(Shown().Pixel(799, 599), Pattern(799, 599));
+  EXPECT_EQ(Shown().Pixel(123, 456), Pattern(123, 456));
+  EXPECT_TRUE(StillBufEmpty());
+  EXPECT_EQ(FrameTime, timeGetTime());
+}
+
+TEST_F(FrameLoopTest, ZoomShowsTheZoomRectangleScaledUp) {
+  for (int i = 0; i < 12; ++i) Form1->ShrinkZoomRect();
+  EXPECT_EQ(Form1->ZoomLevel, 9);
+  EXPECT_EQ(Form1->ZoomRect, (TRect{180, 135, 620, 465}));
+  EnterWorld();
+  FillStillBuf();
+  Form1->DXTimer1Timer();
+  EXPECT_EQ(Shown().Pixel(0, 0), Pattern(180, 135));
+  EXPECT_EQ(Shown().Pixel(400, 300), Pattern(400, 300));
+  EXPECT_TRUE(StillBufEmpty());
+}
+
+TEST_F(FrameLoopTest, GrowingTheZoomKeepsItOnTheScreen) {
+  for (int i = 0; i < 3; ++i) Form1->ShrinkZoomRect();
+  Form1->ZoomRect = TRect{0, 0, 680, 510};
+  Form1->GrowZoomRect();
+  EXPECT_EQ(Form1->ZoomLevel, 2);
+  EXPECT_EQ(Form1->ZoomRect, (TRect{0, 0, 720, 540}));
+  Form1->ZoomRect = TRect{120, 90, 800, 600};
+  Form1->GrowZoomRect();
+  EXPECT_EQ(Form1->ZoomRect, (TRect{80, 60, 800, 600}));
+  Form1->GrowZoomRect();
+  Form1->GrowZoomRect();
+  EXPECT_EQ(Form1->ZoomLevel, 0);
+}
+
+TEST_F(FrameLoopTest, FrozenFrameStandsInForTheWorld) {
+  FillStillBuf();
+  Form1->CopyBufToStillBuf();
+  std::fill(StillBuf, StillBuf + 800 * 600, 0);
+  Form1->ShowFrozen = 1;
+  EnterWorld();
+  Form1->DXTimer1Timer();
+  EXPECT_EQ(Shown().Pixel(321, 123), Pattern(321, 123));
+}
+
+TEST_F(FrameLoopTest, ShakingFightBackgroundMovesByTheOffsetItStores) {
+  FillStillBuf();
+  Form1->CopyBufToStillBuf();
+  std::fill(StillBuf, StillBuf + 800 * 600, 0);
+  Form1->ShowFrozen = 1;
+  FightField = new TFightField;
+  FightField->ShakeSwitch = 1;
+  Player->FightState = 1;
+  EnterWorld();
+  SetRandSeed(7);
+  for (int i = 0; i < 5; ++i) {
+    Form1->DXTimer1Timer();
+    const int dx = FightField->ShakeX, dy = FightField->ShakeY;
+    EXPECT_GE(dx, -5);
+    EXPECT_LE(dx, 4);
+    EXPECT_GE(dy, -5);
+    EXPECT_LE(dy, 4);
+    EXPECT_EQ(Shown().Pixel(400 + dx, 300 + dy), Pattern(400, 300));
+  }
+  delete FightField;
+  FightField = nullptr;
+}
+
+TEST_F(FrameLoopTest, SceneThatEndsHoldsItsLastFrameWithoutAFlip) {
+  EnterWorld();
+  for (int i = 0; i < 2; ++i) Form1->ShrinkZoomRect();
+  FCtrl->MovieMode = 1;
+  CurrentMovie = new TMovie(Form1->DXDraw1.get());
+  const uint32_t flips = Flips();
+  Form1->DXTimer1Timer();
+  EXPECT_EQ(FCtrl->MovieMode, 2);
+  EXPECT_EQ(Form1->MovieStill, 1);
+  EXPECT_EQ(CurrentMovie, nullptr);
+  EXPECT_NE(FrozenBuf, nullptr);
+  EXPECT_EQ(Form1->ZoomLevel, 0);
+  EXPECT_EQ(Form1->ZoomRect, (TRect{0, 0, 800, 600}));
+  EXPECT_EQ(Flips(), flips);
+  Form1->DXTimer1Timer();
+  EXPECT_EQ(Flips(), flips) << "held: nothing is flipped";
+  Form1->MovieStill = 0;
+  Form1->DXTimer1Timer();
+  EXPECT_EQ(Flips(), flips + 1) << "released: the world is drawn";
+}
+
+TEST_F(FrameLoopTest, QueuedSceneStartsWhenTheLastOneEnds) {
+  EnterWorld();
+  FCtrl->MovieMode = 3;
+  CurrentMovie = new TMovie(Form1->DXDraw1.get());
+  MovieQueue->Add("s2");
+  Form1->DXTimer1Timer();
+  ASSERT_NE(CurrentMovie, nullptr);
+  EXPECT_EQ(CurrentMovie->Scene, "s2");
+  EXPECT_EQ(FCtrl->MovieMode, 1);
+  EXPECT_EQ(MovieQueue->Count(), 0);
+  EXPECT_EQ(Form1->MovieStill, 0);
+}
+
+TEST_F(FrameLoopTest, WithoutADisplayOnlyTheNetworkRuns) {
+  EnterWorld();
+  Form1->DXDraw1->LoseSurfaces();
+  RevQueue->Add(std::string("\x63\x01", 2));
+  const uint32_t flips = Flips();
+  Form1->DXTimer1Timer();
+  EXPECT_EQ(RevQueue->Count(), 0);
+  EXPECT_EQ(Flips(), flips);
+  Form1->DXDraw1->Restore();
+  Form1->DXTimer1Timer();
+  EXPECT_EQ(Flips(), flips + 1);
+}
+
+TEST_F(FrameLoopTest, KeepAliveAtTheEndOfAWorldTick) {
+  ConnectionOpen = 1;
+  clock_->SetTick(600000);
+  Form1->DXTimer1Timer();
+  EXPECT_EQ(SedQueue->Count(), 0) << "not before the world";
+  EnterWorld();
+  Form1->DXTimer1Timer();
+  ASSERT_EQ(SedQueue->Count(), 1);
+  EXPECT_EQ((*SedQueue)[0], std::string("\xF4\x44\x02\x00\x0A\x01", 6));
+}
+
+TEST_F(FrameLoopTest, TransitionBeforeTheWorldStepsAndEnds) {
+  bool done = false;
+  Form1->StartTransition(2);
+  Form1->OnTransitionDone = [&] { done = true; };
+  Form1->DXTimer1Timer();
+  EXPECT_TRUE(done);
+  EXPECT_EQ(Form1->TransKind, 0);
+}
+
+TEST_F(FrameLoopTest, TilesAreCutFromTheFrameBuffer) {
+  FillStillBuf();
+  Form1->CopyBufToGridBuf();
+  ASSERT_NE(GridBuf[3][2], nullptr);
+  EXPECT_EQ(GridBuf[3][2][6 * 40 + 5], Pattern(125, 86));
+  EXPECT_EQ(GridBuf[19][14][39 * 40 + 39], Pattern(799, 599));
+  Form1->CopyBufToGridBuf();
+  Form1->freeGridBuf();
+  EXPECT_EQ(GridBuf[3][2], nullptr);
+}
+
+TEST_F(FrameLoopTest, NewFrozenCopyReplacesTheOld) {
+  FillStillBuf();
+  Form1->CopyBufToStillBuf();
+  const uint16_t* first = FrozenBuf;
+  ASSERT_NE(first, nullptr);
+  Form1->CopyBufToStillBuf();
+  EXPECT_EQ(FrozenBuf[800 * 10 + 10], Pattern(10, 10));
+}
+}  // namespace

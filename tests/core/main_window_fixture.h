@@ -1,0 +1,90 @@
+#pragma once
+// The main window made as the program makes it (headless), in a program
+// folder of the test's own, with the clock in the test's hand. The loader
+// has ended and the frame timer is stopped again, so that the test calls the
+// tick itself.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/display_mode.h"
+#include "core/loading_thread.h"
+#include "core/main_window.h"
+#include "core/protocol.h"
+#include "core/settings.h"
+#include "core/wire_transport.h"
+#include "games/managers.h"
+#include "items/managers.h"
+#include "media/ground.h"
+#include "media/picture_store.h"
+#include "platform/application.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "tests/core/temp_folder.h"
+#include "tests/kit/dialog_recorder.h"
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  // Files the test wants in the program folder before the window is made.
+  virtual void Prepare() {}
+  virtual void Configure(TForm1&) {}
+
+  void SetUp() override {
+    app_ = std::make_unique<TApplication>();
+    Application = app_.get();
+    clock_ = std::make_unique<TFakeClock>(5000);
+    DesktopModes = TDesktopModes();
+    // No status service: nothing listens on port 1.
+    folder_.Write("Setup.ini", "[System]\r\nLightAddress=127.0.0.1\r\nStatusPort=1\r\n");
+    Prepare();
+    Application->ExeName = folder_.Folder() + "client";
+    Form1 = new TForm1;
+    Configure(*Form1);
+    Form1->FormCreate();
+    ASSERT_TRUE(Form1->Created());
+    if (Form1->LoadingThread) Form1->LoadingThread->WaitFor();
+    Form1->DXTimer1->SetEnabled(false);
+  }
+
+  void TearDown() override {
+    Form1->FormDestroy();
+    delete Form1;
+    Form1 = nullptr;
+    delete PicDB;
+    PicDB = nullptr;
+    delete Ground;
+    Ground = nullptr;
+    delete WaterManage;
+    WaterManage = nullptr;
+    delete WaterWarBankManage;
+    WaterWarBankManage = nullptr;
+    delete[] FrozenBuf;
+    FrozenBuf = nullptr;
+    Form1 = nullptr;
+    ConnectionOpen = 0;
+    clock_.reset();
+    Application = nullptr;
+    app_.reset();
+  }
+
+  TDirectDrawSurface& Back() { return *Form1->DXDraw1->Surface(); }
+  TDirectDrawSurface& Shown() { return *Form1->DXDraw1->Primary(); }
+  uint16_t& Still(int x, int y) { return StillBuf[size_t(y) * ScreenWidth + size_t(x)]; }
+  // A picture in the frame buffer where each pixel tells its place.
+  static uint16_t Pattern(int x, int y) { return uint16_t((x * 7 + y * 13) % 0xFFFF + 1); }
+  void FillStillBuf() {
+    for (int y = 0; y < ScreenHeight; ++y)
+      for (int x = 0; x < ScreenWidth; ++x) Still(x, y) = Pattern(x, y);
+  }
+  bool StillBufEmpty() {
+    for (size_t i = 0; i < size_t(ScreenWidth) * ScreenHeight; ++i)
+      if (StillBuf[i] != 0) return false;
+    return true;
+  }
+
+  std::unique_ptr<TApplication> app_;
+  std::unique_ptr<TFakeClock> clock_;
+  TempFolder folder_;
+  ScopedDialogRecorder dialogs_;
+};

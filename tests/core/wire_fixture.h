@@ -1,0 +1,92 @@
+#pragma once
+// A main window with its connection record and queues, talking to the
+// scripted server over a real socket, with the clock in the test's hand.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/main_window.h"
+#include "core/protocol.h"
+#include "core/settings.h"
+#include "core/wire_transport.h"
+#include "platform/application.h"
+#include "platform/clock.h"
+#include "tools/body_builder.h"
+#include "tools/scripted_server.h"
+
+// Generous: a guard against a hang, never a measure of speed.
+constexpr uint32_t WaitMs = 10000;
+
+class WireTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app_ = std::make_unique<TApplication>();
+    Application = app_.get();
+    clock_ = std::make_unique<TFakeClock>(1000000);
+    ClientSettings = TClientSettings();
+    FCtrl = new TFCtrl;
+    SedQueue = new TStringList;
+    RevQueue = new TStringList;
+    FConnect = new TFConnect;
+    Form1 = new TForm1;
+    ConnectionOpen = 1;
+    server_ = std::make_unique<TScriptedServer>(ClientSettings.WireKey);
+    ASSERT_TRUE(server_->Listening());
+  }
+
+  void TearDown() override {
+    delete Form1;
+    Form1 = nullptr;
+    delete FConnect;
+    FConnect = nullptr;
+    delete RevQueue;
+    RevQueue = nullptr;
+    delete SedQueue;
+    SedQueue = nullptr;
+    delete FCtrl;
+    FCtrl = nullptr;
+    ConnectionOpen = 0;
+    server_.reset();
+    clock_.reset();
+    Application = nullptr;
+    app_.reset();
+  }
+
+  void Open() {
+    Form1->ClientSocket1->Address = "127.0.0.1";
+    Form1->ClientSocket1->Port = server_->Port();
+    Form1->ClientSocket1->Open();
+  }
+
+  void Connect() {
+    Open();
+    ASSERT_TRUE(Until([] { return Form1->ClientSocket1->Connected(); }));
+    ASSERT_TRUE(server_->WaitConnections(1, WaitMs));
+  }
+
+  template <typename F>
+  bool Until(F done) {
+    return Application->ProcessMessagesUntil(done, WaitMs);
+  }
+
+  // The network steps of a frame tick.
+  void Tick() {
+    Form1->Hx_DelSedQueue();
+    Form1->Hx_DelRevQueue();
+  }
+
+  // Lets the send pump's interval pass, then ticks.
+  void TickLater(uint32_t ms = SendIntervalMs) {
+    clock_->Advance(ms);
+    Tick();
+  }
+
+  std::string Wire(const std::string& body) {
+    return WireScramble(WireFrame(body), ClientSettings.WireKey);
+  }
+
+  std::unique_ptr<TApplication> app_;
+  std::unique_ptr<TFakeClock> clock_;
+  std::unique_ptr<TScriptedServer> server_;
+};

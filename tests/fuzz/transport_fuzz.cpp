@@ -1,0 +1,56 @@
+// Arbitrary bytes from the game server, cut into arbitrary reads, through
+// the read splitting and the receive pump with its dispatcher.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "core/main_window.h"
+#include "core/protocol.h"
+#include "core/wire_transport.h"
+#include "hud/will_close_form.h"
+#include "items/inn_forms.h"
+#include "platform/application.h"
+#include "world/player.h"
+
+namespace {
+void Setup() {
+  Application = new TApplication;
+  FCtrl = new TFCtrl;
+  SedQueue = new TStringList;
+  RevQueue = new TStringList;
+  FConnect = new TFConnect;
+  Form1 = new TForm1;
+  Player = new TPlayer;
+  WillCloseForm = new TKo_WillCloseForm1;
+  INNAnsForm = new TINNAnsForm;
+  ConnectionOpen = 1;
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static bool ready = (Setup(), true);
+  (void)ready;
+  FCtrl->RecvBuf.clear();
+  FCtrl->DispatchHold = 0;
+  RevQueue->Clear();
+  SedQueue->Clear();
+  Form1->Memo1->Clear();
+
+  // The first byte sets the size of the reads, so that frames fall across
+  // read boundaries in every way.
+  if (size == 0) return 0;
+  const size_t piece = size_t(data[0] % 64) + 1;
+  const std::string bytes(reinterpret_cast<const char*>(data + 1), size - 1);
+  for (size_t at = 0; at < bytes.size(); at += piece) {
+    Form1->TakeReceived(bytes.substr(at, piece));
+    if (FCtrl->RecvBuf.size() > 65535 + 4) __builtin_trap();
+    Form1->Hx_DelRevQueue();
+    INNAnsForm->UpdateRest();
+  }
+  for (int tick = 0; tick < 64 && RevQueue->Count() > 0; ++tick) {
+    Form1->Hx_DelRevQueue();
+    INNAnsForm->UpdateRest();
+  }
+  if (RevQueue->Count() != 0) __builtin_trap();
+  return 0;
+}

@@ -1,0 +1,42 @@
+#include "tools/pack_writer.h"
+
+#include <algorithm>
+
+namespace {
+
+void Put(std::vector<uint8_t>& out, uint32_t value, unsigned bytes) {
+  for (unsigned i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
+}
+
+void PutEntry(std::vector<uint8_t>& out, const PackEntry& e) {
+  const size_t start = out.size();
+  out.push_back(e.nameLength == 0xFF ? static_cast<uint8_t>(std::min<size_t>(e.name.size(), 23))
+                                     : e.nameLength);
+  for (size_t i = 0; i < 23; ++i)
+    out.push_back(i < e.name.size() ? static_cast<uint8_t>(e.name[i]) : 0);
+  out.resize(start + 24);
+  Put(out, e.offset, 4);
+  Put(out, e.size, 4);
+}
+
+}  // namespace
+
+std::vector<uint8_t> EncodeRawPack(uint16_t count, const std::vector<PackEntry>& entries,
+                                   const std::vector<uint8_t>& data) {
+  std::vector<uint8_t> out;
+  Put(out, count, 2);
+  for (const PackEntry& e : entries) PutEntry(out, e);
+  out.insert(out.end(), data.begin(), data.end());
+  return out;
+}
+
+std::vector<uint8_t> EncodePack(const std::vector<PackMember>& members) {
+  std::vector<PackEntry> entries;
+  std::vector<uint8_t> data;
+  uint32_t offset = 2 + 32 * uint32_t(members.size());
+  for (const PackMember& m : members) {
+    entries.push_back(PackEntry{m.name, offset + uint32_t(data.size()), uint32_t(m.bytes.size())});
+    data.insert(data.end(), m.bytes.begin(), m.bytes.end());
+  }
+  return EncodeRawPack(uint16_t(members.size()), entries, data);
+}

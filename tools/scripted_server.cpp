@@ -1,0 +1,326 @@
+#include "tools/scripted_server.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+
+#include "tools/body_builder.h"
+
+namespace {
+// Pause between the pieces of a split or dripped write, long enough for the
+// client to take each piece in a read of its own in the usual case; tests
+// that need certainty drive the pieces one by one with WaitIdle in between.
+constexpr uint32_t PieceGapMs = 30;
+constexpr int PollMs = 20;
+
+void SleepMs(uint32_t ms) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+}  // namespace
+
+TScriptedServer::TScriptedServer(uint8_t key, uint16_t port) : key_(key) {
+  listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (listenFd_ < 0) return;
+  const int one = 1;
+  setsockopt(listenFd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+  // Small, so that a client whose peer stops reading sees its writes block soon.
+  const int small = 4096;
+  setsockopt(listenFd_, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_port = htons(port);
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
+      ::listen(listenFd_, 8) != 0) {
+    ::close(listenFd_);
+    listenFd_ = -1;
+    return;
+  }
+  socklen_t len = sizeof a;
+  getsockname(listenFd_, reinterpret_cast<sockaddr*>(&a), &len);
+  port_ = ntohs(a.sin_port);
+  wakeFd_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+  thread_ = std::thread([this] { Run(); });
+}
+
+TScriptedServer::~TScriptedServer() {
+  {
+    std::lock_guard<std::mutex> g(lock_);
+    stop_ = true;
+  }
+  Wake();
+  if (thread_.joinable()) thread_.join();
+  if (connFd_ >= 0) ::close(connFd_);
+  if (listenFd_ >= 0) ::close(listenFd_);
+  if (wakeFd_ >= 0) ::close(wakeFd_);
+}
+
+std::string TScriptedServer::Hex(const std::string& bytes) {
+  std::string s;
+  char buf[4];
+  for (unsigned char c : bytes) {
+    std::snprintf(buf, sizeof buf, s.empty() ? "%02X" : " %02X", c);
+    s += buf;
+  }
+  return s;
+}
+
+void TScriptedServer::Wake() {
+  if (wakeFd_ < 0) return;
+  const uint64_t one = 1;
+  [[maybe_unused]] ssize_t n = ::write(wakeFd_, &one, sizeof one);
+}
+
+TScriptedServer& TScriptedServer::Add(TStep step) {
+  {
+    std::lock_guard<std::mutex> g(lock_);
+    steps_.push_back(std::move(step));
+  }
+  Wake();
+  return *this;
+}
+
+TScriptedServer& TScriptedServer::Expect(const std::string& body) {
+  return Add({TStep::TKind::Expect, body, {}, 0});
+}
+
+TScriptedServer& TScriptedServer::Reply(const std::string& body, std::vector<size_t> splitAt) {
+  return Add({TStep::TKind::Write, WireScramble(WireFrame(body), key_), std::move(splitAt), 0});
+}
+
+TScriptedServer& TScriptedServer::Raw(const std::string& bytes, std::vector<size_t> splitAt) {
+  return Add({TStep::TKind::Write, WireScramble(bytes, key_), std::move(splitAt), 0});
+}
+
+TScriptedServer& TScriptedServer::Drip(const std::string& body) {
+  return Add({TStep::TKind::Drip, WireScramble(WireFrame(body), key_), {}, 0});
+}
+
+TScriptedServer& TScriptedServer::Drop() {
+  return Add({TStep::TKind::Drop, {}, {}, 0});
+}
+
+TScriptedServer& TScriptedServer::Pause(uint32_t ms) {
+  return Add({TStep::TKind::Pause, {}, {}, ms});
+}
+
+void TScriptedServer::HoldReading(bool hold) {
+  {
+    std::lock_guard<std::mutex> g(lock_);
+    holdReading_ = hold;
+  }
+  Wake();
+}
+
+bool TScriptedServer::WaitIdle(uint32_t timeoutMs) {
+  std::unique_lock<std::mutex> g(lock_);
+  return changed_.wait_for(g, std::chrono::milliseconds(timeoutMs),
+                           [this] { return steps_.empty() && !running_; });
+}
+
+bool TScriptedServer::WaitReceived(size_t count, uint32_t timeoutMs) {
+  std::unique_lock<std::mutex> g(lock_);
+  return changed_.wait_for(g, std::chrono::milliseconds(timeoutMs),
+                           [&] { return received_.size() >= count; });
+}
+
+bool TScriptedServer::WaitConnections(int count, uint32_t timeoutMs) {
+  std::unique_lock<std::mutex> g(lock_);
+  return changed_.wait_for(g, std::chrono::milliseconds(timeoutMs),
+                           [&] { return connections_ >= count; });
+}
+
+bool TScriptedServer::WaitPeerClosed(uint32_t timeoutMs) {
+  std::unique_lock<std::mutex> g(lock_);
+  return changed_.wait_for(g, std::chrono::milliseconds(timeoutMs), [&] { return peerClosed_; });
+}
+
+std::vector<std::string> TScriptedServer::Received() const {
+  std::lock_guard<std::mutex> g(lock_);
+  return received_;
+}
+
+std::vector<std::string> TScriptedServer::Failures() const {
+  std::lock_guard<std::mutex> g(lock_);
+  return failures_;
+}
+
+int TScriptedServer::Connections() const {
+  std::lock_guard<std::mutex> g(lock_);
+  return connections_;
+}
+
+size_t TScriptedServer::StrayBytes() const {
+  std::lock_guard<std::mutex> g(lock_);
+  return strayBytes_;
+}
+
+bool TScriptedServer::StepNeedsConnection(const TStep& s) const {
+  // A drop waits for a connection to drop, unless the client has already
+  // ended the last one.
+  if (s.kind == TStep::TKind::Drop) return !peerClosed_;
+  return s.kind == TStep::TKind::Write || s.kind == TStep::TKind::Drip;
+}
+
+void TScriptedServer::CloseConnection() {
+  if (connFd_ >= 0) {
+    ::shutdown(connFd_, SHUT_RDWR);
+    ::close(connFd_);
+  }
+  connFd_ = -1;
+}
+
+bool TScriptedServer::WriteAll(const std::string& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::send(connFd_, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += size_t(n);
+  }
+  return true;
+}
+
+void TScriptedServer::Parse() {
+  // Called with the lock held. The client's frames, cut as the client cuts
+  // the server's; bytes ahead of a marker are counted and skipped one by one.
+  for (;;) {
+    if (inbox_.size() < 4) return;
+    if (uint8_t(inbox_[0]) != 0xF4 || uint8_t(inbox_[1]) != 0x44) {
+      inbox_.erase(0, 1);
+      ++strayBytes_;
+      continue;
+    }
+    const size_t len = uint8_t(inbox_[2]) | size_t(uint8_t(inbox_[3])) << 8;
+    if (inbox_.size() < 4 + len) return;
+    std::string body = inbox_.substr(4, len);
+    inbox_.erase(0, 4 + len);
+    received_.push_back(body);
+    pending_.push_back(std::move(body));
+  }
+}
+
+void TScriptedServer::ReadAvailable() {
+  char buf[4096];
+  for (;;) {
+    const ssize_t n = ::recv(connFd_, buf, sizeof buf, MSG_DONTWAIT);
+    if (n > 0) {
+      std::lock_guard<std::mutex> g(lock_);
+      inbox_ += WireScramble(std::string(buf, size_t(n)), key_);
+      Parse();
+      changed_.notify_all();
+      continue;
+    }
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
+    if (n < 0 && errno == EINTR) continue;
+    CloseConnection();
+    std::lock_guard<std::mutex> g(lock_);
+    peerClosed_ = true;
+    inbox_.clear();
+    changed_.notify_all();
+    return;
+  }
+}
+
+bool TScriptedServer::TryStep(TStep& step) {
+  switch (step.kind) {
+    case TStep::TKind::Expect: {
+      std::lock_guard<std::mutex> g(lock_);
+      if (pending_.empty()) return false;
+      std::string got = std::move(pending_.front());
+      pending_.pop_front();
+      if (got != step.bytes)
+        failures_.push_back("expected " + Hex(step.bytes) + ", got " + Hex(got));
+      return true;
+    }
+    case TStep::TKind::Write: {
+      size_t from = 0;
+      std::vector<size_t> cuts = step.splitAt;
+      cuts.push_back(step.bytes.size());
+      for (size_t cut : cuts) {
+        if (cut <= from || cut > step.bytes.size()) continue;
+        if (from > 0) SleepMs(PieceGapMs);
+        if (!WriteAll(step.bytes.substr(from, cut - from))) break;
+        from = cut;
+      }
+      return true;
+    }
+    case TStep::TKind::Drip:
+      for (size_t i = 0; i < step.bytes.size(); ++i) {
+        if (i > 0) SleepMs(PieceGapMs / 3);
+        if (!WriteAll(step.bytes.substr(i, 1))) break;
+      }
+      return true;
+    case TStep::TKind::Drop: {
+      CloseConnection();
+      std::lock_guard<std::mutex> g(lock_);
+      inbox_.clear();
+      peerClosed_ = true;
+      return true;
+    }
+    case TStep::TKind::Pause:
+      SleepMs(step.ms);
+      return true;
+  }
+  return true;
+}
+
+void TScriptedServer::Run() {
+  for (;;) {
+    TStep step;
+    bool haveStep = false;
+    bool hold = false;
+    {
+      std::lock_guard<std::mutex> g(lock_);
+      if (stop_) return;
+      hold = holdReading_;
+      if (!steps_.empty() && (connFd_ >= 0 || !StepNeedsConnection(steps_.front()))) {
+        step = steps_.front();
+        haveStep = true;
+        running_ = true;
+      }
+    }
+    if (haveStep) {
+      const bool ran = TryStep(step);
+      std::lock_guard<std::mutex> g(lock_);
+      if (ran) steps_.pop_front();
+      running_ = false;
+      changed_.notify_all();
+      if (ran) continue;
+    }
+
+    pollfd fds[2] = {{wakeFd_, POLLIN, 0}, {connFd_ >= 0 ? connFd_ : listenFd_, POLLIN, 0}};
+    const nfds_t count = connFd_ >= 0 && hold ? 1 : 2;
+    if (::poll(fds, count, PollMs) <= 0) continue;
+    if (fds[0].revents & POLLIN) {
+      uint64_t count = 0;
+      [[maybe_unused]] ssize_t n = ::read(wakeFd_, &count, sizeof count);
+    }
+    if (count < 2 || fds[1].revents == 0) continue;
+    if (connFd_ >= 0) {
+      ReadAvailable();
+    } else {
+      const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
+      if (fd < 0) continue;
+      const int one = 1;
+      setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+      connFd_ = fd;
+      std::lock_guard<std::mutex> g(lock_);
+      ++connections_;
+      peerClosed_ = false;
+      inbox_.clear();
+      pending_.clear();
+      changed_.notify_all();
+    }
+  }
+}

@@ -1,0 +1,103 @@
+#pragma once
+// The scripted game server of the tests: listens on 127.0.0.1, speaks the
+// wire frames and the XOR scrambling, and plays a script of expected request
+// bodies and replies on its own thread. Steps run in the order they were
+// added; a step that needs a connection waits for the client to connect, and
+// after Drop the next such step waits for a new connection. Everything the
+// client sends is recorded, frame by frame.
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+class TScriptedServer {
+ public:
+  // port 0 picks a free port; Port() tells which.
+  explicit TScriptedServer(uint8_t key, uint16_t port = 0);
+  ~TScriptedServer();
+  TScriptedServer(const TScriptedServer&) = delete;
+  TScriptedServer& operator=(const TScriptedServer&) = delete;
+
+  uint16_t Port() const { return port_; }
+  bool Listening() const { return listenFd_ >= 0; }
+
+  // Waits for the client's next frame and compares its body.
+  TScriptedServer& Expect(const std::string& body);
+  // Sends a frame; splitAt cuts the scrambled bytes into separate writes at
+  // those offsets, with a pause between the writes.
+  TScriptedServer& Reply(const std::string& body, std::vector<size_t> splitAt = {});
+  // Sends plain bytes as they are (scrambled, not framed).
+  TScriptedServer& Raw(const std::string& bytes, std::vector<size_t> splitAt = {});
+  // Bytes that belong to no frame, ahead of what follows.
+  TScriptedServer& Stray(const std::string& bytes) { return Raw(bytes); }
+  // A frame written one byte at a time.
+  TScriptedServer& Drip(const std::string& body);
+  // Closes the connection.
+  TScriptedServer& Drop();
+  TScriptedServer& Pause(uint32_t ms);
+
+  // While held the server takes nothing from the connection, so that the
+  // client's writes back up (a receive buffer of a few kilobytes).
+  void HoldReading(bool hold);
+
+  // Waits until every step so far has run; false on timeout.
+  bool WaitIdle(uint32_t timeoutMs);
+  // Waits until at least count frames were received in all.
+  bool WaitReceived(size_t count, uint32_t timeoutMs);
+  bool WaitConnections(int count, uint32_t timeoutMs);
+  // Waits until the client has closed the current connection.
+  bool WaitPeerClosed(uint32_t timeoutMs);
+
+  std::vector<std::string> Received() const;
+  std::vector<std::string> Failures() const;
+  int Connections() const;
+  // Bytes received that were not part of any frame.
+  size_t StrayBytes() const;
+
+  // Hex text of bytes, for messages.
+  static std::string Hex(const std::string& bytes);
+
+ private:
+  struct TStep {
+    enum class TKind { Expect, Write, Drip, Drop, Pause } kind;
+    std::string bytes;  // scrambled wire bytes for Write and Drip; the body for Expect
+    std::vector<size_t> splitAt;
+    uint32_t ms = 0;
+  };
+
+  TScriptedServer& Add(TStep step);
+  void Run();
+  bool StepNeedsConnection(const TStep& s) const;
+  // Runs the head step when it can; true when it ran.
+  bool TryStep(TStep& step);
+  void ReadAvailable();
+  void Parse();
+  void CloseConnection();
+  bool WriteAll(const std::string& bytes);
+  void Wake();
+
+  const uint8_t key_;
+  uint16_t port_ = 0;
+  int listenFd_ = -1;
+  int wakeFd_ = -1;
+  int connFd_ = -1;
+
+  mutable std::mutex lock_;
+  std::condition_variable changed_;
+  std::deque<TStep> steps_;
+  bool running_ = false;  // a step is being carried out
+  bool stop_ = false;
+  std::string inbox_;  // unscrambled bytes not yet cut into frames
+  std::deque<std::string> pending_;
+  std::vector<std::string> received_;
+  std::vector<std::string> failures_;
+  int connections_ = 0;
+  bool peerClosed_ = false;
+  bool holdReading_ = false;
+  size_t strayBytes_ = 0;
+
+  std::thread thread_;
+};

@@ -1,0 +1,3 @@
+#include "ui/drag_item.h"
+
+TPx_DragItem* Px_DragItem = nullptr;

@@ -1,0 +1,3 @@
+#include "ui/online_tip.h"
+
+Tgw_OnLineTip* gw_OnLineTipForm = nullptr;

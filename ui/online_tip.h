@@ -1,0 +1,19 @@
+#pragma once
+// Tgw_OnLineTip: the online help window (made by the start-up loader).
+#include <cstdint>
+
+#include "ui/gr_basic.h"
+
+class Tgw_OnLineTip : public TPx_GrBasic {
+ public:
+  // Shows the help text of that kind and remembers the window to return to.
+  void Open(TPx_GrBasic* backTo, uint8_t helpKind) {
+    BackTo = backTo;
+    HelpKind = helpKind;
+    Show();
+  }
+  TPx_GrBasic* BackTo = nullptr;
+  uint8_t HelpKind = 0;
+};
+
+extern Tgw_OnLineTip* gw_OnLineTipForm;

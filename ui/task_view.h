@@ -1,0 +1,12 @@
+#pragma once
+// Tgw_TaskView: the task list window (global gw_TaskViewForm, made by the
+// start-up loader).
+#include "ui/gr_basic.h"
+
+class Tgw_TaskView : public TPx_GrBasic {
+ public:
+  // Rebuilds the list from the player's task flags.
+  void RefreshTasks() {}
+};
+
+extern Tgw_TaskView* gw_TaskViewForm;

@@ -1,0 +1,3 @@
+#include "ui/ui_handler.h"
+
+TPx_UIHandler* Px_UIHandler = nullptr;

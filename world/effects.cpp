@@ -1,0 +1,3 @@
+#include "world/effects.h"
+
+TYm_EffectManage* EffectManage = nullptr;

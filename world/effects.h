@@ -1,0 +1,17 @@
+#pragma once
+// TYm_EffectManage: the weather and festive effects (global EffectManage).
+// Until effects are made, none runs and nothing is drawn.
+#include <cstdint>
+
+class TYm_EffectManage {
+ public:
+  void DrawBack(int32_t) {}
+  void DrawFront(int32_t) {}
+  void ProcessBribes() {}
+  void ProcessFireworks() {}
+  void ProcessWaterBalls() {}
+  void ProcessCountdown() {}
+  void CheckTimedWeather() {}
+};
+
+extern TYm_EffectManage* EffectManage;

@@ -1,0 +1,3 @@
+#include "world/events.h"
+
+TEventManage* EventManage = nullptr;

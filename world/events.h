@@ -1,0 +1,13 @@
+#pragma once
+// TEventManage: the event engine of the maps (global EventManage). Until
+// events are read there is no scene, and nothing is pending or drawn.
+class TEventManage {
+ public:
+  void ClearScene() {}
+  void RunPending() {}
+  void DrawIndicators() {}
+  void DrawSpeech() {}
+  void Process() {}
+};
+
+extern TEventManage* EventManage;

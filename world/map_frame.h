@@ -1,0 +1,11 @@
+#pragma once
+// Tpx_MapFrame: the mini-map frame (global px_MapFrame, made by the start-up
+// loader).
+#include "ui/gr_basic.h"
+
+class Tpx_MapFrame : public TPx_GrBasic {
+ public:
+  void DrawSmallMap() {}
+};
+
+extern Tpx_MapFrame* px_MapFrame;

@@ -1,0 +1,18 @@
+#pragma once
+// The layers above the map: the floating clouds (TPx_CloudManage, global
+// CloudManage) and the sky-fight lights (TTq_SkyFight, global SkyFight),
+// both made by the start-up loader. Until they are built, none is shown.
+class TPx_CloudManage {
+ public:
+  void Process() {}
+};
+
+class TTq_SkyFight {
+ public:
+  void Update() {}
+  void DrawBack() {}
+  void DrawFront() {}
+};
+
+extern TPx_CloudManage* CloudManage;
+extern TTq_SkyFight* SkyFight;

@@ -1,0 +1,4 @@
+#include "world/tables.h"
+
+TFTalk* FTalk = nullptr;
+TFNpc* FNpc = nullptr;
