@@ -22,3 +22,7 @@ struct TDesktopModes {
 };
 
 extern TDesktopModes DesktopModes;
+
+// Takes the desktop's real size and refresh rate where the display can tell;
+// the desktop always reads 16 bits per pixel, and its one mode is the current one.
+void ReadDesktopMode();

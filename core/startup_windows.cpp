@@ -2,6 +2,7 @@
 
 #include <any>
 
+#include "core/display_mode.h"
 #include "core/main_window.h"
 #include "core/settings.h"
 #include "core/startup_info.h"
@@ -250,6 +251,7 @@ void TGmForm::Button37Click() {
 }
 
 int RunClient() {
+  ReadDesktopMode();
   auto* agreement = new TForm3(nullptr);
   agreement->FormCreate();
   const TModalResult answer = agreement->ShowModal();

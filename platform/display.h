@@ -257,3 +257,8 @@ class TDXDraw {
   TPoint mouse_;
   bool clickArmed_ = false;
 };
+
+// The desktop's current size and refresh rate (the first display). The real
+// back end asks the window system; headless there is no desktop and the
+// answer is false.
+bool QueryDesktopMode(int32_t& width, int32_t& height, int32_t& refreshRate);

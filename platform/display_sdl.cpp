@@ -5,7 +5,9 @@
 #include <stdexcept>
 
 #include "platform/application.h"
+#include "platform/backend.h"
 #include "platform/codepage.h"
+#include "platform/display.h"
 
 namespace {
 [[noreturn]] void Fail(const char* what) {
@@ -375,4 +377,18 @@ std::string TSdlWindow::ClipboardText() const {
 
 void TSdlWindow::SetClipboardText(const std::string& text) {
   SDL_SetClipboardText(Cp874ToUtf8(text).c_str());
+}
+
+bool QueryDesktopMode(int32_t& width, int32_t& height, int32_t& refreshRate) {
+  if (HeadlessBackend()) return false;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  SDL_DisplayMode mode{};
+  const bool ok = SDL_GetDesktopDisplayMode(0, &mode) == 0;
+  if (ok) {
+    width = mode.w;
+    height = mode.h;
+    refreshRate = mode.refresh_rate;
+  }
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return ok;
 }
