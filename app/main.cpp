@@ -2,6 +2,7 @@
 #include <exception>
 
 #include "core/startup_windows.h"
+#include "media/tex_pic_rects.h"
 #include "platform/application.h"
 #include "platform/backend.h"
 #include "platform/files.h"
@@ -13,6 +14,9 @@ int main(int, char** argv) {
   Application = &application;
   application.ExeName = argv[0];
   SetAppPathFromExe(argv[0]);
+  // The texture layouts of small pictures come from the cut table, read once
+  // before any window exists.
+  LoadCutsTable();
   int status = 0;
   try {
     if (!InitFormsToolkit()) throw EFormsError("no display can be opened");

@@ -5,12 +5,34 @@
 #include "core/main_window.h"
 #include "core/protocol.h"
 #include "core/wire_transport.h"
+#include "games/managers.h"
+#include "hud/managers.h"
 #include "hud/will_close_form.h"
 #include "items/inn_forms.h"
+#include "items/managers.h"
 #include "platform/codepage.h"
+#include "world/humans.h"
 #include "world/player.h"
 
 namespace {
+// A handler of another subsystem that takes the whole body, reached through
+// its owner's global; while the owner does not exist the message has no one
+// to reach.
+template <auto Owner, auto Handler>
+void To(const std::string& data) {
+  if (*Owner) ((*Owner)->*Handler)(data);
+}
+
+void ClearNpcs(const std::string&) {
+  if (HumManage) HumManage->ClearNpcs();
+}
+
+struct TSubCodeEntry {
+  uint8_t Code;
+  uint8_t SubCode;
+  void (*Handler)(const std::string& data);
+};
+
 enum TDisconnectButtons : uint8_t { dbEnd, dbBackExit, dbFixExit };
 
 struct TDisconnectReason {
@@ -83,8 +105,7 @@ constexpr std::array<TDisconnectReason, 57> DisconnectReasons = {{
 }};
 
 // Message 0: the server says why it closes the connection.
-void RevDisconnect(const std::string& data) {
-  TBodyReader in(data);
+void RevDisconnect(TBodyReader& in) {
   uint8_t reason = in.U8();
   const TDisconnectReason* r =
       reason < DisconnectReasons.size() ? &DisconnectReasons[reason] : nullptr;
@@ -129,27 +150,251 @@ void RevDisconnect(const std::string& data) {
 
 // Message 31: the inn and the warship dock. 31/10 starts the rest, which
 // holds the receive queue until it has been played.
-void RevInn(const std::string& data) {
-  TBodyReader in(data);
-  if (in.U8() != 10) return;
+void RevInn(uint8_t subCode) {
+  if (subCode != 10) return;
   // Without the inn window nothing would ever end the rest, so nothing holds.
   if (!INNAnsForm || !FCtrl) return;
   INNAnsForm->RestStarted = 1;
   INNAnsForm->Resting = 1;
   FCtrl->DispatchHold = 6;
 }
+
+// The handlers of other subsystems by (code, sub-code), each handed the
+// whole body; the sub-codes of a code not listed here do nothing.
+constexpr TSubCodeEntry SubCodeTable[] = {
+    {5, 0, To<&HumManage, &THumManage::RevHumanLook>},
+    {5, 3, To<&Player, &TPlayer::RevFullState>},
+    {5, 5, To<&HumManage, &THumManage::RevCreateHuman>},
+    {5, 9, To<&HumManage, &THumManage::RevHumanName>},
+    {5, 10, To<&HumManage, &THumManage::RevLevelUp>},
+    {8, 4, To<&HumManage, &THumManage::RevCityValue>},
+    {8, 5, To<&Player, &TPlayer::RevShipSlots>},
+    {8, 6, To<&Player, &TPlayer::RevShipValue>},
+    {8, 7, To<&Player, &TPlayer::RevShipStats>},
+    {8, 8, To<&HumManage, &THumManage::RevItemEffect>},
+    {11, 6, To<&HumManage, &THumManage::RevEmotion>},
+    {13, 5, To<&TeamManage, &THx_TeamManage::RevMemberJoined>},
+    {13, 6, To<&TeamManage, &THx_TeamManage::RevTeamList>},
+    {13, 10, To<&TeamManage, &THx_TeamManage::RevMemberInfo>},
+    {13, 11, To<&TeamManage, &THx_TeamManage::RevMemberState>},
+    {13, 12, To<&TeamManage, &THx_TeamManage::RevMemberUpdate>},
+    {13, 13, To<&TeamManage, &THx_TeamManage::RevRefusal>},
+    {14, 7, To<&HumManage, &THumManage::ShowEventFull>},
+    {15, 1, To<&FNpcManage, &TFNpcManage::RevFollowerAdded>},
+    {15, 2, To<&FNpcManage, &TFNpcManage::RevFollowerLost>},
+    {15, 4, To<&FNpcManage, &TFNpcManage::RevFollowerList>},
+    {15, 5, To<&FNpcManage, &TFNpcManage::RevFollowerValues>},
+    {15, 6, To<&FNpcManage, &TFNpcManage::RevFollowerRemoved>},
+    {15, 7, To<&FNpcManage, &TFNpcManage::RevFollowerName>},
+    {15, 8, To<&FNpcManage, &TFNpcManage::RevInitFNpc>},
+    {15, 9, To<&FNpcManage, &TFNpcManage::RevFollowerByte>},
+    {15, 12, To<&Player, &TPlayer::RevCompanion>},
+    {15, 16, To<&HumManage, &THumManage::RevFollowerLook>},
+    {15, 17, To<&HumManage, &THumManage::RevFollowerState>},
+    {15, 18, To<&Player, &TPlayer::RevFollowerFlags>},
+    {15, 20, To<&FNpcManage, &TFNpcManage::RevFollowerStats2>},
+    {15, 21, To<&FNpcManage, &TFNpcManage::RevFollowerStats>},
+    {16, 3, To<&GmManage, &TGmManage::ShowMuteState>},
+    {16, 4, To<&GmManage, &TGmManage::ShowPlayerPosition>},
+    {16, 6, To<&GmManage, &TGmManage::ShowIdNameList>},
+    {16, 9, To<&GmManage, &TGmManage::RevInfoLines>},
+    {16, 10, To<&GmManage, &TGmManage::ShowMuteDetails>},
+    {16, 11, To<&GmManage, &TGmManage::ShowMuteRemaining>},
+    {16, 12, To<&GmManage, &TGmManage::ShowMuteNotice>},
+    {16, 14, To<&GmManage, &TGmManage::ShowNameLookup>},
+    {16, 15, To<&GmManage, &TGmManage::ShowNameLookup2>},
+    {16, 18, To<&GmManage, &TGmManage::RevGmNotice>},
+    {19, 1, To<&FNpcManage, &TFNpcManage::RevFollowerJoin>},
+    {19, 4, To<&TeamManage, &THx_TeamManage::RevFollowerState>},
+    {19, 6, To<&FNpcManage, &TFNpcManage::RevFollowerFlag>},
+    {20, 44, To<&HumManage, &THumManage::RevCharacterMark>},
+    {20, 49, To<&HumManage, &THumManage::RevSkillLearned>},
+    {20, 50, To<&HumManage, &THumManage::RevFestivalNotice>},
+    {20, 51, To<&HumManage, &THumManage::RevEventEndNotice>},
+    {20, 54, To<&Player, &TPlayer::RevTaskTimeLimit>},
+    {22, 1, To<&TeamManage, &THx_TeamManage::RevTeamNotice>},
+    {22, 7, To<&HumManage, &THumManage::RevNpcEmotion>},
+    {22, 8, To<&HumManage, &THumManage::RevNpcAction>},
+    {22, 9, To<&HumManage, &THumManage::RevNpcActionTurn>},
+    {22, 10, To<&HumManage, &THumManage::RevNpcValue>},
+    {23, 24, To<&Player, &TPlayer::RevFollowerItem>},
+    {23, 30, To<&Player, &TPlayer::RevStallGoods>},
+    {23, 31, To<&HumManage, &THumManage::RevStallName>},
+    {23, 32, To<&HumManage, &THumManage::RevStallClosed>},
+    {23, 37, To<&Player, &TPlayer::RevRestore>},
+    {23, 38, To<&Player, &TPlayer::ShowUseLight>},
+    {23, 39, To<&Player, &TPlayer::RevAutoWalk>},
+    {23, 40, To<&Player, &TPlayer::RevFollowerRestore>},
+    {23, 42, To<&Player, &TPlayer::RevItemMerge>},
+    {23, 53, To<&HumManage, &THumManage::RevLookChange>},
+    {23, 54, To<&HumManage, &THumManage::RevLights>},
+    {23, 56, To<&Player, &TPlayer::ShowItemRefusal>},
+    {23, 57, To<&Player, &TPlayer::ShowEventNotice>},
+    {23, 66, To<&Player, &TPlayer::RevFollowerByte>},
+    {23, 68, To<&Player, &TPlayer::ShowMagicBean>},
+    {23, 77, To<&Player, &TPlayer::RevFlagList>},
+    {23, 78, To<&Player, &TPlayer::RevSkillIcon>},
+    {23, 79, To<&Player, &TPlayer::ShowHeroTitle>},
+    {23, 81, To<&Player, &TPlayer::RevSlotValue>},
+    {23, 82, To<&Player, &TPlayer::ClearSlotValue>},
+    {23, 116, To<&Player, &TPlayer::ShowOnceItemRefusal>},
+    {24, 6, To<&Player, &TPlayer::RevTaskItems>},
+    {24, 7, To<&Player, &TPlayer::RevMarks>},
+    {25, 1, To<&TradeManage, &TTradeManage::RevTradeStart>},
+    {25, 2, To<&TradeManage, &TTradeManage::RevTrade>},
+    {25, 3, To<&TradeManage, &TTradeManage::RevOffer>},
+    {25, 10, To<&TradeFNpcManage, &TTradeFNpcManage::RevTradeStart>},
+    {25, 11, To<&TradeFNpcManage, &TTradeFNpcManage::RevTrade>},
+    {25, 21, To<&Player, &TPlayer::RevCourier>},
+    {25, 33, To<&Player, &TPlayer::RevFlowerCourier>},
+    {25, 34, To<&HumManage, &THumManage::RevFlowerState>},
+    {26, 4, To<&Player, &TPlayer::RevMoney>},
+    {26, 7, To<&Player, &TPlayer::RevStallFailure>},
+    {29, 4, To<&Player, &TPlayer::RevBankMoney>},
+    {32, 1, To<&HumManage, &THumManage::RevEmotion>},
+    {32, 2, To<&HumManage, &THumManage::RevAction>},
+    {38, 1, To<&Player, &TPlayer::RevCultivation>},
+    {41, 1, To<&HumManage, &THumManage::RevGarrison>},
+    {41, 2, To<&HumManage, &THumManage::RevGarrisonTarget>},
+    {41, 3, To<&HumManage, &THumManage::RevGarrisonRemove>},
+    {41, 7, To<&HumManage, &THumManage::ClearGarrison>},
+    {41, 8, ClearNpcs},
+    {41, 13, To<&HumManage, &THumManage::RevSiegeMove>},
+    {41, 20, To<&HumManage, &THumManage::RevForeignNpcs>},
+    {41, 21, To<&HumManage, &THumManage::RevForeignNpcMove>},
+    {41, 22, To<&HumManage, &THumManage::ClearForeignNpcs>},
+    {42, 3, To<&HumManage, &THumManage::RevAttributeItem>},
+    {42, 4, To<&HumManage, &THumManage::RevInsightItem>},
+    {45, 11, To<&Player, &TPlayer::RevWeddingNotice>},
+    {45, 14, To<&HumManage, &THumManage::RevWeddingState>},
+    {45, 15, To<&Player, &TPlayer::RevWeddingCeremony>},
+    {53, 10, To<&HumManage, &THumManage::RevFightValue>},
+    {62, 1, To<&LifeManage, &TLifeManage::RevArena>},
+    {62, 2, To<&LifeManage, &TLifeManage::ReadNumber>},
+    {63, 1, To<&NzBatterManage, &TNzBatterManage::RevBattleState>},
+    {63, 2, To<&NzBatterManage, &TNzBatterManage::RevResult>},
+    {63, 3, To<&HumManage, &THumManage::RevBattleByte1>},
+    {63, 4, To<&HumManage, &THumManage::RevBattlePoints1>},
+    {63, 5, To<&HumManage, &THumManage::RevBattlePoints3>},
+    {63, 6, To<&HumManage, &THumManage::RevBattlePoints2>},
+    {63, 7, To<&HumManage, &THumManage::RevBattleValue>},
+    {63, 10, To<&HumManage, &THumManage::RevBattleByte2>},
+    {63, 11, To<&Nz_WaterBattleManage, &TNz_WaterBattleManage::RevBattleState>},
+    {63, 12, To<&Nz_WaterBattleManage, &TNz_WaterBattleManage::RevRefusal>},
+    {65, 3, To<&HumManage, &THumManage::RevApparatusFigure>},
+    {65, 4, To<&HumManage, &THumManage::RevApparatusFigures>},
+    {69, 1, To<&Player, &TPlayer::RevChildResult>},
+    {69, 2, To<&Player, &TPlayer::RevChildGain>},
+    {69, 3, To<&Player, &TPlayer::RevChildDied>},
+    {69, 4, To<&Player, &TPlayer::RevChildValue>},
+    {69, 5, To<&Player, &TPlayer::RevChildValue2>},
+    {69, 6, To<&Player, &TPlayer::RevChildSkill>},
+    {69, 7, To<&Player, &TPlayer::RevChildLost>},
+    {69, 8, To<&Player, &TPlayer::RevChildState3>},
+    {69, 9, To<&FNpcManage, &TFNpcManage::RevFollowerByte>},
+    {70, 1, To<&Tq_DragonBoat, &TTq_DragonBoat::RevAnnounce>},
+    {70, 2, To<&Tq_DragonBoat, &TTq_DragonBoat::RevArenaOpen>},
+    {70, 3, To<&Tq_DragonBoat, &TTq_DragonBoat::RevBoatMove>},
+    {70, 4, To<&Tq_DragonBoat, &TTq_DragonBoat::PlayStyle>},
+    {70, 5, To<&Tq_DragonBoat, &TTq_DragonBoat::RevBoatFinish>},
+    {70, 7, To<&Tq_DragonBoat, &TTq_DragonBoat::RevRaceStart>},
+    {199, 4, To<&GmManage, &TGmManage::RevPrivateMessage>},
+    {199, 6, To<&GmManage, &TGmManage::RevPublicMessage>},
+};
+
+// Codes that begin with a sub-code, whether their handlers are wired or not: each reads
+// it, so a message with nothing after its code fails there.
+bool HasSubCodeCase(uint8_t code) {
+  switch (code) {
+    case 1:
+    case 2:
+    case 5:
+    case 6:
+    case 8:
+    case 9:
+    case 11:
+    case 13:
+    case 14:
+    case 15:
+    case 16:
+    case 19:
+    case 20:
+    case 22:
+    case 23:
+    case 24:
+    case 25:
+    case 26:
+    case 27:
+    case 29:
+    case 30:
+    case 32:
+    case 33:
+    case 35:
+    case 36:
+    case 37:
+    case 38:
+    case 39:
+    case 40:
+    case 41:
+    case 42:
+    case 43:
+    case 44:
+    case 45:
+    case 46:
+    case 50:
+    case 51:
+    case 52:
+    case 53:
+    case 54:
+    case 55:
+    case 56:
+    case 57:
+    case 58:
+    case 59:
+    case 60:
+    case 61:
+    case 62:
+    case 63:
+    case 64:
+    case 65:
+    case 66:
+    case 67:
+    case 69:
+    case 70:
+    case 71:
+    case 72:
+    case 199:
+      return true;
+    default:
+      return false;
+  }
+}
 }  // namespace
 
-// Server messages by code; a code or sub-code without a case does nothing.
+// Server messages by code. Every field is taken through the body reader: a
+// message shorter than its fields raises at the first missing byte, so the
+// pump drops it with its one diagnostic line, and nothing is read past the
+// body. Codes without a case (10, 17, 18, 21, 28, 34, 47-49, 68, 73-198 and
+// anything above 199) and sub-codes without an entry do nothing.
 void TFConnect::Receive(uint8_t code, const std::string& data) {
+  TBodyReader in(data);
   switch (code) {
     case 0:
-      RevDisconnect(data);
-      break;
+      return RevDisconnect(in);
     case 31:
-      RevInn(data);
-      break;
+      return RevInn(in.U8());
+    // No sub-code: offset 1 is the first byte of a field.
+    case 3:
+    case 4:
+    case 7:
+    case 12:
+      in.U8();
+      return;
     default:
       break;
   }
+  if (!HasSubCodeCase(code)) return;
+  const uint8_t subCode = in.U8();
+  for (const TSubCodeEntry& e : SubCodeTable)
+    if (e.Code == code && e.SubCode == subCode) return e.Handler(data);
 }

@@ -1,8 +1,16 @@
 #pragma once
 // TPx_Undeviating: the identity registration window (made by the start-up
-// loader).
-#include "ui/gr_basic.h"
+// loader). The registration request reads its editors.
+#include "ui/editor.h"
+#include "ui/form.h"
 
-class TPx_Undeviating : public TPx_GrBasic {};
+class TPx_Undeviating : public TPx_Form {
+ public:
+  TPx_Editor NameEditor;
+  TPx_Editor YearEditor;
+  TPx_Editor MonthEditor;
+  TPx_Editor DayEditor;
+  TPx_Editor CardEditor;
+};
 
 extern TPx_Undeviating* Px_Undeviating;

@@ -1,3 +1,89 @@
 #include "core/input_device.h"
 
+#include "ui/component.h"
+#include "ui/drag_item.h"
+#include "ui/editor.h"
+#include "ui/ui_handler.h"
+
 TPx_HInputDevice* Px_HInputDevice = nullptr;
+
+TPx_HInputDevice::~TPx_HInputDevice() {
+  // The main window frees the device before the registry, whose last act
+  // is to free the windows it still refers to.
+  if (Px_UIHandler && Px_UIHandler->InputDevice == this) Px_UIHandler->InputDevice = nullptr;
+}
+
+void TPx_HInputDevice::ForgetTree(const TPx_GrBasic* root) {
+  if (FStopObject && FStopObject->IsInTree(root)) FStopObject = nullptr;
+  if (DragObject && DragObject->IsInTree(root)) DragObject = nullptr;
+  if (FFocusedObject && FFocusedObject->IsInTree(root)) FFocusedObject = nullptr;
+}
+
+bool TPx_HInputDevice::MouseDown(TMouseButton button, TShiftState shift, int32_t x, int32_t y) {
+  FFocusedObject = FStopObject;
+  if (!FStopObject) return false;
+  if (button == mbLeft) {
+    if (auto* c = dynamic_cast<TPx_Component*>(FStopObject)) {
+      c->Activate(false);
+      // The activation may pass the window on; the press stays with the
+      // widget that was under the mouse.
+      c->LeftDown(shift, x, y);
+    }
+    return true;
+  }
+  if (button == mbRight) {
+    FStopObject->RightDown(shift, x, y);
+    return true;
+  }
+  return false;
+}
+
+void TPx_HInputDevice::MouseUp(TMouseButton button, TShiftState shift, int32_t x, int32_t y) {
+  if (button == mbLeft) {
+    if (DragObject) DragObject->LeftUp(shift, x, y);
+    if (FStopObject) FStopObject->LeftUp(shift, x, y);
+  } else if (button == mbRight) {
+    if (FStopObject) FStopObject->RightUp(shift, x, y);
+  }
+}
+
+void TPx_HInputDevice::MouseMove(TShiftState shift, int32_t x, int32_t y) {
+  SetMousePos(x, y);
+  try {
+    if (auto* drag = dynamic_cast<TPx_DragItem*>(DragObject); drag && drag->Dragging)
+      drag->MouseMove(shift, x, y);
+    if (FStopObject) FStopObject->MouseMove(shift, x, y);
+  } catch (...) {
+    // A widget's move handler that fails must not end the input of the frame.
+  }
+}
+
+void TPx_HInputDevice::Click() {
+  if (FStopObject) FStopObject->Click();
+}
+
+void TPx_HInputDevice::DblClick() {
+  if (FStopObject) FStopObject->DblClick();
+}
+
+void TPx_HInputDevice::KeyDown(uint16_t& key, TShiftState shift) {
+  if (FFocusedObject) FFocusedObject->KeyDown(key, shift);
+}
+
+void TPx_HInputDevice::KeyUp(uint16_t& key, TShiftState shift) {
+  if (FFocusedObject) FFocusedObject->KeyUp(key, shift);
+}
+
+void TPx_HInputDevice::KeyPress(uint8_t ch) {
+  if (auto* editor = dynamic_cast<TPx_Editor*>(FFocusedObject)) editor->InputChar(ch);
+}
+
+void TPx_HInputDevice::MouseWheelDown(TShiftState shift, TPoint mousePos, bool& handled) {
+  if (auto* c = dynamic_cast<TPx_Component*>(FFocusedObject))
+    c->MouseWheelDown(shift, mousePos, handled);
+}
+
+void TPx_HInputDevice::MouseWheelUp(TShiftState shift, TPoint mousePos, bool& handled) {
+  if (auto* c = dynamic_cast<TPx_Component*>(FFocusedObject))
+    c->MouseWheelUp(shift, mousePos, handled);
+}

@@ -1,7 +1,11 @@
 #pragma once
 // TPx_HInputDevice: the input device of the game surface (global
-// Px_HInputDevice, made by the start-up loader): the stored mouse position
-// and the widget under it.
+// Px_HInputDevice, made by the start-up loader before the window registry).
+// It keeps the last mouse position, the widget that the last frame pass
+// found under the mouse (FStopObject), the dragged item (DragObject) and the
+// widget with the keyboard focus (FFocusedObject), and delivers every mouse
+// and key event of the main window to the right widget. The references do
+// not own the widgets.
 #include <cstdint>
 
 #include "platform/types.h"
@@ -10,9 +14,15 @@ class TPx_GrBasic;
 
 class TPx_HInputDevice {
  public:
+  TPx_HInputDevice() = default;
+  ~TPx_HInputDevice();
+  TPx_HInputDevice(const TPx_HInputDevice&) = delete;
+  TPx_HInputDevice& operator=(const TPx_HInputDevice&) = delete;
+
   int32_t MouseX = 0;
   int32_t MouseY = 0;
   TPx_GrBasic* FStopObject = nullptr;
+  TPx_GrBasic* DragObject = nullptr;
   TPx_GrBasic* FFocusedObject = nullptr;
 
   TPoint GetMousePoint() const { return TPoint{MouseX, MouseY}; }
@@ -21,6 +31,24 @@ class TPx_HInputDevice {
     MouseY = y;
   }
   void ClearStopObject() { FStopObject = nullptr; }
+  void SetFocus(TPx_GrBasic* widget) {
+    FStopObject = widget;
+    FFocusedObject = widget;
+  }
+  // Drops every reference to root or to any widget of its tree.
+  void ForgetTree(const TPx_GrBasic* root);
+
+  // True when a widget took the press; the rest become world actions.
+  bool MouseDown(TMouseButton button, TShiftState shift, int32_t x, int32_t y);
+  void MouseUp(TMouseButton button, TShiftState shift, int32_t x, int32_t y);
+  void MouseMove(TShiftState shift, int32_t x, int32_t y);
+  void Click();
+  void DblClick();
+  void KeyDown(uint16_t& key, TShiftState shift);
+  void KeyUp(uint16_t& key, TShiftState shift);
+  void KeyPress(uint8_t ch);
+  void MouseWheelDown(TShiftState shift, TPoint mousePos, bool& handled);
+  void MouseWheelUp(TShiftState shift, TPoint mousePos, bool& handled);
 };
 
 extern TPx_HInputDevice* Px_HInputDevice;

@@ -92,6 +92,7 @@ TForm1::TForm1(TComponent* AOwner)
   DXDraw1->OnInitializeSurface = [] {};
   DXDraw1->OnRestoreSurface = [this] { DXDraw1RestoreSurface(); };
   DXDraw1->OnCloseRequest = [this] { CloseRequested(); };
+  BindInput();
   // Stopped from the start: creation leaves it so, and the loader starts it.
   DXTimer1->SetInterval(FrameInterval);
   DXTimer1->SetEnabled(false);

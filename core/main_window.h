@@ -93,6 +93,21 @@ class TForm1 : public TForm {
   void LoadGame();
   void DrawLoadingFrame();
 
+  // Input events of the drawing surface and the form: each goes to the input
+  // device first; what no widget takes is left to the world's handlers.
+  void BindInput();
+  bool InputOpen() const;
+  void DXDraw1MouseMove(TShiftState shift, int32_t x, int32_t y);
+  void DXDraw1MouseDown(TMouseButton button, TShiftState shift, int32_t x, int32_t y);
+  void DXDraw1MouseUp(TMouseButton button, TShiftState shift, int32_t x, int32_t y);
+  void DXDraw1Click();
+  void DXDraw1DblClick();
+  void DXDraw1KeyDown(uint16_t& key, TShiftState shift);
+  void FormKeyDown(uint16_t& key, TShiftState shift);
+  void FormKeyUp(uint16_t& key, TShiftState shift);
+  void FormMouseWheel(bool up, TShiftState shift, TPoint mousePos, bool& handled);
+  void WMChar(uint8_t ch);
+
   // Input of the world, once per world frame.
   void HoldToWalk();
   void KeyboardWalk();

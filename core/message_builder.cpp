@@ -1,21 +1,150 @@
+#include <charconv>
+#include <optional>
+#include <string>
+
+#include "core/account_windows.h"
+#include "core/identity_window.h"
+#include "core/login_window.h"
 #include "core/main_window.h"
+#include "core/new_character.h"
 #include "core/protocol.h"
+#include "core/settings.h"
+#include "core/wire_transport.h"
+#include "world/player.h"
+
+namespace {
+// A text the player typed, as a whole decimal number (an optional sign, then
+// digits, within 32 bits); anything else is no number.
+std::optional<int32_t> DecimalNumber(const std::string& text) {
+  const char* first = text.data();
+  const char* last = text.data() + text.size();
+  if (first != last && *first == '+') ++first;
+  int32_t value = 0;
+  const auto [end, error] = std::from_chars(first, last, value);
+  if (error != std::errc() || end != last || first == last) return std::nullopt;
+  return value;
+}
+
+std::string Head(uint8_t code, uint8_t subCode) {
+  return {char(code), char(subCode)};
+}
+
+// A u8 length, then the bytes; a longer text sends its length's low byte,
+// as the field has room for nothing more.
+std::string LText(const std::string& text) {
+  return std::string(1, char(uint8_t(text.size()))) + text;
+}
+
+std::string Login() {
+  std::string body(1, char(1));
+  const std::string account = Px_IDPassored->AccountEditor.Text;
+  const std::string password = Px_IDPassored->PasswordEditor.Text;
+  std::string prefix = "  ";
+  std::string digits;
+  if (account.size() >= 2) {
+    prefix = account.substr(0, 2);
+    digits = account.substr(2);
+  }
+  const int32_t loginId = DecimalNumber("0" + digits).value_or(0);
+  if (Player) {
+    Player->LoginId = loginId;
+    Player->TransferPassword = ClientSettings.TransferPassword;
+    Player->Account = account;
+  }
+  body.push_back(char(uint8_t(password.size())));
+  body += TFConnect::IntToStr4(loginId);
+  body += prefix;
+  body += TFConnect::WordToStr2(187);
+  body += password;
+  return body;
+}
+
+std::string CreateCharacter() {
+  const TIx_mansel& w = *Ix_mansel;
+  const THuman& figure = w.RoleImage.Figure;
+  std::string body = Head(9, 1);
+  body.push_back(char(figure.BodyKind));
+  body.push_back(char(Vu_FaceSel ? Vu_FaceSel->Face : 0));
+  body.push_back(char(figure.HeadNo));
+  body.push_back(char(uint8_t(figure.ModelNo)));
+  body += TFConnect::LongToStr4(w.LookNumber1);
+  body += TFConnect::LongToStr4(w.LookNumber2);
+  body.push_back(char(w.Element));
+  for (uint8_t a : w.Attributes) body.push_back(char(a));
+  body += LText(w.PasswordEditors[1].Text);
+  body += LText(w.PasswordEditors[3].Text);
+  return body;
+}
+
+std::optional<std::string> Registration() {
+  const TPx_Undeviating& w = *Px_Undeviating;
+  const auto year = DecimalNumber(w.YearEditor.Text);
+  const auto month = DecimalNumber(w.MonthEditor.Text);
+  const auto day = DecimalNumber(w.DayEditor.Text);
+  if (!year || !month || !day) return std::nullopt;
+  std::string body = Head(71, 1);
+  body += LText(w.NameEditor.Text);
+  body += TFConnect::WordToStr2(uint16_t(*year));
+  body.push_back(char(uint8_t(*month)));
+  body.push_back(char(uint8_t(*day)));
+  body += w.CardEditor.Text;
+  return body;
+}
+
+// The body of (code, sub-code), or nothing when the pair has none or the
+// state it is built from does not exist.
+std::optional<std::string> Build(uint8_t code, uint8_t subCode) {
+  switch (code) {
+    case 0:
+      return std::string(1, '\0');
+    case 1:
+      if (Px_IDPassored) return Login();
+      return std::nullopt;
+    case 9:
+      if (subCode == 1 && Ix_mansel) return CreateCharacter();
+      if (subCode == 2 && Ix_mansel) return Head(9, 2) + Ix_mansel->NameEditor.Text;
+      return std::nullopt;
+    case 10:
+    case 12:
+    case 46:
+      if (subCode == 1) return Head(code, subCode);
+      return std::nullopt;
+    case 35:
+      if (subCode == 1 && Px_ChangePassWordForm) {
+        const auto& e = Px_ChangePassWordForm->Editors;
+        return Head(35, 1) + LText(e[0].Text) + LText(e[1].Text) + LText(e[3].Text) +
+               LText(e[4].Text);
+      }
+      if (subCode == 2 && Px_DeleteRoleForm) {
+        const auto& e = Px_DeleteRoleForm->Editors;
+        return Head(35, 2) + LText(e[0].Text) + LText(e[2].Text);
+      }
+      return std::nullopt;
+    case 37:
+      if (subCode == 1 && FCtrl) return Head(37, 1) + FCtrl->RemoteAddress;
+      return std::nullopt;
+    case 55:
+      if (subCode == 1 && Px_CafeIDForm) return Head(55, 1) + Px_CafeIDForm->NumberEditor.Text;
+      return std::nullopt;
+    case 71:
+      if (subCode == 1 && Px_Undeviating) return Registration();
+      return std::nullopt;
+    default:
+      return std::nullopt;
+  }
+}
+}  // namespace
 
 // Requests are built by code and sub-code; a code or sub-code without a body
 // sends nothing, and nothing at all is built until a server was chosen.
 void TFConnect::Send(uint8_t code, uint8_t subCode) {
   if (ConnectionOpen == 0 || Form1 == nullptr) return;
-  std::string body;
-  switch (code) {
-    case 0:
-      body.push_back('\0');
-      break;
-    case 10:
-      if (subCode != 1) return;
-      body = {char(10), char(1)};
-      break;
-    default:
-      return;
+  const std::optional<std::string> body = Build(code, subCode);
+  if (!body) return;
+  Form1->Hx_AddSedQueue(*body);
+  if (code == 1) {
+    Px_IDPassored->PasswordEditor.Clear();
+  } else if (code == 9 && subCode == 1) {
+    if (Player) Player->TransferPassword = ClientSettings.TransferPassword;
   }
-  Form1->Hx_AddSedQueue(body);
 }

@@ -27,6 +27,18 @@ class TFConnect {
   // the string may come from the server and the block is the caller's.
   static void StrToBuffer(const std::string& s, void* block, size_t blockSize);
 
+  // Where a message carries a sign byte beside an amount, 2 means negative.
+  static int32_t SignedAmount(uint8_t sign, int32_t amount) {
+    return sign == 2 ? int32_t(0u - uint32_t(amount)) : amount;
+  }
+
+  // The event-map transfer that message 12 leaves for the event-map entry.
+  int32_t PendingMapNo = 0;  // a u16 kept in 32 bits
+  int32_t PendingX = 0;
+  int32_t PendingY = 0;
+  int32_t PendingCharId = 0;
+  int32_t PendingSceneIndex = 0;  // its low byte is used
+
   // Builds the request (code, sub-code) and hands it to the send queue.
   void Send(uint8_t code, uint8_t subCode);
   // Handles one server message: its code and the body without the code byte.

@@ -6,9 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "ui/gr_basic.h"
+#include "ui/form.h"
 
-class TPx_SelectServer : public TPx_GrBasic {
+class TPx_SelectServer : public TPx_Form {
  public:
   std::array<uint8_t, 201> Loads{};
   void SetLoad(int32_t index, uint8_t load) {

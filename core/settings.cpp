@@ -30,4 +30,5 @@ void TClientSettings::Load() {
   ReadText(ini, "AuctionSite", AuctionSite);
   ReadNumber(ini, "GamePort", GamePort, 1, 65535);
   ReadNumber(ini, "StatusPort", StatusPort, 1, 65535);
+  ReadText(ini, "TransferPassword", TransferPassword);
 }

@@ -10,6 +10,7 @@ struct TClientSettings {
   static constexpr uint8_t DefaultAgreementKey = 0x5C;
   static constexpr uint16_t DefaultGamePort = 6414;
   static constexpr uint16_t DefaultStatusPort = 6416;
+  static constexpr const char* DefaultTransferPassword = "580947";
 
   // Setup.ini, section System:
   uint8_t WireKey = DefaultWireKey;                      // WireKey: the stream's XOR key byte
@@ -19,6 +20,9 @@ struct TClientSettings {
   std::string AuctionSite = "http://auction.example.com/";  // AuctionSite
   uint16_t GamePort = DefaultGamePort;                      // GamePort
   uint16_t StatusPort = DefaultStatusPort;                  // StatusPort
+  // TransferPassword: the password the automatic login after a server
+  // transfer sends in place of the player's own.
+  std::string TransferPassword = DefaultTransferPassword;
 
   // Reads AppPath + "Setup.ini"; a missing file, section or key (or an empty
   // or out-of-range value) keeps the default.

@@ -4,8 +4,18 @@
 // carts and the win and lose conditions. Until the games are built, none
 // runs and nothing is drawn.
 #include <cstdint>
+#include <string>
 
-class TTq_DragonBoat {};
+class TTq_DragonBoat {
+ public:
+  // Server messages, each handed the whole body; none changes anything yet.
+  void RevAnnounce(const std::string&) {}
+  void RevArenaOpen(const std::string&) {}
+  void RevBoatMove(const std::string&) {}
+  void PlayStyle(const std::string&) {}
+  void RevBoatFinish(const std::string&) {}
+  void RevRaceStart(const std::string&) {}
+};
 
 class TSportManage {
  public:
@@ -16,8 +26,18 @@ class TSportManage {
   void DrawOver() {}
 };
 
-class TNzBatterManage {};
-class TNz_WaterBattleManage {};
+class TNzBatterManage {
+ public:
+  // Server messages, each handed the whole body; none changes anything yet.
+  void RevBattleState(const std::string&) {}
+  void RevResult(const std::string&) {}
+};
+class TNz_WaterBattleManage {
+ public:
+  // Server messages, each handed the whole body; none changes anything yet.
+  void RevBattleState(const std::string&) {}
+  void RevRefusal(const std::string&) {}
+};
 
 class TWaterManage {
  public:

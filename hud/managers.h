@@ -4,23 +4,39 @@
 // (TQe_GamePlatform, global GamePlatform) and the quiz window (TEp_Question,
 // global QuizForm); the last two are made by the start-up loader.
 #include <cstdint>
+#include <string>
 
-#include "ui/gr_basic.h"
+#include "ui/form.h"
 
-class TGmManage {};
+class TGmManage {
+ public:
+  // Server messages, each handed the whole body; none changes anything yet.
+  void ShowMuteState(const std::string&) {}
+  void ShowPlayerPosition(const std::string&) {}
+  void ShowIdNameList(const std::string&) {}
+  void RevInfoLines(const std::string&) {}
+  void ShowMuteDetails(const std::string&) {}
+  void ShowMuteRemaining(const std::string&) {}
+  void ShowMuteNotice(const std::string&) {}
+  void ShowNameLookup(const std::string&) {}
+  void ShowNameLookup2(const std::string&) {}
+  void RevGmNotice(const std::string&) {}
+  void RevPrivateMessage(const std::string&) {}
+  void RevPublicMessage(const std::string&) {}
+};
 
 class TLv_Day55QuestManage {
  public:
   void DrawDay55QuizForms() {}
 };
 
-class TQe_GamePlatform : public TPx_GrBasic {
+class TQe_GamePlatform : public TPx_Form {
  public:
   uint8_t Sliding = 0;
   void UpdateSlide() {}
 };
 
-class TEp_Question : public TPx_GrBasic {
+class TEp_Question : public TPx_Form {
  public:
   void Draw() {}
 };

@@ -4,9 +4,9 @@
 // switches at their first values and has no settings to apply.
 #include <cstdint>
 
-#include "ui/gr_basic.h"
+#include "ui/form.h"
 
-class THx_OptionForm : public TPx_GrBasic {
+class THx_OptionForm : public TPx_Form {
  public:
   uint8_t MusicOn = 1;  // the music switch, 1 = on
   uint8_t SoundOn = 1;  // the sound effect switch, 1 = on

@@ -3,10 +3,17 @@
 // editor and its four buttons (made by the start-up loader).
 #include "ui/button.h"
 #include "ui/editor.h"
-#include "ui/gr_basic.h"
+#include "ui/form.h"
 
-class TKo_WillCloseForm1 : public TPx_GrBasic {
+class TKo_WillCloseForm1 : public TPx_Form {
  public:
+  // The dialog picks its buttons each time it opens.
+  TKo_WillCloseForm1() {
+    BackButton.SetVisible(false);
+    FixButton.SetVisible(false);
+    ExitButton.SetVisible(false);
+    EndButton.SetVisible(false);
+  }
   TPx_Editor TextEditor;
   TPx_Button BackButton;
   TPx_Button FixButton;

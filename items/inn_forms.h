@@ -3,9 +3,9 @@
 // inn (made by the start-up loader).
 #include <cstdint>
 
-#include "ui/gr_basic.h"
+#include "ui/form.h"
 
-class TINNAnsForm : public TPx_GrBasic {
+class TINNAnsForm : public TPx_Form {
  public:
   // Set by the server's rest message; the rest sequence runs while they are.
   uint8_t RestStarted = 0;

@@ -3,11 +3,28 @@
 // the bag (TThingManage), ground items (TGdThingManage), the banks, the inn
 // and the water-war bank.
 #include <cstdint>
+#include <string>
 
-class TTradeManage {};
-class TTradeFNpcManage {};
+class TTradeManage {
+ public:
+  // Server messages, each handed the whole body; none changes anything yet.
+  void RevTradeStart(const std::string&) {}
+  void RevTrade(const std::string&) {}
+  void RevOffer(const std::string&) {}
+};
+class TTradeFNpcManage {
+ public:
+  // Server messages, each handed the whole body; none changes anything yet.
+  void RevTradeStart(const std::string&) {}
+  void RevTrade(const std::string&) {}
+};
 class TVenderManage {};
-class TLifeManage {};
+class TLifeManage {
+ public:
+  // Server messages, each handed the whole body; none changes anything yet.
+  void RevArena(const std::string&) {}
+  void ReadNumber(const std::string&) {}
+};
 
 class TThingManage {
  public:

@@ -1,7 +1,78 @@
 #include "media/ground.h"
 
+#include <algorithm>
+#include <cstring>
+
+#include "core/main_window.h"
+#include "platform/display.h"
+#include "platform/files.h"
+#include "platform/jpeg_decoder.h"
 #include "platform/random.h"
 
 TGround* Ground = nullptr;
 
-TGround::TGround() : Index(Random(6)) {}
+namespace {
+
+TGroundPicture LoadPicture(const std::string& path) {
+  TGroundPicture picture;
+  std::vector<uint8_t> file;
+  if (!ReadWholeFile(path, file) || file.empty()) return picture;
+  TIjlProperties jpeg;
+  if (ijlInit(&jpeg) != ijlOk) return picture;
+  jpeg.InputBytes = file.data();
+  jpeg.InputSize = uint32_t(file.size());
+  if (ijlRead(&jpeg, ijlReadParams) == ijlOk && jpeg.Width > 0 && jpeg.Height > 0) {
+    std::vector<uint16_t> pixels(size_t(jpeg.Width) * size_t(jpeg.Height));
+    jpeg.Region = TRect{0, 0, jpeg.Width, jpeg.Height};
+    jpeg.OutputBytes = reinterpret_cast<uint8_t*>(pixels.data());
+    jpeg.OutputWidth = jpeg.Width;
+    jpeg.OutputHeight = jpeg.Height;
+    jpeg.OutputPadding = 0;
+    jpeg.OutputColour = ijlRgb565;
+    if (ijlRead(&jpeg, ijlReadRegion) == ijlOk) {
+      picture.Width = jpeg.Width;
+      picture.Height = jpeg.Height;
+      picture.Pixels = std::move(pixels);
+    }
+  }
+  ijlFree(&jpeg);
+  return picture;
+}
+
+}  // namespace
+
+TGround::TGround() {
+  for (int32_t n = 1; n <= GroundPictureCount; ++n)
+    Pictures[size_t(n - 1)] =
+        LoadPicture(AppPath + "pic\\" + "LogPic" + std::to_string(n) + ".jpg");
+  Choice = Random(GroundPictureCount);
+}
+
+const TGroundPicture& TGround::Chosen() const {
+  const int32_t n = ((Choice % GroundPictureCount) + GroundPictureCount) % GroundPictureCount;
+  return Pictures[size_t(n)];
+}
+
+void TGround::Draw() {
+  if (!Form1 || !Form1->DXDraw1) return;
+  if (TDirectDrawSurface* back = Form1->DXDraw1->Surface()) DrawOn(*back);
+}
+
+void TGround::DrawOn(TDirectDrawSurface& surface) const {
+  const TGroundPicture& picture = Chosen();
+  if (picture.Pixels.empty()) return;
+  uint16_t* bits = nullptr;
+  int32_t pitch = 0;
+  if (!surface.Lock(bits, pitch)) return;
+  const int32_t left = std::max(X, 0), top = std::max(Y, 0);
+  const int32_t right = int32_t(std::min<int64_t>(int64_t{X} + picture.Width, surface.Width()));
+  const int32_t bottom = int32_t(std::min<int64_t>(int64_t{Y} + picture.Height, surface.Height()));
+  for (int32_t y = top; y < bottom; ++y) {
+    const uint16_t* from =
+        picture.Pixels.data() + size_t(y - Y) * size_t(picture.Width) + size_t(left - X);
+    uint16_t* to =
+        reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(bits) + ptrdiff_t{y} * pitch) + left;
+    if (right > left) std::memcpy(to, from, size_t(right - left) * sizeof(uint16_t));
+  }
+  surface.Unlock();
+}

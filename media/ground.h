@@ -1,17 +1,44 @@
 #pragma once
-// TGround: the login background (global Ground), one of six pictures picked
-// at random; the background index (mod 6) selects the one drawn.
+// TGround: the login background (global Ground), one of six full-screen
+// pictures pic\LogPic1.jpg .. pic\LogPic6.jpg drawn every frame behind the
+// login windows while the client is offline. Picture Choice mod 6 + 1 is
+// drawn; raising Choice by one shows the next in turn.
+#include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
+
+class TDirectDrawSurface;
+
+constexpr int32_t GroundPictureCount = 6;
+
+// A login background decoded once into RGB565, top row first.
+struct TGroundPicture {
+  int32_t Width = 0;
+  int32_t Height = 0;
+  std::vector<uint16_t> Pixels;
+};
 
 class TGround {
  public:
+  // Loads the six pictures in order and picks one at random. A picture that
+  // is missing or cannot be decoded stays empty and draws nothing.
   TGround();
   TGround(const TGround&) = delete;
   TGround& operator=(const TGround&) = delete;
 
-  int32_t Index = 0;
-  // Onto the back surface; without the pictures nothing is drawn.
-  void Draw() {}
+  // The chosen picture at its own size at (X, Y) on the back surface of the
+  // main window's display; the rest of the surface is left as it was.
+  void Draw();
+  const TGroundPicture& Chosen() const;
+
+  std::array<TGroundPicture, GroundPictureCount> Pictures;  // LogPic1 .. LogPic6
+  int32_t X = 0;
+  int32_t Y = 0;
+  int32_t Choice = 0;
+
+ private:
+  void DrawOn(TDirectDrawSurface& surface) const;
 };
 
 extern TGround* Ground;

@@ -1,4 +1,59 @@
 #include "media/wmg_data.h"
 
+#include <algorithm>
+#include <fstream>
+
+#include "core/body_reader.h"
+#include "platform/files.h"
+
 THx_WmgData* GroundMmg = nullptr;
 THx_WmgData* WemMmg = nullptr;
+
+THx_WmgData::THx_WmgData(std::string FileName) : Path(std::move(FileName)) {
+  ReadDirectory();
+}
+
+void THx_WmgData::ReadDirectory() {
+  // Ground.MMG holds every map: only its tail is read, never the whole file.
+  const int64_t fileSize = FileSize(Path);
+  if (fileSize < 2) return;
+  std::ifstream in(ResolvePath(Path), std::ios::binary);
+  if (!in) return;
+
+  uint8_t countBytes[2] = {};
+  in.seekg(fileSize - 2);
+  if (!in.read(reinterpret_cast<char*>(countBytes), 2)) return;
+  const uint16_t count = TBodyReader(countBytes, sizeof countBytes).U16();
+  const int64_t directorySize = int64_t{count} * WmgEntrySize;
+  if (directorySize > fileSize - 2) return;
+
+  std::vector<uint8_t> directory(static_cast<size_t>(directorySize));
+  in.seekg(fileSize - 2 - directorySize);
+  if (count > 0 && !in.read(reinterpret_cast<char*>(directory.data()), directorySize)) return;
+
+  std::vector<THx_WmgEntry> entries;
+  entries.reserve(count);
+  try {
+    TBodyReader reader(directory.data(), directory.size());
+    for (uint16_t i = 0; i < count; ++i) {
+      const uint8_t length = reader.U8();
+      // The name field holds 20 characters; a longer length byte must not
+      // reach into the offset behind it.
+      const std::string field = reader.Block(WmgNameLength);
+      THx_WmgEntry entry;
+      entry.Name = field.substr(0, std::min<size_t>(length, WmgNameLength));
+      entry.Offset = reader.U32();
+      entry.Size = reader.U32();
+      entries.push_back(std::move(entry));
+    }
+  } catch (const EReaderError&) {
+    return;
+  }
+  Entries = std::move(entries);
+  for (const THx_WmgEntry& entry : Entries) Names.Add(entry.Name);
+}
+
+uint32_t THx_WmgData::GetOffset(const std::string& Name) const {
+  const int index = Names.IndexOf(Name);
+  return index < 0 ? 0 : Entries[size_t(index)].Offset;
+}

@@ -2,20 +2,20 @@
 // The windows of the organisations and the friend list that keep emblem
 // surfaces of their own (made by the start-up loader): the army window,
 // the friend list and the allies list.
-#include "ui/gr_basic.h"
+#include "ui/form.h"
 
-class TPx_ArmyForm : public TPx_GrBasic {
+class TPx_ArmyForm : public TPx_Form {
  public:
   // Makes the emblem surfaces again after the display lost its surfaces.
   void RestoreSurfaces() {}
 };
 
-class TVu_ICQList : public TPx_GrBasic {
+class TVu_ICQList : public TPx_Form {
  public:
   void RestoreSurfaces() {}
 };
 
-class TPx_AllyListForm : public TPx_GrBasic {
+class TPx_AllyListForm : public TPx_Form {
  public:
   void RestoreSurfaces() {}
 };

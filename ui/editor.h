@@ -1,12 +1,20 @@
 #pragma once
-// TPx_Editor: a one-line text editor on the game surface.
+// TPx_Editor: a one-line text editor on the game surface. Until the editor
+// is built it keeps its text and appends each typed character to it.
+#include <cstdint>
 #include <string>
 
-#include "ui/gr_basic.h"
+#include "ui/component.h"
 
-class TPx_Editor : public TPx_GrBasic {
+class TPx_Editor : public TPx_Component {
  public:
+  explicit TPx_Editor(TPx_GrBasic* AParent = nullptr) : TPx_Component(AParent) {
+    Name = "editor";
+    CanFocus = false;
+    ClickSound = 255;
+  }
   std::string Text;
   void SetText(const std::string& text) { Text = text; }
   void Clear() { Text.clear(); }
+  void InputChar(uint8_t ch) { Text.push_back(char(ch)); }
 };

@@ -2,9 +2,9 @@
 // Tgw_OnLineTip: the online help window (made by the start-up loader).
 #include <cstdint>
 
-#include "ui/gr_basic.h"
+#include "ui/form.h"
 
-class Tgw_OnLineTip : public TPx_GrBasic {
+class Tgw_OnLineTip : public TPx_Form {
  public:
   // Shows the help text of that kind and remembers the window to return to.
   void Open(TPx_GrBasic* backTo, uint8_t helpKind) {

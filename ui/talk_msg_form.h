@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/gr_basic.h"
+#include "ui/form.h"
 
-class TPx_TalkMsgFormPlus : public TPx_GrBasic {
+class TPx_TalkMsgFormPlus : public TPx_Form {
  public:
   std::string Text;
   uint32_t DisplayMs = 0;

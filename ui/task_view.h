@@ -1,9 +1,9 @@
 #pragma once
 // Tgw_TaskView: the task list window (global gw_TaskViewForm, made by the
 // start-up loader).
-#include "ui/gr_basic.h"
+#include "ui/form.h"
 
-class Tgw_TaskView : public TPx_GrBasic {
+class Tgw_TaskView : public TPx_Form {
  public:
   // Rebuilds the list from the player's task flags.
   void RefreshTasks() {}

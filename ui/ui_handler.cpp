@@ -1,3 +1,151 @@
 #include "ui/ui_handler.h"
 
+#include <algorithm>
+
+#include "core/input_device.h"
+#include "core/mouse_records.h"
+#include "ui/drag_item.h"
+#include "ui/form.h"
+
 TPx_UIHandler* Px_UIHandler = nullptr;
+
+TPx_UIHandler::TPx_UIHandler(TPx_HInputDevice* Device) : InputDevice(Device) {}
+
+TPx_UIHandler::~TPx_UIHandler() {
+  FreeAll();
+}
+
+int32_t TPx_UIHandler::IndexOf(const TPx_Component* Window) const {
+  const auto at = std::find(Forms.begin(), Forms.end(), Window);
+  return at == Forms.end() ? -1 : int32_t(at - Forms.begin());
+}
+
+void TPx_UIHandler::Add(TPx_Component* Window) {
+  if (!Window) return;
+  Forms.push_back(Window);
+  Window->SetHandler(this);
+  Window->SetTextColor(DefaultTextColor);
+  FormCount = int32_t(Forms.size());
+}
+
+void TPx_UIHandler::Remove(TPx_Component* Window) {
+  const int32_t at = IndexOf(Window);
+  if (at < 0) return;
+  // Every reference into the window's tree goes, not only to the window:
+  // the widget under the mouse is usually one of its children, and the
+  // window may be freed right after.
+  if (InputDevice) InputDevice->ForgetTree(Window);
+  if (ModalForm == Window) ModalForm = nullptr;
+  if (ActiveForm == Window) ActiveForm = nullptr;
+  Window->SetHandler(nullptr);
+  Forms.erase(Forms.begin() + at);
+  FormCount = int32_t(Forms.size());
+}
+
+void TPx_UIHandler::Activate(TPx_Component* Window, bool On) {
+  if (On) {
+    ActiveForm = Window;
+    const int32_t at = IndexOf(Window);
+    if (at < 0) return;
+    Forms.erase(Forms.begin() + at);
+    Forms.push_back(Window);
+    for (int32_t i = 0; i + 1 < FormCount; ++i) {
+      TPx_Component* f = Forms[size_t(i)];
+      if (dynamic_cast<TPx_Form*>(f) || dynamic_cast<TPx_FixedForm*>(f)) f->Activate(false);
+    }
+    return;
+  }
+  if (Forms.empty() || Forms.back() != Window) return;
+  for (int32_t i = FormCount - 2; i >= 0; --i) {
+    TPx_Component* f = Forms[size_t(i)];
+    if (f && f->Visible) {
+      Activate(f, true);
+      return;
+    }
+  }
+}
+
+void TPx_UIHandler::SetModalForm(bool On, TPx_Component* Window) {
+  if (On) {
+    Activate(Window, true);
+    ModalForm = Window;
+  } else {
+    ModalForm = nullptr;
+  }
+}
+
+void TPx_UIHandler::SetModalMode(bool On) {
+  ModalMode = On;
+  if (Px_DragItem) Px_DragItem->ClearSource();
+}
+
+void TPx_UIHandler::SetAutoFocus(bool On) {
+  AutoFocus = On;
+  if (On && ActiveForm && InputDevice) InputDevice->SetFocus(ActiveForm->FirstFocusable());
+}
+
+void TPx_UIHandler::Frame() {
+  for (int32_t i = 0; i < FormCount && size_t(i) < Forms.size(); ++i) {
+    TPx_Component* f = Forms[size_t(i)];
+    if (!f) continue;
+    if (ModalMode && !f->ShowInModalMode) continue;
+    f->Frame(InputDevice);
+  }
+  TPx_GrBasic* stop = InputDevice ? InputDevice->FStopObject : nullptr;
+  if (stop) stop->DrawHint();
+  if (!MouseInfo) return;
+  if (auto* c = dynamic_cast<TPx_Component*>(stop))
+    MouseInfo->SetUICursor(c->CursorKind);
+  else if (stop)
+    MouseInfo->SetUICursor(-1);
+  else
+    MouseInfo->SetWorldCursor(-1);
+}
+
+void TPx_UIHandler::UpdateAll() {
+  for (int32_t i = 0; i < FormCount && size_t(i) < Forms.size(); ++i)
+    if (Forms[size_t(i)]) Forms[size_t(i)]->Update();
+}
+
+void TPx_UIHandler::CloseTop() {
+  for (int32_t i = FormCount - 1; i >= 0; --i) {
+    TPx_Component* f = Forms[size_t(i)];
+    if (f && f->Visible && f->EscCloses) {
+      f->Hide();
+      PlayWidgetSound("sound\\WD0002.wav");
+      return;
+    }
+  }
+}
+
+void TPx_UIHandler::HideAll() {
+  for (TPx_Component* f : Forms)
+    if (f) f->SetVisible(false);
+}
+
+void TPx_UIHandler::SetTextColor(uint16_t Colour) {
+  DefaultTextColor = Colour;
+  for (TPx_Component* f : Forms)
+    if (f) f->SetTextColor(Colour);
+}
+
+void TPx_UIHandler::MoveForm(TPx_Component* Window, int32_t Index) {
+  const int32_t at = IndexOf(Window);
+  if (at < 0) return;
+  Forms.erase(Forms.begin() + at);
+  Index = std::clamp(Index, 0, int32_t(Forms.size()));
+  Forms.insert(Forms.begin() + Index, Window);
+}
+
+void TPx_UIHandler::FreeAll() {
+  std::vector<TPx_Component*> windows;
+  windows.swap(Forms);
+  FormCount = 0;
+  ModalForm = nullptr;
+  ActiveForm = nullptr;
+  for (TPx_Component* f : windows) {
+    if (!f) continue;
+    if (InputDevice) InputDevice->ForgetTree(f);
+    delete f;
+  }
+}

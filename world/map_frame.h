@@ -1,9 +1,9 @@
 #pragma once
 // Tpx_MapFrame: the mini-map frame (global px_MapFrame, made by the start-up
 // loader).
-#include "ui/gr_basic.h"
+#include "ui/form.h"
 
-class Tpx_MapFrame : public TPx_GrBasic {
+class Tpx_MapFrame : public TPx_Form {
  public:
   void DrawSmallMap() {}
 };

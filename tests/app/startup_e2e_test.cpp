@@ -120,7 +120,9 @@ class StartupE2E : public ::testing::Test {
 };
 
 TEST_F(StartupE2E, AcceptShowsTheNoticeThenTheMainWindow) {
-  Start();
+  // SDL's dummy audio driver is no device: sound reports not ready and the
+  // game runs on silent.
+  Start("SDL_AUDIODRIVER=dummy");
   ClickAgreement(true);
   const uint64_t notice = WaitWindow(NoticeTitle);
   ASSERT_NE(notice, 0u) << "no notice window";

@@ -2,9 +2,13 @@
 
 #include <ostream>
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "core/body_reader.h"
 #include "core/main_window.h"
 #include "core/protocol.h"
 #include "core/wire_transport.h"
@@ -12,6 +16,7 @@
 #include "items/inn_forms.h"
 #include "platform/application.h"
 #include "platform/codepage.h"
+#include "tests/core/wire_fixture.h"
 #include "world/player.h"
 
 namespace {
@@ -111,13 +116,104 @@ TEST_F(DispatcherTest, InnRestHoldsOnlyWithTheInnWindow) {
   INNAnsForm = nullptr;
 }
 
-TEST_F(DispatcherTest, CodesWithoutACaseDoNothing) {
+// The codes the server's messages have no case for.
+bool Ignored(int code) {
+  return code == 10 || code == 17 || code == 18 || code == 21 || code == 28 || code == 34 ||
+         (code >= 47 && code <= 49) || code == 68 || (code >= 73 && code <= 198) || code > 199;
+}
+
+TEST_F(DispatcherTest, CodesWithoutACaseDoNothingWhateverTheBody) {
   for (int code = 0; code < 256; ++code) {
-    if (code == 0 || code == 31) continue;
-    FConnect->Receive(uint8_t(code), std::string("\x01\x02", 2));
-    FConnect->Receive(uint8_t(code), "");
+    if (!Ignored(code)) continue;
+    for (const std::string& body : {std::string(), std::string("\x01\x02", 2)})
+      EXPECT_NO_THROW(FConnect->Receive(uint8_t(code), body)) << code;
   }
   EXPECT_EQ(SedQueue->Count(), 0);
   EXPECT_FALSE(WillCloseForm->Visible);
+  EXPECT_EQ(FCtrl->DispatchHold, 0);
+}
+
+TEST_F(DispatcherTest, EveryCaseFailsAtItsFirstReadOfAnEmptyMessage) {
+  for (int code = 0; code < 200; ++code) {
+    if (Ignored(code)) continue;
+    try {
+      FConnect->Receive(uint8_t(code), "");
+      ADD_FAILURE() << code << " read nothing";
+    } catch (const EReaderError& e) {
+      EXPECT_EQ(e.Offset(), 0u) << code;
+    }
+  }
+  EXPECT_EQ(SedQueue->Count(), 0);
+}
+
+TEST_F(DispatcherTest, SubCodesWithoutAnEntryDoNothing) {
+  const std::vector<std::pair<int, int>> none = {{2, 9},  {2, 10}, {31, 0},  {31, 255}, {13, 0},
+                                                 {15, 3}, {63, 9}, {199, 1}, {56, 1}};
+  for (const auto& [code, sub] : none)
+    EXPECT_NO_THROW(FConnect->Receive(uint8_t(code), std::string(1, char(sub))));
+  EXPECT_EQ(SedQueue->Count(), 0);
+  EXPECT_FALSE(WillCloseForm->Visible);
+  EXPECT_EQ(FCtrl->DispatchHold, 0);
+}
+
+TEST(SignedAmount, TwoNegatesAnyOtherSignKeepsTheAmount) {
+  EXPECT_EQ(TFConnect::SignedAmount(2, 5), -5);
+  EXPECT_EQ(TFConnect::SignedAmount(1, 5), 5);
+  EXPECT_EQ(TFConnect::SignedAmount(0, 5), 5);
+  EXPECT_EQ(TFConnect::SignedAmount(255, 5), 5);
+  EXPECT_EQ(TFConnect::SignedAmount(2, -7), 7);
+  EXPECT_EQ(TFConnect::SignedAmount(2, INT32_MIN), INT32_MIN) << "wraps, as the 32-bit field does";
+}
+
+// Server messages through the real socket, the transport and the dispatcher.
+class ServerMessages : public WireTest {};
+
+TEST_F(ServerMessages, GreetingArrivesAndRepliesAreDispatchedInOrder) {
+  FConnect->Send(0, 0);
+  Connect();
+  server_->Expect(std::string(1, '\0'));
+  ASSERT_TRUE(Until([&] {
+    TickLater();
+    return server_->Received().size() == 1;
+  }));
+  EXPECT_EQ(TScriptedServer::Hex(server_->Received()[0]), "00");
+  Form1->Memo1->Clear();
+
+  // Three replies in pieces that cut every frame: a disconnection, a short
+  // message, and a second disconnection whose text must be the last one kept.
+  std::string burst = WireFrame(std::string("\x00\x04", 2)) + WireFrame(std::string(1, '\x0F')) +
+                      WireFrame(std::string("\x00\x0F", 2));
+  server_->Raw(burst, {3, 7, 9, 12});
+  ASSERT_TRUE(Until([] {
+    Form1->Hx_DelRevQueue();
+    return !FCtrl->DisconnectText.empty() && RevQueue->Count() == 0 &&
+           FCtrl->DisconnectText.rfind("15:", 0) == 0;
+  }));
+  EXPECT_EQ(FCtrl->DisconnectText, "15:" + cp874("ลบสำเร็จโปรดเข้าเกมใหม่"));
+  ASSERT_EQ(Form1->Memo1->Lines.Count(), 1) << "the short message costs exactly one line";
+  EXPECT_EQ(Form1->Memo1->Lines[0], "error: 15,\x0F at offset 1");
+  // Each disconnection answers with a greeting, in the order they came.
+  ASSERT_TRUE(Until([&] {
+    TickLater();
+    return server_->Received().size() == 3;
+  }));
+  EXPECT_EQ(TScriptedServer::Hex(server_->Received()[1]), "00");
+  EXPECT_EQ(TScriptedServer::Hex(server_->Received()[2]), "00");
+}
+
+TEST_F(ServerMessages, ShortMessagesEachCostOneLineAndTheRestGoesOn) {
+  Connect();
+  // Message 31/10 after three short ones: it still holds the pump.
+  INNAnsForm = new TINNAnsForm;
+  server_->Raw(WireFrame(std::string(1, '\x00')) + WireFrame(std::string(1, '\x0D')) +
+               WireFrame(std::string(1, '\x03')) + WireFrame(std::string("\x1F\x0A", 2)));
+  ASSERT_TRUE(Until([] { return RevQueue->Count() == 4; }));
+  Form1->Memo1->Clear();
+  Tick();
+  EXPECT_EQ(RevQueue->Count(), 0);
+  EXPECT_EQ(Form1->Memo1->Lines.Count(), 3);
+  EXPECT_EQ(FCtrl->DispatchHold, 6);
+  delete INNAnsForm;
+  INNAnsForm = nullptr;
 }
 }  // namespace

@@ -1,0 +1,3 @@
+#include "core/login_window.h"
+
+TPx_IDPassored* Px_IDPassored = nullptr;

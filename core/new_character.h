@@ -1,0 +1,38 @@
+#pragma once
+// The new-character wizard TIx_mansel (global Ix_mansel) with its preview
+// figure, and the face window TVu_FaceSel (global Vu_FaceSel), both made by
+// the start-up loader. The creation and name requests read their fields.
+#include <array>
+#include <cstdint>
+
+#include "ui/editor.h"
+#include "ui/gr_basic.h"
+#include "world/player.h"
+
+class TIx_RoleImage : public TPx_GrBasic {
+ public:
+  // The preview figure: it carries the body kind, head and model chosen.
+  THuman Figure;
+};
+
+class TIx_mansel : public TPx_GrBasic {
+ public:
+  TIx_RoleImage RoleImage;
+  TPx_Editor NameEditor;
+  uint32_t LookNumber1 = 0;
+  uint32_t LookNumber2 = 0;
+  uint8_t Element = 1;  // 1..4
+  std::array<uint8_t, 6> Attributes{};
+  // 0 password, 1 password confirmation, 2 secret code, 3 secret-code
+  // confirmation.
+  std::array<TPx_Editor, 4> PasswordEditors;
+};
+
+class TVu_FaceSel : public TPx_GrBasic {
+ public:
+  // Nothing opens the face window, so the face confirmed stays 0.
+  uint8_t Face = 0;
+};
+
+extern TIx_mansel* Ix_mansel;
+extern TVu_FaceSel* Vu_FaceSel;

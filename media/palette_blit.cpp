@@ -1,0 +1,181 @@
+#include "media/palette_blit.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+namespace {
+
+// Field layout of one pixel format: red and green are shifted in place,
+// blue sits in the low five bits.
+struct TFields565 {
+  static constexpr uint32_t RShift = 11, GShift = 5, RMax = 31, GMax = 63, BMax = 31;
+};
+struct TFields555 {
+  static constexpr uint32_t RShift = 10, GShift = 5, RMax = 31, GMax = 31, BMax = 31;
+};
+
+template <typename F>
+inline uint32_t R(uint32_t p) {
+  return (p >> F::RShift) & F::RMax;
+}
+template <typename F>
+inline uint32_t G(uint32_t p) {
+  return (p >> F::GShift) & F::GMax;
+}
+inline uint32_t B(uint32_t p) {
+  return p & 31;
+}
+template <typename F>
+inline uint16_t Pack(uint32_t r, uint32_t g, uint32_t b) {
+  return uint16_t(r << F::RShift | g << F::GShift | b);
+}
+
+struct TCopy {
+  static bool Skips(uint16_t) { return false; }
+  uint16_t operator()(uint16_t, uint16_t c) const { return c; }
+};
+
+struct TKeyed {
+  static bool Skips(uint16_t c) { return c == 0; }
+  uint16_t operator()(uint16_t, uint16_t c) const { return c; }
+};
+
+// The weights are 31 - t and t out of 32: t = 0 takes 1/32 off the
+// destination, and even t = 31 keeps 1/32 of it out. Blue is divided term
+// by term, red and green on their sum: what masking each field in place,
+// multiplying and shifting down by 5 gives. Kept exact, so that the
+// characters' colours come out as their palettes were made for.
+template <typename F>
+struct TBlend {
+  uint32_t t;
+  static bool Skips(uint16_t c) { return c == 0; }
+  uint16_t operator()(uint16_t d, uint16_t c) const {
+    const uint32_t s = 31 - t;
+    return Pack<F>((R<F>(d) * s + R<F>(c) * t) / 32, (G<F>(d) * s + G<F>(c) * t) / 32,
+                   (B(d) * s) / 32 + (B(c) * t) / 32);
+  }
+};
+
+template <typename F>
+struct TAdd {
+  uint32_t t;
+  static bool Skips(uint16_t c) { return c == 0; }
+  uint16_t operator()(uint16_t d, uint16_t c) const {
+    return Pack<F>(std::min(F::RMax, R<F>(d) + R<F>(c) * t / 32),
+                   std::min(F::GMax, G<F>(d) + G<F>(c) * t / 32),
+                   std::min(F::BMax, B(d) + B(c) * t / 32));
+  }
+};
+
+template <typename F>
+struct TTint {
+  uint32_t t, rt, gt, bt;
+  static bool Skips(uint16_t c) { return c == 0; }
+  uint16_t operator()(uint16_t, uint16_t c) const {
+    const uint32_t s = 31 - t;
+    return Pack<F>((R<F>(c) * s + rt * t) / 32, (G<F>(c) * s + gt * t) / 32,
+                   (B(c) * s) / 32 + (bt * t) / 32);
+  }
+};
+
+struct TScaledArea {
+  uint16_t* dst;
+  const uint8_t* src;
+  const uint16_t* palette;
+  ptrdiff_t dstPitch, srcPitch;  // bytes
+  const TRect& dstRect;
+  const TRect& srcRect;
+  int64_t xs, ys;  // hundredths
+};
+
+template <typename Op>
+void Run(const TScaledArea& a, const Op& op) {
+  const int32_t w = a.dstRect.Right - a.dstRect.Left;
+  const int32_t h = a.dstRect.Bottom - a.dstRect.Top;
+  // The source column of every destination column, once per call.
+  std::vector<ptrdiff_t> columns(static_cast<size_t>(w));
+  for (int32_t i = 0; i < w; ++i) columns[size_t(i)] = a.srcRect.Left + a.xs * i / 100;
+  auto* dstBytes = reinterpret_cast<uint8_t*>(a.dst);
+  for (int32_t j = 0; j < h; ++j) {
+    const uint8_t* srcRow = a.src + (a.srcRect.Top + a.ys * j / 100) * a.srcPitch;
+    uint16_t* d =
+        reinterpret_cast<uint16_t*>(dstBytes + ptrdiff_t{a.dstRect.Top + j} * a.dstPitch) +
+        a.dstRect.Left;
+    for (int32_t i = 0; i < w; ++i) {
+      const uint16_t c = a.palette[srcRow[columns[size_t(i)]]];
+      if (Op::Skips(c)) continue;
+      d[i] = op(d[i], c);
+    }
+  }
+}
+
+template <typename F>
+void RunMode(const TScaledArea& a, uint8_t mode, uint32_t colour) {
+  const uint32_t t = colour >> 27;
+  switch (mode) {
+    case pbCopy:
+      Run(a, TCopy{});
+      break;
+    case pbKeyed:
+      Run(a, TKeyed{});
+      break;
+    case pbBlend:
+      Run(a, TBlend<F>{t});
+      break;
+    case pbAdd:
+      Run(a, TAdd<F>{t});
+      break;
+    case pbTint: {
+      const uint32_t r = (colour >> 16) & 0xFF, g = (colour >> 8) & 0xFF, b = colour & 0xFF;
+      Run(a, TTint<F>{t, r / 8, g / (F::GMax == 63 ? 4 : 8), b / 8});
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void PaletteScaleBlit(int32_t clipW, int32_t clipH, uint16_t* dst, const uint8_t* src,
+                      const uint16_t* palette, int32_t dstPitch, int32_t srcPitch, TRect& dstRect,
+                      TRect& srcRect, uint8_t mode, uint32_t colour, bool is565) {
+  const int64_t sw = int64_t{srcRect.Right} - srcRect.Left;
+  const int64_t sh = int64_t{srcRect.Bottom} - srcRect.Top;
+  const int64_t dw = int64_t{dstRect.Right} - dstRect.Left;
+  const int64_t dh = int64_t{dstRect.Bottom} - dstRect.Top;
+  if (dw == 0 || dh == 0) return;
+  const int64_t xs = sw * 100 / dw;
+  const int64_t ys = sh * 100 / dh;
+  if (!src || !dst) return;
+
+  const int32_t oldRight = dstRect.Right;
+  const int32_t oldBottom = dstRect.Bottom;
+  if (dstRect.Left < 0) {
+    srcRect.Left = int32_t(srcRect.Left - int64_t{dstRect.Left} * sw / dw);
+    dstRect.Left = 0;
+  }
+  if (dstRect.Top < 0) {
+    srcRect.Top = int32_t(srcRect.Top - int64_t{dstRect.Top} * sh / dh);
+    dstRect.Top = 0;
+  }
+  if (dstRect.Right > clipW) {
+    srcRect.Right = int32_t(srcRect.Right - (int64_t{dstRect.Right} - clipW) * sw / dw);
+    dstRect.Right = clipW;
+  }
+  if (dstRect.Bottom > clipH) {
+    srcRect.Bottom = int32_t(srcRect.Bottom - (int64_t{dstRect.Bottom} - clipH) * sh / dh);
+    dstRect.Bottom = clipH;
+  }
+  if (dstRect.Left >= dstRect.Right || dstRect.Top >= dstRect.Bottom) return;
+  if (srcRect.Left >= srcRect.Right || srcRect.Top >= srcRect.Bottom) return;
+  if (dstRect.Right > oldRight || dstRect.Bottom > oldBottom) return;
+  if (!palette) return;
+
+  const TScaledArea area{dst, src, palette, dstPitch, srcPitch, dstRect, srcRect, xs, ys};
+  if (is565)
+    RunMode<TFields565>(area, mode, colour);
+  else
+    RunMode<TFields555>(area, mode, colour);
+}
