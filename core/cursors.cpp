@@ -1,6 +1,8 @@
 #include "core/cursors.h"
 
+#include "core/main_window.h"
 #include "core/mouse_records.h"
+#include "platform/display.h"
 #include "platform/files.h"
 
 Tgw_Cursor* GameCursor = nullptr;
@@ -31,8 +33,16 @@ Tgw_Cursor::Tgw_Cursor() {
   ScreenCursor = NormalCursor;
 }
 
+namespace {
+TDXDraw* GameSurface() {
+  return Form1 ? Form1->DXDraw1.get() : nullptr;
+}
+}  // namespace
+
 Tgw_Cursor::~Tgw_Cursor() {
   ScreenCursor = 0;
+  // The frames shown belong to this set: the surface gets the arrow back.
+  if (TDXDraw* d = GameSurface()) d->SetCursorImage(nullptr);
 }
 
 void Tgw_Cursor::SetKind(int32_t kind) {
@@ -43,11 +53,20 @@ void Tgw_Cursor::SetKind(int32_t kind) {
 }
 
 void Tgw_Cursor::Update() {
-  if (!MouseInfo || MouseInfo->ButtonDown != 0) return;
-  if (MouseInfo->UIMode == 0)
-    SetKind(MouseInfo->WorldCursor);
-  else
-    SetKind(MouseInfo->UICursor);
+  if (MouseInfo && MouseInfo->ButtonDown == 0) {
+    if (MouseInfo->UIMode == 0)
+      SetKind(MouseInfo->WorldCursor);
+    else
+      SetKind(MouseInfo->UICursor);
+  }
+  if (ScreenCursor != shownCursor_) {
+    shownCursor_ = ScreenCursor;
+    shownSince_ = GetTickCount();
+  }
+  if (TDXDraw* d = GameSurface()) {
+    const TAniCursor* c = Current();
+    d->SetCursorImage(c ? c->FrameAt(GetTickCount() - shownSince_) : nullptr);
+  }
 }
 
 const TAniCursor* Tgw_Cursor::Current() const {

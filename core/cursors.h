@@ -35,6 +35,12 @@ class Tgw_Cursor {
   void Update();
   // The picture of the cursor in force, none for the standard arrow.
   const TAniCursor* Current() const;
+
+ private:
+  // The screen cursor on the surface and when it was put there: its
+  // animation runs from that moment.
+  int32_t shownCursor_ = -1;
+  uint32_t shownSince_ = 0;
 };
 
 extern Tgw_Cursor* GameCursor;

@@ -377,6 +377,12 @@ std::string TDXDraw::ClipboardText() const {
   return clipboard_;
 }
 
+void TDXDraw::SetCursorImage(const TAniFrame* frame) {
+  if (frame == cursor_) return;
+  cursor_ = frame;
+  if (window_) window_->SetCursor(frame);
+}
+
 void TDXDraw::SetClipboardText(const std::string& text) {
   if (window_)
     window_->SetClipboardText(text);

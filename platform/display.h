@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ani_cursor.h"
 #include "platform/types.h"
 
 enum TSurfaceFormat : uint8_t { sfRgb565, sfRgb555 };
@@ -238,6 +239,12 @@ class TDXDraw {
   void InjectText(std::string_view utf8);
   void InjectFocus(bool focused);
 
+  // The screen cursor over the game surface: a 16-bit picture (0 is
+  // transparent) with its hot spot, or none for the standard arrow. The
+  // picture must stay alive while it is shown. Headless it is only remembered.
+  void SetCursorImage(const TAniFrame* frame);
+  const TAniFrame* CursorImage() const { return cursor_; }
+
  private:
   TShiftState KeyShift() const;
   TShiftState MouseShift() const;
@@ -251,6 +258,7 @@ class TDXDraw {
   bool initialized_ = false;
   std::atomic<uint32_t> flips_{0};
   std::string clipboard_;  // the headless clipboard
+  const TAniFrame* cursor_ = nullptr;
 
   std::array<uint8_t, 256> keysDown_{};  // physical keys down per virtual key
   TShiftState buttons_ = 0;

@@ -32,6 +32,9 @@ struct TRendererDeleter {
 struct TTextureDeleter {
   void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
 };
+struct TCursorDeleter {
+  void operator()(SDL_Cursor* c) const { SDL_FreeCursor(c); }
+};
 
 // Where the surface goes in an output of the given size: as large as fits,
 // keeping the aspect, centred, with black bars on the rest.
@@ -185,6 +188,7 @@ struct TSdlWindow::TImpl {
   std::unique_ptr<SDL_Window, TWindowDeleter> window;
   std::unique_ptr<SDL_Renderer, TRendererDeleter> renderer;
   std::unique_ptr<SDL_Texture, TTextureDeleter> texture;
+  std::unique_ptr<SDL_Cursor, TCursorDeleter> cursor;
   Uint32 windowId = 0;
   Uint32 textureFormat = SDL_PIXELFORMAT_RGB565;
   int width = 0;
@@ -377,6 +381,33 @@ std::string TSdlWindow::ClipboardText() const {
 
 void TSdlWindow::SetClipboardText(const std::string& text) {
   SDL_SetClipboardText(Cp874ToUtf8(text).c_str());
+}
+
+void TSdlWindow::SetCursor(const TAniFrame* frame) {
+  if (!frame || frame->Width <= 0 || frame->Height <= 0 ||
+      frame->Pixels.size() < size_t(frame->Width) * size_t(frame->Height)) {
+    SDL_SetCursor(SDL_GetDefaultCursor());
+    impl_->cursor.reset();
+    return;
+  }
+  SDL_Surface* image =
+      SDL_CreateRGBSurfaceWithFormat(0, frame->Width, frame->Height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!image) return;
+  for (int y = 0; y < frame->Height; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(image->pixels) + y * image->pitch);
+    for (int x = 0; x < frame->Width; ++x) {
+      const uint16_t v = frame->Pixels[size_t(y) * size_t(frame->Width) + size_t(x)];
+      const Uint32 r = ((v >> 11) & 31) * 255 / 31;
+      const Uint32 g = ((v >> 5) & 63) * 255 / 63;
+      const Uint32 b = (v & 31) * 255 / 31;
+      row[x] = v == 0 ? 0 : (0xFF000000u | r << 16 | g << 8 | b);
+    }
+  }
+  SDL_Cursor* cursor = SDL_CreateColorCursor(image, frame->HotX, frame->HotY);
+  SDL_FreeSurface(image);
+  if (!cursor) return;
+  SDL_SetCursor(cursor);
+  impl_->cursor.reset(cursor);
 }
 
 bool QueryDesktopMode(int32_t& width, int32_t& height, int32_t& refreshRate) {

@@ -36,6 +36,7 @@ class TSdlWindow : public std::enable_shared_from_this<TSdlWindow> {
   void PageFlipped();
   std::string ClipboardText() const;
   void SetClipboardText(const std::string& text);
+  void SetCursor(const TAniFrame* frame);
 
  private:
   struct TImpl;

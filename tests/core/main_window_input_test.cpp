@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "core/cursors.h"
 #include "core/input_device.h"
 #include "core/mouse_records.h"
 #include "tests/core/main_window_fixture.h"
 #include "tests/kit/input_driver.h"
+#include "tools/ani_writer.h"
 #include "ui/form.h"
 #include "ui/ui_handler.h"
 
@@ -45,6 +47,40 @@ TEST_F(MainWindowInput, EscClosesTheTopClosableWindowAndTheNoticeLinkLights) {
   EXPECT_EQ(Form1->StartPicFrame, 1);
   Input().Move(300, 580);
   EXPECT_EQ(Form1->StartPicFrame, 0);
+}
+
+class MainWindowCursor : public MainWindowInput {
+ protected:
+  void Prepare() override {
+    AniShape arrow;
+    arrow.frames = {SolidAniImage(8, 8, 0xFFFF0000), SolidAniImage(8, 8, 0xFF00FF00)};
+    arrow.rate = 6;  // 100 ms a frame
+    const std::vector<uint8_t> bytes = EncodeAni(arrow);
+    folder_.Write("cursor/cursor1.ani", std::string(bytes.begin(), bytes.end()));
+  }
+};
+
+TEST_F(MainWindowCursor, TheSurfaceShowsTheAnimatedCursorInForceAndTheArrowWithoutOne) {
+  ASSERT_NE(GameCursor, nullptr);
+  ASSERT_TRUE(GameCursor->Cursors[NormalCursor].has_value());
+  const TAniCursor& normal = *GameCursor->Cursors[NormalCursor];
+  MouseInfo->UIMode = 0;
+  MouseInfo->WorldCursor = 0;  // the normal cursor, cursor1.ani
+  GameCursor->Update();
+  EXPECT_EQ(Form1->DXDraw1->CursorImage(), &normal.Frames[0]);
+  clock_->Advance(100);
+  GameCursor->Update();
+  EXPECT_EQ(Form1->DXDraw1->CursorImage(), &normal.Frames[1]);
+
+  MouseInfo->WorldCursor = 3;  // its file is missing: the standard arrow
+  GameCursor->Update();
+  EXPECT_EQ(Form1->DXDraw1->CursorImage(), nullptr);
+
+  MouseInfo->WorldCursor = 0;
+  GameCursor->Update();
+  delete GameCursor;
+  GameCursor = nullptr;
+  EXPECT_EQ(Form1->DXDraw1->CursorImage(), nullptr) << "the arrow comes back with the set";
 }
 
 }  // namespace

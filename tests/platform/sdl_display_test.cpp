@@ -236,6 +236,26 @@ void Listen(TDXDraw& d, Seen& seen) {
 }
 }  // namespace
 
+TEST_F(SdlDisplay, AColourCursorReplacesTheArrowAndGoesBack) {
+  ASSERT_NO_FATAL_FAILURE(Start(1024, 768, false));
+  TAniFrame frame;
+  frame.Width = 16;
+  frame.Height = 16;
+  frame.HotX = 3;
+  frame.HotY = 4;
+  frame.Pixels.assign(16 * 16, 0xF800);
+  frame.Pixels[0] = 0;
+  draw->SetCursorImage(&frame);
+  EXPECT_EQ(draw->CursorImage(), &frame);
+  TAniFrame broken;  // no pixels: the arrow stays
+  draw->SetCursorImage(&broken);
+  draw->SetCursorImage(nullptr);
+  EXPECT_EQ(draw->CursorImage(), nullptr);
+  DrawPattern(*draw->Surface());
+  draw->Flip();
+  EXPECT_EQ(WaitForPatternInWindow(), "") << "the window goes on showing its pages";
+}
+
 TEST_F(SdlDisplay, FullScreenScalesToTheDesktopKeepingTheAspect) {
   windowManager = true;
   ASSERT_NO_FATAL_FAILURE(Start(1280, 720, true));
