@@ -5,14 +5,21 @@
 #include "core/main_window.h"
 #include "core/protocol.h"
 #include "core/wire_transport.h"
+#include "fight/fight_manage.h"
 #include "games/managers.h"
 #include "hud/managers.h"
 #include "hud/will_close_form.h"
 #include "items/inn_forms.h"
 #include "items/managers.h"
 #include "platform/codepage.h"
+#include "social/managers.h"
+#include "social/windows.h"
+#include "world/effects.h"
+#include "world/events.h"
 #include "world/humans.h"
+#include "world/map_frame.h"
 #include "world/player.h"
+#include "world/sky.h"
 
 namespace {
 // A handler of another subsystem that takes the whole body, reached through
@@ -25,6 +32,35 @@ void To(const std::string& data) {
 
 void ClearNpcs(const std::string&) {
   if (HumManage) HumManage->ClearNpcs();
+}
+
+void ClearBank(const std::string&) {
+  if (BankThingManage) BankThingManage->ClearBank();
+}
+
+// 20/53: the byte after the sub-code starts or ends the local player's
+// action facing a point.
+void RevPlayAction(const std::string& data) {
+  TBodyReader in(data, 2);
+  const uint8_t step = in.U8();
+  if (!Player) return;
+  if (step == 1)
+    Player->RevPlayAction(data);
+  else if (step == 2)
+    Player->EndPlayAction();
+}
+
+// 20/56: the same for the second kind of action, which has two ways to start.
+void RevPlayAction2(const std::string& data) {
+  TBodyReader in(data, 2);
+  const uint8_t step = in.U8();
+  if (!Player) return;
+  if (step == 1)
+    Player->RevPlayAction2(data);
+  else if (step == 2)
+    Player->RevPlayAction3(data);
+  else if (step == 3)
+    Player->EndPlayAction2();
 }
 
 struct TSubCodeEntry {
@@ -163,8 +199,11 @@ void RevInn(uint8_t subCode) {
 // whole body; the sub-codes of a code not listed here do nothing.
 constexpr TSubCodeEntry SubCodeTable[] = {
     {5, 0, To<&HumManage, &THumManage::RevHumanLook>},
+    {5, 1, To<&WHumManage, &TWHumManage::RevEntryDetails>},
+    {5, 2, To<&WHumManage, &TWHumManage::RevEntryDetails>},
     {5, 3, To<&Player, &TPlayer::RevFullState>},
     {5, 5, To<&HumManage, &THumManage::RevCreateHuman>},
+    {5, 8, To<&WHumManage, &TWHumManage::RevEntryValue>},
     {5, 9, To<&HumManage, &THumManage::RevHumanName>},
     {5, 10, To<&HumManage, &THumManage::RevLevelUp>},
     {8, 4, To<&HumManage, &THumManage::RevCityValue>},
@@ -172,13 +211,23 @@ constexpr TSubCodeEntry SubCodeTable[] = {
     {8, 6, To<&Player, &TPlayer::RevShipValue>},
     {8, 7, To<&Player, &TPlayer::RevShipStats>},
     {8, 8, To<&HumManage, &THumManage::RevItemEffect>},
+    {9, 4, To<&HumManage, &THumManage::RevServerTime>},
+    {9, 5, To<&HumManage, &THumManage::RevFatigueNotice>},
+    {11, 0, To<&FightManage, &TFightManage::RevFightEnd>},
+    {11, 1, To<&FightManage, &TFightManage::RevStatusReset>},
+    {11, 3, To<&FightManage, &TFightManage::RevJoinRefused>},
+    {11, 4, To<&FightManage, &TFightManage::RevFightStates>},
+    {11, 5, To<&FightManage, &TFightManage::SupportRoleInfo>},
     {11, 6, To<&HumManage, &THumManage::RevEmotion>},
+    {11, 10, To<&FightManage, &TFightManage::RevFightType>},
+    {11, 250, To<&FightManage, &TFightManage::StartFight>},
     {13, 5, To<&TeamManage, &THx_TeamManage::RevMemberJoined>},
     {13, 6, To<&TeamManage, &THx_TeamManage::RevTeamList>},
     {13, 10, To<&TeamManage, &THx_TeamManage::RevMemberInfo>},
     {13, 11, To<&TeamManage, &THx_TeamManage::RevMemberState>},
     {13, 12, To<&TeamManage, &THx_TeamManage::RevMemberUpdate>},
     {13, 13, To<&TeamManage, &THx_TeamManage::RevRefusal>},
+    {14, 5, To<&Vu_ICQList, &TVu_ICQList::RevFriendList>},
     {14, 7, To<&HumManage, &THumManage::ShowEventFull>},
     {15, 1, To<&FNpcManage, &TFNpcManage::RevFollowerAdded>},
     {15, 2, To<&FNpcManage, &TFNpcManage::RevFollowerLost>},
@@ -197,6 +246,7 @@ constexpr TSubCodeEntry SubCodeTable[] = {
     {16, 3, To<&GmManage, &TGmManage::ShowMuteState>},
     {16, 4, To<&GmManage, &TGmManage::ShowPlayerPosition>},
     {16, 6, To<&GmManage, &TGmManage::ShowIdNameList>},
+    {16, 7, To<&Player, &TPlayer::ShowMuteNotice>},
     {16, 9, To<&GmManage, &TGmManage::RevInfoLines>},
     {16, 10, To<&GmManage, &TGmManage::ShowMuteDetails>},
     {16, 11, To<&GmManage, &TGmManage::ShowMuteRemaining>},
@@ -204,39 +254,96 @@ constexpr TSubCodeEntry SubCodeTable[] = {
     {16, 14, To<&GmManage, &TGmManage::ShowNameLookup>},
     {16, 15, To<&GmManage, &TGmManage::ShowNameLookup2>},
     {16, 18, To<&GmManage, &TGmManage::RevGmNotice>},
+    {16, 25, To<&Lv_Day55QuestManage, &TLv_Day55QuestManage::RevWrongAnswer>},
     {19, 1, To<&FNpcManage, &TFNpcManage::RevFollowerJoin>},
     {19, 4, To<&TeamManage, &THx_TeamManage::RevFollowerState>},
     {19, 6, To<&FNpcManage, &TFNpcManage::RevFollowerFlag>},
+    {20, 42, To<&EventManage, &TEventManage::ShowSignUpReply>},
     {20, 44, To<&HumManage, &THumManage::RevCharacterMark>},
     {20, 49, To<&HumManage, &THumManage::RevSkillLearned>},
     {20, 50, To<&HumManage, &THumManage::RevFestivalNotice>},
     {20, 51, To<&HumManage, &THumManage::RevEventEndNotice>},
+    {20, 53, RevPlayAction},
     {20, 54, To<&Player, &TPlayer::RevTaskTimeLimit>},
+    {20, 56, RevPlayAction2},
     {22, 1, To<&TeamManage, &THx_TeamManage::RevTeamNotice>},
     {22, 7, To<&HumManage, &THumManage::RevNpcEmotion>},
     {22, 8, To<&HumManage, &THumManage::RevNpcAction>},
     {22, 9, To<&HumManage, &THumManage::RevNpcActionTurn>},
     {22, 10, To<&HumManage, &THumManage::RevNpcValue>},
+    {23, 2, To<&GdThingManage, &TGdThingManage::RevItemRemoved>},
+    {23, 3, To<&GdThingManage, &TGdThingManage::RevItemPlaced>},
+    {23, 4, To<&GdThingManage, &TGdThingManage::RevItemDropped>},
+    {23, 5, To<&ThingManage, &TThingManage::RevItemValue>},
+    {23, 6, To<&ThingManage, &TThingManage::RevItemGained>},
+    {23, 7, To<&ThingManage, &TThingManage::RevItemsRemoved>},
+    {23, 8, To<&ThingManage, &TThingManage::RevItemGained2>},
+    {23, 9, To<&ThingManage, &TThingManage::RevSlotTaken>},
+    {23, 10, To<&ThingManage, &TThingManage::RevBagRefresh>},
+    {23, 11, To<&EquipManage, &TEquipManage::RevWear>},
+    {23, 12, To<&EquipManage, &TEquipManage::RevTakeOff>},
+    {23, 16, To<&EquipManage, &TEquipManage::RevTakeOff2>},
+    {23, 17, To<&ThingManage, &TThingManage::RevStatusRefresh>},
+    {23, 18, To<&GdThingManage, &TGdThingManage::RevItemInfo>},
+    {23, 19, To<&EquipManage, &TEquipManage::RevSlotCleared>},
+    {23, 21, To<&EquipManage, &TEquipManage::RevFollowerTakeOff>},
+    {23, 22, To<&EquipManage, &TEquipManage::RevFollowerTakeOff2>},
+    {23, 23, To<&ThingManage, &TThingManage::RevFollowerWear>},
     {23, 24, To<&Player, &TPlayer::RevFollowerItem>},
+    {23, 26, To<&ThingManage, &TThingManage::RevItemDestroyed>},
+    {23, 27, To<&ThingManage, &TThingManage::RevItemWorn>},
+    {23, 28, To<&ThingManage, &TThingManage::RevItemBroken>},
     {23, 30, To<&Player, &TPlayer::RevStallGoods>},
     {23, 31, To<&HumManage, &THumManage::RevStallName>},
     {23, 32, To<&HumManage, &THumManage::RevStallClosed>},
+    {23, 35, To<&ThingManage, &TThingManage::RevFollowerEquip>},
     {23, 37, To<&Player, &TPlayer::RevRestore>},
     {23, 38, To<&Player, &TPlayer::ShowUseLight>},
     {23, 39, To<&Player, &TPlayer::RevAutoWalk>},
     {23, 40, To<&Player, &TPlayer::RevFollowerRestore>},
     {23, 42, To<&Player, &TPlayer::RevItemMerge>},
+    {23, 43, To<&ThingManage, &TThingManage::RevItemList1>},
+    {23, 44, To<&ThingManage, &TThingManage::RevItemRecord1>},
+    {23, 45, To<&ThingManage, &TThingManage::ResetItemSlot1>},
+    {23, 47, To<&ThingManage, &TThingManage::RevItemList2>},
+    {23, 48, To<&ThingManage, &TThingManage::RevItemRecord2>},
+    {23, 49, To<&ThingManage, &TThingManage::ResetItemSlot2>},
+    {23, 51, To<&ThingManage, &TThingManage::RevSlotPair>},
+    {23, 52, To<&ThingManage, &TThingManage::RevFollowerItemGained>},
     {23, 53, To<&HumManage, &THumManage::RevLookChange>},
     {23, 54, To<&HumManage, &THumManage::RevLights>},
     {23, 56, To<&Player, &TPlayer::ShowItemRefusal>},
     {23, 57, To<&Player, &TPlayer::ShowEventNotice>},
+    {23, 60, To<&ThingManage, &TThingManage::RevItemRecord3>},
+    {23, 61, To<&ThingManage, &TThingManage::RevItemList3>},
+    {23, 62, To<&ThingManage, &TThingManage::ResetItemSlot3>},
     {23, 66, To<&Player, &TPlayer::RevFollowerByte>},
     {23, 68, To<&Player, &TPlayer::ShowMagicBean>},
+    {23, 69, To<&WHumManage, &TWHumManage::RevMemberLook>},
+    {23, 70, To<&EffectManage, &TYm_EffectManage::ReceiveFirework>},
+    {23, 71, To<&WHumManage, &TWHumManage::RevMemberState>},
+    {23, 72, To<&EffectManage, &TYm_EffectManage::ReceiveWaterBall>},
+    {23, 73, To<&EquipManage, &TEquipManage::RevExperience>},
+    {23, 74, To<&EquipManage, &TEquipManage::RevItemLevelUp>},
+    {23, 76, To<&ThingManage, &TThingManage::RevPointExchange>},
     {23, 77, To<&Player, &TPlayer::RevFlagList>},
     {23, 78, To<&Player, &TPlayer::RevSkillIcon>},
     {23, 79, To<&Player, &TPlayer::ShowHeroTitle>},
     {23, 81, To<&Player, &TPlayer::RevSlotValue>},
     {23, 82, To<&Player, &TPlayer::ClearSlotValue>},
+    {23, 100, To<&ThingManage, &TThingManage::RevGift>},
+    {23, 101, To<&ThingManage, &TThingManage::RevGiftDelayed>},
+    {23, 102, To<&ThingManage, &TThingManage::RevItemList4>},
+    {23, 103, To<&ThingManage, &TThingManage::RevItemRecord4>},
+    {23, 104, To<&ThingManage, &TThingManage::ResetItemSlot4>},
+    {23, 105, To<&ThingManage, &TThingManage::RevFollowerValue>},
+    {23, 106, To<&ThingManage, &TThingManage::RevFollowerValue2>},
+    {23, 108, To<&ThingManage, &TThingManage::ShowRemainingPoints>},
+    {23, 110, To<&ThingManage, &TThingManage::ShowServiceRequirement>},
+    {23, 111, To<&ThingManage, &TThingManage::RevItemExpired>},
+    {23, 112, To<&GdThingManage, &TGdThingManage::RevItemList>},
+    {23, 113, To<&SkyFight, &TTq_SkyFight::RevPlayerLight>},
+    {23, 115, To<&ThingManage, &TThingManage::ShowPlayTimeNotice>},
     {23, 116, To<&Player, &TPlayer::ShowOnceItemRefusal>},
     {24, 6, To<&Player, &TPlayer::RevTaskItems>},
     {24, 7, To<&Player, &TPlayer::RevMarks>},
@@ -251,9 +358,52 @@ constexpr TSubCodeEntry SubCodeTable[] = {
     {26, 4, To<&Player, &TPlayer::RevMoney>},
     {26, 7, To<&Player, &TPlayer::RevStallFailure>},
     {29, 4, To<&Player, &TPlayer::RevBankMoney>},
+    {30, 1, To<&BankThingManage, &TBankThingManage::RevBankList>},
+    {30, 2, To<&BankThingManage, &TBankThingManage::RevExchangeItemAdd>},
+    {30, 3, To<&BankThingManage, &TBankThingManage::RevExchangeItemRemove>},
+    {30, 4, To<&BankThingManage, &TBankThingManage::RevBankItemAdd>},
+    {30, 5, To<&BankThingManage, &TBankThingManage::RevBankItemRemove>},
+    {30, 8, ClearBank},
+    {30, 9, To<&BankThingManage, &TBankThingManage::RevSecondBankList>},
+    {30, 10, To<&BankThingManage, &TBankThingManage::RevSecondBankItemAdd>},
+    {30, 11, To<&BankThingManage, &TBankThingManage::RevSecondBankItemRemove>},
+    {30, 12, To<&WaterWarBankManage, &TWaterWarBankManage::RevBankItem>},
+    {30, 13, To<&WaterWarBankManage, &TWaterWarBankManage::RevBankItemRemove>},
     {32, 1, To<&HumManage, &THumManage::RevEmotion>},
     {32, 2, To<&HumManage, &THumManage::RevAction>},
+    {37, 1, To<&WHumManage, &TWHumManage::RevPlayerTag>},
+    {37, 2, To<&WHumManage, &TWHumManage::RevPlayerTagLevel>},
+    {37, 3, To<&Player, &TPlayer::ShowArenaNotice>},
+    {37, 4, To<&WHumManage, &TWHumManage::RevArenaNone>},
+    {37, 5, To<&WHumManage, &TWHumManage::ShowArenaRanks>},
+    {37, 6, To<&WHumManage, &TWHumManage::RevPlayerTagKind>},
     {38, 1, To<&Player, &TPlayer::RevCultivation>},
+    {39, 1, To<&OrganManage, &THx_OrganManage::ReceiveCreateResult>},
+    {39, 3, To<&OrganManage, &THx_OrganManage::ShowInvitation>},
+    {39, 4, To<&OrganManage, &THx_OrganManage::ReceiveInviteResult>},
+    {39, 7, To<&OrganManage, &THx_OrganManage::ReceiveLeaveResult>},
+    {39, 9, To<&OrganManage, &THx_OrganManage::RevArmyEntry>},
+    {39, 10, To<&OrganManage, &THx_OrganManage::ReceiveDissolveResult>},
+    {39, 15, To<&OrganManage, &THx_OrganManage::ShowResultMessage>},
+    {39, 17, To<&OrganManage, &THx_OrganManage::ShowRulesHelp>},
+    {39, 18, To<&OrganManage, &THx_OrganManage::AskDeputyOffer>},
+    {39, 19, To<&OrganManage, &THx_OrganManage::AskLeaderOffer>},
+    {39, 21, To<&OrganManage, &THx_OrganManage::RevTableValue1>},
+    {39, 22, To<&OrganManage, &THx_OrganManage::ReceiveDonateResult>},
+    {39, 24, To<&OrganManage, &THx_OrganManage::RevCommandRights>},
+    {39, 25, To<&OrganManage, &THx_OrganManage::RevPostAccepted>},
+    {39, 28, To<&OrganManage, &THx_OrganManage::ReceiveAllianceSwitch>},
+    {39, 30, To<&OrganManage, &THx_OrganManage::ReceiveEmblemUpdate>},
+    {39, 31, To<&OrganManage, &THx_OrganManage::RevEmblemList>},
+    {39, 32, To<&OrganManage, &THx_OrganManage::RevEmblemData>},
+    {39, 33, To<&OrganManage, &THx_OrganManage::RevArmyTitle>},
+    {39, 34, To<&OrganManage, &THx_OrganManage::ForceEmblemChange>},
+    {39, 50, To<&OrganManage, &THx_OrganManage::RevResourceValue1>},
+    {39, 51, To<&OrganManage, &THx_OrganManage::RevResourceEvent1>},
+    {39, 54, To<&OrganManage, &THx_OrganManage::RevResourceValue2>},
+    {39, 55, To<&OrganManage, &THx_OrganManage::RevResourceEvent2>},
+    {39, 57, To<&OrganManage, &THx_OrganManage::RevResourceValue3>},
+    {39, 58, To<&OrganManage, &THx_OrganManage::RevResourceEvent3>},
     {41, 1, To<&HumManage, &THumManage::RevGarrison>},
     {41, 2, To<&HumManage, &THumManage::RevGarrisonTarget>},
     {41, 3, To<&HumManage, &THumManage::RevGarrisonRemove>},
@@ -265,10 +415,30 @@ constexpr TSubCodeEntry SubCodeTable[] = {
     {41, 22, To<&HumManage, &THumManage::ClearForeignNpcs>},
     {42, 3, To<&HumManage, &THumManage::RevAttributeItem>},
     {42, 4, To<&HumManage, &THumManage::RevInsightItem>},
+    {43, 1, To<&OrganManage, &THx_OrganManage::AskAllianceOffer>},
+    {43, 2, To<&OrganManage, &THx_OrganManage::ReceiveAllianceAnswer>},
+    {43, 4, To<&OrganManage, &THx_OrganManage::RevAllyAdded>},
+    {43, 5, To<&OrganManage, &THx_OrganManage::RevAllyRemoved>},
     {45, 11, To<&Player, &TPlayer::RevWeddingNotice>},
     {45, 14, To<&HumManage, &THumManage::RevWeddingState>},
     {45, 15, To<&Player, &TPlayer::RevWeddingCeremony>},
+    {50, 1, To<&FightManage, &TFightManage::RevAttackSkill>},
+    {50, 2, To<&FightManage, &TFightManage::RevAttackSkill2>},
+    {51, 1, To<&FightManage, &TFightManage::RevAttributes>},
+    {53, 1, To<&FightManage, &TFightManage::RevStatusList>},
+    {53, 3, To<&FightManage, &TFightManage::RevSetFighterState>},
+    {53, 4, To<&FightManage, &TFightManage::RevFighterList>},
+    {53, 5, To<&FightManage, &TFightManage::RevFighterMark>},
+    {53, 6, To<&FightManage, &TFightManage::RevTaunt>},
+    {53, 7, To<&FightManage, &TFightManage::RevFighterExit>},
+    {53, 8, To<&FightManage, &TFightManage::RevPlayerValue>},
+    {53, 9, To<&FightManage, &TFightManage::RevPlayerValues>},
     {53, 10, To<&HumManage, &THumManage::RevFightValue>},
+    {53, 11, To<&LifeManage, &TLifeManage::ShowArenaTop3>},
+    {53, 12, To<&FightManage, &TFightManage::RevFighterMark2>},
+    {53, 13, To<&ThingManage, &TThingManage::RevFightItemUse>},
+    {53, 14, To<&FightManage, &TFightManage::RevTransform>},
+    {53, 15, To<&FightManage, &TFightManage::RevFighterStat>},
     {62, 1, To<&LifeManage, &TLifeManage::RevArena>},
     {62, 2, To<&LifeManage, &TLifeManage::ReadNumber>},
     {63, 1, To<&NzBatterManage, &TNzBatterManage::RevBattleState>},
@@ -281,8 +451,13 @@ constexpr TSubCodeEntry SubCodeTable[] = {
     {63, 10, To<&HumManage, &THumManage::RevBattleByte2>},
     {63, 11, To<&Nz_WaterBattleManage, &TNz_WaterBattleManage::RevBattleState>},
     {63, 12, To<&Nz_WaterBattleManage, &TNz_WaterBattleManage::RevRefusal>},
+    {64, 1, To<&WaterManage, &TWaterManage::RevWaterWar>},
+    {64, 2, To<&px_MapFrame, &Tpx_MapFrame::RevMapValue>},
+    {64, 3, To<&HumManage, &THumManage::RevWaterWarValue>},
     {65, 3, To<&HumManage, &THumManage::RevApparatusFigure>},
     {65, 4, To<&HumManage, &THumManage::RevApparatusFigures>},
+    {66, 31, To<&Tq_RevMessage, &TTq_RevMessage::RevLevelInfo>},
+    {66, 32, To<&Tq_RevMessage, &TTq_RevMessage::RevRefusal>},
     {69, 1, To<&Player, &TPlayer::RevChildResult>},
     {69, 2, To<&Player, &TPlayer::RevChildGain>},
     {69, 3, To<&Player, &TPlayer::RevChildDied>},

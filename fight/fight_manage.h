@@ -3,6 +3,7 @@
 // calculator TCalculator (global Calculator) and the running fight field
 // TFightField (global FightField, null outside a fight).
 #include <cstdint>
+#include <string>
 
 class TCalculator {};
 
@@ -12,6 +13,28 @@ class TFightManage {
   int32_t CursorFighter = -1;
   void SetClickedFighter(int32_t index) { ClickedFighter = index; }
   void SetCursorFighter(int32_t index) { CursorFighter = index; }
+  // Server messages, each handed the whole body; none changes anything yet.
+  void RevFightEnd(const std::string&) {}
+  void RevStatusReset(const std::string&) {}
+  void RevJoinRefused(const std::string&) {}
+  void RevFightStates(const std::string&) {}
+  void SupportRoleInfo(const std::string&) {}
+  void RevFightType(const std::string&) {}
+  void StartFight(const std::string&) {}
+  void RevAttackSkill(const std::string&) {}
+  void RevAttackSkill2(const std::string&) {}
+  void RevAttributes(const std::string&) {}
+  void RevStatusList(const std::string&) {}
+  void RevSetFighterState(const std::string&) {}
+  void RevFighterList(const std::string&) {}
+  void RevFighterMark(const std::string&) {}
+  void RevTaunt(const std::string&) {}
+  void RevFighterExit(const std::string&) {}
+  void RevPlayerValue(const std::string&) {}
+  void RevPlayerValues(const std::string&) {}
+  void RevFighterMark2(const std::string&) {}
+  void RevTransform(const std::string&) {}
+  void RevFighterStat(const std::string&) {}
 };
 
 class TFightField {

@@ -45,11 +45,18 @@ class TWaterManage {
   void AnimateThingLights() {}
   void UpdatePlayerMark() {}
   void Draw() {}
+  // Server messages, each handed the whole body; none changes anything yet.
+  void RevWaterWar(const std::string&) {}
 };
 
 class TLv_CartManage {};
 // The level change requests and replies (made by the start-up loader).
-class TTq_RevMessage {};
+class TTq_RevMessage {
+ public:
+  // Server messages, each handed the whole body; none changes anything yet.
+  void RevLevelInfo(const std::string&) {}
+  void RevRefusal(const std::string&) {}
+};
 class TLv_WinLoseCondition {};
 
 extern TTq_DragonBoat* Tq_DragonBoat;

@@ -28,6 +28,8 @@ class TGmManage {
 class TLv_Day55QuestManage {
  public:
   void DrawDay55QuizForms() {}
+  // Server messages, each handed the whole body; none changes anything yet.
+  void RevWrongAnswer(const std::string&) {}
 };
 
 class TQe_GamePlatform : public TPx_Form {

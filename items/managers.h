@@ -24,6 +24,7 @@ class TLifeManage {
   // Server messages, each handed the whole body; none changes anything yet.
   void RevArena(const std::string&) {}
   void ReadNumber(const std::string&) {}
+  void ShowArenaTop3(const std::string&) {}
 };
 
 class TThingManage {
@@ -31,18 +32,90 @@ class TThingManage {
   // Uses count items of a bag slot for the player (wearer 0) or a follower.
   // The use rules and their request are not built yet: nothing is used.
   void UseItem(int32_t, int32_t, int32_t, int32_t) {}
+  // Server messages, each handed the whole body; none changes anything yet.
+  void RevItemValue(const std::string&) {}
+  void RevItemGained(const std::string&) {}
+  void RevItemsRemoved(const std::string&) {}
+  void RevItemGained2(const std::string&) {}
+  void RevSlotTaken(const std::string&) {}
+  void RevBagRefresh(const std::string&) {}
+  void RevStatusRefresh(const std::string&) {}
+  void RevFollowerWear(const std::string&) {}
+  void RevItemDestroyed(const std::string&) {}
+  void RevItemWorn(const std::string&) {}
+  void RevItemBroken(const std::string&) {}
+  void RevFollowerEquip(const std::string&) {}
+  void RevItemList1(const std::string&) {}
+  void RevItemRecord1(const std::string&) {}
+  void ResetItemSlot1(const std::string&) {}
+  void RevItemList2(const std::string&) {}
+  void RevItemRecord2(const std::string&) {}
+  void ResetItemSlot2(const std::string&) {}
+  void RevSlotPair(const std::string&) {}
+  void RevFollowerItemGained(const std::string&) {}
+  void RevItemRecord3(const std::string&) {}
+  void RevItemList3(const std::string&) {}
+  void ResetItemSlot3(const std::string&) {}
+  void RevPointExchange(const std::string&) {}
+  void RevGift(const std::string&) {}
+  void RevGiftDelayed(const std::string&) {}
+  void RevItemList4(const std::string&) {}
+  void RevItemRecord4(const std::string&) {}
+  void ResetItemSlot4(const std::string&) {}
+  void RevFollowerValue(const std::string&) {}
+  void RevFollowerValue2(const std::string&) {}
+  void ShowRemainingPoints(const std::string&) {}
+  void ShowServiceRequirement(const std::string&) {}
+  void RevItemExpired(const std::string&) {}
+  void ShowPlayTimeNotice(const std::string&) {}
+  void RevFightItemUse(const std::string&) {}
 };
 
 class TGdThingManage {
  public:
   void UpdateScreenPositions() {}
   void DrawHoveredLabel() {}
+  // Server messages, each handed the whole body; none changes anything yet.
+  void RevItemRemoved(const std::string&) {}
+  void RevItemPlaced(const std::string&) {}
+  void RevItemDropped(const std::string&) {}
+  void RevItemInfo(const std::string&) {}
+  void RevItemList(const std::string&) {}
 };
 
-class TBankThingManage {};
+class TBankThingManage {
+ public:
+  // Server messages, each handed the whole body; none changes anything yet.
+  void RevBankList(const std::string&) {}
+  void RevExchangeItemAdd(const std::string&) {}
+  void RevExchangeItemRemove(const std::string&) {}
+  void RevBankItemAdd(const std::string&) {}
+  void RevBankItemRemove(const std::string&) {}
+  void RevSecondBankList(const std::string&) {}
+  void RevSecondBankItemAdd(const std::string&) {}
+  void RevSecondBankItemRemove(const std::string&) {}
+  // Empties the 50 item bank slots; there are none to empty yet.
+  void ClearBank() {}
+};
 class TINNManage {};
-class TWaterWarBankManage {};
-class TEquipManage {};
+class TWaterWarBankManage {
+ public:
+  // Server messages, each handed the whole body; none changes anything yet.
+  void RevBankItem(const std::string&) {}
+  void RevBankItemRemove(const std::string&) {}
+};
+class TEquipManage {
+ public:
+  // Server messages, each handed the whole body; none changes anything yet.
+  void RevWear(const std::string&) {}
+  void RevTakeOff(const std::string&) {}
+  void RevTakeOff2(const std::string&) {}
+  void RevSlotCleared(const std::string&) {}
+  void RevFollowerTakeOff(const std::string&) {}
+  void RevFollowerTakeOff2(const std::string&) {}
+  void RevExperience(const std::string&) {}
+  void RevItemLevelUp(const std::string&) {}
+};
 
 extern TTradeManage* TradeManage;
 extern TTradeFNpcManage* TradeFNpcManage;

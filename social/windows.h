@@ -2,6 +2,8 @@
 // The windows of the organisations and the friend list that keep emblem
 // surfaces of their own (made by the start-up loader): the army window,
 // the friend list and the allies list.
+#include <string>
+
 #include "ui/form.h"
 
 class TPx_ArmyForm : public TPx_Form {
@@ -13,6 +15,8 @@ class TPx_ArmyForm : public TPx_Form {
 class TVu_ICQList : public TPx_Form {
  public:
   void RestoreSurfaces() {}
+  // Server messages, each handed the whole body; none changes anything yet.
+  void RevFriendList(const std::string&) {}
 };
 
 class TPx_AllyListForm : public TPx_Form {

@@ -2,6 +2,7 @@
 // TYm_EffectManage: the weather and festive effects (global EffectManage).
 // Until effects are made, none runs and nothing is drawn.
 #include <cstdint>
+#include <string>
 
 class TYm_EffectManage {
  public:
@@ -12,6 +13,9 @@ class TYm_EffectManage {
   void ProcessWaterBalls() {}
   void ProcessCountdown() {}
   void CheckTimedWeather() {}
+  // Server messages, each handed the whole body; none changes anything yet.
+  void ReceiveFirework(const std::string&) {}
+  void ReceiveWaterBall(const std::string&) {}
 };
 
 extern TYm_EffectManage* EffectManage;

@@ -53,6 +53,9 @@ class THumManage {
   void RevBattlePoints2(const std::string&) {}
   void RevBattleValue(const std::string&) {}
   void RevBattleByte2(const std::string&) {}
+  void RevServerTime(const std::string&) {}
+  void RevFatigueNotice(const std::string&) {}
+  void RevWaterWarValue(const std::string&) {}
   void SetHoverObject(int32_t) {}
   void SetClickObject(int32_t) {}
   void ClearNpcs() {}
@@ -67,7 +70,19 @@ class THumManage {
   void DrawExpBonus() {}
 };
 
-class TWHumManage {};
+class TWHumManage {
+ public:
+  // Server messages, each handed the whole body; none changes anything yet.
+  void RevEntryDetails(const std::string&) {}
+  void RevEntryValue(const std::string&) {}
+  void RevMemberLook(const std::string&) {}
+  void RevMemberState(const std::string&) {}
+  void RevPlayerTag(const std::string&) {}
+  void RevPlayerTagLevel(const std::string&) {}
+  void RevArenaNone(const std::string&) {}
+  void ShowArenaRanks(const std::string&) {}
+  void RevPlayerTagKind(const std::string&) {}
+};
 // The party (THx_TeamManage) and the followers (TFNpcManage), made by the
 // start-up loader.
 class THx_TeamManage {

@@ -1,11 +1,15 @@
 #pragma once
 // Tpx_MapFrame: the mini-map frame (global px_MapFrame, made by the start-up
 // loader).
+#include <string>
+
 #include "ui/form.h"
 
 class Tpx_MapFrame : public TPx_Form {
  public:
   void DrawSmallMap() {}
+  // Server messages, each handed the whole body; none changes anything yet.
+  void RevMapValue(const std::string&) {}
 };
 
 extern Tpx_MapFrame* px_MapFrame;

@@ -60,6 +60,14 @@ class TPlayer : public THuman {
   void RevSlotValue(const std::string&) {}
   void ClearSlotValue(const std::string&) {}
   void ShowOnceItemRefusal(const std::string&) {}
+  void ShowMuteNotice(const std::string&) {}
+  void ShowArenaNotice(const std::string&) {}
+  void RevPlayAction(const std::string&) {}
+  void RevPlayAction2(const std::string&) {}
+  void RevPlayAction3(const std::string&) {}
+  // Ending an action is reported to the server; neither is built yet.
+  void EndPlayAction() {}
+  void EndPlayAction2() {}
   void RevCourier(const std::string&) {}
   void RevFlowerCourier(const std::string&) {}
   void RevWeddingNotice(const std::string&) {}

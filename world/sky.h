@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 // The layers above the map: the floating clouds (TPx_CloudManage, global
 // CloudManage) and the sky-fight lights (TTq_SkyFight, global SkyFight),
 // both made by the start-up loader. Until they are built, none is shown.
@@ -9,6 +11,8 @@ class TPx_CloudManage {
 
 class TTq_SkyFight {
  public:
+  // Server messages, each handed the whole body; none changes anything yet.
+  void RevPlayerLight(const std::string&) {}
   void Update() {}
   void DrawBack() {}
   void DrawFront() {}
