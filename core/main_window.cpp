@@ -253,22 +253,22 @@ void TForm1::CreateSteps() {
   if (SoundReady) {
     SoundMode = 1;
     if (FileExists(AppPath + "Sound\\WC0001.wav")) {
-      try {
-        MediaPlayer1->Enabled = true;
-        MediaPlayer1->FileName = ResolvePath(AppPath + "Sound\\WC0001.wav");
-        MediaPlayer1->Open();
-        MediaPlayer1->Play();
-      } catch (...) {
-        MediaPlayer1->Enabled = false;
-      }
-      try {
-        MediaPlayer2->Enabled = true;
-        MediaPlayer2->FileName = ResolvePath(AppPath + "Sound\\WC0002.wav");
-        MediaPlayer2->Open();
-        MediaPlayer2->Stop();
-      } catch (...) {
-        MediaPlayer2->Enabled = false;
-      }
+      // A player that cannot open its file stays disabled; the game goes on.
+      const auto open = [](TMediaPlayer& player, const char* file, bool play) {
+        try {
+          player.Enabled = true;
+          player.FileName = ResolvePath(AppPath + file);
+          player.Open();
+          if (play)
+            player.Play();
+          else
+            player.Stop();
+        } catch (...) {
+          player.Enabled = false;
+        }
+      };
+      open(*MediaPlayer1, "Sound\\WC0001.wav", true);
+      open(*MediaPlayer2, "Sound\\WC0002.wav", false);
       SetSystemVolume(1);
     }
   }
