@@ -62,11 +62,13 @@ class TPlayer : public THuman {
   void ShowOnceItemRefusal(const std::string&) {}
   void ShowMuteNotice(const std::string&) {}
   void ShowArenaNotice(const std::string&) {}
-  void RevPlayAction(const std::string&) {}
+  // While the player plays an action facing a point.
+  bool PlayingAction = false;
+  void RevPlayAction(const std::string&) { PlayingAction = true; }
   void RevPlayAction2(const std::string&) {}
   void RevPlayAction3(const std::string&) {}
   // Ending an action is reported to the server; neither is built yet.
-  void EndPlayAction() {}
+  void EndPlayAction() { PlayingAction = false; }
   void EndPlayAction2() {}
   void RevCourier(const std::string&) {}
   void RevFlowerCourier(const std::string&) {}

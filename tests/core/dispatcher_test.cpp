@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <set>
 
 #include <cstdint>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "core/body_reader.h"
+#include "core/dispatch_cases.h"
 #include "core/main_window.h"
 #include "core/protocol.h"
 #include "core/wire_transport.h"
@@ -19,43 +21,9 @@
 #include "tests/core/wire_fixture.h"
 #include "world/player.h"
 
-namespace {
-class DispatcherTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    app_ = std::make_unique<TApplication>();
-    Application = app_.get();
-    FCtrl = new TFCtrl;
-    SedQueue = new TStringList;
-    RevQueue = new TStringList;
-    FConnect = new TFConnect;
-    Form1 = new TForm1;
-    Player = new TPlayer;
-    WillCloseForm = new TKo_WillCloseForm1;
-    ConnectionOpen = 1;
-  }
-  void TearDown() override {
-    delete WillCloseForm;
-    WillCloseForm = nullptr;
-    delete Player;
-    Player = nullptr;
-    delete Form1;
-    Form1 = nullptr;
-    delete FConnect;
-    FConnect = nullptr;
-    delete RevQueue;
-    RevQueue = nullptr;
-    delete SedQueue;
-    SedQueue = nullptr;
-    delete FCtrl;
-    FCtrl = nullptr;
-    ConnectionOpen = 0;
-    Application = nullptr;
-    app_.reset();
-  }
-  std::unique_ptr<TApplication> app_;
-};
+#include "tests/core/dispatch_fixture.h"
 
+namespace {
 struct ReasonCase {
   const char* name;
   uint8_t reason;
@@ -215,5 +183,23 @@ TEST_F(ServerMessages, ShortMessagesEachCostOneLineAndTheRestGoesOn) {
   EXPECT_EQ(FCtrl->DispatchHold, 6);
   delete INNAnsForm;
   INNAnsForm = nullptr;
+}
+TEST(DispatchCases, EachCodeAndSubCodeHasOneCase) {
+  std::set<int> whole, pairs;
+  for (const TDispatchCases& file : AllDispatchCases()) {
+    for (const TCodeCase& c : file.Codes) EXPECT_TRUE(whole.insert(c.Code).second) << int(c.Code);
+    for (const TSubCodeCase& c : file.SubCodes)
+      EXPECT_TRUE(pairs.insert(c.Code << 8 | c.SubCode).second)
+          << int(c.Code) << "/" << int(c.SubCode);
+  }
+  for (int pair : pairs) EXPECT_FALSE(whole.count(pair >> 8)) << "sub-codes of a whole-code case";
+}
+
+// The byte after the sub-code is body offset 2, the first byte of data after
+// the sub-code: an action that ends takes no other field.
+TEST_F(DispatcherTest, FieldOffsetsCountFromTheCodeByte) {
+  Player->PlayingAction = true;
+  FConnect->Receive(20, std::string("\x35\x02", 2));
+  EXPECT_FALSE(Player->PlayingAction);
 }
 }  // namespace
