@@ -1,19 +1,35 @@
 // Disconnection, login, account services, server transfer, server states and notices.
 #include <array>
+#include <cstdint>
 #include <string>
 
+#include "core/account_windows.h"
+#include "core/cross_server.h"
 #include "core/dispatch_cases.h"
+#include "core/identity_window.h"
+#include "core/login_window.h"
 #include "core/main_window.h"
+#include "core/new_character.h"
 #include "core/protocol.h"
+#include "core/select_server.h"
+#include "core/settings.h"
 #include "core/wire_transport.h"
 #include "fight/fight_manage.h"
+#include "games/chg_name.h"
 #include "games/managers.h"
+#include "hud/input_bar.h"
 #include "hud/managers.h"
 #include "hud/will_close_form.h"
 #include "items/managers.h"
+#include "media/ground.h"
 #include "platform/codepage.h"
+#include "social/army_list.h"
 #include "social/managers.h"
+#include "social/membership.h"
+#include "social/read_mail_form.h"
 #include "social/windows.h"
+#include "ui/online_tip.h"
+#include "ui/talk_msg_form.h"
 #include "world/effects.h"
 #include "world/events.h"
 #include "world/humans.h"
@@ -138,14 +154,282 @@ void RevDisconnect(const std::string& data) {
   if (Form1) Form1->StartTransition(1);
 }
 
+constexpr uint32_t ReplyMs = 2000;
+
+void PanelText(const std::string& text, uint32_t ms = ReplyMs) {
+  if (Px_MsgPanel) Px_MsgPanel->ShowMessage(text, ms, 0, 0);
+}
+
+// A refusal or a lock shown in the disconnection window, which offers the
+// way back to the server list and the way out.
+void ShowBackExit(const std::string& text) {
+  if (!WillCloseForm) return;
+  TKo_WillCloseForm1& w = *WillCloseForm;
+  w.TextEditor.SetText(text);
+  w.BackButton.Show();
+  w.ExitButton.Show();
+  w.FixButton.Hide();
+  w.Show();
+}
+
+void AdvanceGround() {
+  if (Ground) ++Ground->Choice;
+}
+
+// Message 1/1: a player went offline.
+void RevPlayerOffline(const std::string& data) {
+  const int32_t id = BodyAt(data, 2).I32();
+  std::string name;
+  if (WHumManage)
+    if (const int32_t entry = WHumManage->IndexOfId(id)) name = WorldPlayers[size_t(entry)]->Name;
+  if (Px_InputBar) {
+    TPx_InputBar& bar = *Px_InputBar;
+    if (bar.Channel == 3 && bar.PartnerId == id) {
+      if (TalkMsgForm)
+        TalkMsgForm->AddTalk(id, cp874("คู่สนทนา ส่วนตัว ") + name + cp874(" ออฟไลน์"), 10);
+      bar.Channel = 0;
+      bar.Editor.Clear();
+      bar.SetChannel(2);
+    }
+    bar.RemovePartnerName(name);
+  }
+  if (WHumManage) WHumManage->RemoveEntry(id);
+  if (IsFriend(id) && Vu_ICQList && Vu_ICQList->Visible) Vu_ICQList->RefreshPage();
+  if (IsArmyMember(id) && Px_ArmyList && Px_ArmyList->Visible) Px_ArmyList->Refresh();
+  if (OrganManage && OrganManage->IsAllyMember(id) && Px_AllyListForm && Px_AllyListForm->Visible)
+    Px_AllyListForm->Refresh();
+  if (!HumManage) return;
+  const int32_t slot = HumManage->IndexOfId(id);
+  if (slot == 0 || !Players[size_t(slot)]->Present) return;
+  if (TeamManage) TeamManage->RemoveMember(id);
+  if (HumManage->PresentCount > 0) --HumManage->PresentCount;
+  // The slot is emptied before the highest slot is looked for again, so that
+  // the table never ends on an empty slot.
+  delete Players[size_t(slot)];
+  Players[size_t(slot)] = nullptr;
+  HumManage->UpdateHighestSlot();
+}
+
+// Message 1/3: the login is accepted for an account without a character.
+void RevNewAccount(const std::string& data) {
+  const uint8_t testMode = BodyAt(data, 2).U8();
+  if (Player) Player->Id = Player->LoginId;
+  if (FCtrl) FCtrl->LoggedIn = 1;
+  if (Ix_mansel) {
+    Ix_mansel->TestMode = testMode;
+    Ix_mansel->Show();
+  }
+  AdvanceGround();
+}
+
+// Messages 1/5 to 1/7: the login is refused; the player tries again.
+void LoginRefused(const std::string& text) {
+  if (!FCtrl || FCtrl->InWorld != 0) return;
+  if (Px_IDPassored) {
+    TPx_IDPassored& w = *Px_IDPassored;
+    w.Show();
+    w.AccountEditor.Clear();
+    w.PasswordEditor.Clear();
+  }
+  PanelText(text);
+}
+
+void RevTransferServerDown(const std::string&) {
+  LoginRefused(cp874("ไม่สามารถต่อสายกับServerย้ายชื่อ โปรดรอสักครู่จึงทดลองใหม่"));
+}
+// The editors keep no typed input apart from their text, so emptying them
+// is all that clearing their input buffers takes.
+void RevWrongPassword(const std::string&) {
+  LoginRefused(cp874("รหัสผ่านหมายเลขแอ็คเคาท์ไม่ถูกต้อง"));
+}
+void RevTargetNotConnected(const std::string&) {
+  LoginRefused(cp874("ยังไม่ได้ต่อสายกับServerเป้าหมาย โปรดรอสักครู่จึงทดลองใหม่"));
+}
+
+// Message 1/8: the account is locked for a number of milliseconds, shown
+// in whole minutes rounded up.
+void RevAccountLocked(const std::string& data) {
+  const int64_t ms = BodyAt(data, 2).I32();
+  const int64_t minutes = ms > 0 ? (ms + 59999) / 60000 : ms / 60000;
+  ShowBackExit(cp874("Accountนี้ถูกล๊อค") + std::to_string(minutes) + cp874("นาที"));
+}
+
+void RevServerNumber(const std::string& data) {
+  if (Form1) Form1->RevServerNumber(data);
+}
+
+void RevServerBusy(const std::string&) {
+  ShowBackExit(cp874("Serverกำลังยุ่งโปรดรอสักครู่"));
+}
+
+// Message 1/11: the character must be renamed before it enters the world.
+void RevRenameFirst(const std::string&) {
+  if (FCtrl) FCtrl->LoggedIn = 1;
+  if (Ub_ChgName) {
+    Ub_ChgName->LoginMode = 1;
+    Ub_ChgName->Show();
+  }
+}
+
+void RevStateRequest(const std::string&) {
+  if (Player) Player->SetStateByte(1);
+}
+
+// Message 9/3: the server's verdict on the new character's name.
+void RevNameCheck(const std::string& data) {
+  const uint8_t result = BodyAt(data, 2).U8();
+  switch (result) {
+    case 0:
+      if (Ix_mansel) {
+        Ix_mansel->NameAccepted = true;
+        Ix_mansel->NextClick();
+      }
+      break;
+    case 1:
+      if (Ix_mansel) Ix_mansel->NameAccepted = false;
+      PanelText(cp874(" ใช้ชื่อซ้ำซ้อน โปรดตั้งชื่อใหม่!"));
+      break;
+    case 2:
+      if (Ix_mansel) Ix_mansel->NameAccepted = false;
+      PanelText(cp874("ชื่อไม่ถูกต้อง โปรดตั้งชื่อใหม่!"));
+      break;
+    default:
+      break;
+  }
+}
+
+// Message 35/1: the result of a password change.
+void RevPasswordChange(const std::string& data) {
+  const uint8_t result = BodyAt(data, 2).U8();
+  switch (result) {
+    case 0:
+      PanelText(cp874("แก้ไขล้มเหลว"));
+      break;
+    case 1:
+      PanelText(cp874("แก้ไขสำเร็จ"));
+      if (Player) Player->TransferPassword = ClientSettings.TransferPassword;
+      break;
+    case 2:
+      PanelText(cp874("รหัสผ่านเก่าผิดพลาด"));
+      break;
+    case 3:
+      PanelText(cp874("รหัสลับเก่าผิดพลาด"));
+      break;
+    case 4:
+      PanelText(cp874("รหัสผ่านสั้นเกินไป"));
+      break;
+    case 5:
+      PanelText(cp874("ไม่สามารถแก้ไขรหัสผ่านและรหัสลับที่Serverนี้"));
+      break;
+    default:
+      break;
+  }
+}
+
+// Message 35/2: the result of a character deletion.
+void RevCharacterDeletion(const std::string& data) {
+  const uint8_t result = BodyAt(data, 2).U8();
+  switch (result) {
+    case 1:
+      PanelText(cp874("ลบตัวละครสำเร็จ"));
+      if (FriendMailReader) FriendMailReader->ListLogFiles();
+      if (ArmyMailReader) ArmyMailReader->ListLogFiles();
+      break;
+    case 2:
+      PanelText(cp874("ใส่รหัสผ่านลบตัวละครผิดพลาด"));
+      break;
+    case 3:
+      PanelText(cp874("ใส่รหัสับลบตัวละครผิดพลาด"));
+      break;
+    case 4:
+      PanelText(cp874("ลบตัวละครล้มเหลว"));
+      break;
+    default:
+      break;
+  }
+}
+
+// Message 35/7: the result of a referral, told in the chat window.
+void RevReferral(const std::string& data) {
+  const uint8_t result = BodyAt(data, 2).U8();
+  const char* text = nullptr;
+  if (result == 1)
+    text = "แนะนำสำเร็จ!";
+  else if (result == 2)
+    text = "แนะนำล้มเหลว! โปรดยืนยันว่าคนแนะนำกับคนที่ถูกแนะนำมีคุณสมบัติสอดคล้องหรือไม่!";
+  if (text && TalkMsgForm) TalkMsgForm->AddTalk(Player ? Player->Id : 0, cp874(text), 10);
+}
+
+// Message 54: (server index, state) pairs for the server list, to the end
+// of the body; a last pair without its state byte has state 0.
+void RevServerStates(const std::string& data) {
+  TBodyReader in = BodyAt(data, 1);
+  do {
+    const uint8_t index = in.U8();
+    const uint8_t state = in.AtEnd() ? 0 : in.U8();
+    if (Px_SelectServer) Px_SelectServer->SetLoad(index, state > 3 ? 0 : state);
+  } while (!in.AtEnd());
+}
+
+void ShowCafeForm(const std::string&) {
+  if (Px_CafeIDForm) Px_CafeIDForm->Show();
+}
+
+// Message 55/2: the result of the internet-cafe number.
+void RevCafeResult(const std::string& data) {
+  const uint8_t result = BodyAt(data, 2).U8();
+  if (result == 1) {
+    PanelText(cp874("กรอกใส่สำเร็จ"));
+  } else if (result == 2) {
+    PanelText(cp874("กรอกใส่ล้มเหลว"));
+    if (Px_CafeIDForm) Px_CafeIDForm->Show();
+  }
+}
+
+// Message 71/1: the online tip, at once in the world, else on entering it.
+void RevOnlineTip(const std::string&) {
+  if (!FCtrl) return;
+  if (FCtrl->InWorld != 0) {
+    if (gw_OnLineTipForm) gw_OnLineTipForm->Open(Px_Undeviating, 9);
+  } else {
+    FCtrl->TipPending = 1;
+  }
+}
+
+void RevFatigueStarted(const std::string&) {
+  PanelText(cp874("ระบบวัดความเหนื่อยล้าเริ่มทำงาน"), 3000);
+}
+
 constexpr TSubCodeCase SubCodes[] = {
+    {1, 1, RevPlayerOffline},
+    {1, 3, RevNewAccount},
+    {1, 5, RevTransferServerDown},
+    {1, 6, RevWrongPassword},
+    {1, 7, RevTargetNotConnected},
+    {1, 8, RevAccountLocked},
+    {1, 9, RevServerNumber},
+    {1, 10, RevServerBusy},
+    {1, 11, RevRenameFirst},
+    {9, 1, RevStateRequest},
+    {9, 3, RevNameCheck},
     {9, 4, To<&HumManage, &THumManage::RevServerTime>},
     {9, 5, To<&HumManage, &THumManage::RevFatigueNotice>},
+    {35, 1, RevPasswordChange},
+    {35, 2, RevCharacterDeletion},
+    {35, 7, RevReferral},
+    {46, 1, ShowTransferResult},
+    {46, 2, ShowTransferRefusal},
+    {46, 3, AskTransfer},
+    {55, 1, ShowCafeForm},
+    {55, 2, RevCafeResult},
+    {71, 1, RevOnlineTip},
+    {71, 2, RevFatigueStarted},
     {199, 4, To<&GmManage, &TGmManage::RevPrivateMessage>},
     {199, 6, To<&GmManage, &TGmManage::RevPublicMessage>},
 };
 constexpr TCodeCase Codes[] = {
     {0, RevDisconnect},
+    {54, RevServerStates},
 };
 }  // namespace
 

@@ -1,22 +1,240 @@
 // Fight start and end, followers, event maps and event NPCs; the turns of a fight.
-#include <array>
 #include <string>
 
+#include "core/big_npc_bmp.h"
 #include "core/dispatch_cases.h"
+#include "core/main_window.h"
+#include "core/wire_transport.h"
 #include "fight/fight_manage.h"
+#include "games/apparatus_menu.h"
 #include "games/managers.h"
-#include "hud/managers.h"
+#include "hud/input_bar.h"
+#include "hud/system_form.h"
+#include "items/inter_form.h"
 #include "items/managers.h"
-#include "social/managers.h"
-#include "social/windows.h"
-#include "world/effects.h"
+#include "items/vender_menu.h"
+#include "media/sound.h"
+#include "platform/clock.h"
+#include "platform/codepage.h"
+#include "platform/files.h"
+#include "ui/talk_msg_form.h"
 #include "world/events.h"
 #include "world/humans.h"
-#include "world/map_frame.h"
+#include "world/map_npc.h"
 #include "world/player.h"
-#include "world/sky.h"
 
 namespace {
+constexpr uint32_t EventTextMs = 2000;
+// The NPC whose vanishing and talks are marked with a light.
+constexpr int32_t MarkedNpcId = 38010;
+
+void ShowPanel(const std::string& text) {
+  if (Px_MsgPanel) Px_MsgPanel->ShowMessage(text, EventTextMs, 0, 0);
+}
+
+// An announcement in the chat window, in the local player's name.
+void ShowChat(const std::string& text) {
+  if (TalkMsgForm) TalkMsgForm->AddTalk(Player ? Player->Id : 0, text, 0);
+}
+
+void PlayGainSound() {
+  PlayEffect(AppPath + "sound\\WA0014.wav");
+}
+
+// 11/7: the automatic pill of the fights, which also lets the fight field
+// choose the commands.
+void RevAutoPill(const std::string& data) {
+  TBodyReader in = BodyAt(data, 2);
+  const uint8_t kind = in.U8();
+  const uint8_t count = in.U8();
+  if (FightField) FightField->AutoCommand = true;
+  if (Player) Player->SetAutoPill(kind, count);
+  if (FightField && Px_InputBar) {
+    Px_InputBar->FightCommand = 0;
+    Px_InputBar->SetFightButtons(true);
+  }
+}
+
+// 11/9: the uses left of the automatic HP pill, told only when asked.
+void RevAutoHpPill(const std::string& data) {
+  TBodyReader in = BodyAt(data, 2);
+  const uint8_t count = in.U8();
+  const uint8_t notice = in.U8();
+  if (Player) Player->AutoHpPillCount = count;
+  if (notice == 1) ShowPanel(cp874("ใช้ยาเม็ดบำรุงเลือดอัตโนมัติ") + std::to_string(count) + cp874("ครั้ง"));
+}
+
+// 15/11: the cart of the index at offset 2 is gone.
+void ClearCart(const std::string& data) {
+  const uint8_t index = BodyAt(data, 2).U8();
+  if (Lv_CartManage) Lv_CartManage->ClearCart(index);
+}
+
+// 20/1-20/6: the result of an event step, run by the event engine while the
+// speaking NPC's portrait shows.
+void RevEventResult(const std::string& data) {
+  TBodyReader in = BodyAt(data, 2);
+  TEventResult r;
+  r.Kind = in.U8();
+  r.Value1 = in.U16();
+  r.B3 = in.U8();
+  r.B4 = in.U8();
+  r.B5 = in.U8();
+  r.Value6 = in.U16();
+  r.B8 = in.U8();
+  r.Amount = in.I32();
+  r.Value13 = in.U16();
+  if (EventManage) {
+    EventManage->Result = r;
+    EventManage->AwaitingReply = false;
+  }
+  if (Lv_BigNpcBmp) Lv_BigNpcBmp->State = 20;
+  if (EventManage) EventManage->Inter_RunResults();
+}
+
+// 20/7: the event has shown its opening; a story scene that has ended waits
+// on its last picture.
+void RevEventShown(const std::string&) {
+  if (EventManage) {
+    EventManage->EventShown = true;
+    EventManage->AwaitingReply = false;
+    EventManage->ReportPending = true;
+  }
+  if (Form1 && FCtrl && Form1->MovieStill == 0 && FCtrl->MovieMode == 2) Form1->MovieStill = 1;
+}
+
+// 20/8: the event is over; the engine and the main window go back to the
+// ordinary world.
+void RevEventEnd(const std::string&) {
+  if (EventManage) EventManage->DialogOpen = false;
+  if (InterForm) InterForm->Hide();
+  if (EventManage) {
+    EventManage->EventRunning = false;
+    EventManage->EventShown = false;
+    EventManage->ReportPending = false;
+    EventManage->AwaitingReply = false;
+  }
+  if (Player) Player->MoveLocked = 0;
+  if (EventManage) {
+    if (EventManage->NpcState == 2) {
+      if (TMapNpc* npc = MapNpcAt(EventManage->TalkNpc)) {
+        npc->TalkTime = Now();
+        EventManage->NpcState = 1;
+      }
+    }
+    EventManage->SpeechA.clear();
+    EventManage->SpeechB.clear();
+  }
+  if (Form1) Form1->MovieStill = 0;
+  if (FCtrl) FCtrl->MovieMode = 0;
+  if (EventManage) {
+    EventManage->CurrentNpc = 0;
+    TMapNpc* npc = MapNpcAt(EventManage->TalkNpc);
+    if (npc && npc->Id == MarkedNpcId) npc->TalkMark = false;
+  }
+}
+
+void RevEventReplied(const std::string&) {
+  if (EventManage) EventManage->AwaitingReply = false;
+}
+
+// 20/10, 20/11, 20/13-20/17: replied, and the next step is to be reported.
+void RevEventStep(const std::string&) {
+  if (!EventManage) return;
+  EventManage->AwaitingReply = false;
+  EventManage->ReportPending = true;
+}
+
+void RevEventStarted(const std::string&) {
+  if (!EventManage) return;
+  EventManage->EventRunning = true;
+  EventManage->AwaitingReply = true;
+}
+
+// 20/19: a value was saved.
+void RevValueSaved(const std::string& data) {
+  const uint16_t value = BodyAt(data, 2).U16();
+  PlayGainSound();
+  ShowPanel(std::to_string(value) + "\xC2\x49" + cp874("บันทึกค่าสำเร็จ"));
+}
+
+constexpr const char* ArenaThursdayFriday = "ทุกวันพฤหัสบดี/วันศุกร์เวลา19:00ถึง21:00จัดแข่งขันเวทีประลอง!";
+constexpr const char* ArenaSunday = "ทุกคืนวันอาทิตย์ 7:00 ถึง 9:00 แข่งขันเวทีประลองนะ!";
+
+// 20/20: the arena schedule of the NPC the player dealt with.
+void ShowArenaSchedule(const std::string&) {
+  if (!EventManage) return;
+  const uint16_t current = EventManage->CurrentNpc;
+  const TMapNpc* npc = MapNpcAt(current);
+  const char* text = nullptr;
+  if (npc && npc->Id == 15162)
+    text = ArenaThursdayFriday;
+  else if (current == 4)
+    text = ArenaSunday;
+  else if (current == 3)
+    text = "ทุกวันพุธเวลา19:00ถึง21:00ดำเนินการแข่งขันประลองกลางเวหา!";
+  else if (current == 5)
+    text = "ทุกวันศุกร์เวลา19:00ถึง21:00 จัดแข่งขันเวทีประลองท้าทาย!";
+  else if (current == 14)
+    text = "วันศุกร์หลังจากเวทีประลองท้าทายยุติแล้วจึงสามารถไปแลกของรางวัล!!";
+  else if (EventManage->EventKind == 8)
+    text = ArenaThursdayFriday;
+  if (text) ShowPanel(cp874(text));
+}
+
+// 20/22: ability points gained.
+void RevAbilityPoints(const std::string& data) {
+  const uint8_t points = BodyAt(data, 2).U8();
+  PlayGainSound();
+  ShowPanel(cp874("ได้รับคะแนนความสามารถ") + std::to_string(points) + cp874("คะแนน"));
+}
+
+// 20/23: skill points gained.
+void RevSkillPoints(const std::string& data) {
+  const uint8_t points = BodyAt(data, 2).U8();
+  PlayGainSound();
+  ShowPanel(cp874("ได้รับคะแนน skill") + std::to_string(points) + cp874("คะแนน"));
+}
+
+// 20/26: a finder's place in the hunt for the demon.
+void RevFinderRank(const std::string& data) {
+  TBodyReader in = BodyAt(data, 2);
+  const uint8_t rank = in.U8();
+  const int32_t finderId = in.I32();
+  const std::string name = in.LText();
+  const std::string place = std::to_string(rank);
+  ShowChat(cp874("ขอแสดงความยินดี กิจกรรมตามหาปาโต้เยาอสูร:ลำดับที่") + place + cp874("ที่") + name);
+  if (Player && finderId == Player->Id)
+    ShowPanel(cp874("ขอแสดงความยินดีท่านได้รับลำดับที่") + place + cp874("ที่"));
+}
+
+// 20/31: the places of the hunt's results.
+void RevFinderResults(const std::string& data) {
+  const uint8_t count = BodyAt(data, 2).U8();
+  std::string text = cp874("กิจกรรมตามหาปาโต้เยาอสูร:");
+  for (int i = 1; i <= count; ++i) text += cp874("ลำดับที่") + std::to_string(i) + cp874("ที่") + " ";
+  ShowChat(text + cp874("ผลลัพธ์ออกมาแล้ว!"));
+}
+
+void RevFestivalFlag(const std::string& data) {
+  const uint8_t value = BodyAt(data, 2).U8();
+  if (Player) Player->FestivalFlag = value == 1;
+}
+
+void RevFestivalCounts(const std::string& data) {
+  TBodyReader in = BodyAt(data, 2);
+  const uint16_t first = in.U16();
+  const uint16_t second = in.U16();
+  if (!Player) return;
+  Player->FestivalCount1 = first;
+  Player->FestivalCount2 = second;
+}
+
+void RevByte52(const std::string& data) {
+  const uint8_t value = BodyAt(data, 2).U8();
+  if (EventManage) EventManage->Byte52 = value;
+}
+
 // 20/53: the byte after the sub-code starts or ends the local player's
 // action facing a point.
 void RevPlayAction(const std::string& data) {
@@ -42,6 +260,190 @@ void RevPlayAction2(const std::string& data) {
     Player->EndPlayAction2();
 }
 
+enum class TTextOut { Panel, Chat };
+
+// Event announcements that are one fixed text.
+struct TEventText {
+  uint8_t SubCode;
+  TTextOut Out;
+  const char* Text;
+};
+constexpr TEventText EventTexts[] = {
+    {18, TTextOut::Panel, "เฉพาะหน้านี้ข้านึกคำถามที่จะมาถามท่านไม่ออกแล้ว อีก 2 ชั่วโมงค่อยมาหาข้าใหม่เถอะ!"},
+    {21, TTextOut::Panel, ArenaSunday},
+    {24, TTextOut::Panel, "ปาโต้เยาตัวนี้หาเจอแล้ว"},
+    {25, TTextOut::Panel, "ทุกคืนวันศุกร์เวลา 8:00 ถึง 10:00 เปิดกิจกรรมตามหาปาโต้เยาอสูร"},
+    {27, TTextOut::Panel, "ท่านได้รางวัลแล้ว อย่าจับข้าอีกเลย!"},
+    {28, TTextOut::Chat, "ผู้เล่นที่รักทุกท่าน กิจกรรมตามหาปาโต้เยาอสูรยุติแล้ว!"},
+    {29, TTextOut::Chat, "ผู้เล่นที่รักทุกท่าน กิจกรรมตามหาปาโต้เยาอสูรเริ่มต้นขึ้นแล้ว!"},
+    {30, TTextOut::Panel, "ช่วงเวลากิจกรรมคริสมาสต์จึงสามารถเข้า"},
+    {32, TTextOut::Panel, "ขออภัย ตอนนี้ยังไม่เปิดรับสมัคร"},
+    {35, TTextOut::Panel, "วันที่ 5 กุมภาพันธ์ 19 น. ถึงวันที่ 7 เวลา 19 น. จัดกิจกรรมเทศกาลขนมอี๋จึงสามารถเข้า"},
+    {37, TTextOut::Panel, "วันที่ 13 กุมภาพันธ์เวลา 19 น. ถึงวันที่ 14 เวลา 24 น. จัดกิจกรรมวันวาเลนไทน์"},
+    {39, TTextOut::Panel, "การแข่งขันยังไม่เริ่มต้นนะ!"},
+    {43, TTextOut::Panel, "เวลาสมัครแข่งขันKalvorหมดเขตตั้งแต่7/17ยุติแล้ว ขอบคุณท่านที่สนับสนุน"},
+    {45, TTextOut::Panel, " วันนี้ไม่ใช่วันที่7 เดือน 7 นะ"},
+    {55, TTextOut::Panel, "ทุกคืนวันพุธเวลา7:00ถึง9:00มีการแข่งขันเวทีประลองเซียนนะ"},
+};
+
+// Event announcements chosen by the byte at offset 2; a value without a text
+// shows nothing.
+struct TEventChoice {
+  uint8_t SubCode;
+  uint8_t Value;
+  TTextOut Out;
+  const char* Text;
+};
+constexpr TEventChoice EventChoices[] = {
+    {36, 1, TTextOut::Chat,
+     "ผู้เล่นที่รักทุกท่าน,เมืองร้างป๋อไห่แห่งจี้โจว จะเปิดเป็นครั้งแรกในเทศกาลขนมอี๋,"
+     "จะมีความแปลกใหม่และของวิเศษใดน่าสนใจ? รีบมาสำรวจกันเถอะ!"},
+    {36, 2, TTextOut::Chat,
+     "ผู้เล่นที่รักทุกท่าน,กิจกรรมเทศกาลขนมอี๋ที่จัดปีละครั้งได้ยุติลงแล้ว,"
+     "ปีหน้าพวกเรานัดมาเจอกันใหม่นะ!"},
+    {38, 1, TTextOut::Chat,
+     "ผู้เล่นที่รักทุกท่าน,กิจกรรมวันวาเลนไทน์ได้เริ่มต้นขึ้นแล้ว,กิจกรรมจัดที่ "
+     "ลานกว้างจัวจวิ้นและประตูเยี่ยเฉิง,ผู้เล่นทุกท่านโปรดดูเวลาให้ดี,"
+     "เอ่ยปากบอกแม่ถึงความรักในใจที่มีต่อแม่ด้วยนะ!"},
+    {38, 2, TTextOut::Chat, "ผู้เล่นที่รักทุกท่าน,กิจกรรมวันวาเลนไทน์ได้ยุติลงแล้ว ขอบคุณทุกท่านที่มาร่วมงาน"},
+    {38, 3, TTextOut::Panel, " วันนี้ไม่ใช่วันวาเลนไทน์นะ"},
+    {40, 1, TTextOut::Chat, "แข่งขันเวทีประลองเริ่มต้นแล้ว!"},
+    {40, 2, TTextOut::Chat, "แข่งขันเวทีประลองยุติแล้ว!"},
+    {41, 1, TTextOut::Panel, "การทดสอบของวันนี้ยุติแล้ว!"},
+    {41, 2, TTextOut::Chat,
+     "กิจกรรมช่วยสองสาวงามแห่งเจียงตงเริ่มต้นแล้วนะ "
+     "เชิญผู้เล่นทุกท่านรีบเดินทางไปหอนกยูงที่เยี่ยเฉิงปฏิบัติการช่วยเหลือทันทีเถอะ!"},
+    {41, 3, TTextOut::Chat, "กิจกรรมช่วยสองสาวงามแห่งเจียงตงยุติแล้ว ยินดีต้อนรับครั้งหน้ามาท้าทายใหม่อีก"},
+    {46, 1, TTextOut::Chat,
+     "กิจกรรมจับกระต่ายหยกวันไหว้พระจันทร์จะเริ่มต้นวันที่ 28เดือน กันยายน เวลา 0:00 น. "
+     "สิ้นสุดวันที่ 29เดือน กันยายน เวลา 0:00 น. "
+     "เชิญผู้เล่นไปรับภารกิจกับทารกบุปผาที่ลานกว้างมือใหม่จัวจวิ้น"},
+    {46, 2, TTextOut::Chat,
+     "ผู้เล่นที่รักทุกท่านที่รักทุกท่าน กิจกรรมจับกระต่ายหยกวันไหว้พระจันทร์ยุติลงแล้ว "
+     "ขอบคุณผู้เล่นทุกท่านที่เข้าร่วม"},
+    {46, 3, TTextOut::Panel, " วันนี้ไม่ใช่วันไหว้พระจันทร์นะ"},
+    {47, 1, TTextOut::Chat,
+     "ถามตอบปัญญาระกาเริ่มต้นขึ้นแล้ว ขอเชิญผู้เล่นไปลงชื่อสมัครกับเทพสมบัติที่ลานกว้างจัวจวิ้น "
+     "ขอให้ทุกท่านร่วมฉลองปีใหม่ด้วยกัน!!!"},
+    {47, 2, TTextOut::Chat, "ถามตอบปัญญาระกาของวันนี้ยุติลงแล้วนะ!!"},
+    {47, 3, TTextOut::Panel, "วันนี้ท่านได้เข้าร่วมกิจกรรมไปแล้ว"},
+    {47, 4, TTextOut::Panel, "ตอนนี้ไม่ใช่ช่วงเวลากิจกรรม"},
+    {48, 1, TTextOut::Panel, "ท่านไม่มีขุนพลที่สามารถเรียนทักษะพิเศษขุนพลหรือระดับขุนพลไม่พอ"},
+    {48, 2, TTextOut::Panel, "ท่านไม่มีคัมภีร์ลับ4ระบบที่จำเป็นสำหรับเรียนทักษะพิเศษ"},
+    {48, 3, TTextOut::Panel, "ท่านไม่มีไอเท็มสำนึกที่จำเป็นสำหรับเรียนทักษะพิเศษ"},
+};
+
+void ShowText(TTextOut out, const char* text) {
+  if (out == TTextOut::Panel)
+    ShowPanel(cp874(text));
+  else
+    ShowChat(cp874(text));
+}
+
+constexpr TSubCodeCase EventCases[] = {
+    {20, 1, RevEventResult},
+    {20, 2, RevEventResult},
+    {20, 3, RevEventResult},
+    {20, 4, RevEventResult},
+    {20, 5, RevEventResult},
+    {20, 6, RevEventResult},
+    {20, 7, RevEventShown},
+    {20, 8, RevEventEnd},
+    {20, 9, RevEventReplied},
+    {20, 10, RevEventStep},
+    {20, 11, RevEventStep},
+    {20, 12, RevEventStarted},
+    {20, 13, RevEventStep},
+    {20, 14, RevEventStep},
+    {20, 15, RevEventStep},
+    {20, 16, RevEventStep},
+    {20, 17, RevEventStep},
+    {20, 19, RevValueSaved},
+    {20, 20, ShowArenaSchedule},
+    {20, 22, RevAbilityPoints},
+    {20, 23, RevSkillPoints},
+    {20, 26, RevFinderRank},
+    {20, 31, RevFinderResults},
+    {20, 33, RevFestivalFlag},
+    {20, 34, RevFestivalCounts},
+    {20, 42, To<&EventManage, &TEventManage::ShowSignUpReply>},
+    {20, 44, To<&HumManage, &THumManage::RevCharacterMark>},
+    {20, 49, To<&HumManage, &THumManage::RevSkillLearned>},
+    {20, 50, To<&HumManage, &THumManage::RevFestivalNotice>},
+    {20, 51, To<&HumManage, &THumManage::RevEventEndNotice>},
+    {20, 52, RevByte52},
+    {20, 53, RevPlayAction},
+    {20, 54, To<&Player, &TPlayer::RevTaskTimeLimit>},
+    {20, 56, RevPlayAction2},
+};
+
+// Code 20 as a whole: a story scene held on its last picture is let go by
+// every message of the event engine, before its sub-code is looked at.
+void RevEvent(const std::string& data) {
+  if (Form1 && FCtrl && Form1->MovieStill == 1 && FCtrl->MovieMode == 2) Form1->MovieStill = 0;
+  const uint8_t subCode = BodyAt(data, 1).U8();
+  for (const TEventText& t : EventTexts)
+    if (t.SubCode == subCode) return ShowText(t.Out, t.Text);
+  bool byChoice = false;
+  for (const TEventChoice& c : EventChoices) byChoice = byChoice || c.SubCode == subCode;
+  if (byChoice) {
+    const uint8_t value = BodyAt(data, 2).U8();
+    for (const TEventChoice& c : EventChoices)
+      if (c.SubCode == subCode && c.Value == value) return ShowText(c.Out, c.Text);
+    return;
+  }
+  for (const TSubCodeCase& c : EventCases)
+    if (c.SubCode == subCode) return c.Handler(data);
+}
+
+// 22/2: the event NPC walks to a point.
+void RevNpcWalk(const std::string& data) {
+  TBodyReader in = BodyAt(data, 2);
+  const uint16_t number = in.U16();
+  const uint16_t x = in.U16();
+  const uint16_t y = in.U16();
+  if (TMapNpc* npc = MapNpcAt(number)) npc->WalkTo(x, y);
+}
+
+// 22/3: the event NPC fades away; in the lake battle the water war shows
+// its effect there, whether the NPC is known or not.
+void RevNpcVanish(const std::string& data) {
+  TBodyReader in = BodyAt(data, 2);
+  const uint16_t number = in.U16();
+  const uint16_t seconds = in.U16();
+  if (TMapNpc* npc = MapNpcAt(number)) {
+    npc->StartVanish(int32_t(seconds) * 1000);
+    if (npc->Id == MarkedNpcId && HumManage) HumManage->ShowVanishLight(npc->X, npc->Y);
+  }
+  if (Player && Player->LakeBattleRole == 2 && WaterManage) WaterManage->ShowNpcEffect(number);
+}
+
+// 22/5: the event NPC stands on a point at once.
+void RevNpcJump(const std::string& data) {
+  TBodyReader in = BodyAt(data, 2);
+  const uint16_t number = in.U16();
+  const uint16_t x = in.U16();
+  const uint16_t y = in.U16();
+  if (TMapNpc* npc = MapNpcAt(number)) npc->JumpTo(x, y);
+}
+
+// 22/6: the event NPC's state byte.
+void RevNpcState(const std::string& data) {
+  TBodyReader in = BodyAt(data, 2);
+  const uint16_t number = in.U16();
+  const uint8_t state = in.U8();
+  if (TMapNpc* npc = MapNpcAt(number)) npc->State = state;
+}
+
+// 52/1: a new turn; outside a fight there is none.
+void StartCommandPhase(const std::string&) {
+  if (FightField) FightField->StartCommandPhase();
+}
+
+constexpr TCodeCase Codes[] = {
+    {20, RevEvent},
+};
+
 constexpr TSubCodeCase SubCodes[] = {
     {11, 0, To<&FightManage, &TFightManage::RevFightEnd>},
     {11, 1, To<&FightManage, &TFightManage::RevStatusReset>},
@@ -49,7 +451,11 @@ constexpr TSubCodeCase SubCodes[] = {
     {11, 4, To<&FightManage, &TFightManage::RevFightStates>},
     {11, 5, To<&FightManage, &TFightManage::SupportRoleInfo>},
     {11, 6, To<&HumManage, &THumManage::RevEmotion>},
+    {11, 7, RevAutoPill},
+    {11, 9, RevAutoHpPill},
     {11, 10, To<&FightManage, &TFightManage::RevFightType>},
+    {11, 11, To<&Tq_ApparatusMenu, &TTq_ApparatusMenu::RevTimeLeft>},
+    {11, 12, To<&Hx_VenderMenu, &THx_VenderMenu::RevStallPermit>},
     {11, 250, To<&FightManage, &TFightManage::StartFight>},
     {15, 1, To<&FNpcManage, &TFNpcManage::RevFollowerAdded>},
     {15, 2, To<&FNpcManage, &TFNpcManage::RevFollowerLost>},
@@ -59,21 +465,24 @@ constexpr TSubCodeCase SubCodes[] = {
     {15, 7, To<&FNpcManage, &TFNpcManage::RevFollowerName>},
     {15, 8, To<&FNpcManage, &TFNpcManage::RevInitFNpc>},
     {15, 9, To<&FNpcManage, &TFNpcManage::RevFollowerByte>},
+    {15, 10, To<&Lv_CartManage, &TLv_CartManage::RevCartList>},
+    {15, 11, ClearCart},
     {15, 12, To<&Player, &TPlayer::RevCompanion>},
+    {15, 13, To<&WaterManage, &TWaterManage::RevShips>},
+    {15, 14, To<&WaterManage, &TWaterManage::RevShipOf>},
+    {15, 15, To<&WaterManage, &TWaterManage::RevOwnShip>},
     {15, 16, To<&HumManage, &THumManage::RevFollowerLook>},
     {15, 17, To<&HumManage, &THumManage::RevFollowerState>},
     {15, 18, To<&Player, &TPlayer::RevFollowerFlags>},
+    {15, 19, To<&Px_SystemForm, &TPx_SystemForm::ShowRefusingItems>},
     {15, 20, To<&FNpcManage, &TFNpcManage::RevFollowerStats2>},
     {15, 21, To<&FNpcManage, &TFNpcManage::RevFollowerStats>},
-    {20, 42, To<&EventManage, &TEventManage::ShowSignUpReply>},
-    {20, 44, To<&HumManage, &THumManage::RevCharacterMark>},
-    {20, 49, To<&HumManage, &THumManage::RevSkillLearned>},
-    {20, 50, To<&HumManage, &THumManage::RevFestivalNotice>},
-    {20, 51, To<&HumManage, &THumManage::RevEventEndNotice>},
-    {20, 53, RevPlayAction},
-    {20, 54, To<&Player, &TPlayer::RevTaskTimeLimit>},
-    {20, 56, RevPlayAction2},
     {22, 1, To<&TeamManage, &THx_TeamManage::RevTeamNotice>},
+    {22, 2, RevNpcWalk},
+    {22, 3, RevNpcVanish},
+    {22, 4, To<&FightManage, &TFightManage::RevNpcMoves>},
+    {22, 5, RevNpcJump},
+    {22, 6, RevNpcState},
     {22, 7, To<&HumManage, &THumManage::RevNpcEmotion>},
     {22, 8, To<&HumManage, &THumManage::RevNpcAction>},
     {22, 9, To<&HumManage, &THumManage::RevNpcActionTurn>},
@@ -81,6 +490,7 @@ constexpr TSubCodeCase SubCodes[] = {
     {50, 1, To<&FightManage, &TFightManage::RevAttackSkill>},
     {50, 2, To<&FightManage, &TFightManage::RevAttackSkill2>},
     {51, 1, To<&FightManage, &TFightManage::RevAttributes>},
+    {52, 1, StartCommandPhase},
     {53, 1, To<&FightManage, &TFightManage::RevStatusList>},
     {53, 3, To<&FightManage, &TFightManage::RevSetFighterState>},
     {53, 4, To<&FightManage, &TFightManage::RevFighterList>},
@@ -99,5 +509,5 @@ constexpr TSubCodeCase SubCodes[] = {
 }  // namespace
 
 TDispatchCases FightCases() {
-  return {{}, SubCodes};
+  return {Codes, SubCodes};
 }

@@ -1,15 +1,32 @@
 // Mini-games, arena, battle events, the mechanism box, the point shop, renaming, second-generation
 // warriors, the dragon-boat race, the slot machine.
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "core/dispatch_cases.h"
 #include "fight/fight_manage.h"
+#include "games/apparatus_menu.h"
+#include "games/battle_help.h"
+#include "games/bi_da_xiao.h"
+#include "games/chg_name.h"
+#include "games/dragon_boat_standing.h"
+#include "games/gs_form.h"
+#include "games/lotto_manager.h"
+#include "games/machine_manager.h"
 #include "games/managers.h"
+#include "games/sbd_manager.h"
+#include "games/slot_form.h"
+#include "games/water_battle_help.h"
+#include "games/wb_manage_org_manage.h"
+#include "games/zm_chess_main.h"
 #include "hud/managers.h"
+#include "items/child_skill_del_form.h"
 #include "items/managers.h"
+#include "platform/codepage.h"
 #include "social/managers.h"
 #include "social/windows.h"
+#include "ui/talk_msg_form.h"
 #include "world/effects.h"
 #include "world/events.h"
 #include "world/humans.h"
@@ -18,7 +35,110 @@
 #include "world/sky.h"
 
 namespace {
+void Message(const std::string& text, uint32_t ms) {
+  if (Px_MsgPanel) Px_MsgPanel->ShowMessage(text, ms, 0, 0);
+}
+
+void GameStarts(const std::string& data) {
+  TBodyReader r = BodyAt(data, 2);
+  const uint8_t kind = r.U8();
+  const uint8_t tableClass = r.U8();
+  if (!SportManage) return;
+  SportManage->StartGame(kind);
+  if (kind != 3 || !Oy_ZMChessMain) return;
+  if (tableClass == 1)
+    Oy_ZMChessMain->Stake = 100;
+  else if (tableClass == 2)
+    Oy_ZMChessMain->Stake = 1000;
+}
+
+void GameEnds(const std::string&) {
+  if (SportManage) SportManage->FreeGame();
+}
+
+void GameHallRefusal(const std::string& data) {
+  const uint8_t reason = BodyAt(data, 2).U8();
+  if (reason == 1)
+    Message(cp874("ขณะนี้งดใช้ Function นี้"), 1200);
+  else if (reason == 2)
+    Message(cp874("ผู้เล่นนี้ขณะนี้งดใช้ Function นี้"), 1200);
+}
+
+void LottoNotice(const std::string& data) {
+  static constexpr std::array<const char*, 9> texts = {
+      "เวลาแลกรางวัลคือ 20:00 ของวันออกรางวัลถึงก่อน18:00 ของวันออกรางวัลงวดหน้า!",
+      "บนตัวท่านมีเงินมากเกินไปแล้ว",
+      "สลากสุดสุขสันต์งวดนี้ท่านไม่ถูกรางวัล",
+      " งวดนี้ยังไม่ออกรางวัลนะ",
+      "ปิดการรับแทงแล้ว โปรดมาอุดหนุนใหม่งวดหน้า!",
+      "ไม่มีสลากที่จะแลกรางวัลแล้ว โปรดรอการออกสลากงวดหน้า",
+      "โปรดแลกรางวัลของงวดก่อนแล้วจึงค่อยแทงใหม่",
+      " ขณะนี้กำลังบำรุงรักษาเครื่องออกสลากสุดสุขสันต์ โปรดรอสักครู่!",
+      "เนื่องจากคอลัมน์สิ่งของเต็มแล้ว,จะให้เสริมในวันถัดไป",
+  };
+  const uint8_t reason = BodyAt(data, 2).U8();
+  // The prize hours are a longer read than the other notices.
+  if (reason >= 1 && reason <= texts.size())
+    Message(cp874(texts[reason - 1]), reason == 1 ? 2200 : 1200);
+}
+
+void AutoFightStarts(const std::string&) {
+  if (Tq_ApparatusMenu) Tq_ApparatusMenu->StartAuto();
+}
+
+void AutoFightStops(const std::string&) {
+  if (Tq_ApparatusMenu) Tq_ApparatusMenu->StopAuto();
+}
+
+void ShowApparatusMenu(const std::string&) {
+  if (Tq_ApparatusMenu) Tq_ApparatusMenu->ShowUnlessBusy();
+}
+
+void HoleGameRefusal(const std::string& data) {
+  const uint8_t reason = BodyAt(data, 2).U8();
+  if (reason == 1)
+    Message(cp874("Serverกำลังยุ่ง โปรดรอสักครู่จึงทดลองใหม่"), 1500);
+  else if (reason == 2)
+    Message(cp874("คะแนนไม่พอ โปรดเพิ่มคะแนนของท่าน"), 1500);
+}
+
+// 69/3 and 69/8 set this byte to fixed states; 69/11 carries the state itself.
+void ChildState(const std::string& data) {
+  const uint8_t state = BodyAt(data, 2).U8();
+  if (Player) Player->ChildState = state;
+}
+
+void DragonBoatState(const std::string& data) {
+  const uint8_t state = BodyAt(data, 2).U8();
+  if (Player) Player->DragonBoatState = state;
+}
+
+void ShowSlotMachine(const std::string&) {
+  if (Nz_Slotform) Nz_Slotform->Show();
+}
+
 constexpr TSubCodeCase SubCodes[] = {
+    {57, 1, GameStarts},
+    {57, 2, GameEnds},
+    {57, 3, GameHallRefusal},
+    {58, 1, To<&Oy_BiDaXiao, &TOy_BiDaXiao::RevDice>},
+    {59, 1, To<&SBDManager, &TSBDManager::RevSide>},
+    {59, 2, To<&SBDManager, &TSBDManager::RevDice>},
+    {59, 3, To<&SBDManager, &TSBDManager::RevPhase>},
+    {60, 1, To<&Oy_ZMChessMain, &TOy_ZMChessMain::RevPlayers>},
+    {60, 2, To<&Oy_ZMChessMain, &TOy_ZMChessMain::RevSeat>},
+    {60, 3, To<&Oy_ZMChessMain, &TOy_ZMChessMain::RevGame>},
+    {60, 4, To<&Oy_ZMChessMain, &TOy_ZMChessMain::RevRegister>},
+    {61, 1, To<&LottoManager, &TLottoManager::RevTicket>},
+    {61, 2, To<&LottoManager, &TLottoManager::RevPrize>},
+    {61, 3, To<&LottoManager, &TLottoManager::RevBetResult>},
+    {61, 4, To<&Player, &TPlayer::ShowLotteryNumbers>},
+    {61, 5, LottoNotice},
+    {61, 7, To<&MachineManager, &TMachineManager::RevTicket>},
+    {61, 8, To<&MachineManager, &TMachineManager::RevPrize>},
+    {61, 9, To<&MachineManager, &TMachineManager::RevDraw>},
+    {61, 10, To<&Player, &TPlayer::ShowLotteryWinners>},
+    {61, 11, To<&Player, &TPlayer::ShowBridgeWinner>},
     {62, 1, To<&LifeManage, &TLifeManage::RevArena>},
     {62, 2, To<&LifeManage, &TLifeManage::ReadNumber>},
     {63, 1, To<&NzBatterManage, &TNzBatterManage::RevBattleState>},
@@ -28,13 +148,29 @@ constexpr TSubCodeCase SubCodes[] = {
     {63, 5, To<&HumManage, &THumManage::RevBattlePoints3>},
     {63, 6, To<&HumManage, &THumManage::RevBattlePoints2>},
     {63, 7, To<&HumManage, &THumManage::RevBattleValue>},
+    {63, 8, To<&Nz_BattleHelp, &TNz_BattleHelp::ShowPage>},
     {63, 10, To<&HumManage, &THumManage::RevBattleByte2>},
     {63, 11, To<&Nz_WaterBattleManage, &TNz_WaterBattleManage::RevBattleState>},
     {63, 12, To<&Nz_WaterBattleManage, &TNz_WaterBattleManage::RevRefusal>},
+    {63, 13, To<&Nz_WBManageOrgManage, &TNz_WBManageOrgManage::RevNoArmy>},
+    {63, 20, To<&Nz_WBManageOrgManage, &TNz_WBManageOrgManage::RevRanking>},
+    {63, 21, To<&Nz_WaterBattleHelp, &TNz_WaterBattleHelp::RevInfo>},
+    {63, 22, To<&Nz_WaterBattleHelp, &TNz_WaterBattleHelp::ShowPage>},
+    {65, 1, AutoFightStarts},
+    {65, 2, AutoFightStops},
     {65, 3, To<&HumManage, &THumManage::RevApparatusFigure>},
     {65, 4, To<&HumManage, &THumManage::RevApparatusFigures>},
+    {65, 5, ShowApparatusMenu},
+    {65, 6, To<&Tq_ApparatusMenu, &TTq_ApparatusMenu::RevCrystals>},
+    {65, 7, To<&Tq_ApparatusMenu, &TTq_ApparatusMenu::RevCrystalFull>},
+    {66, 1, To<&Ub_GSForm, &TUb_GSForm::RevBuy>},
+    {66, 2, To<&Ub_GSForm, &TUb_GSForm::RevBuy>},
+    {66, 3, To<&Ub_GSForm, &TUb_GSForm::RevBuy>},
+    {66, 4, To<&Ub_GSForm, &TUb_GSForm::RevBuy>},
+    {66, 14, HoleGameRefusal},
     {66, 31, To<&Tq_RevMessage, &TTq_RevMessage::RevLevelInfo>},
     {66, 32, To<&Tq_RevMessage, &TTq_RevMessage::RevRefusal>},
+    {67, 1, To<&Ub_ChgName, &TUb_ChgName::RevResult>},
     {69, 1, To<&Player, &TPlayer::RevChildResult>},
     {69, 2, To<&Player, &TPlayer::RevChildGain>},
     {69, 3, To<&Player, &TPlayer::RevChildDied>},
@@ -44,12 +180,22 @@ constexpr TSubCodeCase SubCodes[] = {
     {69, 7, To<&Player, &TPlayer::RevChildLost>},
     {69, 8, To<&Player, &TPlayer::RevChildState3>},
     {69, 9, To<&FNpcManage, &TFNpcManage::RevFollowerByte>},
+    {69, 10, To<&Tq_ChildSkillDelForm, &TTq_ChildSkillDelForm::RevResult>},
+    {69, 11, ChildState},
     {70, 1, To<&Tq_DragonBoat, &TTq_DragonBoat::RevAnnounce>},
     {70, 2, To<&Tq_DragonBoat, &TTq_DragonBoat::RevArenaOpen>},
     {70, 3, To<&Tq_DragonBoat, &TTq_DragonBoat::RevBoatMove>},
     {70, 4, To<&Tq_DragonBoat, &TTq_DragonBoat::PlayStyle>},
     {70, 5, To<&Tq_DragonBoat, &TTq_DragonBoat::RevBoatFinish>},
+    {70, 6, To<&Tq_DragonBoatStanding, &TTq_DragonBoatStanding::RevStandings>},
     {70, 7, To<&Tq_DragonBoat, &TTq_DragonBoat::RevRaceStart>},
+    {70, 8, DragonBoatState},
+    {72, 1, To<&Nz_Slotform, &TNz_Slotform::RevSpin>},
+    {72, 2, To<&Nz_Slotform, &TNz_Slotform::RevWin>},
+    {72, 3, To<&Nz_Slotform, &TNz_Slotform::RevExchangeLimit>},
+    {72, 4, ShowSlotMachine},
+    {72, 5, To<&Nz_Slotform, &TNz_Slotform::RevJackpot>},
+    {72, 6, To<&Nz_Slotform, &TNz_Slotform::RevCredit>},
 };
 }  // namespace
 

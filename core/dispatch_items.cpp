@@ -4,11 +4,29 @@
 
 #include "core/dispatch_cases.h"
 #include "fight/fight_manage.h"
+#include "games/hole_game.h"
 #include "games/managers.h"
+#include "games/point_card_form.h"
+#include "games/roll_egg_ann_menu.h"
+#include "hud/channel_form.h"
 #include "hud/managers.h"
+#include "hud/npc_skill_tree_form.h"
+#include "hud/skill_form.h"
+#include "items/buy_vender_menu.h"
+#include "items/equip_form2.h"
+#include "items/inn_ask_form.h"
 #include "items/managers.h"
+#include "items/sale_menu.h"
+#include "items/sale_net_menu.h"
+#include "items/tables.h"
+#include "items/vender_menu.h"
+#include "items/ware_menu.h"
+#include "media/sound.h"
+#include "platform/codepage.h"
+#include "platform/files.h"
 #include "social/managers.h"
 #include "social/windows.h"
+#include "ui/talk_msg_form.h"
 #include "world/effects.h"
 #include "world/events.h"
 #include "world/humans.h"
@@ -17,6 +35,76 @@
 #include "world/sky.h"
 
 namespace {
+// The item that lets a player hear the public line; wearing it opens the
+// alliance channel too.
+constexpr uint16_t PublicLineItem = 46006;
+constexpr size_t PublicLineSlot = 6;
+
+void Panel(const char* utf8, uint32_t ms) {
+  if (Px_MsgPanel) Px_MsgPanel->ShowMessage(cp874(utf8), ms, 0, 0);
+}
+
+void Chat(const std::string& text) {
+  if (TalkMsgForm) TalkMsgForm->AddTalk(0, text, 0);
+}
+
+template <auto Window>
+void ShowWindow(const std::string&) {
+  if (*Window) (*Window)->Show();
+}
+
+void PlayDone(const std::string&) {
+  PlayEffect(AppPath + "sound\\WA0014.wav", 0);
+}
+
+void RevStatusRefresh(const std::string& data) {
+  if (ThingManage) ThingManage->RevStatusRefresh(data);
+  if (Player && Player->Equipment[PublicLineSlot] == PublicLineItem && Ym_ChannelForm)
+    Ym_ChannelForm->EnableChannel(TYm_ChannelForm::Alliance);
+}
+
+// A follower's equipment changed: the skill windows that show skills redraw.
+void RefreshSkillWindows() {
+  if (Px_SkillForm && Px_SkillForm->Visible && dynamic_cast<TPlayer*>(Px_SkillForm->Human)) {
+    Px_SkillForm->RefreshPage();
+    Px_SkillForm->RefreshButtons();
+  }
+  if (Px_NPCSkillTreeForm && Px_NPCSkillTreeForm->Visible) Px_NPCSkillTreeForm->RefreshPage();
+}
+
+template <auto Owner, auto Handler>
+void ThenRefreshSkills(const std::string& data) {
+  To<Owner, Handler>(data);
+  RefreshSkillWindows();
+}
+
+void ItemNotTakable(const std::string&) {
+  Panel("สิ่งของนี้ไม่สามารถเก็บขึ้นมาได้ชั่วคราว", 1200);
+}
+
+void RevMapMark(const std::string& data) {
+  const bool shown = BodyAt(data, 2).Bool();
+  if (Player) Player->MapMark = shown;
+}
+
+void SaleCancelled(const std::string&) {
+  Panel("ยกเลิกซื้อขาย", 2000);
+}
+
+void SaleClosed(const std::string&) {
+  if (Player) Player->SaleOpen = 0;
+}
+
+void LuckyEggAdded(const std::string&) {
+  Chat(cp874("มอบไข่โชคเพิ่มให้อีก1ฟอง"));
+}
+
+void ItemReceived(const std::string& data) {
+  const uint16_t itemId = BodyAt(data, 2).U16();
+  const std::string name = FItem ? FItem->GetName(itemId) : std::string();
+  Chat(cp874("ได้รับ ") + name + " 1" + cp874(" ชิ้น"));
+}
+
 constexpr TSubCodeCase SubCodes[] = {
     {23, 2, To<&GdThingManage, &TGdThingManage::RevItemRemoved>},
     {23, 3, To<&GdThingManage, &TGdThingManage::RevItemPlaced>},
@@ -29,42 +117,56 @@ constexpr TSubCodeCase SubCodes[] = {
     {23, 10, To<&ThingManage, &TThingManage::RevBagRefresh>},
     {23, 11, To<&EquipManage, &TEquipManage::RevWear>},
     {23, 12, To<&EquipManage, &TEquipManage::RevTakeOff>},
+    {23, 13, To<&Px_EquipForm2, &TPx_EquipForm2::RevCellMarks>},
+    {23, 15, PlayDone},
     {23, 16, To<&EquipManage, &TEquipManage::RevTakeOff2>},
-    {23, 17, To<&ThingManage, &TThingManage::RevStatusRefresh>},
+    {23, 17, RevStatusRefresh},
     {23, 18, To<&GdThingManage, &TGdThingManage::RevItemInfo>},
     {23, 19, To<&EquipManage, &TEquipManage::RevSlotCleared>},
-    {23, 21, To<&EquipManage, &TEquipManage::RevFollowerTakeOff>},
-    {23, 22, To<&EquipManage, &TEquipManage::RevFollowerTakeOff2>},
-    {23, 23, To<&ThingManage, &TThingManage::RevFollowerWear>},
+    {23, 21, ThenRefreshSkills<&EquipManage, &TEquipManage::RevFollowerTakeOff>},
+    {23, 22, ThenRefreshSkills<&EquipManage, &TEquipManage::RevFollowerTakeOff2>},
+    {23, 23, ThenRefreshSkills<&ThingManage, &TThingManage::RevFollowerWear>},
     {23, 24, To<&Player, &TPlayer::RevFollowerItem>},
+    {23, 25, ItemNotTakable},
     {23, 26, To<&ThingManage, &TThingManage::RevItemDestroyed>},
     {23, 27, To<&ThingManage, &TThingManage::RevItemWorn>},
     {23, 28, To<&ThingManage, &TThingManage::RevItemBroken>},
     {23, 30, To<&Player, &TPlayer::RevStallGoods>},
     {23, 31, To<&HumManage, &THumManage::RevStallName>},
     {23, 32, To<&HumManage, &THumManage::RevStallClosed>},
+    {23, 33, To<&Hx_BuyVenderMenu, &THx_BuyVenderMenu::RevStallList>},
+    {23, 34, To<&Hx_VenderMenu, &THx_VenderMenu::RevSold>},
     {23, 35, To<&ThingManage, &TThingManage::RevFollowerEquip>},
+    {23, 36, PlayDone},
     {23, 37, To<&Player, &TPlayer::RevRestore>},
     {23, 38, To<&Player, &TPlayer::ShowUseLight>},
     {23, 39, To<&Player, &TPlayer::RevAutoWalk>},
     {23, 40, To<&Player, &TPlayer::RevFollowerRestore>},
+    {23, 41, RevMapMark},
     {23, 42, To<&Player, &TPlayer::RevItemMerge>},
     {23, 43, To<&ThingManage, &TThingManage::RevItemList1>},
     {23, 44, To<&ThingManage, &TThingManage::RevItemRecord1>},
     {23, 45, To<&ThingManage, &TThingManage::ResetItemSlot1>},
+    {23, 46, ShowWindow<&Hx_WareMenu>},
     {23, 47, To<&ThingManage, &TThingManage::RevItemList2>},
     {23, 48, To<&ThingManage, &TThingManage::RevItemRecord2>},
     {23, 49, To<&ThingManage, &TThingManage::ResetItemSlot2>},
+    {23, 50, To<&Px_EquipForm2, &TPx_EquipForm2::ClearCellMarks>},
     {23, 51, To<&ThingManage, &TThingManage::RevSlotPair>},
     {23, 52, To<&ThingManage, &TThingManage::RevFollowerItemGained>},
     {23, 53, To<&HumManage, &THumManage::RevLookChange>},
     {23, 54, To<&HumManage, &THumManage::RevLights>},
     {23, 56, To<&Player, &TPlayer::ShowItemRefusal>},
     {23, 57, To<&Player, &TPlayer::ShowEventNotice>},
+    {23, 59, SaleCancelled},
     {23, 60, To<&ThingManage, &TThingManage::RevItemRecord3>},
     {23, 61, To<&ThingManage, &TThingManage::RevItemList3>},
     {23, 62, To<&ThingManage, &TThingManage::ResetItemSlot3>},
+    {23, 63, To<&Hx_SaleNetMenu, &THx_SaleNetMenu::RevList>},
+    {23, 64, ShowWindow<&Hx_SaleMenu>},
+    {23, 65, SaleClosed},
     {23, 66, To<&Player, &TPlayer::RevFollowerByte>},
+    {23, 67, To<&Hx_SaleMenu, &THx_SaleMenu::RevWebSale>},
     {23, 68, To<&Player, &TPlayer::ShowMagicBean>},
     {23, 69, To<&WHumManage, &TWHumManage::RevMemberLook>},
     {23, 70, To<&EffectManage, &TYm_EffectManage::ReceiveFirework>},
@@ -72,10 +174,12 @@ constexpr TSubCodeCase SubCodes[] = {
     {23, 72, To<&EffectManage, &TYm_EffectManage::ReceiveWaterBall>},
     {23, 73, To<&EquipManage, &TEquipManage::RevExperience>},
     {23, 74, To<&EquipManage, &TEquipManage::RevItemLevelUp>},
+    {23, 75, To<&PointCardForm, &TPointCardForm::RevPoints>},
     {23, 76, To<&ThingManage, &TThingManage::RevPointExchange>},
     {23, 77, To<&Player, &TPlayer::RevFlagList>},
     {23, 78, To<&Player, &TPlayer::RevSkillIcon>},
     {23, 79, To<&Player, &TPlayer::ShowHeroTitle>},
+    {23, 80, ShowWindow<&Hx_HoleGame>},
     {23, 81, To<&Player, &TPlayer::RevSlotValue>},
     {23, 82, To<&Player, &TPlayer::ClearSlotValue>},
     {23, 100, To<&ThingManage, &TThingManage::RevGift>},
@@ -85,13 +189,17 @@ constexpr TSubCodeCase SubCodes[] = {
     {23, 104, To<&ThingManage, &TThingManage::ResetItemSlot4>},
     {23, 105, To<&ThingManage, &TThingManage::RevFollowerValue>},
     {23, 106, To<&ThingManage, &TThingManage::RevFollowerValue2>},
+    {23, 107, ShowWindow<&Hx_RollEggAnnMenu>},
     {23, 108, To<&ThingManage, &TThingManage::ShowRemainingPoints>},
+    {23, 109, LuckyEggAdded},
     {23, 110, To<&ThingManage, &TThingManage::ShowServiceRequirement>},
     {23, 111, To<&ThingManage, &TThingManage::RevItemExpired>},
     {23, 112, To<&GdThingManage, &TGdThingManage::RevItemList>},
     {23, 113, To<&SkyFight, &TTq_SkyFight::RevPlayerLight>},
+    {23, 114, ItemReceived},
     {23, 115, To<&ThingManage, &TThingManage::ShowPlayTimeNotice>},
     {23, 116, To<&Player, &TPlayer::ShowOnceItemRefusal>},
+    {23, 117, To<&INNAskForm, &TINNAskForm::AskConfirm>},
 };
 }  // namespace
 

@@ -1,14 +1,34 @@
 // Organisations (armies), alliances and marriage.
 #include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "core/dispatch_cases.h"
 #include "fight/fight_manage.h"
 #include "games/managers.h"
+#include "hud/input_bar.h"
+#include "hud/main_status.h"
 #include "hud/managers.h"
 #include "items/managers.h"
+#include "media/sound.h"
+#include "platform/codepage.h"
+#include "platform/files.h"
+#include "social/army_command.h"
+#include "social/army_list.h"
+#include "social/army_weapon_bank.h"
+#include "social/change_declare_form.h"
+#include "social/couple_list.h"
+#include "social/donate_form.h"
+#include "social/invatation.h"
 #include "social/managers.h"
+#include "social/partner_info_form.h"
+#include "social/read_mail_form.h"
+#include "social/wedding_friend_list.h"
 #include "social/windows.h"
+#include "ui/talk_msg_form.h"
 #include "world/effects.h"
 #include "world/events.h"
 #include "world/humans.h"
@@ -17,22 +37,326 @@
 #include "world/sky.h"
 
 namespace {
+void Message(const std::string& text, uint32_t ms) {
+  if (Px_MsgPanel) Px_MsgPanel->ShowMessage(text, ms, 0, 0);
+}
+
+void SystemLine(const std::string& text) {
+  if (TalkMsgForm) TalkMsgForm->AddTalk(0, text, 0);
+}
+
+// A text from a table by a server's byte; a byte without a text shows nothing.
+template <size_t N>
+void MessageByReason(const std::array<const char*, N>& texts, uint8_t reason, uint32_t ms) {
+  if (reason >= 1 && reason <= N) Message(cp874(texts[reason - 1]), ms);
+}
+
+// "yyyy/m/d" of a date-time; false for a value that names no day of the years 1 to 9999.
+bool DateText(double value, std::string& text) {
+  // Days since 1899-12-30 from 0001-01-01 (-693593) to 9999-12-31 (2958465), any time of day.
+  if (!(value > -693594.0 && value < 2958466.0)) return false;
+  const int64_t z = int64_t(std::trunc(value)) + 693594 + 306 - 1;
+  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+  const int64_t doe = z - era * 146097;
+  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const int64_t mp = (5 * doy + 2) / 153;
+  const int day = int(doy - (153 * mp + 2) / 5 + 1);
+  const int month = int(mp < 10 ? mp + 3 : mp - 9);
+  const int year = int(yoe + era * 400 + (month <= 2 ? 1 : 0));
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%d/%d/%d", year, month, day);
+  text = buf;
+  return true;
+}
+
+// The dissolve notice in the chat window. Only the message of the date itself tells that no
+// dissolution is planned any more; the army record says nothing then.
+void DissolveNotice(double date, bool tellWhenNone) {
+  if (date != 0.0) {
+    std::string day;
+    if (!DateText(date, day)) return;
+    SystemLine(cp874("โปรดระวัง เนื่องจากสมาชิกระดับ 15 ขึ้นไปในกองทัพของท่านมีไม่ถึง 10 คน จะ") + day +
+               cp874("สลาย"));
+  } else if (tellWhenNone) {
+    SystemLine(cp874("เนื่องจากสมาชิกระดับ 15 ขึ้นไปในกองทัพของท่านเต็ม 10 คนแล้ว จะไม่ถูกสลายอัตโนมัติ"));
+  }
+}
+
+void RefreshArmyListIfShown() {
+  if (Px_ArmyList && Px_ArmyList->Visible) Px_ArmyList->Refresh();
+}
+
+template <typename TForm>
+void HideIfShown(TForm* form) {
+  if (form && form->Visible) form->Hide();
+}
+
+std::string CachedName(int32_t id) {
+  const TWorldPlayer* p = WHumManage ? WHumManage->GetById(id) : nullptr;
+  return p ? p->Name : std::string();
+}
+
+void ArmyRecord(const std::string& data) {
+  if (OrganManage) OrganManage->RevArmyInfo(data);
+  if (ArmyMailReader) ArmyMailReader->LoadUnreadMail();
+  if (Vu_ICQList && Vu_ICQList->Visible) {
+    if (Vu_ICQList->MailLayout == 0) Vu_ICQList->ShowMailPage(1);
+    Vu_ICQList->RefreshPage();
+  }
+  if (Px_InputBar) Px_InputBar->SetExtended(true);
+  if (Px_ArmyForm && Px_ArmyForm->Visible) Px_ArmyForm->Refresh();
+  if (OrganManage) DissolveNotice(OrganManage->DissolveDate, false);
+}
+
+void ArmyMail(const std::string& data) {
+  TBodyReader r = BodyAt(data, 2);
+  const int32_t senderId = r.I32();
+  const double date = r.Double();
+  const std::string text = r.Text();
+  if (ArmyMailReader) ArmyMailReader->AddMail(senderId, text, date);
+  PlayEffect(AppPath + "sound\\m004.wav");
+  if (Px_InputBar) Px_InputBar->SetMailBlink();
+}
+
+void MemberLeft(const std::string& data) {
+  const int32_t id = BodyAt(data, 2).I32();
+  if (OrganManage) OrganManage->MemberRemoved(id);
+  if (Vu_ICQList && Vu_ICQList->Visible && Vu_ICQList->Page == 1) Vu_ICQList->RefreshPage();
+  RefreshArmyListIfShown();
+  if (!Player || id != Player->Id) return;
+  if (Px_MainStatus && Px_MainStatus->ArmyLayout) Px_MainStatus->SetArmyButton(false);
+  HideIfShown(Px_ArmyForm);
+  HideIfShown(Px_ArmyCommand);
+  HideIfShown(Px_AllyListForm);
+  HideIfShown(Px_DonateForm);
+  HideIfShown(Px_ArmyWeaponBank);
+}
+
+void MemberJoined(const std::string& data) {
+  const int32_t id = BodyAt(data, 2).I32();
+  if (OrganManage) OrganManage->MemberAdded(id);
+  if (Vu_ICQList && Vu_ICQList->Visible) Vu_ICQList->RefreshPage();
+  RefreshArmyListIfShown();
+}
+
+void OfficerAdded(const std::string& data) {
+  const int32_t id = BodyAt(data, 2).I32();
+  if (OrganManage) OrganManage->RevOfficerAdded(id);
+}
+
+void OfficerRemoved(const std::string& data) {
+  const int32_t id = BodyAt(data, 2).I32();
+  if (OrganManage) OrganManage->RevOfficerRemoved(id);
+}
+
+void MemberPost(const std::string& data) {
+  TBodyReader r = BodyAt(data, 2);
+  const uint8_t post = r.U8();
+  const int32_t id = r.I32();
+  if (OrganManage) OrganManage->RevMemberPost(id, post);
+}
+
+void DissolveDate(const std::string& data) {
+  const double date = BodyAt(data, 2).Double();
+  if (OrganManage) OrganManage->DissolveDate = date;
+  if (Px_ArmyForm) Px_ArmyForm->Refresh();
+  DissolveNotice(date, true);
+}
+
+void ArmyMailFull(const std::string&) {
+  Message(cp874("ตู้ Mail ของกลุ่มเต็มแล้ว!!"), 1200);
+}
+
+template <void (THx_OrganManage::*Handler)(const std::string&)>
+void ToOrganThenMemberList(const std::string& data) {
+  if (OrganManage) (OrganManage->*Handler)(data);
+  RefreshArmyListIfShown();
+}
+
+void ArmySiegeRefusal(const std::string& data) {
+  static constexpr std::array<const char*, 9> texts = {
+      "ในช่วงเวลาสงครามโจมตีเมืองไม่สามารถใช้ความสามารถ ออกจาก",
+      "ในช่วงเวลาสงครามโจมตีเมืองไม่สามารถใช้ความสามารถ ลบ",
+      "ในช่วงเวลาสงครามโจมตีเมืองไม่สามารถใช้ความสามารถ สลาย",
+      "ในช่วงเวลาสงครามโจมตีเมืองผู้เล่นไม่สามารถลบตัวละคร",
+      "ในช่วงเวลาสงครามโจมตีเมืองไม่สามารถก่อตั้งกองทัพ",
+      "ในช่วงเวลาสงครามโจมตีเมืองไม่สามารถใช้ความสามารถเข้าร่วมกองทัพ",
+      "ในช่วงเวลาสงครามโจมตีเมืองไม่สามารถใช้ความสามารถแต่งตั้งกองทัพ",
+      "ในช่วงเวลาสงครามโจมตีเมืองไม่สามารถใช้ความสามารถปลดกองทัพ",
+      "ในช่วงเวลาสงครามโจมตีเมืองไม่สามารถใช้ความสามารถโอนตำแหน่งกองทัพ",
+  };
+  MessageByReason(texts, BodyAt(data, 2).U8(), 2000);
+}
+
+// The first two resource kinds light the player up; the third has no lights of its own.
+template <size_t Kind, bool ClearLights>
+void ResourceDropped(const std::string&) {
+  if (!Player) return;
+  Player->OrgResources[Kind] = 0;
+  if (ClearLights) Player->ClearOrgResourceLights();
+  Player->SetAction(8);
+}
+
+void AllianceLeft(const std::string& data) {
+  if (!OrganManage) return;
+  OrganManage->ReceiveAllianceLeave(data);
+  if (OrganManage->AllianceId == 0 && Px_InputBar && Px_InputBar->Channel == 7)
+    Px_InputBar->SetChannel(2);
+}
+
+void AllianceSiegeRefusal(const std::string& data) {
+  static constexpr std::array<const char*, 3> texts = {
+      "ในช่วงเวลาสงครามโจมตีเมืองไม่สามารถเป็นพันธมิตรกับผู้อื่น",
+      "ในช่วงเวลาสงครามโจมตีเมืองไม่สามารถตอบรับเป็นพันธมิตรกับผู้อื่น",
+      "ในช่วงเวลาสงครามโจมตีเมืองไม่สามารถออกจากพันธมิตร",
+  };
+  MessageByReason(texts, BodyAt(data, 2).U8(), 2000);
+}
+
+void WeddingResult(const std::string& data) {
+  TBodyReader r = BodyAt(data, 2);
+  const uint8_t result = r.U8();
+  if (result == 0) {
+    const int32_t spouseId = r.I32();
+    const double date = r.Double();
+    if (Player) {
+      Player->SpouseId = spouseId;
+      Player->WeddingDate = date;
+    }
+    Message(cp874("แต่งงานสำเร็จ"), 2000);
+    return;
+  }
+  static constexpr std::array<const char*, 5> texts = {
+      "ไม่สามารถเป็นเพศเดียวกัน", "มีผู้ระดับไม่พอ", "มีผู้แต่งงานแล้ว", "Server บันทึกเต็มแล้ว", "มีผู้ไม่มีสัญลักษณ์แต่งงาน",
+  };
+  if (result == 255)
+    Message(cp874("ผิดพลาดนอกเหนือ"), 2000);
+  else
+    MessageByReason(texts, result, 2000);
+}
+
+void DivorceResult(const std::string& data) {
+  const uint8_t result = BodyAt(data, 6).U8();
+  if (result == 0) {
+    if (Player) {
+      Player->SpouseId = 0;
+      Player->WeddingDate = 0.0;
+      Player->MarriageKind = 0;
+    }
+    Message(cp874("หย่าสำเร็จ"), 2000);
+  } else if (result == 1) {
+    Message(cp874("ผู้เล่นตัวผู้เดียว"), 2000);
+  } else if (result == 255) {
+    Message(cp874("ผิดพลาดนอกเหนือ"), 2000);
+  }
+}
+
+void MarriageFields(const std::string& data) {
+  TBodyReader r = BodyAt(data, 2);
+  const int32_t spouseId = r.I32();
+  const double date = r.Double();
+  const uint8_t kind = r.U8();
+  if (!Player) return;
+  Player->SpouseId = spouseId;
+  Player->WeddingDate = date;
+  Player->MarriageKind = kind;
+}
+
+void ShowWeddingFriendList(const std::string&) {
+  if (Px_WeddingFriendList) Px_WeddingFriendList->Show();
+}
+
+void ShowCoupleList(const std::string&) {
+  if (Px_CoupleList) Px_CoupleList->Show();
+}
+
+void GiftMoneyResult(const std::string& data) {
+  static constexpr std::array<const char*, 3> texts = {
+      "ฝ่ายตรงข้ามไม่ออนไลน์",
+      "ฝ่ายตรงข้ามแต่งงานสำเร็จแล้ว",
+      "ท่านไม่มีเงินมากอย่างนี้ที่จะสามารถใช้ได้ ",
+  };
+  const uint8_t result = BodyAt(data, 2).U8();
+  if (result == 0)
+    Message(cp874("ส่งมอบเงินของขวัญสำเร็จ"), 2000);
+  else if (result == 255)
+    Message(cp874("ผิดพลาดนอกเหนือ"), 2000);
+  else
+    MessageByReason(texts, result, 2000);
+}
+
+void ProposalAnswer(const std::string& data) {
+  if (BodyAt(data, 2).U8() == 2) Message(cp874("ฝ่ายตรงข้าม ไม่ยินยอมเป็นสามีภรรยากับท่าน "), 2000);
+}
+
+void GiftFromGuest(const std::string& data) {
+  TBodyReader r = BodyAt(data, 2);
+  const int32_t guestId = r.I32();
+  const int32_t amount = r.I32();
+  Message(cp874("เก็บจากแขกที่มา ") + CachedName(guestId) + cp874(" เงินของขวัญ ") +
+              std::to_string(amount) + cp874(" ตำลึง"),
+          2000);
+}
+
+void InvitationCard(const std::string& data) {
+  TBodyReader r = BodyAt(data, 2);
+  const int32_t senderId = r.I32();
+  const double date = r.Double();
+  const std::string text = r.Text();
+  if (Px_Invatation) Px_Invatation->ReceiveCard(senderId, CachedName(senderId) + "\r" + text, date);
+}
+
+void CoupleEntries(const std::string& data) {
+  TBodyReader r = BodyAt(data, 2);
+  const int32_t n = r.I32();
+  // Every entry is read before the list changes, so a cut list leaves the old one standing.
+  std::vector<std::pair<int32_t, int32_t>> couples;
+  for (int32_t i = 0; i < n; ++i) {
+    const int32_t first = r.I32();
+    const int32_t second = r.I32();
+    couples.emplace_back(first, second);
+  }
+  if (!Px_CoupleList) return;
+  Px_CoupleList->Clear();
+  for (const auto& [first, second] : couples) Px_CoupleList->AddCouple(first, second);
+}
+
+void MarriageKind(const std::string& data) {
+  const uint8_t kind = BodyAt(data, 2).U8();
+  if (Player) Player->MarriageKind = kind;
+}
+
 constexpr TSubCodeCase SubCodes[] = {
     {39, 1, To<&OrganManage, &THx_OrganManage::ReceiveCreateResult>},
+    {39, 2, ArmyRecord},
     {39, 3, To<&OrganManage, &THx_OrganManage::ShowInvitation>},
     {39, 4, To<&OrganManage, &THx_OrganManage::ReceiveInviteResult>},
+    {39, 5, ArmyMail},
+    {39, 6, MemberLeft},
     {39, 7, To<&OrganManage, &THx_OrganManage::ReceiveLeaveResult>},
+    {39, 8, MemberJoined},
     {39, 9, To<&OrganManage, &THx_OrganManage::RevArmyEntry>},
     {39, 10, To<&OrganManage, &THx_OrganManage::ReceiveDissolveResult>},
+    {39, 11, To<&Px_ChangeDeclareForm, &TPx_ChangeDeclareForm::DeclarationChanged>},
+    {39, 12, OfficerAdded},
+    {39, 13, OfficerRemoved},
+    {39, 14, MemberPost},
     {39, 15, To<&OrganManage, &THx_OrganManage::ShowResultMessage>},
+    {39, 16, DissolveDate},
     {39, 17, To<&OrganManage, &THx_OrganManage::ShowRulesHelp>},
     {39, 18, To<&OrganManage, &THx_OrganManage::AskDeputyOffer>},
     {39, 19, To<&OrganManage, &THx_OrganManage::AskLeaderOffer>},
+    {39, 20, ArmyMailFull},
     {39, 21, To<&OrganManage, &THx_OrganManage::RevTableValue1>},
     {39, 22, To<&OrganManage, &THx_OrganManage::ReceiveDonateResult>},
+    {39, 23, ToOrganThenMemberList<&THx_OrganManage::RevMemberMerit>},
     {39, 24, To<&OrganManage, &THx_OrganManage::RevCommandRights>},
     {39, 25, To<&OrganManage, &THx_OrganManage::RevPostAccepted>},
+    {39, 26, ToOrganThenMemberList<&THx_OrganManage::RevTableValue2>},
+    {39, 27, ToOrganThenMemberList<&THx_OrganManage::RevTableValue3>},
     {39, 28, To<&OrganManage, &THx_OrganManage::ReceiveAllianceSwitch>},
+    {39, 29, ArmySiegeRefusal},
     {39, 30, To<&OrganManage, &THx_OrganManage::ReceiveEmblemUpdate>},
     {39, 31, To<&OrganManage, &THx_OrganManage::RevEmblemList>},
     {39, 32, To<&OrganManage, &THx_OrganManage::RevEmblemData>},
@@ -40,17 +364,35 @@ constexpr TSubCodeCase SubCodes[] = {
     {39, 34, To<&OrganManage, &THx_OrganManage::ForceEmblemChange>},
     {39, 50, To<&OrganManage, &THx_OrganManage::RevResourceValue1>},
     {39, 51, To<&OrganManage, &THx_OrganManage::RevResourceEvent1>},
+    {39, 53, ResourceDropped<0, true>},
     {39, 54, To<&OrganManage, &THx_OrganManage::RevResourceValue2>},
     {39, 55, To<&OrganManage, &THx_OrganManage::RevResourceEvent2>},
+    {39, 56, ResourceDropped<1, true>},
     {39, 57, To<&OrganManage, &THx_OrganManage::RevResourceValue3>},
     {39, 58, To<&OrganManage, &THx_OrganManage::RevResourceEvent3>},
+    {39, 59, ResourceDropped<2, false>},
     {43, 1, To<&OrganManage, &THx_OrganManage::AskAllianceOffer>},
     {43, 2, To<&OrganManage, &THx_OrganManage::ReceiveAllianceAnswer>},
+    {43, 3, AllianceLeft},
     {43, 4, To<&OrganManage, &THx_OrganManage::RevAllyAdded>},
     {43, 5, To<&OrganManage, &THx_OrganManage::RevAllyRemoved>},
+    {43, 6, AllianceSiegeRefusal},
+    {45, 1, WeddingResult},
+    {45, 2, DivorceResult},
+    {45, 3, MarriageFields},
+    {45, 4, ShowWeddingFriendList},
+    {45, 5, ShowCoupleList},
+    {45, 6, GiftMoneyResult},
+    {45, 7, To<&Player, &TPlayer::AskMarriage>},
+    {45, 8, ProposalAnswer},
+    {45, 9, GiftFromGuest},
+    {45, 10, InvitationCard},
     {45, 11, To<&Player, &TPlayer::RevWeddingNotice>},
+    {45, 12, CoupleEntries},
+    {45, 13, MarriageKind},
     {45, 14, To<&HumManage, &THumManage::RevWeddingState>},
     {45, 15, To<&Player, &TPlayer::RevWeddingCeremony>},
+    {45, 16, To<&Nz_partnerInfoForm, &TNz_partnerInfoForm::ReceiveInfo>},
 };
 }  // namespace
 

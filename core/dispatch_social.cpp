@@ -2,52 +2,416 @@
 // cultivation, siege cities, water-warfare maps.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/dispatch_cases.h"
+#include "core/startup_windows.h"
 #include "fight/fight_manage.h"
 #include "games/managers.h"
+#include "games/me_extractor.h"
+#include "hud/channel_form.h"
+#include "hud/day55_easy_form.h"
+#include "hud/day55_hard_question.h"
+#include "hud/day55_question_form.h"
+#include "hud/input_bar.h"
+#include "hud/main_status.h"
 #include "hud/managers.h"
-#include "items/managers.h"
+#include "hud/option_form.h"
+#include "hud/team_form.h"
+#include "hud/vu_question.h"
+#include "media/sound.h"
+#include "platform/clock.h"
+#include "platform/codepage.h"
+#include "platform/files.h"
+#include "social/icq_func_join.h"
 #include "social/managers.h"
+#include "social/read_mail_form.h"
+#include "social/send_mail_form.h"
 #include "social/windows.h"
-#include "world/effects.h"
-#include "world/events.h"
+#include "ui/ask_team_menu.h"
+#include "ui/fnpc_team_menu.h"
+#include "ui/invite_team_menu.h"
+#include "ui/talk_msg_form.h"
 #include "world/humans.h"
 #include "world/map_frame.h"
 #include "world/player.h"
-#include "world/sky.h"
+#include "world/rights.h"
 
 namespace {
+void ShowPanel(const std::string& text, uint32_t ms) {
+  if (Px_MsgPanel) Px_MsgPanel->ShowMessage(text, ms, 0, 0);
+}
+
+void AddChatLine(int32_t id, const std::string& text, uint8_t channel) {
+  if (TalkMsgForm) TalkMsgForm->AddTalk(id, text, channel);
+}
+
+bool PlayerIsStaff() {
+  return Player && IsStaffId(Player->Id);
+}
+
+void RefreshTeamForm() {
+  if (Px_TeamForm) Px_TeamForm->Refresh();
+}
+
+// The name of the id's world-player cache entry, empty when it has none.
+std::string GetWorldPlayerName(int32_t id) {
+  const TWorldPlayer* entry = WHumManage ? WHumManage->GetById(id) : nullptr;
+  return entry ? entry->Name : std::string();
+}
+
+// Message 2: who said it and what; a line whose channel switch is off is dropped.
+bool SwitchOn(size_t index) {
+  return Ym_ChannelForm && Ym_ChannelForm->Switches[index] != 0;
+}
+
+constexpr uint16_t PublicLineItem = 46006;
+
+bool Always(int32_t) {
+  return true;
+}
+bool AllShown(int32_t) {
+  const bool gmReads = GmForm && GmForm->CheckBox2 && GmForm->CheckBox2->Checked;
+  if (PlayerIsStaff() && !gmReads) return false;
+  return SwitchOn(TYm_ChannelForm::All) || (Player && Player->Equipment[6] == PublicLineItem);
+}
+bool WhisperShown(int32_t) {
+  return SwitchOn(TYm_ChannelForm::Whisper);
+}
+bool PrivateShown(int32_t) {
+  return SwitchOn(TYm_ChannelForm::Private);
+}
+bool PartyShown(int32_t id) {
+  if (!SwitchOn(TYm_ChannelForm::Party)) return false;
+  const std::string name = Player && id == Player->Id ? Player->Name : GetWorldPlayerName(id);
+  return !name.empty();
+}
+bool ArmyShown(int32_t) {
+  return SwitchOn(TYm_ChannelForm::Army);
+}
+bool AllianceShown(int32_t) {
+  return SwitchOn(TYm_ChannelForm::Alliance);
+}
+
+template <uint8_t Channel, bool (*Shown)(int32_t)>
+void RevChatLine(const std::string& data) {
+  TBodyReader in = BodyAt(data, 2);
+  const int32_t id = in.I32();
+  const std::string text = in.Text();
+  if (Shown(id)) AddChatLine(id, text, Channel);
+}
+
+void RevChatPause(const std::string&) {
+  if (!PlayerIsStaff() && Px_InputBar) Px_InputBar->StartChatPause();
+}
+
+void RevSystemLine(const std::string& data) {
+  AddChatLine(0, BodyAt(data, 2).Text(), 0);
+}
+
+// Message 13: the party.
+void RevPartnerBusy(const std::string& data) {
+  if (BodyAt(data, 2).U8() == 1) ShowPanel(cp874("ฝ่ายตรงข้ามกำลังยุ่ง"), 2000);
+}
+
+void RevJoinAnswer(const std::string& data) {
+  TBodyReader in = BodyAt(data, 2);
+  const uint8_t answer = in.U8();
+  const int32_t id = in.I32();
+  if (Hx_AskTeamMenu) Hx_AskTeamMenu->Answer = answer;
+  if (!TeamManage || id != TeamManage->AskingId || !Hx_FNpcTeamMenu) return;
+  const int32_t slot = Hx_FNpcTeamMenu->ChosenSlot;
+  if (slot < 0 || size_t(slot) >= Players.size() || !Players[slot]) return;
+  const char* text = answer == 1   ? "ตกลงให้ท่านเข้าร่วม"
+                     : answer == 2 ? "ปฏิเสธให้ท่านเข้าร่วม"
+                     : answer == 3 ? "ไม่ตอบกลับ"
+                                   : nullptr;
+  if (text) ShowPanel(Players[slot]->Name + cp874(text), 1000);
+}
+
+void RevMemberLeft(const std::string& data) {
+  const int32_t id = BodyAt(data, 2).I32();
+  const bool hadParty = Player && Player->TeamState != 0;
+  if (TeamManage) TeamManage->RemoveMember(id);
+  const bool hasParty = Player && Player->TeamState != 0;
+  if (hadParty != hasParty && Px_InputBar && Px_InputBar->Channel == 5) Px_InputBar->SetChannel(2);
+  if (((Player && id == Player->Id) || !hasParty) && Px_MainStatus)
+    Px_MainStatus->SetTeamHint(true);
+  RefreshTeamForm();
+}
+
+void RevLeader(const std::string& data) {
+  const int32_t id = BodyAt(data, 2).I32();
+  if (Player) Player->LeaderId = id;
+  RefreshTeamForm();
+}
+
+void RevNoLeader(const std::string&) {
+  if (Player) Player->LeaderId = 0;
+  RefreshTeamForm();
+}
+
+// Message 14: friends and friend mail.
+void RevFriendMail(const std::string& data) {
+  TBodyReader in = BodyAt(data, 2);
+  const int32_t id = in.I32();
+  const double time = in.Double();
+  const std::string text = in.Text();
+  if (FriendMailReader) FriendMailReader->AddMail(id, text, time);
+  PlayEffect(AppPath + "sound\\m004.wav", 0);
+  if (Px_InputBar) Px_InputBar->SetMailBlink();
+  if (Vu_ICQFuncJoin) Vu_ICQFuncJoin->NoteMailTime();
+}
+
+void RevFriendInvitation(const std::string& data) {
+  const int32_t id = BodyAt(data, 2).I32();
+  if (Vu_ICQFuncJoin) Vu_ICQFuncJoin->ShowInvitation(id);
+}
+
+void RevFriendAnswer(const std::string& data) {
+  TBodyReader in = BodyAt(data, 2);
+  const int32_t id = in.I32();
+  const uint8_t answer = in.U8();
+  if (Vu_ICQList) Vu_ICQList->LastAnswerId = id;
+  const std::string name = GetWorldPlayerName(id);
+  const std::string& player = cp874("ผู้เล่น ");
+  if (answer == 1) {
+    if (Vu_ICQList) Vu_ICQList->AddFriend(id);
+    ShowPanel(player + name + cp874(" ตอบรับการเชิญเป็นสหายสนิท"), 2000);
+  } else if (answer == 2) {
+    ShowPanel(player + name + cp874(" ปฏิเสธเข้าสู่สหายสนิท"), 2000);
+  } else {
+    ShowPanel(player + name + cp874(" ไม่ตอบกลับ"), 2000);
+  }
+}
+
+void RevFriendRemoved(const std::string& data) {
+  const int32_t id = BodyAt(data, 2).I32();
+  if (Vu_ICQList) Vu_ICQList->FriendRemoved(id);
+}
+
+void RevFriendMailFull(const std::string&) {
+  ShowPanel(cp874("ตู้ Mail สหายสนิทเต็มแล้ว!!"), 2000);
+}
+
+// Message 16: quizzes and game-master notices.
+void RevQuizQuestion(const std::string& data) {
+  TBodyReader in = BodyAt(data, 2);
+  const std::string question = in.Block(in.U8());
+  std::vector<std::string> answers;
+  for (int k = 0; k < 3; ++k) answers.push_back(in.Block(in.U8()));
+  answers.push_back(in.Text());
+  if (!Vu_Question) return;
+  TVu_Question& w = *Vu_Question;
+  w.MemoLines.clear();
+  w.Answers.clear();
+  w.MemoLines.push_back(question);
+  w.Question = question;
+  w.Answers = std::move(answers);
+  w.Show();
+  w.Reveal = true;
+  w.InnerPanel.Hide();
+  w.Memo.Hide();
+  w.AnswerList.Hide();
+}
+
+void HideQuiz() {
+  if (Vu_Question) Vu_Question->Hide();
+  if (Px_AskPanel) Px_AskPanel->Hide();
+}
+
+void RevQuizResult(const std::string& data) {
+  switch (BodyAt(data, 2).U8()) {
+    case 1:
+      ShowPanel(cp874("ฉลาดมาก..ขอแสดงความยินดี ท่านตอบถูกแล้ว!!"), 1200);
+      break;
+    case 2:
+      ShowPanel(cp874("อุอุ~~ท่านตอบผิดแล้ว"), 1200);
+      HideQuiz();
+      break;
+    case 3:
+      ShowPanel(cp874("อุอุ~~ท่านตอบผิด 3 ครั้งแล้ว"), 1000);
+      HideQuiz();
+      break;
+    case 9:
+      ShowPanel(cp874("อุอุ~~ตอบผิดมากเกินไปแล้วนะ"), 1000);
+      HideQuiz();
+      break;
+    default:
+      break;
+  }
+}
+
+void RevMuteLifted(const std::string&) {
+  if (Px_SendMailForm) Px_SendMailForm->Muted = 0;
+  AddChatLine(0, cp874("ยกเลิกถูกห้ามพูด15นาที"), 0);
+}
+
+void RevGmMuteLifted(const std::string&) {
+  AddChatLine(0, cp874("ยกเลิกห้ามช่องเสียง GM 15 นาที"), 0);
+  if (Px_SendMailForm) Px_SendMailForm->GmMuted = 0;
+}
+
+void ShowEasyQuizPassed(const std::string&) {
+  if (Lv_Day55EasyForm) Lv_Day55EasyForm->ShowPassed();
+}
+
+// Message 19: followers in the fight party. A general whose command the player is choosing
+// gives up the command phase first.
+void EndWaitingCommand() {
+  if (!Player || Player->FightState == 0 || !FightField) return;
+  const int8_t own = FightField->CommandedFighter;
+  if (own < 0 || size_t(own) >= FightField->CommandStates.size()) return;
+  if (FightField->CommandStates[own] == 4) FightField->EndCommandPhase();
+}
+
+void RevFollowerJoin(const std::string& data) {
+  EndWaitingCommand();
+  if (FNpcManage) FNpcManage->RevFollowerJoin(data);
+  RefreshTeamForm();
+}
+
+void RevFollowerLeave(const std::string&) {
+  EndWaitingCommand();
+  if (Player) Player->RefreshFollowerMenu();
+  RefreshTeamForm();
+}
+
+void RevFollowerState(const std::string& data) {
+  if (TeamManage) TeamManage->RevFollowerState(data);
+  RefreshTeamForm();
+}
+
+// Message 32/1: the map shows the emotion, a watcher sees none, a fighter's shows in the fight.
+void RevEmotion(const std::string& data) {
+  if (!Player) return;
+  if (Player->FightState == 0) {
+    if (HumManage) HumManage->RevEmotion(data);
+  } else if (Player->FightState != 4) {
+    if (FightField) FightField->RevEmotion(data);
+  }
+}
+
+// Message 33: fights refused and the server-side switches.
+constexpr std::array<const char*, 9> FightRefusals = {
+    nullptr,
+    "ฝ่ายตรงข้ามยังไม่เปิดสวิทช์  PK",
+    "ฝ่ายตรงข้ามยังไม่เปิดเข้าร่วมต่อสู้",
+    "ฝ่ายตรงข้ามอยู่ในการตอบคำถามสู้รบ",
+    "การสู้รบพิเศษไม่สามารถเข้าร่วมต่อสู้",
+    "สงครามประตูเมือง,ไม่เป็นพันธมิตรไม่สามารถเข้าร่วมต่อสู้",
+    "สงครามประตูเมือง,ไม่อยู่ในกลุ่มเดียวกันไม่สามารถเข้าร่วมต่อสู้",
+    "ผู้เล่นนี้ปัจจุบันอยู่ในที่พัก",
+    "ฉากนี้ไม่สามารถเข้าร่วมต่อสู้",
+};
+
+void RevFightRefused(const std::string& data) {
+  const uint8_t reason = BodyAt(data, 2).U8();
+  if (reason < FightRefusals.size() && FightRefusals[reason])
+    ShowPanel(cp874(FightRefusals[reason]), 2000);
+}
+
+void RevServerSwitches(const std::string& data) {
+  TBodyReader in = BodyAt(data, 2);
+  const uint8_t first = in.U8();
+  const uint8_t second = in.U8();
+  if (!Hx_OptionForm) return;
+  Hx_OptionForm->ServerSwitch1 = first;
+  Hx_OptionForm->ServerSwitch2 = second;
+  Hx_OptionForm->RefreshToggles();
+}
+
+// Message 41: siege cities.
 void ClearNpcs(const std::string&) {
   if (HumManage) HumManage->ClearNpcs();
 }
 
+void RevSiegeCartDestroyed(const std::string& data) {
+  const uint16_t amount = BodyAt(data, 2).U16();
+  ShowPanel(cp874("ทำลายรถศึกฝ่ายโจมตี,แม่ทัพได้รับ") + std::to_string(amount) + cp874("ทอง"), 2000);
+}
+
+void RevChariotByte(const std::string& data) {
+  const uint8_t value = BodyAt(data, 2).U8();
+  if (Player) Player->ChariotByte = value;
+}
+
+void ClearSiegeByte2(const std::string&) {
+  if (Player) Player->SiegeByte2 = 0;
+}
+
+void ShowCityOwners(const std::string&) {
+  if (CityManage) CityManage->OwnerText();
+}
+
+void RevCountdown(const std::string& data) {
+  const uint8_t seconds = BodyAt(data, 2).U8();
+  if (!Player) return;
+  Player->CountdownSeconds = seconds;
+  Player->CountdownTick = GetTickCount();
+}
+
 constexpr TSubCodeCase SubCodes[] = {
+    {2, 0, RevChatLine<0, Always>},
+    {2, 1, RevChatLine<1, AllShown>},
+    {2, 2, RevChatLine<2, WhisperShown>},
+    {2, 3, RevChatLine<3, PrivateShown>},
+    {2, 4, RevChatLine<4, Always>},
+    {2, 5, RevChatLine<5, PartyShown>},
+    {2, 6, RevChatLine<6, ArmyShown>},
+    {2, 7, RevChatLine<7, AllianceShown>},
+    {2, 8, RevChatPause},
+    {2, 11, RevChatLine<11, Always>},
+    {2, 12, RevSystemLine},
+    {13, 1, To<&Hx_AskTeamMenu, &THx_AskTeamMenu::ReceiveRequest>},
+    {13, 2, RevPartnerBusy},
+    {13, 3, RevJoinAnswer},
+    {13, 4, RevMemberLeft},
     {13, 5, To<&TeamManage, &THx_TeamManage::RevMemberJoined>},
     {13, 6, To<&TeamManage, &THx_TeamManage::RevTeamList>},
+    {13, 7, RevLeader},
+    {13, 8, RevNoLeader},
+    {13, 9, To<&Hx_InviteTeamMenu, &THx_InviteTeamMenu::ReceiveInvite>},
     {13, 10, To<&TeamManage, &THx_TeamManage::RevMemberInfo>},
     {13, 11, To<&TeamManage, &THx_TeamManage::RevMemberState>},
     {13, 12, To<&TeamManage, &THx_TeamManage::RevMemberUpdate>},
     {13, 13, To<&TeamManage, &THx_TeamManage::RevRefusal>},
+    {14, 1, RevFriendMail},
+    {14, 2, RevFriendInvitation},
+    {14, 3, RevFriendAnswer},
+    {14, 4, RevFriendRemoved},
     {14, 5, To<&Vu_ICQList, &TVu_ICQList::RevFriendList>},
+    {14, 6, RevFriendMailFull},
     {14, 7, To<&HumManage, &THumManage::ShowEventFull>},
+    {16, 1, RevQuizQuestion},
+    {16, 2, RevQuizResult},
     {16, 3, To<&GmManage, &TGmManage::ShowMuteState>},
     {16, 4, To<&GmManage, &TGmManage::ShowPlayerPosition>},
     {16, 6, To<&GmManage, &TGmManage::ShowIdNameList>},
     {16, 7, To<&Player, &TPlayer::ShowMuteNotice>},
+    {16, 8, RevMuteLifted},
     {16, 9, To<&GmManage, &TGmManage::RevInfoLines>},
     {16, 10, To<&GmManage, &TGmManage::ShowMuteDetails>},
     {16, 11, To<&GmManage, &TGmManage::ShowMuteRemaining>},
     {16, 12, To<&GmManage, &TGmManage::ShowMuteNotice>},
+    {16, 13, RevGmMuteLifted},
     {16, 14, To<&GmManage, &TGmManage::ShowNameLookup>},
     {16, 15, To<&GmManage, &TGmManage::ShowNameLookup2>},
     {16, 18, To<&GmManage, &TGmManage::RevGmNotice>},
+    {16, 20, To<&QuizForm, &TEp_Question::SetQuestion>},
+    {16, 21, To<&QuizForm, &TEp_Question::SetScore>},
+    {16, 22, To<&Lv_day55QuestionForm, &TEp_Question::SetQuestion>},
+    {16, 23, To<&Lv_day55hardQuestion, &TEp_Question::SetQuestion>},
+    {16, 24, ShowEasyQuizPassed},
     {16, 25, To<&Lv_Day55QuestManage, &TLv_Day55QuestManage::RevWrongAnswer>},
-    {19, 1, To<&FNpcManage, &TFNpcManage::RevFollowerJoin>},
-    {19, 4, To<&TeamManage, &THx_TeamManage::RevFollowerState>},
+    {19, 1, RevFollowerJoin},
+    {19, 2, RevFollowerLeave},
+    {19, 4, RevFollowerState},
     {19, 6, To<&FNpcManage, &TFNpcManage::RevFollowerFlag>},
-    {32, 1, To<&HumManage, &THumManage::RevEmotion>},
+    {32, 1, RevEmotion},
     {32, 2, To<&HumManage, &THumManage::RevAction>},
+    {33, 1, RevFightRefused},
+    {33, 2, RevServerSwitches},
     {37, 1, To<&WHumManage, &TWHumManage::RevPlayerTag>},
     {37, 2, To<&WHumManage, &TWHumManage::RevPlayerTagLevel>},
     {37, 3, To<&Player, &TPlayer::ShowArenaNotice>},
@@ -58,12 +422,25 @@ constexpr TSubCodeCase SubCodes[] = {
     {41, 1, To<&HumManage, &THumManage::RevGarrison>},
     {41, 2, To<&HumManage, &THumManage::RevGarrisonTarget>},
     {41, 3, To<&HumManage, &THumManage::RevGarrisonRemove>},
+    {41, 4, To<&CityManage, &TCityManage::RevSiegeSides>},
+    {41, 5, To<&CityManage, &TCityManage::RevCityOwners>},
+    {41, 6, To<&CityManage, &TCityManage::CanEnterCity>},
     {41, 7, To<&HumManage, &THumManage::ClearGarrison>},
     {41, 8, ClearNpcs},
+    {41, 9, To<&CityManage, &TCityManage::ShowSiegeAnnouncement>},
+    {41, 10, RevSiegeCartDestroyed},
+    {41, 11, To<&CityManage, &TCityManage::CityInfoText>},
+    {41, 12, RevChariotByte},
     {41, 13, To<&HumManage, &THumManage::RevSiegeMove>},
+    {41, 14, ClearSiegeByte2},
+    {41, 15, ShowCityOwners},
     {41, 20, To<&HumManage, &THumManage::RevForeignNpcs>},
     {41, 21, To<&HumManage, &THumManage::RevForeignNpcMove>},
     {41, 22, To<&HumManage, &THumManage::ClearForeignNpcs>},
+    {41, 23, To<&Tq_MEExtractor, &TTq_MEExtractor::RevCounts>},
+    {41, 50, RevCountdown},
+    {41, 51, To<&CityManage, &TCityManage::RevSiegeCart>},
+    {41, 52, To<&CityManage, &TCityManage::RevCityLevels>},
     {64, 1, To<&WaterManage, &TWaterManage::RevWaterWar>},
     {64, 2, To<&px_MapFrame, &Tpx_MapFrame::RevMapValue>},
     {64, 3, To<&HumManage, &THumManage::RevWaterWarValue>},

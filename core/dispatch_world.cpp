@@ -1,27 +1,368 @@
 // World presence: characters entering, walking, moving, changing map; character details and
 // statistics.
-#include <array>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/dispatch_cases.h"
-#include "fight/fight_manage.h"
+#include "core/mouse_records.h"
+#include "core/protocol.h"
+#include "core/wire_transport.h"
 #include "games/managers.h"
-#include "hud/managers.h"
+#include "hud/input_bar.h"
+#include "hud/officer_view.h"
 #include "items/managers.h"
+#include "items/tables.h"
+#include "platform/clock.h"
+#include "social/army_list.h"
 #include "social/managers.h"
+#include "social/membership.h"
 #include "social/windows.h"
 #include "world/effects.h"
 #include "world/events.h"
 #include "world/humans.h"
+#include "world/map.h"
 #include "world/map_frame.h"
 #include "world/player.h"
+#include "world/rights.h"
 #include "world/sky.h"
 
 namespace {
-// Codes 3, 4, 7 and 12 carry no sub-code: offset 1 is the first byte of a
-// field.
-void RevFirstField(const std::string& data) {
-  BodyAt(data, 1).U8();
+// Staff characters always show the same figure, whatever the server sends.
+void ApplyStaffLook(THuman& h) {
+  if (!IsStaffId(h.Id)) return;
+  h.BodyKind = 0;
+  h.ModelNo = 120;
+}
+
+TPlayers* PlayerAt(int32_t slot) {
+  if (slot < 1 || size_t(slot) >= Players.size()) return nullptr;
+  return Players[size_t(slot)];
+}
+
+// The fields of a character's enter message in the local player's layout.
+struct TLocalEnter {
+  uint8_t BodyKind, LuckState1, LuckState2;
+  uint16_t MapNo, X, Y;
+  uint8_t Look1, Look2, ModelNo;
+  int32_t Group1, Group5;
+  std::vector<uint16_t> Items;
+  uint16_t ArenaWins;
+  uint8_t ArenaRank, ChallengeWins, SuffixServerNo, CartKind, CartByte;
+  std::string Name;
+};
+
+TLocalEnter ReadLocalEnter(const std::string& data) {
+  TBodyReader in = BodyAt(data, 5);
+  TLocalEnter m;
+  m.BodyKind = in.U8();
+  m.LuckState1 = in.U8();
+  m.LuckState2 = in.U8();
+  m.MapNo = in.U16();
+  m.X = in.U16();
+  m.Y = in.U16();
+  m.Look1 = in.U8();
+  m.Look2 = in.U8();
+  m.ModelNo = in.U8();
+  m.Group1 = in.I32();
+  m.Group5 = in.I32();
+  const uint8_t count = in.U8();
+  for (uint8_t i = 0; i < count; ++i) m.Items.push_back(in.U16());
+  m.ArenaWins = in.U16();
+  m.ArenaRank = in.U8();
+  m.ChallengeWins = in.U8();
+  m.SuffixServerNo = in.U8();
+  m.CartKind = in.U8();
+  m.CartByte = in.U8();
+  m.Name = in.Text();
+  return m;
+}
+
+// The local player enters its map: the first entry into the world, or a
+// move to another map.
+void EnterLocal(const std::string& data) {
+  const TLocalEnter m = ReadLocalEnter(data);
+  TPlayer& p = *Player;
+  TWorldPlayer* own = WorldPlayers[0];
+
+  p.Present = true;
+  p.BodyKind = m.BodyKind;
+  p.LuckState1 = m.LuckState1;
+  p.LuckState2 = m.LuckState2;
+  p.MapNo = m.MapNo;
+
+  if (CityManage) p.CityNo = CityManage->FindCity(m.MapNo, 3);
+  if (LifeManage) p.ArenaKind = LifeManage->ArenaKind(m.MapNo);
+  if (NzBatterManage) p.LandBattleRole = NzBatterManage->RoleOf(m.MapNo);
+  if (Nz_WaterBattleManage) p.LakeBattleRole = Nz_WaterBattleManage->RoleOf(m.MapNo);
+  if (WaterManage) WaterManage->CheckMap(m.MapNo);
+  if (EffectManage) EffectManage->SetMapWeather(m.MapNo);
+
+  p.Look1 = m.Look1;
+  p.Look2 = m.Look2;
+  p.ModelNo = m.ModelNo;
+  if (own) {
+    own->BodyKind = p.BodyKind;
+    own->Look1 = p.Look1;
+    own->Look2 = p.Look2;
+    own->ModelNo = p.ModelNo;
+  }
+  ApplyStaffLook(p);
+
+  THumManage::SeparatePatt(p.Appearance, m.Group1, 1, 255);
+  THumManage::SeparatePatt(p.Appearance, m.Group5, 5, 255);
+  for (size_t i = 0; i < 3; ++i) p.Appearance[42 + i] = p.Appearance[24 + i];
+  if (own) own->Appearance = p.Appearance;
+
+  for (const uint16_t itemId : m.Items) {
+    if (!FItem) break;
+    const uint8_t kind = FItem->GetKind(itemId);
+    if (kind >= p.Equip.size()) continue;
+    p.Equip[kind] = {itemId, kind, FItem->GetPictureIndex(itemId)};
+  }
+
+  p.ArenaWins = m.ArenaWins;
+  p.ArenaRank = m.ArenaRank;
+  p.ChallengeWins = m.ChallengeWins;
+  p.Name = TWHumManage::ShownName(m.Name, m.SuffixServerNo);
+  p.CartKind = m.CartKind;
+  p.CartByte = m.CartByte;
+
+  p.SetPosition(m.X, m.Y);
+  p.SetMapMode();
+  if (FCtrl) FCtrl->EnterMap();
+  if (Map) Map->CenterOn(m.X, m.Y);
+  p.SetPosition(m.X, m.Y);
+  p.SetCart(m.CartKind, m.CartByte);
+  p.PlaceFollowers(m.X, m.Y);
+
+  if (p.CloudSwitch == 0 && CloudManage) {
+    CloudManage->Build();
+    CloudManage->SetDirection(32);
+    CloudManage->SetSpeed(3);
+  }
+}
+
+// The lists that show where a friend, an army member or an ally is.
+void RefreshListsOf(int32_t id) {
+  if (IsFriend(id) && Vu_ICQList) Vu_ICQList->RefreshPage();
+  if (IsArmyMember(id) && Px_ArmyList && Px_ArmyList->Visible) Px_ArmyList->Refresh();
+  if (OrganManage && OrganManage->IsAllyMember(id) && Px_AllyListForm && Px_AllyListForm->Visible)
+    Px_AllyListForm->Refresh();
+}
+
+// Another character enters the map (code 3) or comes into view (code 4).
+void EnterOther(const std::string& data, int32_t id, bool enters) {
+  if (WHumManage) WHumManage->StoreEnterMessage(data);
+  TBodyReader in = BodyAt(data, 10);
+  const uint16_t mapNo = in.U16();
+  const uint16_t x = in.U16();
+  const uint16_t y = in.U16();
+  if (enters) RefreshListsOf(id);
+  if (!Player || mapNo != Player->MapNo || !HumManage) return;
+
+  const int32_t k = HumManage->FindSlot(id);
+  if (k == 0) return;
+  TPlayers*& slot = Players[size_t(k)];
+  if (!slot) slot = new TPlayers;
+  slot->Id = id;
+  ++HumManage->PresentCount;
+  if (WHumManage) WHumManage->FillHuman(id, slot);
+  HumManage->UpdateHighestSlot();
+
+  TPlayers& h = *slot;
+  h.SetPosition(x, y);
+  if (enters) h.SetMapMode();
+  h.SetCart(h.CartKind, h.CartByte);
+  h.PlaceFollowers(x, y);
+  ApplyStaffLook(h);
+}
+
+bool IsLocal(int32_t id) {
+  return Player && id == Player->Id;
+}
+
+// Message 3: a character enters the map.
+void RevEnterMap(const std::string& data) {
+  const int32_t id = BodyAt(data, 1).I32();
+  // The first character message after the login names the local player.
+  if (FCtrl && FCtrl->LoggedIn == 0) {
+    if (Player) Player->Id = Player->LoginId;
+    FCtrl->LoggedIn = 1;
+  }
+  if (IsLocal(id))
+    EnterLocal(data);
+  else
+    EnterOther(data, id, true);
+}
+
+// Message 4: another player comes into view.
+void RevComeIntoView(const std::string& data) {
+  const int32_t id = BodyAt(data, 1).I32();
+  EnterOther(data, id, false);
+}
+
+// Message 5/4: the world is ready to be drawn and clicked.
+void RevWorldReady(const std::string&) {
+  if (HumManage) HumManage->WorldReady = true;
+  if (Player) Player->ActionStamp = GetTickCount();
+  if (MouseInfo) MouseInfo->SetWorldCursor(0);
+}
+
+bool IsDragonBoatMap(uint16_t mapNo) {
+  return mapNo >= 49911 && mapNo <= 49915;
+}
+
+bool IsPartyMember(const TPlayer& p, int32_t id) {
+  const size_t count = std::min<size_t>(p.MemberCount, p.Members.size() - 1);
+  for (size_t m = 1; m <= count; ++m)
+    if (p.Members[m].Id == id) return true;
+  return false;
+}
+
+// Message 6/1: another player walks.
+void RevWalk(const std::string& data) {
+  TBodyReader in = BodyAt(data, 2);
+  const int32_t id = in.I32();
+  const uint8_t direction = in.U8();
+  const uint16_t x = in.U16();
+  const uint16_t y = in.U16();
+  if (Player) {
+    TPlayer& p = *Player;
+    if (IsDragonBoatMap(p.MapNo)) return;
+    // The leader's party walks with the leader, except in the lake battle.
+    if (p.LakeBattleRole != 2 && p.TeamState == 1 && IsPartyMember(p, id)) return;
+    if (p.ChaseFlag != 0 && id == p.ChaseTargetId) p.EndAction();
+  }
+  if (!HumManage) return;
+  TPlayers* h = PlayerAt(HumManage->IndexOfId(id));
+  if (!h) return;
+  h->SetWalkTarget(x, y);
+  h->Pose = uint8_t(direction + 8);
+  h->CellX = x / 20;
+  h->CellY = y / 20;
+  h->StartWalk();
+  h->UpdateWalkStep();
+}
+
+// Message 6/2: the server stops the local player.
+void RevStopped(const std::string&) {
+  if (Player) Player->StopByServer(1);
+}
+
+// Places a character of the player table after the cache gave it its fields.
+void PlaceFromCache(int32_t id, int32_t x, int32_t y, bool clearWalk) {
+  if (!HumManage) return;
+  TPlayers* h = PlayerAt(HumManage->IndexOfId(id));
+  if (!h) return;
+  if (WHumManage) WHumManage->FillHuman(id, h);
+  if (clearWalk) {
+    h->WalkOffsetX = 0;
+    h->WalkOffsetY = 0;
+  }
+  h->SetPosition(x, y);
+  h->SetMapMode();
+  h->SetCart(h->CartKind, h->CartByte);
+  h->PlaceFollowers(x, y);
+  ApplyStaffLook(*h);
+}
+
+// Message 7: a character is placed on its map.
+void RevPlace(const std::string& data) {
+  TBodyReader in = BodyAt(data, 1);
+  const int32_t id = in.I32();
+  const uint16_t mapNo = in.U16();
+  const uint16_t x = in.U16();
+  const uint16_t y = in.U16();
+  if (IsLocal(id)) {
+    TPlayer& p = *Player;
+    p.WalkOffsetX = 0;
+    p.WalkOffsetY = 0;
+    p.MapNo = mapNo;
+    if (Map) Map->CenterOn(x, y);
+    p.SetPosition(x, y);
+    p.PlaceFollowers(x, y);
+    return;
+  }
+  if (HumManage) HumManage->TakeFromCache(id);
+  PlaceFromCache(id, x, y, true);
+}
+
+struct TStatChange {
+  uint8_t Code;
+  int32_t Amount;
+  int32_t Second;
+};
+
+TStatChange ReadStatChange(TBodyReader& in) {
+  TStatChange c;
+  c.Code = in.U8();
+  const uint8_t sign = in.U8();
+  c.Amount = TFConnect::SignedAmount(sign, in.I32());
+  c.Second = in.I32();
+  return c;
+}
+
+// Message 8/1: a statistic of the local player.
+void RevOwnStat(const std::string& data) {
+  TBodyReader in = BodyAt(data, 2);
+  const TStatChange c = ReadStatChange(in);
+  if (!Player) return;
+  Player->SetStat(c.Code, c.Amount, c.Second);
+  if (Player->Stats[62] >= 13 && Px_InputBar) Px_InputBar->SetExtended(true);
+}
+
+// Message 8/2: a statistic of one of the local player's followers.
+void RevFollowerStat(const std::string& data) {
+  TBodyReader in = BodyAt(data, 2);
+  if (in.U8() != 4) return;
+  const uint16_t index = in.U16();
+  const TStatChange c = ReadStatChange(in);
+  if (!Player || index >= Player->Followers.size() || index == 0) return;
+  if (THuman* follower = Player->Followers[index]) follower->SetStat(c.Code, c.Amount, c.Second);
+}
+
+// Message 8/3: a statistic of another player in the world-player cache.
+void RevWorldPlayerStat(const std::string& data) {
+  TBodyReader in = BodyAt(data, 2);
+  const int32_t id = in.I32();
+  const TStatChange c = ReadStatChange(in);
+  if (!WHumManage) return;
+  if (TWorldPlayer* w = WHumManage->GetById(id)) w->SetStat(c.Code, c.Amount, c.Second);
+}
+
+// Message 12: a character changes map; the local player enters an event map.
+void RevChangeMap(const std::string& data) {
+  TBodyReader in = BodyAt(data, 1);
+  const int32_t id = in.I32();
+  const uint16_t mapNo = in.U16();
+  const uint16_t x = in.U16();
+  const uint16_t y = in.U16();
+  const uint16_t sceneIndex = in.U16();
+  if (IsLocal(id)) {
+    if (!FConnect) return;
+    FConnect->PendingMapNo = mapNo;
+    FConnect->PendingX = x;
+    FConnect->PendingY = y;
+    FConnect->PendingCharId = id;
+    FConnect->PendingSceneIndex = sceneIndex;
+    // Without the event engine nothing would ever release the hold.
+    if (EventManage) {
+      EventManage->EntryPending = 1;
+      if (FCtrl) FCtrl->DispatchHold = 1;
+    }
+    if (HumManage) HumManage->WorldReady = false;
+    FConnect->EnterPendingEventMap();
+    return;
+  }
+  if (WHumManage) WHumManage->SetEntryMap(id, mapNo);
+  if (HumManage) {
+    if (Player && mapNo == Player->MapNo)
+      HumManage->TakeFromCache(id);
+    else
+      HumManage->RemoveById(id);
+  }
+  PlaceFromCache(id, x, y, false);
 }
 
 constexpr TSubCodeCase SubCodes[] = {
@@ -29,10 +370,17 @@ constexpr TSubCodeCase SubCodes[] = {
     {5, 1, To<&WHumManage, &TWHumManage::RevEntryDetails>},
     {5, 2, To<&WHumManage, &TWHumManage::RevEntryDetails>},
     {5, 3, To<&Player, &TPlayer::RevFullState>},
+    {5, 4, RevWorldReady},
     {5, 5, To<&HumManage, &THumManage::RevCreateHuman>},
+    {5, 6, To<&Ym_OfficerView, &TYm_OfficerView::SetPostsFromServer>},
     {5, 8, To<&WHumManage, &TWHumManage::RevEntryValue>},
     {5, 9, To<&HumManage, &THumManage::RevHumanName>},
     {5, 10, To<&HumManage, &THumManage::RevLevelUp>},
+    {6, 1, RevWalk},
+    {6, 2, RevStopped},
+    {8, 1, RevOwnStat},
+    {8, 2, RevFollowerStat},
+    {8, 3, RevWorldPlayerStat},
     {8, 4, To<&HumManage, &THumManage::RevCityValue>},
     {8, 5, To<&Player, &TPlayer::RevShipSlots>},
     {8, 6, To<&Player, &TPlayer::RevShipValue>},
@@ -40,10 +388,10 @@ constexpr TSubCodeCase SubCodes[] = {
     {8, 8, To<&HumManage, &THumManage::RevItemEffect>},
 };
 constexpr TCodeCase Codes[] = {
-    {3, RevFirstField},
-    {4, RevFirstField},
-    {7, RevFirstField},
-    {12, RevFirstField},
+    {3, RevEnterMap},
+    {4, RevComeIntoView},
+    {7, RevPlace},
+    {12, RevChangeMap},
 };
 }  // namespace
 

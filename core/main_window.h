@@ -140,6 +140,10 @@ class TForm1 : public TForm {
   void OpenStatusConnection(const std::string& address, uint16_t port);
   void ClientSocket3Read(TClientSocket& socket);
   void ClientSocket3Error(TClientSocket& socket, TErrorEvent kind, int& errorCode);
+  // The local machine's IPv4 address in dotted decimal, empty when none.
+  void GetIP(std::string& text);
+  // Message 1/9: the server took the connection and tells its number.
+  void RevServerNumber(const std::string& data);
 
   // Screen transitions.
   void StartTransition(uint8_t kind);

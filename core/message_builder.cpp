@@ -100,6 +100,9 @@ std::optional<std::string> Build(uint8_t code, uint8_t subCode) {
     case 1:
       if (Px_IDPassored) return Login();
       return std::nullopt;
+    case 3:
+      if (Player) return Head(3, Player->StateByte);
+      return std::nullopt;
     case 9:
       if (subCode == 1 && Ix_mansel) return CreateCharacter();
       if (subCode == 2 && Ix_mansel) return Head(9, 2) + Ix_mansel->NameEditor.Text;

@@ -26,6 +26,19 @@ class TIx_mansel : public TPx_GrBasic {
   // 0 password, 1 password confirmation, 2 secret code, 3 secret-code
   // confirmation.
   std::array<TPx_Editor, 4> PasswordEditors;
+  // Set from the login reply: the wizard skips its password step.
+  uint8_t TestMode = 0;
+  // The server accepted the name typed (name check reply).
+  bool NameAccepted = false;
+  uint8_t Step = 0;  // 0..3, 4 once finished
+  // Opens the wizard at its first step, where no name is accepted yet.
+  void Show() override {
+    TPx_GrBasic::Show();
+    Step = 0;
+    NameAccepted = false;
+  }
+  // The next button; until the steps are drawn it only moves one step on.
+  void NextClick() { ++Step; }
 };
 
 class TVu_FaceSel : public TPx_GrBasic {

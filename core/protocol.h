@@ -38,6 +38,8 @@ class TFConnect {
   int32_t PendingY = 0;
   int32_t PendingCharId = 0;
   int32_t PendingSceneIndex = 0;  // its low byte is used
+  // Completes the pending event-map transfer; nothing while none is pending.
+  void EnterPendingEventMap();
 
   // Builds the request (code, sub-code) and hands it to the send queue.
   void Send(uint8_t code, uint8_t subCode);

@@ -49,6 +49,8 @@ class TFCtrl : public TObject {
   static std::string Decode(const std::string& text, uint8_t key);
 
   void SetInWorld(uint8_t value);
+  // Enters the local player's map: marks the client in the world and tells the server.
+  void EnterMap();
   static void YieldSlice();
   bool KeepAliveDue();
   void KeepAlive();

@@ -2,6 +2,7 @@
 // The fight controller TFightManage (global FightManage), the damage
 // calculator TCalculator (global Calculator) and the running fight field
 // TFightField (global FightField, null outside a fight).
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -35,6 +36,7 @@ class TFightManage {
   void RevFighterMark2(const std::string&) {}
   void RevTransform(const std::string&) {}
   void RevFighterStat(const std::string&) {}
+  void RevNpcMoves(const std::string&) {}
 };
 
 class TFightField {
@@ -48,6 +50,18 @@ class TFightField {
   void DrawEntryTransition(int32_t) {}
   void DrawFighterOverlays() {}
   void DrawCursorFighterInfo() {}
+  // Set while the fighters' commands are chosen automatically.
+  bool AutoCommand = false;
+  // A new turn's command phase; the countdown and menus are not built yet.
+  bool InCommandPhase = false;
+  void StartCommandPhase() { InCommandPhase = true; }
+  void EndCommandPhase() { InCommandPhase = false; }
+  // The place of the own fighter that receives the player's command (-1: none), and each
+  // place's command state (4: waiting for the player's command).
+  int8_t CommandedFighter = -1;
+  std::array<uint8_t, 21> CommandStates{};
+  // Message 32/1 in a fight: the fighter of the id shows an emotion.
+  void RevEmotion(const std::string&) {}
 };
 
 extern TCalculator* Calculator;

@@ -5,6 +5,7 @@
 // runs and nothing is drawn.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class TTq_DragonBoat {
  public:
@@ -19,8 +20,17 @@ class TTq_DragonBoat {
 
 class TSportManage {
  public:
+  TSportManage() = default;
+  ~TSportManage();
+  TSportManage(const TSportManage&) = delete;
+  TSportManage& operator=(const TSportManage&) = delete;
   // The current mini-game's kind, 0 while none runs.
   uint8_t GameKind = 0;
+  // Makes the game object of the kind (1 big/small dice, 2 three dice, 3 chess-piece cards,
+  // 4 lotto, 6 lotto machine) in its global, ending the game that ran; other kinds start none.
+  void StartGame(uint8_t kind);
+  // Frees the current game object and empties its global.
+  void FreeGame();
   void Update() {}
   void Draw() {}
   void DrawOver() {}
@@ -28,12 +38,17 @@ class TSportManage {
 
 class TNzBatterManage {
  public:
+  // 1 for an army head of the battle roster, 2 for an army member, 0 otherwise; the
+  // roster is not kept yet.
+  uint8_t RoleOf(uint16_t) const { return 0; }
   // Server messages, each handed the whole body; none changes anything yet.
   void RevBattleState(const std::string&) {}
   void RevResult(const std::string&) {}
 };
 class TNz_WaterBattleManage {
  public:
+  // The role of a key in the lake battle's roster; the roster is not kept yet.
+  uint8_t RoleOf(uint16_t) const { return 0; }
   // Server messages, each handed the whole body; none changes anything yet.
   void RevBattleState(const std::string&) {}
   void RevRefusal(const std::string&) {}
@@ -41,15 +56,37 @@ class TNz_WaterBattleManage {
 
 class TWaterManage {
  public:
+  // The water war's state for a newly entered map; none is kept yet.
+  void CheckMap(uint16_t) {}
+  void RefreshMap() {}
   void AnimateThingMarks() {}
   void AnimateThingLights() {}
   void UpdatePlayerMark() {}
+  // The gain effects put on the map, at their pixel positions.
+  struct TGainEffect {
+    int32_t X = 0;
+    int32_t Y = 0;
+  };
+  std::vector<TGainEffect> GainEffects;
+  void AddEffect(int32_t x, int32_t y) { GainEffects.push_back({x, y}); }
   void Draw() {}
   // Server messages, each handed the whole body; none changes anything yet.
   void RevWaterWar(const std::string&) {}
+  void RevShips(const std::string&) {}
+  void RevShipOf(const std::string&) {}
+  void RevOwnShip(const std::string&) {}
+  // The event NPC whose effect is shown, -1 for none.
+  int32_t EffectNpc = -1;
+  void ShowNpcEffect(uint16_t npc) { EffectNpc = npc; }
 };
 
-class TLv_CartManage {};
+class TLv_CartManage {
+ public:
+  // Server messages, each handed the whole body; none changes anything yet.
+  void RevCartList(const std::string&) {}
+  // Frees the cart of that index; no carts are kept yet.
+  void ClearCart(uint8_t) {}
+};
 // The level change requests and replies (made by the start-up loader).
 class TTq_RevMessage {
  public:

@@ -41,6 +41,9 @@ class TQe_GamePlatform : public TPx_Form {
 class TEp_Question : public TPx_Form {
  public:
   void Draw() {}
+  // Messages 16/20 and 16/21: the question, and the right and wrong counts.
+  virtual void SetQuestion(const std::string&) {}
+  void SetScore(const std::string&) {}
 };
 
 extern TGmManage* GmManage;

@@ -13,6 +13,11 @@ class THx_OptionForm : public TPx_Form {
 
   // Turns the option values into the sound object's volumes.
   void ApplySound() {}
+  // The two switches that the server keeps, 1 = on.
+  uint8_t ServerSwitch1 = 0;
+  uint8_t ServerSwitch2 = 0;
+  // Sets the pictures of the two server-side switches; none are drawn yet.
+  void RefreshToggles() {}
 };
 
 extern THx_OptionForm* Hx_OptionForm;

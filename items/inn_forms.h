@@ -3,6 +3,7 @@
 // inn (made by the start-up loader).
 #include <cstdint>
 
+#include "platform/string_list.h"
 #include "ui/form.h"
 
 class TINNAnsForm : public TPx_Form {
@@ -10,6 +11,8 @@ class TINNAnsForm : public TPx_Form {
   // Set by the server's rest message; the rest sequence runs while they are.
   uint8_t RestStarted = 0;
   uint8_t Resting = 0;
+  // The inn keeper's answer.
+  TStringList Memo;
   // Once per frame: plays the rest, and at its end lets the receive queue go
   // on. The rest has no steps of its own yet, so it ends at once.
   void UpdateRest();

@@ -2,6 +2,7 @@
 // The item managers: trade with players and generals, stalls, life skills,
 // the bag (TThingManage), ground items (TGdThingManage), the banks, the inn
 // and the water-war bank.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -25,6 +26,13 @@ class TLifeManage {
   void RevArena(const std::string&) {}
   void ReadNumber(const std::string&) {}
   void ShowArenaTop3(const std::string&) {}
+  // The arena kind of a map: 2 on the arena maps 54541..54549, 1 on 54551..54554 and
+  // 54556..54559, else 0.
+  static uint8_t ArenaKind(uint16_t mapNo) {
+    if (mapNo >= 54541 && mapNo <= 54549) return 2;
+    if ((mapNo >= 54551 && mapNo <= 54554) || (mapNo >= 54556 && mapNo <= 54559)) return 1;
+    return 0;
+  }
 };
 
 class TThingManage {
@@ -74,6 +82,8 @@ class TThingManage {
 class TGdThingManage {
  public:
   void UpdateScreenPositions() {}
+  // Frees the ground items; none is kept yet.
+  void ClearGround() {}
   void DrawHoveredLabel() {}
   // Server messages, each handed the whole body; none changes anything yet.
   void RevItemRemoved(const std::string&) {}
@@ -97,12 +107,27 @@ class TBankThingManage {
   // Empties the 50 item bank slots; there are none to empty yet.
   void ClearBank() {}
 };
-class TINNManage {};
+class TINNManage {
+ public:
+  // Set while an inn request waits for the server.
+  uint8_t Pending = 0;
+  // The general record (id, name, stats) that 31/11 restores.
+  std::array<uint8_t, 61> General{};
+  // Moving generals between the followers and the inn: neither the inn's
+  // records nor the followers' are kept yet, so none moves.
+  void PutGeneral(uint8_t, uint8_t) {}
+  void ClearGeneral(uint8_t) {}
+  void TakeGeneral(uint8_t, uint8_t) {}
+  void RestoreGeneral(const std::array<uint8_t, 61>&, uint8_t) {}
+  // Server messages, each handed the whole body; none changes anything yet.
+  void RevInnList(const std::string&) {}
+};
 class TWaterWarBankManage {
  public:
   // Server messages, each handed the whole body; none changes anything yet.
   void RevBankItem(const std::string&) {}
   void RevBankItemRemove(const std::string&) {}
+  void RevDockData(const std::string&) {}
 };
 class TEquipManage {
  public:

@@ -1,5 +1,7 @@
 #include "items/tables.h"
 
+#include <algorithm>
+
 TFItem* FItem = nullptr;
 TFMark* FMark = nullptr;
 TFCompound* FCompound = nullptr;
@@ -14,4 +16,11 @@ TEp_Scene* Ep_Scene = nullptr;
 const TItemRecord* TFItem::Record(uint16_t itemId) const {
   const auto it = Records.find(itemId);
   return it == Records.end() ? nullptr : &it->second;
+}
+
+std::string TFItem::GetName(uint16_t itemId) const {
+  const TItemRecord* r = Record(itemId);
+  if (!r) return {};
+  const size_t n = std::min<size_t>((*r)[0], r->size() - 1);
+  return std::string(reinterpret_cast<const char*>(r->data() + 1), n);
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 
 // One record of Item.Dat.
 using TItemRecord = std::array<uint8_t, 370>;
@@ -16,7 +17,15 @@ class TFItem {
   void LoadFromFile(const std::string&) {}
   // The record of an item id; null when the table has none.
   const TItemRecord* Record(uint16_t itemId) const;
+  // The item's name (the short string at offset 0); empty for an id the
+  // table does not hold.
+  std::string GetName(uint16_t itemId) const;
   std::map<uint16_t, TItemRecord> Records;
+  // The equipment slot 0..6 of an item and its picture; the record fields
+  // that hold them are not decoded yet, so no item has either.
+  static constexpr uint8_t NoItemKind = 255;
+  uint8_t GetKind(uint16_t) const { return NoItemKind; }
+  int32_t GetPictureIndex(uint16_t) const { return -1; }
 };
 
 class TFMark {
@@ -60,9 +69,22 @@ class TEp_Taboo {
   void LoadFromFile(int32_t) {}
 };
 
+// The fields of a scene record that its readers use.
+struct TSceneRecord {
+  uint16_t First = 0;  // the record's first 16-bit field
+  std::string Name;    // at most 20 characters
+};
+
 class TEp_Scene {
  public:
   void LoadFromFile() {}
+  // Records by scene id and sub-number.
+  std::map<std::pair<uint16_t, uint8_t>, TSceneRecord> Records;
+  // A copy of the record; zeros when the table has none.
+  TSceneRecord GetRecord(uint16_t id, uint8_t subNumber) const {
+    const auto it = Records.find({id, subNumber});
+    return it == Records.end() ? TSceneRecord{} : it->second;
+  }
 };
 
 extern TFItem* FItem;

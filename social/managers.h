@@ -1,10 +1,20 @@
 #pragma once
 // The organisations (THx_OrganManage, global OrganManage) and the siege
 // cities (TCityManage, global CityManage).
+#include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 class THx_OrganManage {
  public:
+  // The ids of the allied armies' members.
+  std::vector<int32_t> AllyMemberIds;
+  bool IsAllyMember(int32_t id) const {
+    for (int32_t m : AllyMemberIds)
+      if (m == id) return true;
+    return false;
+  }
   // Server messages, each handed the whole body; none changes anything yet.
   void ReceiveCreateResult(const std::string&) {}
   void ShowInvitation(const std::string&) {}
@@ -36,8 +46,67 @@ class THx_OrganManage {
   void ReceiveAllianceAnswer(const std::string&) {}
   void RevAllyAdded(const std::string&) {}
   void RevAllyRemoved(const std::string&) {}
+  void RevArmyInfo(const std::string&) {}
+  void RevMemberMerit(const std::string&) {}
+  void RevTableValue2(const std::string&) {}
+  void RevTableValue3(const std::string&) {}
+  void ReceiveAllianceLeave(const std::string&) {}
+
+  // When the server dissolves the army unless it has enough members of level 15 or more;
+  // 0.0 while no dissolution is planned.
+  double DissolveDate = 0.0;
+  int32_t AllianceId = 0;  // 0: the army belongs to no alliance
+  struct TArmyMember {
+    int32_t Id = 0;
+    uint8_t Post = 0;
+  };
+  std::vector<TArmyMember> Members;
+  std::array<int32_t, 4> Officers{};  // 0: a free officer slot
+
+  void MemberAdded(int32_t id) {
+    if (!FindMember(id)) Members.push_back({id, 0});
+  }
+  void MemberRemoved(int32_t id) {
+    std::erase_if(Members, [id](const TArmyMember& m) { return m.Id == id; });
+  }
+  void RevOfficerAdded(int32_t id) {
+    for (int32_t& slot : Officers)
+      if (slot == 0) {
+        slot = id;
+        return;
+      }
+  }
+  void RevOfficerRemoved(int32_t id) {
+    for (int32_t& slot : Officers)
+      if (slot == id) slot = 0;
+  }
+  void RevMemberPost(int32_t id, uint8_t post) {
+    if (TArmyMember* m = FindMember(id)) m->Post = post;
+  }
+  TArmyMember* FindMember(int32_t id) {
+    for (TArmyMember& m : Members)
+      if (m.Id == id) return &m;
+    return nullptr;
+  }
 };
-class TCityManage {};
+class TCityManage {
+ public:
+  // The siege city 1..5 whose map field of that kind holds the value, 0 when none; no
+  // city is read yet.
+  uint8_t FindCity(uint16_t, uint8_t) const { return 0; }
+  // The 64-byte records of the siege cities 1..5; the first byte is the city's state.
+  std::array<std::array<uint8_t, 64>, 6> Cities{};
+  // Server messages, each handed the whole body; none changes anything yet.
+  void RevSiegeSides(const std::string&) {}
+  void RevCityOwners(const std::string&) {}
+  void CanEnterCity(const std::string&) {}
+  void ShowSiegeAnnouncement(const std::string&) {}
+  void CityInfoText(const std::string&) {}
+  void RevSiegeCart(const std::string&) {}
+  void RevCityLevels(const std::string&) {}
+  // One line per siege city in the message panel; no cities are kept yet.
+  void OwnerText() {}
+};
 
 extern THx_OrganManage* OrganManage;
 extern TCityManage* CityManage;

@@ -2,7 +2,10 @@
 // TPx_TalkMsgFormPlus: the common message and question panel (global
 // Px_MsgPanel, made by the start-up loader).
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ui/form.h"
 
@@ -18,6 +21,34 @@ class TPx_TalkMsgFormPlus : public TPx_Form {
     DisplayMs = displayMs;
     Show();
   }
+  // Asks a yes/no question; the chosen answer's handler runs when the
+  // player answers.
+  std::function<void()> OnYes;
+  std::function<void()> OnNo;
+  void Ask(const std::string& text, std::function<void()> yes, std::function<void()> no) {
+    Text = text;
+    OnYes = std::move(yes);
+    OnNo = std::move(no);
+    Show();
+  }
+};
+
+// The chat window (global TalkMsgForm, made by the start-up loader).
+class TTalkMsgForm : public TPx_Form {
+ public:
+  struct TTalkLine {
+    int32_t SpeakerId = 0;  // 0: no speaker
+    std::string Text;
+    uint8_t Channel = 0;
+  };
+  std::vector<TTalkLine> Lines;
+  // Adds one chat line; the channel chooses its prefix and colour.
+  void AddTalk(int32_t speakerId, const std::string& text, uint8_t channel) {
+    Lines.push_back({speakerId, text, channel});
+  }
 };
 
 extern TPx_TalkMsgFormPlus* Px_MsgPanel;
+// The common question panel.
+extern TPx_TalkMsgFormPlus* Px_AskPanel;
+extern TTalkMsgForm* TalkMsgForm;

@@ -13,6 +13,13 @@ class TYm_EffectManage {
   void ProcessWaterBalls() {}
   void ProcessCountdown() {}
   void CheckTimedWeather() {}
+  // The scene whose weather is in force; the weather of a scene comes with
+  // the map table, which is not read yet.
+  uint16_t WeatherScene = 0;
+  void SetMapWeather(uint16_t scene) { WeatherScene = scene; }
+  void ClearBribes() {}
+  void ClearFireworks() {}
+  void ClearWaterBalls() {}
   // Server messages, each handed the whole body; none changes anything yet.
   void ReceiveFirework(const std::string&) {}
   void ReceiveWaterBall(const std::string&) {}

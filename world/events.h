@@ -1,5 +1,21 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
+
+// The result of an event step as the server sends it (messages 20/1-20/6).
+struct TEventResult {
+  uint8_t Kind = 0;
+  uint16_t Value1 = 0;
+  uint8_t B3 = 0;
+  uint8_t B4 = 0;
+  uint8_t B5 = 0;
+  uint16_t Value6 = 0;
+  uint8_t B8 = 0;
+  int32_t Amount = 0;
+  uint16_t Value13 = 0;
+};
 
 // TEventManage: the event engine of the maps (global EventManage). Until
 // events are read there is no scene, and nothing is pending or drawn.
@@ -12,6 +28,44 @@ class TEventManage {
   void DrawIndicators() {}
   void DrawSpeech() {}
   void Process() {}
+
+  // The event flags that the server's replies set and the per-frame pass reads.
+  bool EventRunning = false;
+  // While set the engine sends nothing.
+  bool AwaitingReply = false;
+  bool DialogOpen = false;  // the NPC shop list is open
+  // The per-frame pass sends 20/6 once neither a reply nor a dialog is awaited.
+  bool ReportPending = false;
+  bool EventShown = false;
+  uint8_t NpcState = 0;     // of the talking NPC; 2 talking
+  uint16_t CurrentNpc = 0;  // MapNpcs index of the NPC dealt with
+  uint16_t EventKind = 0;
+  int32_t TalkNpc = 0;  // MapNpcs index of the talking NPC
+  std::string SpeechA;
+  std::string SpeechB;
+  TEventResult Result;
+  uint8_t Byte52 = 0;
+  // Runs the result in Result; the result kinds are not built yet.
+  void Inter_RunResults() {}
+  // Set when the running dialogue step of an NPC has finished.
+  uint8_t StepFinished = 0;
+
+  // The event-map entry that message 12 leaves pending, and its target.
+  uint8_t EntryPending = 0;
+  struct TEntryRecord {
+    uint16_t MapNo = 0;
+    int32_t X = 0;
+    int32_t Y = 0;
+    uint8_t Flag = 0;
+    std::string Name;  // at most 20 characters
+  } Entry;
+  uint8_t EntrySecond = 0;
+  // The event records by scene index; the first byte of each is its entry flag.
+  std::vector<std::array<uint8_t, 37>> EventRecords;
+  // Event maps are not read yet: entering one loads nothing.
+  void EnterEventMap() {}
+  // Shows the pending text; none is kept yet.
+  void ShowPendingMessage() {}
 };
 
 extern TEventManage* EventManage;

@@ -3,11 +3,44 @@
 // TWHumManage, the world-player cache (global WHumManage); both made by the
 // start-up loader. Until characters are kept, there are none to move, draw
 // or label.
+#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
+
+class TWorldPlayer;
+class THuman;
 
 class THumManage {
  public:
+  // The player table Players: its highest used slot and the number of
+  // players present on the map.
+  int32_t HighestSlot = 0;
+  int32_t PresentCount = 0;
+  // The slot 1..HighestSlot holding the id, 0 when absent.
+  int32_t IndexOfId(int32_t id) const;
+  void UpdateHighestSlot();
+  // The slot holding the id, else the first free slot; 0 when the table is full.
+  int32_t FindSlot(int32_t id) const;
+  // Gives the id a slot (making its player) and its name from the cache.
+  void TakeFromCache(int32_t id);
+  // Frees the id's player and empties its slot.
+  void RemoveById(int32_t id);
+  // Frees the players of slots 1..800.
+  void ClearPlayers();
+  // No map objects are kept yet.
+  void ClearObjectHumans() {}
+  void ClearObjectList() {}
+  // While false the characters are not drawn and map clicks are ignored.
+  bool WorldReady = false;
+  // Cleared on every event-map entry, with the event's name and scene.
+  int32_t EntryValue = 0;
+  std::string EventName;
+  uint16_t SceneNo = 0;
+  // Writes the nine decimal digits of value into group 1..5 of digits, the
+  // units digit first.
+  static void SeparatePatt(std::array<uint8_t, 45>& digits, int32_t value, uint8_t group,
+                           uint8_t mode);
   // Server messages, each handed the whole body; none changes anything yet.
   void RevHumanLook(const std::string&) {}
   void RevCreateHuman(const std::string&) {}
@@ -56,6 +89,15 @@ class THumManage {
   void RevServerTime(const std::string&) {}
   void RevFatigueNotice(const std::string&) {}
   void RevWaterWarValue(const std::string&) {}
+  // The light where the NPC 38010 vanished, while it shows.
+  uint8_t VanishFxOn = 0;
+  int32_t VanishFxX = 0;
+  int32_t VanishFxY = 0;
+  void ShowVanishLight(int32_t x, int32_t y) {
+    VanishFxOn = 1;
+    VanishFxX = x;
+    VanishFxY = y;
+  }
   void SetHoverObject(int32_t) {}
   void SetClickObject(int32_t) {}
   void ClearNpcs() {}
@@ -72,6 +114,21 @@ class THumManage {
 
 class TWHumManage {
  public:
+  // The cached world player of an id, or null when the cache holds none.
+  TWorldPlayer* GetById(int32_t id) const;
+  // The entry 1..2100 holding the id, 0 when absent.
+  int32_t IndexOfId(int32_t id) const;
+  // Frees the id's entry and empties it.
+  void RemoveEntry(int32_t id);
+  // Creates or updates the id's entry from an enter message (code 3 or 4)
+  // of another character; nothing when the cache is full.
+  void StoreEnterMessage(const std::string& data);
+  // Copies the cached fields of the id into the character and marks it present.
+  void FillHuman(int32_t id, THuman* human) const;
+  void SetEntryMap(int32_t id, uint16_t mapNo);
+  // A name as shown: on a temporary cross-server "-" and the character's home
+  // server number are appended; never more than 16 characters.
+  static std::string ShownName(const std::string& name, uint8_t homeServerNo);
   // Server messages, each handed the whole body; none changes anything yet.
   void RevEntryDetails(const std::string&) {}
   void RevEntryValue(const std::string&) {}
@@ -82,11 +139,17 @@ class TWHumManage {
   void RevArenaNone(const std::string&) {}
   void ShowArenaRanks(const std::string&) {}
   void RevPlayerTagKind(const std::string&) {}
+  void RevFlowerNotice(const std::string&) {}
 };
 // The party (THx_TeamManage) and the followers (TFNpcManage), made by the
 // start-up loader.
 class THx_TeamManage {
  public:
+  // The player the party manager asked to join, answered by message 13/3.
+  int32_t AskingId = 0;
+  // A member left: the local player's party fields lose it; the local player's
+  // own id takes the player out of its party.
+  void RemoveMember(int32_t id);
   // Server messages, each handed the whole body; none changes anything yet.
   void RevMemberJoined(const std::string&) {}
   void RevTeamList(const std::string&) {}

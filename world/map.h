@@ -23,6 +23,9 @@ class TMap {
   TStringList PieceNames;
 
   void Draw() {}
+  // Centres the view on a map point, clamped to the map's edges; until maps
+  // are read there are no edges and the view stays.
+  void CenterOn(int32_t, int32_t) {}
 };
 
 extern TMap* Map;

@@ -5,9 +5,15 @@
 
 #include "ui/form.h"
 
+class TMap;
+
 class Tpx_MapFrame : public TPx_Form {
  public:
   void DrawSmallMap() {}
+  TMap* ShownMap = nullptr;
+  void SetMap(TMap* map) { ShownMap = map; }
+  // The small layout of the frame; only one layout is drawn yet.
+  void ShowSmall() {}
   // Server messages, each handed the whole body; none changes anything yet.
   void RevMapValue(const std::string&) {}
 };

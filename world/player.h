@@ -4,7 +4,22 @@
 // world-player cache entries TWorldPlayer (table WorldPlayers, 0..2100).
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
+#include <vector>
+
+// One worn item: its id, its kind (the equipment slot) and its picture.
+struct TEquipSlot {
+  uint16_t ItemId = 0;
+  uint8_t Kind = 0;
+  int32_t PictureIndex = 0;
+};
+
+// A party member other than the leader: its id and its table slot.
+struct TTeamMember {
+  int32_t Id = 0;
+  int32_t Index = 0;
+};
 
 class THuman {
  public:
@@ -15,14 +30,78 @@ class THuman {
 
   int32_t Id = 0;  // character id
   std::string Name;
+  int32_t X = 0;  // map position, pixels
+  int32_t Y = 0;
   uint16_t HP = 0;
   uint16_t SP = 0;
   uint16_t MaxHP = 0;
   uint16_t MaxSP = 0;
+  // The party: 0 in no party, 1 party leader, 2 party member; the leader's id (own id on
+  // the leader, 0 in no party); the members other than the leader, entries 1..MemberCount.
+  uint8_t TeamState = 0;
+  int32_t LeaderId = 0;
+  std::array<TTeamMember, 5> Members{};
+  uint8_t MemberCount = 0;
   uint8_t FollowerNumber = 0;  // a follower's number, used as its wearer
   uint8_t BodyKind = 0;        // 0..2
   uint8_t HeadNo = 0;
   uint16_t ModelNo = 0;
+  int32_t Action = 0;  // the animation action being played
+  // Changes the animation action, carrying the frame over.
+  virtual void SetAction(int32_t action) { Action = action; }
+  bool Present = false;  // on the map and drawn
+  uint8_t Look1 = 0;
+  uint8_t Look2 = 0;
+  // Five groups of nine decimal digits (THumManage::SeparatePatt).
+  std::array<uint8_t, 45> Appearance{};
+  std::array<TEquipSlot, 7> Equip{};
+  uint8_t LuckState1 = 0;  // the bad-luck state
+  uint8_t LuckState2 = 0;
+  uint16_t ArenaWins = 0;
+  uint8_t ArenaRank = 0;
+  uint8_t ChallengeWins = 0;
+  uint8_t CartKind = 0;
+  uint8_t CartByte = 0;
+  int32_t TargetX = 0;  // walk target, map pixels
+  int32_t TargetY = 0;
+  int32_t WalkOffsetX = 0;
+  int32_t WalkOffsetY = 0;
+  uint8_t Pose = 0;
+  int32_t CellX = 0;
+  int32_t CellY = 0;
+  bool Walking = false;
+  uint8_t OneShotAction = 0;  // set by an action played once
+  // The numbered statistics and their second values, by code.
+  std::array<int32_t, 256> Stats{};
+  std::array<int32_t, 256> StatSeconds{};
+  void SetPosition(int32_t x, int32_t y) {
+    X = x;
+    Y = y;
+    TargetX = x;
+    TargetY = y;
+  }
+  void SetWalkTarget(int32_t x, int32_t y) {
+    TargetX = x;
+    TargetY = y;
+  }
+  void StartWalk() { Walking = true; }
+  // Steps and poses come with the animation sets.
+  void UpdateWalkStep() {}
+  void EndAction() { OneShotAction = 0; }
+  // The cart that follows the character is not drawn yet.
+  void SetCart(uint8_t kind, uint8_t byte) {
+    CartKind = kind;
+    CartByte = byte;
+  }
+  // No followers are placed until they are kept on the map.
+  void PlaceFollowers(int32_t, int32_t) {}
+  // The map modes and speeds by map number come with the map table; until
+  // then the mode stays as it is.
+  void SetMapMode() {}
+  void SetStat(uint8_t code, int32_t amount, int32_t second) {
+    Stats[code] = amount;
+    StatSeconds[code] = second;
+  }
 };
 
 class TPlayers : public THuman {};
@@ -74,6 +153,20 @@ class TPlayer : public THuman {
   void RevFlowerCourier(const std::string&) {}
   void RevWeddingNotice(const std::string&) {}
   void RevWeddingCeremony(const std::string&) {}
+  void AskMarriage(const std::string&) {}
+  void ShowLotteryNumbers(const std::string&) {}
+  void ShowLotteryWinners(const std::string&) {}
+  void ShowBridgeWinner(const std::string&) {}
+  int32_t SpouseId = 0;  // 0 while unmarried
+  double WeddingDate = 0.0;
+  uint8_t MarriageKind = 0;
+  int32_t ProposerId = 0;
+  // One byte per organisation-resource kind, non-zero while the player carries it.
+  std::array<uint8_t, 3> OrgResources{};
+  // Frees the resource lights around the player and those of the shared table; none is kept yet.
+  void ClearOrgResourceLights() {}
+  uint8_t DragonBoatState = 0;  // set by the race's server
+  uint8_t ChildState = 0;       // the second-generation warrior: 2 died, 3 its third state
   void RevChildResult(const std::string&) {}
   void RevChildGain(const std::string&) {}
   void RevChildDied(const std::string&) {}
@@ -88,13 +181,73 @@ class TPlayer : public THuman {
   void RevMarks(const std::string&) {}
   void RevCultivation(const std::string&) {}
   void RevStallFailure(const std::string&) {}
+  void RevItemBankPages(const std::string&) {}
+  void ShowLuckEnded(const std::string&) {}
+  void ShowFlowerResult(const std::string&) {}
+  // The server's check: its answer and the request that carries it (25/41)
+  // are not built yet.
+  void AnswerCheck() {}
+  // Task items 1..200 (id 0: a free entry); each operation returns the
+  // entry's slot, 0 when nothing changed.
+  struct TTaskItem {
+    uint16_t Id = 0;
+    uint8_t Count = 0;
+  };
+  std::array<TTaskItem, 201> TaskItems{};
+  int32_t AddTaskItem(uint16_t id, uint8_t count);
+  int32_t RemoveTaskItem(uint16_t id, uint8_t count);
+  int32_t DeleteTaskItem(uint16_t id);
+  // Task marks by id; a mark of value 0 is not kept.
+  std::map<uint16_t, uint8_t> Marks;
+  void SetMark(uint16_t id, uint8_t value);
+  // The purse, the money bank and the sale account; each change returns
+  // true when it was made.
+  int32_t Money = 0;
+  int32_t BankMoney = 0;
+  int32_t SaleGold = 0;
+  bool AddMoney(int32_t amount);
+  bool SpendMoney(int32_t amount);
+  bool AddBankMoney(int32_t amount);
+  bool TakeBankMoney(int32_t amount);
+  bool AddSaleGold(int32_t amount);
+  bool TakeSaleGold(int32_t amount);
+  // Gains are told only while neither the money bank nor a shop's buying
+  // list is open.
+  bool GainNoticeAllowed() const;
+  // The water-war ship's sailors, jewels (ship assets) and arms (gunpowder).
+  uint16_t SailorMax = 0;
+  uint16_t SailorNow = 0;
+  uint8_t JewelNow = 0;
+  uint16_t ArmsMax = 0;
+  uint16_t ArmsNow = 0;
+  bool AddWaterSoldiers(uint16_t count);
+  bool AddShipAssets(uint8_t count);
+  bool AddGunpowder(uint16_t count);
   // The account as the login window had it, and the number after its
   // two-letter prefix, which the login reply turns into the player's id.
   int32_t LoginId = 0;
   std::string Account;
   // Sent as the password by the automatic login after a server transfer.
   std::string TransferPassword;
-  uint8_t FightState = 0;     // 0 outside fights, 4 watching
+  // The state byte that request 3 reports; set once the server asks for it
+  // after the login and before the world is entered.
+  uint8_t StateByte = 0;
+  void SetStateByte(uint8_t value);
+  uint8_t FightState = 0;  // 0 outside fights, 4 watching
+  // The automatic-attack pill in force (its command number, 0 none) and the
+  // fights it still lasts; the automatic HP pill's uses left.
+  uint8_t AutoPillCommand = 0;
+  uint8_t AutoPillFights = 0;
+  uint8_t AutoHpPillCount = 0;
+  void SetAutoPill(uint8_t kind, uint8_t count) {
+    AutoPillCommand = kind;
+    AutoPillFights = count;
+  }
+  uint8_t LakeBattleRole = 0;  // 2: in the water battle of the current map
+  uint8_t MoveLocked = 0;      // set while an event holds the player still
+  bool FestivalFlag = false;
+  uint16_t FestivalCount1 = 0;
+  uint16_t FestivalCount2 = 0;
   uint16_t MapNo = 0;         // the map the player stands on
   uint8_t SmallMapMode = 0;   // 2: the mini-map is shown
   uint8_t BusyState = 0;      // 2: no event checks
@@ -104,8 +257,39 @@ class TPlayer : public THuman {
   uint8_t TaskRefresh2 = 0;
   std::array<uint16_t, 7> Equipment{};  // worn item ids by slot 0..6
   std::array<TBagSlot, 26> Bag{};       // slots 1..25
+  // The map marks are shown; the server switches them.
+  bool MapMark = false;
+  // Non-zero while the player's sale is open.
+  uint8_t SaleOpen = 0;
+  // The zone of the siege map the player was put in, and a second siege byte.
+  uint8_t ChariotByte = 0;
+  uint8_t SiegeByte2 = 0;
+  // The big countdown: seconds left, and the tick of its last step (0: none).
+  uint8_t CountdownSeconds = 0;
+  uint32_t CountdownTick = 0;
+  // Rebuilds the follower menu; nothing is drawn yet.
+  void RefreshFollowerMenu() {}
   // Followers 1..4 (0 unused); null where none is kept.
   std::array<THuman*, 5> Followers{};
+  // Per-map values taken from the map number on entering it.
+  uint8_t CityNo = 0;  // the siege city of the map, 0 none
+  uint8_t ArenaKind = 0;
+  uint8_t LandBattleRole = 0;
+  uint8_t CloudSwitch = 0;  // 0: the clouds are shown
+  // The character the player's ship chases.
+  uint8_t ChaseFlag = 0;
+  int32_t ChaseTargetId = 0;
+  uint32_t ActionStamp = 0;
+  // Two state bytes and the first siege byte, cleared on every event-map entry.
+  uint8_t EntryState1 = 0;
+  uint8_t EntryState2 = 0;
+  uint8_t SiegeByte1 = 0;
+  // Unless already stopped, stops the walk where the player stands and
+  // reports it with request 6/2.
+  void StopByServer(uint8_t flag);
+  // No side lights are kept yet.
+  void ClearSideLights() {}
+  void RefreshAfterEntry() {}
 };
 
 class TWorldPlayer {
@@ -113,6 +297,33 @@ class TWorldPlayer {
   TWorldPlayer() = default;
   TWorldPlayer(const TWorldPlayer&) = delete;
   TWorldPlayer& operator=(const TWorldPlayer&) = delete;
+  int32_t Id = 0;
+  std::string Name;
+  // The fields of the character's last enter message (code 3 or 4).
+  uint8_t BodyKind = 0;
+  uint8_t Stat24 = 0;
+  uint8_t Stat35 = 0;
+  uint8_t LuckState1 = 0;
+  uint8_t LuckState2 = 0;
+  uint16_t MapNo = 0;
+  uint8_t Look1 = 0;
+  uint8_t Look2 = 0;
+  uint16_t ModelNo = 0;
+  std::array<uint8_t, 45> Appearance{};
+  std::vector<uint16_t> WornItems;
+  uint16_t ArenaWins = 0;
+  uint8_t ArenaRank = 0;
+  uint8_t CacheByte8C = 0;
+  uint8_t ChallengeWins = 0;
+  uint8_t SuffixServerNo = 0;
+  uint8_t CartKind = 0;
+  uint8_t CartByte = 0;
+  std::array<int32_t, 256> Stats{};
+  std::array<int32_t, 256> StatSeconds{};
+  void SetStat(uint8_t code, int32_t amount, int32_t second) {
+    Stats[code] = amount;
+    StatSeconds[code] = second;
+  }
 };
 
 extern TPlayer* Player;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 // The layers above the map: the floating clouds (TPx_CloudManage, global
@@ -7,6 +8,13 @@
 class TPx_CloudManage {
  public:
   void Process() {}
+  uint8_t Direction = 0;
+  uint8_t Speed = 0;
+  // Counts the rebuilds; the clouds themselves are not made yet.
+  int32_t Builds = 0;
+  void Build() { ++Builds; }
+  void SetDirection(uint8_t direction) { Direction = direction; }
+  void SetSpeed(uint8_t speed) { Speed = speed; }
 };
 
 class TTq_SkyFight {

@@ -4,14 +4,22 @@
 // messages derive from it and make the owners they need themselves.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "core/main_window.h"
 #include "core/protocol.h"
 #include "core/wire_transport.h"
 #include "hud/will_close_form.h"
 #include "platform/application.h"
+#include "platform/codepage.h"
+#include "tools/body_builder.h"
+#include "ui/talk_msg_form.h"
 #include "world/player.h"
 
 class DispatcherTest : public ::testing::Test {
@@ -29,6 +37,12 @@ class DispatcherTest : public ::testing::Test {
     ConnectionOpen = 1;
   }
   void TearDown() override {
+    for (auto free = frees_.rbegin(); free != frees_.rend(); ++free) (*free)();
+    frees_.clear();
+    for (TWorldPlayer*& p : WorldPlayers) {
+      delete p;
+      p = nullptr;
+    }
     delete WillCloseForm;
     WillCloseForm = nullptr;
     delete Player;
@@ -47,5 +61,55 @@ class DispatcherTest : public ::testing::Test {
     Application = nullptr;
     app_.reset();
   }
+
+  // Makes the owner behind a global for this test; TearDown frees it and
+  // empties the global again, the last made first.
+  template <typename T>
+  void Own(T*& global) {
+    global = new T;
+    frees_.push_back([&global] {
+      delete global;
+      global = nullptr;
+    });
+  }
+  // A whole message body, its code byte first.
+  static void Receive(const std::string& body) {
+    FConnect->Receive(uint8_t(body[0]), body.substr(1));
+  }
+  // A world-player cache entry, freed by TearDown.
+  static void Cache(size_t slot, int32_t id, const char* name) {
+    WorldPlayers[slot] = new TWorldPlayer;
+    WorldPlayers[slot]->Id = id;
+    WorldPlayers[slot]->Name = cp874(name);
+  }
+
   std::unique_ptr<TApplication> app_;
+  std::vector<std::function<void()>> frees_;
 };
+
+// One message and the message-panel text it shows, for tables of notices.
+struct PanelCase {
+  const char* name;
+  std::string body;  // from the code byte on
+  const char* text;  // UTF-8; null when the panel stays shut
+  uint32_t ms;
+};
+inline void PrintTo(const PanelCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+inline void ExpectPanel(const PanelCase& c) {
+  if (!c.text) {
+    EXPECT_FALSE(Px_MsgPanel->Visible);
+    EXPECT_EQ(Px_MsgPanel->Text, "");
+    return;
+  }
+  EXPECT_TRUE(Px_MsgPanel->Visible);
+  EXPECT_EQ(Px_MsgPanel->Text, cp874(c.text));
+  EXPECT_EQ(Px_MsgPanel->DisplayMs, c.ms);
+}
+
+// A message of a code and sub-code with one byte after them.
+inline std::string Sub(uint8_t code, uint8_t sub, uint8_t byte) {
+  return TBodyBuilder(code, sub).U8(byte);
+}

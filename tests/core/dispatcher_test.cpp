@@ -75,7 +75,7 @@ TEST_F(DispatcherTest, InnRestHoldsOnlyWithTheInnWindow) {
   FConnect->Receive(31, std::string(1, '\x0A'));
   EXPECT_EQ(FCtrl->DispatchHold, 0);
   INNAnsForm = new TINNAnsForm;
-  FConnect->Receive(31, std::string(1, '\x0B'));
+  FConnect->Receive(31, std::string("\x0B\x01", 2));
   EXPECT_EQ(FCtrl->DispatchHold, 0);
   FConnect->Receive(31, std::string(1, '\x0A'));
   EXPECT_EQ(FCtrl->DispatchHold, 6);

@@ -1,0 +1,3 @@
+#include "games/apparatus_menu.h"
+
+TTq_ApparatusMenu* Tq_ApparatusMenu = nullptr;

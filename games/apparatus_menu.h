@@ -1,0 +1,27 @@
+#pragma once
+// TTq_ApparatusMenu: the mechanism box, the automatic fight box with its
+// choices, thresholds, crystal stone slots and remaining time (global
+// Tq_ApparatusMenu, made by the start-up loader).
+#include <cstdint>
+#include <string>
+
+#include "ui/form.h"
+
+class TTq_ApparatusMenu : public TPx_Form {
+ public:
+  // Server messages, each handed the whole body; none changes anything yet.
+  void RevTimeLeft(const std::string&) {}
+  void RevCrystals(const std::string&) {}
+  void RevCrystalFull(const std::string&) {}
+  // 1 while automatic fighting runs.
+  uint8_t AutoMode = 0;
+  // While set, the box does not open at the server's word.
+  uint8_t Busy = 0;
+  void StartAuto() { AutoMode = 1; }
+  void StopAuto() { AutoMode = 0; }
+  void ShowUnlessBusy() {
+    if (!Busy) Show();
+  }
+};
+
+extern TTq_ApparatusMenu* Tq_ApparatusMenu;

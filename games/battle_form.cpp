@@ -1,0 +1,3 @@
+#include "games/battle_form.h"
+
+TNz_Battleform* Nz_Battleform = nullptr;

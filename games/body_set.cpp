@@ -1,0 +1,3 @@
+#include "games/body_set.h"
+
+TEp_BodySet* Ep_BodySet = nullptr;

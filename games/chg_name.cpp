@@ -1,0 +1,3 @@
+#include "games/chg_name.h"
+
+TUb_ChgName* Ub_ChgName = nullptr;

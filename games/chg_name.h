@@ -1,0 +1,17 @@
+#pragma once
+// TUb_ChgName: the character rename window (global Ub_ChgName, made by the
+// start-up loader). In its login mode it opens before the player enters the
+// world, for a character whose name must change first.
+#include <cstdint>
+#include <string>
+
+#include "ui/form.h"
+
+class TUb_ChgName : public TPx_Form {
+ public:
+  uint8_t LoginMode = 0;
+  // Server messages, each handed the whole body; none changes anything yet.
+  void RevResult(const std::string&) {}
+};
+
+extern TUb_ChgName* Ub_ChgName;

@@ -1,0 +1,14 @@
+#pragma once
+// TUb_GSForm: the point shop window (global Ub_GSForm, made by the start-up
+// loader).
+#include <string>
+
+#include "ui/form.h"
+
+class TUb_GSForm : public TPx_Form {
+ public:
+  // Server messages, each handed the whole body; none changes anything yet.
+  void RevBuy(const std::string&) {}
+};
+
+extern TUb_GSForm* Ub_GSForm;

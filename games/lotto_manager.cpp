@@ -1,0 +1,3 @@
+#include "games/lotto_manager.h"
+
+TLottoManager* LottoManager = nullptr;

@@ -1,0 +1,14 @@
+#pragma once
+// TLottoManager: the lotto (kind 4), made by the mini-game manager while the
+// game runs and kept in LottoManager.
+#include <string>
+
+class TLottoManager {
+ public:
+  // Server messages, each handed the whole body; none changes anything yet.
+  void RevTicket(const std::string&) {}
+  void RevPrize(const std::string&) {}
+  void RevBetResult(const std::string&) {}
+};
+
+extern TLottoManager* LottoManager;

@@ -1,0 +1,3 @@
+#include "games/machine_manager.h"
+
+TMachineManager* MachineManager = nullptr;

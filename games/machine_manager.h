@@ -1,0 +1,14 @@
+#pragma once
+// TMachineManager: the lotto drawing machine (kind 6), made by the mini-game
+// manager while the game runs and kept in MachineManager.
+#include <string>
+
+class TMachineManager {
+ public:
+  // Server messages, each handed the whole body; none changes anything yet.
+  void RevTicket(const std::string&) {}
+  void RevPrize(const std::string&) {}
+  void RevDraw(const std::string&) {}
+};
+
+extern TMachineManager* MachineManager;

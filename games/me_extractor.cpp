@@ -1,0 +1,3 @@
+#include "games/me_extractor.h"
+
+TTq_MEExtractor* Tq_MEExtractor = nullptr;

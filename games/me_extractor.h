@@ -1,0 +1,15 @@
+#pragma once
+// TTq_MEExtractor: the extractor window (global Tq_MEExtractor, made by the
+// start-up loader).
+#include <cstdint>
+#include <string>
+
+#include "ui/form.h"
+
+class TTq_MEExtractor : public TPx_Form {
+ public:
+  // Message 41/23: pairs of bytes (index, count) into the remaining counts.
+  void RevCounts(const std::string&) {}
+};
+
+extern TTq_MEExtractor* Tq_MEExtractor;

@@ -1,0 +1,3 @@
+#include "games/point_card_form.h"
+
+TPointCardForm* PointCardForm = nullptr;

@@ -1,0 +1,8 @@
+#pragma once
+// THx_RollEggAnnMenu: the egg-rolling announcement window (global
+// Hx_RollEggAnnMenu, made by the start-up loader).
+#include "ui/form.h"
+
+class THx_RollEggAnnMenu : public TPx_Form {};
+
+extern THx_RollEggAnnMenu* Hx_RollEggAnnMenu;

@@ -1,0 +1,3 @@
+#include "games/sbd_manager.h"
+
+TSBDManager* SBDManager = nullptr;

@@ -1,0 +1,14 @@
+#pragma once
+// TSBDManager: the three-dice game (kind 2), made by the mini-game manager
+// while the game runs and kept in SBDManager.
+#include <string>
+
+class TSBDManager {
+ public:
+  // Server messages, each handed the whole body; none changes anything yet.
+  void RevSide(const std::string&) {}
+  void RevDice(const std::string&) {}
+  void RevPhase(const std::string&) {}
+};
+
+extern TSBDManager* SBDManager;

@@ -1,0 +1,18 @@
+#pragma once
+// TNz_Slotform: the slot machine window (global Nz_Slotform, made by the
+// start-up loader).
+#include <string>
+
+#include "ui/form.h"
+
+class TNz_Slotform : public TPx_Form {
+ public:
+  // Server messages, each handed the whole body; none changes anything yet.
+  void RevSpin(const std::string&) {}
+  void RevWin(const std::string&) {}
+  void RevExchangeLimit(const std::string&) {}
+  void RevJackpot(const std::string&) {}
+  void RevCredit(const std::string&) {}
+};
+
+extern TNz_Slotform* Nz_Slotform;

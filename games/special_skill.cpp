@@ -1,0 +1,3 @@
+#include "games/special_skill.h"
+
+TSpecialSkill* SpecialSkill = nullptr;

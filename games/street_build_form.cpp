@@ -1,0 +1,3 @@
+#include "games/street_build_form.h"
+
+TNz_StreetBuildForm* Nz_StreetBuildForm = nullptr;

@@ -1,0 +1,3 @@
+#include "games/water_war_bank_form.h"
+
+TWaterWarBankForm* WaterWarBankForm = nullptr;

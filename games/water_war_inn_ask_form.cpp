@@ -1,0 +1,3 @@
+#include "games/water_war_inn_ask_form.h"
+
+TWaterWarInnAskForm* WaterWarInnAskForm = nullptr;

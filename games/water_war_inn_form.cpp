@@ -1,0 +1,3 @@
+#include "games/water_war_inn_form.h"
+
+TWaterWarInnForm* WaterWarInnForm = nullptr;

@@ -1,0 +1,3 @@
+#include "games/water_war_mix_form.h"
+
+TWaterWarMixForm* WaterWarMixForm = nullptr;

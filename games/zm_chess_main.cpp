@@ -1,0 +1,3 @@
+#include "games/zm_chess_main.h"
+
+TOy_ZMChessMain* Oy_ZMChessMain = nullptr;

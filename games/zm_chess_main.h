@@ -1,0 +1,18 @@
+#pragma once
+// TOy_ZMChessMain: the chess-piece card game (kind 3), made by the mini-game
+// manager while the game runs and kept in Oy_ZMChessMain.
+#include <cstdint>
+#include <string>
+
+class TOy_ZMChessMain {
+ public:
+  // What a seat at this table stakes.
+  int32_t Stake = 0;
+  // Server messages, each handed the whole body; none changes anything yet.
+  void RevPlayers(const std::string&) {}
+  void RevSeat(const std::string&) {}
+  void RevGame(const std::string&) {}
+  void RevRegister(const std::string&) {}
+};
+
+extern TOy_ZMChessMain* Oy_ZMChessMain;

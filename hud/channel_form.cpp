@@ -1,0 +1,3 @@
+#include "hud/channel_form.h"
+
+TYm_ChannelForm* Ym_ChannelForm = nullptr;

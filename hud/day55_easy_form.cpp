@@ -1,0 +1,3 @@
+#include "hud/day55_easy_form.h"
+
+TLv_Day55EasyForm* Lv_Day55EasyForm = nullptr;

@@ -1,0 +1,12 @@
+#pragma once
+// TLv_Day55EasyForm: the easy holiday quiz window (global Lv_Day55EasyForm,
+// made by the start-up loader).
+#include "ui/form.h"
+
+class TLv_Day55EasyForm : public TPx_Form {
+ public:
+  // Shows the texts of a passed quiz; none are drawn yet.
+  void ShowPassed() {}
+};
+
+extern TLv_Day55EasyForm* Lv_Day55EasyForm;

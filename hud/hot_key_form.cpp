@@ -1,0 +1,3 @@
+#include "hud/hot_key_form.h"
+
+TPx_HotKeyForm* Px_HotKeyForm = nullptr;

@@ -1,0 +1,14 @@
+#pragma once
+// TPx_HotKeyForm: the shortcut bar with ten slots (global Px_HotKeyForm,
+// made by the start-up loader).
+#include <string>
+
+#include "ui/form.h"
+
+class TPx_HotKeyForm : public TPx_Form {
+ public:
+  // Server messages, each handed the whole body; none changes anything yet.
+  void LoadFromServer(const std::string&) {}
+};
+
+extern TPx_HotKeyForm* Px_HotKeyForm;

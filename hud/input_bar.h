@@ -1,0 +1,40 @@
+#pragma once
+// TPx_InputBar: the chat input bar with its channel buttons and the new-mail
+// icon (global Px_InputBar, made by the start-up loader).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ui/editor.h"
+#include "ui/form.h"
+
+class TPx_InputBar : public TPx_Form {
+ public:
+  // 0..7; 2 is the default after leaving a group, 3 private, 5 party, 7 alliance.
+  uint8_t Channel = 0;
+  // Which of the bar's two layouts is shown.
+  bool Extended = false;
+  // The new-mail icon blinks until the mail is read.
+  bool MailBlink = false;
+
+  void SetChannel(uint8_t channel) { Channel = channel; }
+  void SetExtended(bool flag) { Extended = flag; }
+  void SetMailBlink() { MailBlink = true; }
+  // The private channel's partner, the chat editor and the names of the
+  // recent private partners.
+  int32_t PartnerId = 0;
+  TPx_Editor Editor;
+  std::vector<std::string> PartnerNames;
+  void RemovePartnerName(const std::string& name) { std::erase(PartnerNames, name); }
+  // A pause of the player's chat, from the tick it started.
+  bool ChatPaused = false;
+  uint32_t ChatPauseTick = 0;
+  void StartChatPause();
+  // The fight command chosen on the bar, and whether its seven fight buttons
+  // are set for the fight phase.
+  uint8_t FightCommand = 0;
+  bool FightButtons = false;
+  void SetFightButtons(bool on) { FightButtons = on; }
+};
+
+extern TPx_InputBar* Px_InputBar;

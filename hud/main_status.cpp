@@ -1,0 +1,3 @@
+#include "hud/main_status.h"
+
+TPx_MainStatus* Px_MainStatus = nullptr;

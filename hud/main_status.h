@@ -1,0 +1,22 @@
+#pragma once
+// TPx_MainStatus: the main status bar with its plain and army layouts
+// (global Px_MainStatus, made by the start-up loader).
+#include <cstdint>
+#include <string>
+
+#include "ui/form.h"
+
+class TPx_MainStatus : public TPx_Form {
+ public:
+  // 1 while the army layout with its army button is shown.
+  uint8_t ArmyLayout = 0;
+
+  void SetArmyButton(bool flag) { ArmyLayout = flag ? 1 : 0; }
+  // The hint that tells how to form a party.
+  bool TeamHint = false;
+  void SetTeamHint(bool flag) { TeamHint = flag; }
+  // The hint of its money widget: the money the player carries.
+  std::string MoneyHint;
+};
+
+extern TPx_MainStatus* Px_MainStatus;

@@ -1,0 +1,14 @@
+#pragma once
+// TYm_OfficerView: the officer posts window (global Ym_OfficerView, made by
+// the start-up loader).
+#include <string>
+
+#include "ui/form.h"
+
+class TYm_OfficerView : public TPx_Form {
+ public:
+  // Server messages, each handed the whole body; none changes anything yet.
+  void SetPostsFromServer(const std::string&) {}
+};
+
+extern TYm_OfficerView* Ym_OfficerView;

@@ -1,0 +1,3 @@
+#include "hud/ship_skill_tree_form.h"
+
+TShipSkillTreeForm* ShipSkillTreeForm = nullptr;

@@ -1,0 +1,9 @@
+#pragma once
+// TShipSkillTreeForm: the ship skill tree window (global ShipSkillTreeForm,
+// made by the start-up loader).
+
+#include "ui/form.h"
+
+class TShipSkillTreeForm : public TPx_Form {};
+
+extern TShipSkillTreeForm* ShipSkillTreeForm;

@@ -1,0 +1,3 @@
+#include "hud/skill_form.h"
+
+TPx_SkillForm* Px_SkillForm = nullptr;

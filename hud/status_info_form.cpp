@@ -1,0 +1,3 @@
+#include "hud/status_info_form.h"
+
+TPx_StatusInfoForm* Px_StatusInfoForm = nullptr;

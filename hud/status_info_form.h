@@ -1,0 +1,16 @@
+#pragma once
+// TPx_StatusInfoForm: the status window of the player or a general (global
+// Px_StatusInfoForm, made by the start-up loader).
+#include "ui/form.h"
+
+class THuman;
+
+class TPx_StatusInfoForm : public TPx_Form {
+ public:
+  // The character the window shows; null when it shows none.
+  THuman* ShownHuman = nullptr;
+  // Points the window at another character and draws it for that one.
+  void ShowHuman(THuman* human) { ShownHuman = human; }
+};
+
+extern TPx_StatusInfoForm* Px_StatusInfoForm;

@@ -1,0 +1,15 @@
+#pragma once
+// TPx_SystemForm: the system menu with the official page, character
+// deletion, log out, quit, the refuse-items switch and the skins (global
+// Px_SystemForm, made by the start-up loader).
+#include <string>
+
+#include "ui/form.h"
+
+class TPx_SystemForm : public TPx_Form {
+ public:
+  // Server messages, each handed the whole body; none changes anything yet.
+  void ShowRefusingItems(const std::string&) {}
+};
+
+extern TPx_SystemForm* Px_SystemForm;

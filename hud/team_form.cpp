@@ -1,0 +1,3 @@
+#include "hud/team_form.h"
+
+TPx_TeamForm* Px_TeamForm = nullptr;

@@ -1,0 +1,12 @@
+#pragma once
+// TPx_TeamForm: the window of the player's generals and party (global
+// Px_TeamForm, made by the start-up loader).
+#include "ui/form.h"
+
+class TPx_TeamForm : public TPx_Form {
+ public:
+  // Rebuilds the window from the party and the followers; nothing is drawn yet.
+  void Refresh() {}
+};
+
+extern TPx_TeamForm* Px_TeamForm;

@@ -1,0 +1,3 @@
+#include "hud/vu_question.h"
+
+TVu_Question* Vu_Question = nullptr;

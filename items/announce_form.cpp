@@ -1,0 +1,3 @@
+#include "items/announce_form.h"
+
+TQe_AnnounceForm* Qe_AnnounceForm = nullptr;

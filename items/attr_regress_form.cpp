@@ -1,0 +1,3 @@
+#include "items/attr_regress_form.h"
+
+TQe_AttrRegressForm* Qe_AttrRegressForm = nullptr;

@@ -1,0 +1,14 @@
+#pragma once
+// THx_BuyVenderMenu: buying from another player's stall (global
+// Hx_BuyVenderMenu, made by the start-up loader).
+#include <string>
+
+#include "ui/form.h"
+
+class THx_BuyVenderMenu : public TPx_Form {
+ public:
+  // Server messages, each handed the whole body; none changes anything yet.
+  void RevStallList(const std::string&) {}
+};
+
+extern THx_BuyVenderMenu* Hx_BuyVenderMenu;

@@ -1,0 +1,14 @@
+#pragma once
+// TTq_ChildSkillDelForm: deleting a skill of the second-generation warrior
+// (global Tq_ChildSkillDelForm, made by the start-up loader).
+#include <string>
+
+#include "ui/form.h"
+
+class TTq_ChildSkillDelForm : public TPx_Form {
+ public:
+  // Server messages, each handed the whole body; none changes anything yet.
+  void RevResult(const std::string&) {}
+};
+
+extern TTq_ChildSkillDelForm* Tq_ChildSkillDelForm;

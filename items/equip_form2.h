@@ -1,0 +1,25 @@
+#pragma once
+// TPx_EquipForm2: the items and equipment window (global Px_EquipForm2, made
+// by the start-up loader).
+#include <string>
+
+#include "ui/form.h"
+
+class THuman;
+
+class TPx_EquipForm2 : public TPx_Form {
+ public:
+  // Server messages, each handed the whole body; none changes anything yet.
+  void RevCellMarks(const std::string&) {}
+  void ClearCellMarks(const std::string&) {}
+  void RevDelivery(const std::string&) {}
+  void RevDeliverResult(const std::string&) {}
+  void RevDeliveredItem(const std::string&) {}
+  void RevDeliverState(const std::string&) {}
+  // The character the window shows; null when it shows none.
+  THuman* ShownHuman = nullptr;
+  // Points the window at another character and draws it for that one.
+  void ShowHuman(THuman* human) { ShownHuman = human; }
+};
+
+extern TPx_EquipForm2* Px_EquipForm2;

@@ -1,0 +1,3 @@
+#include "items/inn_ask_form.h"
+
+TINNAskForm* INNAskForm = nullptr;

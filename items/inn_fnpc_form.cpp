@@ -1,0 +1,3 @@
+#include "items/inn_fnpc_form.h"
+
+TINNFNpcForm* INNFNpcForm = nullptr;

@@ -1,0 +1,3 @@
+#include "items/inter_form.h"
+
+TInterForm* InterForm = nullptr;

@@ -1,0 +1,3 @@
+#include "items/leave_word_form.h"
+
+TQe_LeaveWordForm* Qe_LeaveWordForm = nullptr;

@@ -1,0 +1,19 @@
+#pragma once
+// TQe_LeaveWordForm: the left-messages window an NPC's dialogue opens
+// (global Qe_LeaveWordForm, made by the start-up loader).
+#include <cstdint>
+#include <string>
+
+#include "ui/form.h"
+
+class TQe_LeaveWordForm : public TPx_Form {
+ public:
+  // Set while a request of the window waits for the server's answer.
+  uint8_t Waiting = 0;
+  // Server messages, each handed the whole body; none changes anything yet.
+  void RevAllLeaveWord(const std::string&) {}
+  void RevLeaveWord(const std::string&) {}
+  void RevClearLeaveWord(const std::string&) {}
+};
+
+extern TQe_LeaveWordForm* Qe_LeaveWordForm;

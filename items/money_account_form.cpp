@@ -1,0 +1,3 @@
+#include "items/money_account_form.h"
+
+TMoneyAccountForm* MoneyAccountForm = nullptr;

@@ -1,0 +1,15 @@
+#pragma once
+// TMoneyAccountForm: the money bank window (global MoneyAccountForm, made by
+// the start-up loader).
+#include <cstdint>
+
+#include "ui/form.h"
+
+class TMoneyAccountForm : public TPx_Form {
+ public:
+  // Two markers that the window's drawing tests; the server clears them.
+  uint8_t Marker1 = 0;
+  uint8_t Marker2 = 0;
+};
+
+extern TMoneyAccountForm* MoneyAccountForm;

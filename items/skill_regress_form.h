@@ -1,0 +1,14 @@
+#pragma once
+// TQe_SkillRegressForm: the window that gives skill points back (global
+// Qe_SkillRegressForm, made by the start-up loader).
+#include <string>
+
+#include "ui/form.h"
+
+class TQe_SkillRegressForm : public TPx_Form {
+ public:
+  // Server messages, each handed the whole body; none changes anything yet.
+  void RevRegress(const std::string&) {}
+};
+
+extern TQe_SkillRegressForm* Qe_SkillRegressForm;

@@ -1,0 +1,3 @@
+#include "items/thing_account_form.h"
+
+TThingAccountForm* ThingAccountForm = nullptr;

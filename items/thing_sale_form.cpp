@@ -1,0 +1,3 @@
+#include "items/thing_sale_form.h"
+
+TThingSaleForm* ThingSaleForm = nullptr;

@@ -1,0 +1,3 @@
+#include "items/trade_fnpc_menu.h"
+
+THx_TradeFNpcMenu* Hx_TradeFNpcMenu = nullptr;

@@ -1,0 +1,14 @@
+#pragma once
+// THx_TradeFNpcMenu: the window in which two players trade generals (global
+// Hx_TradeFNpcMenu, made by the start-up loader).
+#include <string>
+
+#include "ui/form.h"
+
+class THx_TradeFNpcMenu : public TPx_Form {
+ public:
+  // Server messages, each handed the whole body; none changes anything yet.
+  void RevOffer(const std::string&) {}
+};
+
+extern THx_TradeFNpcMenu* Hx_TradeFNpcMenu;

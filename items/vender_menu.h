@@ -1,0 +1,15 @@
+#pragma once
+// THx_VenderMenu: the player's own stall window (global Hx_VenderMenu, made
+// by the start-up loader).
+#include <string>
+
+#include "ui/form.h"
+
+class THx_VenderMenu : public TPx_Form {
+ public:
+  // Server messages, each handed the whole body; none changes anything yet.
+  void RevSold(const std::string&) {}
+  void RevStallPermit(const std::string&) {}
+};
+
+extern THx_VenderMenu* Hx_VenderMenu;

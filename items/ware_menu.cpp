@@ -1,0 +1,3 @@
+#include "items/ware_menu.h"
+
+THx_WareMenu* Hx_WareMenu = nullptr;

@@ -1,0 +1,8 @@
+#pragma once
+// TPx_ArmyCommand: the army command buttons window (global Px_ArmyCommand,
+// made by the start-up loader).
+#include "ui/form.h"
+
+class TPx_ArmyCommand : public TPx_Form {};
+
+extern TPx_ArmyCommand* Px_ArmyCommand;

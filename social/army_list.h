@@ -1,0 +1,21 @@
+#pragma once
+// TPx_ArmyList: the army member list window (global Px_ArmyList, made by the
+// start-up loader).
+#include <cstdint>
+#include <vector>
+
+#include "social/managers.h"
+#include "ui/form.h"
+
+class TPx_ArmyList : public TPx_Form {
+ public:
+  // The member ids listed, as the army manager had them at the last refresh.
+  std::vector<int32_t> Rows;
+  void Refresh() {
+    Rows.clear();
+    if (!OrganManage) return;
+    for (const THx_OrganManage::TArmyMember& m : OrganManage->Members) Rows.push_back(m.Id);
+  }
+};
+
+extern TPx_ArmyList* Px_ArmyList;

@@ -1,0 +1,3 @@
+#include "social/army_weapon_bank.h"
+
+TPx_ArmyWeaponBank* Px_ArmyWeaponBank = nullptr;

@@ -1,0 +1,3 @@
+#include "social/change_declare_form.h"
+
+TPx_ChangeDeclareForm* Px_ChangeDeclareForm = nullptr;

@@ -1,0 +1,3 @@
+#include "social/child_form.h"
+
+TPx_ChildForm* Px_ChildForm = nullptr;

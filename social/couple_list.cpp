@@ -1,0 +1,20 @@
+#include "social/couple_list.h"
+
+#include "platform/codepage.h"
+#include "world/humans.h"
+#include "world/player.h"
+
+TPx_CoupleList* Px_CoupleList = nullptr;
+
+namespace {
+std::string CachedName(int32_t id) {
+  const TWorldPlayer* p = WHumManage ? WHumManage->GetById(id) : nullptr;
+  return p ? p->Name : std::string();
+}
+}  // namespace
+
+void TPx_CoupleList::AddCouple(int32_t firstId, int32_t secondId) {
+  if (Player && (firstId == Player->Id || secondId == Player->Id)) return;
+  Couples.push_back(
+      {firstId, secondId, CachedName(firstId) + cp874(" และ ") + CachedName(secondId)});
+}

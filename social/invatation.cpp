@@ -1,0 +1,3 @@
+#include "social/invatation.h"
+
+TPx_Invatation* Px_Invatation = nullptr;

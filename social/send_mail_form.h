@@ -1,0 +1,15 @@
+#pragma once
+// TPx_SendMailForm: the mail composer (global Px_SendMailForm, made by the
+// start-up loader).
+#include <cstdint>
+
+#include "ui/form.h"
+
+class TPx_SendMailForm : public TPx_Form {
+ public:
+  // Set while the player may not send: muted, or muted on the game-master channel.
+  uint8_t Muted = 0;
+  uint8_t GmMuted = 0;
+};
+
+extern TPx_SendMailForm* Px_SendMailForm;

@@ -1,0 +1,649 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+
+#include "core/account_windows.h"
+#include "core/body_reader.h"
+#include "core/cross_server.h"
+#include "core/identity_window.h"
+#include "core/login_window.h"
+#include "core/new_character.h"
+#include "core/select_server.h"
+#include "core/settings.h"
+#include "games/chg_name.h"
+#include "hud/input_bar.h"
+#include "media/ground.h"
+#include "platform/codepage.h"
+#include "platform/files.h"
+#include "social/army_list.h"
+#include "social/managers.h"
+#include "social/read_mail_form.h"
+#include "social/windows.h"
+#include "tests/core/dispatch_fixture.h"
+#include "tests/core/temp_folder.h"
+#include "tools/body_builder.h"
+#include "ui/online_tip.h"
+#include "ui/talk_msg_form.h"
+#include "world/humans.h"
+
+namespace {
+// The windows and managers that the account replies reach, in a program
+// folder of the test's own.
+class AccountReplies : public DispatcherTest {
+ protected:
+  void SetUp() override {
+    DispatcherTest::SetUp();
+    savedAppPath_ = AppPath;
+    SetAppPath(folder_.Folder());
+    Px_MsgPanel = new TPx_TalkMsgFormPlus;
+    Px_AskPanel = new TPx_TalkMsgFormPlus;
+    TalkMsgForm = new TTalkMsgForm;
+    Px_IDPassored = new TPx_IDPassored;
+    Ix_mansel = new TIx_mansel;
+    Ub_ChgName = new TUb_ChgName;
+    Px_InputBar = new TPx_InputBar;
+    HumManage = new THumManage;
+    WHumManage = new TWHumManage;
+    TeamManage = new THx_TeamManage;
+    OrganManage = new THx_OrganManage;
+    Vu_ICQList = new TVu_ICQList;
+    Px_ArmyList = new TPx_ArmyList;
+    Px_AllyListForm = new TPx_AllyListForm;
+    FriendMailReader = new TPx_ReadMailForm;
+    ArmyMailReader = new TPx_ReadMailForm;
+    Px_SelectServer = new TPx_SelectServer;
+    Px_CafeIDForm = new TPx_CafeIDForm;
+    Px_Undeviating = new TPx_Undeviating;
+    gw_OnLineTipForm = new Tgw_OnLineTip;
+    Ground = new TGround;
+    for (TPx_GrBasic* w : std::initializer_list<TPx_GrBasic*>{
+             Px_MsgPanel, Px_AskPanel, Px_IDPassored, Ix_mansel, Ub_ChgName, Vu_ICQList,
+             Px_ArmyList, Px_AllyListForm, Px_CafeIDForm, gw_OnLineTipForm})
+      w->Hide();
+    ServerNo = 0;
+    TransferToServerNo = 0;
+    TransferFromServerNo = 0;
+  }
+  void TearDown() override {
+    for (TPlayers*& p : Players) {
+      delete p;
+      p = nullptr;
+    }
+    for (TWorldPlayer*& w : WorldPlayers) {
+      delete w;
+      w = nullptr;
+    }
+    delete Ground;
+    Ground = nullptr;
+    delete gw_OnLineTipForm;
+    gw_OnLineTipForm = nullptr;
+    delete Px_Undeviating;
+    Px_Undeviating = nullptr;
+    delete Px_CafeIDForm;
+    Px_CafeIDForm = nullptr;
+    delete Px_SelectServer;
+    Px_SelectServer = nullptr;
+    delete ArmyMailReader;
+    ArmyMailReader = nullptr;
+    delete FriendMailReader;
+    FriendMailReader = nullptr;
+    delete Px_AllyListForm;
+    Px_AllyListForm = nullptr;
+    delete Px_ArmyList;
+    Px_ArmyList = nullptr;
+    delete Vu_ICQList;
+    Vu_ICQList = nullptr;
+    delete OrganManage;
+    OrganManage = nullptr;
+    delete TeamManage;
+    TeamManage = nullptr;
+    delete WHumManage;
+    WHumManage = nullptr;
+    delete HumManage;
+    HumManage = nullptr;
+    delete Px_InputBar;
+    Px_InputBar = nullptr;
+    delete Ub_ChgName;
+    Ub_ChgName = nullptr;
+    delete Ix_mansel;
+    Ix_mansel = nullptr;
+    delete Px_IDPassored;
+    Px_IDPassored = nullptr;
+    delete TalkMsgForm;
+    TalkMsgForm = nullptr;
+    delete Px_AskPanel;
+    Px_AskPanel = nullptr;
+    delete Px_MsgPanel;
+    Px_MsgPanel = nullptr;
+    ServerNo = 0;
+    TransferToServerNo = 0;
+    TransferFromServerNo = 0;
+    SetAppPath(savedAppPath_);
+    DispatcherTest::TearDown();
+  }
+
+  // The body of the queued frame i (after F4 44 and the length).
+  static std::string SentBody(int i) { return (*SedQueue)[i].substr(4); }
+
+  // A present player on the map, in the cache and in the party.
+  static void AddPresentPlayer(int32_t slot, int32_t id, const std::string& name) {
+    Players[size_t(slot)] = new TPlayers;
+    Players[size_t(slot)]->Id = id;
+    Players[size_t(slot)]->Present = true;
+    HumManage->UpdateHighestSlot();
+    ++HumManage->PresentCount;
+    WorldPlayers[5] = new TWorldPlayer;
+    WorldPlayers[5]->Id = id;
+    WorldPlayers[5]->Name = name;
+  }
+
+  TempFolder folder_;
+  std::string savedAppPath_;
+};
+
+struct TextCase {
+  const char* name;
+  uint8_t result;
+  const char* text;  // UTF-8; null: nothing is shown
+};
+void PrintTo(const TextCase& c, std::ostream* os) {
+  *os << c.name;
+}
+std::string CaseName(const ::testing::TestParamInfo<TextCase>& info) {
+  return info.param.name;
+}
+
+// Login refusals 1/5..1/7 reopen the login window, emptied, with a reason.
+class LoginRefusals : public AccountReplies, public ::testing::WithParamInterface<TextCase> {};
+
+TEST_P(LoginRefusals, ReopenTheEmptiedLoginWindowWithTheReason) {
+  const TextCase& c = GetParam();
+  Px_IDPassored->AccountEditor.SetText("QW123");
+  Px_IDPassored->PasswordEditor.SetText("secret");
+  Receive(TBodyBuilder(1, c.result));
+  EXPECT_TRUE(Px_IDPassored->Visible);
+  EXPECT_EQ(Px_IDPassored->AccountEditor.Text, "");
+  EXPECT_EQ(Px_IDPassored->PasswordEditor.Text, "");
+  EXPECT_EQ(Px_MsgPanel->Text, cp874(c.text));
+  EXPECT_EQ(Px_MsgPanel->DisplayMs, 2000u);
+}
+
+TEST_P(LoginRefusals, ChangeNothingInTheWorld) {
+  FCtrl->InWorld = 1;
+  Px_IDPassored->AccountEditor.SetText("QW123");
+  Receive(TBodyBuilder(1, GetParam().result));
+  EXPECT_FALSE(Px_IDPassored->Visible);
+  EXPECT_EQ(Px_IDPassored->AccountEditor.Text, "QW123");
+  EXPECT_FALSE(Px_MsgPanel->Visible);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, LoginRefusals,
+    ::testing::Values(TextCase{"transfer_server", 5,
+                               "ไม่สามารถต่อสายกับServerย้ายชื่อ โปรดรอสักครู่จึงทดลองใหม่"},
+                      TextCase{"password", 6, "รหัสผ่านหมายเลขแอ็คเคาท์ไม่ถูกต้อง"},
+                      TextCase{"target", 7, "ยังไม่ได้ต่อสายกับServerเป้าหมาย โปรดรอสักครู่จึงทดลองใหม่"}),
+    CaseName);
+
+struct LockCase {
+  const char* name;
+  int32_t ms;
+  const char* minutes;
+};
+void PrintTo(const LockCase& c, std::ostream* os) {
+  *os << c.name;
+}
+class AccountLock : public AccountReplies, public ::testing::WithParamInterface<LockCase> {};
+
+TEST_P(AccountLock, ShowsTheMinutesRoundedUpWithBackAndExit) {
+  const LockCase& c = GetParam();
+  Receive(TBodyBuilder(1, 8).I32(c.ms));
+  EXPECT_EQ(WillCloseForm->TextEditor.Text, cp874("Accountนี้ถูกล๊อค") + c.minutes + cp874("นาที"));
+  EXPECT_TRUE(WillCloseForm->Visible);
+  EXPECT_TRUE(WillCloseForm->BackButton.Visible);
+  EXPECT_TRUE(WillCloseForm->ExitButton.Visible);
+  EXPECT_FALSE(WillCloseForm->FixButton.Visible);
+  EXPECT_EQ(SedQueue->Count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Minutes, AccountLock,
+                         ::testing::Values(LockCase{"just_over_a_minute", 60001, "2"},
+                                           LockCase{"one_minute", 60000, "1"},
+                                           LockCase{"one_ms", 1, "1"}, LockCase{"none", 0, "0"},
+                                           LockCase{"hours", 7200000, "120"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AccountReplies, AShortLockMessageShowsNothing) {
+  EXPECT_THROW(Receive(TBodyBuilder(1, 8).U8(1).U8(0)), EReaderError);
+  EXPECT_FALSE(WillCloseForm->Visible);
+  EXPECT_EQ(WillCloseForm->TextEditor.Text, "");
+}
+
+TEST_F(AccountReplies, ServerBusyOffersBackAndExit) {
+  WillCloseForm->FixButton.Show();
+  Receive(TBodyBuilder(1, 10));
+  EXPECT_EQ(WillCloseForm->TextEditor.Text, cp874("Serverกำลังยุ่งโปรดรอสักครู่"));
+  EXPECT_TRUE(WillCloseForm->Visible);
+  EXPECT_TRUE(WillCloseForm->BackButton.Visible);
+  EXPECT_TRUE(WillCloseForm->ExitButton.Visible);
+  EXPECT_FALSE(WillCloseForm->FixButton.Visible);
+}
+
+TEST_F(AccountReplies, NewAccountOpensTheWizardAsTheLoginIdAndTurnsTheBackground) {
+  Player->LoginId = 123456;
+  Ix_mansel->Step = 3;
+  const int32_t picture = Ground->Choice;
+  Receive(TBodyBuilder(1, 3).U8(1));
+  EXPECT_EQ(Player->Id, 123456);
+  EXPECT_EQ(FCtrl->LoggedIn, 1);
+  EXPECT_EQ(Ix_mansel->TestMode, 1);
+  EXPECT_TRUE(Ix_mansel->Visible);
+  EXPECT_EQ(Ix_mansel->Step, 0);
+  EXPECT_EQ(Ground->Choice, picture + 1);
+}
+
+TEST_F(AccountReplies, ANewAccountReplyWithoutItsByteChangesNothing) {
+  Player->LoginId = 123456;
+  Player->Id = 9;
+  const int32_t picture = Ground->Choice;
+  EXPECT_THROW(Receive(TBodyBuilder(1, 3)), EReaderError);
+  EXPECT_EQ(Player->Id, 9);
+  EXPECT_EQ(FCtrl->LoggedIn, 0);
+  EXPECT_FALSE(Ix_mansel->Visible);
+  EXPECT_EQ(Ground->Choice, picture);
+}
+
+TEST_F(AccountReplies, RenameFirstOpensTheRenameWindowInLoginMode) {
+  Receive(TBodyBuilder(1, 11));
+  EXPECT_EQ(FCtrl->LoggedIn, 1);
+  EXPECT_EQ(Ub_ChgName->LoginMode, 1);
+  EXPECT_TRUE(Ub_ChgName->Visible);
+}
+
+TEST_F(AccountReplies, PrivatePartnerGoesOfflineEverywhere) {
+  AddPresentPlayer(4, 777, "Som");
+  Player->Members[1].Id = 777;
+  Player->MemberCount = 1;
+  Px_InputBar->Channel = 3;
+  Px_InputBar->PartnerId = 777;
+  Px_InputBar->Editor.SetText("hello");
+  Px_InputBar->PartnerNames = {"Som", "Dang"};
+  Vu_ICQList->FriendIds = {777};
+  Vu_ICQList->Show();
+  Vu_ICQList->Page = 1;
+  Vu_ICQList->Rows = {1};
+
+  Receive(TBodyBuilder(1, 1).I32(777));
+
+  ASSERT_EQ(TalkMsgForm->Lines.size(), 1u);
+  EXPECT_EQ(TalkMsgForm->Lines[0].SpeakerId, 777);
+  EXPECT_EQ(TalkMsgForm->Lines[0].Text, cp874("คู่สนทนา ส่วนตัว ") + "Som" + cp874(" ออฟไลน์"));
+  EXPECT_EQ(TalkMsgForm->Lines[0].Channel, 10);
+  EXPECT_EQ(Px_InputBar->Channel, 2);
+  EXPECT_EQ(Px_InputBar->Editor.Text, "");
+  EXPECT_EQ(Px_InputBar->PartnerNames, std::vector<std::string>{"Dang"});
+  EXPECT_EQ(WHumManage->IndexOfId(777), 0);
+  EXPECT_EQ(WorldPlayers[5], nullptr);
+  EXPECT_TRUE(Vu_ICQList->Rows.empty()) << "the friend page is rebuilt";
+  EXPECT_EQ(Players[4], nullptr);
+  EXPECT_EQ(HumManage->PresentCount, 0);
+  EXPECT_EQ(HumManage->HighestSlot, 0);
+  EXPECT_EQ(Player->MemberCount, 0);
+}
+
+TEST_F(AccountReplies, PartnerOfflineOnAnotherChannelOnlyLeavesThePartnerList) {
+  WorldPlayers[5] = new TWorldPlayer;
+  WorldPlayers[5]->Id = 777;
+  WorldPlayers[5]->Name = "Som";
+  Px_InputBar->Channel = 5;
+  Px_InputBar->PartnerId = 777;
+  Px_InputBar->Editor.SetText("hello");
+  Px_InputBar->PartnerNames = {"Som"};
+  Receive(TBodyBuilder(1, 1).I32(777));
+  EXPECT_TRUE(TalkMsgForm->Lines.empty());
+  EXPECT_EQ(Px_InputBar->Channel, 5);
+  EXPECT_EQ(Px_InputBar->Editor.Text, "hello");
+  EXPECT_TRUE(Px_InputBar->PartnerNames.empty());
+  EXPECT_EQ(WorldPlayers[5], nullptr);
+}
+
+TEST_F(AccountReplies, OfflineArmyMemberAndAllyRebuildOnlyTheVisibleLists) {
+  OrganManage->MemberAdded(42);
+  OrganManage->AllyMemberIds = {42};
+  Px_ArmyList->Show();
+  Receive(TBodyBuilder(1, 1).I32(42));
+  EXPECT_EQ(Px_ArmyList->Rows, std::vector<int32_t>{42});
+  EXPECT_EQ(Px_AllyListForm->Rebuilds, 0) << "hidden";
+  Px_AllyListForm->Show();
+  Px_ArmyList->Rows.clear();
+  Receive(TBodyBuilder(1, 1).I32(42));
+  EXPECT_EQ(Px_AllyListForm->Rebuilds, 1);
+  Px_ArmyList->Rows.clear();
+  Receive(TBodyBuilder(1, 1).I32(43));
+  EXPECT_TRUE(Px_ArmyList->Rows.empty()) << "43 is no member";
+  EXPECT_EQ(Px_AllyListForm->Rebuilds, 1);
+}
+
+TEST_F(AccountReplies, OfflinePlayerNotPresentKeepsItsSlot) {
+  AddPresentPlayer(2, 500, "Noi");
+  Players[2]->Present = false;
+  Receive(TBodyBuilder(1, 1).I32(500));
+  ASSERT_NE(Players[2], nullptr);
+  EXPECT_EQ(HumManage->PresentCount, 1);
+  EXPECT_EQ(HumManage->HighestSlot, 2);
+}
+
+TEST_F(AccountReplies, OfflinePlayerBelowTheHighestSlotLeavesTheHighestSlot) {
+  AddPresentPlayer(2, 500, "Noi");
+  Players[9] = new TPlayers;
+  Players[9]->Id = 900;
+  Players[9]->Present = true;
+  HumManage->UpdateHighestSlot();
+  ++HumManage->PresentCount;
+  Receive(TBodyBuilder(1, 1).I32(900));
+  EXPECT_EQ(Players[9], nullptr);
+  EXPECT_EQ(HumManage->HighestSlot, 2);
+  EXPECT_EQ(HumManage->PresentCount, 1);
+}
+
+TEST_F(AccountReplies, StateRequestIsAnsweredOnlyBetweenLoginAndWorld) {
+  Receive(TBodyBuilder(9, 1));
+  EXPECT_EQ(SedQueue->Count(), 0) << "not logged in";
+  FCtrl->LoggedIn = 1;
+  FCtrl->InWorld = 1;
+  Receive(TBodyBuilder(9, 1));
+  EXPECT_EQ(SedQueue->Count(), 0) << "in the world";
+  FCtrl->InWorld = 0;
+  Receive(TBodyBuilder(9, 1));
+  EXPECT_EQ(Player->StateByte, 1);
+  ASSERT_EQ(SedQueue->Count(), 1);
+  EXPECT_EQ(SentBody(0), std::string("\x03\x01", 2));
+}
+
+class NameChecks : public AccountReplies, public ::testing::WithParamInterface<TextCase> {};
+
+TEST_P(NameChecks, FlagTheNameAndTellTheRefusal) {
+  const TextCase& c = GetParam();
+  Ix_mansel->Show();
+  Ix_mansel->NameAccepted = c.result != 0;
+  Receive(TBodyBuilder(9, 3).U8(c.result));
+  if (c.result == 0) {
+    EXPECT_TRUE(Ix_mansel->NameAccepted);
+    EXPECT_EQ(Ix_mansel->Step, 1) << "the wizard moves on";
+  } else {
+    EXPECT_EQ(Ix_mansel->NameAccepted, c.result > 2);
+    EXPECT_EQ(Ix_mansel->Step, 0);
+  }
+  EXPECT_TRUE(Ix_mansel->Visible);
+  EXPECT_EQ(Px_MsgPanel->Visible, c.text != nullptr);
+  if (c.text) {
+    EXPECT_EQ(Px_MsgPanel->Text, cp874(c.text));
+    EXPECT_EQ(Px_MsgPanel->DisplayMs, 2000u);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, NameChecks,
+                         ::testing::Values(TextCase{"accepted", 0, nullptr},
+                                           TextCase{"taken", 1, " ใช้ชื่อซ้ำซ้อน โปรดตั้งชื่อใหม่!"},
+                                           TextCase{"not_allowed", 2, "ชื่อไม่ถูกต้อง โปรดตั้งชื่อใหม่!"},
+                                           TextCase{"unknown", 3, nullptr}),
+                         CaseName);
+
+// Code 35: each result shows its text in the message panel, or nothing.
+struct ServiceCase {
+  const char* name;
+  uint8_t sub;
+  uint8_t result;
+  const char* text;
+};
+void PrintTo(const ServiceCase& c, std::ostream* os) {
+  *os << c.name;
+}
+class AccountServices : public AccountReplies, public ::testing::WithParamInterface<ServiceCase> {};
+
+TEST_P(AccountServices, ShowTheResultText) {
+  const ServiceCase& c = GetParam();
+  Player->TransferPassword = "mine";
+  Receive(TBodyBuilder(35, c.sub).U8(c.result));
+  EXPECT_EQ(Px_MsgPanel->Visible, c.text != nullptr);
+  if (c.text) {
+    EXPECT_EQ(Px_MsgPanel->Text, cp874(c.text));
+    EXPECT_EQ(Px_MsgPanel->DisplayMs, 2000u);
+  }
+  const bool changed = c.sub == 1 && c.result == 1;
+  EXPECT_EQ(Player->TransferPassword, changed ? ClientSettings.TransferPassword : "mine");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Results, AccountServices,
+    ::testing::Values(ServiceCase{"password_failed", 1, 0, "แก้ไขล้มเหลว"},
+                      ServiceCase{"password_changed", 1, 1, "แก้ไขสำเร็จ"},
+                      ServiceCase{"old_password_wrong", 1, 2, "รหัสผ่านเก่าผิดพลาด"},
+                      ServiceCase{"old_code_wrong", 1, 3, "รหัสลับเก่าผิดพลาด"},
+                      ServiceCase{"password_short", 1, 4, "รหัสผ่านสั้นเกินไป"},
+                      ServiceCase{"not_on_this_server", 1, 5, "ไม่สามารถแก้ไขรหัสผ่านและรหัสลับที่Serverนี้"},
+                      ServiceCase{"password_unknown", 1, 6, nullptr},
+                      ServiceCase{"deletion_none", 2, 0, nullptr},
+                      ServiceCase{"deleted", 2, 1, "ลบตัวละครสำเร็จ"},
+                      ServiceCase{"deletion_password", 2, 2, "ใส่รหัสผ่านลบตัวละครผิดพลาด"},
+                      ServiceCase{"deletion_code", 2, 3, "ใส่รหัสับลบตัวละครผิดพลาด"},
+                      ServiceCase{"deletion_failed", 2, 4, "ลบตัวละครล้มเหลว"},
+                      ServiceCase{"deletion_unknown", 2, 5, nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AccountReplies, ReferralResultsAreChatLinesOfThePlayer) {
+  Player->Id = 321;
+  Receive(TBodyBuilder(35, 7).U8(1));
+  Receive(TBodyBuilder(35, 7).U8(3));
+  Receive(TBodyBuilder(35, 7).U8(2));
+  ASSERT_EQ(TalkMsgForm->Lines.size(), 2u);
+  EXPECT_EQ(TalkMsgForm->Lines[0].Text, cp874("แนะนำสำเร็จ!"));
+  EXPECT_EQ(TalkMsgForm->Lines[1].Text,
+            cp874("แนะนำล้มเหลว! โปรดยืนยันว่าคนแนะนำกับคนที่ถูกแนะนำมีคุณสมบัติสอดคล้องหรือไม่!"));
+  for (const auto& line : TalkMsgForm->Lines) {
+    EXPECT_EQ(line.SpeakerId, 321);
+    EXPECT_EQ(line.Channel, 10);
+  }
+  EXPECT_FALSE(Px_MsgPanel->Visible);
+}
+
+TEST_F(AccountReplies, ServerStatesGoToTheServerListPairByPair) {
+  Px_SelectServer->Loads[3] = 1;
+  Receive(TBodyBuilder(54).U8(1).U8(2).U8(7).U8(5).U8(0).U8(3).U8(3));
+  EXPECT_EQ(Px_SelectServer->Loads[1], 2);
+  EXPECT_EQ(Px_SelectServer->Loads[7], 0) << "a state above 3 is stored as 0";
+  EXPECT_EQ(Px_SelectServer->Loads[0], 0) << "index 0 is skipped";
+  EXPECT_EQ(Px_SelectServer->Loads[3], 0) << "the last pair lacks its state";
+}
+
+TEST_F(AccountReplies, ServerStatesPastTheListAreIgnored) {
+  Receive(TBodyBuilder(54).U8(250).U8(2).U8(200).U8(3));
+  EXPECT_EQ(Px_SelectServer->Loads[200], 3);
+  EXPECT_THROW(Receive(TBodyBuilder(54)), EReaderError);
+}
+
+TEST_F(AccountReplies, CafeNumberWindowOpensAndReopensOnFailure) {
+  Receive(TBodyBuilder(55, 1));
+  EXPECT_TRUE(Px_CafeIDForm->Visible);
+  Px_CafeIDForm->Hide();
+  Receive(TBodyBuilder(55, 2).U8(1));
+  EXPECT_EQ(Px_MsgPanel->Text, cp874("กรอกใส่สำเร็จ"));
+  EXPECT_FALSE(Px_CafeIDForm->Visible);
+  Receive(TBodyBuilder(55, 2).U8(2));
+  EXPECT_EQ(Px_MsgPanel->Text, cp874("กรอกใส่ล้มเหลว"));
+  EXPECT_EQ(Px_MsgPanel->DisplayMs, 2000u);
+  EXPECT_TRUE(Px_CafeIDForm->Visible);
+  Px_CafeIDForm->Hide();
+  Px_MsgPanel->Hide();
+  Receive(TBodyBuilder(55, 2).U8(3));
+  EXPECT_FALSE(Px_CafeIDForm->Visible);
+  EXPECT_FALSE(Px_MsgPanel->Visible);
+}
+
+TEST_F(AccountReplies, OnlineTipWaitsForTheWorld) {
+  Receive(TBodyBuilder(71, 1));
+  EXPECT_FALSE(gw_OnLineTipForm->Visible);
+  EXPECT_EQ(FCtrl->TipPending, 1);
+  FCtrl->TipPending = 0;
+  FCtrl->InWorld = 1;
+  Receive(TBodyBuilder(71, 1));
+  EXPECT_TRUE(gw_OnLineTipForm->Visible);
+  EXPECT_EQ(gw_OnLineTipForm->BackTo, Px_Undeviating);
+  EXPECT_EQ(gw_OnLineTipForm->HelpKind, 9);
+  EXPECT_EQ(FCtrl->TipPending, 0);
+}
+
+TEST_F(AccountReplies, FatigueNoticeShowsForThreeSeconds) {
+  Receive(TBodyBuilder(71, 2));
+  EXPECT_EQ(Px_MsgPanel->Text, cp874("ระบบวัดความเหนื่อยล้าเริ่มทำงาน"));
+  EXPECT_EQ(Px_MsgPanel->DisplayMs, 3000u);
+}
+
+TEST_F(AccountReplies, ServerNumberOpensTheLoginWindow) {
+  Px_SelectServer->Show();
+  Px_IDPassored->AccountEditor.SetText("QW77");
+  Px_IDPassored->PasswordEditor.SetText("old");
+  const int32_t picture = Ground->Choice;
+  Receive(TBodyBuilder(1, 9).U8(3));
+  EXPECT_EQ(ServerNo, 3);
+  EXPECT_FALSE(Px_SelectServer->Visible);
+  EXPECT_TRUE(Px_IDPassored->Visible);
+  EXPECT_EQ(Px_IDPassored->AccountEditor.Text, "QW77");
+  EXPECT_EQ(Px_IDPassored->PasswordEditor.Text, "");
+  EXPECT_EQ(Ground->Choice, picture + 1);
+  EXPECT_EQ(SedQueue->Count(), 0);
+}
+
+struct CrossCase {
+  const char* name;
+  uint8_t server;
+  uint8_t from;
+};
+void PrintTo(const CrossCase& c, std::ostream* os) {
+  *os << c.name;
+}
+class CrossServerLogin : public AccountReplies, public ::testing::WithParamInterface<CrossCase> {};
+
+TEST_P(CrossServerLogin, LogsInAgainWithTheStoredAccount) {
+  const CrossCase& c = GetParam();
+  TransferFromServerNo = c.from;
+  TransferToServerNo = c.server;
+  FCtrl->TransferWait = 1;
+  Player->Account = "QW1130001";
+  Player->TransferPassword = ClientSettings.TransferPassword;
+  Px_SelectServer->Show();
+  Receive(TBodyBuilder(1, 9).U8(c.server));
+  EXPECT_EQ(ServerNo, c.server);
+  EXPECT_EQ(TransferFromServerNo, 0);
+  EXPECT_EQ(TransferToServerNo, 0);
+  EXPECT_EQ(FCtrl->TransferWait, 0);
+  EXPECT_FALSE(Px_SelectServer->Visible);
+  EXPECT_FALSE(Px_IDPassored->Visible);
+  EXPECT_EQ(Px_IDPassored->AccountEditor.Text, "QW1130001");
+  ASSERT_EQ(SedQueue->Count(), 1);
+  const std::string login = SentBody(0);
+  EXPECT_EQ(login[0], '\x01');
+  EXPECT_EQ(login.substr(login.size() - ClientSettings.TransferPassword.size()),
+            ClientSettings.TransferPassword);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, CrossServerLogin,
+                         ::testing::Values(CrossCase{"to_cross", 95, 3},
+                                           CrossCase{"to_cross_above_100", 190, 3},
+                                           CrossCase{"back_from_cross", 3, 99}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AccountReplies, AShortServerNumberChangesNothing) {
+  Px_SelectServer->Show();
+  EXPECT_THROW(Receive(TBodyBuilder(1, 9)), EReaderError);
+  EXPECT_TRUE(Px_SelectServer->Visible);
+  EXPECT_FALSE(Px_IDPassored->Visible);
+}
+
+class TransferRefusals : public AccountReplies, public ::testing::WithParamInterface<TextCase> {};
+
+TEST_P(TransferRefusals, ShowTheReason) {
+  const TextCase& c = GetParam();
+  Receive(TBodyBuilder(46, 2).U8(c.result));
+  EXPECT_EQ(Px_MsgPanel->Visible, c.text != nullptr);
+  if (c.text) {
+    EXPECT_EQ(Px_MsgPanel->Text, cp874(c.text));
+    EXPECT_EQ(Px_MsgPanel->DisplayMs, 2000u);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reasons, TransferRefusals,
+    ::testing::Values(TextCase{"closed", 1, "Server นี้ยังไม่เปิด Function ไร้ขอบเขตชั่วคราว"},
+                      TextCase{"here_already", 2, "ท่านอยู่ใน Server นี้แล้ว"},
+                      TextCase{"too_soon", 3, "เวลาที่รอโยกย้ายยังไม่ครบกำหนด"},
+                      TextCase{"busy", 4, "ระหว่างทำกิจกรรมจะโยกย้ายไม่ได้"},
+                      TextCase{"none", 0, nullptr}, TextCase{"unknown", 9, nullptr}),
+    CaseName);
+
+TEST_F(AccountReplies, TransferOfferAsksWithTheServersNameAndYesAccepts) {
+  folder_.Write("SERVER.INI", "3.South*10.0.0.7*x\r\n95.Temp*10.0.0.9\r\n");
+  Receive(TBodyBuilder(46, 3).U8(3));
+  EXPECT_TRUE(Px_AskPanel->Visible);
+  EXPECT_EQ(Px_AskPanel->Text, cp874("แน่ใจว่าต้องการโยกย้ายไป server: ") + "3.South");
+  EXPECT_EQ(SedQueue->Count(), 0);
+  Px_AskPanel->OnNo();
+  EXPECT_EQ(SedQueue->Count(), 0);
+  Px_AskPanel->OnYes();
+  ASSERT_EQ(SedQueue->Count(), 1);
+  EXPECT_EQ(SentBody(0), std::string("\x2E\x01", 2));
+}
+
+struct ResultCase {
+  const char* name;
+  uint8_t r1, r2;
+  const char* text;
+};
+void PrintTo(const ResultCase& c, std::ostream* os) {
+  *os << c.name;
+}
+class TransferResults : public AccountReplies, public ::testing::WithParamInterface<ResultCase> {};
+
+TEST_P(TransferResults, BetweenOrdinaryServersOnlyTell) {
+  const ResultCase& c = GetParam();
+  folder_.Write("SERVER.INI", "3.South*10.0.0.7*x\r\n");
+  ServerNo = 5;
+  Receive(TBodyBuilder(46, 1).U8(3).U8(c.r1).U8(c.r2));
+  EXPECT_EQ(Px_MsgPanel->Text, cp874(c.text));
+  EXPECT_EQ(Px_MsgPanel->DisplayMs, 2000u);
+  EXPECT_EQ(SedQueue->Count(), 0);
+  EXPECT_EQ(FCtrl->TransferWait, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Results, TransferResults,
+    ::testing::Values(ResultCase{"moved", 2, 3, "ย้ายชื่อถึง 3.South สำเร็จ"},
+                      ResultCase{"moved_again", 0, 7, "ย้ายชื่อถึง 3.South สำเร็จ"},
+                      ResultCase{"full", 2, 1, "ย้ายชื่อล้มเหลว:จำนวนคนที่ย้ายไปServerเป้าหมายเต็มแล้ว"},
+                      ResultCase{"busy_and_saving", 3, 9,
+                                 "ย้ายชื่อล้มเหลว:Serverเป้าหมายกำลังยุ่ง...:กำลังบันทึกข้อมูลการโยกย้ายลงใน "
+                                 "Server เป้าหมาย "},
+                      ResultCase{"unlisted", 6, 0, "ย้ายชื่อล้มเหลว"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AccountReplies, TransferToACrossServerWithoutAnAddressTellsTheListIsWrong) {
+  folder_.Write("SERVER.INI", "95.Temp*\r\n");
+  ServerNo = 5;
+  Receive(TBodyBuilder(46, 1).U8(95).U8(1).U8(2));
+  EXPECT_EQ(TransferToServerNo, 95);
+  EXPECT_EQ(TransferFromServerNo, 5);
+  EXPECT_EQ(FCtrl->TransferWait, 1);
+  EXPECT_EQ(Px_MsgPanel->Text, cp874("รูปแบบServer.iniผิดพลาด โปรดล๊อคอินใหม่"));
+  EXPECT_EQ(SedQueue->Count(), 0);
+}
+
+TEST_F(AccountReplies, GameMasterNoticeFiveDoesNothing) {
+  EXPECT_NO_THROW(Receive(TBodyBuilder(199, 5)));
+  EXPECT_NO_THROW(Receive(TBodyBuilder(56, 1)));
+  EXPECT_EQ(SedQueue->Count(), 0);
+  EXPECT_FALSE(Px_MsgPanel->Visible);
+  EXPECT_TRUE(TalkMsgForm->Lines.empty());
+}
+}  // namespace

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/body_reader.h"
+#include "games/apparatus_menu.h"
+#include "games/bi_da_xiao.h"
+#include "games/lotto_manager.h"
+#include "games/machine_manager.h"
+#include "games/managers.h"
+#include "games/sbd_manager.h"
+#include "games/slot_form.h"
+#include "games/zm_chess_main.h"
+#include "platform/codepage.h"
+#include "tests/core/dispatch_fixture.h"
+#include "tools/body_builder.h"
+#include "ui/talk_msg_form.h"
+#include "world/player.h"
+
+namespace {
+
+// The mini-game manager, the mechanism box, the slot machine and the message panel, made fresh
+// for each test.
+class GameMessages : public DispatcherTest {
+ protected:
+  void SetUp() override {
+    DispatcherTest::SetUp();
+    Own(Px_MsgPanel);
+    Own(SportManage);
+    Own(Tq_ApparatusMenu);
+    Own(Nz_Slotform);
+  }
+  void TearDown() override { DispatcherTest::TearDown(); }
+  // Which game objects exist: big/small, three dice, chess-piece cards, lotto, lotto machine.
+  static std::vector<bool> Games() {
+    return {Oy_BiDaXiao != nullptr, SBDManager != nullptr, Oy_ZMChessMain != nullptr,
+            LottoManager != nullptr, MachineManager != nullptr};
+  }
+
+ private:
+};
+
+struct StartCase {
+  const char* name;
+  uint8_t kind;
+  uint8_t tableClass;
+  std::vector<bool> games;
+  int32_t stake;  // of the chess-piece table, when it runs
+};
+void PrintTo(const StartCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class GameStarts : public GameMessages, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(GameStarts, MakeTheGameOfTheKindAndSetTheTableStake) {
+  const StartCase& c = GetParam();
+  Receive(TBodyBuilder(57, 1).U8(c.kind).U8(c.tableClass));
+  EXPECT_EQ(Games(), c.games);
+  EXPECT_EQ(SportManage->GameKind, c.games == std::vector<bool>(5, false) ? 0 : c.kind);
+  if (Oy_ZMChessMain) {
+    EXPECT_EQ(Oy_ZMChessMain->Stake, c.stake);
+  }
+}
+
+const std::vector<bool> kNone(5, false);
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, GameStarts,
+    ::testing::Values(
+        StartCase{"big_small_ignores_the_class", 1, 2, {true, false, false, false, false}, 0},
+        StartCase{"three_dice", 2, 1, {false, true, false, false, false}, 0},
+        StartCase{"chess_small_table", 3, 1, {false, false, true, false, false}, 100},
+        StartCase{"chess_big_table", 3, 2, {false, false, true, false, false}, 1000},
+        StartCase{"chess_other_table", 3, 3, {false, false, true, false, false}, 0},
+        StartCase{"lotto", 4, 0, {false, false, false, true, false}, 0},
+        StartCase{"kind_5_has_no_game", 5, 1, kNone, 0},
+        StartCase{"lotto_machine", 6, 1, {false, false, false, false, true}, 0},
+        StartCase{"kind_0", 0, 1, kNone, 0}, StartCase{"kind_255", 255, 1, kNone, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GameMessages, OneGameRunsAtATimeAndEndsAtTheServersWord) {
+  Receive(TBodyBuilder(57, 1).U8(2).U8(0));
+  Receive(TBodyBuilder(57, 1).U8(4).U8(0));
+  EXPECT_EQ(Games(), (std::vector<bool>{false, false, false, true, false}));
+  EXPECT_EQ(SportManage->GameKind, 4);
+  Receive(TBodyBuilder(57, 2));
+  EXPECT_EQ(Games(), kNone);
+  EXPECT_EQ(SportManage->GameKind, 0);
+}
+
+TEST_F(GameMessages, GameStartWithoutItsTableClassStartsNothing) {
+  EXPECT_THROW(Receive(TBodyBuilder(57, 1).U8(3)), EReaderError);
+  EXPECT_EQ(Games(), kNone);
+}
+
+TEST_F(GameMessages, GameMessagesWithoutTheirGameAreDropped) {
+  const std::string body(8, '\x01');
+  for (uint8_t code : {58, 59, 60, 61})
+    for (uint8_t sub : {1, 2, 3, 4, 7, 8, 9})
+      EXPECT_NO_THROW(FConnect->Receive(code, std::string(1, char(sub)) + body));
+  EXPECT_EQ(Games(), kNone);
+}
+
+class GamePanelTexts : public GameMessages, public ::testing::WithParamInterface<PanelCase> {};
+
+TEST_P(GamePanelTexts, ShowTheTextOfTheByteForItsTime) {
+  Receive(GetParam().body);
+  ExpectPanel(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Notices, GamePanelTexts,
+    ::testing::Values(
+        PanelCase{"hall_closed", Sub(57, 3, 1), "ขณะนี้งดใช้ Function นี้", 1200},
+        PanelCase{"hall_closed_to_player", Sub(57, 3, 2), "ผู้เล่นนี้ขณะนี้งดใช้ Function นี้", 1200},
+        PanelCase{"hall_reason_3", Sub(57, 3, 3), nullptr, 0},
+        PanelCase{"lotto_prize_hours", Sub(61, 5, 1),
+                  "เวลาแลกรางวัลคือ 20:00 ของวันออกรางวัลถึงก่อน18:00 ของวันออกรางวัลงวดหน้า!", 2200},
+        PanelCase{"lotto_too_much_money", Sub(61, 5, 2), "บนตัวท่านมีเงินมากเกินไปแล้ว", 1200},
+        PanelCase{"lotto_not_drawn", Sub(61, 5, 4), " งวดนี้ยังไม่ออกรางวัลนะ", 1200},
+        PanelCase{"lotto_maintenance", Sub(61, 5, 8),
+                  " ขณะนี้กำลังบำรุงรักษาเครื่องออกสลากสุดสุขสันต์ โปรดรอสักครู่!", 1200},
+        PanelCase{"lotto_bag_full", Sub(61, 5, 9), "เนื่องจากคอลัมน์สิ่งของเต็มแล้ว,จะให้เสริมในวันถัดไป",
+                  1200},
+        PanelCase{"lotto_reason_0", Sub(61, 5, 0), nullptr, 0},
+        PanelCase{"lotto_reason_10", Sub(61, 5, 10), nullptr, 0},
+        PanelCase{"hole_busy", Sub(66, 14, 1), "Serverกำลังยุ่ง โปรดรอสักครู่จึงทดลองใหม่", 1500},
+        PanelCase{"hole_no_points", Sub(66, 14, 2), "คะแนนไม่พอ โปรดเพิ่มคะแนนของท่าน", 1500},
+        PanelCase{"hole_reason_3", Sub(66, 14, 3), nullptr, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GameMessages, MechanismBoxStartsStopsAndOpensUnlessBusy) {
+  Receive(TBodyBuilder(65, 1));
+  EXPECT_EQ(Tq_ApparatusMenu->AutoMode, 1);
+  Receive(TBodyBuilder(65, 2));
+  EXPECT_EQ(Tq_ApparatusMenu->AutoMode, 0);
+  Tq_ApparatusMenu->Busy = 1;
+  Receive(TBodyBuilder(65, 5));
+  EXPECT_FALSE(Tq_ApparatusMenu->Visible);
+  Tq_ApparatusMenu->Busy = 0;
+  Receive(TBodyBuilder(65, 5));
+  EXPECT_TRUE(Tq_ApparatusMenu->Visible);
+}
+
+TEST_F(GameMessages, PlayerBytesOfTheRaceAndTheChildComeFromOffsetTwo) {
+  Receive(TBodyBuilder(70, 8).U8(5).U8(9));
+  EXPECT_EQ(Player->DragonBoatState, 5);
+  Receive(TBodyBuilder(69, 11).U8(3).U8(9));
+  EXPECT_EQ(Player->ChildState, 3);
+  EXPECT_THROW(Receive(TBodyBuilder(70, 8)), EReaderError);
+  EXPECT_EQ(Player->DragonBoatState, 5);
+}
+
+TEST_F(GameMessages, SlotMachineOpensWithoutABody) {
+  Receive(TBodyBuilder(72, 4));
+  EXPECT_TRUE(Nz_Slotform->Visible);
+}
+
+class GamesWithoutOwners : public DispatcherTest {};
+
+// Without any of the owners every case still reads only what is there and changes nothing else.
+TEST_F(GamesWithoutOwners, EveryCaseDoesNoHarm) {
+  const std::string zeros(40, '\0');
+  for (uint8_t code : {57, 58, 59, 60, 61, 62, 63, 65, 66, 67, 69, 70, 72})
+    for (int sub = 0; sub < 256; ++sub)
+      EXPECT_NO_THROW(FConnect->Receive(code, std::string(1, char(sub)) + zeros))
+          << int(code) << "/" << sub;
+  EXPECT_EQ(SedQueue->Count(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,414 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/body_reader.h"
+#include "core/time_helpers.h"
+#include "hud/input_bar.h"
+#include "hud/main_status.h"
+#include "platform/codepage.h"
+#include "social/army_command.h"
+#include "social/army_list.h"
+#include "social/army_weapon_bank.h"
+#include "social/couple_list.h"
+#include "social/donate_form.h"
+#include "social/invatation.h"
+#include "social/managers.h"
+#include "social/read_mail_form.h"
+#include "social/wedding_friend_list.h"
+#include "social/windows.h"
+#include "tests/core/dispatch_fixture.h"
+#include "tools/body_builder.h"
+#include "ui/talk_msg_form.h"
+#include "world/humans.h"
+#include "world/player.h"
+
+namespace {
+
+// The army, alliance and marriage owners the messages reach, made fresh for each test.
+class OrganMessages : public DispatcherTest {
+ protected:
+  void SetUp() override {
+    DispatcherTest::SetUp();
+    Own(Px_MsgPanel);
+    Own(TalkMsgForm);
+    Own(OrganManage);
+    Own(Px_InputBar);
+    Own(Px_MainStatus);
+    Own(Px_ArmyForm);
+    Own(Vu_ICQList);
+    Own(Px_AllyListForm);
+    Own(Px_ArmyList);
+    Own(Px_ArmyCommand);
+    Own(Px_DonateForm);
+    Own(Px_ArmyWeaponBank);
+    Own(ArmyMailReader);
+    Own(Px_CoupleList);
+    Own(Px_WeddingFriendList);
+    Own(Px_Invatation);
+    Own(WHumManage);
+    Player->Id = 500;
+  }
+  void TearDown() override {
+    for (TWorldPlayer*& p : WorldPlayers) {
+      delete p;
+      p = nullptr;
+    }
+    DispatcherTest::TearDown();
+  }
+  static std::vector<std::string> ChatTexts() {
+    std::vector<std::string> texts;
+    for (const TTalkMsgForm::TTalkLine& line : TalkMsgForm->Lines) {
+      EXPECT_EQ(line.SpeakerId, 0);
+      EXPECT_EQ(line.Channel, 0);
+      texts.push_back(line.Text);
+    }
+    return texts;
+  }
+  static double Day(uint16_t y, uint16_t m, uint16_t d) {
+    TDateTime date = 0;
+    EXPECT_TRUE(EncodeDateChecked(y, m, d, date));
+    return date;
+  }
+
+ private:
+};
+
+class OrganPanelTexts : public OrganMessages, public ::testing::WithParamInterface<PanelCase> {};
+
+TEST_P(OrganPanelTexts, ShowTheTextOfTheByteForItsTime) {
+  Receive(GetParam().body);
+  ExpectPanel(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, OrganPanelTexts,
+    ::testing::Values(
+        PanelCase{"army_mail_full", TBodyBuilder(39, 20), "ตู้ Mail ของกลุ่มเต็มแล้ว!!", 1200},
+        PanelCase{"siege_leave", Sub(39, 29, 1),
+                  "ในช่วงเวลาสงครามโจมตีเมืองไม่สามารถใช้ความสามารถ ออกจาก", 2000},
+        PanelCase{"siege_delete_character", Sub(39, 29, 4),
+                  "ในช่วงเวลาสงครามโจมตีเมืองผู้เล่นไม่สามารถลบตัวละคร", 2000},
+        PanelCase{"siege_hand_over", Sub(39, 29, 9),
+                  "ในช่วงเวลาสงครามโจมตีเมืองไม่สามารถใช้ความสามารถโอนตำแหน่งกองทัพ", 2000},
+        PanelCase{"siege_reason_0", Sub(39, 29, 0), nullptr, 0},
+        PanelCase{"siege_reason_10", Sub(39, 29, 10), nullptr, 0},
+        PanelCase{"alliance_offer", Sub(43, 6, 1), "ในช่วงเวลาสงครามโจมตีเมืองไม่สามารถเป็นพันธมิตรกับผู้อื่น",
+                  2000},
+        PanelCase{"alliance_leave", Sub(43, 6, 3), "ในช่วงเวลาสงครามโจมตีเมืองไม่สามารถออกจากพันธมิตร",
+                  2000},
+        PanelCase{"alliance_reason_4", Sub(43, 6, 4), nullptr, 0},
+        PanelCase{"wedding_same_sex", Sub(45, 1, 1), "ไม่สามารถเป็นเพศเดียวกัน", 2000},
+        PanelCase{"wedding_no_token", Sub(45, 1, 5), "มีผู้ไม่มีสัญลักษณ์แต่งงาน", 2000},
+        PanelCase{"wedding_other", Sub(45, 1, 255), "ผิดพลาดนอกเหนือ", 2000},
+        PanelCase{"wedding_result_6", Sub(45, 1, 6), nullptr, 0},
+        PanelCase{"divorce_single", TBodyBuilder(45, 2).I32(7).U8(1), "ผู้เล่นตัวผู้เดียว", 2000},
+        PanelCase{"divorce_other", TBodyBuilder(45, 2).I32(7).U8(255), "ผิดพลาดนอกเหนือ", 2000},
+        PanelCase{"divorce_result_2", TBodyBuilder(45, 2).I32(7).U8(2), nullptr, 0},
+        PanelCase{"gift_sent", Sub(45, 6, 0), "ส่งมอบเงินของขวัญสำเร็จ", 2000},
+        PanelCase{"gift_no_money", Sub(45, 6, 3), "ท่านไม่มีเงินมากอย่างนี้ที่จะสามารถใช้ได้ ", 2000},
+        PanelCase{"gift_other", Sub(45, 6, 255), "ผิดพลาดนอกเหนือ", 2000},
+        PanelCase{"gift_result_4", Sub(45, 6, 4), nullptr, 0},
+        PanelCase{"proposal_refused", Sub(45, 8, 2), "ฝ่ายตรงข้าม ไม่ยินยอมเป็นสามีภรรยากับท่าน ", 2000},
+        PanelCase{"proposal_answer_1", Sub(45, 8, 1), nullptr, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OrganMessages, ArmyRecordRefreshesWhatIsShownAndWarnsOfADissolution) {
+  OrganManage->MemberAdded(11);
+  OrganManage->DissolveDate = Day(2026, 3, 5);
+  Vu_ICQList->Show();
+  Vu_ICQList->Page = 1;
+  Px_ArmyForm->Show();
+  Receive(TBodyBuilder(39, 2));
+  EXPECT_EQ(Vu_ICQList->MailLayout, 1);
+  EXPECT_EQ(Vu_ICQList->Rows, std::vector<int32_t>{11});
+  EXPECT_TRUE(Px_InputBar->Extended);
+  EXPECT_EQ(Px_ArmyForm->MemberCount, 1u);
+  EXPECT_EQ(ChatTexts(), std::vector<std::string>{
+                             cp874("โปรดระวัง เนื่องจากสมาชิกระดับ 15 ขึ้นไปในกองทัพของท่านมีไม่ถึง 10 คน จะ") +
+                             "2026/3/5" + cp874("สลาย")});
+}
+
+TEST_F(OrganMessages, ArmyRecordLeavesHiddenWindowsAndSaysNothingWithoutADate) {
+  OrganManage->MemberAdded(11);
+  Vu_ICQList->Page = 1;
+  Receive(TBodyBuilder(39, 2));
+  EXPECT_EQ(Vu_ICQList->MailLayout, 0);
+  EXPECT_TRUE(Vu_ICQList->Rows.empty());
+  EXPECT_EQ(Px_ArmyForm->MemberCount, 0u);
+  EXPECT_TRUE(Px_InputBar->Extended);
+  EXPECT_TRUE(TalkMsgForm->Lines.empty());
+}
+
+TEST_F(OrganMessages, DissolveDateIsStoredShownAndTold) {
+  Receive(TBodyBuilder(39, 16).Double(Day(2027, 12, 31) + 0.75));
+  EXPECT_EQ(OrganManage->DissolveDate, Day(2027, 12, 31) + 0.75);
+  EXPECT_EQ(Px_ArmyForm->DissolveDate, Day(2027, 12, 31) + 0.75) << "refreshed while hidden too";
+  Receive(TBodyBuilder(39, 16).Double(0.0));
+  EXPECT_EQ(OrganManage->DissolveDate, 0.0);
+  EXPECT_EQ(ChatTexts(),
+            (std::vector<std::string>{
+                cp874("โปรดระวัง เนื่องจากสมาชิกระดับ 15 ขึ้นไปในกองทัพของท่านมีไม่ถึง 10 คน จะ") +
+                    "2027/12/31" + cp874("สลาย"),
+                cp874("เนื่องจากสมาชิกระดับ 15 ขึ้นไปในกองทัพของท่านเต็ม 10 คนแล้ว จะไม่ถูกสลายอัตโนมัติ")}));
+}
+
+TEST_F(OrganMessages, DissolveNoticeWritesTheDayAsYearMonthDay) {
+  const struct {
+    double date;
+    const char* day;
+  } cases[] = {{Day(1, 1, 1), "1/1/1"},
+               {Day(9999, 12, 31) + 0.999, "9999/12/31"},
+               {Day(1850, 6, 7) - 0.5, "1850/6/7"},
+               {Day(2000, 2, 29), "2000/2/29"}};
+  for (const auto& c : cases) {
+    TalkMsgForm->Lines.clear();
+    Receive(TBodyBuilder(39, 16).Double(c.date));
+    ASSERT_EQ(TalkMsgForm->Lines.size(), 1u) << c.day;
+    EXPECT_NE(TalkMsgForm->Lines[0].Text.find(std::string(c.day) + cp874("สลาย")),
+              std::string::npos)
+        << c.day;
+  }
+}
+
+TEST_F(OrganMessages, DissolveDateBeyondTheCalendarIsStoredButNotTold) {
+  for (double date : {1e300, -1e9, 3e6, Day(1, 1, 1) - 1.0, std::nan("")}) {
+    Receive(TBodyBuilder(39, 16).Double(date));
+    EXPECT_EQ(OrganManage->DissolveDate == date, date == date);
+  }
+  EXPECT_TRUE(TalkMsgForm->Lines.empty());
+}
+
+TEST_F(OrganMessages, ArmyMailIsStoredAndTheMailIconBlinks) {
+  const double sent = Day(2026, 1, 2) + 0.5;
+  Receive(TBodyBuilder(39, 5).I32(77).Double(sent).Text(cp874("พรุ่งนี้รวมพล")));
+  ASSERT_EQ(ArmyMailReader->Mails.size(), 1u);
+  EXPECT_EQ(ArmyMailReader->Mails[0].SenderId, 77);
+  EXPECT_EQ(ArmyMailReader->Mails[0].Date, sent);
+  EXPECT_EQ(ArmyMailReader->Mails[0].Text, cp874("พรุ่งนี้รวมพล"));
+  EXPECT_TRUE(Px_InputBar->MailBlink);
+}
+
+TEST_F(OrganMessages, ArmyMailCutInItsDateChangesNothing) {
+  const std::string body = TBodyBuilder(39, 5).I32(77).Double(1.0);
+  EXPECT_THROW(Receive(body.substr(0, body.size() - 1)), EReaderError);
+  EXPECT_TRUE(ArmyMailReader->Mails.empty());
+  EXPECT_FALSE(Px_InputBar->MailBlink);
+}
+
+void ShowArmyWindows() {
+  Px_ArmyForm->Show();
+  Px_ArmyCommand->Show();
+  Px_AllyListForm->Show();
+  Px_DonateForm->Show();
+  Px_ArmyWeaponBank->Show();
+  Px_ArmyList->Show();
+  Px_MainStatus->SetArmyButton(true);
+}
+
+TEST_F(OrganMessages, AnotherMemberLeavingKeepsTheArmyWindowsOpen) {
+  OrganManage->MemberAdded(11);
+  OrganManage->MemberAdded(12);
+  ShowArmyWindows();
+  Vu_ICQList->Show();
+  Vu_ICQList->Page = 1;
+  Receive(TBodyBuilder(39, 6).I32(11));
+  EXPECT_EQ(Px_ArmyList->Rows, std::vector<int32_t>{12});
+  EXPECT_EQ(Vu_ICQList->Rows, std::vector<int32_t>{12});
+  EXPECT_TRUE(Px_ArmyForm->Visible && Px_ArmyCommand->Visible && Px_AllyListForm->Visible &&
+              Px_DonateForm->Visible && Px_ArmyWeaponBank->Visible);
+  EXPECT_EQ(Px_MainStatus->ArmyLayout, 1);
+}
+
+TEST_F(OrganMessages, ThePlayerLeavingClosesTheArmyWindows) {
+  OrganManage->MemberAdded(Player->Id);
+  ShowArmyWindows();
+  Vu_ICQList->Show();  // on the friends' page: not rebuilt
+  Vu_ICQList->Rows = {1};
+  Receive(TBodyBuilder(39, 6).I32(Player->Id));
+  EXPECT_TRUE(OrganManage->Members.empty());
+  EXPECT_EQ(Vu_ICQList->Rows, std::vector<int32_t>{1});
+  EXPECT_EQ(Px_MainStatus->ArmyLayout, 0);
+  EXPECT_FALSE(Px_ArmyForm->Visible || Px_ArmyCommand->Visible || Px_AllyListForm->Visible ||
+               Px_DonateForm->Visible || Px_ArmyWeaponBank->Visible);
+  EXPECT_TRUE(Px_ArmyList->Visible) << "the member list is only refreshed";
+}
+
+TEST_F(OrganMessages, NewMemberShowsInTheListsThatAreOpen) {
+  Vu_ICQList->Show();
+  Vu_ICQList->Page = 1;
+  Receive(TBodyBuilder(39, 8).I32(-3));
+  EXPECT_EQ(Vu_ICQList->Rows, std::vector<int32_t>{-3});
+  EXPECT_TRUE(Px_ArmyList->Rows.empty()) << "hidden, so not rebuilt";
+  Px_ArmyList->Show();
+  Receive(TBodyBuilder(39, 8).I32(4));
+  EXPECT_EQ(Px_ArmyList->Rows, (std::vector<int32_t>{-3, 4}));
+}
+
+TEST_F(OrganMessages, OfficersAndPostsReachTheirMembers) {
+  OrganManage->MemberAdded(21);
+  OrganManage->MemberAdded(22);
+  Receive(TBodyBuilder(39, 12).I32(21));
+  Receive(TBodyBuilder(39, 12).I32(22));
+  Receive(TBodyBuilder(39, 13).I32(21));
+  EXPECT_EQ(OrganManage->Officers, (std::array<int32_t, 4>{0, 22, 0, 0}));
+  Receive(TBodyBuilder(39, 14).U8(3).I32(22));
+  EXPECT_EQ(OrganManage->FindMember(22)->Post, 3);
+  EXPECT_EQ(OrganManage->FindMember(21)->Post, 0);
+}
+
+TEST_F(OrganMessages, MemberTableChangesRebuildAnOpenMemberList) {
+  OrganManage->MemberAdded(5);
+  for (uint8_t sub : {23, 26, 27}) {
+    Px_ArmyList->Rows.clear();
+    Px_ArmyList->Hide();
+    Receive(TBodyBuilder(39, sub).I32(1));
+    EXPECT_TRUE(Px_ArmyList->Rows.empty()) << int(sub);
+    Px_ArmyList->Show();
+    Receive(TBodyBuilder(39, sub).I32(1));
+    EXPECT_EQ(Px_ArmyList->Rows, std::vector<int32_t>{5}) << int(sub);
+  }
+}
+
+struct ResourceCase {
+  uint8_t sub;
+  size_t kind;
+};
+
+TEST_F(OrganMessages, DroppingAResourceClearsItsByteAndPlaysTheAction) {
+  for (const ResourceCase& c : {ResourceCase{53, 0}, ResourceCase{56, 1}, ResourceCase{59, 2}}) {
+    Player->OrgResources = {1, 2, 3};
+    Player->Action = 0;
+    Receive(TBodyBuilder(39, c.sub));
+    std::array<uint8_t, 3> left = {1, 2, 3};
+    left[c.kind] = 0;
+    EXPECT_EQ(Player->OrgResources, left) << int(c.sub);
+    EXPECT_EQ(Player->Action, 8) << int(c.sub);
+  }
+}
+
+struct AllianceLeaveCase {
+  int32_t allianceAfter;
+  uint8_t channel;
+  uint8_t channelAfter;
+};
+
+TEST_F(OrganMessages, LeavingTheAllianceMovesTheChatOffTheAllianceChannel) {
+  for (const AllianceLeaveCase& c :
+       {AllianceLeaveCase{0, 7, 2}, AllianceLeaveCase{0, 6, 6}, AllianceLeaveCase{9, 7, 7}}) {
+    OrganManage->AllianceId = c.allianceAfter;
+    Px_InputBar->Channel = c.channel;
+    Receive(TBodyBuilder(43, 3));
+    EXPECT_EQ(Px_InputBar->Channel, c.channelAfter) << int(c.channel) << " " << c.allianceAfter;
+  }
+}
+
+TEST_F(OrganMessages, WeddingSetsTheSpouseAndTheDate) {
+  const double day = Day(2026, 2, 14);
+  Receive(TBodyBuilder(45, 1).U8(0).I32(321).Double(day));
+  EXPECT_EQ(Player->SpouseId, 321);
+  EXPECT_EQ(Player->WeddingDate, day);
+  EXPECT_EQ(Px_MsgPanel->Text, cp874("แต่งงานสำเร็จ"));
+  EXPECT_EQ(Px_MsgPanel->DisplayMs, 2000u);
+}
+
+TEST_F(OrganMessages, WeddingRefusedOrCutLeavesTheMarriageAlone) {
+  Player->SpouseId = 9;
+  Player->WeddingDate = 3.0;
+  Receive(TBodyBuilder(45, 1).U8(6).I32(321).Double(1.0));
+  EXPECT_THROW(Receive(TBodyBuilder(45, 1).U8(0).I32(321).U8(0)), EReaderError);
+  EXPECT_EQ(Player->SpouseId, 9);
+  EXPECT_EQ(Player->WeddingDate, 3.0);
+  EXPECT_FALSE(Px_MsgPanel->Visible);
+}
+
+TEST_F(OrganMessages, DivorceClearsTheThreeMarriageFields) {
+  Player->SpouseId = 9;
+  Player->WeddingDate = 3.0;
+  Player->MarriageKind = 2;
+  Receive(TBodyBuilder(45, 2).I32(9).U8(0));
+  EXPECT_EQ(Player->SpouseId, 0);
+  EXPECT_EQ(Player->WeddingDate, 0.0);
+  EXPECT_EQ(Player->MarriageKind, 0);
+  EXPECT_EQ(Px_MsgPanel->Text, cp874("หย่าสำเร็จ"));
+}
+
+TEST_F(OrganMessages, MarriageFieldsAreSetTogetherOrNotAtAll) {
+  EXPECT_THROW(Receive(TBodyBuilder(45, 3).I32(44).Double(5.5)), EReaderError);
+  EXPECT_EQ(Player->SpouseId, 0);
+  Receive(TBodyBuilder(45, 3).I32(44).Double(5.5).U8(3));
+  EXPECT_EQ(Player->SpouseId, 44);
+  EXPECT_EQ(Player->WeddingDate, 5.5);
+  EXPECT_EQ(Player->MarriageKind, 3);
+  Receive(TBodyBuilder(45, 13).U8(1));
+  EXPECT_EQ(Player->MarriageKind, 1);
+}
+
+TEST_F(OrganMessages, InvitationAndCoupleWindowsOpenWithoutABody) {
+  Receive(TBodyBuilder(45, 4));
+  EXPECT_TRUE(Px_WeddingFriendList->Visible);
+  EXPECT_FALSE(Px_CoupleList->Visible);
+  Receive(TBodyBuilder(45, 5));
+  EXPECT_TRUE(Px_CoupleList->Visible);
+}
+
+TEST_F(OrganMessages, GuestGiftNamesTheGuestFromTheWorldPlayerCache) {
+  Cache(7, 1234, "สมชาย");
+  Receive(TBodyBuilder(45, 9).I32(1234).I32(-50));
+  EXPECT_EQ(Px_MsgPanel->Text, cp874("เก็บจากแขกที่มา สมชาย เงินของขวัญ -50 ตำลึง"));
+  EXPECT_EQ(Px_MsgPanel->DisplayMs, 2000u);
+  Receive(TBodyBuilder(45, 9).I32(99).I32(2000000000));
+  EXPECT_EQ(Px_MsgPanel->Text, cp874("เก็บจากแขกที่มา  เงินของขวัญ 2000000000 ตำลึง"));
+}
+
+TEST_F(OrganMessages, InvitationCardCarriesTheSenderNameAboveTheText) {
+  Cache(2100, 55, "Nok");
+  Receive(TBodyBuilder(45, 10).I32(55).Double(7.25).Text("see you"));
+  EXPECT_TRUE(Px_Invatation->Visible);
+  EXPECT_EQ(Px_Invatation->SenderId, 55);
+  EXPECT_EQ(Px_Invatation->Text, "Nok\rsee you");
+  EXPECT_EQ(Px_Invatation->Date, 7.25);
+}
+
+TEST_F(OrganMessages, CoupleListSkipsThePlayersOwnCouple) {
+  Cache(1, 1, "A");
+  Cache(2, 2, "B");
+  Px_CoupleList->AddCouple(8, 9);
+  Receive(TBodyBuilder(45, 12).I32(2).I32(Player->Id).I32(3).I32(1).I32(2));
+  ASSERT_EQ(Px_CoupleList->Couples.size(), 1u);
+  EXPECT_EQ(Px_CoupleList->Couples[0].FirstId, 1);
+  EXPECT_EQ(Px_CoupleList->Couples[0].SecondId, 2);
+  EXPECT_EQ(Px_CoupleList->Couples[0].Line, cp874("A และ B"));
+}
+
+TEST_F(OrganMessages, CoupleListCountsNoneNegativeOrCut) {
+  Px_CoupleList->AddCouple(8, 9);
+  EXPECT_THROW(Receive(TBodyBuilder(45, 12).I32(2).I32(1).I32(2).I32(3)), EReaderError);
+  EXPECT_EQ(Px_CoupleList->Couples.size(), 1u) << "a cut list leaves the old one";
+  EXPECT_THROW(Receive(TBodyBuilder(45, 12).I32(0x7FFFFFFF).I32(1).I32(2)), EReaderError);
+  EXPECT_EQ(Px_CoupleList->Couples.size(), 1u);
+  Receive(TBodyBuilder(45, 12).I32(-1).I32(1).I32(2));
+  EXPECT_TRUE(Px_CoupleList->Couples.empty());
+  Px_CoupleList->AddCouple(8, 9);
+  Receive(TBodyBuilder(45, 12).I32(0));
+  EXPECT_TRUE(Px_CoupleList->Couples.empty());
+}
+
+// Without any of the owners every case still reads only what is there and changes nothing else.
+class OrganWithoutOwners : public DispatcherTest {};
+
+TEST_F(OrganWithoutOwners, EveryCaseDoesNoHarm) {
+  const std::string zeros(40, '\0');
+  for (uint8_t code : {39, 43, 45})
+    for (int sub = 0; sub < 256; ++sub)
+      EXPECT_NO_THROW(FConnect->Receive(code, std::string(1, char(sub)) + zeros))
+          << int(code) << "/" << sub;
+  EXPECT_EQ(SedQueue->Count(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,699 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/body_reader.h"
+#include "core/cross_server.h"
+#include "core/mouse_records.h"
+#include "core/protocol.h"
+#include "core/wire_transport.h"
+#include "games/managers.h"
+#include "hud/input_bar.h"
+#include "items/managers.h"
+#include "items/tables.h"
+#include "platform/clock.h"
+#include "platform/codepage.h"
+#include "social/army_list.h"
+#include "social/managers.h"
+#include "social/windows.h"
+#include "tests/core/dispatch_fixture.h"
+#include "tools/body_builder.h"
+#include "world/events.h"
+#include "world/humans.h"
+#include "world/map.h"
+#include "world/map_frame.h"
+#include "world/player.h"
+#include "world/sky.h"
+
+namespace {
+constexpr int32_t OwnId = 5000;
+constexpr uint16_t OwnMap = 1201;
+
+// The enter message of the local player's layout.
+struct LocalEnter {
+  int32_t id = OwnId;
+  uint16_t map = OwnMap;
+  uint16_t x = 400, y = 300;
+  std::vector<uint16_t> items;
+  uint8_t suffix = 0;
+  std::string name = "Somchai";
+};
+
+std::string LocalEnterBody(const LocalEnter& m) {
+  TBodyBuilder b(3);
+  b.I32(m.id).U8(1).U8(2).U8(3).U16(m.map).U16(m.x).U16(m.y).U8(4).U8(5).U8(6);
+  b.I32(123456789).I32(987654321).U8(uint8_t(m.items.size()));
+  for (uint16_t item : m.items) b.U16(item);
+  b.U16(77).U8(8).U8(9).U8(m.suffix).U8(10).U8(11).Text(m.name);
+  return b;
+}
+
+// The enter message of another character (code 3 or 4).
+struct OtherEnter {
+  uint8_t code = 3;
+  int32_t id = 7001;
+  uint16_t map = OwnMap;
+  uint16_t x = 120, y = 80;
+  uint8_t model = 6;
+  uint8_t suffix = 0;
+  std::string name = "Niran";
+};
+
+std::string OtherEnterBody(const OtherEnter& m) {
+  TBodyBuilder b(m.code);
+  b.I32(m.id).U8(2).U8(24).U8(35).U8(1).U8(0).U16(m.map).U16(m.x).U16(m.y).U8(4).U8(5);
+  b.U8(m.model).I32(111111111).I32(222222222).U8(1).U16(900);
+  b.U16(12).U8(3).U8(0x8C).U8(4).U8(m.suffix).U8(7).U8(8).Text(m.name);
+  return b;
+}
+
+// A frame as the send queue holds it: F4 44, the length, the body.
+std::string Frame(const std::string& body) {
+  return std::string("\xF4\x44", 2) + char(body.size()) + '\0' + body;
+}
+
+bool Sent(const std::string& body) {
+  for (int i = 0; i < SedQueue->Count(); ++i)
+    if ((*SedQueue)[i] == Frame(body)) return true;
+  return false;
+}
+
+class WorldPresence : public DispatcherTest {
+ protected:
+  void SetUp() override {
+    DispatcherTest::SetUp();
+    HumManage = new THumManage;
+    WHumManage = new TWHumManage;
+    EventManage = new TEventManage;
+    CloudManage = new TPx_CloudManage;
+    Px_InputBar = new TPx_InputBar;
+    MouseInfo = new TMouseInfo;
+    LifeManage = new TLifeManage;
+    Ep_Scene = new TEp_Scene;
+    px_MapFrame = new Tpx_MapFrame;
+    WorldPlayers[0] = new TWorldPlayer;
+    Player->Id = OwnId;
+    Player->MapNo = OwnMap;
+    FCtrl->LoggedIn = 1;
+    ServerNo = 3;
+  }
+  void TearDown() override {
+    HumManage->ClearPlayers();
+    for (TWorldPlayer*& w : WorldPlayers) {
+      delete w;
+      w = nullptr;
+    }
+    delete px_MapFrame;
+    px_MapFrame = nullptr;
+    delete Ep_Scene;
+    Ep_Scene = nullptr;
+    delete LifeManage;
+    LifeManage = nullptr;
+    delete MouseInfo;
+    MouseInfo = nullptr;
+    delete Px_InputBar;
+    Px_InputBar = nullptr;
+    delete CloudManage;
+    CloudManage = nullptr;
+    delete EventManage;
+    EventManage = nullptr;
+    delete WHumManage;
+    WHumManage = nullptr;
+    delete HumManage;
+    HumManage = nullptr;
+    ServerNo = 0;
+    DispatcherTest::TearDown();
+  }
+  void Rx(const std::string& body) { FConnect->Receive(uint8_t(body[0]), body.substr(1)); }
+  TPlayers* PlayerOf(int32_t id) {
+    const int32_t k = HumManage->IndexOfId(id);
+    return k == 0 ? nullptr : Players[size_t(k)];
+  }
+};
+
+TEST_F(WorldPresence, LocalEntryWithoutItemsStoresTheCharacterAndEntersTheMap) {
+  Rx(LocalEnterBody({}));
+  const TPlayer& p = *Player;
+  EXPECT_TRUE(p.Present);
+  EXPECT_EQ(p.BodyKind, 1);
+  EXPECT_EQ(p.LuckState1, 2);
+  EXPECT_EQ(p.LuckState2, 3);
+  EXPECT_EQ(p.MapNo, OwnMap);
+  EXPECT_EQ(p.X, 400);
+  EXPECT_EQ(p.Y, 300);
+  EXPECT_EQ(p.Look1, 4);
+  EXPECT_EQ(p.Look2, 5);
+  EXPECT_EQ(p.ModelNo, 6);
+  // With no worn item the arena fields stand at offsets 26-29 and the name at 33.
+  EXPECT_EQ(p.ArenaWins, 77);
+  EXPECT_EQ(p.ArenaRank, 8);
+  EXPECT_EQ(p.ChallengeWins, 9);
+  EXPECT_EQ(p.CartKind, 10);
+  EXPECT_EQ(p.CartByte, 11);
+  EXPECT_EQ(p.Name, "Somchai");
+  EXPECT_EQ(FCtrl->InWorld, 1);
+  EXPECT_TRUE(Sent(std::string("\x25\x01", 2))) << "the entered-the-world request";
+  EXPECT_EQ(CloudManage->Builds, 1);
+  EXPECT_EQ(CloudManage->Direction, 32);
+  EXPECT_EQ(CloudManage->Speed, 3);
+}
+
+TEST_F(WorldPresence, LocalEntryKeepsItsLookInTheOwnCacheEntry) {
+  Rx(LocalEnterBody({}));
+  const TPlayer& p = *Player;
+  // Groups 1 and 5, units digit first; digits 24-26 are copied over 42-44.
+  EXPECT_EQ(p.Appearance[0], 9);
+  EXPECT_EQ(p.Appearance[8], 1);
+  EXPECT_EQ(p.Appearance[36], 1);
+  EXPECT_EQ(p.Appearance[41], 6);
+  EXPECT_EQ(p.Appearance[42], 0);
+  EXPECT_EQ(p.Appearance[44], 0);
+  const TWorldPlayer& own = *WorldPlayers[0];
+  EXPECT_EQ(own.Appearance, p.Appearance);
+  EXPECT_EQ(own.BodyKind, 1);
+  EXPECT_EQ(own.Look1, 4);
+  EXPECT_EQ(own.Look2, 5);
+  EXPECT_EQ(own.ModelNo, 6);
+}
+
+TEST_F(WorldPresence, WornItemsMoveTheFieldsBehindThem) {
+  LocalEnter m;
+  m.items = {501, 502, 503};
+  Rx(LocalEnterBody(m));
+  EXPECT_EQ(Player->ArenaWins, 77);
+  EXPECT_EQ(Player->CartByte, 11);
+  EXPECT_EQ(Player->Name, "Somchai");
+}
+
+TEST_F(WorldPresence, TheFirstEntryAfterTheLoginNamesTheLocalPlayer) {
+  FCtrl->LoggedIn = 0;
+  Player->Id = 0;
+  Player->LoginId = OwnId;
+  Rx(LocalEnterBody({}));
+  EXPECT_EQ(FCtrl->LoggedIn, 1);
+  EXPECT_EQ(Player->Id, OwnId);
+  EXPECT_TRUE(Player->Present) << "the message took the local layout";
+  EXPECT_EQ(FCtrl->InWorld, 1);
+}
+
+TEST_F(WorldPresence, TheCloudSwitchKeepsTheCloudsAsTheyAre) {
+  Player->CloudSwitch = 1;
+  Rx(LocalEnterBody({}));
+  EXPECT_EQ(CloudManage->Builds, 0);
+}
+
+struct NameCase {
+  const char* label;
+  uint8_t serverNo;
+  std::string name;
+  uint8_t suffix;
+  std::string shown;
+};
+void PrintTo(const NameCase& c, std::ostream* os) {
+  *os << c.label;
+}
+
+class WorldPresenceNames : public WorldPresence, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(WorldPresenceNames, CrossServersShowTheHomeServer) {
+  const NameCase& c = GetParam();
+  ServerNo = c.serverNo;
+  LocalEnter local;
+  local.name = c.name;
+  local.suffix = c.suffix;
+  Rx(LocalEnterBody(local));
+  EXPECT_EQ(Player->Name, c.shown);
+  OtherEnter other;
+  other.name = c.name;
+  other.suffix = c.suffix;
+  Rx(OtherEnterBody(other));
+  ASSERT_NE(PlayerOf(other.id), nullptr);
+  EXPECT_EQ(PlayerOf(other.id)->Name, c.shown);
+  EXPECT_EQ(WHumManage->GetById(other.id)->Name, c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorldPresenceServers, WorldPresenceNames,
+    ::testing::Values(NameCase{"home_server", 3, "Somchai", 7, "Somchai"},
+                      NameCase{"cross_server", 92, "Somchai", 7, "Somchai-7"},
+                      NameCase{"cross_server_above_100", 195, "Ann", 12, "Ann-12"},
+                      NameCase{"cut_to_16", 90, "ABCDEFGHIJKLMNO", 7, "ABCDEFGHIJKLMNO-"},
+                      NameCase{"long_name_at_home", 3, "ABCDEFGHIJKLMNOPQRS", 0,
+                               "ABCDEFGHIJKLMNOP"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+struct StaffCase {
+  const char* label;
+  int32_t id;
+  bool staff;
+};
+void PrintTo(const StaffCase& c, std::ostream* os) {
+  *os << c.label;
+}
+
+class WorldPresenceStaff : public WorldPresence, public ::testing::WithParamInterface<StaffCase> {};
+
+TEST_P(WorldPresenceStaff, StaffShowTheStaffFigure) {
+  const StaffCase& c = GetParam();
+  Player->Id = c.id;
+  LocalEnter local;
+  local.id = c.id;
+  Rx(LocalEnterBody(local));
+  EXPECT_EQ(Player->BodyKind, c.staff ? 0 : 1);
+  EXPECT_EQ(Player->ModelNo, c.staff ? 120 : 6);
+  EXPECT_EQ(WorldPlayers[0]->ModelNo, 6) << "the own cache entry keeps the message's figure";
+
+  OtherEnter other;
+  other.id = c.id + 1;
+  Rx(OtherEnterBody(other));
+  const TPlayers* h = PlayerOf(other.id);
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(h->BodyKind, c.staff ? 0 : 2);
+  EXPECT_EQ(h->ModelNo, c.staff ? 120 : 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(WorldPresenceIds, WorldPresenceStaff,
+                         ::testing::Values(StaffCase{"first_staff", 100, true},
+                                           StaffCase{"last_staff", 399, true},
+                                           StaffCase{"special_not_staff", 5, false},
+                                           StaffCase{"ordinary", 5000, false}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(WorldPresence, AnotherCharacterOnTheMapJoinsThePlayerTable) {
+  for (uint8_t code : {3, 4}) {
+    OtherEnter m;
+    m.code = code;
+    m.id = 7000 + code;
+    Rx(OtherEnterBody(m));
+    const TPlayers* h = PlayerOf(m.id);
+    ASSERT_NE(h, nullptr) << int(code);
+    EXPECT_TRUE(h->Present);
+    EXPECT_EQ(h->Name, "Niran");
+    EXPECT_EQ(h->X, 120);
+    EXPECT_EQ(h->Y, 80);
+    EXPECT_EQ(h->Stats[24], 24);
+    EXPECT_EQ(h->Stats[35], 35);
+    EXPECT_EQ(h->ArenaWins, 12);
+    EXPECT_EQ(h->ArenaRank, 3);
+    EXPECT_EQ(h->ChallengeWins, 4);
+    EXPECT_EQ(h->CartKind, 7);
+    EXPECT_EQ(h->CartByte, 8);
+    const TWorldPlayer* w = WHumManage->GetById(m.id);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->CacheByte8C, 0x8C);
+    EXPECT_EQ(w->MapNo, OwnMap);
+    ASSERT_EQ(w->WornItems.size(), 1u);
+    EXPECT_EQ(w->WornItems[0], 900);
+  }
+  EXPECT_EQ(HumManage->PresentCount, 2);
+  EXPECT_FALSE(Player->Present) << "nothing of the local player changes";
+  EXPECT_EQ(SedQueue->Count(), 0);
+}
+
+TEST_F(WorldPresence, AFriendArmyMemberOrAllyEnteringRefreshesItsList) {
+  Vu_ICQList = new TVu_ICQList;
+  OrganManage = new THx_OrganManage;
+  Px_ArmyList = new TPx_ArmyList;
+  Px_AllyListForm = new TPx_AllyListForm;
+  Vu_ICQList->FriendIds = {7001};
+  Vu_ICQList->Page = 1;  // the page that lists the army members
+  OrganManage->Members = {{7002, 0}};
+  OrganManage->AllyMemberIds = {7003};
+  Px_AllyListForm->Visible = true;
+  auto enter = [&](uint8_t code, int32_t id) {
+    OtherEnter m;
+    m.code = code;
+    m.id = id;
+    Rx(OtherEnterBody(m));
+  };
+  enter(4, 7001);
+  EXPECT_TRUE(Vu_ICQList->Rows.empty()) << "coming into view refreshes nothing";
+  enter(3, 7001);
+  EXPECT_EQ(Vu_ICQList->Rows, std::vector<int32_t>{7002});
+  enter(3, 7002);
+  EXPECT_TRUE(Px_ArmyList->Rows.empty()) << "a hidden member list stays as it is";
+  Px_ArmyList->Visible = true;
+  enter(3, 7002);
+  EXPECT_EQ(Px_ArmyList->Rows, std::vector<int32_t>{7002});
+  enter(3, 7003);
+  EXPECT_EQ(Px_AllyListForm->Rebuilds, 1);
+  Px_AllyListForm->Visible = false;
+  enter(3, 7003);
+  EXPECT_EQ(Px_AllyListForm->Rebuilds, 1);
+  delete Px_AllyListForm;
+  Px_AllyListForm = nullptr;
+  delete Px_ArmyList;
+  Px_ArmyList = nullptr;
+  delete OrganManage;
+  OrganManage = nullptr;
+  delete Vu_ICQList;
+  Vu_ICQList = nullptr;
+}
+
+TEST_F(WorldPresence, AnotherCharacterElsewhereOnlyUpdatesTheCache) {
+  OtherEnter m;
+  m.map = OwnMap + 1;
+  Rx(OtherEnterBody(m));
+  EXPECT_EQ(PlayerOf(m.id), nullptr);
+  EXPECT_EQ(HumManage->PresentCount, 0);
+  ASSERT_NE(WHumManage->GetById(m.id), nullptr);
+  EXPECT_EQ(WHumManage->GetById(m.id)->MapNo, OwnMap + 1);
+}
+
+TEST_F(WorldPresence, AFullPlayerTableOnlyUpdatesTheCache) {
+  for (size_t k = 1; k <= 800; ++k) {
+    Players[k] = new TPlayers;
+    Players[k]->Id = int32_t(100000 + k);
+  }
+  HumManage->UpdateHighestSlot();
+  OtherEnter m;
+  Rx(OtherEnterBody(m));
+  EXPECT_EQ(PlayerOf(m.id), nullptr);
+  EXPECT_EQ(HumManage->PresentCount, 0);
+  EXPECT_NE(WHumManage->GetById(m.id), nullptr);
+}
+
+TEST_F(WorldPresence, ShortEnterMessagesChangeNothing) {
+  const std::string local = LocalEnterBody({});
+  const std::string other = OtherEnterBody({});
+  // Cut before the end of the fixed fields; the names at the end may be empty.
+  for (size_t keep : {size_t(3), size_t(12), size_t(30)}) {
+    EXPECT_THROW(Rx(local.substr(0, keep)), EReaderError) << keep;
+    EXPECT_THROW(Rx(other.substr(0, keep)), EReaderError) << keep;
+  }
+  EXPECT_FALSE(Player->Present);
+  EXPECT_EQ(Player->BodyKind, 0);
+  EXPECT_EQ(FCtrl->InWorld, 0);
+  EXPECT_EQ(WHumManage->GetById(7001), nullptr);
+  EXPECT_EQ(HumManage->PresentCount, 0);
+  EXPECT_EQ(SedQueue->Count(), 0);
+}
+
+TEST_F(WorldPresence, TheWorldBecomesReady) {
+  TFakeClock clock(4242);
+  MouseInfo->WorldCursor = 6;
+  MouseInfo->UIMode = 1;
+  Rx(TBodyBuilder(5, 4));
+  EXPECT_TRUE(HumManage->WorldReady);
+  EXPECT_EQ(Player->ActionStamp, 4242u);
+  EXPECT_EQ(MouseInfo->WorldCursor, 0);
+  EXPECT_EQ(MouseInfo->UIMode, 0);
+}
+
+struct WalkCase {
+  const char* label;
+  uint16_t map;
+  uint8_t teamState;
+  uint8_t lakeRole;
+  bool walks;
+};
+void PrintTo(const WalkCase& c, std::ostream* os) {
+  *os << c.label;
+}
+
+class WorldPresenceWalks : public WorldPresence, public ::testing::WithParamInterface<WalkCase> {};
+
+TEST_P(WorldPresenceWalks, AnotherPlayerWalksUnlessTheMapOrThePartyHoldsIt) {
+  const WalkCase& c = GetParam();
+  constexpr int32_t walker = 7001;
+  Rx(OtherEnterBody({}));
+  Player->MapNo = c.map;
+  Player->TeamState = c.teamState;
+  Player->LakeBattleRole = c.lakeRole;
+  Player->MemberCount = 2;
+  Player->Members[2].Id = walker;
+  Rx(TBodyBuilder(6, 1).I32(walker).U8(3).U16(250).U16(145));
+  TPlayers* h = PlayerOf(walker);
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(h->Walking, c.walks);
+  if (!c.walks) return;
+  EXPECT_EQ(h->TargetX, 250);
+  EXPECT_EQ(h->TargetY, 145);
+  EXPECT_EQ(h->Pose, 11);
+  EXPECT_EQ(h->CellX, 12);
+  EXPECT_EQ(h->CellY, 7);
+  EXPECT_EQ(h->X, 120) << "the walk starts where the character stands";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorldPresenceCases, WorldPresenceWalks,
+    ::testing::Values(WalkCase{"ordinary_map", OwnMap, 0, 0, true},
+                      WalkCase{"race_map_first", 49911, 0, 0, false},
+                      WalkCase{"race_map", 49912, 0, 0, false},
+                      WalkCase{"race_map_last", 49915, 0, 0, false},
+                      WalkCase{"past_the_race_maps", 49916, 0, 0, true},
+                      WalkCase{"member_of_the_led_party", OwnMap, 1, 0, false},
+                      WalkCase{"member_in_the_lake_battle", OwnMap, 1, 2, true},
+                      WalkCase{"member_of_a_party_not_led", OwnMap, 2, 0, true}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(WorldPresence, AWalkOfTheChasedCharacterEndsThePlayersAction) {
+  Player->ChaseFlag = 1;
+  Player->ChaseTargetId = 7001;
+  Player->OneShotAction = 1;
+  Rx(TBodyBuilder(6, 1).I32(7002).U8(0).U16(0).U16(0));
+  EXPECT_EQ(Player->OneShotAction, 1);
+  Rx(TBodyBuilder(6, 1).I32(7001).U8(0).U16(0).U16(0));
+  EXPECT_EQ(Player->OneShotAction, 0) << "even with the walker off the map";
+}
+
+TEST_F(WorldPresence, TheServerStopsTheLocalPlayer) {
+  Player->SetPosition(100, 100);
+  Player->SetWalkTarget(300, 100);
+  Player->StartWalk();
+  Rx(TBodyBuilder(6, 2));
+  EXPECT_FALSE(Player->Walking);
+  EXPECT_EQ(Player->TargetX, 100);
+}
+
+TEST_F(WorldPresence, APlacementMovesTheLocalPlayer) {
+  Player->WalkOffsetX = 3;
+  Player->WalkOffsetY = 4;
+  Rx(TBodyBuilder(7).I32(OwnId).U16(1300).U16(60).U16(70));
+  EXPECT_EQ(Player->WalkOffsetX, 0);
+  EXPECT_EQ(Player->WalkOffsetY, 0);
+  EXPECT_EQ(Player->MapNo, 1300);
+  EXPECT_EQ(Player->X, 60);
+  EXPECT_EQ(Player->Y, 70);
+}
+
+TEST_F(WorldPresence, APlacementTakesAnotherCharacterFromTheCache) {
+  OtherEnter m;
+  m.map = OwnMap + 1;
+  Rx(OtherEnterBody(m));
+  ASSERT_EQ(PlayerOf(m.id), nullptr);
+  Rx(TBodyBuilder(7).I32(m.id).U16(OwnMap).U16(60).U16(70));
+  const TPlayers* h = PlayerOf(m.id);
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(h->Name, "Niran");
+  EXPECT_TRUE(h->Present);
+  EXPECT_EQ(h->X, 60);
+  EXPECT_EQ(h->Y, 70);
+  // An id the cache does not know still gets a slot, and nothing more.
+  Rx(TBodyBuilder(7).I32(9999).U16(OwnMap).U16(1).U16(2));
+  ASSERT_NE(PlayerOf(9999), nullptr);
+  EXPECT_FALSE(PlayerOf(9999)->Present);
+}
+
+struct StatCase {
+  const char* label;
+  uint8_t code;
+  uint8_t sign;
+  int32_t amount;
+  int32_t applied;
+  bool extended;
+};
+void PrintTo(const StatCase& c, std::ostream* os) {
+  *os << c.label;
+}
+
+class WorldPresenceStats : public WorldPresence, public ::testing::WithParamInterface<StatCase> {};
+
+TEST_P(WorldPresenceStats, TheSignByteNegatesOnlyWithTwo) {
+  const StatCase& c = GetParam();
+  Rx(TBodyBuilder(8, 1).U8(c.code).U8(c.sign).I32(c.amount).I32(44));
+  EXPECT_EQ(Player->Stats[c.code], c.applied);
+  EXPECT_EQ(Player->StatSeconds[c.code], 44);
+  EXPECT_EQ(Px_InputBar->Extended, c.extended);
+
+  auto follower = std::make_unique<THuman>();
+  Player->Followers[2] = follower.get();
+  Rx(TBodyBuilder(8, 2).U8(4).U16(2).U8(c.code).U8(c.sign).I32(c.amount).I32(45));
+  EXPECT_EQ(follower->Stats[c.code], c.applied);
+  EXPECT_EQ(follower->StatSeconds[c.code], 45);
+  Player->Followers[2] = nullptr;
+
+  Rx(OtherEnterBody({}));
+  Rx(TBodyBuilder(8, 3).I32(7001).U8(c.code).U8(c.sign).I32(c.amount).I32(46));
+  EXPECT_EQ(WHumManage->GetById(7001)->Stats[c.code], c.applied);
+  EXPECT_EQ(WHumManage->GetById(7001)->StatSeconds[c.code], 46);
+}
+
+INSTANTIATE_TEST_SUITE_P(WorldPresenceCases, WorldPresenceStats,
+                         ::testing::Values(StatCase{"negative", 20, 2, 30, -30, false},
+                                           StatCase{"positive", 20, 1, 30, 30, false},
+                                           StatCase{"sign_zero", 20, 0, 30, 30, false},
+                                           StatCase{"bar_stays_below_13", 62, 1, 12, 12, false},
+                                           StatCase{"bar_extends_at_13", 62, 1, 13, 13, true},
+                                           StatCase{"negated_below_13", 62, 2, 13, -13, false}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(WorldPresence, FollowerStatisticsNeedTheMarkerAndAKnownFollower) {
+  auto follower = std::make_unique<THuman>();
+  Player->Followers[1] = follower.get();
+  // Without the 4 at offset 2 nothing else is read.
+  Rx(TBodyBuilder(8, 2).U8(3));
+  for (uint16_t index : {0, 3, 5, 65535})
+    Rx(TBodyBuilder(8, 2).U8(4).U16(index).U8(20).U8(1).I32(9).I32(0));
+  EXPECT_EQ(follower->Stats[20], 0);
+  EXPECT_THROW(Rx(TBodyBuilder(8, 2).U8(4).U16(1).U8(20).U8(1).I32(9)), EReaderError);
+  EXPECT_EQ(follower->Stats[20], 0);
+  Player->Followers[1] = nullptr;
+  // An id without a cache entry changes nothing.
+  EXPECT_NO_THROW(Rx(TBodyBuilder(8, 3).I32(31337).U8(20).U8(1).I32(9).I32(0)));
+}
+
+class WorldPresenceEventMap : public WorldPresence {
+ protected:
+  void SetUp() override {
+    WorldPresence::SetUp();
+    GdThingManage = new TGdThingManage;
+    Map = new TMap(nullptr, "");
+  }
+  void TearDown() override {
+    delete Map;
+    Map = nullptr;
+    delete GdThingManage;
+    GdThingManage = nullptr;
+    WorldPresence::TearDown();
+  }
+  std::string ChangeMap(int32_t id, uint16_t map, uint16_t scene) {
+    return TBodyBuilder(12).I32(id).U16(map).U16(640).U16(480).U16(scene);
+  }
+};
+
+TEST_F(WorldPresenceEventMap, TheLocalPlayerEntersTheEventMapAndThePumpGoesOn) {
+  Rx(OtherEnterBody({}));
+  HumManage->WorldReady = true;
+  HumManage->EntryValue = 9;
+  Ep_Scene->Records[{OwnMap, 3}] = {100, "The old gate"};
+  EventManage->EventRecords.resize(4);
+  EventManage->EventRecords[3][0] = 5;
+  // The event-map message and the world-ready message behind it, in one tick.
+  RevQueue->Add(ChangeMap(OwnId, 12001, 3));
+  RevQueue->Add(TBodyBuilder(5, 4));
+  Form1->Hx_DelRevQueue();
+  EXPECT_EQ(RevQueue->Count(), 0);
+  EXPECT_EQ(FCtrl->DispatchHold, 0);
+  EXPECT_TRUE(HumManage->WorldReady) << "5/4 ran after the entry in the same tick";
+
+  EXPECT_EQ(FConnect->PendingMapNo, 12001);
+  EXPECT_EQ(FConnect->PendingX, 640);
+  EXPECT_EQ(FConnect->PendingY, 480);
+  EXPECT_EQ(FConnect->PendingCharId, OwnId);
+  EXPECT_EQ(FConnect->PendingSceneIndex, 3);
+  const TEventManage& e = *EventManage;
+  EXPECT_EQ(e.EntryPending, 0);
+  EXPECT_EQ(e.Entry.MapNo, 12001);
+  EXPECT_EQ(e.Entry.X, 640);
+  EXPECT_EQ(e.Entry.Y, 480);
+  EXPECT_EQ(e.Entry.Flag, 5);
+  EXPECT_EQ(e.Entry.Name, "The old gate");
+  EXPECT_EQ(HumManage->EventName, "The old gate");
+  EXPECT_EQ(HumManage->EntryValue, 0);
+  EXPECT_EQ(HumManage->SceneNo, OwnMap);
+  EXPECT_EQ(PlayerOf(7001), nullptr) << "the old map's players are gone";
+  EXPECT_EQ(HumManage->PresentCount, 0);
+  EXPECT_TRUE(Sent(std::string("\x0C\x01", 2)));
+  EXPECT_EQ(CloudManage->Builds, 1);
+  EXPECT_FALSE(px_MapFrame->Visible);
+}
+
+TEST_F(WorldPresenceEventMap, TheSquareGetsItsOwnName) {
+  Ep_Scene->Records[{OwnMap, 0}] = {59401, "Scene name"};
+  Rx(ChangeMap(OwnId, 12003, 0));
+  EXPECT_EQ(EventManage->Entry.Name, cp874("ลานกว้างจัวจวิ้น"));
+  EXPECT_EQ(HumManage->EventName, "Scene name");
+  Rx(ChangeMap(OwnId, 12004, 0));
+  EXPECT_EQ(EventManage->Entry.Name, "Scene name");
+}
+
+TEST_F(WorldPresenceEventMap, TheEntryTakesTheArenaKindAndTheMiniMapOfTheScene) {
+  Player->MapNo = 54541;
+  Player->SmallMapMode = 2;
+  Player->SiegeByte1 = 1;
+  Player->EntryState1 = 1;
+  Rx(ChangeMap(OwnId, 12001, 0));
+  EXPECT_EQ(Player->ArenaKind, 2);
+  EXPECT_EQ(Player->SiegeByte1, 0);
+  EXPECT_EQ(Player->EntryState1, 0);
+  EXPECT_TRUE(px_MapFrame->Visible);
+  EXPECT_EQ(px_MapFrame->ShownMap, Map);
+  EXPECT_NE(Map, nullptr);
+  EXPECT_EQ(CloudManage->Builds, 0) << "no clouds over a map with the mini-map";
+}
+
+TEST_F(WorldPresenceEventMap, AnEndedStoryScenesHeldFrameIsReleased) {
+  Form1->MovieStill = 1;
+  FCtrl->MovieMode = 2;
+  Rx(ChangeMap(OwnId, 12001, 0));
+  EXPECT_EQ(Form1->MovieStill, 0);
+  EXPECT_EQ(FCtrl->MovieMode, 0);
+  Form1->MovieStill = 1;
+  FCtrl->MovieMode = 1;
+  Rx(ChangeMap(OwnId, 12001, 0));
+  EXPECT_EQ(Form1->MovieStill, 1);
+  EXPECT_EQ(FCtrl->MovieMode, 1);
+}
+
+TEST_F(WorldPresenceEventMap, NoPendingEntryChangesNothing) {
+  Rx(OtherEnterBody({}));
+  FConnect->PendingMapNo = 12001;
+  FConnect->EnterPendingEventMap();
+  EXPECT_NE(PlayerOf(7001), nullptr);
+  EXPECT_EQ(SedQueue->Count(), 0);
+  EXPECT_EQ(EventManage->Entry.MapNo, 0);
+}
+
+TEST_F(WorldPresenceEventMap, WithoutTheEventEngineThePumpIsNotHeld) {
+  delete EventManage;
+  EventManage = nullptr;
+  Rx(ChangeMap(OwnId, 12001, 0));
+  EXPECT_EQ(FCtrl->DispatchHold, 0);
+  EXPECT_EQ(FConnect->PendingMapNo, 12001);
+  EXPECT_EQ(SedQueue->Count(), 0);
+}
+
+TEST_F(WorldPresenceEventMap, AShortMessageSetsNothingPending) {
+  const std::string body = ChangeMap(OwnId, 12001, 3);
+  EXPECT_THROW(Rx(body.substr(0, body.size() - 1)), EReaderError);
+  EXPECT_EQ(FConnect->PendingMapNo, 0);
+  EXPECT_EQ(EventManage->EntryPending, 0);
+  EXPECT_EQ(FCtrl->DispatchHold, 0);
+}
+
+TEST_F(WorldPresenceEventMap, AnotherCharacterFollowsItsMap) {
+  OtherEnter m;
+  m.map = OwnMap + 1;
+  Rx(OtherEnterBody(m));
+  Rx(ChangeMap(m.id, OwnMap, 0));
+  ASSERT_NE(PlayerOf(m.id), nullptr);
+  EXPECT_EQ(WHumManage->GetById(m.id)->MapNo, OwnMap);
+  EXPECT_EQ(PlayerOf(m.id)->X, 640);
+  EXPECT_EQ(PlayerOf(m.id)->Y, 480);
+  EXPECT_EQ(HumManage->PresentCount, 0) << "only the enter messages count the present";
+
+  Rx(OtherEnterBody({}));
+  EXPECT_EQ(HumManage->PresentCount, 1);
+  Rx(ChangeMap(m.id, OwnMap + 2, 0));
+  EXPECT_EQ(PlayerOf(m.id), nullptr);
+  EXPECT_EQ(WHumManage->GetById(m.id)->MapNo, OwnMap + 2);
+  EXPECT_EQ(HumManage->PresentCount, 0);
+  EXPECT_EQ(SedQueue->Count(), 0);
+  EXPECT_EQ(FCtrl->DispatchHold, 0);
+}
+}  // namespace

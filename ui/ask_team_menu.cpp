@@ -1,0 +1,3 @@
+#include "ui/ask_team_menu.h"
+
+THx_AskTeamMenu* Hx_AskTeamMenu = nullptr;

@@ -1,0 +1,3 @@
+#include "ui/invite_team_menu.h"
+
+THx_InviteTeamMenu* Hx_InviteTeamMenu = nullptr;

@@ -1,0 +1,14 @@
+#pragma once
+// THx_InviteTeamMenu: the question shown when a player is invited into a
+// party (global Hx_InviteTeamMenu, made by the start-up loader).
+#include <string>
+
+#include "ui/talk_msg_form.h"
+
+class THx_InviteTeamMenu : public TPx_TalkMsgFormPlus {
+ public:
+  // Message 13/9: the invitation.
+  void ReceiveInvite(const std::string&) {}
+};
+
+extern THx_InviteTeamMenu* Hx_InviteTeamMenu;

@@ -1,0 +1,11 @@
+#include "core/protocol.h"
+#include "core/wire_transport.h"
+#include "world/player.h"
+
+// Only between the login and the world: the server asks once the account is
+// logged in, and the answer would mean nothing once the player is in.
+void TPlayer::SetStateByte(uint8_t value) {
+  if (!FCtrl || FCtrl->LoggedIn != 1 || FCtrl->InWorld != 0) return;
+  StateByte = value;
+  if (FConnect) FConnect->Send(3, 0);
+}

@@ -1,0 +1,139 @@
+// The local player's task items, task marks, purse, bank, sale account and
+// water-war ship stores.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "hud/main_status.h"
+#include "items/inter_form.h"
+#include "items/money_account_form.h"
+#include "platform/codepage.h"
+#include "world/player.h"
+
+namespace {
+constexpr int64_t MoneyLimit = 9999999;
+constexpr int64_t SaleGoldLimit = 2000000000;
+constexpr uint8_t ShipAssetsLimit = 250;
+
+void RefreshMoneyHint(int32_t money) {
+  if (Px_MainStatus)
+    Px_MainStatus->MoneyHint = cp874("เงินทอง: ") + std::to_string(money) + cp874("ตำลึง");
+}
+}  // namespace
+
+int32_t TPlayer::AddTaskItem(uint16_t id, uint8_t count) {
+  if (id == 0) return 0;
+  for (size_t slot = 1; slot < TaskItems.size(); ++slot) {
+    TTaskItem& entry = TaskItems[slot];
+    if (entry.Id != id) continue;
+    entry.Count = uint8_t(std::min(255, entry.Count + count));
+    return int32_t(slot);
+  }
+  for (size_t slot = 1; slot < TaskItems.size(); ++slot) {
+    TTaskItem& entry = TaskItems[slot];
+    if (entry.Id != 0) continue;
+    entry = {id, count};
+    return int32_t(slot);
+  }
+  return 0;
+}
+
+int32_t TPlayer::RemoveTaskItem(uint16_t id, uint8_t count) {
+  if (id == 0) return 0;
+  for (size_t slot = 1; slot < TaskItems.size(); ++slot) {
+    TTaskItem& entry = TaskItems[slot];
+    if (entry.Id != id) continue;
+    if (count >= entry.Count)
+      entry = {};
+    else
+      entry.Count = uint8_t(entry.Count - count);
+    return int32_t(slot);
+  }
+  return 0;
+}
+
+int32_t TPlayer::DeleteTaskItem(uint16_t id) {
+  if (id == 0) return 0;
+  for (size_t slot = 1; slot < TaskItems.size(); ++slot) {
+    if (TaskItems[slot].Id != id) continue;
+    TaskItems[slot] = {};
+    return int32_t(slot);
+  }
+  return 0;
+}
+
+void TPlayer::SetMark(uint16_t id, uint8_t value) {
+  if (value == 0)
+    Marks.erase(id);
+  else
+    Marks[id] = value;
+}
+
+// The sums are taken in 64 bits: an amount from the server may be anything,
+// and a refused change must not wrap into an accepted one.
+bool TPlayer::AddMoney(int32_t amount) {
+  const int64_t sum = int64_t(Money) + amount;
+  if (sum > MoneyLimit) return false;
+  Money = int32_t(sum);
+  RefreshMoneyHint(Money);
+  return true;
+}
+
+bool TPlayer::SpendMoney(int32_t amount) {
+  if (amount > Money) return false;
+  const int64_t rest = int64_t(Money) - amount;
+  if (rest > MoneyLimit) return false;
+  Money = int32_t(rest);
+  RefreshMoneyHint(Money);
+  return true;
+}
+
+bool TPlayer::AddBankMoney(int32_t amount) {
+  const int64_t sum = int64_t(BankMoney) + amount;
+  if (sum > MoneyLimit) return false;
+  BankMoney = int32_t(sum);
+  return true;
+}
+
+bool TPlayer::TakeBankMoney(int32_t amount) {
+  if (amount > BankMoney) return false;
+  const int64_t rest = int64_t(BankMoney) - amount;
+  if (rest > MoneyLimit) return false;
+  BankMoney = int32_t(rest);
+  return true;
+}
+
+bool TPlayer::AddSaleGold(int32_t amount) {
+  const int64_t sum = int64_t(SaleGold) + amount;
+  if (sum > SaleGoldLimit || sum < 0) return false;
+  SaleGold = int32_t(sum);
+  return true;
+}
+
+bool TPlayer::TakeSaleGold(int32_t amount) {
+  const int64_t rest = int64_t(SaleGold) - amount;
+  if (rest > SaleGoldLimit || rest < 0) return false;
+  SaleGold = int32_t(rest);
+  return true;
+}
+
+bool TPlayer::GainNoticeAllowed() const {
+  if (MoneyAccountForm && MoneyAccountForm->Visible) return false;
+  if (InterForm && InterForm->Visible) return false;
+  return true;
+}
+
+bool TPlayer::AddWaterSoldiers(uint16_t count) {
+  SailorNow = uint16_t(std::min<int32_t>(SailorNow + count, SailorMax));
+  return true;
+}
+
+bool TPlayer::AddShipAssets(uint8_t count) {
+  JewelNow = uint8_t(std::min<int32_t>(JewelNow + count, ShipAssetsLimit));
+  return true;
+}
+
+bool TPlayer::AddGunpowder(uint16_t count) {
+  ArmsNow = uint16_t(std::min<int32_t>(ArmsNow + count, ArmsMax));
+  return true;
+}
