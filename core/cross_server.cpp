@@ -69,7 +69,7 @@ bool IsCrossServerScene(uint16_t scene) {
   return scene >= 54901 && scene <= 54904;
 }
 
-std::string ReadServerIni(int32_t number, int32_t part) {
+std::string ReadServerIni(int32_t number, int32_t field) {
   TStringList lines;
   const std::string path = AppPath + "Server.ini";
   if (!FileExists(path)) return {};
@@ -81,10 +81,10 @@ std::string ReadServerIni(int32_t number, int32_t part) {
     if (dot == std::string::npos || star == std::string::npos || star <= dot) continue;
     if (LineNumber(line.substr(0, dot)) != number) continue;
     std::string result;
-    if (part == 1) {
+    if (field == 1) {
       result = line.substr(star + 1);
       result = result.substr(0, result.find('*'));
-    } else if (part == 2) {
+    } else if (field == 2) {
       result = line.substr(0, star);
     }
     if (!result.empty()) return result;

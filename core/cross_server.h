@@ -14,11 +14,11 @@ extern uint8_t TransferFromServerNo;
 bool IsCrossServerNumber(uint8_t number);
 bool IsCrossServerScene(uint16_t scene);
 
-// The address (part 1) or the display text (part 2) of server n in
+// The address (field 1) or the display text (field 2) of server n in
 // SERVER.INI, from the first line that gives a non-empty one; empty when
 // none does. A considered line whose text before its "." is no decimal
 // number raises std::invalid_argument.
-std::string ReadServerIni(int32_t number, int32_t part);
+std::string ReadServerIni(int32_t number, int32_t field);
 
 // Messages 46/1 (move result), 46/2 (move refused) and 46/3 (move offered),
 // each handed the body without its code byte.

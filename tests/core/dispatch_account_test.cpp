@@ -67,14 +67,6 @@ class AccountReplies : public DispatcherTest {
     TransferFromServerNo = 0;
   }
   void TearDown() override {
-    for (TPlayers*& p : Players) {
-      delete p;
-      p = nullptr;
-    }
-    for (TWorldPlayer*& w : WorldPlayers) {
-      delete w;
-      w = nullptr;
-    }
     delete Ground;
     Ground = nullptr;
     delete gw_OnLineTipForm;

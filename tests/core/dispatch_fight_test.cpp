@@ -35,14 +35,14 @@ class DispatchFightTest : public DispatcherTest {
     DispatcherTest::SetUp();
     clock_ = std::make_unique<TFakeClock>(1000, 46100.25);
     Player->Id = OwnId;
-    Px_MsgPanel = new TPx_TalkMsgFormPlus;
-    TalkMsgForm = new TTalkMsgForm;
-    Px_InputBar = new TPx_InputBar;
-    InterForm = new TInterForm;
-    EventManage = new TEventManage;
-    HumManage = new THumManage;
-    WaterManage = new TWaterManage;
-    Lv_BigNpcBmp = new TLv_BigNpcBmp;
+    Own(Px_MsgPanel);
+    Own(TalkMsgForm);
+    Own(Px_InputBar);
+    Own(InterForm);
+    Own(EventManage);
+    Own(HumManage);
+    Own(WaterManage);
+    Own(Lv_BigNpcBmp);
   }
   void TearDown() override {
     for (TMapNpc*& npc : MapNpcs) {
@@ -51,22 +51,6 @@ class DispatchFightTest : public DispatcherTest {
     }
     delete FightField;
     FightField = nullptr;
-    delete Lv_BigNpcBmp;
-    Lv_BigNpcBmp = nullptr;
-    delete WaterManage;
-    WaterManage = nullptr;
-    delete HumManage;
-    HumManage = nullptr;
-    delete EventManage;
-    EventManage = nullptr;
-    delete InterForm;
-    InterForm = nullptr;
-    delete Px_InputBar;
-    Px_InputBar = nullptr;
-    delete TalkMsgForm;
-    TalkMsgForm = nullptr;
-    delete Px_MsgPanel;
-    Px_MsgPanel = nullptr;
     clock_.reset();
     DispatcherTest::TearDown();
   }

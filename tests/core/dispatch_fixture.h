@@ -7,17 +7,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "core/main_window.h"
-#include "core/protocol.h"
-#include "core/wire_transport.h"
 #include "hud/will_close_form.h"
-#include "platform/application.h"
 #include "platform/codepage.h"
+#include "tests/core/connection_globals.h"
 #include "tools/body_builder.h"
 #include "ui/talk_msg_form.h"
 #include "world/player.h"
@@ -25,20 +22,17 @@
 class DispatcherTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    app_ = std::make_unique<TApplication>();
-    Application = app_.get();
-    FCtrl = new TFCtrl;
-    SedQueue = new TStringList;
-    RevQueue = new TStringList;
-    FConnect = new TFConnect;
-    Form1 = new TForm1;
+    connection_.emplace();
     Player = new TPlayer;
     WillCloseForm = new TKo_WillCloseForm1;
-    ConnectionOpen = 1;
   }
   void TearDown() override {
     for (auto free = frees_.rbegin(); free != frees_.rend(); ++free) (*free)();
     frees_.clear();
+    for (TPlayers*& p : Players) {
+      delete p;
+      p = nullptr;
+    }
     for (TWorldPlayer*& p : WorldPlayers) {
       delete p;
       p = nullptr;
@@ -47,19 +41,7 @@ class DispatcherTest : public ::testing::Test {
     WillCloseForm = nullptr;
     delete Player;
     Player = nullptr;
-    delete Form1;
-    Form1 = nullptr;
-    delete FConnect;
-    FConnect = nullptr;
-    delete RevQueue;
-    RevQueue = nullptr;
-    delete SedQueue;
-    SedQueue = nullptr;
-    delete FCtrl;
-    FCtrl = nullptr;
-    ConnectionOpen = 0;
-    Application = nullptr;
-    app_.reset();
+    connection_.reset();
   }
 
   // Makes the owner behind a global for this test; TearDown frees it and
@@ -83,7 +65,7 @@ class DispatcherTest : public ::testing::Test {
     WorldPlayers[slot]->Name = cp874(name);
   }
 
-  std::unique_ptr<TApplication> app_;
+  std::optional<ConnectionGlobals> connection_;
   std::vector<std::function<void()>> frees_;
 };
 

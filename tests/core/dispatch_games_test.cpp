@@ -34,7 +34,6 @@ class GameMessages : public DispatcherTest {
     Own(Tq_ApparatusMenu);
     Own(Nz_Slotform);
   }
-  void TearDown() override { DispatcherTest::TearDown(); }
   // Which game objects exist: big/small, three dice, chess-piece cards, lotto, lotto machine.
   static std::vector<bool> Games() {
     return {Oy_BiDaXiao != nullptr, SBDManager != nullptr, Oy_ZMChessMain != nullptr,

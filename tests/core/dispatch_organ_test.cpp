@@ -54,13 +54,6 @@ class OrganMessages : public DispatcherTest {
     Own(WHumManage);
     Player->Id = 500;
   }
-  void TearDown() override {
-    for (TWorldPlayer*& p : WorldPlayers) {
-      delete p;
-      p = nullptr;
-    }
-    DispatcherTest::TearDown();
-  }
   static std::vector<std::string> ChatTexts() {
     std::vector<std::string> texts;
     for (const TTalkMsgForm::TTalkLine& line : TalkMsgForm->Lines) {

@@ -92,7 +92,6 @@ class DispatchServices : public DispatcherTest {
     Own(Tq_DragonBoatStanding);
     Own(Px_NPCUpgradeForm);
   }
-  void TearDown() override { DispatcherTest::TearDown(); }
 
   std::string PanelText() const { return Px_MsgPanel->Visible ? Px_MsgPanel->Text : "(hidden)"; }
 };

@@ -60,17 +60,6 @@ class SocialMessages : public DispatcherTest {
     Player->Id = OwnId;
     Player->Name = cp874("เรา");
   }
-  void TearDown() override {
-    for (TWorldPlayer*& p : WorldPlayers) {
-      delete p;
-      p = nullptr;
-    }
-    for (TPlayers*& p : Players) {
-      delete p;
-      p = nullptr;
-    }
-    DispatcherTest::TearDown();
-  }
   // The panel's text when it was opened, empty when it stayed shut.
   static std::string PanelText() { return Px_MsgPanel->Visible ? Px_MsgPanel->Text : ""; }
 

@@ -71,14 +71,9 @@ std::string OtherEnterBody(const OtherEnter& m) {
   return b;
 }
 
-// A frame as the send queue holds it: F4 44, the length, the body.
-std::string Frame(const std::string& body) {
-  return std::string("\xF4\x44", 2) + char(body.size()) + '\0' + body;
-}
-
 bool Sent(const std::string& body) {
   for (int i = 0; i < SedQueue->Count(); ++i)
-    if ((*SedQueue)[i] == Frame(body)) return true;
+    if ((*SedQueue)[i] == WireFrame(body)) return true;
   return false;
 }
 
@@ -86,15 +81,15 @@ class WorldPresence : public DispatcherTest {
  protected:
   void SetUp() override {
     DispatcherTest::SetUp();
-    HumManage = new THumManage;
-    WHumManage = new TWHumManage;
-    EventManage = new TEventManage;
-    CloudManage = new TPx_CloudManage;
-    Px_InputBar = new TPx_InputBar;
-    MouseInfo = new TMouseInfo;
-    LifeManage = new TLifeManage;
-    Ep_Scene = new TEp_Scene;
-    px_MapFrame = new Tpx_MapFrame;
+    Own(HumManage);
+    Own(WHumManage);
+    Own(EventManage);
+    Own(CloudManage);
+    Own(Px_InputBar);
+    Own(MouseInfo);
+    Own(LifeManage);
+    Own(Ep_Scene);
+    Own(px_MapFrame);
     WorldPlayers[0] = new TWorldPlayer;
     Player->Id = OwnId;
     Player->MapNo = OwnMap;
@@ -103,32 +98,9 @@ class WorldPresence : public DispatcherTest {
   }
   void TearDown() override {
     HumManage->ClearPlayers();
-    for (TWorldPlayer*& w : WorldPlayers) {
-      delete w;
-      w = nullptr;
-    }
-    delete px_MapFrame;
-    px_MapFrame = nullptr;
-    delete Ep_Scene;
-    Ep_Scene = nullptr;
-    delete LifeManage;
-    LifeManage = nullptr;
-    delete MouseInfo;
-    MouseInfo = nullptr;
-    delete Px_InputBar;
-    Px_InputBar = nullptr;
-    delete CloudManage;
-    CloudManage = nullptr;
-    delete EventManage;
-    EventManage = nullptr;
-    delete WHumManage;
-    WHumManage = nullptr;
-    delete HumManage;
-    HumManage = nullptr;
     ServerNo = 0;
     DispatcherTest::TearDown();
   }
-  void Rx(const std::string& body) { FConnect->Receive(uint8_t(body[0]), body.substr(1)); }
   TPlayers* PlayerOf(int32_t id) {
     const int32_t k = HumManage->IndexOfId(id);
     return k == 0 ? nullptr : Players[size_t(k)];
@@ -136,7 +108,7 @@ class WorldPresence : public DispatcherTest {
 };
 
 TEST_F(WorldPresence, LocalEntryWithoutItemsStoresTheCharacterAndEntersTheMap) {
-  Rx(LocalEnterBody({}));
+  Receive(LocalEnterBody({}));
   const TPlayer& p = *Player;
   EXPECT_TRUE(p.Present);
   EXPECT_EQ(p.BodyKind, 1);
@@ -163,7 +135,7 @@ TEST_F(WorldPresence, LocalEntryWithoutItemsStoresTheCharacterAndEntersTheMap) {
 }
 
 TEST_F(WorldPresence, LocalEntryKeepsItsLookInTheOwnCacheEntry) {
-  Rx(LocalEnterBody({}));
+  Receive(LocalEnterBody({}));
   const TPlayer& p = *Player;
   // Groups 1 and 5, units digit first; digits 24-26 are copied over 42-44.
   EXPECT_EQ(p.Appearance[0], 9);
@@ -183,7 +155,7 @@ TEST_F(WorldPresence, LocalEntryKeepsItsLookInTheOwnCacheEntry) {
 TEST_F(WorldPresence, WornItemsMoveTheFieldsBehindThem) {
   LocalEnter m;
   m.items = {501, 502, 503};
-  Rx(LocalEnterBody(m));
+  Receive(LocalEnterBody(m));
   EXPECT_EQ(Player->ArenaWins, 77);
   EXPECT_EQ(Player->CartByte, 11);
   EXPECT_EQ(Player->Name, "Somchai");
@@ -193,7 +165,7 @@ TEST_F(WorldPresence, TheFirstEntryAfterTheLoginNamesTheLocalPlayer) {
   FCtrl->LoggedIn = 0;
   Player->Id = 0;
   Player->LoginId = OwnId;
-  Rx(LocalEnterBody({}));
+  Receive(LocalEnterBody({}));
   EXPECT_EQ(FCtrl->LoggedIn, 1);
   EXPECT_EQ(Player->Id, OwnId);
   EXPECT_TRUE(Player->Present) << "the message took the local layout";
@@ -202,7 +174,7 @@ TEST_F(WorldPresence, TheFirstEntryAfterTheLoginNamesTheLocalPlayer) {
 
 TEST_F(WorldPresence, TheCloudSwitchKeepsTheCloudsAsTheyAre) {
   Player->CloudSwitch = 1;
-  Rx(LocalEnterBody({}));
+  Receive(LocalEnterBody({}));
   EXPECT_EQ(CloudManage->Builds, 0);
 }
 
@@ -225,12 +197,12 @@ TEST_P(WorldPresenceNames, CrossServersShowTheHomeServer) {
   LocalEnter local;
   local.name = c.name;
   local.suffix = c.suffix;
-  Rx(LocalEnterBody(local));
+  Receive(LocalEnterBody(local));
   EXPECT_EQ(Player->Name, c.shown);
   OtherEnter other;
   other.name = c.name;
   other.suffix = c.suffix;
-  Rx(OtherEnterBody(other));
+  Receive(OtherEnterBody(other));
   ASSERT_NE(PlayerOf(other.id), nullptr);
   EXPECT_EQ(PlayerOf(other.id)->Name, c.shown);
   EXPECT_EQ(WHumManage->GetById(other.id)->Name, c.shown);
@@ -262,14 +234,14 @@ TEST_P(WorldPresenceStaff, StaffShowTheStaffFigure) {
   Player->Id = c.id;
   LocalEnter local;
   local.id = c.id;
-  Rx(LocalEnterBody(local));
+  Receive(LocalEnterBody(local));
   EXPECT_EQ(Player->BodyKind, c.staff ? 0 : 1);
   EXPECT_EQ(Player->ModelNo, c.staff ? 120 : 6);
   EXPECT_EQ(WorldPlayers[0]->ModelNo, 6) << "the own cache entry keeps the message's figure";
 
   OtherEnter other;
   other.id = c.id + 1;
-  Rx(OtherEnterBody(other));
+  Receive(OtherEnterBody(other));
   const TPlayers* h = PlayerOf(other.id);
   ASSERT_NE(h, nullptr);
   EXPECT_EQ(h->BodyKind, c.staff ? 0 : 2);
@@ -288,7 +260,7 @@ TEST_F(WorldPresence, AnotherCharacterOnTheMapJoinsThePlayerTable) {
     OtherEnter m;
     m.code = code;
     m.id = 7000 + code;
-    Rx(OtherEnterBody(m));
+    Receive(OtherEnterBody(m));
     const TPlayers* h = PlayerOf(m.id);
     ASSERT_NE(h, nullptr) << int(code);
     EXPECT_TRUE(h->Present);
@@ -328,7 +300,7 @@ TEST_F(WorldPresence, AFriendArmyMemberOrAllyEnteringRefreshesItsList) {
     OtherEnter m;
     m.code = code;
     m.id = id;
-    Rx(OtherEnterBody(m));
+    Receive(OtherEnterBody(m));
   };
   enter(4, 7001);
   EXPECT_TRUE(Vu_ICQList->Rows.empty()) << "coming into view refreshes nothing";
@@ -357,7 +329,7 @@ TEST_F(WorldPresence, AFriendArmyMemberOrAllyEnteringRefreshesItsList) {
 TEST_F(WorldPresence, AnotherCharacterElsewhereOnlyUpdatesTheCache) {
   OtherEnter m;
   m.map = OwnMap + 1;
-  Rx(OtherEnterBody(m));
+  Receive(OtherEnterBody(m));
   EXPECT_EQ(PlayerOf(m.id), nullptr);
   EXPECT_EQ(HumManage->PresentCount, 0);
   ASSERT_NE(WHumManage->GetById(m.id), nullptr);
@@ -371,7 +343,7 @@ TEST_F(WorldPresence, AFullPlayerTableOnlyUpdatesTheCache) {
   }
   HumManage->UpdateHighestSlot();
   OtherEnter m;
-  Rx(OtherEnterBody(m));
+  Receive(OtherEnterBody(m));
   EXPECT_EQ(PlayerOf(m.id), nullptr);
   EXPECT_EQ(HumManage->PresentCount, 0);
   EXPECT_NE(WHumManage->GetById(m.id), nullptr);
@@ -382,8 +354,8 @@ TEST_F(WorldPresence, ShortEnterMessagesChangeNothing) {
   const std::string other = OtherEnterBody({});
   // Cut before the end of the fixed fields; the names at the end may be empty.
   for (size_t keep : {size_t(3), size_t(12), size_t(30)}) {
-    EXPECT_THROW(Rx(local.substr(0, keep)), EReaderError) << keep;
-    EXPECT_THROW(Rx(other.substr(0, keep)), EReaderError) << keep;
+    EXPECT_THROW(Receive(local.substr(0, keep)), EReaderError) << keep;
+    EXPECT_THROW(Receive(other.substr(0, keep)), EReaderError) << keep;
   }
   EXPECT_FALSE(Player->Present);
   EXPECT_EQ(Player->BodyKind, 0);
@@ -397,7 +369,7 @@ TEST_F(WorldPresence, TheWorldBecomesReady) {
   TFakeClock clock(4242);
   MouseInfo->WorldCursor = 6;
   MouseInfo->UIMode = 1;
-  Rx(TBodyBuilder(5, 4));
+  Receive(TBodyBuilder(5, 4));
   EXPECT_TRUE(HumManage->WorldReady);
   EXPECT_EQ(Player->ActionStamp, 4242u);
   EXPECT_EQ(MouseInfo->WorldCursor, 0);
@@ -420,13 +392,13 @@ class WorldPresenceWalks : public WorldPresence, public ::testing::WithParamInte
 TEST_P(WorldPresenceWalks, AnotherPlayerWalksUnlessTheMapOrThePartyHoldsIt) {
   const WalkCase& c = GetParam();
   constexpr int32_t walker = 7001;
-  Rx(OtherEnterBody({}));
+  Receive(OtherEnterBody({}));
   Player->MapNo = c.map;
   Player->TeamState = c.teamState;
   Player->LakeBattleRole = c.lakeRole;
   Player->MemberCount = 2;
   Player->Members[2].Id = walker;
-  Rx(TBodyBuilder(6, 1).I32(walker).U8(3).U16(250).U16(145));
+  Receive(TBodyBuilder(6, 1).I32(walker).U8(3).U16(250).U16(145));
   TPlayers* h = PlayerOf(walker);
   ASSERT_NE(h, nullptr);
   EXPECT_EQ(h->Walking, c.walks);
@@ -455,9 +427,9 @@ TEST_F(WorldPresence, AWalkOfTheChasedCharacterEndsThePlayersAction) {
   Player->ChaseFlag = 1;
   Player->ChaseTargetId = 7001;
   Player->OneShotAction = 1;
-  Rx(TBodyBuilder(6, 1).I32(7002).U8(0).U16(0).U16(0));
+  Receive(TBodyBuilder(6, 1).I32(7002).U8(0).U16(0).U16(0));
   EXPECT_EQ(Player->OneShotAction, 1);
-  Rx(TBodyBuilder(6, 1).I32(7001).U8(0).U16(0).U16(0));
+  Receive(TBodyBuilder(6, 1).I32(7001).U8(0).U16(0).U16(0));
   EXPECT_EQ(Player->OneShotAction, 0) << "even with the walker off the map";
 }
 
@@ -465,7 +437,7 @@ TEST_F(WorldPresence, TheServerStopsTheLocalPlayer) {
   Player->SetPosition(100, 100);
   Player->SetWalkTarget(300, 100);
   Player->StartWalk();
-  Rx(TBodyBuilder(6, 2));
+  Receive(TBodyBuilder(6, 2));
   EXPECT_FALSE(Player->Walking);
   EXPECT_EQ(Player->TargetX, 100);
 }
@@ -473,7 +445,7 @@ TEST_F(WorldPresence, TheServerStopsTheLocalPlayer) {
 TEST_F(WorldPresence, APlacementMovesTheLocalPlayer) {
   Player->WalkOffsetX = 3;
   Player->WalkOffsetY = 4;
-  Rx(TBodyBuilder(7).I32(OwnId).U16(1300).U16(60).U16(70));
+  Receive(TBodyBuilder(7).I32(OwnId).U16(1300).U16(60).U16(70));
   EXPECT_EQ(Player->WalkOffsetX, 0);
   EXPECT_EQ(Player->WalkOffsetY, 0);
   EXPECT_EQ(Player->MapNo, 1300);
@@ -484,9 +456,9 @@ TEST_F(WorldPresence, APlacementMovesTheLocalPlayer) {
 TEST_F(WorldPresence, APlacementTakesAnotherCharacterFromTheCache) {
   OtherEnter m;
   m.map = OwnMap + 1;
-  Rx(OtherEnterBody(m));
+  Receive(OtherEnterBody(m));
   ASSERT_EQ(PlayerOf(m.id), nullptr);
-  Rx(TBodyBuilder(7).I32(m.id).U16(OwnMap).U16(60).U16(70));
+  Receive(TBodyBuilder(7).I32(m.id).U16(OwnMap).U16(60).U16(70));
   const TPlayers* h = PlayerOf(m.id);
   ASSERT_NE(h, nullptr);
   EXPECT_EQ(h->Name, "Niran");
@@ -494,7 +466,7 @@ TEST_F(WorldPresence, APlacementTakesAnotherCharacterFromTheCache) {
   EXPECT_EQ(h->X, 60);
   EXPECT_EQ(h->Y, 70);
   // An id the cache does not know still gets a slot, and nothing more.
-  Rx(TBodyBuilder(7).I32(9999).U16(OwnMap).U16(1).U16(2));
+  Receive(TBodyBuilder(7).I32(9999).U16(OwnMap).U16(1).U16(2));
   ASSERT_NE(PlayerOf(9999), nullptr);
   EXPECT_FALSE(PlayerOf(9999)->Present);
 }
@@ -515,20 +487,20 @@ class WorldPresenceStats : public WorldPresence, public ::testing::WithParamInte
 
 TEST_P(WorldPresenceStats, TheSignByteNegatesOnlyWithTwo) {
   const StatCase& c = GetParam();
-  Rx(TBodyBuilder(8, 1).U8(c.code).U8(c.sign).I32(c.amount).I32(44));
+  Receive(TBodyBuilder(8, 1).U8(c.code).U8(c.sign).I32(c.amount).I32(44));
   EXPECT_EQ(Player->Stats[c.code], c.applied);
   EXPECT_EQ(Player->StatSeconds[c.code], 44);
   EXPECT_EQ(Px_InputBar->Extended, c.extended);
 
   auto follower = std::make_unique<THuman>();
   Player->Followers[2] = follower.get();
-  Rx(TBodyBuilder(8, 2).U8(4).U16(2).U8(c.code).U8(c.sign).I32(c.amount).I32(45));
+  Receive(TBodyBuilder(8, 2).U8(4).U16(2).U8(c.code).U8(c.sign).I32(c.amount).I32(45));
   EXPECT_EQ(follower->Stats[c.code], c.applied);
   EXPECT_EQ(follower->StatSeconds[c.code], 45);
   Player->Followers[2] = nullptr;
 
-  Rx(OtherEnterBody({}));
-  Rx(TBodyBuilder(8, 3).I32(7001).U8(c.code).U8(c.sign).I32(c.amount).I32(46));
+  Receive(OtherEnterBody({}));
+  Receive(TBodyBuilder(8, 3).I32(7001).U8(c.code).U8(c.sign).I32(c.amount).I32(46));
   EXPECT_EQ(WHumManage->GetById(7001)->Stats[c.code], c.applied);
   EXPECT_EQ(WHumManage->GetById(7001)->StatSeconds[c.code], 46);
 }
@@ -546,15 +518,15 @@ TEST_F(WorldPresence, FollowerStatisticsNeedTheMarkerAndAKnownFollower) {
   auto follower = std::make_unique<THuman>();
   Player->Followers[1] = follower.get();
   // Without the 4 at offset 2 nothing else is read.
-  Rx(TBodyBuilder(8, 2).U8(3));
+  Receive(TBodyBuilder(8, 2).U8(3));
   for (uint16_t index : {0, 3, 5, 65535})
-    Rx(TBodyBuilder(8, 2).U8(4).U16(index).U8(20).U8(1).I32(9).I32(0));
+    Receive(TBodyBuilder(8, 2).U8(4).U16(index).U8(20).U8(1).I32(9).I32(0));
   EXPECT_EQ(follower->Stats[20], 0);
-  EXPECT_THROW(Rx(TBodyBuilder(8, 2).U8(4).U16(1).U8(20).U8(1).I32(9)), EReaderError);
+  EXPECT_THROW(Receive(TBodyBuilder(8, 2).U8(4).U16(1).U8(20).U8(1).I32(9)), EReaderError);
   EXPECT_EQ(follower->Stats[20], 0);
   Player->Followers[1] = nullptr;
   // An id without a cache entry changes nothing.
-  EXPECT_NO_THROW(Rx(TBodyBuilder(8, 3).I32(31337).U8(20).U8(1).I32(9).I32(0)));
+  EXPECT_NO_THROW(Receive(TBodyBuilder(8, 3).I32(31337).U8(20).U8(1).I32(9).I32(0)));
 }
 
 class WorldPresenceEventMap : public WorldPresence {
@@ -577,7 +549,7 @@ class WorldPresenceEventMap : public WorldPresence {
 };
 
 TEST_F(WorldPresenceEventMap, TheLocalPlayerEntersTheEventMapAndThePumpGoesOn) {
-  Rx(OtherEnterBody({}));
+  Receive(OtherEnterBody({}));
   HumManage->WorldReady = true;
   HumManage->EntryValue = 9;
   Ep_Scene->Records[{OwnMap, 3}] = {100, "The old gate"};
@@ -615,10 +587,10 @@ TEST_F(WorldPresenceEventMap, TheLocalPlayerEntersTheEventMapAndThePumpGoesOn) {
 
 TEST_F(WorldPresenceEventMap, TheSquareGetsItsOwnName) {
   Ep_Scene->Records[{OwnMap, 0}] = {59401, "Scene name"};
-  Rx(ChangeMap(OwnId, 12003, 0));
+  Receive(ChangeMap(OwnId, 12003, 0));
   EXPECT_EQ(EventManage->Entry.Name, cp874("ลานกว้างจัวจวิ้น"));
   EXPECT_EQ(HumManage->EventName, "Scene name");
-  Rx(ChangeMap(OwnId, 12004, 0));
+  Receive(ChangeMap(OwnId, 12004, 0));
   EXPECT_EQ(EventManage->Entry.Name, "Scene name");
 }
 
@@ -627,7 +599,7 @@ TEST_F(WorldPresenceEventMap, TheEntryTakesTheArenaKindAndTheMiniMapOfTheScene) 
   Player->SmallMapMode = 2;
   Player->SiegeByte1 = 1;
   Player->EntryState1 = 1;
-  Rx(ChangeMap(OwnId, 12001, 0));
+  Receive(ChangeMap(OwnId, 12001, 0));
   EXPECT_EQ(Player->ArenaKind, 2);
   EXPECT_EQ(Player->SiegeByte1, 0);
   EXPECT_EQ(Player->EntryState1, 0);
@@ -640,18 +612,18 @@ TEST_F(WorldPresenceEventMap, TheEntryTakesTheArenaKindAndTheMiniMapOfTheScene) 
 TEST_F(WorldPresenceEventMap, AnEndedStoryScenesHeldFrameIsReleased) {
   Form1->MovieStill = 1;
   FCtrl->MovieMode = 2;
-  Rx(ChangeMap(OwnId, 12001, 0));
+  Receive(ChangeMap(OwnId, 12001, 0));
   EXPECT_EQ(Form1->MovieStill, 0);
   EXPECT_EQ(FCtrl->MovieMode, 0);
   Form1->MovieStill = 1;
   FCtrl->MovieMode = 1;
-  Rx(ChangeMap(OwnId, 12001, 0));
+  Receive(ChangeMap(OwnId, 12001, 0));
   EXPECT_EQ(Form1->MovieStill, 1);
   EXPECT_EQ(FCtrl->MovieMode, 1);
 }
 
 TEST_F(WorldPresenceEventMap, NoPendingEntryChangesNothing) {
-  Rx(OtherEnterBody({}));
+  Receive(OtherEnterBody({}));
   FConnect->PendingMapNo = 12001;
   FConnect->EnterPendingEventMap();
   EXPECT_NE(PlayerOf(7001), nullptr);
@@ -662,7 +634,7 @@ TEST_F(WorldPresenceEventMap, NoPendingEntryChangesNothing) {
 TEST_F(WorldPresenceEventMap, WithoutTheEventEngineThePumpIsNotHeld) {
   delete EventManage;
   EventManage = nullptr;
-  Rx(ChangeMap(OwnId, 12001, 0));
+  Receive(ChangeMap(OwnId, 12001, 0));
   EXPECT_EQ(FCtrl->DispatchHold, 0);
   EXPECT_EQ(FConnect->PendingMapNo, 12001);
   EXPECT_EQ(SedQueue->Count(), 0);
@@ -670,7 +642,7 @@ TEST_F(WorldPresenceEventMap, WithoutTheEventEngineThePumpIsNotHeld) {
 
 TEST_F(WorldPresenceEventMap, AShortMessageSetsNothingPending) {
   const std::string body = ChangeMap(OwnId, 12001, 3);
-  EXPECT_THROW(Rx(body.substr(0, body.size() - 1)), EReaderError);
+  EXPECT_THROW(Receive(body.substr(0, body.size() - 1)), EReaderError);
   EXPECT_EQ(FConnect->PendingMapNo, 0);
   EXPECT_EQ(EventManage->EntryPending, 0);
   EXPECT_EQ(FCtrl->DispatchHold, 0);
@@ -679,17 +651,17 @@ TEST_F(WorldPresenceEventMap, AShortMessageSetsNothingPending) {
 TEST_F(WorldPresenceEventMap, AnotherCharacterFollowsItsMap) {
   OtherEnter m;
   m.map = OwnMap + 1;
-  Rx(OtherEnterBody(m));
-  Rx(ChangeMap(m.id, OwnMap, 0));
+  Receive(OtherEnterBody(m));
+  Receive(ChangeMap(m.id, OwnMap, 0));
   ASSERT_NE(PlayerOf(m.id), nullptr);
   EXPECT_EQ(WHumManage->GetById(m.id)->MapNo, OwnMap);
   EXPECT_EQ(PlayerOf(m.id)->X, 640);
   EXPECT_EQ(PlayerOf(m.id)->Y, 480);
   EXPECT_EQ(HumManage->PresentCount, 0) << "only the enter messages count the present";
 
-  Rx(OtherEnterBody({}));
+  Receive(OtherEnterBody({}));
   EXPECT_EQ(HumManage->PresentCount, 1);
-  Rx(ChangeMap(m.id, OwnMap + 2, 0));
+  Receive(ChangeMap(m.id, OwnMap + 2, 0));
   EXPECT_EQ(PlayerOf(m.id), nullptr);
   EXPECT_EQ(WHumManage->GetById(m.id)->MapNo, OwnMap + 2);
   EXPECT_EQ(HumManage->PresentCount, 0);

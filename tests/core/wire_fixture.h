@@ -4,14 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/main_window.h"
 #include "core/protocol.h"
 #include "core/settings.h"
 #include "core/wire_transport.h"
-#include "platform/application.h"
 #include "platform/clock.h"
+#include "tests/core/connection_globals.h"
 #include "tools/body_builder.h"
 #include "tools/scripted_server.h"
 
@@ -21,36 +22,17 @@ constexpr uint32_t WaitMs = 10000;
 class WireTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    app_ = std::make_unique<TApplication>();
-    Application = app_.get();
     clock_ = std::make_unique<TFakeClock>(1000000);
     ClientSettings = TClientSettings();
-    FCtrl = new TFCtrl;
-    SedQueue = new TStringList;
-    RevQueue = new TStringList;
-    FConnect = new TFConnect;
-    Form1 = new TForm1;
-    ConnectionOpen = 1;
+    connection_.emplace();
     server_ = std::make_unique<TScriptedServer>(ClientSettings.WireKey);
     ASSERT_TRUE(server_->Listening());
   }
 
   void TearDown() override {
-    delete Form1;
-    Form1 = nullptr;
-    delete FConnect;
-    FConnect = nullptr;
-    delete RevQueue;
-    RevQueue = nullptr;
-    delete SedQueue;
-    SedQueue = nullptr;
-    delete FCtrl;
-    FCtrl = nullptr;
-    ConnectionOpen = 0;
+    connection_.reset();
     server_.reset();
     clock_.reset();
-    Application = nullptr;
-    app_.reset();
   }
 
   void Open() {
@@ -86,7 +68,7 @@ class WireTest : public ::testing::Test {
     return WireScramble(WireFrame(body), ClientSettings.WireKey);
   }
 
-  std::unique_ptr<TApplication> app_;
+  std::optional<ConnectionGlobals> connection_;
   std::unique_ptr<TFakeClock> clock_;
   std::unique_ptr<TScriptedServer> server_;
 };

@@ -7,28 +7,10 @@
 #include "core/main_window.h"
 #include "core/protocol.h"
 #include "core/wire_transport.h"
-#include "hud/will_close_form.h"
-#include "items/inn_forms.h"
-#include "platform/application.h"
-#include "world/player.h"
-
-namespace {
-void Setup() {
-  Application = new TApplication;
-  FCtrl = new TFCtrl;
-  SedQueue = new TStringList;
-  RevQueue = new TStringList;
-  FConnect = new TFConnect;
-  Form1 = new TForm1;
-  Player = new TPlayer;
-  WillCloseForm = new TKo_WillCloseForm1;
-  INNAnsForm = new TINNAnsForm;
-  ConnectionOpen = 1;
-}
-}  // namespace
+#include "tests/fuzz/every_owner.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool ready = (Setup(), true);
+  static bool ready = (MakeEveryOwner(), true);
   (void)ready;
   FCtrl->RecvBuf.clear();
   FCtrl->DispatchHold = 0;
