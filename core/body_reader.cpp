@@ -1,5 +1,6 @@
 #include "core/body_reader.h"
 
+#include <algorithm>
 #include <cstring>
 
 EReaderError::EReaderError(size_t offset, size_t wanted, size_t size)
@@ -17,14 +18,23 @@ TBodyReader::TBodyReader(std::string_view data, size_t start) : data_(data) {
 TBodyReader::TBodyReader(const void* data, size_t size)
     : data_(static_cast<const char*>(data), size) {}
 
-void TBodyReader::CheckRead(size_t n) const {
-  if (n > data_.size() - pos_) throw EReaderError(pos_, n, data_.size());
+TBodyReader TBodyReader::Message(std::string_view data, size_t start) {
+  TBodyReader r(data);
+  r.pos_ = start;
+  r.zeroFill_ = true;
+  return r;
+}
+
+size_t TBodyReader::CheckRead(size_t n) const {
+  const size_t there = pos_ < data_.size() ? std::min(n, data_.size() - pos_) : 0;
+  if (zeroFill_ ? data_.empty() : there < n) throw EReaderError(pos_, n, data_.size());
+  return there;
 }
 
 uint32_t TBodyReader::LittleEndian(size_t n) {
   CheckRead(n);
   uint32_t v = 0;
-  for (size_t i = 0; i < n; ++i) v |= uint32_t(uint8_t(data_[pos_ + i])) << (8 * i);
+  for (size_t i = 0; i < n; ++i) v |= uint32_t(ByteAt(pos_ + i)) << (8 * i);
   pos_ += n;
   return v;
 }
@@ -52,7 +62,7 @@ uint32_t TBodyReader::U32() {
 double TBodyReader::Double() {
   CheckRead(8);
   uint64_t bits = 0;
-  for (size_t i = 0; i < 8; ++i) bits |= uint64_t(uint8_t(data_[pos_ + i])) << (8 * i);
+  for (size_t i = 0; i < 8; ++i) bits |= uint64_t(ByteAt(pos_ + i)) << (8 * i);
   pos_ += 8;
   double d;
   std::memcpy(&d, &bits, sizeof d);
@@ -60,8 +70,9 @@ double TBodyReader::Double() {
 }
 
 std::string TBodyReader::Text() {
-  std::string s(data_.substr(pos_));
-  pos_ = data_.size();
+  if (zeroFill_) CheckRead(0);
+  std::string s = pos_ < data_.size() ? std::string(data_.substr(pos_)) : std::string();
+  pos_ = std::max(pos_, data_.size());
   return s;
 }
 
@@ -77,15 +88,16 @@ std::string TBodyReader::LText() {
 }
 
 std::string TBodyReader::Block(size_t n) {
-  CheckRead(n);
-  std::string s(data_.substr(pos_, n));
+  const size_t there = CheckRead(n);
+  std::string s = there > 0 ? std::string(data_.substr(pos_, there)) : std::string();
   pos_ += n;
   return s;
 }
 
 void TBodyReader::Block(void* out, size_t n) {
-  CheckRead(n);
-  if (n > 0) std::memcpy(out, data_.data() + pos_, n);
+  const size_t there = CheckRead(n);
+  if (there > 0) std::memcpy(out, data_.data() + pos_, there);
+  if (n > there) std::memset(static_cast<char*>(out) + there, 0, n - there);
   pos_ += n;
 }
 

@@ -1,9 +1,18 @@
 #pragma once
 // The one reader of message bodies and data files. Every byte that comes from
-// the server or from a file is taken through it: each read checks that the
-// bytes are there first, and a read that would run past the end throws
-// EReaderError with the offset where the bytes ran out. Nothing is read and
-// the position does not move when a read fails.
+// the server or from a file is taken through it, and nothing is ever read
+// outside the bytes it was given.
+//
+// A data file is read strictly: a read that would run past the end throws
+// EReaderError with the offset where the bytes ran out; nothing is read and
+// the position does not move when a read fails. A short file is an error.
+//
+// A server message is read the way the protocol decodes it (Message()): the
+// server sends short bodies and relies on the missing bytes reading as 0. A
+// number lying wholly or partly past the end takes 0 for its missing bytes, a
+// text starting past the end is empty, a text or block running past the end
+// takes what is there. Only a message with nothing after its code byte fails,
+// at its first read.
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
@@ -27,6 +36,9 @@ class TBodyReader {
   // The reader does not own the bytes; they must outlive it.
   explicit TBodyReader(std::string_view data, size_t start = 0);
   TBodyReader(const void* data, size_t size);
+  // A reader of a message body (the bytes after the code byte) standing at
+  // `start`, which may lie past the end.
+  static TBodyReader Message(std::string_view data, size_t start = 0);
 
   uint8_t U8();
   // True exactly when the byte is 1, as the protocol's Boolean fields are read.
@@ -47,13 +59,17 @@ class TBodyReader {
 
   size_t Offset() const { return pos_; }
   size_t Size() const { return data_.size(); }
-  size_t Remaining() const { return data_.size() - pos_; }
+  size_t Remaining() const { return pos_ < data_.size() ? data_.size() - pos_ : 0; }
   bool AtEnd() const { return pos_ >= data_.size(); }
 
  private:
-  void CheckRead(size_t n) const;
+  // Strict: throws unless n bytes are there. Message: throws only for an
+  // empty body. Answers how many of the n bytes are there.
+  size_t CheckRead(size_t n) const;
+  uint8_t ByteAt(size_t i) const { return i < data_.size() ? uint8_t(data_[i]) : 0; }
   uint32_t LittleEndian(size_t n);
 
   std::string_view data_;
   size_t pos_ = 0;
+  bool zeroFill_ = false;
 };

@@ -42,10 +42,11 @@ TDispatchCases GameCases();     // 57-63, 65-67, 69, 70, 72
 // Every file's cases, in one list (the dispatcher and its tests walk it).
 std::span<const TDispatchCases> AllDispatchCases();
 
-// A reader standing at body offset `offset`. Offsets count from the code
-// byte, which `data` does not hold, so offset 1 is data[0].
+// A message reader standing at body offset `offset`. Offsets count from the
+// code byte, which `data` does not hold, so offset 1 is data[0]. Fields past
+// the end of a short message read as zeros (see TBodyReader::Message).
 inline TBodyReader BodyAt(const std::string& data, size_t offset) {
-  return TBodyReader(data, offset - 1);
+  return TBodyReader::Message(data, offset - 1);
 }
 
 // A handler of another subsystem that takes the whole body, reached through

@@ -310,9 +310,11 @@ void InvitationCard(const std::string& data) {
 void CoupleEntries(const std::string& data) {
   TBodyReader r = BodyAt(data, 2);
   const int32_t n = r.I32();
-  // Every entry is read before the list changes, so a cut list leaves the old one standing.
+  // An entry cut short reads its missing bytes as zeros; the list ends at the
+  // body's end, so a count the server got wrong cannot make it add millions of
+  // empty couples.
   std::vector<std::pair<int32_t, int32_t>> couples;
-  for (int32_t i = 0; i < n; ++i) {
+  for (int32_t i = 0; i < n && !r.AtEnd(); ++i) {
     const int32_t first = r.I32();
     const int32_t second = r.I32();
     couples.emplace_back(first, second);

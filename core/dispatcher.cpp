@@ -101,10 +101,11 @@ std::span<const TDispatchCases> AllDispatchCases() {
   return all;
 }
 
-// Server messages by code. Every field is taken through the body reader: a
-// message shorter than its fields raises at the first missing byte, so the
-// pump drops it with its one diagnostic line, and nothing is read past the
-// body. Codes without a case (10, 17, 18, 21, 28, 34, 47-49, 68, 73-198 and
+// Server messages by code. Every field is taken through the message reader:
+// fields past the end of a short message read as zeros, nothing is read past
+// the body, and only a message with nothing after its code byte raises (at
+// its sub-code or first field), which the pump drops with its one diagnostic
+// line. Codes without a case (10, 17, 18, 21, 28, 34, 47-49, 68, 73-198 and
 // anything above 199) and sub-codes without an entry do nothing.
 void TFConnect::Receive(uint8_t code, const std::string& data) {
   if (code >= 200) return;

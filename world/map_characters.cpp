@@ -71,7 +71,7 @@ void THumManage::SeparatePatt(std::array<uint8_t, 45>& digits, int32_t value, ui
 
 void TWHumManage::StoreEnterMessage(const std::string& data) {
   // Body offset 1 is data[0]; every field is read before the entry changes.
-  TBodyReader in(data, 0);
+  TBodyReader in = TBodyReader::Message(data);
   TWorldPlayer e;
   e.Id = in.I32();
   e.BodyKind = in.U8();

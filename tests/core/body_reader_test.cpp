@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -121,4 +122,69 @@ TEST(BodyReader, ReadsFromRawMemory) {
   char out[1];
   EXPECT_THROW(in.Block(out, 1), EReaderError);
 }
+// A server message cut anywhere: every field kind read at every cut against
+// the same fields read from the whole message with the cut-off bytes zeroed
+// (numbers) or dropped (texts).
+TEST(MessageReader, FieldsCutAtEveryPositionReadTheMissingBytesAsZero) {
+  for (size_t keep = 1; keep <= Sample.size(); ++keep) {
+    const std::string cut = Sample.substr(0, keep);
+    std::string zeroed = cut + std::string(Sample.size() - keep, '\0');
+    TBodyReader in = TBodyReader::Message(cut);
+    TBodyReader ref(zeroed);
+    EXPECT_EQ(in.U8(), ref.U8()) << keep;
+    EXPECT_EQ(in.Bool(), ref.Bool()) << keep;
+    EXPECT_EQ(in.U16(), ref.U16()) << keep;
+    EXPECT_EQ(in.I32(), ref.I32()) << keep;
+    const std::string name = in.LText();
+    const size_t nameEnd = std::min<size_t>(keep, 12);
+    EXPECT_EQ(name, keep > 9 ? Sample.substr(9, nameEnd - 9) : "") << keep;
+    EXPECT_EQ(in.Offset(), keep > 8 ? 12u : 9u) << "a missing length byte reads as 0";
+    EXPECT_EQ(in.Text(), keep > 12 ? Sample.substr(12, keep - 12) : "") << keep;
+    EXPECT_TRUE(in.AtEnd());
+    EXPECT_EQ(in.Remaining(), 0u);
+  }
+}
+
+TEST(MessageReader, ReadsFarPastTheEndAreZerosAndEmpty) {
+  const std::string one("\x07", 1);
+  TBodyReader in = TBodyReader::Message(one, 40);
+  EXPECT_EQ(in.U8(), 0);
+  EXPECT_EQ(in.I32(), 0);
+  EXPECT_EQ(in.Double(), 0.0);
+  EXPECT_EQ(in.Text(), "");
+  EXPECT_EQ(in.Block(3), "");
+  char block[4] = {1, 2, 3, 4};
+  TBodyReader::Message(one).Block(block, sizeof block);
+  EXPECT_EQ(std::string(block, 4), std::string("\x07\0\0\0", 4));
+}
+
+TEST(MessageReader, OnlyAnEmptyBodyFailsAtItsFirstRead) {
+  const std::string empty;
+  for (int kind = 0; kind < 5; ++kind) {
+    TBodyReader in = TBodyReader::Message(empty);
+    try {
+      switch (kind) {
+        case 0:
+          in.U8();
+          break;
+        case 1:
+          in.I32();
+          break;
+        case 2:
+          in.Text();
+          break;
+        case 3:
+          in.LText();
+          break;
+        default:
+          in.Double();
+          break;
+      }
+      ADD_FAILURE() << "kind " << kind << " read an empty body";
+    } catch (const EReaderError& e) {
+      EXPECT_EQ(e.Offset(), 0u);
+    }
+  }
+}
+
 }  // namespace

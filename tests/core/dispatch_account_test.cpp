@@ -207,12 +207,6 @@ INSTANTIATE_TEST_SUITE_P(Minutes, AccountLock,
                                            LockCase{"hours", 7200000, "120"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(AccountReplies, AShortLockMessageShowsNothing) {
-  EXPECT_THROW(Receive(TBodyBuilder(1, 8).U8(1).U8(0)), EReaderError);
-  EXPECT_FALSE(WillCloseForm->Visible);
-  EXPECT_EQ(WillCloseForm->TextEditor.Text, "");
-}
-
 TEST_F(AccountReplies, ServerBusyOffersBackAndExit) {
   WillCloseForm->FixButton.Show();
   Receive(TBodyBuilder(1, 10));
@@ -236,15 +230,17 @@ TEST_F(AccountReplies, NewAccountOpensTheWizardAsTheLoginIdAndTurnsTheBackground
   EXPECT_EQ(Ground->Choice, picture + 1);
 }
 
-TEST_F(AccountReplies, ANewAccountReplyWithoutItsByteChangesNothing) {
+TEST_F(AccountReplies, ANewAccountReplyWithoutItsByteOpensTheWizardOutOfTestMode) {
   Player->LoginId = 123456;
   Player->Id = 9;
+  Ix_mansel->TestMode = 1;
   const int32_t picture = Ground->Choice;
-  EXPECT_THROW(Receive(TBodyBuilder(1, 3)), EReaderError);
-  EXPECT_EQ(Player->Id, 9);
-  EXPECT_EQ(FCtrl->LoggedIn, 0);
-  EXPECT_FALSE(Ix_mansel->Visible);
-  EXPECT_EQ(Ground->Choice, picture);
+  Receive(TBodyBuilder(1, 3));
+  EXPECT_EQ(Player->Id, 123456);
+  EXPECT_EQ(FCtrl->LoggedIn, 1);
+  EXPECT_EQ(Ix_mansel->TestMode, 0);
+  EXPECT_TRUE(Ix_mansel->Visible);
+  EXPECT_EQ(Ground->Choice, picture + 1);
 }
 
 TEST_F(AccountReplies, RenameFirstOpensTheRenameWindowInLoginMode) {
@@ -547,11 +543,13 @@ INSTANTIATE_TEST_SUITE_P(Moves, CrossServerLogin,
                                            CrossCase{"back_from_cross", 3, 99}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(AccountReplies, AShortServerNumberChangesNothing) {
+TEST_F(AccountReplies, AShortServerNumberIsServerZeroAndOpensTheLogin) {
+  ServerNo = 5;
   Px_SelectServer->Show();
-  EXPECT_THROW(Receive(TBodyBuilder(1, 9)), EReaderError);
-  EXPECT_TRUE(Px_SelectServer->Visible);
-  EXPECT_FALSE(Px_IDPassored->Visible);
+  Receive(TBodyBuilder(1, 9));
+  EXPECT_EQ(ServerNo, 0);
+  EXPECT_FALSE(Px_SelectServer->Visible);
+  EXPECT_TRUE(Px_IDPassored->Visible);
 }
 
 class TransferRefusals : public AccountReplies, public ::testing::WithParamInterface<TextCase> {};

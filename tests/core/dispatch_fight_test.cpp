@@ -85,11 +85,13 @@ TEST_F(DispatchFightTest, AutoPillSetsThePlayersPillAndInAFightTheAutomaticComma
   EXPECT_TRUE(Px_InputBar->FightButtons);
 }
 
-TEST_F(DispatchFightTest, AutoPillWithoutItsCountChangesNothing) {
+TEST_F(DispatchFightTest, AutoPillWithoutItsCountSetsTheKindForNoFights) {
   FightField = new TFightField;
-  EXPECT_THROW(Receive(TBodyBuilder(11, 7).U8(12)), EReaderError);
-  EXPECT_FALSE(FightField->AutoCommand);
-  EXPECT_EQ(Player->AutoPillCommand, 0);
+  Player->AutoPillFights = 7;
+  Receive(TBodyBuilder(11, 7).U8(12));
+  EXPECT_TRUE(FightField->AutoCommand);
+  EXPECT_EQ(Player->AutoPillCommand, 12);
+  EXPECT_EQ(Player->AutoPillFights, 0);
 }
 
 struct HpPillCase {
@@ -120,10 +122,11 @@ INSTANTIATE_TEST_SUITE_P(
                       HpPillCase{"silent", 7, 0, ""}, HpPillCase{"other_notice", 7, 2, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DispatchFightTest, HpPillWithoutItsNoticeByteKeepsTheOldCount) {
+TEST_F(DispatchFightTest, HpPillWithoutItsNoticeByteStoresTheCountSilently) {
   Player->AutoHpPillCount = 4;
-  EXPECT_THROW(Receive(TBodyBuilder(11, 9).U8(9)), EReaderError);
-  EXPECT_EQ(Player->AutoHpPillCount, 4);
+  Receive(TBodyBuilder(11, 9).U8(9));
+  EXPECT_EQ(Player->AutoHpPillCount, 9);
+  EXPECT_EQ(PanelText(), "");
 }
 
 TEST_F(DispatchFightTest, CommandPhaseStartsOnlyInARunningFight) {
@@ -164,14 +167,26 @@ TEST_F(DispatchFightTest, EventResultIsCopiedWholeAndShowsThePortrait) {
   }
 }
 
-TEST_F(DispatchFightTest, EventResultShortOfItsLastByteChangesNothing) {
+TEST_F(DispatchFightTest, EventResultShortOfItsLastFieldsReadsThemAsZero) {
   EventManage->AwaitingReply = true;
-  const std::string full =
-      TBodyBuilder(20, 1).U8(1).U16(2).U8(3).U8(4).U8(5).U16(6).U8(8).I32(9).U16(13).Bytes();
-  EXPECT_THROW(FConnect->Receive(20, full.substr(1, full.size() - 2)), EReaderError);
-  EXPECT_EQ(EventManage->Result.Kind, 0);
-  EXPECT_TRUE(EventManage->AwaitingReply);
-  EXPECT_EQ(Lv_BigNpcBmp->State, 0);
+  const std::string full = TBodyBuilder(20, 1)
+                               .U8(1)
+                               .U16(2)
+                               .U8(3)
+                               .U8(4)
+                               .U8(5)
+                               .U16(6)
+                               .U8(8)
+                               .I32(0x01020304)
+                               .U16(0x0D0E)
+                               .Bytes();
+  FConnect->Receive(20, full.substr(1, full.size() - 4));  // the amount's top byte and on
+  EXPECT_EQ(EventManage->Result.Kind, 1);
+  EXPECT_EQ(EventManage->Result.Value6, 6);
+  EXPECT_EQ(EventManage->Result.Amount, 0x020304);
+  EXPECT_EQ(EventManage->Result.Value13, 0);
+  EXPECT_FALSE(EventManage->AwaitingReply);
+  EXPECT_EQ(Lv_BigNpcBmp->State, 20);
 }
 
 struct FlagCase {
@@ -351,9 +366,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"no_scroll", 48, 2, false, "ท่านไม่มีคัมภีร์ลับ4ระบบที่จำเป็นสำหรับเรียนทักษะพิเศษ"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DispatchFightTest, TextsChosenByAByteNeedTheByte) {
-  for (const uint8_t sub : {36, 38, 40, 41, 46, 47, 48})
-    EXPECT_THROW(Receive(TBodyBuilder(20, sub)), EReaderError) << int(sub);
+TEST_F(DispatchFightTest, TextsChosenByAMissingByteChooseValueZeroWhichHasNone) {
+  for (const uint8_t sub : {36, 38, 40, 41, 46, 47, 48}) Receive(TBodyBuilder(20, sub));
   EXPECT_TRUE(TalkMsgForm->Lines.empty());
   EXPECT_EQ(PanelText(), "");
 }
@@ -437,10 +451,12 @@ TEST_F(DispatchFightTest, FinderRankIsAnnouncedAndTheFinderIsCongratulated) {
   EXPECT_EQ(PanelText(), cp874("ขอแสดงความยินดีท่านได้รับลำดับที่") + "1" + cp874("ที่"));
 }
 
-TEST_F(DispatchFightTest, FinderRankWithAShortNameShowsNothing) {
-  EXPECT_THROW(Receive(TBodyBuilder(20, 26).U8(1).I32(OwnId).U8(5).Text("abc")), EReaderError);
-  EXPECT_TRUE(TalkMsgForm->Lines.empty());
-  EXPECT_EQ(PanelText(), "");
+TEST_F(DispatchFightTest, FinderRankWithAShortNameShowsWhatThereIs) {
+  Receive(TBodyBuilder(20, 26).U8(1).I32(OwnId).U8(5).Text("abc"));
+  ASSERT_EQ(TalkMsgForm->Lines.size(), 1u);
+  EXPECT_EQ(TalkMsgForm->Lines[0].Text,
+            cp874("ขอแสดงความยินดี กิจกรรมตามหาปาโต้เยาอสูร:ลำดับที่1ที่") + "abc");
+  EXPECT_EQ(PanelText(), cp874("ขอแสดงความยินดีท่านได้รับลำดับที่1ที่"));
 }
 
 TEST_F(DispatchFightTest, FinderResultsListEveryPlace) {
@@ -461,8 +477,9 @@ TEST_F(DispatchFightTest, FestivalFieldsAndTheFilterByteAreStored) {
   Receive(TBodyBuilder(20, 34).U16(300).U16(65000));
   EXPECT_EQ(Player->FestivalCount1, 300);
   EXPECT_EQ(Player->FestivalCount2, 65000);
-  EXPECT_THROW(Receive(TBodyBuilder(20, 34).U16(1).U8(0)), EReaderError);
-  EXPECT_EQ(Player->FestivalCount1, 300) << "both counters are read before either is set";
+  Receive(TBodyBuilder(20, 34).U16(1).U8(2));
+  EXPECT_EQ(Player->FestivalCount1, 1);
+  EXPECT_EQ(Player->FestivalCount2, 2) << "the missing high byte reads as 0";
   Receive(TBodyBuilder(20, 52).U8(3));
   EXPECT_EQ(EventManage->Byte52, 3);
 }

@@ -92,9 +92,10 @@ TEST_F(GameMessages, OneGameRunsAtATimeAndEndsAtTheServersWord) {
   EXPECT_EQ(SportManage->GameKind, 0);
 }
 
-TEST_F(GameMessages, GameStartWithoutItsTableClassStartsNothing) {
-  EXPECT_THROW(Receive(TBodyBuilder(57, 1).U8(3)), EReaderError);
-  EXPECT_EQ(Games(), kNone);
+TEST_F(GameMessages, GameStartWithoutItsTableClassStartsTheGameAtNoStake) {
+  Receive(TBodyBuilder(57, 1).U8(3));
+  EXPECT_EQ(Games(), (std::vector<bool>{false, false, true, false, false}));
+  EXPECT_EQ(Oy_ZMChessMain->Stake, 0);
 }
 
 TEST_F(GameMessages, GameMessagesWithoutTheirGameAreDropped) {
@@ -151,8 +152,8 @@ TEST_F(GameMessages, PlayerBytesOfTheRaceAndTheChildComeFromOffsetTwo) {
   EXPECT_EQ(Player->DragonBoatState, 5);
   Receive(TBodyBuilder(69, 11).U8(3).U8(9));
   EXPECT_EQ(Player->ChildState, 3);
-  EXPECT_THROW(Receive(TBodyBuilder(70, 8)), EReaderError);
-  EXPECT_EQ(Player->DragonBoatState, 5);
+  Receive(TBodyBuilder(70, 8));
+  EXPECT_EQ(Player->DragonBoatState, 0) << "a missing byte reads as 0";
 }
 
 TEST_F(GameMessages, SlotMachineOpensWithoutABody) {

@@ -179,15 +179,10 @@ TEST_F(ItemMessages, MapMarkFollowsTheFlagByteAndOnlyOneTurnsItOn) {
   }
 }
 
-TEST_F(ItemMessages, MapMarkWithoutItsByteFailsAndKeepsTheFlag) {
+TEST_F(ItemMessages, MapMarkWithoutItsByteHidesTheMark) {
   Player->MapMark = true;
-  try {
-    Receive(TBodyBuilder(23, 41));
-    ADD_FAILURE() << "read nothing";
-  } catch (const EReaderError& e) {
-    EXPECT_EQ(e.Offset(), 1u);
-  }
-  EXPECT_TRUE(Player->MapMark);
+  Receive(TBodyBuilder(23, 41));
+  EXPECT_FALSE(Player->MapMark);
 }
 
 TEST_F(ItemMessages, SaleClosedClearsTheSaleOpenByte) {
@@ -220,12 +215,13 @@ TEST_F(ItemMessages, ItemReceivedNamesTheItemAndCountsOne) {
   }
 }
 
-TEST_F(ItemMessages, ItemReceivedWithAShortIdAddsNoLine) {
+TEST_F(ItemMessages, ItemReceivedWithAShortIdReadsItsMissingBytesAsZero) {
   AddItem(0x34, cp874("ดาบ"));
-  for (const std::string& body :
-       {TBodyBuilder(23, 114).Bytes(), TBodyBuilder(23, 114).U8(0x34).Bytes()})
-    EXPECT_THROW(Receive(body), EReaderError);
-  EXPECT_TRUE(TalkMsgForm->Lines.empty());
+  Receive(TBodyBuilder(23, 114).Bytes());
+  Receive(TBodyBuilder(23, 114).U8(0x34).Bytes());
+  ASSERT_EQ(TalkMsgForm->Lines.size(), 2u);
+  EXPECT_EQ(TalkMsgForm->Lines[0].Text, cp874("ได้รับ  1 ชิ้น")) << "item 0 has no name";
+  EXPECT_EQ(TalkMsgForm->Lines[1].Text, cp874("ได้รับ ดาบ 1 ชิ้น"));
 }
 
 TEST_F(ItemMessages, SubCodesWithoutAnEffectChangeNothing) {

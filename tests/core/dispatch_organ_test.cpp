@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <cstring>
 
 #include <cmath>
 #include <cstdint>
@@ -187,11 +188,15 @@ TEST_F(OrganMessages, ArmyMailIsStoredAndTheMailIconBlinks) {
   EXPECT_TRUE(Px_InputBar->MailBlink);
 }
 
-TEST_F(OrganMessages, ArmyMailCutInItsDateChangesNothing) {
+TEST_F(OrganMessages, ArmyMailCutInItsDateTakesTheMissingByteAsZero) {
   const std::string body = TBodyBuilder(39, 5).I32(77).Double(1.0);
-  EXPECT_THROW(Receive(body.substr(0, body.size() - 1)), EReaderError);
-  EXPECT_TRUE(ArmyMailReader->Mails.empty());
-  EXPECT_FALSE(Px_InputBar->MailBlink);
+  Receive(body.substr(0, body.size() - 1));
+  ASSERT_EQ(ArmyMailReader->Mails.size(), 1u);
+  uint64_t bits;
+  std::memcpy(&bits, &ArmyMailReader->Mails[0].Date, sizeof bits);
+  EXPECT_EQ(bits, 0x00F0000000000000u) << "1.0 without its top byte";
+  EXPECT_EQ(ArmyMailReader->Mails[0].Text, "");
+  EXPECT_TRUE(Px_InputBar->MailBlink);
 }
 
 void ShowArmyWindows() {
@@ -310,14 +315,17 @@ TEST_F(OrganMessages, WeddingSetsTheSpouseAndTheDate) {
   EXPECT_EQ(Px_MsgPanel->DisplayMs, 2000u);
 }
 
-TEST_F(OrganMessages, WeddingRefusedOrCutLeavesTheMarriageAlone) {
+TEST_F(OrganMessages, WeddingRefusedLeavesTheMarriageAloneAndACutOneHasDateZero) {
   Player->SpouseId = 9;
   Player->WeddingDate = 3.0;
   Receive(TBodyBuilder(45, 1).U8(6).I32(321).Double(1.0));
-  EXPECT_THROW(Receive(TBodyBuilder(45, 1).U8(0).I32(321).U8(0)), EReaderError);
   EXPECT_EQ(Player->SpouseId, 9);
   EXPECT_EQ(Player->WeddingDate, 3.0);
   EXPECT_FALSE(Px_MsgPanel->Visible);
+  Receive(TBodyBuilder(45, 1).U8(0).I32(321).U8(0));
+  EXPECT_EQ(Player->SpouseId, 321);
+  EXPECT_EQ(Player->WeddingDate, 0.0);
+  EXPECT_EQ(Px_MsgPanel->Text, cp874("แต่งงานสำเร็จ"));
 }
 
 TEST_F(OrganMessages, DivorceClearsTheThreeMarriageFields) {
@@ -331,9 +339,11 @@ TEST_F(OrganMessages, DivorceClearsTheThreeMarriageFields) {
   EXPECT_EQ(Px_MsgPanel->Text, cp874("หย่าสำเร็จ"));
 }
 
-TEST_F(OrganMessages, MarriageFieldsAreSetTogetherOrNotAtAll) {
-  EXPECT_THROW(Receive(TBodyBuilder(45, 3).I32(44).Double(5.5)), EReaderError);
-  EXPECT_EQ(Player->SpouseId, 0);
+TEST_F(OrganMessages, MarriageFieldsAreSetTogether) {
+  Player->MarriageKind = 2;
+  Receive(TBodyBuilder(45, 3).I32(44).Double(5.5));
+  EXPECT_EQ(Player->SpouseId, 44);
+  EXPECT_EQ(Player->MarriageKind, 0) << "the missing kind reads as 0";
   Receive(TBodyBuilder(45, 3).I32(44).Double(5.5).U8(3));
   EXPECT_EQ(Player->SpouseId, 44);
   EXPECT_EQ(Player->WeddingDate, 5.5);
@@ -381,10 +391,13 @@ TEST_F(OrganMessages, CoupleListSkipsThePlayersOwnCouple) {
 
 TEST_F(OrganMessages, CoupleListCountsNoneNegativeOrCut) {
   Px_CoupleList->AddCouple(8, 9);
-  EXPECT_THROW(Receive(TBodyBuilder(45, 12).I32(2).I32(1).I32(2).I32(3)), EReaderError);
-  EXPECT_EQ(Px_CoupleList->Couples.size(), 1u) << "a cut list leaves the old one";
-  EXPECT_THROW(Receive(TBodyBuilder(45, 12).I32(0x7FFFFFFF).I32(1).I32(2)), EReaderError);
-  EXPECT_EQ(Px_CoupleList->Couples.size(), 1u);
+  Receive(TBodyBuilder(45, 12).I32(2).I32(1).I32(2).I32(3));
+  ASSERT_EQ(Px_CoupleList->Couples.size(), 2u);
+  EXPECT_EQ(Px_CoupleList->Couples[0].FirstId, 1);
+  EXPECT_EQ(Px_CoupleList->Couples[1].FirstId, 3);
+  EXPECT_EQ(Px_CoupleList->Couples[1].SecondId, 0) << "a cut entry reads its missing id as 0";
+  Receive(TBodyBuilder(45, 12).I32(0x7FFFFFFF).I32(1).I32(2));
+  EXPECT_EQ(Px_CoupleList->Couples.size(), 1u) << "the list ends where the body ends";
   Receive(TBodyBuilder(45, 12).I32(-1).I32(1).I32(2));
   EXPECT_TRUE(Px_CoupleList->Couples.empty());
   Px_CoupleList->AddCouple(8, 9);

@@ -148,13 +148,17 @@ TEST_F(DispatchServices, EveryTaskMessageEndsByReapplyingTheWeather) {
   }
 }
 
-TEST_F(DispatchServices, ACutTaskMessageChangesNothingAndLeavesTheWeather) {
+TEST_F(DispatchServices, ACutTaskMessageReadsZerosAndStillReappliesTheWeather) {
   Player->MapNo = 10201;
-  EXPECT_THROW(Receive(TBodyBuilder(24, 1).U16(500)), EReaderError);
-  EXPECT_THROW(Receive(TBodyBuilder(24, 5).U8(1)), EReaderError);
-  EXPECT_EQ(Player->TaskItems[1].Id, 0);
-  EXPECT_TRUE(Player->Marks.empty());
-  EXPECT_EQ(EffectManage->WeatherScene, 0);
+  Player->SetMark(0x34, 9);
+  Receive(TBodyBuilder(24, 1).U16(500));
+  EXPECT_EQ(Player->TaskItems[1].Id, 500);
+  EXPECT_EQ(Player->TaskItems[1].Count, 0) << "the missing count reads as 0";
+  EXPECT_EQ(EffectManage->WeatherScene, 10201);
+  EffectManage->WeatherScene = 0;
+  Receive(TBodyBuilder(24, 5).U8(0x34));
+  EXPECT_FALSE(Player->Marks.contains(0x34)) << "mark 0x34 set to the missing value 0";
+  EXPECT_EQ(EffectManage->WeatherScene, 10201);
 }
 
 struct PurseCase {
@@ -383,12 +387,19 @@ TEST_F(DispatchServices, WindowsOpenedInAMode) {
   EXPECT_EQ(Px_NPCUpgradeForm->Mode, 2);
 }
 
-TEST_F(DispatchServices, CutWindowMessagesOpenNothing) {
-  EXPECT_THROW(Receive(TBodyBuilder(36, 14).U8(2)), EReaderError);
-  EXPECT_FALSE(Ep_BodySet->Visible);
-  EXPECT_THROW(Receive(TBodyBuilder(36, 19).U8(3).U16(1)), EReaderError);
-  EXPECT_FALSE(WaterWarInnAskForm->Visible);
-  EXPECT_THROW(Receive(TBodyBuilder(36, 7).U8(1)), EReaderError);
+TEST_F(DispatchServices, CutWindowMessagesOpenWithZerosForTheMissingFields) {
+  Receive(TBodyBuilder(36, 14).U8(2));
+  EXPECT_TRUE(Ep_BodySet->Visible);
+  EXPECT_EQ(Ep_BodySet->Mode, 2);
+  EXPECT_EQ(Ep_BodySet->Value, 0);
+  Receive(TBodyBuilder(36, 19).U8(3).U16(0x0102));
+  EXPECT_TRUE(WaterWarInnAskForm->Visible);
+  EXPECT_EQ(WaterWarInnAskForm->Kind, 3);
+  EXPECT_EQ(WaterWarInnAskForm->Value, 0x0102) << "the value's two missing bytes read as 0";
+  Qe_LeaveWordForm->Waiting = 1;
+  Receive(TBodyBuilder(36, 7).U8(1));
+  EXPECT_EQ(Qe_LeaveWordForm->Waiting, 0);
+  EXPECT_FALSE(Px_MsgPanel->Visible) << "reason 0 is not the chat ban";
 }
 
 TEST_F(DispatchServices, AnnouncementTextReplacesTheListAndLeftMessagesStopWaiting) {
@@ -484,12 +495,18 @@ INSTANTIATE_TEST_SUITE_P(
                       RestOfferCase{"negative_price_tired", -3, 1, 10201, 0, true, -3, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DispatchServices, ACutRestOfferAsksNothing) {
+TEST_F(DispatchServices, ACutRestOfferReadsItsMissingFieldsAsZero) {
   INNAskForm->Price = 77;
-  EXPECT_THROW(Receive(TBodyBuilder(31, 2).I32(500)), EReaderError);
-  EXPECT_EQ(INNAskForm->Price, 77);
+  Receive(TBodyBuilder(31, 2).I32(500));
+  EXPECT_EQ(INNAskForm->Price, 500) << "without the tired flag the price still asks";
+  EXPECT_TRUE(INNAskForm->Visible);
+  INNAskForm->Hide();
+  Receive(TBodyBuilder(31, 2));
+  EXPECT_EQ(INNAskForm->Price, 0) << "without a price the rest costs nothing";
   EXPECT_FALSE(INNAskForm->Visible);
-  EXPECT_FALSE(INNAnsForm->Visible);
+  ASSERT_TRUE(INNAnsForm->Visible) << "price 0 and tired flag 0: the keeper says no rest is needed";
+  ASSERT_EQ(INNAnsForm->Memo.Count(), 1);
+  EXPECT_EQ(INNAnsForm->Memo[0], cp874("นายท่านสมาธิอิ่มเอิบ,ไม่จำเป็นต้องพักผ่อน"));
 }
 
 TEST_F(DispatchServices, InnAnswersClearThePendingRequests) {

@@ -142,10 +142,12 @@ TEST_F(SocialMessages, SystemLineWithoutSpeakerTakesTheTextFromOffsetTwo) {
   EXPECT_EQ(TalkMsgForm->Lines[0].Channel, 0);
 }
 
-TEST_F(SocialMessages, ChatLineShorterThanItsSpeakerAddsNothing) {
+TEST_F(SocialMessages, ChatLineShorterThanItsSpeakerTakesTheMissingByteAsZero) {
   Ym_ChannelForm->Switches = AllSwitch;
-  EXPECT_THROW(Receive(std::string("\x02\x00\x01\x02\x03", 5)), EReaderError);
-  EXPECT_TRUE(TalkMsgForm->Lines.empty());
+  Receive(std::string("\x02\x00\x01\x02\x03", 5));
+  ASSERT_EQ(TalkMsgForm->Lines.size(), 1u);
+  EXPECT_EQ(TalkMsgForm->Lines[0].SpeakerId, 0x030201);
+  EXPECT_EQ(TalkMsgForm->Lines[0].Text, "") << "the text starts past the end";
 }
 
 TEST_F(SocialMessages, ChatPauseStartsOnlyForOrdinaryPlayers) {
@@ -275,10 +277,13 @@ TEST_F(SocialMessages, FriendMailIsStoredAnnouncedAndTimed) {
   EXPECT_EQ(Vu_ICQFuncJoin->MailTime, 46001.25);
 }
 
-TEST_F(SocialMessages, FriendMailShorterThanItsTimeChangesNothing) {
-  EXPECT_THROW(Receive(TBodyBuilder(14, 1).I32(88).U32(0)), EReaderError);
-  EXPECT_TRUE(FriendMailReader->Mails.empty());
-  EXPECT_FALSE(Px_InputBar->MailBlink);
+TEST_F(SocialMessages, FriendMailShorterThanItsTimeIsStoredWithTimeZero) {
+  Receive(TBodyBuilder(14, 1).I32(88).U32(0));
+  ASSERT_EQ(FriendMailReader->Mails.size(), 1u);
+  EXPECT_EQ(FriendMailReader->Mails[0].SenderId, 88);
+  EXPECT_EQ(FriendMailReader->Mails[0].Date, 0.0);
+  EXPECT_EQ(FriendMailReader->Mails[0].Text, "");
+  EXPECT_TRUE(Px_InputBar->MailBlink);
 }
 
 TEST_F(SocialMessages, FriendInvitationIsAsked) {
@@ -349,12 +354,13 @@ TEST_F(SocialMessages, QuizQuestionWithoutTextReadsTheFirstAnswerAtOffsetThree) 
   EXPECT_EQ(Vu_Question->Answers, (std::vector<std::string>{"x", "y", "z", ""}));
 }
 
-TEST_F(SocialMessages, QuizQuestionCutShortLeavesTheWindowAsItWas) {
+TEST_F(SocialMessages, QuizQuestionCutShortShowsWhatThereIs) {
   Vu_Question->MemoLines = {"old"};
-  EXPECT_THROW(Receive(TBodyBuilder(16, 1).LText("why?").LText("a").U8(5).Text("abc")),
-               EReaderError);
-  EXPECT_EQ(Vu_Question->MemoLines, std::vector<std::string>{"old"});
-  EXPECT_FALSE(Vu_Question->Visible);
+  Receive(TBodyBuilder(16, 1).LText("why?").LText("a").U8(5).Text("abc"));
+  EXPECT_EQ(Vu_Question->MemoLines, std::vector<std::string>{"why?"});
+  EXPECT_EQ(Vu_Question->Answers, (std::vector<std::string>{"a", "abc", "", ""}))
+      << "an answer running past the end takes what is there; the rest are empty";
+  EXPECT_TRUE(Vu_Question->Visible);
 }
 
 struct QuizResultCase {
@@ -491,8 +497,10 @@ TEST_F(SocialMessages, ServerSwitchesAreStoredTogether) {
   Receive(TBodyBuilder(33, 2).U8(1).U8(0));
   EXPECT_EQ(Hx_OptionForm->ServerSwitch1, 1);
   EXPECT_EQ(Hx_OptionForm->ServerSwitch2, 0);
-  EXPECT_THROW(Receive(TBodyBuilder(33, 2).U8(0)), EReaderError);
-  EXPECT_EQ(Hx_OptionForm->ServerSwitch1, 1) << "a message without its second switch sets none";
+  Receive(TBodyBuilder(33, 2).U8(1).U8(1));
+  Receive(TBodyBuilder(33, 2).U8(0));
+  EXPECT_EQ(Hx_OptionForm->ServerSwitch1, 0);
+  EXPECT_EQ(Hx_OptionForm->ServerSwitch2, 0) << "the missing second switch reads as off";
 }
 
 TEST_F(SocialMessages, SiegeCartTextRunsTheAmountIn) {

@@ -349,20 +349,22 @@ TEST_F(WorldPresence, AFullPlayerTableOnlyUpdatesTheCache) {
   EXPECT_NE(WHumManage->GetById(m.id), nullptr);
 }
 
-TEST_F(WorldPresence, ShortEnterMessagesChangeNothing) {
-  const std::string local = LocalEnterBody({});
-  const std::string other = OtherEnterBody({});
-  // Cut before the end of the fixed fields; the names at the end may be empty.
-  for (size_t keep : {size_t(3), size_t(12), size_t(30)}) {
-    EXPECT_THROW(Receive(local.substr(0, keep)), EReaderError) << keep;
-    EXPECT_THROW(Receive(other.substr(0, keep)), EReaderError) << keep;
-  }
-  EXPECT_FALSE(Player->Present);
-  EXPECT_EQ(Player->BodyKind, 0);
-  EXPECT_EQ(FCtrl->InWorld, 0);
-  EXPECT_EQ(WHumManage->GetById(7001), nullptr);
-  EXPECT_EQ(HumManage->PresentCount, 0);
-  EXPECT_EQ(SedQueue->Count(), 0);
+TEST_F(WorldPresence, ShortEnterMessagesEnterWithZerosForWhatIsMissing) {
+  // Cut inside y: the local player stands at x 400 on row 300's low byte.
+  Receive(LocalEnterBody({}).substr(0, 13));
+  EXPECT_TRUE(Player->Present);
+  EXPECT_EQ(Player->MapNo, OwnMap);
+  EXPECT_EQ(Player->X, 400);
+  EXPECT_EQ(Player->Y, 300 & 0xFF);
+  EXPECT_EQ(Player->Look1, 0);
+  EXPECT_EQ(Player->Name, "");
+  EXPECT_EQ(FCtrl->InWorld, 1);
+  // Cut after the map number: another player enters at (0, 0) without a name.
+  Receive(OtherEnterBody({}).substr(0, 12));
+  ASSERT_NE(PlayerOf(7001), nullptr);
+  EXPECT_EQ(PlayerOf(7001)->Name, "");
+  ASSERT_NE(WHumManage->GetById(7001), nullptr);
+  EXPECT_EQ(WHumManage->GetById(7001)->ModelNo, 0);
 }
 
 TEST_F(WorldPresence, TheWorldBecomesReady) {
@@ -522,8 +524,8 @@ TEST_F(WorldPresence, FollowerStatisticsNeedTheMarkerAndAKnownFollower) {
   for (uint16_t index : {0, 3, 5, 65535})
     Receive(TBodyBuilder(8, 2).U8(4).U16(index).U8(20).U8(1).I32(9).I32(0));
   EXPECT_EQ(follower->Stats[20], 0);
-  EXPECT_THROW(Receive(TBodyBuilder(8, 2).U8(4).U16(1).U8(20).U8(1).I32(9)), EReaderError);
-  EXPECT_EQ(follower->Stats[20], 0);
+  Receive(TBodyBuilder(8, 2).U8(4).U16(1).U8(20).U8(1).I32(9));
+  EXPECT_EQ(follower->Stats[20], 9) << "the missing last field reads as 0";
   Player->Followers[1] = nullptr;
   // An id without a cache entry changes nothing.
   EXPECT_NO_THROW(Receive(TBodyBuilder(8, 3).I32(31337).U8(20).U8(1).I32(9).I32(0)));
@@ -640,11 +642,14 @@ TEST_F(WorldPresenceEventMap, WithoutTheEventEngineThePumpIsNotHeld) {
   EXPECT_EQ(SedQueue->Count(), 0);
 }
 
-TEST_F(WorldPresenceEventMap, AShortMessageSetsNothingPending) {
+TEST_F(WorldPresenceEventMap, AShortMessageEntersWithItsMissingBytesAsZero) {
   const std::string body = ChangeMap(OwnId, 12001, 3);
-  EXPECT_THROW(Receive(body.substr(0, body.size() - 1)), EReaderError);
-  EXPECT_EQ(FConnect->PendingMapNo, 0);
-  EXPECT_EQ(EventManage->EntryPending, 0);
+  Receive(body.substr(0, body.size() - 3));
+  EXPECT_EQ(FConnect->PendingMapNo, 12001);
+  EXPECT_EQ(FConnect->PendingY, 480 & 0xFF);
+  EXPECT_EQ(FConnect->PendingSceneIndex, 0);
+  EXPECT_EQ(EventManage->EntryPending, 0) << "the entry ran";
+  EXPECT_EQ(EventManage->Entry.MapNo, 12001);
   EXPECT_EQ(FCtrl->DispatchHold, 0);
 }
 

@@ -1,0 +1,150 @@
+// Short server messages: the server may send a body that stops before its
+// last fields and rely on the missing bytes reading as zeros. Only a message
+// with nothing after its code byte is dropped, with one diagnostic line.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/main_window.h"
+#include "core/protocol.h"
+#include "core/wire_transport.h"
+#include "hud/will_close_form.h"
+#include "platform/codepage.h"
+#include "tests/core/dispatch_fixture.h"
+#include "tests/core/wire_fixture.h"
+#include "tools/body_builder.h"
+#include "ui/talk_msg_form.h"
+#include "world/player.h"
+
+namespace {
+constexpr int32_t OwnId = 0x0A0B0C0D;
+
+// A real message, and what the client shows of it when the body is kept to
+// each length from the sub-code on (index 0: code and sub-code only).
+struct CutCase {
+  const char* name;
+  std::string body;
+  std::function<std::string()> shown;
+  std::vector<std::string> byLength;
+};
+void PrintTo(const CutCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+std::string Chat() {
+  if (TalkMsgForm->Lines.empty()) return "-";
+  const auto& line = TalkMsgForm->Lines.back();
+  return std::to_string(line.SpeakerId) + ":" + line.Text;
+}
+std::string Panel() {
+  return Px_MsgPanel->Visible ? Px_MsgPanel->Text : "-";
+}
+
+const std::string Finder = cp874("ขอแสดงความยินดี กิจกรรมตามหาปาโต้เยาอสูร:ลำดับที่");
+const std::string Place = cp874("ที่");
+const std::string Own = std::to_string(OwnId) + ":";
+const std::string Pill = cp874("ใช้ยาเม็ดบำรุงเลือดอัตโนมัติ");
+
+std::vector<CutCase> Cases() {
+  return {
+      // An integer: the lock time 20,000,000 ms is 00 2D 31 01.
+      {"integer",
+       TBodyBuilder(1, 8).I32(20000000),
+       [] { return WillCloseForm->TextEditor.Text; },
+       {cp874("Accountนี้ถูกล๊อค0นาที"), cp874("Accountนี้ถูกล๊อค0นาที"), cp874("Accountนี้ถูกล๊อค1นาที"),
+        cp874("Accountนี้ถูกล๊อค54นาที"), cp874("Accountนี้ถูกล๊อค334นาที")}},
+      // Two bytes: the pill's uses, then whether to tell them.
+      {"bytes",
+       TBodyBuilder(11, 9).U8(25).U8(1),
+       [] { return std::to_string(Player->AutoHpPillCount) + " " + Panel(); },
+       {"0 -", "25 -", "25 " + Pill + "25" + cp874("ครั้ง")}},
+      // An integer and a text to the end: a chat line of channel 0.
+      {"text",
+       TBodyBuilder(2, 0).I32(0x01020304).Text("hey"),
+       Chat,
+       {"0:", "4:", "772:", "131844:", "16909060:", "16909060:h", "16909060:he", "16909060:hey"}},
+      // A byte, an integer and a text with its length byte; the line is the
+      // local player's own.
+      {"ltext",
+       TBodyBuilder(20, 26).U8(7).I32(OwnId).LText("abc"),
+       [] { return Chat() + " " + Panel(); },
+       {Own + Finder + "0" + Place + " -", Own + Finder + "7" + Place + " -",
+        Own + Finder + "7" + Place + " -", Own + Finder + "7" + Place + " -",
+        Own + Finder + "7" + Place + " -",
+        Own + Finder + "7" + Place + " " + cp874("ขอแสดงความยินดีท่านได้รับลำดับที่7ที่"),
+        Own + Finder + "7" + Place + " " + cp874("ขอแสดงความยินดีท่านได้รับลำดับที่7ที่"),
+        Own + Finder + "7" + Place + "a " + cp874("ขอแสดงความยินดีท่านได้รับลำดับที่7ที่"),
+        Own + Finder + "7" + Place + "ab " + cp874("ขอแสดงความยินดีท่านได้รับลำดับที่7ที่"),
+        Own + Finder + "7" + Place + "abc " + cp874("ขอแสดงความยินดีท่านได้รับลำดับที่7ที่")}},
+  };
+}
+
+class ShortMessages : public DispatcherTest, public ::testing::WithParamInterface<CutCase> {
+ protected:
+  void SetUp() override {
+    DispatcherTest::SetUp();
+    Own(TalkMsgForm);
+    Own(Px_MsgPanel);
+    Player->Id = OwnId;
+  }
+};
+
+TEST_P(ShortMessages, MissingBytesReadAsZeroAtEveryCut) {
+  const CutCase& c = GetParam();
+  ASSERT_EQ(c.byLength.size(), c.body.size() - 1) << "one expectation per kept length";
+  for (size_t keep = 2; keep <= c.body.size(); ++keep) {
+    TalkMsgForm->Lines.clear();
+    Px_MsgPanel->Hide();
+    Receive(c.body.substr(0, keep));
+    EXPECT_EQ(c.shown(), c.byLength[keep - 2]) << "kept " << keep << " bytes";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, ShortMessages, ::testing::ValuesIn(Cases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Codes the server never sends with meaning: the client has no case for them.
+bool HasNoCase(int code) {
+  static const std::vector<int> none = {10, 17, 18, 21, 28, 34, 47, 48, 49, 68};
+  return (code >= 73 && code <= 198) || std::find(none.begin(), none.end(), code) != none.end();
+}
+
+TEST_F(DispatcherTest, AMessageOfItsCodeByteAloneCostsOneDiagnosticLine) {
+  for (int code = 0; code < 200; ++code) {
+    Form1->Memo1->Clear();
+    RevQueue->Add(std::string(1, char(code)));
+    Form1->Hx_DelRevQueue();
+    EXPECT_EQ(RevQueue->Count(), 0) << code;
+    ASSERT_EQ(Form1->Memo1->Lines.Count(), HasNoCase(code) ? 0 : 1) << "code " << code;
+    if (!HasNoCase(code)) {
+      EXPECT_EQ(Form1->Memo1->Lines[0],
+                "error: " + std::to_string(code) + "," + char(code) + " at offset 1");
+    }
+  }
+}
+
+// The same over the real connection: a cut lock message is shown with its
+// missing bytes as zeros, and only the bare code byte costs a line.
+class ShortMessagesOverTheWire : public WireTest {};
+
+TEST_F(ShortMessagesOverTheWire, ACutMessageIsShownAndABareCodeIsDropped) {
+  WillCloseForm = new TKo_WillCloseForm1;
+  Connect();
+  const std::string lock = TBodyBuilder(1, 8).I32(20000000);
+  server_->Raw(WireFrame(lock.substr(0, 5)) + WireFrame(std::string(1, '\x01')));
+  ASSERT_TRUE(Until([] { return RevQueue->Count() == 2; }));
+  Form1->Memo1->Clear();
+  Tick();
+  EXPECT_EQ(WillCloseForm->TextEditor.Text, cp874("Accountนี้ถูกล๊อค54นาที"));
+  EXPECT_TRUE(WillCloseForm->Visible);
+  ASSERT_EQ(Form1->Memo1->Lines.Count(), 1);
+  EXPECT_EQ(Form1->Memo1->Lines[0], "error: 1,\x01 at offset 1");
+  delete WillCloseForm;
+  WillCloseForm = nullptr;
+}
+}  // namespace
