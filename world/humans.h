@@ -37,10 +37,14 @@ class THumManage {
   int32_t EntryValue = 0;
   std::string EventName;
   uint16_t SceneNo = 0;
-  // Writes the nine decimal digits of value into group 1..5 of digits, the
-  // units digit first.
-  static void SeparatePatt(std::array<uint8_t, 45>& digits, int32_t value, uint8_t group,
-                           uint8_t mode);
+  // Spreads the decimal digits of a look number over a dye group 1..5 of
+  // digits, most significant first: value splits into the three-digit
+  // numbers A, B and C, each written as three entries. Part 255 writes all
+  // three; another part writes only the numbers it selects. Other groups
+  // change nothing. A failure leaves digits as they were and adds a line to
+  // the main window's memo.
+  static void SeparatePatt(std::array<uint8_t, 45>& digits, int32_t value, int32_t group,
+                           uint8_t part);
   // Server messages, each handed the whole body; none changes anything yet.
   void RevHumanLook(const std::string&) {}
   void RevCreateHuman(const std::string&) {}

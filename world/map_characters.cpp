@@ -1,9 +1,13 @@
 // The player table of the current map and the world-player cache entries that
 // the enter messages fill.
+#include <array>
+#include <exception>
+#include <stdexcept>
 #include <string>
 
 #include "core/body_reader.h"
 #include "core/cross_server.h"
+#include "core/main_window.h"
 #include "core/protocol.h"
 #include "items/tables.h"
 #include "world/humans.h"
@@ -58,14 +62,61 @@ void THumManage::ClearPlayers() {
   PresentCount = 0;
 }
 
-void THumManage::SeparatePatt(std::array<uint8_t, 45>& digits, int32_t value, uint8_t group,
-                              uint8_t) {
-  if (group < 1 || group > 5) return;
-  uint32_t v = uint32_t(value);
-  const size_t first = size_t(group - 1) * 9;
-  for (size_t i = 0; i < 9; ++i) {
-    digits[first + i] = uint8_t(v % 10);
-    v /= 10;
+namespace {
+// Where a look number's three three-digit numbers go: the first of three
+// consecutive entries, and the one part other than 255 that also writes
+// them (NoPart: only 255 does).
+constexpr uint8_t NoPart = 0;
+struct TDigitTriple {
+  uint8_t First;
+  uint8_t Part;
+};
+using TGroupTriples = std::array<TDigitTriple, 3>;
+// By group 1..5. Group 5 shares its first two triples with group 2 and its
+// last with group 3.
+constexpr std::array<TGroupTriples, 5> GroupTriples = {{
+    {{{0, 1}, {3, NoPart}, {6, NoPart}}},
+    {{{9, NoPart}, {12, NoPart}, {15, NoPart}}},
+    {{{18, 2}, {21, 2}, {24, 5}}},
+    {{{27, 3}, {30, 3}, {33, 4}}},
+    {{{9, NoPart}, {12, NoPart}, {24, 5}}},
+}};
+constexpr uint8_t AllParts = 255;
+
+void SplitLookDigits(std::array<uint8_t, 45>& digits, int32_t value, int32_t group, uint8_t part) {
+  if (group < 1 || group > int32_t(GroupTriples.size())) return;
+  // Division truncates toward zero, so the first number of a value of a
+  // thousand million or more gives a first digit above 9.
+  const std::array<int32_t, 3> numbers = {value / 1000000, value / 1000 % 1000, value % 1000};
+  std::array<int32_t, 9> values{};
+  std::array<bool, 3> chosen{};
+  for (size_t t = 0; t < 3; ++t) {
+    const TDigitTriple& triple = GroupTriples[size_t(group - 1)][t];
+    chosen[t] = part == AllParts || (triple.Part != NoPart && part == triple.Part);
+    const int32_t x = numbers[t];
+    values[3 * t] = x / 100;
+    values[3 * t + 1] = x / 10 % 10;
+    values[3 * t + 2] = x % 10;
+    // A negative number has no dye digits; the dyes are left whole rather
+    // than half written.
+    if (chosen[t] && x < 0) throw std::range_error("Range check error");
+  }
+  for (size_t t = 0; t < 3; ++t) {
+    if (!chosen[t]) continue;
+    const size_t first = GroupTriples[size_t(group - 1)][t].First;
+    for (size_t i = 0; i < 3; ++i) digits[first + i] = uint8_t(values[3 * t + i]);
+  }
+}
+}  // namespace
+
+void THumManage::SeparatePatt(std::array<uint8_t, 45>& digits, int32_t value, int32_t group,
+                              uint8_t part) {
+  try {
+    SplitLookDigits(digits, value, group, part);
+  } catch (const std::exception& e) {
+    // The caller goes on with the dyes as they were; the memo keeps the trace.
+    if (Form1 && Form1->Memo1)
+      Form1->Memo1->Lines.Add(std::string(e.what()) + "In THumManage.SeparatePatt Procedure ");
   }
 }
 
@@ -88,6 +139,8 @@ void TWHumManage::StoreEnterMessage(const std::string& data) {
   const int32_t group5 = in.I32();
   THumManage::SeparatePatt(e.Appearance, group1, 1, 255);
   THumManage::SeparatePatt(e.Appearance, group5, 5, 255);
+  // Entries 42..44 keep the entries 24..26 that a worn item may replace.
+  for (size_t i = 0; i < 3; ++i) e.Appearance[42 + i] = e.Appearance[24 + i];
   const uint8_t count = in.U8();
   for (uint8_t i = 0; i < count; ++i) e.WornItems.push_back(in.U16());
   e.ArenaWins = in.U16();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <ostream>
@@ -59,6 +60,7 @@ struct OtherEnter {
   uint16_t map = OwnMap;
   uint16_t x = 120, y = 80;
   uint8_t model = 6;
+  int32_t group1 = 111111111, group5 = 222222222;
   uint8_t suffix = 0;
   std::string name = "Niran";
 };
@@ -66,7 +68,7 @@ struct OtherEnter {
 std::string OtherEnterBody(const OtherEnter& m) {
   TBodyBuilder b(m.code);
   b.I32(m.id).U8(2).U8(24).U8(35).U8(1).U8(0).U16(m.map).U16(m.x).U16(m.y).U8(4).U8(5);
-  b.U8(m.model).I32(111111111).I32(222222222).U8(1).U16(900);
+  b.U8(m.model).I32(m.group1).I32(m.group5).U8(1).U16(900);
   b.U16(12).U8(3).U8(0x8C).U8(4).U8(m.suffix).U8(7).U8(8).Text(m.name);
   return b;
 }
@@ -134,18 +136,23 @@ TEST_F(WorldPresence, LocalEntryWithoutItemsStoresTheCharacterAndEntersTheMap) {
   EXPECT_EQ(CloudManage->Speed, 3);
 }
 
+// The dyes of a new character after look numbers 123456789 (group 1) and
+// 987654321 (group 5): group 1 in 0..8, group 5 in 9..14 and 24..26, and
+// 24..26 kept again in 42..44.
+constexpr std::array<uint8_t, 45> EnteredDyes = {
+    1, 2, 3, 4, 5, 6, 7, 8, 9,  // 0..8: group 1
+    9, 8, 7, 6, 5, 4, 0, 0, 0,  // 9..14: group 5's first two numbers
+    0, 0, 0, 0, 0, 0, 3, 2, 1,  // 24..26: group 5's last number
+    0, 0, 0, 0, 0, 0, 0, 0, 0,  // untouched
+    0, 0, 0, 0, 0, 0, 3, 2, 1,  // 42..44: the copy of 24..26
+};
+
 TEST_F(WorldPresence, LocalEntryKeepsItsLookInTheOwnCacheEntry) {
   Receive(LocalEnterBody({}));
   const TPlayer& p = *Player;
-  // Groups 1 and 5, units digit first; digits 24-26 are copied over 42-44.
-  EXPECT_EQ(p.Appearance[0], 9);
-  EXPECT_EQ(p.Appearance[8], 1);
-  EXPECT_EQ(p.Appearance[36], 1);
-  EXPECT_EQ(p.Appearance[41], 6);
-  EXPECT_EQ(p.Appearance[42], 0);
-  EXPECT_EQ(p.Appearance[44], 0);
+  EXPECT_EQ(p.Appearance, EnteredDyes);
   const TWorldPlayer& own = *WorldPlayers[0];
-  EXPECT_EQ(own.Appearance, p.Appearance);
+  EXPECT_EQ(own.Appearance, EnteredDyes);
   EXPECT_EQ(own.BodyKind, 1);
   EXPECT_EQ(own.Look1, 4);
   EXPECT_EQ(own.Look2, 5);
@@ -284,6 +291,23 @@ TEST_F(WorldPresence, AnotherCharacterOnTheMapJoinsThePlayerTable) {
   EXPECT_EQ(HumManage->PresentCount, 2);
   EXPECT_FALSE(Player->Present) << "nothing of the local player changes";
   EXPECT_EQ(SedQueue->Count(), 0);
+}
+
+TEST_F(WorldPresence, AnEnteringPlayersDyesAreTheDigitsOfItsLookNumbers) {
+  for (uint8_t code : {3, 4}) {
+    OtherEnter m;
+    m.code = code;
+    m.id = 7000 + code;
+    m.group1 = 123456789;
+    m.group5 = 987654321;
+    Receive(OtherEnterBody(m));
+    const TPlayers* h = PlayerOf(m.id);
+    ASSERT_NE(h, nullptr) << int(code);
+    EXPECT_EQ(h->Appearance, EnteredDyes) << int(code);
+    const TWorldPlayer* w = WHumManage->GetById(m.id);
+    ASSERT_NE(w, nullptr) << int(code);
+    EXPECT_EQ(w->Appearance, EnteredDyes) << int(code);
+  }
 }
 
 TEST_F(WorldPresence, AFriendArmyMemberOrAllyEnteringRefreshesItsList) {
