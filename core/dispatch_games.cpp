@@ -23,6 +23,7 @@
 #include "hud/managers.h"
 #include "items/child_skill_del_form.h"
 #include "items/managers.h"
+#include "items/tables.h"
 #include "platform/codepage.h"
 #include "social/managers.h"
 #include "social/windows.h"
@@ -102,6 +103,19 @@ void HoleGameRefusal(const std::string& data) {
     Message(cp874("คะแนนไม่พอ โปรดเพิ่มคะแนนของท่าน"), 1500);
 }
 
+// 66/24: items bought with points have arrived; the server's own text leads
+// the line, and a message without it says nothing.
+void RevItemsReceived(const std::string& data) {
+  TBodyReader r = BodyAt(data, 2);
+  const uint8_t flag = r.U8();
+  const uint16_t itemId = r.U16();
+  const uint8_t count = r.U8();
+  const std::string text = r.Text();
+  if (flag != 1 || text.empty() || !FItem || !FItem->Record(itemId) || !TalkMsgForm) return;
+  TalkMsgForm->AddTalk(
+      0, text + cp874("ได้รับ") + FItem->GetName(itemId) + std::to_string(count) + cp874("อัน"), 0);
+}
+
 // 69/3 and 69/8 set this byte to fixed states; 69/11 carries the state itself.
 void ChildState(const std::string& data) {
   const uint8_t state = BodyAt(data, 2).U8();
@@ -168,6 +182,7 @@ constexpr TSubCodeCase SubCodes[] = {
     {66, 3, To<&Ub_GSForm, &TUb_GSForm::RevBuy>},
     {66, 4, To<&Ub_GSForm, &TUb_GSForm::RevBuy>},
     {66, 14, HoleGameRefusal},
+    {66, 24, RevItemsReceived},
     {66, 31, To<&Tq_RevMessage, &TTq_RevMessage::RevLevelInfo>},
     {66, 32, To<&Tq_RevMessage, &TTq_RevMessage::RevRefusal>},
     {67, 1, To<&Ub_ChgName, &TUb_ChgName::RevResult>},

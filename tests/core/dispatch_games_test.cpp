@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <cstdint>
 #include <functional>
@@ -15,6 +16,7 @@
 #include "games/sbd_manager.h"
 #include "games/slot_form.h"
 #include "games/zm_chess_main.h"
+#include "items/tables.h"
 #include "platform/codepage.h"
 #include "tests/core/dispatch_fixture.h"
 #include "tools/body_builder.h"
@@ -171,6 +173,27 @@ TEST_F(GamesWithoutOwners, EveryCaseDoesNoHarm) {
       EXPECT_NO_THROW(FConnect->Receive(code, std::string(1, char(sub)) + zeros))
           << int(code) << "/" << sub;
   EXPECT_EQ(SedQueue->Count(), 0);
+}
+
+TEST_F(GameMessages, ItemsBoughtWithPointsAreToldWithTheServersText) {
+  Own(TalkMsgForm);
+  Own(FItem);
+  TItemRecord sword{};
+  const std::string name = cp874("ดาบ");
+  sword[0] = uint8_t(name.size());
+  std::copy(name.begin(), name.end(), sword.begin() + 1);
+  FItem->Records[0x0102] = sword;
+  const std::string news = cp874("ยินดีด้วย ");
+  Receive(TBodyBuilder(66, 24).U8(1).U16(0x0102).U8(3).Text(news));
+  ASSERT_EQ(TalkMsgForm->Lines.size(), 1u);
+  EXPECT_EQ(TalkMsgForm->Lines[0].SpeakerId, 0);
+  EXPECT_EQ(TalkMsgForm->Lines[0].Channel, 0);
+  EXPECT_EQ(TalkMsgForm->Lines[0].Text, news + cp874("ได้รับดาบ3อัน"));
+  // Not told: another flag, an item the table lacks, no text after the count.
+  Receive(TBodyBuilder(66, 24).U8(2).U16(0x0102).U8(3).Text(news));
+  Receive(TBodyBuilder(66, 24).U8(1).U16(0x0103).U8(3).Text(news));
+  Receive(TBodyBuilder(66, 24).U8(1).U16(0x0102).U8(3));
+  EXPECT_EQ(TalkMsgForm->Lines.size(), 1u);
 }
 
 }  // namespace
