@@ -252,6 +252,8 @@ void TGmForm::Button37Click() {
 
 int RunClient() {
   ReadDesktopMode();
+  // Setup.ini before any window: the agreement's text is read with its key.
+  ClientSettings.Load();
   auto* agreement = new TForm3(nullptr);
   agreement->FormCreate();
   const TModalResult answer = agreement->ShowModal();

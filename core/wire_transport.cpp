@@ -71,6 +71,13 @@ void TFCtrl::KeepAlive() {
 }
 
 void TForm1::Hx_AddSedQueue(const std::string& body) {
+  // A longer body would go out under a wrapped length, and the server would
+  // read the rest of it as frames of its own: it is not sent at all.
+  if (body.size() > MaxBodySize) {
+    Memo1->Lines.Add("error: " + std::to_string(uint8_t(body[0])) + " not sent, " +
+                     std::to_string(body.size()) + " bytes");
+    return;
+  }
   std::string frame;
   frame.reserve(FrameHeaderSize + body.size());
   frame.push_back(char(FrameMark1));

@@ -13,6 +13,8 @@
 constexpr uint8_t FrameMark1 = 0xF4;
 constexpr uint8_t FrameMark2 = 0x44;
 constexpr size_t FrameHeaderSize = 4;
+// The length field counts the body alone, in 16 bits.
+constexpr size_t MaxBodySize = 65535;
 // The send pump leaves at least this long between two send attempts.
 constexpr uint32_t SendIntervalMs = 100;
 // The receive pump dispatches at most this many messages per tick.

@@ -181,10 +181,14 @@ bool ReadAniCursor(const std::vector<uint8_t>& bytes, TAniCursor& cursor) {
     if (!chunk) return false;
     if (chunkSize % 2 == 1) form->Skip(1);
     if (std::strcmp(tag, "anih") == 0) {
-      uint32_t headerSize = 0, u32 = 0;
-      if (!chunk->U32(headerSize) || headerSize < 36 || !chunk->U32(frames) || !chunk->U32(steps))
-        return false;
-      for (int i = 0; i < 5; ++i)
+      // Nine 32-bit fields: size, frames, steps, width, height, bit count,
+      // planes, rate, flags. The chunk's size is what bounds the reads; the
+      // header's own size field is not relied on. Width to planes describe
+      // raw bitmaps only: icons carry their own.
+      if (chunk->Size() < AniHeaderSize) return false;
+      uint32_t u32 = 0;
+      if (!chunk->U32(u32) || !chunk->U32(frames) || !chunk->U32(steps)) return false;
+      for (int i = 0; i < 4; ++i)
         if (!chunk->U32(u32)) return false;
       if (!chunk->U32(rate) || !chunk->U32(flags)) return false;
       if (frames == 0 || frames > AniMaxSteps || steps > AniMaxSteps) return false;

@@ -5,6 +5,7 @@
 // read that would leave the file, a header that does not fit, or an image of
 // a kind not read here makes the whole file fail, and the caller keeps the
 // standard arrow.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -30,6 +31,8 @@ struct TAniCursor {
 
 constexpr int32_t AniMaxSide = 256;
 constexpr uint32_t AniMaxSteps = 4096;
+// The "anih" chunk's header; a longer chunk is read for its first fields.
+constexpr size_t AniHeaderSize = 36;
 
 bool ReadAniCursor(const std::vector<uint8_t>& bytes, TAniCursor& cursor);
 bool LoadAniCursor(const std::string& path, TAniCursor& cursor);

@@ -1,46 +1,29 @@
 #include "platform/ini_file.h"
 
 #include <ini.h>
-#include <strings.h>
 
 #include <cstdint>
 #include <cstdlib>
-#include <map>
 
 #include "platform/files.h"
 #include "platform/string_list.h"
 
 namespace {
-bool SameNoCase(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && strncasecmp(a.c_str(), b.c_str(), a.size()) == 0;
+// Names match without regard to the case of ASCII letters; the bytes of the
+// code page above them are compared as they are.
+std::string Lower(const std::string& s) {
+  std::string out = s;
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+  return out;
 }
 
-struct Entry {
-  std::string section;
-  std::string name;
-  std::string value;
-};
+bool SameNoCase(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && Lower(a) == Lower(b);
+}
 
-struct Parsed {
-  std::vector<Entry> entries;
-  std::vector<std::string> sections;
-};
-
-Parsed Parse(const std::string& fileName) {
-  Parsed parsed;
-  std::string text;
-  if (!ReadWholeFile(fileName, text)) return parsed;
-  ini_parse_string(
-      text.c_str(),
-      [](void* user, const char* section, const char* name, const char* value) -> int {
-        auto* p = static_cast<Parsed*>(user);
-        if (p->sections.empty() || !SameNoCase(p->sections.back(), section))
-          p->sections.push_back(section);
-        if (name) p->entries.push_back({section, name, value ? value : ""});
-        return 1;
-      },
-      &parsed);
-  return parsed;
+std::string Key(const std::string& section, const std::string& ident) {
+  return Lower(section) + '\0' + Lower(ident);
 }
 
 std::string Trim(const std::string& s) {
@@ -49,15 +32,68 @@ std::string Trim(const std::string& s) {
   const size_t e = s.find_last_not_of(" \t");
   return s.substr(b, e - b + 1);
 }
+
+// Hands the parser one line of the text at a time, without its CR LF or LF.
+// The parser reads into a buffer of its own size and would take the rest of a
+// longer line as a line of its own, able to set any key; such a line is
+// refused whole instead, handed over empty.
+struct TLineSource {
+  const std::string& text;
+  size_t pos = 0;
+};
+
+char* NextLine(char* buffer, int size, void* stream) {
+  auto& source = *static_cast<TLineSource*>(stream);
+  const std::string& text = source.text;
+  if (source.pos >= text.size() || size <= 0) return nullptr;
+  size_t end = text.find('\n', source.pos);
+  if (end == std::string::npos) end = text.size();
+  size_t length = end - source.pos;
+  if (length > 0 && text[end - 1] == '\r') --length;
+  if (length < size_t(size)) {
+    text.copy(buffer, length, source.pos);
+    buffer[length] = 0;
+  } else {
+    buffer[0] = 0;
+  }
+  source.pos = end + 1;
+  return buffer;
+}
 }  // namespace
 
-TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) {}
+TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) {
+  std::string text;
+  if (ReadWholeFile(fileName_, text)) Parse(text);
+}
+
+void TIniFile::Parse(const std::string& text) {
+  entries_.clear();
+  index_.clear();
+  sections_.clear();
+  TLineSource source{text};
+  ini_parse_stream(
+      NextLine, &source,
+      [](void* user, const char* section, const char* name, const char* value) -> int {
+        auto* ini = static_cast<TIniFile*>(user);
+        ini->sections_.insert(Lower(section));
+        if (name) {
+          ini->index_.emplace(Key(section, name), ini->entries_.size());
+          ini->entries_.push_back({section, name, value ? value : ""});
+        }
+        return 1;
+      },
+      this);
+}
+
+const TIniFile::TEntry* TIniFile::Find(const std::string& section, const std::string& ident) const {
+  const auto it = index_.find(Key(section, ident));
+  return it == index_.end() ? nullptr : &entries_[it->second];
+}
 
 std::string TIniFile::ReadString(const std::string& section, const std::string& ident,
                                  const std::string& defaultValue) const {
-  for (const Entry& e : Parse(fileName_).entries)
-    if (SameNoCase(e.section, section) && SameNoCase(e.name, ident)) return e.value;
-  return defaultValue;
+  const TEntry* e = Find(section, ident);
+  return e ? e->Value : defaultValue;
 }
 
 int32_t TIniFile::ReadInteger(const std::string& section, const std::string& ident,
@@ -78,21 +114,17 @@ bool TIniFile::ReadBool(const std::string& section, const std::string& ident,
 }
 
 bool TIniFile::SectionExists(const std::string& section) const {
-  for (const std::string& s : Parse(fileName_).sections)
-    if (SameNoCase(s, section)) return true;
-  return false;
+  return sections_.count(Lower(section)) != 0;
 }
 
 bool TIniFile::ValueExists(const std::string& section, const std::string& ident) const {
-  for (const Entry& e : Parse(fileName_).entries)
-    if (SameNoCase(e.section, section) && SameNoCase(e.name, ident)) return true;
-  return false;
+  return Find(section, ident) != nullptr;
 }
 
 std::vector<std::string> TIniFile::ReadSection(const std::string& section) const {
   std::vector<std::string> names;
-  for (const Entry& e : Parse(fileName_).entries)
-    if (SameNoCase(e.section, section)) names.push_back(e.name);
+  for (const TEntry& e : entries_)
+    if (SameNoCase(e.Section, section)) names.push_back(e.Ident);
   return names;
 }
 
@@ -119,6 +151,7 @@ void TIniFile::WriteString(const std::string& section, const std::string& ident,
     if (eq != std::string::npos && SameNoCase(Trim(t.substr(0, eq)), ident)) {
       lines[i] = ident + "=" + value;
       lines.SaveToFile(fileName_);
+      Parse(lines.Text());
       return;
     }
     if (!t.empty()) insertAt = i + 1;
@@ -131,6 +164,7 @@ void TIniFile::WriteString(const std::string& section, const std::string& ident,
     lines.Insert(insertAt, ident + "=" + value);
   }
   lines.SaveToFile(fileName_);
+  Parse(lines.Text());
 }
 
 void TIniFile::WriteInteger(const std::string& section, const std::string& ident, int32_t value) {

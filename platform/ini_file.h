@@ -1,8 +1,12 @@
 #pragma once
 // TIniFile: the settings files of the game (Setup.ini, SERVER.INI, ...).
-// Every read looks at the file as it is on disk now; every write rewrites it,
-// keeping its other lines, comments and order.
+// The file is read and parsed once, when the object is made; reads answer
+// from what was parsed then, so a large file costs its parse only once. Every
+// write rewrites the file, keeping its other lines, comments and order, and
+// takes the written text as the new content.
 #include <cstdint>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,5 +30,18 @@ class TIniFile {
   void WriteBool(const std::string& section, const std::string& ident, bool value);
 
  private:
+  struct TEntry {
+    std::string Section;
+    std::string Ident;
+    std::string Value;
+  };
+
+  void Parse(const std::string& text);
+  const TEntry* Find(const std::string& section, const std::string& ident) const;
+
   std::string fileName_;
+  std::vector<TEntry> entries_;  // in file order
+  // Lower-case section, a NUL, lower-case ident: the first entry of that name.
+  std::map<std::string, size_t> index_;
+  std::set<std::string> sections_;  // lower case
 };

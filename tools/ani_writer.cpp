@@ -76,7 +76,7 @@ std::vector<uint8_t> EncodeAni(const AniShape& shape) {
   Put32(header, 36);
   Put32(header, uint32_t(shape.frames.size()));
   Put32(header, steps);
-  for (int i = 0; i < 5; ++i) Put32(header, 0);
+  for (int i = 0; i < 4; ++i) Put32(header, 0);  // width, height, bit count, planes
   Put32(header, shape.rate);
   Put32(header, shape.sequence.empty() ? 1 : 3);
   PutChunk(form, "anih", header);

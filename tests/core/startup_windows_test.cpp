@@ -18,9 +18,9 @@
 #include "tests/kit/dialog_recorder.h"
 
 namespace {
-std::string Scrambled(const std::string& text) {
+std::string Scrambled(const std::string& text, uint8_t key = TClientSettings::DefaultAgreementKey) {
   std::string s = text;
-  for (char& c : s) c = char(uint8_t(c) ^ TClientSettings::DefaultAgreementKey);
+  for (char& c : s) c = char(uint8_t(c) ^ key);
   return s;
 }
 
@@ -34,6 +34,7 @@ class StartupWindowsTest : public ::testing::Test {
     DesktopModes = TDesktopModes();
   }
   void TearDown() override {
+    ClientSettings = TClientSettings();
     DesktopModes = TDesktopModes();
     Application = nullptr;
     app_.reset();
@@ -274,6 +275,18 @@ TEST_F(StartupWindowsTest, DecliningEndsTheProgramBeforeAnyGameWindow) {
   EXPECT_EQ(Form1, nullptr);
   EXPECT_TRUE(Application->Terminated());
   ASSERT_EQ(dialogs_.ModalForms().size(), 1u);
+}
+
+TEST_F(StartupWindowsTest, TheAgreementIsReadWithTheKeyOfSetupIni) {
+  folder_.Write("Setup.ini", "[System]\r\nAgreementKey=51\r\n");
+  folder_.Write("Sinfo.txt", "WindowScreen\r\n");
+  folder_.Write("txt/AgreeT.dat", Scrambled(cp874("ข้อตกลง\r\nsecond"), 51));
+  std::vector<std::string> shown;
+  dialogs_.OnModal("Form3",
+                   {[&](TForm& form) { shown = dynamic_cast<TForm3&>(form).Memo1->Lines.Strings; },
+                    ClickStep("DisAgree")});
+  EXPECT_EQ(RunClient(), 0);
+  EXPECT_EQ(shown, (std::vector<std::string>{cp874("ข้อตกลง"), "second"}));
 }
 
 TEST_F(StartupWindowsTest, AcceptingRunsTheMainWindowUntilItCloses) {

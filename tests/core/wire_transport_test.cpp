@@ -105,6 +105,32 @@ TEST_F(WireTest, PartialWriteResumesWithTheRest) {
   EXPECT_EQ(server_->StrayBytes(), 0u);
 }
 
+TEST_F(WireTest, BodyBeyondTheLengthFieldIsRefusedAndTheStreamGoesOn) {
+  Connect();
+  Form1->Memo1->Clear();
+  const std::string tooLong = "\x17\x01" + std::string(MaxBodySize - 1, 'a');
+  const std::string longest = "\x17\x02" + std::string(MaxBodySize - 2, 'b');
+  ASSERT_EQ(tooLong.size(), 65536u);
+  Form1->Hx_AddSedQueue(tooLong);
+  EXPECT_EQ(SedQueue->Count(), 0);
+  ASSERT_EQ(Form1->Memo1->Lines.Count(), 1);
+  EXPECT_EQ(Form1->Memo1->Lines[0], "error: 23 not sent, 65536 bytes");
+
+  Form1->Hx_AddSedQueue(longest);
+  Form1->Hx_AddSedQueue(Body(2, 1, 7));
+  ASSERT_EQ(SedQueue->Count(), 2);
+  EXPECT_EQ((*SedQueue)[0].substr(0, FrameHeaderSize), std::string("\xF4\x44\xFF\xFF", 4));
+  for (int i = 0; i < 20000 && SedQueue->Count() > 0; ++i) {
+    TickLater();
+    Application->ProcessMessages();
+  }
+  EXPECT_EQ(SedQueue->Count(), 0);
+  ASSERT_TRUE(server_->WaitReceived(2, WaitMs));
+  EXPECT_TRUE(server_->Received() == (std::vector<std::string>{longest, Body(2, 1, 7)}));
+  EXPECT_EQ(server_->StrayBytes(), 0u);
+  EXPECT_EQ(Form1->Memo1->Lines.Count(), 1);
+}
+
 TEST_F(WireTest, TwoFramesInOneReadAreBothQueued) {
   Connect();
   server_->Raw(WireFrame(Body(5, 1, 1)) + WireFrame(Body(5, 1, 2)));

@@ -34,6 +34,47 @@ TEST(AniCursor, ReadsFramesHotSpotsAndPixels) {
   EXPECT_EQ(c.Rates, (std::vector<uint32_t>{10, 10}));
 }
 
+// A whole file written out byte by byte, independent of the fixture writer:
+// one 1 x 1 cursor image, opaque red, hot spot (0, 0).
+const std::vector<uint8_t> MinimalStandardAni = {
+    'R',  'I',  'F',  'F',  138, 0, 0, 0, 'A', 'C', 'O', 'N',  //
+    'a',  'n',  'i',  'h',  36,  0, 0, 0,                      //
+    36,   0,    0,    0,                                       // header size
+    1,    0,    0,    0,                                       // frames
+    1,    0,    0,    0,                                       // steps
+    0,    0,    0,    0,    0,   0, 0, 0,                      // width, height
+    0,    0,    0,    0,    0,   0, 0, 0,                      // bit count, planes
+    8,    0,    0,    0,                                       // rate
+    1,    0,    0,    0,                                       // flags: icons
+    'L',  'I',  'S',  'T',  82,  0, 0, 0, 'f', 'r', 'a', 'm',  //
+    'i',  'c',  'o',  'n',  70,  0, 0, 0,                      //
+    0,    0,    2,    0,    1,   0,                            // cursor file, one image
+    1,    1,    0,    0,    0,   0, 0, 0, 48,  0,   0,   0,   22, 0, 0,  0,  // its entry
+    40,   0,    0,    0,    1,   0, 0, 0, 2,   0,   0,   0,   1,  0, 32, 0,  // bitmap header
+    0,    0,    0,    0,    0,   0, 0, 0, 0,   0,   0,   0,   0,  0, 0,  0,  //
+    0,    0,    0,    0,    0,   0, 0, 0,                                    //
+    0x00, 0x00, 0xFF, 0xFF,                                                  // the pixel, BGRA
+    0,    0,    0,    0,                                                     // its mask row
+};
+constexpr size_t HeaderSizeField = 20;
+
+TEST(AniCursor, StandardThirtySixByteHeaderLoads) {
+  // The header's own size field is not what bounds the header.
+  for (const uint8_t headerSizeField : {36, 0}) {
+    std::vector<uint8_t> bytes = MinimalStandardAni;
+    ASSERT_EQ(bytes.size(), 146u);
+    bytes[HeaderSizeField] = headerSizeField;
+    TAniCursor c;
+    ASSERT_TRUE(ReadAniCursor(bytes, c)) << int(headerSizeField);
+    ASSERT_EQ(c.Frames.size(), 1u);
+    EXPECT_EQ(c.Frames[0].Width, 1);
+    EXPECT_EQ(c.Frames[0].Height, 1);
+    EXPECT_EQ(c.Frames[0].Pixels, (std::vector<uint16_t>{0xF800}));
+    EXPECT_EQ(c.Sequence, (std::vector<uint32_t>{0}));
+    EXPECT_EQ(c.Rates, (std::vector<uint32_t>{8}));
+  }
+}
+
 TEST(AniCursor, SequenceAndRatesPickTheFrameByTime) {
   AniShape shape = TwoFrames();
   shape.sequence = {1, 0, 1};
@@ -85,6 +126,11 @@ TEST(AniCursor, LiesInTheFileAreRefused) {
          b[17] = 0xFF;
          b[18] = 0xFF;
          b[19] = 0x7F;
+       }},
+      {"header_shorter_than_36",
+       [](AniShape& s, std::vector<uint8_t>& b) {
+         b = EncodeAni(s);
+         b[16] = 32;
        }},
       {"no_frames",
        [](AniShape& s, std::vector<uint8_t>& b) {

@@ -42,6 +42,57 @@ TEST(IniFile, WritesKeepTheRestOfTheFile) {
             "; keep me\r\n[A]\r\nx=10\r\nz=3\r\n\r\n[B]\r\ny=2\r\n\r\n[C]\r\nw=new\r\n");
 }
 
+TEST(IniFile, TheFileIsParsedOnceAndWritesKeepTheParseInStep) {
+  ProgramFolder game;
+  game.Write("Setup.ini", "[System]\r\nWireKey=17\r\n");
+  TIniFile ini(AppPath + "Setup.ini");
+  // Someone else changes the file: this object answers from its one parse.
+  game.Write("Setup.ini", "[System]\r\nWireKey=99\r\nLater=1\r\n");
+  for (int i = 0; i < 1000; ++i) ASSERT_EQ(ini.ReadInteger("System", "WireKey", 0), 17);
+  EXPECT_FALSE(ini.ValueExists("System", "Later"));
+  EXPECT_EQ(TIniFile(AppPath + "Setup.ini").ReadInteger("System", "WireKey", 0), 99);
+
+  // A write rewrites the file as it is now and answers from what it wrote.
+  ini.WriteInteger("System", "WireKey", 5);
+  EXPECT_EQ(ini.ReadInteger("System", "WireKey", 0), 5);
+  EXPECT_TRUE(ini.ValueExists("System", "Later"));
+  EXPECT_EQ(game.Read("Setup.ini"), "[System]\r\nWireKey=5\r\nLater=1\r\n");
+}
+
+TEST(IniFile, ALongLineIsRefusedWholeNeverReadAsTwo) {
+  // The parser's buffer takes 199 characters of a line; the rest of a longer
+  // one must not become a line of its own.
+  const std::string upToTheCut(194, 'x');  // after "Note="
+  struct Case {
+    const char* name;
+    std::string value;
+  };
+  const Case cases[] = {
+      {"tail_sets_a_key", upToTheCut + "WireKey=17 ;" + std::string(89, 'z')},  // 300 characters
+      {"tail_opens_a_section", upToTheCut + "[Other]"},
+      {"tail_at_every_cut",
+       [&] {
+         std::string v = upToTheCut;
+         for (int i = 0; i < 500; ++i) v += "WireKey=17" + std::string(189, 'y');
+         return v;
+       }()},
+  };
+  for (const Case& c : cases) {
+    ProgramFolder game;
+    const std::string longest(199 - 6, 's');  // "Short=" and it fill the buffer
+    game.Write("Setup.ini", "[System]\r\nBefore=1\r\nNote=" + c.value +
+                                "\r\nAfter=2\r\nShort=" + longest + "\r\n");
+    const TIniFile ini(AppPath + "Setup.ini");
+    EXPECT_FALSE(ini.ValueExists("System", "WireKey")) << c.name;
+    EXPECT_FALSE(ini.SectionExists("Other")) << c.name;
+    EXPECT_FALSE(ini.ValueExists("System", "Note")) << c.name;
+    EXPECT_EQ(ini.ReadSection("System"), (std::vector<std::string>{"Before", "After", "Short"}))
+        << c.name;
+    EXPECT_EQ(ini.ReadInteger("System", "After", 0), 2) << c.name;
+    EXPECT_EQ(ini.ReadString("System", "Short", ""), longest) << c.name << ": fits, kept whole";
+  }
+}
+
 TEST(StringList, LinesAndValues) {
   ProgramFolder game;
   game.Write("user/save.dat", "TopLine=3\nName=a=b\r\nlast");
