@@ -2,8 +2,11 @@
 
 #include "core/main_window.h"
 #include "core/mouse_records.h"
+#include "core/time_helpers.h"
+#include "media/number_strips.h"
 #include "platform/display.h"
 #include "platform/files.h"
+#include "world/player.h"
 
 Tgw_Cursor* GameCursor = nullptr;
 
@@ -76,14 +79,42 @@ const TAniCursor* Tgw_Cursor::Current() const {
 }
 
 namespace {
+// The counter of the marks shown, 0 to 6, and when it last stepped.
 TDateTime RestingStart = 0;
 uint32_t RestingStepMs = 0;
+int32_t RestingCount = 0;
+
+struct TRestingMark {
+  int32_t DX, DY;
+  float Scale;
+};
+// Each "Z" a little higher, further right and larger than the one before.
+constexpr std::array<TRestingMark, 6> RestingMarks{{
+    {0, 0, 0.4f},
+    {10, -15, 0.6f},
+    {25, -35, 0.8f},
+    {45, -60, 1.0f},
+    {70, -90, 1.2f},
+    {100, -125, 1.4f},
+}};
 }  // namespace
 
 void StartRestingMarks(TDateTime start, uint32_t stepMs) {
   RestingStart = start;
   RestingStepMs = stepMs;
+  RestingCount = 0;
 }
 
-// The marks have no letter pictures yet: nothing is drawn.
-void DrawRestingMarks() {}
+void DrawRestingMarks() {
+  if (TimePassed(RestingStepMs, RestingStart)) {
+    RestingCount = RestingCount == int32_t(RestingMarks.size()) ? 0 : RestingCount + 1;
+    RestingStart = Now();
+  }
+  if (!Player) return;
+  // Drawn into the world picture, which is copied to the screen afterwards.
+  const int32_t x = Player->ScreenX, y0 = Player->ScreenY - Player->FigureHeight;
+  for (int32_t i = 0; i < RestingCount; ++i) {
+    const TRestingMark& m = RestingMarks[size_t(i)];
+    DrawLetterText(x + m.DX, y0 + m.DY, "Z", 0, m.Scale, 0, 0, false, true);
+  }
+}

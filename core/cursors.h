@@ -45,6 +45,10 @@ class Tgw_Cursor {
 
 extern Tgw_Cursor* GameCursor;
 
-// The clock of the resting marks: their animation steps every stepMs.
+// The clock of the resting marks: their counter starts at 0 and steps
+// every stepMs.
 void StartRestingMarks(TDateTime start, uint32_t stepMs);
+// During an inn rest: steps the counter when its time has come (6 goes back
+// to 0), then draws that many "Z" letters rising to the right above the
+// player's figure, into the picture store's target buffer.
 void DrawRestingMarks();

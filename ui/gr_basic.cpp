@@ -5,6 +5,8 @@
 #include "core/input_device.h"
 #include "media/picture_store.h"
 #include "media/text_system.h"
+#include "platform/display.h"
+#include "platform/text_output.h"
 
 TPx_GrBasic::TPx_GrBasic(TPx_GrBasic* AParent) : Parent(AParent) {
   if (AParent) AParent->AddChild(this);
@@ -218,40 +220,17 @@ TRect TextTipBoxAt(int32_t X, int32_t Y, const std::string& Text) {
   return b;
 }
 
-namespace {
-
-uint16_t Rgb565(uint32_t rgb) {
-  const uint32_t r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
-  return uint16_t(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
-}
-
-uint16_t Blend565(uint16_t under, uint16_t over, uint32_t alpha) {
-  const uint32_t ur = under >> 11, ug = (under >> 5) & 63, ub = under & 31;
-  const uint32_t orr = over >> 11, og = (over >> 5) & 63, ob = over & 31;
-  const uint32_t r = (orr * alpha + ur * (255 - alpha)) / 255;
-  const uint32_t g = (og * alpha + ug * (255 - alpha)) / 255;
-  const uint32_t b = (ob * alpha + ub * (255 - alpha)) / 255;
-  return uint16_t((r << 11) | (g << 5) | b);
-}
-
-}  // namespace
-
 void FillAlphaBox(const TRect& Box, uint32_t FillColour, uint8_t Alpha, uint32_t BorderColour) {
   if (!PicDB || !PicDB->DXDraw || !PicDB->DXDraw->Surface()) return;
   TDirectDrawSurface* s = PicDB->DXDraw->Surface();
-  const TRect clip{std::max(Box.Left, 0), std::max(Box.Top, 0), std::min(Box.Right, s->Width()),
-                   std::min(Box.Bottom, s->Height())};
-  if (clip.Left >= clip.Right || clip.Top >= clip.Bottom) return;
-  uint16_t* bits = nullptr;
-  int32_t pitch = 0;
-  if (!s->Lock(bits, pitch)) return;
-  const uint16_t fill = Rgb565(FillColour);
-  for (int32_t y = clip.Top; y < clip.Bottom; ++y) {
-    uint16_t* row = bits + size_t(y) * size_t(pitch / 2);
-    for (int32_t x = clip.Left; x < clip.Right; ++x) row[x] = Blend565(row[x], fill, Alpha);
-  }
-  s->Unlock();
-  const uint32_t border = Rgb565(BorderColour);
+  const bool rgb555 = s->Format() == sfRgb555;
+  // One pixel of the fill stretched over the box: the surface blends it in
+  // its own format.
+  TDirectDrawSurface dot(PicDB->DXDraw->DDraw());
+  dot.SetSize(1, 1);
+  dot.Fill(TextPixel(FillColour, rgb555));
+  s->DrawAlpha(Box, TRect{0, 0, 1, 1}, &dot, false, Alpha);
+  const uint32_t border = TextPixel(BorderColour, rgb555);
   s->FillRect(TRect{Box.Left, Box.Top, Box.Right, Box.Top + 1}, border);
   s->FillRect(TRect{Box.Left, Box.Bottom - 1, Box.Right, Box.Bottom}, border);
   s->FillRect(TRect{Box.Left, Box.Top, Box.Left + 1, Box.Bottom}, border);
@@ -268,7 +247,7 @@ void DrawWidgetText(int32_t X, int32_t Y, uint16_t ForeColor, uint16_t BackColor
 void TPx_GrBasic::DrawHintBox() {
   const TPoint at = GetScreenPos();
   const THintBox h = HintBoxAt(at.X, at.Y, Hint);
-  FillAlphaBox(h.Box, 0x3D8BF9, 200, 0x000080);
+  FillAlphaBox(h.Box, 0xF98B3D, 200, 0x800000);  // light blue, navy
   DrawWidgetText(at.X + 2 + h.TextShift.X, at.Y - 22 + h.TextShift.Y, 65535, 0, 400, 16, Hint);
 }
 

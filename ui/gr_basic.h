@@ -121,7 +121,8 @@ class TPx_GrBasic {
 };
 
 // A labelled box with its bottom-right corner at (X, Y); the colours are
-// 24-bit 0xRRGGBB as the back surface's canvas takes them.
+// canvas colours, red in the low byte and blue in the high byte (0xFF0000 is
+// blue); the text is drawn in the 16-bit pixel 65535.
 void DrawTextTip(int32_t X, int32_t Y, const std::string& Text, uint32_t FillColour,
                  uint32_t BorderColour);
 
@@ -140,6 +141,6 @@ TRect TextTipBoxAt(int32_t X, int32_t Y, const std::string& Text);
 void DrawWidgetText(int32_t X, int32_t Y, uint16_t ForeColor, uint16_t BackColor, int32_t MaxWidth,
                     int32_t LineHeight, const std::string& Text);
 
-// Fills rect of the display's back surface with the 24-bit colour blended
+// Fills rect of the display's back surface with the canvas colour blended
 // at alpha / 255, then outlines it one pixel wide in the border colour.
 void FillAlphaBox(const TRect& Box, uint32_t FillColour, uint8_t Alpha, uint32_t BorderColour);

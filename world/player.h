@@ -32,6 +32,10 @@ class THuman {
   std::string Name;
   int32_t X = 0;  // map position, pixels
   int32_t Y = 0;
+  int32_t ScreenX = 0;  // position on the screen: map position minus the view
+  int32_t ScreenY = 0;
+  // Height of the current figure; names and marks are placed above it.
+  uint16_t FigureHeight = 90;
   uint16_t HP = 0;
   uint16_t SP = 0;
   uint16_t MaxHP = 0;

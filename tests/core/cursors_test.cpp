@@ -3,11 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 #include "core/mouse_records.h"
+#include "media/number_strips.h"
+#include "media/picture_store.h"
 #include "platform/clock.h"
+#include "platform/display.h"
+#include "platform/files.h"
+#include "tests/kit/software_store.h"
 #include "tools/ani_writer.h"
+#include "tools/bmp_writer.h"
+#include "tools/pack_writer.h"
 #include "tools/program_folder.h"
+#include "world/player.h"
 
 namespace {
 
@@ -105,6 +114,91 @@ TEST_F(Cursors, UpdateFollowsTheModeAndHoldsWhileAButtonIsDown) {
   MouseInfo->ButtonDown = 0;
   cursors.Update();
   EXPECT_EQ(cursors.ScreenCursor, 2);
+}
+
+// The inn's resting marks, drawn into the picture store's target buffer.
+class RestingMarks : public ::testing::Test {
+ protected:
+  static constexpr int32_t W = 800, H = 600;
+  static constexpr uint16_t Back = 0x1111;
+  static constexpr uint32_t ZColour = 0x3060C0, OtherColour = 0xC06030;
+
+  void SetUp() override {
+    StartSoftwareStore(draw, store, buffer, Back);
+    // The capitals one below the other, 27 x 36 each; only "Z" has its colour.
+    BmpPicture capitals;
+    capitals.width = 27;
+    capitals.height = 36 * 26;
+    for (int32_t y = 0; y < capitals.height; ++y)
+      for (int32_t x = 0; x < capitals.width; ++x)
+        capitals.pixels.push_back(y / 36 == 25 ? ZColour : OtherColour);
+    folder.Write("pic\\images.Bmg", EncodePack({{"Word_LR.bmp", EncodeBmp(capitals)}}));
+    store.RegisterPack(AppPath + "pic\\images.Bmg");
+    PicDB = &store;
+    Player = new TPlayer;
+    Player->ScreenX = 300;
+    Player->ScreenY = 400;
+    Player->FigureHeight = 100;
+    StartRestingMarks(Now(), 300);
+  }
+  void TearDown() override {
+    delete Player;
+    Player = nullptr;
+    PicDB = nullptr;
+    WordPictures.fill(-1);
+  }
+
+  // The buffer after one draw on a clean background.
+  std::vector<uint16_t> Drawn() {
+    buffer.assign(buffer.size(), Back);
+    DrawRestingMarks();
+    return buffer;
+  }
+  // The first count marks over the figure's top at (300, 300).
+  static std::vector<uint16_t> Marks(int32_t count) {
+    const TRect cells[6] = {{300, 300, 311, 314}, {310, 285, 326, 307}, {325, 265, 347, 294},
+                            {345, 240, 372, 276}, {370, 210, 402, 253}, {400, 175, 438, 225}};
+    const uint16_t z = BitmapColour(0x30, 0x60, 0xC0, 0);
+    std::vector<uint16_t> expected(size_t(W) * H, Back);
+    for (int32_t i = 0; i < count; ++i)
+      for (int32_t y = cells[i].Top; y < cells[i].Bottom; ++y)
+        for (int32_t x = cells[i].Left; x < cells[i].Right; ++x) expected[size_t(y) * W + x] = z;
+    return expected;
+  }
+
+  TFakeClock clock;
+  ProgramFolder folder;
+  TDXDraw draw;
+  TPx_CachePicDB store;
+  std::vector<uint16_t> buffer;
+};
+
+TEST_F(RestingMarks, OneMoreEveryStepUpToSixThenNone) {
+  LoadWordPictures();
+  EXPECT_TRUE(Drawn() == Marks(0)) << "the counter starts at 0";
+  for (int32_t count = 1; count <= 6; ++count) {
+    clock.Advance(299);
+    EXPECT_TRUE(Drawn() == Marks(count - 1)) << "before step " << count;
+    clock.Advance(1);
+    EXPECT_TRUE(Drawn() == Marks(count)) << "step " << count;
+  }
+  clock.Advance(300);
+  EXPECT_TRUE(Drawn() == Marks(0)) << "from 6 back to 0";
+  clock.Advance(300);
+  EXPECT_TRUE(Drawn() == Marks(1));
+}
+
+TEST_F(RestingMarks, NothingWithoutTheLetterStripsOrThePlayer) {
+  for (int32_t i = 0; i < 3; ++i) {
+    clock.Advance(300);
+    EXPECT_TRUE(Drawn() == Marks(0)) << "strips not looked up";
+  }
+  LoadWordPictures();
+  delete Player;
+  Player = nullptr;
+  clock.Advance(300);
+  EXPECT_TRUE(Drawn() == Marks(0)) << "no player";
+  EXPECT_TRUE(draw.Surface()->Pixel(305, 305) == 0) << "the back surface is not drawn on";
 }
 
 }  // namespace

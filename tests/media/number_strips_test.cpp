@@ -11,7 +11,7 @@
 #include "media/picture_store.h"
 #include "platform/display.h"
 #include "platform/files.h"
-#include "spriteblit/spriteblit.h"
+#include "tests/kit/software_store.h"
 #include "tools/bmp_writer.h"
 #include "tools/pack_writer.h"
 #include "tools/program_folder.h"
@@ -56,13 +56,7 @@ struct Placed {
 class Strips : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
-    fv_Init(0);
-    fv_CheckMMX_Bit16(1);
-    draw.Initialize();
-    buffer.assign(size_t(W) * H, BackFill);
-    store.SetDXDraw(&draw);
-    store.SetTargetBuffer(buffer.data());
-    store.BudgetBytes = 1638400;
+    StartSoftwareStore(draw, store, buffer, BackFill);
     folder.Write("pic\\images.Bmg", EncodePack({{"Number_MR.bmp", Strip(5, 10, 12, 15, 12, false)},
                                                 {"Number_MR2.bmp", Strip(9, 10, 10, 12, 11, false)},
                                                 {"Word_LR.bmp", Strip(20, 26, 27, 36, 27, true)},

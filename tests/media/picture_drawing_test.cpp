@@ -9,6 +9,7 @@
 #include "platform/display.h"
 #include "platform/files.h"
 #include "spriteblit/spriteblit.h"
+#include "tests/kit/software_store.h"
 #include "tools/bmp_writer.h"
 #include "tools/pack_writer.h"
 #include "tools/program_folder.h"
@@ -29,15 +30,9 @@ uint32_t GridColour(int32_t x, int32_t y) {
 class Drawing : public ::testing::Test {
  protected:
   void SetUp() override {
-    fv_Init(0);
-    fv_CheckMMX_Bit16(1);
-    draw.Initialize();
+    StartSoftwareStore(draw, store, buffer, BufferFill);
     ASSERT_EQ(draw.SurfaceWidth(), W);
     ASSERT_EQ(draw.SurfaceHeight(), H);
-    buffer.assign(size_t(W) * H, BufferFill);
-    store.SetDXDraw(&draw);
-    store.SetTargetBuffer(buffer.data());
-    store.BudgetBytes = 1638400;
     BmpPicture grid;
     grid.width = 10;
     grid.height = 4;

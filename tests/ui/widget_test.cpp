@@ -160,8 +160,40 @@ TEST_F(Widgets, TheHintIsDrawnOverTheWindowsForTheWidgetUnderTheMouse) {
   c->SetHint("hi");
   FrameAt(155, 155);
   const THintBox h = HintBoxAt(150, 150, "hi");
-  EXPECT_NE(Px(h.Box.Left + 3, h.Box.Top + 3), 0);
+  // Light blue (5, 6, 5 bits: 7, 34, 31) at 200 / 255 over black, rounded.
+  EXPECT_EQ(Px(h.Box.Left + 1, h.Box.Top + 1), (5 << 11 | 27 << 5 | 24)) << "above the text";
   EXPECT_EQ(Px(h.Box.Left, h.Box.Top), P(0x000080)) << "navy outline";
+}
+
+TEST_F(Widgets, TextTipColoursAreCanvasColoursInTheSurfacesFormat) {
+  // 0xF98B3D is red 61, green 139, blue 249 (light blue); 0xFF0000 is blue.
+  // The fill is that light blue at 200 / 255 over a red background, rounded.
+  struct Case {
+    TSurfaceFormat format;
+    uint16_t background, frame, fill;
+  };
+  const Case cases[] = {
+      {sfRgb565, 0xF800, 0x001F, 12 << 11 | 27 << 5 | 24},  // (7, 34, 31) over (31, 0, 0)
+      {sfRgb555, 0x7C00, 0x001F, 12 << 10 | 13 << 5 | 24},  // (7, 17, 31) over (31, 0, 0)
+  };
+  const TRect box = TextTipBoxAt(300, 300, "abc");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.format));
+    TDXDraw display;
+    display.Format = c.format;
+    display.Initialize();
+    PicDB->SetDXDraw(&display);
+    TDirectDrawSurface& s = *display.Surface();
+    s.Fill(c.background);
+    DrawTextTip(300, 300, "abc", 0xF98B3D, 0xFF0000);
+    PicDB->SetDXDraw(&draw);
+    EXPECT_EQ(s.Pixel(box.Left, box.Top), c.frame);
+    EXPECT_EQ(s.Pixel(box.Right - 1, box.Bottom - 1), c.frame);
+    EXPECT_EQ(s.Pixel(box.Left + 1, box.Bottom - 2), c.fill) << "left of and below the text";
+    EXPECT_EQ(s.Pixel(box.Right - 2, box.Top + 1), c.fill) << "above the text";
+    EXPECT_EQ(s.Pixel(box.Left - 1, box.Top), c.background);
+    EXPECT_EQ(s.Pixel(box.Right, box.Bottom - 1), c.background);
+  }
 }
 
 }  // namespace
