@@ -39,7 +39,7 @@ class THumManage {
   uint16_t SceneNo = 0;
   // Spreads the decimal digits of a look number over a dye group 1..5 of
   // digits, most significant first: value splits into the three-digit
-  // numbers A, B and C, each written as three entries. Part 255 writes all
+  // numbers A, B and C, each written as three entries. The part 255 writes all
   // three; another part writes only the numbers it selects. Other groups
   // change nothing. A failure leaves digits as they were and adds a line to
   // the main window's memo.
