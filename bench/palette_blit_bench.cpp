@@ -110,8 +110,8 @@ void BM_PaletteScaleBlit(benchmark::State& state) {
   const uint8_t mode = uint8_t(state.range(1));
   Screens(state, state.range(0), [&](TRect dst) {
     TRect src{0, 0, FrameSide, FrameSide};
-    PaletteScaleBlit(ScreenW, ScreenH, f.screen.data(), f.indexed.data(), f.palette.data(),
-                     ScreenW * 2, FrameSide, dst, src, mode, 0x80C06030, true);
+    PaletteScaleBlit(ScreenW, ScreenH, f.screen, f.indexed, f.palette, ScreenW * 2, FrameSide, dst,
+                     src, mode, 0x80C06030, true);
   });
 }
 

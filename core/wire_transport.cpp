@@ -1,7 +1,5 @@
 #include "core/wire_transport.h"
 
-#include <thread>
-
 #include "core/body_reader.h"
 #include "core/identity_window.h"
 #include "core/main_window.h"
@@ -56,7 +54,7 @@ void TFCtrl::SetInWorld(uint8_t value) {
 }
 
 void TFCtrl::YieldSlice() {
-  std::this_thread::yield();
+  YieldThread();
 }
 
 bool TFCtrl::KeepAliveDue() {

@@ -82,7 +82,7 @@ struct TTint {
 struct TScaledArea {
   uint16_t* dst;
   const uint8_t* src;
-  const uint16_t* palette;
+  const uint16_t* palette;       // 256 entries
   ptrdiff_t dstPitch, srcPitch;  // bytes
   const TRect& dstRect;
   const TRect& srcRect;
@@ -136,11 +136,44 @@ void RunMode(const TScaledArea& a, uint8_t mode, uint32_t colour) {
   }
 }
 
+// Wide enough that no rectangle a file or a message gives can overflow it.
+using TWide = __int128;
+
+// The lowest and the highest of the source columns (or rows) that count
+// pixels, starting at `first` and stepped by `step` hundredths, reach.
+struct TReach {
+  TWide lo, hi;
+};
+TReach Reach(int64_t first, int64_t step, int64_t count) {
+  const TWide last = first + TWide{step} * (count - 1) / 100;
+  return {std::min<TWide>(first, last), std::max<TWide>(first, last)};
+}
+
+// Whether every pixel the clipped rectangles name lies in the spans: the
+// rectangles come from data files and the server, and the pictures may be
+// smaller than they claim.
+bool InsideSpans(size_t dstPixels, size_t srcBytes, int32_t dstPitch, int32_t srcPitch,
+                 const TRect& dstRect, const TRect& srcRect, int64_t xs, int64_t ys) {
+  if (dstPitch <= 0 || dstPitch % 2 != 0 || srcPitch <= 0) return false;
+  const TWide dstEnd = (TWide{dstRect.Bottom} - 1) * dstPitch + TWide{dstRect.Right} * 2;
+  if (dstEnd > TWide{dstPixels} * 2) return false;
+
+  auto inSource = [&](TWide left, TWide top, TWide right, TWide bottom) {
+    return left >= 0 && top >= 0 && right <= srcPitch &&
+           (bottom - 1) * srcPitch + right <= TWide{srcBytes};
+  };
+  const TReach columns = Reach(srcRect.Left, xs, int64_t{dstRect.Right} - dstRect.Left);
+  const TReach rows = Reach(srcRect.Top, ys, int64_t{dstRect.Bottom} - dstRect.Top);
+  return inSource(srcRect.Left, srcRect.Top, srcRect.Right, srcRect.Bottom) &&
+         inSource(columns.lo, rows.lo, columns.hi + 1, rows.hi + 1);
+}
+
 }  // namespace
 
-void PaletteScaleBlit(int32_t clipW, int32_t clipH, uint16_t* dst, const uint8_t* src,
-                      const uint16_t* palette, int32_t dstPitch, int32_t srcPitch, TRect& dstRect,
-                      TRect& srcRect, uint8_t mode, uint32_t colour, bool is565) {
+void PaletteScaleBlit(int32_t clipW, int32_t clipH, std::span<uint16_t> dst,
+                      std::span<const uint8_t> src, std::span<const uint16_t> palette,
+                      int32_t dstPitch, int32_t srcPitch, TRect& dstRect, TRect& srcRect,
+                      uint8_t mode, uint32_t colour, bool is565) {
   const int64_t sw = int64_t{srcRect.Right} - srcRect.Left;
   const int64_t sh = int64_t{srcRect.Bottom} - srcRect.Top;
   const int64_t dw = int64_t{dstRect.Right} - dstRect.Left;
@@ -148,7 +181,7 @@ void PaletteScaleBlit(int32_t clipW, int32_t clipH, uint16_t* dst, const uint8_t
   if (dw == 0 || dh == 0) return;
   const int64_t xs = sw * 100 / dw;
   const int64_t ys = sh * 100 / dh;
-  if (!src || !dst) return;
+  if (src.empty() || dst.empty()) return;
 
   const int32_t oldRight = dstRect.Right;
   const int32_t oldBottom = dstRect.Bottom;
@@ -171,9 +204,11 @@ void PaletteScaleBlit(int32_t clipW, int32_t clipH, uint16_t* dst, const uint8_t
   if (dstRect.Left >= dstRect.Right || dstRect.Top >= dstRect.Bottom) return;
   if (srcRect.Left >= srcRect.Right || srcRect.Top >= srcRect.Bottom) return;
   if (dstRect.Right > oldRight || dstRect.Bottom > oldBottom) return;
-  if (!palette) return;
+  if (palette.size() < 256) return;
+  if (!InsideSpans(dst.size(), src.size(), dstPitch, srcPitch, dstRect, srcRect, xs, ys)) return;
 
-  const TScaledArea area{dst, src, palette, dstPitch, srcPitch, dstRect, srcRect, xs, ys};
+  const TScaledArea area{
+      dst.data(), src.data(), palette.data(), dstPitch, srcPitch, dstRect, srcRect, xs, ys};
   if (is565)
     RunMode<TFields565>(area, mode, colour);
   else

@@ -7,8 +7,14 @@
 //
 // Both rectangles are the caller's and are clipped in place to (0, 0, clipW,
 // clipH) on the destination side, the source side following by the scale.
-// The source rectangle is read as given: it must lie inside the picture.
+// The pixels are spans, pitches in bytes: src rows of srcPitch palette
+// values, dst rows of dstPitch bytes. Nothing is drawn when the clipped
+// source rectangle, or any source pixel the scale reads, lies outside src
+// (or a row wider than srcPitch), when the clipped destination rectangle lies
+// outside dst, or when the palette has fewer than 256 entries; an empty src or
+// dst leaves the rectangles unclipped.
 #include <cstdint>
+#include <span>
 
 #include "platform/types.h"
 
@@ -20,6 +26,7 @@ enum TPaletteBlitMode : uint8_t {
   pbTint = 4,   // (C x (31 - t) + tint x t) / 32
 };
 
-void PaletteScaleBlit(int32_t clipW, int32_t clipH, uint16_t* dst, const uint8_t* src,
-                      const uint16_t* palette, int32_t dstPitch, int32_t srcPitch, TRect& dstRect,
-                      TRect& srcRect, uint8_t mode, uint32_t colour, bool is565);
+void PaletteScaleBlit(int32_t clipW, int32_t clipH, std::span<uint16_t> dst,
+                      std::span<const uint8_t> src, std::span<const uint16_t> palette,
+                      int32_t dstPitch, int32_t srcPitch, TRect& dstRect, TRect& srcRect,
+                      uint8_t mode, uint32_t colour, bool is565);

@@ -35,27 +35,23 @@ uint8_t PackKindOfFile(const std::string& fileName) {
   return PackKindBitmap;
 }
 
-TPx_MrgData::TPx_MrgData(const std::string& FileName)
-    : PackFile(ResolvePath(FileName), std::ios::binary) {
-  if (!PackFile) throw EFileError("Cannot open file \"" + FileName + "\"");
-  PackFile.seekg(0, std::ios::end);
-  const std::streamoff end = PackFile.tellg();
-  fileSize_ = end > 0 ? uint64_t(end) : 0;
-  PackFile.seekg(0, std::ios::beg);
+TPx_MrgData::TPx_MrgData(const std::string& FileName) : PackFile(FileName) {
+  if (!PackFile.IsOpen()) throw EFileError("Cannot open file \"" + FileName + "\"");
+  fileSize_ = PackFile.Size();
 
   // The count, then the whole directory in one read; a count that promises
   // more entries than the file holds ends the reading before anything is
   // taken from it.
   const size_t head = size_t(std::min<uint64_t>(fileSize_, 2));
   std::string bytes(head, '\0');
-  PackFile.read(bytes.data(), std::streamsize(head));
-  TBodyReader countReader(std::string_view(bytes.data(), size_t(PackFile.gcount())));
+  const size_t headRead = PackFile.ReadAt(0, bytes.data(), head);
+  TBodyReader countReader(std::string_view(bytes.data(), headRead));
   const uint16_t count = countReader.U16();
   const size_t wanted = size_t(count) * PackEntrySize;
   const size_t available = size_t(std::min<uint64_t>(fileSize_ - 2, wanted));
   std::string directory(available, '\0');
-  PackFile.read(directory.data(), std::streamsize(available));
-  if (size_t(PackFile.gcount()) < wanted) throw EReaderError(2, wanted, size_t(fileSize_));
+  if (PackFile.ReadAt(head, directory.data(), available) < wanted)
+    throw EReaderError(2, wanted, size_t(fileSize_));
 
   TBodyReader reader(directory);
   Entries.resize(count);
@@ -81,11 +77,8 @@ bool TPx_MrgData::Read(const std::string& Name, std::vector<uint8_t>& Target) {
   if (uint64_t(entry.Offset) + entry.Size > fileSize_)
     throw EReaderError(entry.Offset, entry.Size, size_t(fileSize_));
   std::vector<uint8_t> bytes(entry.Size);
-  PackFile.clear();
-  PackFile.seekg(std::streamoff(entry.Offset), std::ios::beg);
-  PackFile.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(entry.Size));
-  if (size_t(PackFile.gcount()) != entry.Size)
-    throw EReaderError(entry.Offset + size_t(PackFile.gcount()), entry.Size, size_t(fileSize_));
+  const size_t got = PackFile.ReadAt(entry.Offset, bytes.data(), entry.Size);
+  if (got != entry.Size) throw EReaderError(entry.Offset + got, entry.Size, size_t(fileSize_));
   Target = std::move(bytes);
   return true;
 }

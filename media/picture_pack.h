@@ -8,11 +8,11 @@
 // offset of the member from the start of the file, the u32 size of the
 // member), then the members wherever the entries say.
 #include <cstdint>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/string_list.h"
 
 // Picture names are compared without regard to ASCII letter case, everywhere
@@ -53,7 +53,7 @@ class TPx_MrgData {
   bool Read(const std::string& Name, std::vector<uint8_t>& Target);
 
   TStringList Names;
-  std::ifstream PackFile;
+  FileReader PackFile;
   std::vector<TMrgEntry> Entries;
   uint8_t Kind = PackKindBitmap;
 

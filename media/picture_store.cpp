@@ -5,10 +5,10 @@
 #include <cstring>
 #include <span>
 #include <stdexcept>
-#include <thread>
 
 #include "core/body_reader.h"
 #include "core/main_window.h"
+#include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "spriteblit/spriteblit.h"
@@ -145,7 +145,7 @@ int32_t TPx_CachePicDB::GetIndex(const std::string& Name) {
   const int32_t loaded = BitmapIndex(Name);
   if (loaded >= 0) return loaded;
   if (TriedNames.count(Name)) {
-    std::this_thread::yield();
+    YieldThread();
     return -1;
   }
   TriedNames.insert(Name);

@@ -2,17 +2,16 @@
 
 #include <algorithm>
 #include <charconv>
-#include <chrono>
 #include <cmath>
 #include <exception>
 #include <initializer_list>
 #include <limits>
-#include <thread>
 #include <utility>
 
 #include "core/anim_pack_level.h"
 #include "core/wire_transport.h"
 #include "hud/option_form.h"
+#include "platform/clock.h"
 #include "platform/files.h"
 #include "world/map.h"
 #include "world/map_music.h"
@@ -40,7 +39,7 @@ void Guarded(Body body) {
 // The main thread waits, as the routines always have: the frame that calls
 // them is late by that much.
 void Wait(uint32_t ms) {
-  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+  Sleep(ms);
 }
 
 // Before the options window exists its switches are at their first value, on.

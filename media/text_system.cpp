@@ -1,11 +1,11 @@
 #include "media/text_system.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <utility>
 
 #include "core/main_window.h"
 #include "platform/display.h"
+#include "platform/environment.h"
 #include "platform/thai_break.h"
 
 std::unique_ptr<Tdq_Chinese> TextRenderer;
@@ -211,8 +211,8 @@ void Tdq_Chinese::TextOut14(int32_t X, int32_t Y, int32_t, uint16_t ForeColor, u
 
 bool IsSimplifiedChineseLocale() {
   for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-    const char* value = std::getenv(name);
-    if (value && *value) return std::string(value).starts_with("zh_CN");
+    const std::string value = GetEnvironmentVariable(name);
+    if (!value.empty()) return value.starts_with("zh_CN");
   }
   return false;
 }

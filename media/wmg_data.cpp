@@ -1,7 +1,6 @@
 #include "media/wmg_data.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include "core/body_reader.h"
 #include "platform/files.h"
@@ -17,19 +16,19 @@ void THx_WmgData::ReadDirectory() {
   // Ground.MMG holds every map: only its tail is read, never the whole file.
   const int64_t fileSize = FileSize(Path);
   if (fileSize < 2) return;
-  std::ifstream in(ResolvePath(Path), std::ios::binary);
-  if (!in) return;
+  const FileReader in(Path);
+  if (!in.IsOpen()) return;
 
   uint8_t countBytes[2] = {};
-  in.seekg(fileSize - 2);
-  if (!in.read(reinterpret_cast<char*>(countBytes), 2)) return;
+  if (in.ReadAt(uint64_t(fileSize - 2), countBytes, 2) != 2) return;
   const uint16_t count = TBodyReader(countBytes, sizeof countBytes).U16();
   const int64_t directorySize = int64_t{count} * WmgEntrySize;
   if (directorySize > fileSize - 2) return;
 
   std::vector<uint8_t> directory(static_cast<size_t>(directorySize));
-  in.seekg(fileSize - 2 - directorySize);
-  if (count > 0 && !in.read(reinterpret_cast<char*>(directory.data()), directorySize)) return;
+  if (in.ReadAt(uint64_t(fileSize - 2 - directorySize), directory.data(), directory.size()) !=
+      directory.size())
+    return;
 
   std::vector<THx_WmgEntry> entries;
   entries.reserve(count);

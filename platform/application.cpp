@@ -9,6 +9,7 @@
 #include <mutex>
 
 #include "platform/clock.h"
+#include "platform/process.h"
 
 TApplication* Application = nullptr;
 
@@ -134,6 +135,7 @@ namespace {
 // it runs, so each list is walked by id over a snapshot.
 bool Turn(TApplication& app, TApplication::Impl& impl, uint32_t maxSleepMs) {
   bool handled = false;
+  ReapStartedPrograms();
 
   std::vector<std::function<void()>> work;
   {

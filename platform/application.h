@@ -2,7 +2,8 @@
 // The application object and its one main loop. Everything the client sees
 // happens on the main thread: window-system events, socket readiness and
 // toolkit events are taken in turn, then the frame timer's tick when its
-// interval has passed; between deadlines the loop sleeps.
+// interval has passed; between deadlines the loop sleeps. Each turn also
+// reaps the programs StartProgram started that have ended.
 #include <cstdint>
 #include <exception>
 #include <functional>

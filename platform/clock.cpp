@@ -3,6 +3,8 @@
 #include <time.h>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace {
 std::atomic<TFakeClock*> g_fake{nullptr};
@@ -35,6 +37,18 @@ TDateTime Now() {
   localtime_r(&ts.tv_sec, &local);
   const double seconds = double(ts.tv_sec) + double(local.tm_gmtoff) + double(ts.tv_nsec) / 1e9;
   return UnixEpochAsDateTime + seconds / 86400.0;
+}
+
+void Sleep(uint32_t ms) {
+  if (TFakeClock* f = g_fake.load()) {
+    f->Advance(ms);
+    return;
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+void YieldThread() {
+  std::this_thread::yield();
 }
 
 TFakeClock::TFakeClock(uint32_t startTick, TDateTime startNow) : tick_(startTick), now_(startNow) {

@@ -1,7 +1,8 @@
 #pragma once
 // The one clock of the client: the 32-bit millisecond tick count that wraps
-// (GetTickCount, timeGetTime) and Now as a date-time (days since 1899-12-30).
-// Tests replace the real clock with a fake one they advance by hand.
+// (GetTickCount, timeGetTime), Now as a date-time (days since 1899-12-30),
+// and waiting on it. Tests replace the real clock with a fake one they
+// advance by hand.
 #include <cstdint>
 
 using TDateTime = double;
@@ -9,6 +10,14 @@ using TDateTime = double;
 uint32_t GetTickCount();
 uint32_t timeGetTime();
 TDateTime Now();
+
+// Waits ms milliseconds on the calling thread. Under a fake clock nothing
+// waits: the fake clock moves on by ms and the call returns at once.
+void Sleep(uint32_t ms);
+
+// Gives the rest of the calling thread's time slice to any other thread that
+// is ready to run.
+void YieldThread();
 
 constexpr double MSecsPerDay = 86400000.0;
 
@@ -18,7 +27,7 @@ inline uint32_t TickDiff(uint32_t from, uint32_t to) {
 }
 
 // A hand-driven clock for tests. While one exists, GetTickCount, timeGetTime
-// and Now answer from it.
+// and Now answer from it, and Sleep advances it.
 class TFakeClock {
  public:
   explicit TFakeClock(uint32_t startTick = 1000, TDateTime startNow = 46000.5);

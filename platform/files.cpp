@@ -1,9 +1,14 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
 #include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -168,6 +173,61 @@ bool WriteWholeFile(const std::string& path, const void* data, size_t size) {
   if (!out) return false;
   out.write(static_cast<const char*>(data), std::streamsize(size));
   return bool(out);
+}
+
+FileReader::~FileReader() {
+  Close();
+}
+
+FileReader::FileReader(FileReader&& other) noexcept : fd_(other.fd_), size_(other.size_) {
+  other.fd_ = -1;
+  other.size_ = 0;
+}
+
+FileReader& FileReader::operator=(FileReader&& other) noexcept {
+  if (this != &other) {
+    Close();
+    fd_ = other.fd_;
+    size_ = other.size_;
+    other.fd_ = -1;
+    other.size_ = 0;
+  }
+  return *this;
+}
+
+void FileReader::Close() {
+  if (fd_ >= 0) close(fd_);
+  fd_ = -1;
+  size_ = 0;
+}
+
+bool FileReader::Open(const std::string& path) {
+  Close();
+  const int fd = open(ResolvePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return false;
+  }
+  fd_ = fd;
+  size_ = uint64_t(st.st_size);
+  return true;
+}
+
+size_t FileReader::ReadAt(uint64_t offset, void* target, size_t size) const {
+  if (fd_ < 0) return 0;
+  auto* out = static_cast<uint8_t*>(target);
+  size_t done = 0;
+  while (done < size) {
+    const uint64_t at = offset + done;
+    if (at > uint64_t(INT64_MAX)) break;
+    const ssize_t n = pread(fd_, out + done, size - done, off_t(at));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += size_t(n);
+  }
+  return done;
 }
 
 std::vector<std::string> ListFiles(const std::string& folder, const std::string& mask) {

@@ -44,6 +44,31 @@ inline bool WriteWholeFile(const std::string& path, const std::string& data) {
   return WriteWholeFile(path, data.data(), data.size());
 }
 
+// A game file opened once for reading pieces of it where they lie: a pack
+// read member by member, the directory at the end of a map file. The path
+// goes through ResolvePath; only a regular file opens.
+class FileReader {
+ public:
+  FileReader() = default;
+  explicit FileReader(const std::string& path) { Open(path); }
+  ~FileReader();
+  FileReader(FileReader&& other) noexcept;
+  FileReader& operator=(FileReader&& other) noexcept;
+
+  bool Open(const std::string& path);
+  bool IsOpen() const { return fd_ >= 0; }
+  // The size when the file was opened.
+  uint64_t Size() const { return size_; }
+  // Up to size bytes from offset into target; answers how many were read,
+  // fewer than asked at the end of the file, 0 when it is not open.
+  size_t ReadAt(uint64_t offset, void* target, size_t size) const;
+
+ private:
+  void Close();
+  int fd_ = -1;
+  uint64_t size_ = 0;
+};
+
 // File names of a folder matching a simple mask ("*.bmg"), case-insensitive.
 std::vector<std::string> ListFiles(const std::string& folder, const std::string& mask);
 

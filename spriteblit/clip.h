@@ -28,6 +28,12 @@ bool ClipToDestination(int32_t dstW, int32_t dstH, int32_t dstX, int32_t dstY,
 bool ClipFill(int32_t dstW, int32_t dstH, int32_t x, int32_t y, int32_t w, int32_t h,
               DrawnBlock& out);
 
+// The helpers defined here have internal linkage: each object gets its own
+// copy, built with its own instruction set. A shared inline copy from the
+// AVX2 object could otherwise be the one the linker keeps for the SSE2 and
+// scalar paths too (a build test lists the AVX2 object's weak symbols).
+namespace {
+
 // Byte address of pixel (x, y) in a buffer; pitches may be any byte count.
 inline uint8_t* PixelAt(uint16_t* base, int32_t pitch, int32_t x, int32_t y) {
   return reinterpret_cast<uint8_t*>(base) + static_cast<ptrdiff_t>(y) * pitch +
@@ -38,5 +44,7 @@ inline const uint8_t* PixelAt(const uint16_t* base, int32_t pitch, int32_t x, in
   return reinterpret_cast<const uint8_t*>(base) + static_cast<ptrdiff_t>(y) * pitch +
          static_cast<ptrdiff_t>(x) * 2;
 }
+
+}  // namespace
 
 }  // namespace spriteblit

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,7 +26,8 @@ uint16_t BlitOne(uint16_t d, uint16_t c, uint8_t mode, uint32_t colour, bool is5
   const uint8_t src = 1;
   uint16_t dst = d;
   TRect dstRect{0, 0, 1, 1}, srcRect{0, 0, 1, 1};
-  PaletteScaleBlit(1, 1, &dst, &src, palette.data(), 2, 1, dstRect, srcRect, mode, colour, is565);
+  PaletteScaleBlit(1, 1, {&dst, 1}, {&src, 1}, palette, 2, 1, dstRect, srcRect, mode, colour,
+                   is565);
   return dst;
 }
 
@@ -161,8 +164,8 @@ TEST_P(PaletteScaling, PicksTheSourcePixelsByTheScaleInHundredths) {
   for (int i = 0; i < 256; ++i) palette[size_t(i)] = uint16_t(i + 1);
   std::vector<uint16_t> dst(size_t(DstPitch / 2) * DstH, 0xFFFF);
   TRect dstRect = s.dst, srcRect = s.src;
-  PaletteScaleBlit(DstW, DstH, dst.data(), src.data(), palette.data(), DstPitch, SrcPitch, dstRect,
-                   srcRect, pbCopy, 0, true);
+  PaletteScaleBlit(DstW, DstH, dst, src, palette, DstPitch, SrcPitch, dstRect, srcRect, pbCopy, 0,
+                   true);
   for (int y = 0; y < DstH; ++y)
     for (int x = 0; x < DstW + 3; ++x) {
       const uint16_t got = dst[size_t(y * (DstPitch / 2) + x)];
@@ -218,8 +221,8 @@ TEST_P(PaletteClip, ClipsBothRectanglesInPlace) {
   palette[1] = 0x0F0F;
   std::vector<uint16_t> dst(size_t(std::max(c.clipW, 1)) * size_t(std::max(c.clipH, 1)), 0);
   TRect dstRect = c.dst, srcRect = c.src;
-  PaletteScaleBlit(c.clipW, c.clipH, dst.data(), src.data(), palette.data(), c.clipW * 2, 200,
-                   dstRect, srcRect, pbKeyed, 0, true);
+  PaletteScaleBlit(c.clipW, c.clipH, dst, src, palette, c.clipW * 2, 200, dstRect, srcRect, pbKeyed,
+                   0, true);
   EXPECT_EQ(dstRect, c.dstAfter);
   EXPECT_EQ(srcRect, c.srcAfter);
   EXPECT_EQ(std::count(dst.begin(), dst.end(), 0x0F0F) > 0, c.draws);
@@ -310,14 +313,15 @@ INSTANTIATE_TEST_SUITE_P(
                                 false}),
     [](const auto& info) { return std::string(info.param.what); });
 
-TEST(PaletteClipLimits, NullPicturesOrAZeroSizedTargetLeaveTheRectanglesAlone) {
+TEST(PaletteClipLimits, EmptyPicturesOrAZeroSizedTargetLeaveTheRectanglesAlone) {
   std::array<uint16_t, 256> palette{};
   uint8_t src[4] = {};
   uint16_t dst[4] = {};
   for (int which = 0; which < 3; ++which) {
     TRect dstRect{-5, -5, which == 2 ? -5 : 5, 5}, srcRect{0, 0, 4, 4};
-    PaletteScaleBlit(2, 2, which == 0 ? nullptr : dst, which == 1 ? nullptr : src, palette.data(),
-                     4, 2, dstRect, srcRect, pbCopy, 0, true);
+    PaletteScaleBlit(2, 2, which == 0 ? std::span<uint16_t>() : dst,
+                     which == 1 ? std::span<const uint8_t>() : src, palette, 4, 2, dstRect, srcRect,
+                     pbCopy, 0, true);
     EXPECT_EQ(dstRect, (TRect{-5, -5, which == 2 ? -5 : 5, 5})) << which;
     EXPECT_EQ(srcRect, (TRect{0, 0, 4, 4})) << which;
   }
@@ -328,9 +332,73 @@ TEST(PaletteClipLimits, AModeAbove4StillClips) {
   uint8_t src[100] = {};
   uint16_t dst[100] = {};
   TRect dstRect{-10, 0, 90, 100}, srcRect{0, 0, 100, 100};
-  PaletteScaleBlit(640, 100, dst, src, palette.data(), 2, 1, dstRect, srcRect, 5, 0, true);
+  PaletteScaleBlit(640, 100, dst, src, palette, 2, 1, dstRect, srcRect, 5, 0, true);
   EXPECT_EQ(dstRect, (TRect{0, 0, 90, 100}));
   EXPECT_EQ(srcRect, (TRect{10, 0, 100, 100}));
+}
+
+// Rectangles and sizes that claim more than the pictures hold, as a damaged
+// file or a bad message gives them: nothing is drawn and nothing outside the
+// spans is touched (the buffers are exactly their size, for the sanitizer).
+struct TLyingCase {
+  const char* what;
+  size_t srcBytes, dstPixels;
+  int32_t srcPitch, dstPitch, clipW, clipH;
+  TRect src, dst;
+};
+void PrintTo(const TLyingCase& c, std::ostream* os) {
+  *os << c.what;
+}
+
+class PaletteLyingRectangles : public ::testing::TestWithParam<TLyingCase> {};
+
+TEST_P(PaletteLyingRectangles, DrawNothing) {
+  const TLyingCase& c = GetParam();
+  std::vector<uint8_t> src(c.srcBytes, 1);
+  std::vector<uint16_t> dst(c.dstPixels, 0);
+  std::array<uint16_t, 256> palette{};
+  palette[1] = 0x0F0F;
+  for (uint8_t mode : {pbCopy, pbKeyed, pbBlend, pbAdd, pbTint}) {
+    TRect dstRect = c.dst, srcRect = c.src;
+    PaletteScaleBlit(c.clipW, c.clipH, dst, src, palette, c.dstPitch, c.srcPitch, dstRect, srcRect,
+                     mode, 0xFFFFFFFF, true);
+    EXPECT_EQ(std::count(dst.begin(), dst.end(), 0), std::ptrdiff_t(dst.size())) << int(mode);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lies, PaletteLyingRectangles,
+    ::testing::Values(
+        TLyingCase{"rowsPastTheEnd", 16, 100, 4, 20, 10, 10, {0, 0, 4, 5}, {0, 0, 4, 5}},
+        TLyingCase{"widerThanARow", 16, 100, 4, 20, 10, 10, {2, 0, 6, 2}, {0, 0, 4, 2}},
+        TLyingCase{"negativeLeft", 16, 100, 4, 20, 10, 10, {-3, 0, 2, 2}, {0, 0, 5, 2}},
+        TLyingCase{"negativeTop", 16, 100, 4, 20, 10, 10, {0, -2, 2, 2}, {0, 0, 2, 4}},
+        TLyingCase{"pictureOneByteShort", 15, 100, 4, 20, 10, 10, {0, 0, 4, 4}, {0, 0, 4, 4}},
+        TLyingCase{"hugeSourceScaledDown",
+                   16,
+                   100,
+                   4,
+                   20,
+                   10,
+                   10,
+                   {0, 0, INT_MAX, INT_MAX},
+                   {0, 0, 10, 10}},
+        TLyingCase{"farRows", 16, 100, 4, 20, 10, 10, {0, 1 << 30, 4, (1 << 30) + 4}, {0, 0, 4, 4}},
+        TLyingCase{
+            "targetSmallerThanItsClip", 100, 50, 10, 20, 10, 10, {0, 0, 10, 10}, {0, 0, 10, 10}},
+        TLyingCase{
+            "targetPitchPastTheEnd", 100, 100, 10, 40, 10, 10, {0, 0, 10, 10}, {0, 0, 10, 10}},
+        TLyingCase{"oddTargetPitch", 100, 100, 10, 21, 10, 10, {0, 0, 10, 10}, {0, 0, 10, 10}},
+        TLyingCase{"zeroSourcePitch", 100, 100, 0, 20, 10, 10, {0, 0, 10, 10}, {0, 0, 10, 10}}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST(PaletteClipLimits, AShortPaletteDrawsNothing) {
+  const std::vector<uint16_t> palette(255, 0x0F0F);
+  const std::vector<uint8_t> src(4, 254);
+  std::vector<uint16_t> dst(4, 0);
+  TRect dstRect{0, 0, 2, 2}, srcRect{0, 0, 2, 2};
+  PaletteScaleBlit(2, 2, dst, src, palette, 4, 2, dstRect, srcRect, pbCopy, 0, true);
+  EXPECT_EQ(dst, std::vector<uint16_t>(4, 0));
 }
 
 }  // namespace

@@ -18,6 +18,17 @@ TEST(Clock, FakeClockDrivesTicksAndNow) {
   EXPECT_NEAR(Now(), 46000.0 + 512.0 / MSecsPerDay, 1e-12);
 }
 
+TEST(Clock, SleepOnTheFakeClockAdvancesItInsteadOfWaiting) {
+  TFakeClock clock(0xFFFFFFF0u, 46000.0);
+  // Ten minutes: a real wait would outlast the test's time limit.
+  Sleep(600000);
+  EXPECT_EQ(GetTickCount(), 0xFFFFFFF0u + 600000u);
+  EXPECT_NEAR(Now(), 46000.0 + 600000.0 / MSecsPerDay, 1e-9);
+  Sleep(0);
+  YieldThread();
+  EXPECT_EQ(GetTickCount(), 0xFFFFFFF0u + 600000u);
+}
+
 TEST(Clock, TickDifferencesAcrossTheWrap) {
   struct Case {
     uint32_t from, to, diff;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "tools/program_folder.h"
 
 namespace {
@@ -93,6 +96,37 @@ TEST(Files, WholeFileRoundTripAndPathPieces) {
   EXPECT_EQ(ExtractFileName("a\\b/c.dat"), "c.dat");
   EXPECT_EQ(ExtractFileExt("a\\b.c\\d.Dat"), ".Dat");
   EXPECT_EQ(ChangeFileExt("x\\y.dat", ".txt"), "x\\y.txt");
+}
+
+TEST(FileReader, ReadsPiecesWherePacksAndMapsKeepThem) {
+  ProgramFolder game;
+  game.Write("Data/Ground.MMG", "0123456789");
+  FileReader file(AppPath + "data\\ground.mmg");
+  ASSERT_TRUE(file.IsOpen());
+  EXPECT_EQ(file.Size(), 10u);
+  struct Case {
+    uint64_t offset;
+    size_t size;
+    std::string expected;  // what is there: short at the end
+  };
+  const Case cases[] = {
+      {0, 3, "012"},        {8, 2, "89"}, {8, 5, "89"}, {10, 4, ""}, {uint64_t(1) << 63, 4, ""},
+      {~uint64_t(0), 4, ""}};
+  for (const Case& c : cases) {
+    std::string got(c.size, '?');
+    got.resize(file.ReadAt(c.offset, got.data(), c.size));
+    EXPECT_EQ(got, c.expected) << c.offset << "+" << c.size;
+  }
+
+  FileReader moved = std::move(file);
+  EXPECT_FALSE(file.IsOpen());
+  char byte = 0;
+  EXPECT_EQ(file.ReadAt(0, &byte, 1), 0u);
+  EXPECT_EQ(moved.ReadAt(4, &byte, 1), 1u);
+  EXPECT_EQ(byte, '4');
+
+  EXPECT_FALSE(FileReader(AppPath + "Data\\none").IsOpen());
+  EXPECT_FALSE(FileReader(AppPath + "Data").IsOpen());  // a folder is no file
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+# Fails when the AVX2 object of the blit kernels defines a weak symbol that is
+# not its own. A weak (inline or template) function built with -mavx2 may be
+# the copy the linker keeps for every caller, SSE2 and scalar paths included,
+# which then run AVX2 instructions on processors without them. Only symbols
+# that name the AVX2 lane type can be defined there alone.
+# NM is the nm program, LIBRARY the kernels library, MEMBER the AVX2 object.
+execute_process(COMMAND ${NM} -A --format=posix --defined-only ${LIBRARY}
+  OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "${NM} failed on ${LIBRARY}: ${errors}")
+endif()
+
+string(REPLACE "\n" ";" lines "${listing}")
+set(own 0)
+set(shared "")
+foreach(line IN LISTS lines)
+  if(NOT line MATCHES "\\[${MEMBER}\\]: ([^ ]+) ([A-Za-z]) ")
+    continue()
+  endif()
+  math(EXPR own "${own} + 1")
+  set(name "${CMAKE_MATCH_1}")
+  set(type "${CMAKE_MATCH_2}")
+  # W and V: weak definitions; u: a unique global, merged the same way.
+  if(type MATCHES "^[WVu]$" AND NOT name MATCHES "Avx2")
+    string(APPEND shared "\n  ${type} ${name}")
+  endif()
+endforeach()
+
+if(own EQUAL 0)
+  message(FATAL_ERROR "${MEMBER} has no symbols in ${LIBRARY}")
+endif()
+if(shared)
+  message(FATAL_ERROR "${MEMBER} defines weak symbols that other objects may share:${shared}")
+endif()
