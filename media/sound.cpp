@@ -14,6 +14,7 @@
 #include "core/wire_transport.h"
 #include "hud/option_form.h"
 #include "platform/files.h"
+#include "platform/swallowed_exceptions.h"
 #include "world/map.h"
 #include "world/map_music.h"
 #include "world/player.h"
@@ -34,6 +35,7 @@ void Guarded(Body body) {
   try {
     body(*Sound);
   } catch (const std::exception&) {
+    NoteSwallowed("a Sound routine", std::current_exception());
   }
 }
 
@@ -231,6 +233,7 @@ Tsound::~Tsound() {
     try {
       if (channel) channel->Stop();
     } catch (const std::exception&) {
+      NoteSwallowed("Tsound::~Tsound", std::current_exception());
     }
     channel.reset();
   }
@@ -242,6 +245,7 @@ void InitSound(TDXSound& DXSound1, TMediaPlayer& MediaPlayer2) {
     DXSound1.Initialize();
     Sound = new Tsound(DXSound1, MediaPlayer2);
   } catch (const std::exception&) {
+    NoteSwallowed("InitSound", std::current_exception());
     SoundReady = 0;
   }
 }
