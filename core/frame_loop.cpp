@@ -15,6 +15,7 @@
 #include "media/sound.h"
 #include "platform/clock.h"
 #include "platform/random.h"
+#include "platform/swallowed_exceptions.h"
 #include "spriteblit/spriteblit.h"
 #include "ui/drag_item.h"
 #include "ui/task_view.h"
@@ -348,5 +349,6 @@ void TForm1::DXTimer1Deactivate() {
     MediaPlayer2->Stop();
     MediaPlayer2->Enabled = false;
   } catch (...) {
+    NoteSwallowed("TForm1::DXTimer1Deactivate", std::current_exception());
   }
 }

@@ -1,5 +1,6 @@
 #include "core/input_device.h"
 
+#include "platform/swallowed_exceptions.h"
 #include "ui/component.h"
 #include "ui/drag_item.h"
 #include "ui/editor.h"
@@ -54,6 +55,7 @@ void TPx_HInputDevice::MouseMove(TShiftState shift, int32_t x, int32_t y) {
       drag->MouseMove(shift, x, y);
     if (FStopObject) FStopObject->MouseMove(shift, x, y);
   } catch (...) {
+    NoteSwallowed("TPx_HInputDevice::MouseMove", std::current_exception());
     // A widget's move handler that fails must not end the input of the frame.
   }
 }

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "platform/application.h"
+#include "platform/swallowed_exceptions.h"
 
 TLoadingThread::TLoadingThread(std::function<void()> method) : method_(std::move(method)) {
   // The procedure is stored before the thread starts, so Execute always finds it.
@@ -22,6 +23,7 @@ void TLoadingThread::Execute() {
   try {
     method_();
   } catch (...) {
+    NoteSwallowed("TLoadingThread::Execute", std::current_exception());
     // What the procedure raises ends it there; the application's handler
     // hears of it on the main thread.
     if (Application) {

@@ -29,6 +29,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/random.h"
+#include "platform/swallowed_exceptions.h"
 #include "social/managers.h"
 #include "social/windows.h"
 #include "spriteblit/spriteblit.h"
@@ -129,6 +130,7 @@ void TForm1::HandleExcepts(std::exception_ptr e) {
   try {
     if (e) std::rethrow_exception(e);
   } catch (...) {
+    NoteSwallowed("TForm1::HandleExcepts", std::current_exception());
   }
 }
 
@@ -149,6 +151,7 @@ void TForm1::FormCreate() {
     try {
       MessageBox(e.what(), Caption, MB_OK | MB_ICONERROR);
     } catch (...) {
+      NoteSwallowed("TForm1::FormCreate, its message box", std::current_exception());
     }
     if (Application) Application->Terminate();
   } catch (...) {
@@ -264,6 +267,7 @@ void TForm1::CreateSteps() {
           else
             player.Stop();
         } catch (...) {
+          NoteSwallowed("TForm1::CreateSteps, opening a media player", std::current_exception());
           player.Enabled = false;
         }
       };
@@ -486,6 +490,7 @@ void TForm1::CheckStartMusic() {
       MediaPlayer1->Play();
     }
   } catch (...) {
+    NoteSwallowed("TForm1::CheckStartMusic", std::current_exception());
   }
 }
 

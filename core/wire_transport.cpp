@@ -9,6 +9,7 @@
 #include "hud/will_close_form.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
+#include "platform/swallowed_exceptions.h"
 #include "ui/online_tip.h"
 
 TFCtrl* FCtrl = nullptr;
@@ -119,11 +120,13 @@ void TForm1::Hx_DelRevQueue() {
       try {
         FConnect->Receive(code, m.substr(1));
       } catch (const EReaderError& e) {
+        NoteSwallowed("TForm1::Hx_DelRevQueue", std::current_exception());
         // The handlers read the body less its code byte, so their offset 0
         // is the body's offset 1.
         Memo1->Lines.Add("error: " + std::to_string(code) + "," + m + " at offset " +
                          std::to_string(e.Offset() + 1));
       } catch (...) {
+        NoteSwallowed("TForm1::Hx_DelRevQueue", std::current_exception());
         Memo1->Lines.Add("error: " + std::to_string(code) + "," + m);
       }
     }

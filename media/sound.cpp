@@ -13,6 +13,7 @@
 #include "hud/option_form.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/swallowed_exceptions.h"
 #include "world/map.h"
 #include "world/map_music.h"
 #include "world/player.h"
@@ -33,6 +34,7 @@ void Guarded(Body body) {
   try {
     body(*Sound);
   } catch (const std::exception&) {
+    NoteSwallowed("a Sound routine", std::current_exception());
   }
 }
 
@@ -230,6 +232,7 @@ Tsound::~Tsound() {
     try {
       if (channel) channel->Stop();
     } catch (const std::exception&) {
+      NoteSwallowed("Tsound::~Tsound", std::current_exception());
     }
     channel.reset();
   }
@@ -241,6 +244,7 @@ void InitSound(TDXSound& DXSound1, TMediaPlayer& MediaPlayer2) {
     DXSound1.Initialize();
     Sound = new Tsound(DXSound1, MediaPlayer2);
   } catch (const std::exception&) {
+    NoteSwallowed("InitSound", std::current_exception());
     SoundReady = 0;
   }
 }

@@ -10,6 +10,7 @@
 
 #include "platform/clock.h"
 #include "platform/process.h"
+#include "platform/swallowed_exceptions.h"
 
 TApplication* Application = nullptr;
 
@@ -56,10 +57,12 @@ TApplication::TApplication() : impl_(std::make_unique<Impl>()) {}
 TApplication::~TApplication() = default;
 
 void TApplication::HandleException(std::exception_ptr e) {
+  NoteSwallowed("TApplication::HandleException", e);
   if (OnException) {
     try {
       OnException(e);
     } catch (...) {
+      NoteSwallowed("TApplication::HandleException, in OnException", std::current_exception());
     }
   }
 }

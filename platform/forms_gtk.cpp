@@ -16,6 +16,7 @@
 #include "platform/codepage.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
+#include "platform/swallowed_exceptions.h"
 
 namespace {
 bool g_ready = false;
@@ -67,6 +68,7 @@ void Guarded(F&& f) {
   try {
     f();
   } catch (...) {
+    NoteSwallowed("a GTK event handler", std::current_exception());
     if (Application) Application->HandleException(std::current_exception());
   }
 }

@@ -10,6 +10,7 @@
 #include "core/main_window.h"
 #include "core/protocol.h"
 #include "items/tables.h"
+#include "platform/swallowed_exceptions.h"
 #include "world/humans.h"
 #include "world/player.h"
 
@@ -114,6 +115,7 @@ void THumManage::SeparatePatt(std::array<uint8_t, 45>& digits, int32_t value, in
   try {
     SplitLookDigits(digits, value, group, part);
   } catch (const std::exception& e) {
+    NoteSwallowed("THumManage::SeparatePatt", std::current_exception());
     // The caller goes on with the dyes as they were; the memo keeps the trace.
     if (Form1 && Form1->Memo1)
       Form1->Memo1->Lines.Add(std::string(e.what()) + "In THumManage.SeparatePatt Procedure ");

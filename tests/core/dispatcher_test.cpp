@@ -1,3 +1,4 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -19,6 +20,7 @@
 #include "platform/application.h"
 #include "platform/codepage.h"
 #include "tests/core/wire_fixture.h"
+#include "tests/kit/swallowed_check.h"
 #include "world/player.h"
 
 #include "tests/core/dispatch_fixture.h"
@@ -124,6 +126,17 @@ TEST_F(DispatcherTest, SubCodesWithoutAnEntryDoNothing) {
   EXPECT_EQ(FCtrl->DispatchHold, 0);
 }
 
+// What the pump swallows and no test declared fails the test, with the pump's
+// place and the reader's text: a case that throws cannot pass unseen.
+TEST_F(DispatcherTest, AFailureThePumpSwallowsUndeclaredFailsTheTest) {
+  RevQueue->Add(std::string(1, '\x0F'));
+  Form1->Hx_DelRevQueue();
+  EXPECT_EQ(Form1->Memo1->Lines.Count(), 1) << "the player's view is the memo line, as before";
+  EXPECT_NONFATAL_FAILURE(
+      CheckSwallowed(),
+      "caught in TForm1::Hx_DelRevQueue: read of 1 bytes at offset 0 runs past the end (0 bytes)");
+}
+
 TEST(SignedAmount, TwoNegatesAnyOtherSignKeepsTheAmount) {
   EXPECT_EQ(TFConnect::SignedAmount(2, 5), -5);
   EXPECT_EQ(TFConnect::SignedAmount(1, 5), 5);
@@ -137,6 +150,7 @@ TEST(SignedAmount, TwoNegatesAnyOtherSignKeepsTheAmount) {
 class ServerMessages : public WireTest {};
 
 TEST_F(ServerMessages, GreetingArrivesAndRepliesAreDispatchedInOrder) {
+  ExpectSwallowed dropped("TForm1::Hx_DelRevQueue", 1);
   FConnect->Send(0, 0);
   Connect();
   server_->Expect(std::string(1, '\0'));
@@ -170,6 +184,7 @@ TEST_F(ServerMessages, GreetingArrivesAndRepliesAreDispatchedInOrder) {
 }
 
 TEST_F(ServerMessages, ShortMessagesEachCostOneLineAndTheRestGoesOn) {
+  ExpectSwallowed dropped("TForm1::Hx_DelRevQueue", 3);
   Connect();
   // Message 31/10 after three short ones: it still holds the pump.
   INNAnsForm = new TINNAnsForm;

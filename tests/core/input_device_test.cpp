@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "tests/kit/swallowed_check.h"
 #include "ui/component.h"
 #include "ui/drag_item.h"
 #include "ui/editor.h"
@@ -90,6 +91,7 @@ TEST(InputDevice, TheLeftReleaseDropsTheDraggedItemFirst) {
 }
 
 TEST(InputDevice, MovesStoreThePositionReachTheDragWhileDraggingAndSwallowErrors) {
+  ExpectSwallowed thrown("bad move", 1);
   std::string log;
   TPx_HInputDevice device;
   TRecorder w(log, "w");

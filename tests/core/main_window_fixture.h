@@ -23,6 +23,24 @@
 #include "platform/files.h"
 #include "tests/core/temp_folder.h"
 #include "tests/kit/dialog_recorder.h"
+#include "world/movie.h"
+
+// The owners the main window makes and its release does not free; the next
+// test in the process must not find them.
+inline void FreeWhatTheReleaseLeaves() {
+  delete PicDB;
+  PicDB = nullptr;
+  delete Ground;
+  Ground = nullptr;
+  delete WaterManage;
+  WaterManage = nullptr;
+  delete WaterWarBankManage;
+  WaterWarBankManage = nullptr;
+  delete CurrentMovie;
+  CurrentMovie = nullptr;
+  delete[] FrozenBuf;
+  FrozenBuf = nullptr;
+}
 
 class MainWindowTest : public ::testing::Test {
  protected:
@@ -51,17 +69,7 @@ class MainWindowTest : public ::testing::Test {
     Form1->FormDestroy();
     delete Form1;
     Form1 = nullptr;
-    delete PicDB;
-    PicDB = nullptr;
-    delete Ground;
-    Ground = nullptr;
-    delete WaterManage;
-    WaterManage = nullptr;
-    delete WaterWarBankManage;
-    WaterWarBankManage = nullptr;
-    delete[] FrozenBuf;
-    FrozenBuf = nullptr;
-    Form1 = nullptr;
+    FreeWhatTheReleaseLeaves();
     ConnectionOpen = 0;
     clock_.reset();
     Application = nullptr;

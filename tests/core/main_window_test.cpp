@@ -19,6 +19,7 @@
 #include "platform/codepage.h"
 #include "spriteblit/spriteblit.h"
 #include "tests/core/main_window_fixture.h"
+#include "tests/kit/swallowed_check.h"
 #include "tools/scripted_server.h"
 #include "tools/wav_writer.h"
 #include "ui/talk_msg_form.h"
@@ -292,6 +293,7 @@ TEST_F(StatusService, LoadsArriveInPairsAcrossReads) {
 }
 
 TEST_F(MainWindowTest, ExceptionsReachingTheLoopAreDropped) {
+  ExpectSwallowed thrown("dropped", 1);
   Application->Post([] { throw std::runtime_error("dropped"); });
   EXPECT_NO_THROW(Application->ProcessMessages());
 }

@@ -17,6 +17,7 @@
 #include "platform/codepage.h"
 #include "tests/core/dispatch_fixture.h"
 #include "tests/core/wire_fixture.h"
+#include "tests/kit/swallowed_check.h"
 #include "tools/body_builder.h"
 #include "ui/talk_msg_form.h"
 #include "world/player.h"
@@ -116,6 +117,7 @@ bool HasNoCase(int code) {
 
 TEST_F(DispatcherTest, AMessageOfItsCodeByteAloneCostsOneDiagnosticLine) {
   for (int code = 0; code < 200; ++code) {
+    ExpectSwallowed dropped("TForm1::Hx_DelRevQueue", HasNoCase(code) ? 0 : 1);
     Form1->Memo1->Clear();
     RevQueue->Add(std::string(1, char(code)));
     Form1->Hx_DelRevQueue();
@@ -133,6 +135,7 @@ TEST_F(DispatcherTest, AMessageOfItsCodeByteAloneCostsOneDiagnosticLine) {
 class ShortMessagesOverTheWire : public WireTest {};
 
 TEST_F(ShortMessagesOverTheWire, ACutMessageIsShownAndABareCodeIsDropped) {
+  ExpectSwallowed dropped("TForm1::Hx_DelRevQueue", 1);
   WillCloseForm = new TKo_WillCloseForm1;
   Connect();
   const std::string lock = TBodyBuilder(1, 8).I32(20000000);

@@ -14,6 +14,7 @@
 #include "platform/application.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
+#include "tests/core/main_window_fixture.h"
 #include "tests/core/temp_folder.h"
 #include "tests/kit/dialog_recorder.h"
 
@@ -35,6 +36,7 @@ class StartupWindowsTest : public ::testing::Test {
   }
   void TearDown() override {
     ClientSettings = TClientSettings();
+    FreeWhatTheReleaseLeaves();
     DesktopModes = TDesktopModes();
     Application = nullptr;
     app_.reset();

@@ -11,6 +11,7 @@
 #include "items/inn_forms.h"
 #include "platform/codepage.h"
 #include "tests/core/wire_fixture.h"
+#include "tests/kit/swallowed_check.h"
 
 namespace {
 std::string Body(uint8_t code, uint8_t sub, int n = 0) {
@@ -237,6 +238,7 @@ TEST_F(WireTest, HoldSetByAHandlerStopsThePumpAfterThatMessage) {
 }
 
 TEST_F(WireTest, RaisingHandlerCostsOneDiagnosticLine) {
+  ExpectSwallowed dropped("TForm1::Hx_DelRevQueue", 1);
   Connect();
   // Message 0 needs its reason byte; this one has none.
   server_->Raw(WireFrame(std::string(1, '\0')) + WireFrame(Body(99, 1, 1)));

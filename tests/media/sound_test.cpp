@@ -13,6 +13,8 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/sound_mixer.h"
+#include "tests/kit/scoped_env.h"
+#include "tests/kit/swallowed_check.h"
 #include "tools/program_folder.h"
 #include "tools/wav_writer.h"
 #include "world/map.h"
@@ -362,6 +364,7 @@ TEST_F(SoundTest, StreamRoadKeepsThePreviousMusicWhenTheFileIsMissingOrNoWave) {
   EXPECT_EQ(CurrentMusic, W("Sound\\WC0099.wav"));
   EXPECT_EQ(Channel(0).FileName(), resting);
   Mp3("Mp3s\\WM0016.mp3");
+  ExpectSwallowed noWave("not a WAV file", 1);
   PlayMapMusic(W("Mp3s\\WM0016.mp3"));
   EXPECT_EQ(Channel(0).FileName(), resting) << "the stream channel plays only waves";
   EXPECT_TRUE(Channel(0).Playing());
@@ -509,6 +512,7 @@ void CallEveryRoutine(const std::string& f) {
 
 TEST_F(SoundTest, WithoutAnAudioDeviceSoundIsNotReadyAndEverythingIsSilent) {
   SetHeadlessAudioDevice(false);
+  ExpectSwallowed noDevice("no audio device", 1);
   InitSound(DXSound1, MediaPlayer2);
   EXPECT_EQ(SoundReady, 0);
   EXPECT_EQ(Sound, nullptr);
@@ -519,11 +523,13 @@ TEST_F(SoundTest, WithoutAnAudioDeviceSoundIsNotReadyAndEverythingIsSilent) {
 }
 
 TEST_F(SoundTest, OnTheDummyDriverTheClientGoesOnSilent) {
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  SelectBackend(TBackendKind::Real);
-  InitSound(DXSound1, MediaPlayer2);
-  SelectBackend(TBackendKind::Headless);
-  unsetenv("SDL_AUDIODRIVER");
+  {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    ExpectSwallowed noDevice("no audio device", 1);
+    SelectBackend(TBackendKind::Real);
+    InitSound(DXSound1, MediaPlayer2);
+    SelectBackend(TBackendKind::Headless);
+  }
   EXPECT_EQ(SoundReady, 0);
   EXPECT_EQ(Sound, nullptr);
   CallEveryRoutine(Wav("sound\\WA0018.wav"));

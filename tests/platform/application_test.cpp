@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/clock.h"
+#include "tests/kit/swallowed_check.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ struct AppFixture : ::testing::Test {
 };
 
 TEST_F(AppFixture, AnExceptionInAHandlerReachesTheHandlerAndTheLoopGoesOn) {
+  ExpectSwallowed thrown("boom", 1);
   int caught = 0;
   app.OnException = [&](std::exception_ptr) { ++caught; };
   int after = 0;

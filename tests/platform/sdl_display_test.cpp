@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "platform/application.h"
 #include "platform/backend.h"
 #include "platform/display.h"
+#include "tests/kit/scoped_env.h"
 #include "tests/kit/x_capture.h"
 #include "tests/kit/x_server.h"
 
@@ -80,7 +82,7 @@ class SdlDisplay : public ::testing::Test {
   void Start(int screenW, int screenH, bool fullScreen) {
     server = std::make_unique<XServerSession>(screenW, screenH);
     ASSERT_TRUE(server->Ok()) << "Xvfb did not start";
-    setenv("SDL_VIDEODRIVER", "x11", 1);
+    driver.emplace("SDL_VIDEODRIVER", "x11");
     x = std::make_unique<XTestClient>();
     ASSERT_TRUE(x->Ok());
     if (windowManager) {
@@ -106,6 +108,7 @@ class SdlDisplay : public ::testing::Test {
     manager.reset();
     x.reset();
     server.reset();
+    driver.reset();
   }
 
   // Runs the loop until the image that `capture` reads shows the pattern,
@@ -130,6 +133,7 @@ class SdlDisplay : public ::testing::Test {
   }
 
   std::unique_ptr<XServerSession> server;
+  std::optional<ScopedEnv> driver;
   std::unique_ptr<XTestClient> x;
   TSurfaceFormat format = sfRgb565;
   bool windowManager = false;

@@ -14,6 +14,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/mp3_tags.h"
+#include "tests/kit/scoped_env.h"
 #include "tools/program_folder.h"
 #include "tools/wav_writer.h"
 
@@ -343,17 +344,22 @@ TEST(SoundWithoutDevice, EverythingRefusesToStartAndStaysCallable) {
   SetHeadlessAudioDevice(true);
 }
 
+// The real back end, given back at the end of the test even when it stops
+// early: the next test in the process must find the headless one.
+class RealSoundOutput : public ::testing::Test {
+ protected:
+  void SetUp() override { SelectBackend(TBackendKind::Real); }
+  void TearDown() override { SelectBackend(TBackendKind::Headless); }
+};
+
 // The real back end on SDL's dummy driver: no device, as on CI.
-TEST(RealSoundOutput, DummyDriverMeansNoSound) {
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  SelectBackend(TBackendKind::Real);
+TEST_F(RealSoundOutput, DummyDriverMeansNoSound) {
+  ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
   TDXSound output;
   EXPECT_THROW(output.Initialize(), ESoundError);
   TMediaPlayer mp;
   mp.FileName = "x.wav";
   EXPECT_THROW(mp.Open(), EMediaError);
-  SelectBackend(TBackendKind::Headless);
-  unsetenv("SDL_AUDIODRIVER");
 }
 
 int16_t Sample(const std::string& bytes, size_t i) {
@@ -361,13 +367,12 @@ int16_t Sample(const std::string& bytes, size_t i) {
 }
 
 // SDL's disk driver writes the real mix into a file as fast as it can.
-TEST(RealSoundOutput, TheMixReachesTheDeviceWithVolumeAndPan) {
+TEST_F(RealSoundOutput, TheMixReachesTheDeviceWithVolumeAndPan) {
   ProgramFolder folder;
   const std::string out = folder.PathOf("mix.raw");
-  setenv("SDL_AUDIODRIVER", "disk", 1);
-  setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
-  setenv("SDL_DISKAUDIODELAY", "0", 1);
-  SelectBackend(TBackendKind::Real);
+  ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+  ScopedEnv file("SDL_DISKAUDIOFILE", out);
+  ScopedEnv delay("SDL_DISKAUDIODELAY", "0");
   WavShape shape;
   shape.LengthMs = 300;
   shape.Amplitude = 0.5;
@@ -385,8 +390,6 @@ TEST(RealSoundOutput, TheMixReachesTheDeviceWithVolumeAndPan) {
     EXPECT_FALSE(p.Playing());
     EXPECT_EQ(p.Position(), 300u);
   }
-  SelectBackend(TBackendKind::Headless);
-  unsetenv("SDL_AUDIODRIVER");
   std::ifstream in(out, std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   ASSERT_GT(bytes.size(), 4u * 44100 * 300 / 1000);
@@ -402,16 +405,8 @@ TEST(RealSoundOutput, TheMixReachesTheDeviceWithVolumeAndPan) {
 
 class RealDiskOutput : public ::testing::Test {
  protected:
-  void SetUp() override {
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", folder.PathOf("mix.raw").c_str(), 1);
-    setenv("SDL_DISKAUDIODELAY", "0", 1);
-    SelectBackend(TBackendKind::Real);
-  }
-  void TearDown() override {
-    SelectBackend(TBackendKind::Headless);
-    unsetenv("SDL_AUDIODRIVER");
-  }
+  void SetUp() override { SelectBackend(TBackendKind::Real); }
+  void TearDown() override { SelectBackend(TBackendKind::Headless); }
   template <class Done>
   static bool WaitFor(Done done) {
     for (int i = 0; i < 1000 && !done(); ++i)
@@ -419,6 +414,9 @@ class RealDiskOutput : public ::testing::Test {
     return done();
   }
   ProgramFolder folder;
+  ScopedEnv driver{"SDL_AUDIODRIVER", "disk"};
+  ScopedEnv file{"SDL_DISKAUDIOFILE", folder.PathOf("mix.raw")};
+  ScopedEnv delay{"SDL_DISKAUDIODELAY", "0"};
 };
 
 TEST_F(RealDiskOutput, ALoopedSoundGoesRoundUntilUnlooped) {

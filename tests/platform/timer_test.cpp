@@ -12,6 +12,7 @@
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/display.h"
+#include "tests/kit/swallowed_check.h"
 
 namespace {
 class FrameTimer : public ::testing::Test {
@@ -101,6 +102,7 @@ TEST_F(FrameTimer, TicksAcrossTheTickCountWrap) {
 }
 
 TEST_F(FrameTimer, AFailingTickGoesToTheApplicationAndTheTimerGoesOn) {
+  ExpectSwallowed thrown("tick", 2);
   int failures = 0;
   app.OnException = [&](std::exception_ptr) { ++failures; };
   int ticks = 0;

@@ -14,6 +14,7 @@
 #include "platform/backend.h"
 #include "platform/display.h"
 #include "spriteblit/spriteblit.h"
+#include "tests/kit/scoped_env.h"
 #include "tests/kit/x_capture.h"
 #include "tests/kit/x_server.h"
 #include "tests/ui/ui_fixture.h"
@@ -35,7 +36,7 @@ bool Near(uint32_t a, uint32_t b) {
 TEST(WidgetsOnTheRealDisplay, RealClicksFireTheRightButtonAndShowItPressed) {
   XServerSession server(1024, 768);
   ASSERT_TRUE(server.Ok()) << "Xvfb did not start";
-  setenv("SDL_VIDEODRIVER", "x11", 1);
+  ScopedEnv driver("SDL_VIDEODRIVER", "x11");
   XTestClient x;
   ASSERT_TRUE(x.Ok());
   ProgramFolder folder;

@@ -10,6 +10,7 @@
 
 #include "core/main_window.h"
 #include "platform/application.h"
+#include "tests/kit/swallowed_check.h"
 #include "world/humans.h"
 
 namespace {
@@ -72,7 +73,18 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"negative_unselected", -5, 1, 1, {{0, {0, 0, 0}}}}),
     [](const auto& info) { return std::string(info.param.label); });
 
-TEST(SeparatePattFailure, ANegativeNumberLeavesTheDyesAndNotesTheMemo) {
+// The globals the test points at its own window and loop are emptied again
+// also when an ASSERT ends it early: the next test shares the process.
+class SeparatePattFailure : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    Form1 = nullptr;
+    Application = nullptr;
+  }
+};
+
+TEST_F(SeparatePattFailure, ANegativeNumberLeavesTheDyesAndNotesTheMemo) {
+  ExpectSwallowed rangeErrors("THumManage::SeparatePatt", 3);
   auto app = std::make_unique<TApplication>();
   Application = app.get();
   auto form = std::make_unique<TForm1>();
