@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <span>
 #include <stdexcept>
 
 #include "core/body_reader.h"
@@ -50,80 +49,7 @@ bool CutToPicture(TRect& source, int32_t& x, int32_t& y, int32_t w, int32_t h) {
   return true;
 }
 
-// Bytes of the file seen through bounds checks: headers through the body
-// reader, pixel rows as spans whose extent is checked before they are taken.
-class TBmpFile {
- public:
-  explicit TBmpFile(const std::vector<uint8_t>& bytes) : bytes_(bytes) {}
-  TBodyReader At(size_t offset) const {
-    return TBodyReader(
-        std::string_view(reinterpret_cast<const char*>(bytes_.data()), bytes_.size()),
-        std::min(offset, bytes_.size()));
-  }
-  bool Holds(uint64_t offset, uint64_t length) const {
-    return offset <= bytes_.size() && length <= bytes_.size() - offset;
-  }
-  std::span<const uint8_t> Span(uint64_t offset, uint64_t length) const {
-    return std::span<const uint8_t>(bytes_).subspan(size_t(offset), size_t(length));
-  }
-
- private:
-  const std::vector<uint8_t>& bytes_;
-};
-
-struct TBmpHeader {
-  uint32_t PixelOffset = 0;
-  uint32_t InfoSize = 0;
-  int32_t Width = 0;
-  int32_t Height = 0;
-  bool BottomUp = true;
-  uint16_t BitCount = 0;
-  uint32_t UsedColours = 0;
-};
-
-bool ReadHeader(const TBmpFile& file, TBmpHeader& h) {
-  TBodyReader r = file.At(0);
-  if (r.U8() != 'B' || r.U8() != 'M') return false;
-  r.Skip(8);
-  h.PixelOffset = r.U32();
-  h.InfoSize = r.U32();
-  if (h.InfoSize < 40) return false;
-  h.Width = r.I32();
-  const int32_t height = r.I32();
-  r.Skip(2);
-  h.BitCount = r.U16();
-  r.Skip(16);
-  h.UsedColours = r.U32();
-  r.Skip(4);
-  if (h.Width < 0 || h.Width > BitmapMaxSide) return false;
-  if (height < -BitmapMaxSide || height > BitmapMaxSide) return false;
-  h.Height = height < 0 ? -height : height;
-  h.BottomUp = height > 0;
-  return true;
-}
-
-// Checks that every row of the given length lies in the file.
-bool RowsFit(const TBmpFile& file, const TBmpHeader& h, uint64_t stride, uint64_t rowBytes) {
-  if (h.Height == 0 || h.Width == 0) return true;
-  return file.Holds(h.PixelOffset + stride * uint64_t(h.Height - 1), rowBytes);
-}
-
-uint64_t RowOffset(const TBmpHeader& h, uint64_t stride, int32_t y) {
-  const int32_t r = h.BottomUp ? h.Height - 1 - y : y;
-  return h.PixelOffset + stride * uint64_t(r);
-}
-
 }  // namespace
-
-uint16_t BitmapColour(uint8_t R, uint8_t G, uint8_t B, uint32_t Tint) {
-  int r = R, g = G, b = B;
-  if (r < 8 && g < 8 && b < 8) b = 8;
-  if (r == 0 && g == 255 && b == 0) return 0;
-  b = std::min(255, b + int(Tint & 0xFF));
-  g = std::min(255, g + int((Tint >> 8) & 0xFF));
-  r = std::min(255, r + int((Tint >> 16) & 0xFF));
-  return uint16_t((r >> 3) << 11 | (g >> 2) << 5 | (b >> 3));
-}
 
 TPx_CachePicDB::TPx_CachePicDB() = default;
 TPx_CachePicDB::~TPx_CachePicDB() = default;
@@ -326,59 +252,13 @@ void TPx_CachePicDB::AgeSurfaces() {
 
 bool TPx_CachePicDB::DecodeInto(const std::vector<uint8_t>& File, uint32_t Tint,
                                 TPx_BitmapRecord& Record) {
-  const TBmpFile file(File);
-  TBmpHeader h;
-  std::array<uint16_t, 256> table{};
-  try {
-    if (!ReadHeader(file, h)) return false;
-    if (h.BitCount == 8) {
-      // Entries the file does not list are black through the colour rule.
-      const uint32_t listed = h.UsedColours == 0 ? 256 : std::min<uint32_t>(h.UsedColours, 256);
-      table.fill(BitmapColour(0, 0, 0, Tint));
-      TBodyReader r = file.At(size_t(14 + uint64_t{h.InfoSize}));
-      for (uint32_t i = 0; i < listed; ++i) {
-        const uint8_t b = r.U8(), g = r.U8(), red = r.U8();
-        r.Skip(1);
-        table[i] = BitmapColour(red, g, b, Tint);
-      }
-    }
-  } catch (const EReaderError&) {
-    return false;
-  }
-
-  const uint64_t w = uint64_t(h.Width);
-  uint64_t stride = 0, rowBytes = 0;
-  if (h.BitCount == 24) {
-    stride = (w * 3 + 3) / 4 * 4;
-    rowBytes = w * 3;
-  } else if (h.BitCount == 8) {
-    stride = (w + 3) / 4 * 4;
-    rowBytes = w;
-  } else if (h.BitCount == 1 || h.BitCount == 4 || h.BitCount == 16 || h.BitCount == 32) {
-    stride = (w * h.BitCount + 31) / 32 * 4;
-    rowBytes = (w * h.BitCount + 7) / 8;
-  } else {
-    return false;
-  }
-  if (!RowsFit(file, h, stride, rowBytes)) return false;
-
-  Record.Width = h.Width;
-  Record.Height = h.Height;
-  // Width x Height x 2 bytes and the 16-byte spare tail that is never read.
-  // Depths the store does not read keep their size and show nothing.
-  Record.Pixels.assign(size_t(h.Width) * size_t(h.Height) + 8, 0);
+  TBmpImage image;
+  if (!DecodeBmp(File, Tint, image)) return false;
+  Record.Width = image.Width;
+  Record.Height = image.Height;
+  Record.Pixels = std::move(image.Pixels);
   Record.LoadCount = 1;
   Record.SlotIndex = -1;
-  for (int32_t y = 0; y < h.Height && (h.BitCount == 24 || h.BitCount == 8); ++y) {
-    const std::span<const uint8_t> row = file.Span(RowOffset(h, stride, y), rowBytes);
-    uint16_t* out = Record.Pixels.data() + size_t(y) * size_t(h.Width);
-    if (h.BitCount == 24) {
-      for (size_t x = 0; x < size_t(h.Width); ++x)
-        out[x] = BitmapColour(row[3 * x + 2], row[3 * x + 1], row[3 * x], Tint);
-    } else {
-      for (size_t x = 0; x < size_t(h.Width); ++x) out[x] = table[row[x]];
-    }
-  }
   return true;
 }
 

@@ -10,10 +10,9 @@
 // Diagnostics (missing pictures, damaged files and packs) go to the main
 // window's hidden memo when there is one, otherwise to Diagnostics.
 //
-// Every file and pack member is untrusted: a BMP whose headers, colour table
-// or rows do not fit its bytes, or one wider or higher than
-// BitmapMaxSide, is not found, with the store's one line for a missing
-// picture.
+// Every file and pack member is untrusted: a BMP that the decoder
+// (bmp_decoder.h) refuses is not found, with the store's one line for a
+// missing picture.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -21,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "media/bmp_decoder.h"
 #include "media/jpeg_picture.h"
 #include "media/picture_pack.h"
 #include "platform/display.h"
@@ -28,7 +28,6 @@
 #include "platform/types.h"
 
 constexpr int32_t PictureSlotLimit = 1500;
-constexpr int32_t BitmapMaxSide = 8192;
 // A scaled blit that leaves the destination is drawn through a work block of
 // its destination size, at most this many pixels; a larger one draws nothing.
 constexpr int64_t ScaledClipPixelLimit = 4 * 1024 * 1024;
@@ -54,11 +53,6 @@ struct TPx_TgaRecord {
   std::vector<uint8_t> Alpha;
   uint8_t LoadCount = 0;
 };
-
-// One source pixel or colour-table entry through the store's colour rule:
-// opaque black is raised to the near-black 1, pure green becomes the key 0,
-// everything else gets the tint (0x00RRGGBB) added, each channel clamped.
-uint16_t BitmapColour(uint8_t R, uint8_t G, uint8_t B, uint32_t Tint);
 
 class TPx_CachePicDB {
  public:

@@ -4,9 +4,6 @@
 // points at). The store draws what it finds onto the headless display.
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -14,50 +11,10 @@
 #include "platform/dialogs.h"
 #include "platform/display.h"
 #include "spriteblit/spriteblit.h"
+#include "tests/fuzz/scratch_folder.h"
+#include "tools/pack_writer.h"
 
 namespace {
-
-// The run's own folder for the files it writes, removed when the run ends.
-struct TScratch {
-  TScratch() {
-    std::random_device rd;
-    const std::filesystem::path p =
-        std::filesystem::temp_directory_path() / ("picture-store-fuzz-" + std::to_string(rd()));
-    std::filesystem::create_directories(p);
-    Path = p.string() + "/";
-  }
-  ~TScratch() {
-    std::error_code ec;
-    std::filesystem::remove_all(Path, ec);
-  }
-  std::string Path;
-};
-
-const std::string& Folder() {
-  static const TScratch scratch;
-  return scratch.Path;
-}
-
-void Put(std::vector<uint8_t>& out, uint32_t value, unsigned bytes) {
-  for (unsigned i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
-}
-
-std::vector<uint8_t> PackOf(const std::string& name, const std::vector<uint8_t>& member) {
-  std::vector<uint8_t> out;
-  Put(out, 1, 2);
-  out.push_back(static_cast<uint8_t>(name.size()));
-  out.insert(out.end(), name.begin(), name.end());
-  out.resize(2 + 24, 0);
-  Put(out, 2 + 32, 4);
-  Put(out, uint32_t(member.size()), 4);
-  out.insert(out.end(), member.begin(), member.end());
-  return out;
-}
-
-void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
 
 struct TScreen {
   TScreen() : buffer(800 * 600) {
@@ -102,18 +59,17 @@ std::string WithoutExtension(const std::string& name) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static TScreen screen;
+  static const TScratchFolder folder("picture-store-fuzz");
   const std::vector<uint8_t> bytes(data, data + size);
-  const std::string& dir = Folder();
-  WriteFile(dir + "member.Bmg", PackOf("fuzz.bmp", bytes));
-  WriteFile(dir + "member.Jmg", PackOf("fuzz.jpg", bytes));
-  WriteFile(dir + "whole.Bmg", bytes);
-  WriteFile(dir + "whole.Jmg", bytes);
+  const auto write = [](const std::string& name, const std::vector<uint8_t>& b) {
+    return folder.Write(name, b.data(), b.size());
+  };
 
   {
     TPx_CachePicDB store;
     Prepare(store, screen);
-    store.RegisterPack(dir + "member.Bmg");
-    store.RegisterPack(dir + "member.Jmg");
+    store.RegisterPack(write("member.Bmg", EncodePack({{"fuzz.bmp", bytes}})));
+    store.RegisterPack(write("member.Jmg", EncodePack({{"fuzz.jpg", bytes}})));
     UseBitmap(store, store.GetIndex("fuzz"));
     store.FindInPacks("fuzz", PackKindJpeg, 0);
     UseJpeg(store, store.GetJpegIndex("fuzz"));
@@ -121,8 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   {
     TPx_CachePicDB store;
     Prepare(store, screen);
-    store.RegisterPack(dir + "whole.Bmg");
-    store.RegisterPack(dir + "whole.Jmg");
+    store.RegisterPack(write("whole.Bmg", bytes));
+    store.RegisterPack(write("whole.Jmg", bytes));
     if (store.BitmapPacks.Count() == 1) {
       const TStringList& names = store.BitmapPacks.GetPack(0).Names;
       for (int n = 0; n < names.Count() && n < 8; ++n)

@@ -1,0 +1,247 @@
+// Writes the seed corpora of the fuzz targets, a few well-formed inputs of
+// each reader's format made by the fixture writers, so that every run starts
+// inside its decoder rather than at its first check:
+//   fuzz_seeds FOLDER
+// FOLDER/<target>/ is emptied and filled for every target of tests/fuzz.
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/dispatch_cases.h"
+#include "core/settings.h"
+#include "tools/ani_writer.h"
+#include "tools/bmp_writer.h"
+#include "tools/body_builder.h"
+#include "tools/cuts_writer.h"
+#include "tools/jpeg_writer.h"
+#include "tools/mmg_writer.h"
+#include "tools/pack_writer.h"
+#include "tools/tga_writer.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+class TCorpus {
+ public:
+  TCorpus(const std::filesystem::path& root, const std::string& target) : folder_(root / target) {
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+  }
+  void Add(const Bytes& bytes) {
+    std::ofstream out(folder_ / ("seed-" + std::to_string(++count_)), std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    if (!out) throw std::runtime_error("cannot write " + folder_.string());
+  }
+  void Add(const std::string& bytes) { Add(Bytes(bytes.begin(), bytes.end())); }
+
+ private:
+  std::filesystem::path folder_;
+  int count_ = 0;
+};
+
+Bytes Concat(Bytes a, const Bytes& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// 24-bit pictures bottom row first and top row first, with row padding, and
+// 8-bit ones with a short and a full colour table.
+std::vector<Bytes> Bitmaps() {
+  std::vector<Bytes> out;
+  for (bool topDown : {false, true}) {
+    BmpPicture p;
+    p.width = 5;
+    p.height = 3;
+    p.topDown = topDown;
+    for (uint32_t i = 0; i < 15; ++i) p.pixels.push_back(i * 0x112233 + (i == 4 ? 0 : 0x00FF00));
+    out.push_back(EncodeBmp(p));
+  }
+  BmpPicture short_table;
+  short_table.width = 6;
+  short_table.height = 2;
+  short_table.bitCount = 8;
+  short_table.palette = {0x000000, 0x00FF00, 0x804020};
+  short_table.pixels = {0, 1, 2, 2, 1, 0, 2, 2, 2, 0, 0, 1};
+  out.push_back(EncodeBmp(short_table));
+  BmpPicture full_table = short_table;
+  full_table.palette.resize(256);
+  for (uint32_t i = 0; i < 256; ++i) full_table.palette[i] = i * 0x010101;
+  full_table.usedColours = 0;
+  full_table.pixels = {255, 7, 128, 0, 1, 2, 3, 4, 5, 6, 200, 100};
+  out.push_back(EncodeBmp(full_table));
+  return out;
+}
+
+// One picture a tile wide, one of several tiles with a cut last row and
+// column, grey, and progressive.
+std::vector<Bytes> Jpegs() {
+  std::vector<Bytes> out;
+  out.push_back(EncodeJpeg(BlockPattern(16, 16)));
+  JpegPicture tiles = BlockPattern(72, 80);
+  tiles.fullChroma = false;
+  out.push_back(EncodeJpeg(tiles));
+  JpegPicture grey = BlockPattern(24, 8);
+  grey.components = 1;
+  out.push_back(EncodeJpeg(grey));
+  JpegPicture progressive = BlockPattern(32, 24);
+  progressive.progressive = true;
+  progressive.quality = 60;
+  out.push_back(EncodeJpeg(progressive));
+  return out;
+}
+
+void AniSeeds(TCorpus& c) {
+  AniShape one;
+  one.frames = {SolidAniImage(2, 2, 0xFF112233)};
+  c.Add(EncodeAni(one));
+  AniShape steps;
+  steps.frames = {SolidAniImage(4, 4, 0xFFFF0000), SolidAniImage(4, 4, 0x80FFFFFF),
+                  SolidAniImage(4, 4, 0xFF0000FF)};
+  steps.frames[1].hotX = 3;
+  steps.frames[1].hotY = 2;
+  steps.rates = {1, 5, 30, 2};
+  steps.sequence = {0, 2, 1, 2};
+  c.Add(EncodeAni(steps));
+  AniShape sizes;
+  sizes.rate = 3;
+  sizes.frames = {SolidAniImage(1, 1, 0xFFFFFFFF), SolidAniImage(33, 7, 0xFF00FF00)};
+  c.Add(EncodeAni(sizes));
+}
+
+void TgaSeeds(TCorpus& c) {
+  struct TShape {
+    uint8_t type, depth, mapBits, descriptor;
+    std::vector<uint32_t> map;
+    uint32_t value;
+  };
+  const TShape shapes[] = {
+      {2, 15, 0, 0x20, {}, 0x7FFF},
+      {2, 16, 0, 0x00, {}, 0xF800},
+      {2, 24, 0, 0x20, {}, 0xFF8040},
+      {2, 32, 0, 0x28, {}, 0x80FF8040},
+      {3, 8, 0, 0x20, {}, 0x80},
+      {3, 16, 0, 0x10, {}, 0x1280},
+      {1, 8, 24, 0x20, {0, 0xFF8040}, 1},
+      {1, 8, 32, 0x28, {0x10000000, 0x80FF8040}, 1},
+      {1, 16, 16, 0x30, {0, 0xF800, 7}, 2},
+  };
+  for (const TShape& s : shapes)
+    for (bool runLength : {false, true}) {
+      TgaPicture t;
+      t.imageType = uint8_t(s.type + (runLength ? 8 : 0));
+      t.colourMapType = s.map.empty() ? 0 : 1;
+      t.mapEntryBits = s.mapBits;
+      t.map = s.map;
+      t.width = 4;
+      t.height = 3;
+      t.depth = s.depth;
+      t.descriptor = s.descriptor;
+      t.id = runLength ? "" : "seed";
+      t.values = {s.value, 0, s.value, s.value, s.value, 0, 0, 0, s.value, s.value, 0, s.value};
+      c.Add(EncodeTga(t));
+    }
+}
+
+void PictureStoreSeeds(TCorpus& c) {
+  const std::vector<Bytes> bitmaps = Bitmaps(), jpegs = Jpegs();
+  for (const Bytes& b : bitmaps) c.Add(b);
+  for (const Bytes& j : jpegs) c.Add(j);
+  c.Add(
+      EncodePack({{"grass.bmp", bitmaps[0]}, {"stone.bmp", bitmaps[2]}, {"sky.bmp", bitmaps[3]}}));
+  c.Add(EncodePack({{"map.jpg", jpegs[1]}, {"face.jpg", jpegs[2]}}));
+}
+
+// The cut target takes a record's place (cols - 1, rows - 1), the split's
+// offset (left, top) and the record's bytes; the whole input is also read as
+// a package.
+void MmgCutsSeeds(TCorpus& c) {
+  c.Add(MmgPackage({{"1.Map", Bytes(40, 7)}, {"2.map", Bytes(3, 1)}, {"Ground12.wem", {}}}));
+  c.Add(MmgPackage({{"a-name-of-twenty-ch.", Bytes(10, 2)}}));
+  struct TCut {
+    int32_t cols, rows;
+    CutsRecord record;
+  };
+  const TCut cuts[] = {
+      {1, 1, {{1}, {{0, 0, 0, 0, 1, 1, 0}}, std::nullopt}},
+      {3, 2, {{3, 1}, {{0, 0, 0, 0, 2, 2, 0}, {2, 0, 0, 0, 1, 2, 1}}, std::nullopt}},
+      {24, 24, {{5, 5, 5, 5}, {{0, 0, 0, 0, 16, 16, 0}, {16, 0, 0, 0, 8, 16, 1}}, 2}},
+      {7, 5, {{2, 2, 2}, {{0, 0, 4, 4, 8, 8, 2}}, 30}},
+  };
+  for (const TCut& cut : cuts) {
+    CutsFile table;
+    table.Set(cut.cols, cut.rows, cut.record);
+    const size_t at = CutsFile::RecordOffset(cut.cols, cut.rows);
+    const Bytes record(table.Bytes().begin() + long(at),
+                       table.Bytes().begin() + long(at + CutRecordBytes));
+    c.Add(Concat({uint8_t(cut.cols - 1), uint8_t(cut.rows - 1), 5, 3}, record));
+  }
+}
+
+// Every body the dispatcher has a case for: its code (and sub-code), bare
+// and followed by small field values.
+std::vector<std::string> CaseBodies() {
+  std::vector<std::string> out;
+  const auto add = [&out](TBodyBuilder b) {
+    out.push_back(b);
+    out.push_back(b.I32(1).U16(2).U8(3).LText("ab").I32(0).U8(1).I32(4).Text("text"));
+  };
+  for (const TDispatchCases& file : AllDispatchCases()) {
+    for (const TCodeCase& c : file.Codes) add(TBodyBuilder(c.Code));
+    for (const TSubCodeCase& c : file.SubCodes) add(TBodyBuilder(c.Code, c.SubCode));
+  }
+  return out;
+}
+
+void DispatcherSeeds(TCorpus& c) {
+  for (const std::string& body : CaseBodies()) c.Add(body);
+}
+
+// Frames of the case bodies, a handful to a seed, scrambled as they come
+// from the server and read in pieces of every size, with stray bytes now
+// and then.
+void TransportSeeds(TCorpus& c) {
+  const std::vector<std::string> bodies = CaseBodies();
+  const size_t perSeed = 6;
+  for (size_t first = 0, n = 0; first < bodies.size(); first += perSeed, ++n) {
+    std::string stream;
+    for (size_t i = first; i < bodies.size() && i < first + perSeed; ++i) {
+      stream += WireFrame(bodies[i]);
+      if (n % 5 == 0) stream += std::string("\x01\xF4", 2);
+    }
+    c.Add(std::string(1, char(n * 7 % 64)) + WireScramble(stream, ClientSettings.WireKey));
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: fuzz_seeds FOLDER\n");
+    return 2;
+  }
+  const std::filesystem::path root = argv[1];
+  try {
+    TCorpus ani(root, "ani_cursor_fuzz");
+    AniSeeds(ani);
+    TCorpus bmp(root, "bmp_decoder_fuzz");
+    for (const Bytes& b : Bitmaps()) bmp.Add(b);
+    TCorpus tga(root, "tga_fuzz");
+    TgaSeeds(tga);
+    TCorpus store(root, "picture_store_fuzz");
+    PictureStoreSeeds(store);
+    TCorpus mmg(root, "mmg_cuts_fuzz");
+    MmgCutsSeeds(mmg);
+    TCorpus dispatcher(root, "dispatcher_fuzz");
+    DispatcherSeeds(dispatcher);
+    TCorpus transport(root, "transport_fuzz");
+    TransportSeeds(transport);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "fuzz_seeds: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
