@@ -202,12 +202,7 @@ void RevPlayerOffline(const std::string& data) {
   const int32_t slot = HumManage->IndexOfId(id);
   if (slot == 0 || !Players[size_t(slot)]->Present) return;
   if (TeamManage) TeamManage->RemoveMember(id);
-  if (HumManage->PresentCount > 0) --HumManage->PresentCount;
-  // The slot is emptied before the highest slot is looked for again, so that
-  // the table never ends on an empty slot.
-  delete Players[size_t(slot)];
-  Players[size_t(slot)] = nullptr;
-  HumManage->UpdateHighestSlot();
+  HumManage->RemoveById(id);
 }
 
 // Message 1/3: the login is accepted for an account without a character.
@@ -400,6 +395,12 @@ void RevFatigueStarted(const std::string&) {
   PanelText(cp874("ระบบวัดความเหนื่อยล้าเริ่มทำงาน"), 3000);
 }
 
+// Message 56 has a sub-code and nothing this client acts on; reading it
+// makes a bare code byte fail there, as with every code that has one.
+void ReadSubCodeOnly(const std::string& data) {
+  BodyAt(data, 1).U8();
+}
+
 constexpr TSubCodeCase SubCodes[] = {
     {1, 1, RevPlayerOffline},
     {1, 3, RevNewAccount},
@@ -430,6 +431,7 @@ constexpr TSubCodeCase SubCodes[] = {
 constexpr TCodeCase Codes[] = {
     {0, RevDisconnect},
     {54, RevServerStates},
+    {56, ReadSubCodeOnly},
 };
 }  // namespace
 

@@ -121,12 +121,13 @@ void RevJoinAnswer(const std::string& data) {
   if (Hx_AskTeamMenu) Hx_AskTeamMenu->Answer = answer;
   if (!TeamManage || id != TeamManage->AskingId || !Hx_FNpcTeamMenu) return;
   const int32_t slot = Hx_FNpcTeamMenu->ChosenSlot;
-  if (slot < 0 || size_t(slot) >= Players.size() || !Players[slot]) return;
+  const TPlayers* chosen = slot < 0 ? nullptr : Players[size_t(slot)];
+  if (!chosen) return;
   const char* text = answer == 1   ? "ตกลงให้ท่านเข้าร่วม"
                      : answer == 2 ? "ปฏิเสธให้ท่านเข้าร่วม"
                      : answer == 3 ? "ไม่ตอบกลับ"
                                    : nullptr;
-  if (text) ShowPanel(Players[slot]->Name + cp874(text), 1000);
+  if (text) ShowPanel(chosen->Name + cp874(text), 1000);
 }
 
 void RevMemberLeft(const std::string& data) {
@@ -203,11 +204,7 @@ void RevQuizQuestion(const std::string& data) {
   answers.push_back(in.Text());
   if (!Vu_Question) return;
   TVu_Question& w = *Vu_Question;
-  w.MemoLines.clear();
-  w.Answers.clear();
-  w.MemoLines.push_back(question);
-  w.Question = question;
-  w.Answers = std::move(answers);
+  w.SetQuestion(question, std::move(answers));
   w.Show();
   w.Reveal = true;
   w.InnerPanel.Hide();

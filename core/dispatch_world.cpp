@@ -35,9 +35,9 @@ void ApplyStaffLook(THuman& h) {
   h.ModelNo = 120;
 }
 
+// Slot 0, which IndexOfId answers for an absent id, is the local player's.
 TPlayers* PlayerAt(int32_t slot) {
-  if (slot < 1 || size_t(slot) >= Players.size()) return nullptr;
-  return Players[size_t(slot)];
+  return slot < 1 ? nullptr : Players[size_t(slot)];
 }
 
 // The fields of a character's enter message in the local player's layout.
@@ -161,16 +161,9 @@ void EnterOther(const std::string& data, int32_t id, bool enters) {
   if (enters) RefreshListsOf(id);
   if (!Player || mapNo != Player->MapNo || !HumManage) return;
 
-  const int32_t k = HumManage->FindSlot(id);
-  if (k == 0) return;
-  TPlayers*& slot = Players[size_t(k)];
-  if (!slot) slot = new TPlayers;
-  slot->Id = id;
-  ++HumManage->PresentCount;
-  if (WHumManage) WHumManage->FillHuman(id, slot);
-  HumManage->UpdateHighestSlot();
-
-  TPlayers& h = *slot;
+  TPlayers* entered = HumManage->EnterPlayer(id);
+  if (!entered) return;
+  TPlayers& h = *entered;
   h.SetPosition(x, y);
   if (enters) h.SetMapMode();
   h.SetCart(h.CartKind, h.CartByte);

@@ -7,77 +7,12 @@
 #include "core/protocol.h"
 
 namespace {
-// Codes that begin with a sub-code, whether their handlers are wired or not: each reads
-// it, so a message with nothing after its code fails there.
-bool HasSubCodeCase(uint8_t code) {
-  switch (code) {
-    case 1:
-    case 2:
-    case 5:
-    case 6:
-    case 8:
-    case 9:
-    case 11:
-    case 13:
-    case 14:
-    case 15:
-    case 16:
-    case 19:
-    case 20:
-    case 22:
-    case 23:
-    case 24:
-    case 25:
-    case 26:
-    case 27:
-    case 29:
-    case 30:
-    case 32:
-    case 33:
-    case 35:
-    case 36:
-    case 37:
-    case 38:
-    case 39:
-    case 40:
-    case 41:
-    case 42:
-    case 43:
-    case 44:
-    case 45:
-    case 46:
-    case 50:
-    case 51:
-    case 52:
-    case 53:
-    case 54:
-    case 55:
-    case 56:
-    case 57:
-    case 58:
-    case 59:
-    case 60:
-    case 61:
-    case 62:
-    case 63:
-    case 64:
-    case 65:
-    case 66:
-    case 67:
-    case 69:
-    case 70:
-    case 71:
-    case 72:
-    case 199:
-      return true;
-    default:
-      return false;
-  }
-}
-
 struct TCaseIndex {
   std::array<TCaseHandler, 200> Codes{};
   std::unordered_map<uint16_t, TCaseHandler> SubCodes;
+  // The codes with at least one sub-code row: each begins with its sub-code,
+  // so a message with nothing after such a code fails there.
+  std::array<bool, 200> HasSubCodes{};
 };
 
 const TCaseIndex& Cases() {
@@ -85,8 +20,10 @@ const TCaseIndex& Cases() {
     TCaseIndex x;
     for (const TDispatchCases& file : AllDispatchCases()) {
       for (const TCodeCase& c : file.Codes) x.Codes[c.Code] = c.Handler;
-      for (const TSubCodeCase& c : file.SubCodes)
+      for (const TSubCodeCase& c : file.SubCodes) {
         x.SubCodes.emplace(uint16_t(c.Code << 8 | c.SubCode), c.Handler);
+        x.HasSubCodes[c.Code] = true;
+      }
     }
     return x;
   }();
@@ -111,7 +48,7 @@ void TFConnect::Receive(uint8_t code, const std::string& data) {
   if (code >= 200) return;
   const TCaseIndex& cases = Cases();
   if (TCaseHandler whole = cases.Codes[code]) return whole(data);
-  if (!HasSubCodeCase(code)) return;
+  if (!cases.HasSubCodes[code]) return;
   const uint8_t subCode = BodyAt(data, 1).U8();
   const auto found = cases.SubCodes.find(uint16_t(code << 8 | subCode));
   if (found != cases.SubCodes.end()) found->second(data);

@@ -247,7 +247,7 @@ void TForm1::CreateSteps() {
   LoadAnimHeight = PicDB->GetHeight(LoadAnimPic) / 4;
 
   Player = new TPlayer;
-  Players[0] = new TPlayers;
+  THumManage::MakePlayer(0);
   Px_DragItem = new TPx_DragItem;
   RevQueue = new TStringList;
   SedQueue = new TStringList;
@@ -316,7 +316,7 @@ void TForm1::CreateSteps() {
   GroundMmg = new THx_WmgData(data + "Ground.MMG");
   WemMmg = new THx_WmgData(data + "Wem.MMG");
 
-  WorldPlayers[0] = new TWorldPlayer;
+  TWHumManage::MakeEntry(0);
   InfoHuman = new THuman;
   CheckRecord = new Tym_CheckBmp;
   EffectManage = new TYm_EffectManage;
@@ -364,12 +364,13 @@ void TForm1::FormDestroy() {
   Free(EventManage);
   Free(Map);
   Free(Player);
-  for (auto& w : WorldPlayers) Free(w);
-  for (auto& p : Players) Free(p);
+  TWHumManage::FreeCache();
+  THumManage::FreePlayerTable();
   if (HumManage) HumManage->ClearNpcs();
   Free(InfoHuman);
   Free(CheckRecord);
   Free(EffectManage);
+  Free(WaterManage);
   Free(MovieQueue);
 
   Free(FTalk);
@@ -422,6 +423,7 @@ void TForm1::FormDestroy() {
   Free(Px_DragItem);
   Free(BankThingManage);
   Free(InnManage);
+  Free(WaterWarBankManage);
   Free(Px_HInputDevice);
   Free(Px_UIHandler);
 
@@ -438,6 +440,7 @@ void TForm1::FormDestroy() {
 
   Free(RevQueue);
   Free(SedQueue);
+  Free(Ground);
 }
 
 void TForm1::WindowsKind(uint8_t kind) {

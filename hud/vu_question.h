@@ -20,6 +20,9 @@ class TVu_Question : public TPx_Form {
   bool Reveal = false;
   // The answer chosen, sent back by request 16/1.
   int32_t Answer = 0;
+  // A new question replaces the last one: the memo holds the question alone
+  // and the answers are the new ones.
+  void SetQuestion(const std::string& question, std::vector<std::string> answers);
 };
 
 extern TVu_Question* Vu_Question;

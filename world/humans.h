@@ -10,6 +10,7 @@
 
 class TWorldPlayer;
 class THuman;
+class TPlayers;
 
 class THumManage {
  public:
@@ -22,12 +23,22 @@ class THumManage {
   void UpdateHighestSlot();
   // The slot holding the id, else the first free slot; 0 when the table is full.
   int32_t FindSlot(int32_t id) const;
+  // The slot's player, made when the slot is empty; null outside 0..800.
+  // Slot 0 is the local player's own entry, made with the main window before
+  // this manager exists.
+  static TPlayers* MakePlayer(int32_t slot);
   // Gives the id a slot (making its player) and its name from the cache.
   void TakeFromCache(int32_t id);
+  // A character enters the map: the id's slot (made when it has none) counts
+  // as one more present player and takes the cached fields; null when the
+  // table is full.
+  TPlayers* EnterPlayer(int32_t id);
   // Frees the id's player and empties its slot.
   void RemoveById(int32_t id);
   // Frees the players of slots 1..800.
   void ClearPlayers();
+  // Frees every entry, the local player's slot 0 too, when the main window goes.
+  static void FreePlayerTable();
   // No map objects are kept yet.
   void ClearObjectHumans() {}
   void ClearObjectList() {}
@@ -114,6 +125,11 @@ class THumManage {
   void DrawKillCounts() {}
   void DrawAliveCount() {}
   void DrawExpBonus() {}
+
+ private:
+  // The slot of the id (made when it has none), holding the id; null when
+  // the table is full.
+  TPlayers* SlotFor(int32_t id);
 };
 
 class TWHumManage {
@@ -122,8 +138,13 @@ class TWHumManage {
   TWorldPlayer* GetById(int32_t id) const;
   // The entry 1..2100 holding the id, 0 when absent.
   int32_t IndexOfId(int32_t id) const;
+  // The entry's world player, made when the entry is empty; null outside
+  // 0..2100. Entry 0 is the local player's own, made with the main window.
+  static TWorldPlayer* MakeEntry(int32_t index);
   // Frees the id's entry and empties it.
   void RemoveEntry(int32_t id);
+  // Frees every entry, the local player's entry 0 too, when the main window goes.
+  static void FreeCache();
   // Creates or updates the id's entry from an enter message (code 3 or 4)
   // of another character; nothing when the cache is full.
   void StoreEnterMessage(const std::string& data);

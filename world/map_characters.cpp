@@ -34,33 +34,53 @@ int32_t THumManage::FindSlot(int32_t id) const {
   return 0;
 }
 
-void THumManage::TakeFromCache(int32_t id) {
+TPlayers* THumManage::MakePlayer(int32_t slot) {
+  return slot < 0 ? nullptr : Players.Make(size_t(slot));
+}
+
+TPlayers* THumManage::SlotFor(int32_t id) {
   const int32_t k = FindSlot(id);
-  if (k == 0) return;
-  TPlayers*& slot = Players[size_t(k)];
-  if (!slot) slot = new TPlayers;
-  slot->Id = id;
+  if (k == 0) return nullptr;
+  TPlayers* player = MakePlayer(k);
+  player->Id = id;
+  return player;
+}
+
+void THumManage::TakeFromCache(int32_t id) {
+  TPlayers* player = SlotFor(id);
+  if (!player) return;
   if (WHumManage)
-    if (const TWorldPlayer* cached = WHumManage->GetById(id)) slot->Name = cached->Name;
+    if (const TWorldPlayer* cached = WHumManage->GetById(id)) player->Name = cached->Name;
   UpdateHighestSlot();
+}
+
+TPlayers* THumManage::EnterPlayer(int32_t id) {
+  TPlayers* player = SlotFor(id);
+  if (!player) return nullptr;
+  ++PresentCount;
+  if (WHumManage) WHumManage->FillHuman(id, player);
+  UpdateHighestSlot();
+  return player;
 }
 
 void THumManage::RemoveById(int32_t id) {
   const int32_t k = IndexOfId(id);
   if (k == 0) return;
-  delete Players[size_t(k)];
-  Players[size_t(k)] = nullptr;
+  // The slot is emptied before the highest slot is looked for again, so that
+  // the table never ends on an empty slot.
+  Players.Free(size_t(k));
   if (PresentCount > 0) --PresentCount;
   UpdateHighestSlot();
 }
 
 void THumManage::ClearPlayers() {
-  for (size_t k = 1; k <= LastSlot; ++k) {
-    delete Players[k];
-    Players[k] = nullptr;
-  }
+  Players.FreeFrom(1);
   HighestSlot = 0;
   PresentCount = 0;
+}
+
+void THumManage::FreePlayerTable() {
+  Players.FreeFrom(0);
 }
 
 namespace {
@@ -159,9 +179,7 @@ void TWHumManage::StoreEnterMessage(const std::string& data) {
     for (size_t k = 1; k < WorldPlayers.size() && i == 0; ++k)
       if (!WorldPlayers[k]) i = int32_t(k);
   if (i == 0) return;
-  TWorldPlayer*& entry = WorldPlayers[size_t(i)];
-  if (!entry) entry = new TWorldPlayer;
-  TWorldPlayer& w = *entry;
+  TWorldPlayer& w = *MakeEntry(i);
   w.Id = e.Id;
   w.Name = e.Name;
   w.BodyKind = e.BodyKind;

@@ -1,6 +1,6 @@
 #include "world/player.h"
 
 TPlayer* Player = nullptr;
-std::array<TPlayers*, 801> Players{};
-std::array<TWorldPlayer*, 2101> WorldPlayers{};
+TSlotTable<TPlayers, 801, THumManage> Players;
+TSlotTable<TWorldPlayer, 2101, TWHumManage> WorldPlayers;
 THuman* InfoHuman = nullptr;

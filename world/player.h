@@ -2,11 +2,15 @@
 // The characters of the world: THuman, the local player TPlayer (global
 // Player), the other players TPlayers (table Players, 0..800) and the
 // world-player cache entries TWorldPlayer (table WorldPlayers, 0..2100).
+// THumManage owns the entries of Players and TWHumManage those of
+// WorldPlayers; everyone else reads them by slot.
 #include <array>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "world/slot_table.h"
 
 // One worn item: its id, its kind (the equipment slot) and its picture.
 struct TEquipSlot {
@@ -331,7 +335,9 @@ class TWorldPlayer {
 };
 
 extern TPlayer* Player;
-extern std::array<TPlayers*, 801> Players;
-extern std::array<TWorldPlayer*, 2101> WorldPlayers;
+class THumManage;
+class TWHumManage;
+extern TSlotTable<TPlayers, 801, THumManage> Players;
+extern TSlotTable<TWorldPlayer, 2101, TWHumManage> WorldPlayers;
 // The character whose details the information window shows.
 extern THuman* InfoHuman;

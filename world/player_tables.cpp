@@ -27,6 +27,13 @@ int32_t TWHumManage::IndexOfId(int32_t id) const {
 void TWHumManage::RemoveEntry(int32_t id) {
   const int32_t i = IndexOfId(id);
   if (i == 0) return;
-  delete WorldPlayers[size_t(i)];
-  WorldPlayers[size_t(i)] = nullptr;
+  WorldPlayers.Free(size_t(i));
+}
+
+TWorldPlayer* TWHumManage::MakeEntry(int32_t index) {
+  return index < 0 ? nullptr : WorldPlayers.Make(size_t(index));
+}
+
+void TWHumManage::FreeCache() {
+  WorldPlayers.FreeFrom(0);
 }

@@ -121,14 +121,14 @@ class AccountReplies : public DispatcherTest {
 
   // A present player on the map, in the cache and in the party.
   static void AddPresentPlayer(int32_t slot, int32_t id, const std::string& name) {
-    Players[size_t(slot)] = new TPlayers;
-    Players[size_t(slot)]->Id = id;
-    Players[size_t(slot)]->Present = true;
+    TPlayers& player = *THumManage::MakePlayer(slot);
+    player.Id = id;
+    player.Present = true;
     HumManage->UpdateHighestSlot();
     ++HumManage->PresentCount;
-    WorldPlayers[5] = new TWorldPlayer;
-    WorldPlayers[5]->Id = id;
-    WorldPlayers[5]->Name = name;
+    TWorldPlayer& cached = *TWHumManage::MakeEntry(5);
+    cached.Id = id;
+    cached.Name = name;
   }
 
   TempFolder folder_;
@@ -282,9 +282,9 @@ TEST_F(AccountReplies, PrivatePartnerGoesOfflineEverywhere) {
 }
 
 TEST_F(AccountReplies, PartnerOfflineOnAnotherChannelOnlyLeavesThePartnerList) {
-  WorldPlayers[5] = new TWorldPlayer;
-  WorldPlayers[5]->Id = 777;
-  WorldPlayers[5]->Name = "Som";
+  TWorldPlayer& cached = *TWHumManage::MakeEntry(5);
+  cached.Id = 777;
+  cached.Name = "Som";
   Px_InputBar->Channel = 5;
   Px_InputBar->PartnerId = 777;
   Px_InputBar->Editor.SetText("hello");
@@ -325,9 +325,9 @@ TEST_F(AccountReplies, OfflinePlayerNotPresentKeepsItsSlot) {
 
 TEST_F(AccountReplies, OfflinePlayerBelowTheHighestSlotLeavesTheHighestSlot) {
   AddPresentPlayer(2, 500, "Noi");
-  Players[9] = new TPlayers;
-  Players[9]->Id = 900;
-  Players[9]->Present = true;
+  TPlayers& player = *THumManage::MakePlayer(9);
+  player.Id = 900;
+  player.Present = true;
   HumManage->UpdateHighestSlot();
   ++HumManage->PresentCount;
   Receive(TBodyBuilder(1, 1).I32(900));

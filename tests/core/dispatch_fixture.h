@@ -17,6 +17,7 @@
 #include "tests/core/connection_globals.h"
 #include "tools/body_builder.h"
 #include "ui/talk_msg_form.h"
+#include "world/humans.h"
 #include "world/player.h"
 
 class DispatcherTest : public ::testing::Test {
@@ -29,14 +30,8 @@ class DispatcherTest : public ::testing::Test {
   void TearDown() override {
     for (auto free = frees_.rbegin(); free != frees_.rend(); ++free) (*free)();
     frees_.clear();
-    for (TPlayers*& p : Players) {
-      delete p;
-      p = nullptr;
-    }
-    for (TWorldPlayer*& p : WorldPlayers) {
-      delete p;
-      p = nullptr;
-    }
+    THumManage::FreePlayerTable();
+    TWHumManage::FreeCache();
     delete WillCloseForm;
     WillCloseForm = nullptr;
     delete Player;
@@ -60,9 +55,9 @@ class DispatcherTest : public ::testing::Test {
   }
   // A world-player cache entry, freed by TearDown.
   static void Cache(size_t slot, int32_t id, const char* name) {
-    WorldPlayers[slot] = new TWorldPlayer;
-    WorldPlayers[slot]->Id = id;
-    WorldPlayers[slot]->Name = cp874(name);
+    TWorldPlayer& entry = *TWHumManage::MakeEntry(int32_t(slot));
+    entry.Id = id;
+    entry.Name = cp874(name);
   }
 
   std::optional<ConnectionGlobals> connection_;

@@ -185,8 +185,7 @@ TEST_P(JoinAnswers, NameTheChosenPlayerForTheAskedId) {
   const JoinAnswerCase& c = GetParam();
   TeamManage->AskingId = 42;
   Hx_FNpcTeamMenu->ChosenSlot = 3;
-  Players[3] = new TPlayers;
-  Players[3]->Name = cp874("สมชาย");
+  THumManage::MakePlayer(3)->Name = cp874("สมชาย");
   Receive(TBodyBuilder(13, 3).U8(c.answer).I32(c.id));
   EXPECT_EQ(Hx_AskTeamMenu->Answer, c.answer) << "stored whoever answers";
   if (!c.text) {

@@ -92,7 +92,7 @@ class WorldPresence : public DispatcherTest {
     Own(LifeManage);
     Own(Ep_Scene);
     Own(px_MapFrame);
-    WorldPlayers[0] = new TWorldPlayer;
+    TWHumManage::MakeEntry(0);
     Player->Id = OwnId;
     Player->MapNo = OwnMap;
     FCtrl->LoggedIn = 1;
@@ -362,8 +362,7 @@ TEST_F(WorldPresence, AnotherCharacterElsewhereOnlyUpdatesTheCache) {
 
 TEST_F(WorldPresence, AFullPlayerTableOnlyUpdatesTheCache) {
   for (size_t k = 1; k <= 800; ++k) {
-    Players[k] = new TPlayers;
-    Players[k]->Id = int32_t(100000 + k);
+    THumManage::MakePlayer(int32_t(k))->Id = int32_t(100000 + k);
   }
   HumManage->UpdateHighestSlot();
   OtherEnter m;
