@@ -8,6 +8,8 @@
 #include "ui/editor.h"
 #include "ui/gr_basic.h"
 
+// Not built yet: the window's own controls, drawing and requests; it keeps the editors the request
+// reads.
 class TPx_DeleteRoleForm : public TPx_GrBasic {
  public:
   // 0 password, 1 password confirmation, 2 secret code, 3 secret-code
@@ -15,6 +17,8 @@ class TPx_DeleteRoleForm : public TPx_GrBasic {
   std::array<TPx_Editor, 4> Editors;
 };
 
+// Not built yet: the window's own controls, drawing and requests; it keeps the editors the request
+// reads.
 class TPx_ChangePassWordForm : public TPx_GrBasic {
  public:
   // 0 old password, 1 new password, 2 new-password confirmation, 3 old
@@ -22,6 +26,8 @@ class TPx_ChangePassWordForm : public TPx_GrBasic {
   std::array<TPx_Editor, 6> Editors;
 };
 
+// Not built yet: the window's own controls, drawing and requests; it keeps the editors the request
+// reads.
 class TPx_CafeIDForm : public TPx_GrBasic {
  public:
   TPx_Editor NumberEditor;

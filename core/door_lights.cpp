@@ -2,7 +2,7 @@
 
 #include "core/main_window.h"
 #include "core/time_helpers.h"
-#include "games/managers.h"
+#include "games/sport_manage.h"
 #include "media/picture_store.h"
 #include "world/map.h"
 

@@ -4,6 +4,8 @@
 #include "ui/editor.h"
 #include "ui/form.h"
 
+// Not built yet: the window's own controls, drawing and requests; it keeps the editors the
+// registration request reads.
 class TPx_Undeviating : public TPx_Form {
  public:
   TPx_Editor NameEditor;

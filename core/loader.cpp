@@ -1,15 +1,14 @@
 #include "core/cursors.h"
 #include "core/input_device.h"
 #include "core/main_window.h"
-#include "items/managers.h"
+#include "items/equip_manage.h"
 #include "media/picture_store.h"
 #include "platform/application.h"
 #include "ui/ui_handler.h"
 #include "world/humans.h"
 
-// Runs on the loading thread. The picture packs, the in-game windows and
-// the animation sets are not built yet; what exists is made in the order of
-// the start, and the frame loop starts last.
+// Not built yet: the picture packs, the in-game windows and the animation sets. Runs on the
+// loading thread; what exists is made in the order of the start, and the frame loop starts last.
 void TForm1::LoadGame() {
   DrawLoadingFrame();
   Px_HInputDevice = new TPx_HInputDevice;

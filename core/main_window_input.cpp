@@ -110,7 +110,7 @@ void TForm1::DXDraw1KeyDown(uint16_t& key, TShiftState shift) {
 void TForm1::FormKeyDown(uint16_t& key, TShiftState shift) {
   if (!Px_HInputDevice) return;
   if (key == VkEscape && Px_UIHandler) Px_UIHandler->CloseTop();
-  // The hot keys are not built yet: nothing is consumed, no character skipped.
+  // Not built yet: the hot keys; nothing is consumed, no character skipped.
   SkipNextChar = 0;
   if (MoviePlaying()) return;
   Px_HInputDevice->KeyDown(key, shift);

@@ -3,8 +3,8 @@
 #include "core/wire_transport.h"
 #include "platform/clock.h"
 
-// Maps, the world's windows and the fade are not built yet: entering a map
-// marks the client as in the world and tells the server so.
+// Not built yet: loading the map, the world's windows and the fade; entering a map marks the
+// client as in the world and tells the server so.
 void TFCtrl::EnterMap() {
   DisconnectShown = 0;
   SetInWorld(1);

@@ -9,6 +9,7 @@
 #include "ui/gr_basic.h"
 #include "world/player.h"
 
+// Not built yet: drawing the preview figure.
 class TIx_RoleImage : public TPx_GrBasic {
  public:
   // The preview figure: it carries the body kind, head and model chosen.
@@ -37,13 +38,14 @@ class TIx_mansel : public TPx_GrBasic {
     Step = 0;
     NameAccepted = false;
   }
-  // The next button; until the steps are drawn it only moves one step on.
+  // Not built yet: the wizard's steps and their drawing; the next button only moves one step on.
   void NextClick() { ++Step; }
 };
 
+// Not built yet: the face window; nothing opens it.
 class TVu_FaceSel : public TPx_GrBasic {
  public:
-  // Nothing opens the face window, so the face confirmed stays 0.
+  // The face confirmed; it stays 0.
   uint8_t Face = 0;
 };
 

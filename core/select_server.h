@@ -8,6 +8,8 @@
 
 #include "ui/form.h"
 
+// Not built yet: the window's own controls, drawing and requests with its server lines; it keeps
+// the loads.
 class TPx_SelectServer : public TPx_Form {
  public:
   std::array<uint8_t, 201> Loads{};

@@ -16,7 +16,7 @@ void TForm1::StartTransition(uint8_t kind) {
   }
 }
 
-// The steps are not drawn yet: a transition ends at its first step, leaving
+// Not built yet: the steps' drawing. A transition ends at its first step, leaving
 // the screen as its last step would, and tells whoever waits for it.
 void TForm1::Transition() {
   if (TransKind == 0 || TransKind > 14) return;

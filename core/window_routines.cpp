@@ -2,8 +2,8 @@
 
 #include "core/main_window.h"
 #include "core/time_helpers.h"
-#include "items/managers.h"
-#include "items/tables.h"
+#include "items/item_table.h"
+#include "items/thing_manage.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
@@ -122,8 +122,8 @@ bool TForm1::ReadIniValue(const std::string& fileName, const std::string& sectio
   return true;
 }
 
-// Input of the world and the ambient sounds are not built yet: nothing
-// walks by itself, no marker is drawn and no zone sounds.
+// Not built yet: walking by holding the mouse or by the keys, the walk marker and the zone
+// sounds; nothing walks by itself, no marker is drawn and no zone sounds.
 void TForm1::HoldToWalk() {}
 void TForm1::KeyboardWalk() {}
 void TForm1::MouseArrowPlay() {}

@@ -1,12 +1,7 @@
 #pragma once
-// The fight controller TFightManage (global FightManage), the damage
-// calculator TCalculator (global Calculator) and the running fight field
-// TFightField (global FightField, null outside a fight).
-#include <array>
+// The fight controller (TFightManage, global FightManage).
 #include <cstdint>
 #include <string>
-
-class TCalculator {};
 
 class TFightManage {
  public:
@@ -14,7 +9,8 @@ class TFightManage {
   int32_t CursorFighter = -1;
   void SetClickedFighter(int32_t index) { ClickedFighter = index; }
   void SetCursorFighter(int32_t index) { CursorFighter = index; }
-  // Server messages, each handed the whole body; none changes anything yet.
+  // Not built yet: what these server messages change; each is handed the whole body and changes
+  // nothing.
   void RevFightEnd(const std::string&) {}
   void RevStatusReset(const std::string&) {}
   void RevJoinRefused(const std::string&) {}
@@ -39,31 +35,4 @@ class TFightManage {
   void RevNpcMoves(const std::string&) {}
 };
 
-class TFightField {
- public:
-  // While on, the frozen background shakes and the fighters move with it.
-  uint8_t ShakeSwitch = 0;
-  int32_t ShakeX = 0;
-  int32_t ShakeY = 0;
-  void Update() {}
-  void Draw() {}
-  void DrawEntryTransition(int32_t) {}
-  void DrawFighterOverlays() {}
-  void DrawCursorFighterInfo() {}
-  // Set while the fighters' commands are chosen automatically.
-  bool AutoCommand = false;
-  // A new turn's command phase; the countdown and menus are not built yet.
-  bool InCommandPhase = false;
-  void StartCommandPhase() { InCommandPhase = true; }
-  void EndCommandPhase() { InCommandPhase = false; }
-  // The place of the own fighter that receives the player's command (-1: none), and each
-  // place's command state (4: waiting for the player's command).
-  int8_t CommandedFighter = -1;
-  std::array<uint8_t, 21> CommandStates{};
-  // Message 32/1 in a fight: the fighter of the id shows an emotion.
-  void RevEmotion(const std::string&) {}
-};
-
-extern TCalculator* Calculator;
 extern TFightManage* FightManage;
-extern TFightField* FightField;

@@ -7,6 +7,8 @@
 
 #include "ui/form.h"
 
+// Not built yet: the window's own controls, drawing and requests, and what its server messages
+// change; it keeps the automatic mode and the busy flag.
 class TTq_ApparatusMenu : public TPx_Form {
  public:
   // Server messages, each handed the whole body; none changes anything yet.

@@ -5,6 +5,8 @@
 
 #include "ui/form.h"
 
+// Not built yet: the window's own controls, drawing and requests and its body choices; it keeps the
+// mode and the value.
 class TEp_BodySet : public TPx_Form {
  public:
   uint8_t Mode = 0;

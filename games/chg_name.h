@@ -7,6 +7,8 @@
 
 #include "ui/form.h"
 
+// Not built yet: the window's own controls, drawing and requests, and what its server message
+// changes; it keeps its login mode.
 class TUb_ChgName : public TPx_Form {
  public:
   uint8_t LoginMode = 0;

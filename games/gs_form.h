@@ -5,6 +5,8 @@
 
 #include "ui/form.h"
 
+// Not built yet: the window's own controls, drawing and requests, and what its server message
+// changes.
 class TUb_GSForm : public TPx_Form {
  public:
   // Server messages, each handed the whole body; none changes anything yet.

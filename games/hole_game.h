@@ -3,6 +3,7 @@
 // start-up loader).
 #include "ui/form.h"
 
+// Not built yet: the window's own controls, drawing and requests.
 class THx_HoleGame : public TPx_Form {};
 
 extern THx_HoleGame* Hx_HoleGame;

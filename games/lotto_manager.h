@@ -3,6 +3,7 @@
 // game runs and kept in LottoManager.
 #include <string>
 
+// Not built yet: the game's rounds and drawing; its server messages change nothing.
 class TLottoManager {
  public:
   // Server messages, each handed the whole body; none changes anything yet.

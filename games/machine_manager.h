@@ -3,6 +3,7 @@
 // manager while the game runs and kept in MachineManager.
 #include <string>
 
+// Not built yet: the game's rounds and drawing; its server messages change nothing.
 class TMachineManager {
  public:
   // Server messages, each handed the whole body; none changes anything yet.

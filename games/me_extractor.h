@@ -6,6 +6,8 @@
 
 #include "ui/form.h"
 
+// Not built yet: the window's own controls, drawing and requests, and what its server message
+// changes.
 class TTq_MEExtractor : public TPx_Form {
  public:
   // Message 41/23: pairs of bytes (index, count) into the remaining counts.

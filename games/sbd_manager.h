@@ -3,6 +3,7 @@
 // while the game runs and kept in SBDManager.
 #include <string>
 
+// Not built yet: the game's rounds and drawing; its server messages change nothing.
 class TSBDManager {
  public:
   // Server messages, each handed the whole body; none changes anything yet.

@@ -1,11 +1,13 @@
 // The mini-game manager runs one game at a time; each game's object lives in
 // the global of its kind only while that game runs.
+#include "games/sport_manage.h"
 #include "games/bi_da_xiao.h"
 #include "games/lotto_manager.h"
 #include "games/machine_manager.h"
-#include "games/managers.h"
 #include "games/sbd_manager.h"
 #include "games/zm_chess_main.h"
+
+TSportManage* SportManage = nullptr;
 
 TSportManage::~TSportManage() {
   FreeGame();

@@ -4,6 +4,7 @@
 
 #include "ui/form.h"
 
+// Not built yet: the window's own controls, drawing and requests.
 class TNz_StreetBuildForm : public TPx_Form {};
 
 extern TNz_StreetBuildForm* Nz_StreetBuildForm;

@@ -4,6 +4,7 @@
 
 #include "ui/form.h"
 
+// Not built yet: the window's own controls, drawing and requests.
 class TWaterWarBankForm : public TPx_Form {};
 
 extern TWaterWarBankForm* WaterWarBankForm;

@@ -6,6 +6,7 @@
 
 #include "ui/form.h"
 
+// Not built yet: the window's own controls, drawing and requests; it keeps what is asked.
 class TWaterWarInnAskForm : public TPx_Form {
  public:
   uint8_t Kind = 0;

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+// Not built yet: the game's rounds and drawing; its server messages change nothing, and it keeps
+// only the stake.
 class TOy_ZMChessMain {
  public:
   // What a seat at this table stakes.

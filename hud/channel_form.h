@@ -7,6 +7,7 @@
 
 #include "ui/form.h"
 
+// Not built yet: the window's own controls, drawing and requests; it keeps the six switches.
 class TYm_ChannelForm : public TPx_Form {
  public:
   // 1 = lines of that channel are shown.

@@ -3,6 +3,8 @@
 // made by the start-up loader).
 #include "ui/form.h"
 
+// Not built yet: the window's own controls, drawing and requests; a passed quiz's texts are not
+// shown.
 class TLv_Day55EasyForm : public TPx_Form {
  public:
   // Shows the texts of a passed quiz; none are drawn yet.

@@ -5,6 +5,8 @@
 
 #include "ui/form.h"
 
+// Not built yet: the window's own controls, drawing and requests, and the slots its server message
+// fills.
 class TPx_HotKeyForm : public TPx_Form {
  public:
   // Server messages, each handed the whole body; none changes anything yet.

@@ -8,6 +8,8 @@
 #include "ui/editor.h"
 #include "ui/form.h"
 
+// Not built yet: the bar's drawing, buttons and the sending of chat; it keeps the channel, layout,
+// mail icon, private partners, editor, chat pause and fight buttons' state.
 class TPx_InputBar : public TPx_Form {
  public:
   // 0..7; 2 is the default after leaving a group, 3 private, 5 party, 7 alliance.

@@ -6,6 +6,8 @@
 
 #include "ui/form.h"
 
+// Not built yet: the window's own controls, drawing and requests; it keeps its layout, the party
+// hint and the money hint.
 class TPx_MainStatus : public TPx_Form {
  public:
   // 1 while the army layout with its army button is shown.

@@ -1,11 +1,12 @@
 #pragma once
 // THx_OptionForm: the options window (global Hx_OptionForm, made by the
-// start-up loader). Until the window is built it holds the music and sound
-// switches at their first values and has no settings to apply.
+// start-up loader).
 #include <cstdint>
 
 #include "ui/form.h"
 
+// Not built yet: the window and its settings: it holds the music and sound switches at their first
+// values, applies nothing to the sound and draws no toggles.
 class THx_OptionForm : public TPx_Form {
  public:
   uint8_t MusicOn = 1;  // the music switch, 1 = on

@@ -4,6 +4,7 @@
 
 #include "ui/form.h"
 
+// Not built yet: the window's own controls, drawing and requests.
 class TShipSkillTreeForm : public TPx_Form {};
 
 extern TShipSkillTreeForm* ShipSkillTreeForm;

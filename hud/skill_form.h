@@ -5,6 +5,8 @@
 
 class THuman;
 
+// Not built yet: the window's own controls, drawing and requests and its pages; it keeps the
+// character shown.
 class TPx_SkillForm : public TPx_Form {
  public:
   // The character whose skills the window shows; null when none.

@@ -5,6 +5,7 @@
 
 class THuman;
 
+// Not built yet: the window's own controls, drawing and requests; it keeps the character shown.
 class TPx_StatusInfoForm : public TPx_Form {
  public:
   // The character the window shows; null when it shows none.

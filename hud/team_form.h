@@ -3,6 +3,7 @@
 // Px_TeamForm, made by the start-up loader).
 #include "ui/form.h"
 
+// Not built yet: the window's own controls, drawing and requests; a refresh rebuilds nothing.
 class TPx_TeamForm : public TPx_Form {
  public:
   // Rebuilds the window from the party and the followers; nothing is drawn yet.

@@ -9,6 +9,8 @@
 #include "ui/form.h"
 #include "ui/panel.h"
 
+// Not built yet: the window's own controls, drawing and requests and answering; it keeps its
+// panels, texts, reveal flag and answer.
 class TVu_Question : public TPx_Form {
  public:
   TPx_panel InnerPanel;

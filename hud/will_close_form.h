@@ -5,6 +5,8 @@
 #include "ui/editor.h"
 #include "ui/form.h"
 
+// Not built yet: the dialog's drawing and its buttons' actions; it keeps its editor and its four
+// buttons.
 class TKo_WillCloseForm1 : public TPx_Form {
  public:
   // The dialog picks its buttons each time it opens.

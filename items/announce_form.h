@@ -7,6 +7,8 @@
 
 #include "ui/form.h"
 
+// Not built yet: the window's own controls, drawing and requests; it keeps its text, lines and
+// scroll position.
 class TQe_AnnounceForm : public TPx_Form {
  public:
   std::string AnnounceText;

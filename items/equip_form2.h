@@ -7,6 +7,8 @@
 
 class THuman;
 
+// Not built yet: the window's own controls, drawing and requests, and what its cell-mark and
+// delivery messages change; it keeps the character it shows.
 class TPx_EquipForm2 : public TPx_Form {
  public:
   // Server messages, each handed the whole body; none changes anything yet.

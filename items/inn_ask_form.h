@@ -7,6 +7,8 @@
 
 #include "ui/form.h"
 
+// Not built yet: the window's own controls, drawing and requests, and what its question message
+// changes; it keeps the price.
 class TINNAskForm : public TPx_Form {
  public:
   // The price of the rest the question offers.

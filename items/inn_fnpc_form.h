@@ -5,6 +5,8 @@
 
 #include "ui/form.h"
 
+// Not built yet: the window's own controls, drawing and requests; it keeps the pending requests and
+// the chosen slot.
 class TINNFNpcForm : public TPx_Form {
  public:
   // Set by the window when it sends an inn request, cleared by the answer.

@@ -3,6 +3,7 @@
 // (global InterForm, made by the start-up loader).
 #include "ui/form.h"
 
+// Not built yet: the window's own controls, drawing and requests.
 class TInterForm : public TPx_Form {};
 
 extern TInterForm* InterForm;

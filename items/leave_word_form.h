@@ -6,6 +6,8 @@
 
 #include "ui/form.h"
 
+// Not built yet: the window's own controls, drawing and requests, and what its server messages
+// change; it keeps its waiting flag.
 class TQe_LeaveWordForm : public TPx_Form {
  public:
   // Set while a request of the window waits for the server's answer.

@@ -5,6 +5,7 @@
 
 #include "ui/form.h"
 
+// Not built yet: the window's own controls, drawing and requests; it keeps the two markers.
 class TMoneyAccountForm : public TPx_Form {
  public:
   // Two markers that the window's drawing tests; the server clears them.

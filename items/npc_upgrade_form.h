@@ -6,6 +6,8 @@
 
 #include "ui/form.h"
 
+// Not built yet: the window's own controls, drawing and requests, and what its server message
+// changes; it keeps the mode it opens in.
 class TPx_NPCUpgradeForm : public TPx_Form {
  public:
   uint8_t Mode = 0;

@@ -4,6 +4,7 @@
 
 #include "ui/form.h"
 
+// Not built yet: the window's own controls, drawing and requests.
 class TThingSaleForm : public TPx_Form {};
 
 extern TThingSaleForm* ThingSaleForm;

@@ -3,6 +3,7 @@
 // start-up loader).
 #include "ui/form.h"
 
+// Not built yet: the window's own controls, drawing and requests.
 class THx_WareMenu : public TPx_Form {};
 
 extern THx_WareMenu* Hx_WareMenu;

@@ -3,6 +3,7 @@
 // made by the start-up loader).
 #include "ui/form.h"
 
+// Not built yet: the window's own controls, drawing and requests.
 class TPx_ArmyCommand : public TPx_Form {};
 
 extern TPx_ArmyCommand* Px_ArmyCommand;

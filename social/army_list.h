@@ -4,9 +4,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "social/managers.h"
+#include "social/organ_manage.h"
 #include "ui/form.h"
 
+// Not built yet: the window's own controls, drawing and requests; it keeps the member rows.
 class TPx_ArmyList : public TPx_Form {
  public:
   // The member ids listed, as the army manager had them at the last refresh.

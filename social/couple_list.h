@@ -7,6 +7,7 @@
 
 #include "ui/form.h"
 
+// Not built yet: the window's own controls, drawing and requests; it keeps the couples offered.
 class TPx_CoupleList : public TPx_Form {
  public:
   struct TCouple {

@@ -3,6 +3,7 @@
 // Px_DonateForm, made by the start-up loader).
 #include "ui/form.h"
 
+// Not built yet: the window's own controls, drawing and requests.
 class TPx_DonateForm : public TPx_Form {};
 
 extern TPx_DonateForm* Px_DonateForm;

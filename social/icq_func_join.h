@@ -5,6 +5,8 @@
 
 #include "ui/form.h"
 
+// Not built yet: the window's own controls, drawing and requests; it keeps the inviter and the last
+// friend mail's time.
 class TVu_ICQFuncJoin : public TPx_Form {
  public:
   // The player whose friend invitation is asked.

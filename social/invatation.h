@@ -6,6 +6,7 @@
 
 #include "ui/form.h"
 
+// Not built yet: the card's drawing and answer; it keeps the sender, the text and the date.
 class TPx_Invatation : public TPx_Form {
  public:
   int32_t SenderId = 0;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "social/managers.h"
-#include "social/windows.h"
+#include "social/icq_list.h"
+#include "social/organ_manage.h"
 
 bool IsFriend(int32_t id) {
   if (!Vu_ICQList) return false;

@@ -6,6 +6,8 @@
 
 #include "ui/form.h"
 
+// Not built yet: the window's own controls, drawing and requests, and what its server message
+// changes.
 class TNz_partnerInfoForm : public TPx_Form {
  public:
   // Server messages, each handed the whole body; none changes anything yet.

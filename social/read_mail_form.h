@@ -8,6 +8,8 @@
 
 #include "ui/form.h"
 
+// Not built yet: the window's own controls, drawing and requests and its mail files; it keeps the
+// mail received in memory.
 class TPx_ReadMailForm : public TPx_Form {
  public:
   struct TMail {

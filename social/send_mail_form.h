@@ -5,6 +5,7 @@
 
 #include "ui/form.h"
 
+// Not built yet: the window's own controls, drawing and requests; it keeps the mute flags.
 class TPx_SendMailForm : public TPx_Form {
  public:
   // Set while the player may not send: muted, or muted on the game-master channel.

@@ -6,6 +6,8 @@
 
 #include "ui/form.h"
 
+// Not built yet: the question's drawing and time limit, and what message 13/1 changes; it keeps the
+// answer.
 class THx_AskTeamMenu : public TPx_Form {
  public:
   // 1 agreed, 2 refused, 3 no answer; request 13/3 sends it.

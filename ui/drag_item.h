@@ -10,8 +10,7 @@ class TPx_DragItem : public TPx_GrBasic {
   // The widget the dragged item was taken from.
   TPx_GrBasic* Source = nullptr;
   void ClearSource() { Source = nullptr; }
-  // Draws the dragged item at the device's mouse position; nothing while
-  // no item is dragged.
+  // Not built yet: drawing the dragged item at the device's mouse position; nothing is drawn.
   void Frame(TPx_HInputDevice*) override {}
 };
 

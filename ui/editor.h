@@ -1,11 +1,12 @@
 #pragma once
-// TPx_Editor: a one-line text editor on the game surface. Until the editor
-// is built it keeps its text and appends each typed character to it.
+// TPx_Editor: a one-line text editor on the game surface.
 #include <cstdint>
 #include <string>
 
 #include "ui/component.h"
 
+// Not built yet: the editor's drawing, caret and editing keys; it keeps its text and appends each
+// typed character to it.
 class TPx_Editor : public TPx_Component {
  public:
   explicit TPx_Editor(TPx_GrBasic* AParent = nullptr) : TPx_Component(AParent) {

@@ -5,6 +5,7 @@
 
 #include "ui/talk_msg_form.h"
 
+// Not built yet: the invitation question; message 13/9 changes nothing.
 class THx_InviteTeamMenu : public TPx_TalkMsgFormPlus {
  public:
   // Message 13/9: the invitation.

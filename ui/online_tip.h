@@ -4,6 +4,7 @@
 
 #include "ui/form.h"
 
+// Not built yet: the help texts and their drawing; it keeps the kind and the window to return to.
 class Tgw_OnLineTip : public TPx_Form {
  public:
   // Shows the help text of that kind and remembers the window to return to.

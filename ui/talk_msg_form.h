@@ -9,6 +9,8 @@
 
 #include "ui/form.h"
 
+// Not built yet: the panel's drawing, its timed hiding, its modes and its answer buttons; it keeps
+// the text, the time and the answers' handlers.
 class TPx_TalkMsgFormPlus : public TPx_Form {
  public:
   std::string Text;
@@ -34,6 +36,7 @@ class TPx_TalkMsgFormPlus : public TPx_Form {
 };
 
 // The chat window (global TalkMsgForm, made by the start-up loader).
+// Not built yet: the window's drawing, with each line's prefix and colour; it keeps the lines.
 class TTalkMsgForm : public TPx_Form {
  public:
   struct TTalkLine {

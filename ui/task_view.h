@@ -3,6 +3,7 @@
 // start-up loader).
 #include "ui/form.h"
 
+// Not built yet: the window's own controls, drawing and requests; a refresh builds no list.
 class Tgw_TaskView : public TPx_Form {
  public:
   // Rebuilds the list from the player's task flags.

@@ -9,7 +9,7 @@
 #include "core/cross_server.h"
 #include "core/main_window.h"
 #include "core/protocol.h"
-#include "items/tables.h"
+#include "items/item_table.h"
 #include "platform/swallowed_exceptions.h"
 #include "world/humans.h"
 #include "world/player.h"

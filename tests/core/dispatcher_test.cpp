@@ -16,7 +16,7 @@
 #include "core/protocol.h"
 #include "core/wire_transport.h"
 #include "hud/will_close_form.h"
-#include "items/inn_forms.h"
+#include "items/inn_ans_form.h"
 #include "platform/application.h"
 #include "platform/codepage.h"
 #include "tests/core/wire_fixture.h"

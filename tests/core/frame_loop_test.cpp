@@ -2,7 +2,7 @@
 
 #include "core/main_window.h"
 #include "core/wire_transport.h"
-#include "fight/fight_manage.h"
+#include "fight/fight_field.h"
 #include "platform/random.h"
 #include "tests/core/main_window_fixture.h"
 #include "world/movie.h"

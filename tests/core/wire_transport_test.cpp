@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "hud/will_close_form.h"
-#include "items/inn_forms.h"
+#include "items/inn_ans_form.h"
 #include "platform/codepage.h"
 #include "tests/core/wire_fixture.h"
 #include "tests/kit/swallowed_check.h"

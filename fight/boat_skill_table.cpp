@@ -1,0 +1,3 @@
+#include "fight/boat_skill_table.h"
+
+TFBoatSkill* FBoatSkill = nullptr;

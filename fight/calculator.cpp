@@ -1,0 +1,3 @@
+#include "fight/calculator.h"
+
+TCalculator* Calculator = nullptr;

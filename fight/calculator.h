@@ -1,0 +1,7 @@
+#pragma once
+// The damage calculator (TCalculator, global Calculator).
+
+// Not built yet: the damage calculator; it holds nothing.
+class TCalculator {};
+
+extern TCalculator* Calculator;

@@ -1,0 +1,3 @@
+#include "fight/fight_field.h"
+
+TFightField* FightField = nullptr;

@@ -1,0 +1,3 @@
+#include "fight/formula_table.h"
+
+TFormula* FFormula = nullptr;

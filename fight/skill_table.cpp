@@ -1,0 +1,3 @@
+#include "fight/skill_table.h"
+
+TFSkill* FSkill = nullptr;

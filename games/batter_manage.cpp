@@ -1,0 +1,3 @@
+#include "games/batter_manage.h"
+
+TNzBatterManage* NzBatterManage = nullptr;

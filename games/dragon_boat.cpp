@@ -1,0 +1,3 @@
+#include "games/dragon_boat.h"
+
+TTq_DragonBoat* Tq_DragonBoat = nullptr;

@@ -1,0 +1,17 @@
+#pragma once
+// The dragon-boat race (TTq_DragonBoat, global Tq_DragonBoat).
+#include <string>
+
+// Not built yet: the dragon-boat race; its server messages change nothing.
+class TTq_DragonBoat {
+ public:
+  // Server messages, each handed the whole body; none changes anything yet.
+  void RevAnnounce(const std::string&) {}
+  void RevArenaOpen(const std::string&) {}
+  void RevBoatMove(const std::string&) {}
+  void PlayStyle(const std::string&) {}
+  void RevBoatFinish(const std::string&) {}
+  void RevRaceStart(const std::string&) {}
+};
+
+extern TTq_DragonBoat* Tq_DragonBoat;

@@ -1,0 +1,3 @@
+#include "games/rev_message.h"
+
+TTq_RevMessage* Tq_RevMessage = nullptr;

@@ -1,0 +1,3 @@
+#include "games/water_manage.h"
+
+TWaterManage* WaterManage = nullptr;

@@ -1,0 +1,36 @@
+#pragma once
+// The water war on the map (TWaterManage, global WaterManage).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class TWaterManage {
+ public:
+  // Not built yet: the water war's state for a newly entered map and its marks and lights;
+  // none is kept or animated.
+  void CheckMap(uint16_t) {}
+  void RefreshMap() {}
+  void AnimateThingMarks() {}
+  void AnimateThingLights() {}
+  void UpdatePlayerMark() {}
+  // The gain effects put on the map, at their pixel positions.
+  struct TGainEffect {
+    int32_t X = 0;
+    int32_t Y = 0;
+  };
+  std::vector<TGainEffect> GainEffects;
+  void AddEffect(int32_t x, int32_t y) { GainEffects.push_back({x, y}); }
+  // Not built yet: drawing the gain effects and marks; nothing is drawn.
+  void Draw() {}
+  // Not built yet: what these server messages change; each is handed the whole body and changes
+  // nothing.
+  void RevWaterWar(const std::string&) {}
+  void RevShips(const std::string&) {}
+  void RevShipOf(const std::string&) {}
+  void RevOwnShip(const std::string&) {}
+  // The event NPC whose effect is shown, -1 for none.
+  int32_t EffectNpc = -1;
+  void ShowNpcEffect(uint16_t npc) { EffectNpc = npc; }
+};
+
+extern TWaterManage* WaterManage;

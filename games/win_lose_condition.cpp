@@ -1,0 +1,3 @@
+#include "games/win_lose_condition.h"
+
+TLv_WinLoseCondition* Lv_WinLoseCondition = nullptr;

@@ -1,0 +1,3 @@
+#include "hud/game_platform.h"
+
+TQe_GamePlatform* GamePlatform = nullptr;

@@ -1,0 +1,3 @@
+#include "hud/gm_manage.h"
+
+TGmManage* GmManage = nullptr;

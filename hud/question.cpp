@@ -1,0 +1,3 @@
+#include "hud/question.h"
+
+TEp_Question* QuizForm = nullptr;

@@ -1,0 +1,3 @@
+#include "items/bank_thing_manage.h"
+
+TBankThingManage* BankThingManage = nullptr;

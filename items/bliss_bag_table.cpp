@@ -1,0 +1,3 @@
+#include "items/bliss_bag_table.h"
+
+TFBlissBag* FBlissBag = nullptr;

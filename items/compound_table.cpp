@@ -1,0 +1,3 @@
+#include "items/compound_table.h"
+
+TFCompound* FCompound = nullptr;

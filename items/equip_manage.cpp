@@ -1,0 +1,3 @@
+#include "items/equip_manage.h"
+
+TEquipManage* EquipManage = nullptr;

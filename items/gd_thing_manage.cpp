@@ -1,0 +1,3 @@
+#include "items/gd_thing_manage.h"
+
+TGdThingManage* GdThingManage = nullptr;

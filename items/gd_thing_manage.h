@@ -1,0 +1,21 @@
+#pragma once
+// The items lying on the ground (TGdThingManage, global GdThingManage).
+#include <string>
+
+// Not built yet: the ground items: none is kept, placed on the screen or labelled, and the server
+// messages change nothing.
+class TGdThingManage {
+ public:
+  void UpdateScreenPositions() {}
+  // Frees the ground items; none is kept yet.
+  void ClearGround() {}
+  void DrawHoveredLabel() {}
+  // Server messages, each handed the whole body; none changes anything yet.
+  void RevItemRemoved(const std::string&) {}
+  void RevItemPlaced(const std::string&) {}
+  void RevItemDropped(const std::string&) {}
+  void RevItemInfo(const std::string&) {}
+  void RevItemList(const std::string&) {}
+};
+
+extern TGdThingManage* GdThingManage;

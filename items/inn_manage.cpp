@@ -1,0 +1,3 @@
+#include "items/inn_manage.h"
+
+TINNManage* InnManage = nullptr;

@@ -1,0 +1,3 @@
+#include "items/life_manage.h"
+
+TLifeManage* LifeManage = nullptr;

@@ -1,0 +1,3 @@
+#include "items/mark_table.h"
+
+TFMark* FMark = nullptr;

@@ -1,0 +1,3 @@
+#include "items/rank_table.h"
+
+TFRank* FRank = nullptr;

@@ -1,0 +1,3 @@
+#include "items/scene_set_table.h"
+
+TFSceneSet* FSceneSet = nullptr;

@@ -1,0 +1,3 @@
+#include "items/scene_table.h"
+
+TEp_Scene* Ep_Scene = nullptr;

@@ -1,0 +1,3 @@
+#include "items/suit_table.h"
+
+TFSuit* FSuit = nullptr;

@@ -1,0 +1,3 @@
+#include "items/taboo_table.h"
+
+TEp_Taboo* Ep_Taboo = nullptr;

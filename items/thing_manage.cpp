@@ -1,0 +1,3 @@
+#include "items/thing_manage.h"
+
+TThingManage* ThingManage = nullptr;

@@ -1,0 +1,3 @@
+#include "items/trade_fnpc_manage.h"
+
+TTradeFNpcManage* TradeFNpcManage = nullptr;

@@ -1,0 +1,3 @@
+#include "items/trade_manage.h"
+
+TTradeManage* TradeManage = nullptr;

@@ -1,0 +1,3 @@
+#include "items/vender_manage.h"
+
+TVenderManage* VenderManage = nullptr;

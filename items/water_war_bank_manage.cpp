@@ -1,0 +1,3 @@
+#include "items/water_war_bank_manage.h"
+
+TWaterWarBankManage* WaterWarBankManage = nullptr;

@@ -1,0 +1,3 @@
+#include "items/weap_body_table.h"
+
+TFWeapBody* FWeapBody = nullptr;

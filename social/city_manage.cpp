@@ -1,0 +1,3 @@
+#include "social/city_manage.h"
+
+TCityManage* CityManage = nullptr;

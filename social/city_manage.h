@@ -1,0 +1,27 @@
+#pragma once
+// The siege cities (TCityManage, global CityManage).
+#include <array>
+#include <cstdint>
+#include <string>
+
+class TCityManage {
+ public:
+  // Not built yet: the siege city 1..5 whose map field of that kind holds the value, 0 when
+  // none; no city is read, so none is found.
+  uint8_t FindCity(uint16_t, uint8_t) const { return 0; }
+  // The 64-byte records of the siege cities 1..5; the first byte is the city's state.
+  std::array<std::array<uint8_t, 64>, 6> Cities{};
+  // Not built yet: what these server messages change; each is handed the whole body and changes
+  // nothing.
+  void RevSiegeSides(const std::string&) {}
+  void RevCityOwners(const std::string&) {}
+  void CanEnterCity(const std::string&) {}
+  void ShowSiegeAnnouncement(const std::string&) {}
+  void CityInfoText(const std::string&) {}
+  void RevSiegeCart(const std::string&) {}
+  void RevCityLevels(const std::string&) {}
+  // Not built yet: one line per siege city in the message panel; no cities are kept.
+  void OwnerText() {}
+};
+
+extern TCityManage* CityManage;

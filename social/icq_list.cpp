@@ -1,0 +1,3 @@
+#include "social/icq_list.h"
+
+TVu_ICQList* Vu_ICQList = nullptr;

@@ -1,0 +1,39 @@
+#pragma once
+// The friend list (TVu_ICQList, global Vu_ICQList), made by the start-up loader;
+// it keeps emblem surfaces of its own.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "social/organ_manage.h"
+#include "ui/form.h"
+
+// Not built yet: the window's own controls, drawing and requests, its emblem surfaces, and what the
+// friend list message changes; it keeps the friends, the page and its rows.
+class TVu_ICQList : public TPx_Form {
+ public:
+  void RestoreSurfaces() {}
+  std::vector<int32_t> FriendIds;  // the friends' ids
+  // The player who answered the last friend invitation.
+  int32_t LastAnswerId = 0;
+  void AddFriend(int32_t id) {
+    if (std::find(FriendIds.begin(), FriendIds.end(), id) == FriendIds.end())
+      FriendIds.push_back(id);
+  }
+  void FriendRemoved(int32_t id) { std::erase(FriendIds, id); }
+  uint8_t Page = 0;        // 0: friends, 1: army members
+  uint8_t MailLayout = 0;  // 1 while the mail layout is shown
+  // The ids the shown page lists, rebuilt by RefreshPage.
+  std::vector<int32_t> Rows;
+  void ShowMailPage(uint8_t flag) { MailLayout = flag; }
+  void RefreshPage() {
+    Rows.clear();
+    if (Page == 1 && OrganManage)
+      for (const THx_OrganManage::TArmyMember& m : OrganManage->Members) Rows.push_back(m.Id);
+  }
+  // Server messages, each handed the whole body; none changes anything yet.
+  void RevFriendList(const std::string&) {}
+};
+
+extern TVu_ICQList* Vu_ICQList;

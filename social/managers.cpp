@@ -1,4 +1,0 @@
-#include "social/managers.h"
-
-THx_OrganManage* OrganManage = nullptr;
-TCityManage* CityManage = nullptr;

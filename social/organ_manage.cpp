@@ -1,0 +1,3 @@
+#include "social/organ_manage.h"
+
+THx_OrganManage* OrganManage = nullptr;
