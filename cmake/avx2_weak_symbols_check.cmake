@@ -20,8 +20,9 @@ foreach(line IN LISTS lines)
   math(EXPR own "${own} + 1")
   set(name "${CMAKE_MATCH_1}")
   set(type "${CMAKE_MATCH_2}")
-  # W and V: weak definitions; u: a unique global, merged the same way.
-  if(type MATCHES "^[WVu]$" AND NOT name MATCHES "Avx2")
+  # W: a weak function. Weak objects (V, u) hold no instructions; the
+  # sanitizers' builds add type descriptors (_ZTI, _ZTS) of that kind.
+  if(type STREQUAL "W" AND NOT name MATCHES "Avx2" AND NOT name MATCHES "^_ZT[IS]")
     string(APPEND shared "\n  ${type} ${name}")
   endif()
 endforeach()
