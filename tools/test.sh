@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the tests under AddressSanitizer and UndefinedBehaviorSanitizer and runs them:
 # first the short fuzz runs (clang, libFuzzer), then every test; ends with CTest's summary
-# and the time each phase took.
+# the time each phase took and how many "Not built yet:" marks remain per folder.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -9,6 +9,8 @@ jobs=$(nproc)
 timings=()
 summary() {
   [ ${#timings[@]} -eq 0 ] || printf '%s\n' "Time per phase:" "${timings[@]}"
+  echo "Not built yet, per folder (information):"
+  bash "$root/tools/not-built-yet.sh"
 }
 trap summary EXIT
 
