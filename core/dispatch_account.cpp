@@ -30,10 +30,14 @@
 #include "ui/talk_msg_form.h"
 #include "world/effects.h"
 #include "world/events.h"
-#include "world/humans.h"
+#include "world/hum_manage.h"
 #include "world/map_frame.h"
 #include "world/player.h"
+#include "world/players.h"
 #include "world/sky.h"
+#include "world/team_manage.h"
+#include "world/w_hum_manage.h"
+#include "world/world_player.h"
 
 namespace {
 enum TDisconnectButtons : uint8_t { dbEnd, dbBackExit, dbFixExit };

@@ -22,9 +22,11 @@
 #include "platform/files.h"
 #include "ui/talk_msg_form.h"
 #include "world/events.h"
-#include "world/humans.h"
+#include "world/fnpc_manage.h"
+#include "world/hum_manage.h"
 #include "world/map_npc.h"
 #include "world/player.h"
+#include "world/team_manage.h"
 
 namespace {
 constexpr uint32_t EventTextMs = 2000;

@@ -26,10 +26,11 @@
 #include "ui/talk_msg_form.h"
 #include "world/effects.h"
 #include "world/events.h"
-#include "world/humans.h"
+#include "world/hum_manage.h"
 #include "world/map_frame.h"
 #include "world/player.h"
 #include "world/sky.h"
+#include "world/w_hum_manage.h"
 
 namespace {
 // The item that lets a player hear the public line; wearing it opens the

@@ -50,8 +50,10 @@
 #include "ui/talk_msg_form.h"
 #include "world/effects.h"
 #include "world/events.h"
-#include "world/humans.h"
+#include "world/hum_manage.h"
+#include "world/human.h"
 #include "world/player.h"
+#include "world/w_hum_manage.h"
 
 namespace {
 void Panel(const std::string& text) {

@@ -34,10 +34,15 @@
 #include "ui/fnpc_team_menu.h"
 #include "ui/invite_team_menu.h"
 #include "ui/talk_msg_form.h"
-#include "world/humans.h"
+#include "world/fnpc_manage.h"
+#include "world/hum_manage.h"
 #include "world/map_frame.h"
 #include "world/player.h"
+#include "world/players.h"
 #include "world/rights.h"
+#include "world/team_manage.h"
+#include "world/w_hum_manage.h"
+#include "world/world_player.h"
 
 namespace {
 void ShowPanel(const std::string& text, uint32_t ms) {

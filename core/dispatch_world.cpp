@@ -24,12 +24,16 @@
 #include "social/organ_manage.h"
 #include "world/effects.h"
 #include "world/events.h"
-#include "world/humans.h"
+#include "world/hum_manage.h"
+#include "world/human.h"
 #include "world/map.h"
 #include "world/map_frame.h"
 #include "world/player.h"
+#include "world/players.h"
 #include "world/rights.h"
 #include "world/sky.h"
+#include "world/w_hum_manage.h"
+#include "world/world_player.h"
 
 namespace {
 // Staff characters always show the same figure, whatever the server sends.

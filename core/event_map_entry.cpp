@@ -15,7 +15,7 @@
 #include "social/city_manage.h"
 #include "world/effects.h"
 #include "world/events.h"
-#include "world/humans.h"
+#include "world/hum_manage.h"
 #include "world/map.h"
 #include "world/map_frame.h"
 #include "world/player.h"

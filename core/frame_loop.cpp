@@ -26,7 +26,7 @@
 #include "ui/ui_handler.h"
 #include "world/effects.h"
 #include "world/events.h"
-#include "world/humans.h"
+#include "world/hum_manage.h"
 #include "world/map.h"
 #include "world/map_frame.h"
 #include "world/movie.h"

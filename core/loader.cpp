@@ -5,7 +5,8 @@
 #include "media/picture_store.h"
 #include "platform/application.h"
 #include "ui/ui_handler.h"
-#include "world/humans.h"
+#include "world/hum_manage.h"
+#include "world/w_hum_manage.h"
 
 // Not built yet: the picture packs, the in-game windows and the animation sets. Runs on the
 // loading thread; what exists is made in the order of the start, and the frame loop starts last.

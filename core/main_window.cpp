@@ -69,11 +69,16 @@
 #include "ui/ui_handler.h"
 #include "world/effects.h"
 #include "world/events.h"
-#include "world/humans.h"
+#include "world/fnpc_manage.h"
+#include "world/hum_manage.h"
+#include "world/human.h"
 #include "world/map.h"
 #include "world/movie.h"
+#include "world/npc_table.h"
 #include "world/player.h"
-#include "world/tables.h"
+#include "world/talk_table.h"
+#include "world/team_manage.h"
+#include "world/w_hum_manage.h"
 
 TForm1* Form1 = nullptr;
 uint8_t Rgb555Display = 0;

@@ -10,6 +10,7 @@
 #include "core/protocol.h"
 #include "core/settings.h"
 #include "core/wire_transport.h"
+#include "world/human.h"
 #include "world/player.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "ui/editor.h"
 #include "ui/gr_basic.h"
-#include "world/player.h"
+#include "world/human.h"
 
 // Not built yet: drawing the preview figure.
 class TIx_RoleImage : public TPx_GrBasic {

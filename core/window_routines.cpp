@@ -10,6 +10,7 @@
 #include "platform/sound_mixer.h"
 #include "spriteblit/spriteblit.h"
 #include "ui/talk_msg_form.h"
+#include "world/human.h"
 #include "world/player.h"
 
 namespace {

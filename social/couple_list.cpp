@@ -1,8 +1,9 @@
 #include "social/couple_list.h"
 
 #include "platform/codepage.h"
-#include "world/humans.h"
 #include "world/player.h"
+#include "world/w_hum_manage.h"
+#include "world/world_player.h"
 
 TPx_CoupleList* Px_CoupleList = nullptr;
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "platform/clock.h"
-#include "world/player.h"
+#include "world/human.h"
 
 class TMapNpc : public THuman {
  public:

@@ -27,7 +27,10 @@
 #include "tools/body_builder.h"
 #include "ui/online_tip.h"
 #include "ui/talk_msg_form.h"
-#include "world/humans.h"
+#include "world/hum_manage.h"
+#include "world/players.h"
+#include "world/team_manage.h"
+#include "world/w_hum_manage.h"
 
 namespace {
 // The windows and managers that the account replies reach, in a program

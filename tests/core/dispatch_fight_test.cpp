@@ -21,7 +21,7 @@
 #include "tools/body_builder.h"
 #include "ui/talk_msg_form.h"
 #include "world/events.h"
-#include "world/humans.h"
+#include "world/hum_manage.h"
 #include "world/map_npc.h"
 #include "world/player.h"
 

@@ -17,8 +17,10 @@
 #include "tests/core/connection_globals.h"
 #include "tools/body_builder.h"
 #include "ui/talk_msg_form.h"
-#include "world/humans.h"
+#include "world/hum_manage.h"
 #include "world/player.h"
+#include "world/w_hum_manage.h"
+#include "world/world_player.h"
 
 class DispatcherTest : public ::testing::Test {
  protected:

@@ -28,8 +28,8 @@
 #include "tests/core/dispatch_fixture.h"
 #include "tools/body_builder.h"
 #include "ui/talk_msg_form.h"
-#include "world/humans.h"
 #include "world/player.h"
+#include "world/w_hum_manage.h"
 
 namespace {
 

@@ -27,8 +27,12 @@
 #include "ui/ask_team_menu.h"
 #include "ui/fnpc_team_menu.h"
 #include "ui/talk_msg_form.h"
-#include "world/humans.h"
+#include "world/fnpc_manage.h"
+#include "world/hum_manage.h"
 #include "world/player.h"
+#include "world/players.h"
+#include "world/team_manage.h"
+#include "world/w_hum_manage.h"
 
 namespace {
 

@@ -25,11 +25,15 @@
 #include "tests/core/dispatch_fixture.h"
 #include "tools/body_builder.h"
 #include "world/events.h"
-#include "world/humans.h"
+#include "world/hum_manage.h"
+#include "world/human.h"
 #include "world/map.h"
 #include "world/map_frame.h"
 #include "world/player.h"
+#include "world/players.h"
 #include "world/sky.h"
+#include "world/w_hum_manage.h"
+#include "world/world_player.h"
 
 namespace {
 constexpr int32_t OwnId = 5000;

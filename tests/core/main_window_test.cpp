@@ -25,9 +25,11 @@
 #include "tools/wav_writer.h"
 #include "ui/talk_msg_form.h"
 #include "ui/ui_handler.h"
-#include "world/humans.h"
+#include "world/hum_manage.h"
 #include "world/map.h"
 #include "world/player.h"
+#include "world/players.h"
+#include "world/world_player.h"
 
 namespace {
 TEST_F(MainWindowTest, CreationMakesTheWindowAndWhatItKeeps) {

@@ -11,6 +11,7 @@
 #include "core/new_character.h"
 #include "tests/core/wire_fixture.h"
 #include "tools/program_folder.h"
+#include "world/human.h"
 #include "world/player.h"
 
 namespace {

@@ -138,12 +138,19 @@
 #include "ui/task_view.h"
 #include "world/effects.h"
 #include "world/events.h"
-#include "world/humans.h"
+#include "world/fnpc_manage.h"
+#include "world/hum_manage.h"
+#include "world/human.h"
 #include "world/map.h"
 #include "world/map_frame.h"
+#include "world/npc_table.h"
 #include "world/player.h"
+#include "world/players.h"
 #include "world/sky.h"
-#include "world/tables.h"
+#include "world/talk_table.h"
+#include "world/team_manage.h"
+#include "world/w_hum_manage.h"
+#include "world/world_player.h"
 
 inline void MakeEveryOwner() {
   Application = new TApplication;

@@ -1,21 +1,10 @@
-#include "world/humans.h"
+#include "world/team_manage.h"
 
 #include <algorithm>
 
 #include "world/player.h"
 
-THumManage* HumManage = nullptr;
-TWHumManage* WHumManage = nullptr;
 THx_TeamManage* TeamManage = nullptr;
-TFNpcManage* FNpcManage = nullptr;
-
-void MoveAllHumans() {}
-
-TWorldPlayer* TWHumManage::GetById(int32_t id) const {
-  for (size_t i = 1; i < WorldPlayers.size(); ++i)
-    if (WorldPlayers[i] && WorldPlayers[i]->Id == id) return WorldPlayers[i];
-  return nullptr;
-}
 
 void THx_TeamManage::RemoveMember(int32_t id) {
   if (!Player) return;

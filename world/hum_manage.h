@@ -1,15 +1,11 @@
 #pragma once
-// THumManage: the characters on the current map (global HumManage), and
-// TWHumManage, the world-player cache (global WHumManage); both made by the
-// start-up loader. Until characters are kept, there are none to move, draw
-// or label.
+// THumManage: the characters on the current map (global HumManage), made by
+// the start-up loader. Until characters are kept, there are none to move,
+// draw or label.
 #include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
 
-class TWorldPlayer;
-class THuman;
 class TPlayers;
 
 class THumManage {
@@ -132,80 +128,7 @@ class THumManage {
   TPlayers* SlotFor(int32_t id);
 };
 
-class TWHumManage {
- public:
-  // The cached world player of an id, or null when the cache holds none.
-  TWorldPlayer* GetById(int32_t id) const;
-  // The entry 1..2100 holding the id, 0 when absent.
-  int32_t IndexOfId(int32_t id) const;
-  // The entry's world player, made when the entry is empty; null outside
-  // 0..2100. Entry 0 is the local player's own, made with the main window.
-  static TWorldPlayer* MakeEntry(int32_t index);
-  // Frees the id's entry and empties it.
-  void RemoveEntry(int32_t id);
-  // Frees every entry, the local player's entry 0 too, when the main window goes.
-  static void FreeCache();
-  // Creates or updates the id's entry from an enter message (code 3 or 4)
-  // of another character; nothing when the cache is full.
-  void StoreEnterMessage(const std::string& data);
-  // Copies the cached fields of the id into the character and marks it present.
-  void FillHuman(int32_t id, THuman* human) const;
-  void SetEntryMap(int32_t id, uint16_t mapNo);
-  // A name as shown: on a temporary cross-server "-" and the character's home
-  // server number are appended; never more than 16 characters.
-  static std::string ShownName(const std::string& name, uint8_t homeServerNo);
-  // Server messages, each handed the whole body; none changes anything yet.
-  void RevEntryDetails(const std::string&) {}
-  void RevEntryValue(const std::string&) {}
-  void RevMemberLook(const std::string&) {}
-  void RevMemberState(const std::string&) {}
-  void RevPlayerTag(const std::string&) {}
-  void RevPlayerTagLevel(const std::string&) {}
-  void RevArenaNone(const std::string&) {}
-  void ShowArenaRanks(const std::string&) {}
-  void RevPlayerTagKind(const std::string&) {}
-  void RevFlowerNotice(const std::string&) {}
-};
-// The party (THx_TeamManage) and the followers (TFNpcManage), made by the
-// start-up loader.
-class THx_TeamManage {
- public:
-  // The player the party manager asked to join, answered by message 13/3.
-  int32_t AskingId = 0;
-  // A member left: the local player's party fields lose it; the local player's
-  // own id takes the player out of its party.
-  void RemoveMember(int32_t id);
-  // Server messages, each handed the whole body; none changes anything yet.
-  void RevMemberJoined(const std::string&) {}
-  void RevTeamList(const std::string&) {}
-  void RevMemberInfo(const std::string&) {}
-  void RevMemberState(const std::string&) {}
-  void RevMemberUpdate(const std::string&) {}
-  void RevRefusal(const std::string&) {}
-  void RevFollowerState(const std::string&) {}
-  void RevTeamNotice(const std::string&) {}
-};
-class TFNpcManage {
- public:
-  // Server messages, each handed the whole body; none changes anything yet.
-  void RevFollowerJoin(const std::string&) {}
-  void RevFollowerFlag(const std::string&) {}
-  void RevFollowerAdded(const std::string&) {}
-  void RevFollowerLost(const std::string&) {}
-  void RevFollowerList(const std::string&) {}
-  void RevFollowerValues(const std::string&) {}
-  void RevFollowerRemoved(const std::string&) {}
-  void RevFollowerName(const std::string&) {}
-  void RevInitFNpc(const std::string&) {}
-  void RevFollowerByte(const std::string&) {}
-  void RevFollowerStats2(const std::string&) {}
-  void RevFollowerStats(const std::string&) {}
-};
-
 extern THumManage* HumManage;
-extern TWHumManage* WHumManage;
-extern THx_TeamManage* TeamManage;
-extern TFNpcManage* FNpcManage;
 
 // Moves every character one frame along its way.
 void MoveAllHumans();

@@ -1,0 +1,3 @@
+#include "world/fnpc_manage.h"
+
+TFNpcManage* FNpcManage = nullptr;

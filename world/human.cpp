@@ -1,0 +1,3 @@
+#include "world/human.h"
+
+THuman* InfoHuman = nullptr;

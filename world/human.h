@@ -1,0 +1,109 @@
+#pragma once
+// THuman: a character of the world, the fields every kind of character
+// shares; the information window shows one (InfoHuman).
+#include <array>
+#include <cstdint>
+#include <string>
+
+// One worn item: its id, its kind (the equipment slot) and its picture.
+struct TEquipSlot {
+  uint16_t ItemId = 0;
+  uint8_t Kind = 0;
+  int32_t PictureIndex = 0;
+};
+
+// A party member other than the leader: its id and its table slot.
+struct TTeamMember {
+  int32_t Id = 0;
+  int32_t Index = 0;
+};
+
+class THuman {
+ public:
+  THuman() = default;
+  virtual ~THuman() = default;
+  THuman(const THuman&) = delete;
+  THuman& operator=(const THuman&) = delete;
+
+  int32_t Id = 0;  // character id
+  std::string Name;
+  int32_t X = 0;  // map position, pixels
+  int32_t Y = 0;
+  int32_t ScreenX = 0;  // position on the screen: map position minus the view
+  int32_t ScreenY = 0;
+  // Height of the current figure; names and marks are placed above it.
+  uint16_t FigureHeight = 90;
+  uint16_t HP = 0;
+  uint16_t SP = 0;
+  uint16_t MaxHP = 0;
+  uint16_t MaxSP = 0;
+  // The party: 0 in no party, 1 party leader, 2 party member; the leader's id (own id on
+  // the leader, 0 in no party); the members other than the leader, entries 1..MemberCount.
+  uint8_t TeamState = 0;
+  int32_t LeaderId = 0;
+  std::array<TTeamMember, 5> Members{};
+  uint8_t MemberCount = 0;
+  uint8_t FollowerNumber = 0;  // a follower's number, used as its wearer
+  uint8_t BodyKind = 0;        // 0..2
+  uint8_t HeadNo = 0;
+  uint16_t ModelNo = 0;
+  int32_t Action = 0;  // the animation action being played
+  // Changes the animation action, carrying the frame over.
+  virtual void SetAction(int32_t action) { Action = action; }
+  bool Present = false;  // on the map and drawn
+  uint8_t Look1 = 0;
+  uint8_t Look2 = 0;
+  // Five groups of nine decimal digits (THumManage::SeparatePatt).
+  std::array<uint8_t, 45> Appearance{};
+  std::array<TEquipSlot, 7> Equip{};
+  uint8_t LuckState1 = 0;  // the bad-luck state
+  uint8_t LuckState2 = 0;
+  uint16_t ArenaWins = 0;
+  uint8_t ArenaRank = 0;
+  uint8_t ChallengeWins = 0;
+  uint8_t CartKind = 0;
+  uint8_t CartByte = 0;
+  int32_t TargetX = 0;  // walk target, map pixels
+  int32_t TargetY = 0;
+  int32_t WalkOffsetX = 0;
+  int32_t WalkOffsetY = 0;
+  uint8_t Pose = 0;
+  int32_t CellX = 0;
+  int32_t CellY = 0;
+  bool Walking = false;
+  uint8_t OneShotAction = 0;  // set by an action played once
+  // The numbered statistics and their second values, by code.
+  std::array<int32_t, 256> Stats{};
+  std::array<int32_t, 256> StatSeconds{};
+  void SetPosition(int32_t x, int32_t y) {
+    X = x;
+    Y = y;
+    TargetX = x;
+    TargetY = y;
+  }
+  void SetWalkTarget(int32_t x, int32_t y) {
+    TargetX = x;
+    TargetY = y;
+  }
+  void StartWalk() { Walking = true; }
+  // Steps and poses come with the animation sets.
+  void UpdateWalkStep() {}
+  void EndAction() { OneShotAction = 0; }
+  // The cart that follows the character is not drawn yet.
+  void SetCart(uint8_t kind, uint8_t byte) {
+    CartKind = kind;
+    CartByte = byte;
+  }
+  // No followers are placed until they are kept on the map.
+  void PlaceFollowers(int32_t, int32_t) {}
+  // The map modes and speeds by map number come with the map table; until
+  // then the mode stays as it is.
+  void SetMapMode() {}
+  void SetStat(uint8_t code, int32_t amount, int32_t second) {
+    Stats[code] = amount;
+    StatSeconds[code] = second;
+  }
+};
+
+// The character whose details the information window shows.
+extern THuman* InfoHuman;

@@ -1,0 +1,3 @@
+#include "world/npc_table.h"
+
+TFNpc* FNpc = nullptr;

@@ -1,0 +1,3 @@
+#include "world/players.h"
+
+TSlotTable<TPlayers, 801, THumManage> Players;

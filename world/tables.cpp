@@ -1,4 +1,0 @@
-#include "world/tables.h"
-
-TFTalk* FTalk = nullptr;
-TFNpc* FNpc = nullptr;

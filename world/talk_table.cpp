@@ -1,0 +1,3 @@
+#include "world/talk_table.h"
+
+TFTalk* FTalk = nullptr;

@@ -1,0 +1,24 @@
+#pragma once
+// The party (THx_TeamManage, global TeamManage), made by the start-up loader.
+#include <cstdint>
+#include <string>
+
+class THx_TeamManage {
+ public:
+  // The player the party manager asked to join, answered by message 13/3.
+  int32_t AskingId = 0;
+  // A member left: the local player's party fields lose it; the local player's
+  // own id takes the player out of its party.
+  void RemoveMember(int32_t id);
+  // Server messages, each handed the whole body; none changes anything yet.
+  void RevMemberJoined(const std::string&) {}
+  void RevTeamList(const std::string&) {}
+  void RevMemberInfo(const std::string&) {}
+  void RevMemberState(const std::string&) {}
+  void RevMemberUpdate(const std::string&) {}
+  void RevRefusal(const std::string&) {}
+  void RevFollowerState(const std::string&) {}
+  void RevTeamNotice(const std::string&) {}
+};
+
+extern THx_TeamManage* TeamManage;

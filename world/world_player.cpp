@@ -1,0 +1,3 @@
+#include "world/world_player.h"
+
+TSlotTable<TWorldPlayer, 2101, TWHumManage> WorldPlayers;
