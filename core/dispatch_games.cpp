@@ -28,13 +28,12 @@
 #include "items/life_manage.h"
 #include "platform/codepage.h"
 #include "ui/talk_msg_form.h"
-#include "world/effects.h"
-#include "world/events.h"
+#include "world/effect_manage.h"
+#include "world/event_manage.h"
 #include "world/fnpc_manage.h"
 #include "world/hum_manage.h"
 #include "world/map_frame.h"
 #include "world/player.h"
-#include "world/sky.h"
 
 namespace {
 void Message(const std::string& text, uint32_t ms) {

@@ -24,12 +24,12 @@
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "ui/talk_msg_form.h"
-#include "world/effects.h"
-#include "world/events.h"
+#include "world/effect_manage.h"
+#include "world/event_manage.h"
 #include "world/hum_manage.h"
 #include "world/map_frame.h"
 #include "world/player.h"
-#include "world/sky.h"
+#include "world/sky_fight.h"
 #include "world/w_hum_manage.h"
 
 namespace {

@@ -24,14 +24,15 @@
 #include "ui/drag_item.h"
 #include "ui/task_view.h"
 #include "ui/ui_handler.h"
-#include "world/effects.h"
-#include "world/events.h"
+#include "world/cloud_manage.h"
+#include "world/effect_manage.h"
+#include "world/event_manage.h"
 #include "world/hum_manage.h"
 #include "world/map.h"
 #include "world/map_frame.h"
 #include "world/movie.h"
 #include "world/player.h"
-#include "world/sky.h"
+#include "world/sky_fight.h"
 
 uint16_t* StillBuf = nullptr;
 uint16_t* FrozenBuf = nullptr;

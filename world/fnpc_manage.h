@@ -2,6 +2,7 @@
 // The followers (TFNpcManage, global FNpcManage), made by the start-up loader.
 #include <string>
 
+// Not built yet: the followers: none is kept, and the server messages change nothing.
 class TFNpcManage {
  public:
   // Server messages, each handed the whole body; none changes anything yet.

@@ -35,7 +35,7 @@ class THumManage {
   void ClearPlayers();
   // Frees every entry, the local player's slot 0 too, when the main window goes.
   static void FreePlayerTable();
-  // No map objects are kept yet.
+  // Not built yet: the map objects; none is kept.
   void ClearObjectHumans() {}
   void ClearObjectList() {}
   // While false the characters are not drawn and map clicks are ignored.
@@ -52,7 +52,8 @@ class THumManage {
   // the main window's memo.
   static void SeparatePatt(std::array<uint8_t, 45>& digits, int32_t value, int32_t group,
                            uint8_t part);
-  // Server messages, each handed the whole body; none changes anything yet.
+  // Not built yet: what these server messages change; each is handed the whole body and changes
+  // nothing.
   void RevHumanLook(const std::string&) {}
   void RevCreateHuman(const std::string&) {}
   void RevHumanName(const std::string&) {}
@@ -109,6 +110,8 @@ class THumManage {
     VanishFxX = x;
     VanishFxY = y;
   }
+  // Not built yet: hovering and clicking map objects, the NPC list, and drawing the characters,
+  // their labels and marks and the counts; nothing is kept or drawn.
   void SetHoverObject(int32_t) {}
   void SetClickObject(int32_t) {}
   void ClearNpcs() {}
@@ -130,5 +133,5 @@ class THumManage {
 
 extern THumManage* HumManage;
 
-// Moves every character one frame along its way.
+// Not built yet: moving every character one frame along its way; none is kept to move.
 void MoveAllHumans();

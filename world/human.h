@@ -86,18 +86,18 @@ class THuman {
     TargetY = y;
   }
   void StartWalk() { Walking = true; }
-  // Steps and poses come with the animation sets.
+  // Not built yet: the steps and poses, which come with the animation sets.
   void UpdateWalkStep() {}
   void EndAction() { OneShotAction = 0; }
-  // The cart that follows the character is not drawn yet.
+  // Not built yet: the cart that follows the character is not drawn; its kind and byte are kept.
   void SetCart(uint8_t kind, uint8_t byte) {
     CartKind = kind;
     CartByte = byte;
   }
-  // No followers are placed until they are kept on the map.
+  // Not built yet: placing the followers; none is placed until they are kept on the map.
   void PlaceFollowers(int32_t, int32_t) {}
-  // The map modes and speeds by map number come with the map table; until
-  // then the mode stays as it is.
+  // Not built yet: the map modes and speeds by map number, which come with the map table; the mode
+  // stays as it is.
   void SetMapMode() {}
   void SetStat(uint8_t code, int32_t amount, int32_t second) {
     Stats[code] = amount;

@@ -8,6 +8,7 @@
 
 class TDXDraw;
 
+// Not built yet: reading and drawing maps: no map is loaded, nothing is drawn and the view stays.
 class TMap {
  public:
   TMap(TDXDraw* dxDraw, std::string appPath) : DXDraw(dxDraw), AppPath(std::move(appPath)) {}

@@ -7,6 +7,8 @@
 
 class TMap;
 
+// Not built yet: the mini-map and the frame's layouts: nothing is drawn, and the server message
+// changes nothing; it keeps the map it is given.
 class Tpx_MapFrame : public TPx_Form {
  public:
   void DrawSmallMap() {}

@@ -3,5 +3,5 @@
 // rules are built no music is chosen.
 #include <cstdint>
 
-// Chooses the map's track and plays it.
+// Not built yet: choosing the map's track and playing it; no music is chosen.
 inline void ChooseMapMusic() {}

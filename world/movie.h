@@ -7,6 +7,8 @@
 
 class TDXDraw;
 
+// Not built yet: reading and playing scene files: nothing is drawn, and every scene ends at its
+// first update.
 class TMovie {
  public:
   explicit TMovie(TDXDraw* owner) : Owner(owner) {}

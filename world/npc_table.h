@@ -3,6 +3,7 @@
 // table is empty.
 #include <string>
 
+// Not built yet: reading the table and looking up its records; it stays empty.
 class TFNpc {
  public:
   void LoadFromFile(const std::string&) {}

@@ -15,7 +15,8 @@ struct TBagSlot {
 
 class TPlayer : public THuman {
  public:
-  // Server messages, each handed the whole body; none changes anything yet.
+  // Not built yet: what these server messages change; each is handed the whole body and changes
+  // nothing.
   void RevFullState(const std::string&) {}
   void RevShipSlots(const std::string&) {}
   void RevShipValue(const std::string&) {}
@@ -45,11 +46,15 @@ class TPlayer : public THuman {
   // While the player plays an action facing a point.
   bool PlayingAction = false;
   void RevPlayAction(const std::string&) { PlayingAction = true; }
+  // Not built yet: what these server messages change; each is handed the whole body and changes
+  // nothing.
   void RevPlayAction2(const std::string&) {}
   void RevPlayAction3(const std::string&) {}
-  // Ending an action is reported to the server; neither is built yet.
+  // Not built yet: reporting the end of an action to the server.
   void EndPlayAction() { PlayingAction = false; }
   void EndPlayAction2() {}
+  // Not built yet: what these server messages change; each is handed the whole body and changes
+  // nothing.
   void RevCourier(const std::string&) {}
   void RevFlowerCourier(const std::string&) {}
   void RevWeddingNotice(const std::string&) {}
@@ -64,10 +69,13 @@ class TPlayer : public THuman {
   int32_t ProposerId = 0;
   // One byte per organisation-resource kind, non-zero while the player carries it.
   std::array<uint8_t, 3> OrgResources{};
-  // Frees the resource lights around the player and those of the shared table; none is kept yet.
+  // Not built yet: freeing the resource lights around the player and those of the shared table;
+  // none is kept.
   void ClearOrgResourceLights() {}
   uint8_t DragonBoatState = 0;  // set by the race's server
   uint8_t ChildState = 0;       // the second-generation warrior: 2 died, 3 its third state
+  // Not built yet: what these server messages change; each is handed the whole body and changes
+  // nothing.
   void RevChildResult(const std::string&) {}
   void RevChildGain(const std::string&) {}
   void RevChildDied(const std::string&) {}
@@ -85,8 +93,7 @@ class TPlayer : public THuman {
   void RevItemBankPages(const std::string&) {}
   void ShowLuckEnded(const std::string&) {}
   void ShowFlowerResult(const std::string&) {}
-  // The server's check: its answer and the request that carries it (25/41)
-  // are not built yet.
+  // Not built yet: the server's check: its answer and the request that carries it (25/41).
   void AnswerCheck() {}
   // Task items 1..200 (id 0: a free entry); each operation returns the
   // entry's slot, 0 when nothing changed.
@@ -168,7 +175,7 @@ class TPlayer : public THuman {
   // The big countdown: seconds left, and the tick of its last step (0: none).
   uint8_t CountdownSeconds = 0;
   uint32_t CountdownTick = 0;
-  // Rebuilds the follower menu; nothing is drawn yet.
+  // Not built yet: rebuilding the follower menu; nothing is drawn.
   void RefreshFollowerMenu() {}
   // Followers 1..4 (0 unused); null where none is kept.
   std::array<THuman*, 5> Followers{};
@@ -188,7 +195,7 @@ class TPlayer : public THuman {
   // Unless already stopped, stops the walk where the player stands and
   // reports it with request 6/2.
   void StopByServer(uint8_t flag);
-  // No side lights are kept yet.
+  // Not built yet: the side lights and the refresh after an entry; none is kept.
   void ClearSideLights() {}
   void RefreshAfterEntry() {}
 };

@@ -10,7 +10,8 @@ class THx_TeamManage {
   // A member left: the local player's party fields lose it; the local player's
   // own id takes the player out of its party.
   void RemoveMember(int32_t id);
-  // Server messages, each handed the whole body; none changes anything yet.
+  // Not built yet: what these server messages change; each is handed the whole body and changes
+  // nothing.
   void RevMemberJoined(const std::string&) {}
   void RevTeamList(const std::string&) {}
   void RevMemberInfo(const std::string&) {}

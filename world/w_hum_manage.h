@@ -29,7 +29,8 @@ class TWHumManage {
   // A name as shown: on a temporary cross-server "-" and the character's home
   // server number are appended; never more than 16 characters.
   static std::string ShownName(const std::string& name, uint8_t homeServerNo);
-  // Server messages, each handed the whole body; none changes anything yet.
+  // Not built yet: what these server messages change; each is handed the whole body and changes
+  // nothing.
   void RevEntryDetails(const std::string&) {}
   void RevEntryValue(const std::string&) {}
   void RevMemberLook(const std::string&) {}

@@ -20,7 +20,7 @@
 #include "tests/core/dispatch_fixture.h"
 #include "tools/body_builder.h"
 #include "ui/talk_msg_form.h"
-#include "world/events.h"
+#include "world/event_manage.h"
 #include "world/hum_manage.h"
 #include "world/map_npc.h"
 #include "world/player.h"

@@ -51,8 +51,8 @@
 #include "tools/program_folder.h"
 #include "tools/wav_writer.h"
 #include "ui/talk_msg_form.h"
-#include "world/effects.h"
-#include "world/events.h"
+#include "world/effect_manage.h"
+#include "world/event_manage.h"
 
 namespace {
 class DispatchServices : public DispatcherTest {

@@ -1,3 +1,3 @@
-#include "world/effects.h"
+#include "world/effect_manage.h"
 
 TYm_EffectManage* EffectManage = nullptr;

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+// Not built yet: the weather and festive effects: none runs or is drawn, and the server messages
+// change nothing; it keeps the scene whose weather is in force.
 class TYm_EffectManage {
  public:
   void DrawBack(int32_t) {}

@@ -17,8 +17,9 @@ struct TEventResult {
   uint16_t Value13 = 0;
 };
 
-// TEventManage: the event engine of the maps (global EventManage). Until
-// events are read there is no scene, and nothing is pending or drawn.
+// TEventManage: the event engine of the maps (global EventManage).
+// Not built yet: reading and running the events: there is no scene, and nothing is pending or
+// drawn; it keeps the flags, the result and the pending entry that the server's replies set.
 class TEventManage {
  public:
   // Server messages, each handed the whole body; none changes anything yet.

@@ -1,3 +1,3 @@
-#include "world/events.h"
+#include "world/event_manage.h"
 
 TEventManage* EventManage = nullptr;

@@ -1,0 +1,3 @@
+#include "world/cloud_manage.h"
+
+TPx_CloudManage* CloudManage = nullptr;

@@ -1,0 +1,3 @@
+#include "world/sky_fight.h"
+
+TTq_SkyFight* SkyFight = nullptr;
