@@ -114,6 +114,11 @@ bool RegionMatchesOutput(const TIjlProperties* p) {
          (p->OutputColour == ijlBgr || p->OutputColour == ijlRgb565);
 }
 
+// The decoder's error jump returns from this function at once, so no local
+// is read after it: the optimiser's warning about locals a longjmp might
+// clobber does not apply here.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wclobbered"
 int32_t ReadRegion(TIjlProperties* p) {
   if (!RegionMatchesOutput(p)) return ijlErrBadRegion;
   const TRect region = p->Region;
@@ -182,6 +187,7 @@ int32_t ReadRegion(TIjlProperties* p) {
   jpeg_destroy_decompress(&info);
   return result;
 }
+#pragma GCC diagnostic pop
 
 }  // namespace
 
