@@ -5,6 +5,9 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
+# Paths below the checkout count as relative, so that every clone of the tree
+# shares the compiler cache.
+export CCACHE_BASEDIR="$root"
 
 timings=()
 summary() {
