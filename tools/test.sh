@@ -5,9 +5,10 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
-# Paths below the checkout count as relative, so that every clone of the tree
-# shares the compiler cache.
-export CCACHE_BASEDIR="$root"
+# Paths below the checkout count as relative, and the build folder's own path
+# is left out of the key, so that every clone of the tree can share the
+# compiler cache.
+export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
 
 timings=()
 summary() {
