@@ -46,9 +46,9 @@ class THumManage {
   uint16_t SceneNo = 0;
   // Spreads the decimal digits of a look number over a dye group 1..5 of
   // digits, most significant first: value splits into the three-digit
-  // numbers A, B and C, each written as three entries. The part 255 writes all
-  // three; another part writes only the numbers it selects. Other groups
-  // change nothing. A failure leaves digits as they were and adds a line to
+  // numbers A, B and C, each written as three entries. A last argument of
+  // 255 writes all three; any other value writes only the numbers it
+  // selects. Other groups change nothing. A failure leaves digits as they were and adds a line to
   // the main window's memo.
   static void SeparatePatt(std::array<uint8_t, 45>& digits, int32_t value, int32_t group,
                            uint8_t part);
