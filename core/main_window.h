@@ -175,5 +175,7 @@ constexpr int GridColumns = 20;
 constexpr int GridRows = 15;
 constexpr int GridTileSize = 40;
 extern std::array<std::array<uint16_t*, GridRows>, GridColumns> GridBuf;
+// Pixels per step of each tile while the tiles fall or drop in.
+extern std::array<std::array<int32_t, GridRows>, GridColumns> TileSpeed;
 // timeGetTime at the start of every drawn tick.
 extern uint32_t FrameTime;

@@ -178,6 +178,9 @@ TEST_F(FrameLoopTest, TransitionBeforeTheWorldStepsAndEnds) {
   bool done = false;
   Form1->StartTransition(2);
   Form1->OnTransitionDone = [&] { done = true; };
+  for (int i = 0; i < 14; ++i) Form1->DXTimer1Timer();
+  EXPECT_FALSE(done);
+  EXPECT_EQ(Form1->TransKind, 2);
   Form1->DXTimer1Timer();
   EXPECT_TRUE(done);
   EXPECT_EQ(Form1->TransKind, 0);
