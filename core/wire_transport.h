@@ -56,6 +56,14 @@ class TFCtrl : public TObject {
   static void YieldSlice();
   bool KeepAliveDue();
   void KeepAlive();
+
+  // What a player types where others see it: true when the text may be used.
+  // A name the player chooses, against the built-in name lists.
+  static bool IsNameAllowed(const std::string& text);
+  // A chat line before it is sent, against the built-in chat words.
+  static bool IsTextAllowed(const std::string& text);
+  // A received line before it is shown, against the forbidden-word table.
+  static bool IsNotTaboo(const std::string& text);
 };
 
 extern TFCtrl* FCtrl;
