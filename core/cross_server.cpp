@@ -7,6 +7,7 @@
 #include "core/dispatch_cases.h"
 #include "core/main_window.h"
 #include "core/protocol.h"
+#include "core/select_server.h"
 #include "core/settings.h"
 #include "core/status_connection.h"
 #include "core/wire_transport.h"
@@ -52,10 +53,7 @@ bool ReconnectTo(uint8_t target) {
   socket.Port = ClientSettings.GamePort;
   StatusPending.clear();
   if (address.empty()) return false;
-  socket.Address = address;
-  socket.Open();
-  ConnectionOpen = 1;
-  if (FConnect) FConnect->Send(0, 0);
+  ConnectGameServer(address);
   return true;
 }
 }  // namespace

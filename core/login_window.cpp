@@ -4,8 +4,13 @@
 #include <cstdint>
 
 #include "core/input_device.h"
+#include "core/main_window.h"
+#include "core/min_keyboard.h"
 #include "core/protocol.h"
+#include "core/select_server.h"
+#include "media/picture_store.h"
 #include "platform/codepage.h"
+#include "ui/button.h"
 #include "ui/talk_msg_form.h"
 
 TPx_IDPassored* Px_IDPassored = nullptr;
@@ -23,6 +28,31 @@ const char* AccountPrefix(int64_t n) {
   if (n < 1030001) return "QX";
   if (n <= 1130001) return "QW";
   return "QX";
+}
+
+TPx_IDPassored::TPx_IDPassored() {
+  Name = "IDPassored";
+  Setup("panel15", 276, 177, 250, 140, true, 0, 0, 50, 50);
+  SetMargins(12, 12, 12, 12);
+  LabelPicture = PicDB ? PicDB->GetIndex("icon_id_Password") : -1;
+
+  LoginButton = new TPx_FixedButton(this);
+  LoginButton->Setup("btn_logIn", 40, 100, 70, 25, true, 0, 0, 70, 25);
+  LoginButton->OnLeftUp = [this] { LoginClick(); };
+  CancelButton = new TPx_FixedButton(this);
+  CancelButton->Setup("btn_cancel", 140, 100, 70, 25, true, 0, 0, 70, 25);
+  CancelButton->OnLeftUp = [this] { CancelClick(); };
+
+  // The editors are members: each takes itself out of the window's children
+  // when it goes, before the window's own release frees the rest.
+  AccountEditor.Setup("editorBG", 80, 24, 150, 22, true, 0, 0, 50, 20);
+  AccountEditor.Name = "account";
+  AccountEditor.TextColor = 65535;
+  AddChild(&AccountEditor);
+  PasswordEditor.Setup("editorBG", 80, 64, 150, 22, true, 0, 0, 50, 20);
+  PasswordEditor.Name = "password";
+  PasswordEditor.TextColor = 65535;
+  AddChild(&PasswordEditor);
 }
 
 void TPx_IDPassored::Show() {
@@ -58,6 +88,35 @@ bool TPx_IDPassored::AccountAccepted() {
   return accepted;
 }
 
+void TPx_IDPassored::Draw() {
+  TPx_Form::Draw();
+  if (LabelPicture != -1 && PicDB) PicDB->Draw(LabelPicture, Left + 26, Top + 22, true);
+}
+
+void TPx_IDPassored::Frame(TPx_HInputDevice* Device) {
+  TPx_Form::Frame(Device);
+  if (!Visible || !Device || !Px_MinKeyboard) return;
+  if (Device->FFocusedObject == &PasswordEditor && !Px_MinKeyboard->Visible)
+    Px_MinKeyboard->Show();
+  else if (Device->FFocusedObject == &AccountEditor && Px_MinKeyboard->Visible)
+    Px_MinKeyboard->Hide();
+}
+
+void TPx_IDPassored::AccountEnter() {
+  if (AccountAccepted() && Px_HInputDevice) Px_HInputDevice->SetFocus(&PasswordEditor);
+}
+
+void TPx_IDPassored::PasswordEnter() {
+  LoginButton->Click();
+}
+
+void TPx_IDPassored::CancelClick() {
+  Hide();
+  if (Form1) Form1->ClientSocket1->Close();
+  if (Px_SelectServer) Px_SelectServer->Show();
+  PasswordEditor.Clear();
+}
+
 void TPx_IDPassored::LoginClick() {
   if (!AccountAccepted()) return;
   if (PasswordEditor.Text.empty()) {
@@ -66,5 +125,6 @@ void TPx_IDPassored::LoginClick() {
   }
   if (FConnect) FConnect->Send(1, 0);
   Hide();
+  if (Px_MinKeyboard) Px_MinKeyboard->Hide();
   PasswordEditor.Clear();
 }

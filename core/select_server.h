@@ -1,21 +1,81 @@
 #pragma once
-// TPx_SelectServer: the server choice window (made by the start-up loader).
-// It keeps the load that the server-status service reported per server
-// line (1..200), shown as a signal beside the line.
-#include <array>
-#include <cstddef>
+// TPx_SelectServer: the server choice window, the first in-game window. It
+// lists the game servers of SERVER.INI with a signal picture per line for
+// the load the server-status service reported; a click on a line connects
+// the game socket to that server and greets it. The first visible line is
+// kept across runs in user\save.dat (key TopLine).
 #include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
 
 #include "ui/form.h"
 
-// Not built yet: the window's own controls, drawing and requests with its server lines; it keeps
-// the loads.
+class TPx_FixedButton;
+
+// One line of SERVER.INI as the server list reads it: the display text
+// (everything before the first "*"), the address (up to the next "*"), and
+// the number before the first "." when the line has one.
+struct TServerLine {
+  std::string Text;
+  std::string Address;
+  bool HasNumber = false;
+  int32_t Number = 0;
+};
+TServerLine ParseServerLine(const std::string& line);
+
+// Points the game socket at a numeric IPv4 address on the game port, opens
+// the way for requests and sends the greeting.
+void ConnectGameServer(const std::string& address);
+
 class TPx_SelectServer : public TPx_Form {
  public:
-  std::array<uint8_t, 201> Loads{};
-  void SetLoad(int32_t index, uint8_t load) {
-    if (index >= 1 && index <= 200) Loads[size_t(index)] = load;
-  }
+  static constexpr int32_t VisibleLines = 10;
+  static constexpr int32_t LineHeight = 20;
+
+  TPx_SelectServer();
+
+  // The list's display texts and the parallel addresses, in file order.
+  std::vector<std::string> ServerList;
+  std::vector<std::string> AddressList;
+  // The list's first visible line (the server list's own position).
+  int32_t ListTop = 0;
+  TPx_panel* InnerPanel = nullptr;
+  TPx_Component* ListArea = nullptr;
+  TPx_FixedButton* QuitButton = nullptr;
+  int32_t SignalPicture = -1;
+  int32_t TitlePic = -1;
+  // The first visible line to restore, saved in user\save.dat.
+  int32_t TopLine = 0;
+
+  void Show() override;
+  void Hide() override;
+  void Draw() override;
+  void Frame(TPx_HInputDevice* Device) override;
+
+  // index counts the listed servers from 1; a load above 3 shows as 0, and
+  // an index outside the list is ignored. Safe from the main thread while
+  // the loading thread's first Show fills the list.
+  void SetLoad(int32_t index, uint8_t value);
+  // The load of listed server index (from 1); 0 outside the list.
+  uint8_t Load(int32_t index) const;
+  int32_t LoadCount() const;
+
+  // index counts the listed servers from 0.
+  void ChooseServer(int32_t index);
+  void LoadTopLine();
+  void SaveTopLine() const;
+  // Scrolls the list so that line is first, within the list's range.
+  void SetListTop(int32_t line);
+
+ private:
+  void ReadServerList();
+  void DrawLines() const;
+  void DrawSignals(const TPx_HInputDevice* Device) const;
+  void ClickList();
+
+  mutable std::mutex loadsLock_;
+  std::vector<uint8_t> loads_;
 };
 
 extern TPx_SelectServer* Px_SelectServer;

@@ -13,8 +13,11 @@ class Tgw_OnLineTip : public TPx_Form {
     HelpKind = helpKind;
     Show();
   }
+  // Opens a page of the help, after Show.
+  void ShowPage(int32_t page) { Page = page; }
   TPx_GrBasic* BackTo = nullptr;
   uint8_t HelpKind = 0;
+  int32_t Page = 0;
 };
 
 extern Tgw_OnLineTip* gw_OnLineTipForm;

@@ -23,6 +23,7 @@
 #include "social/organ_manage.h"
 #include "social/read_mail_form.h"
 #include "tests/core/dispatch_fixture.h"
+#include "tests/core/server_list_fixture.h"
 #include "tests/core/temp_folder.h"
 #include "tools/body_builder.h"
 #include "ui/online_tip.h"
@@ -442,17 +443,19 @@ TEST_F(AccountReplies, ReferralResultsAreChatLinesOfThePlayer) {
 }
 
 TEST_F(AccountReplies, ServerStatesGoToTheServerListPairByPair) {
-  Px_SelectServer->Loads[3] = 1;
+  ListServers(8);
+  Px_SelectServer->SetLoad(3, 1);
   Receive(TBodyBuilder(54).U8(1).U8(2).U8(7).U8(5).U8(0).U8(3).U8(3));
-  EXPECT_EQ(Px_SelectServer->Loads[1], 2);
-  EXPECT_EQ(Px_SelectServer->Loads[7], 0) << "a state above 3 is stored as 0";
-  EXPECT_EQ(Px_SelectServer->Loads[0], 0) << "index 0 is skipped";
-  EXPECT_EQ(Px_SelectServer->Loads[3], 0) << "the last pair lacks its state";
+  EXPECT_EQ(Px_SelectServer->Load(1), 2);
+  EXPECT_EQ(Px_SelectServer->Load(7), 0) << "a state above 3 is stored as 0";
+  EXPECT_EQ(Px_SelectServer->Load(0), 0) << "index 0 is skipped";
+  EXPECT_EQ(Px_SelectServer->Load(3), 0) << "the last pair lacks its state";
 }
 
 TEST_F(AccountReplies, ServerStatesPastTheListAreIgnored) {
+  ListServers(200);
   Receive(TBodyBuilder(54).U8(250).U8(2).U8(200).U8(3));
-  EXPECT_EQ(Px_SelectServer->Loads[200], 3);
+  EXPECT_EQ(Px_SelectServer->Load(200), 3);
   EXPECT_THROW(Receive(TBodyBuilder(54)), EReaderError);
 }
 

@@ -20,6 +20,7 @@
 #include "platform/codepage.h"
 #include "spriteblit/spriteblit.h"
 #include "tests/core/main_window_fixture.h"
+#include "tests/core/server_list_fixture.h"
 #include "tests/kit/swallowed_check.h"
 #include "tools/scripted_server.h"
 #include "tools/wav_writer.h"
@@ -276,6 +277,7 @@ class StatusService : public MainWindowTest {
 
 TEST_F(StatusService, LoadsArriveInPairsAcrossReads) {
   Px_SelectServer = new TPx_SelectServer;
+  ListServers(8);
   ASSERT_TRUE(server_.WaitConnections(1, 10000));
   server_.Raw(std::string("\x05\x02\x07", 3));
   ASSERT_TRUE(server_.WaitIdle(10000));
@@ -285,12 +287,12 @@ TEST_F(StatusService, LoadsArriveInPairsAcrossReads) {
   server_.Raw(std::string("\x01\x03\x00\xC9\x09", 5));
   ASSERT_TRUE(Application->ProcessMessagesUntil([] { return StatusTable[7] == 1; }, 10000));
   ASSERT_TRUE(Application->ProcessMessagesUntil([] { return StatusTable[3] == 0; }, 10000));
-  EXPECT_EQ(Px_SelectServer->Loads[5], 2);
-  EXPECT_EQ(Px_SelectServer->Loads[7], 1);
+  EXPECT_EQ(Px_SelectServer->Load(5), 2);
+  EXPECT_EQ(Px_SelectServer->Load(7), 1);
   server_.Raw(std::string("\x03\x00", 2));
   ASSERT_TRUE(server_.WaitIdle(10000));
   Application->ProcessMessagesUntil([] { return false; }, 100);
-  EXPECT_EQ(Px_SelectServer->Loads[3], 0) << "a load of 0 is never passed on";
+  EXPECT_EQ(Px_SelectServer->Load(3), 0) << "a load of 0 is never passed on";
   delete Px_SelectServer;
   Px_SelectServer = nullptr;
 }

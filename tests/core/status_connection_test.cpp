@@ -8,6 +8,7 @@
 #include "core/settings.h"
 #include "core/status_connection.h"
 #include "platform/application.h"
+#include "tests/core/server_list_fixture.h"
 #include "tools/program_folder.h"
 #include "tools/scripted_server.h"
 
@@ -24,6 +25,7 @@ class StatusConnectionTest : public ::testing::Test {
     Application = app_.get();
     Form1 = new TForm1;
     Px_SelectServer = new TPx_SelectServer;
+    ListServers(200);
     service_ = std::make_unique<TScriptedServer>(0);
     ASSERT_TRUE(service_->Listening());
   }
@@ -57,6 +59,7 @@ class StatusConnectionTest : public ::testing::Test {
     return Application->ProcessMessagesUntil(done, StatusWaitMs);
   }
 
+  ProgramFolder folder_;
   std::unique_ptr<TApplication> app_;
   std::unique_ptr<TScriptedServer> service_;
 };
@@ -66,10 +69,10 @@ TEST_F(StatusConnectionTest, PairSplitAcrossReadsIsCompletedByTheNextRead) {
   Deliver(std::string("\x05\x02\x07", 3), [] { return StatusPending.size() == 1; });
   EXPECT_EQ(StatusTable[5], 2);
   EXPECT_EQ(StatusTable[7], 0);
-  EXPECT_EQ(Px_SelectServer->Loads[5], 2);
+  EXPECT_EQ(Px_SelectServer->Load(5), 2);
   Deliver(std::string("\x01", 1), [] { return StatusTable[7] == 1; });
   EXPECT_TRUE(StatusPending.empty());
-  EXPECT_EQ(Px_SelectServer->Loads[7], 1);
+  EXPECT_EQ(Px_SelectServer->Load(7), 1);
 }
 
 TEST_F(StatusConnectionTest, LoadZeroIsStoredButTheWindowKeepsTheLastLoad) {
@@ -77,21 +80,21 @@ TEST_F(StatusConnectionTest, LoadZeroIsStoredButTheWindowKeepsTheLastLoad) {
   Deliver(std::string("\x03\x02", 2), [] { return StatusTable[3] == 2; });
   Deliver(std::string("\x03\x00\x04\x01", 4), [] { return StatusTable[4] == 1; });
   EXPECT_EQ(StatusTable[3], 0);
-  EXPECT_EQ(Px_SelectServer->Loads[3], 2);
+  EXPECT_EQ(Px_SelectServer->Load(3), 2);
 }
 
 TEST_F(StatusConnectionTest, IndexZeroIsStoredAndNeverShown) {
   Open();
   Deliver(std::string("\x00\x01\x02\x03", 4), [] { return StatusTable[2] == 3; });
   EXPECT_EQ(StatusTable[0], 1);
-  EXPECT_EQ(Px_SelectServer->Loads[0], 0);
+  EXPECT_EQ(Px_SelectServer->Load(0), 0);
 }
 
 TEST_F(StatusConnectionTest, IndexAboveTheTableIsIgnoredAndKeepsThePairsInStep) {
   Open();
   Deliver(std::string("\xC8\x01\xC9\x02\xFF\x03\x06\x02", 8), [] { return StatusTable[6] == 2; });
   EXPECT_EQ(StatusTable[200], 1);
-  EXPECT_EQ(Px_SelectServer->Loads[200], 1);
+  EXPECT_EQ(Px_SelectServer->Load(200), 1);
   for (size_t i = 1; i < 200; ++i) {
     if (i != 6) {
       EXPECT_EQ(StatusTable[i], 0) << i;
@@ -146,6 +149,6 @@ TEST_F(StatusConnectionTest, UnreachableServiceClosesSilentlyAndKeepsTheLoads) {
   Form1->ClientSocket3->Open();
   ASSERT_TRUE(Until([] { return !Form1->ClientSocket3->Active(); }));
   EXPECT_EQ(StatusTable[8], 2);
-  EXPECT_EQ(Px_SelectServer->Loads[8], 2);
+  EXPECT_EQ(Px_SelectServer->Load(8), 2);
 }
 }  // namespace

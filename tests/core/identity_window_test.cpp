@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "core/identity_window.h"
+#include "core/select_character.h"
+#include "platform/codepage.h"
+#include "tests/core/pre_world_fixture.h"
+#include "ui/button.h"
+
+namespace {
+class IdentityWindow : public PreWorldTest {
+ protected:
+  void SetUp() override {
+    PreWorldTest::SetUp();
+    ConnectionOpen = 1;
+  }
+  TPx_Undeviating& W() { return *Px_Undeviating; }
+};
+
+struct IdentityCase {
+  const char* name;
+  const char* fullName;
+  const char* year;
+  const char* month;
+  const char* day;
+  const char* card;
+  const char* message;  // nullptr: the registration goes
+};
+void PrintTo(const IdentityCase& c, std::ostream* os) {
+  *os << c.name;
+}
+class IdentityChecks : public IdentityWindow, public ::testing::WithParamInterface<IdentityCase> {};
+
+constexpr const char* NameMessage = "โปรดกรอกชื่อและนามสกุลจริง";
+constexpr const char* DateMessage = "โปรดกรอกวันเดือนปีเกิดที่ถูกต้อง";
+constexpr const char* CardMessage = "โปรดกรอกหมายเลขบัตรประชาชนที่ถูกต้อง";
+constexpr const char* MatchMessage = "โปรดกรอกหมายเลขบัตรประชาชนหรือวันเดือนปีเกิดที่ถูกต้อง";
+
+TEST_P(IdentityChecks, RegisterOnlyAMatchingCard) {
+  const IdentityCase& c = GetParam();
+  W().Show();
+  W().NameEditor.SetText(c.fullName);
+  W().YearEditor.SetText(c.year);
+  W().MonthEditor.SetText(c.month);
+  W().DayEditor.SetText(c.day);
+  W().CardEditor.SetText(c.card);
+  W().OkClick();
+  if (c.message) {
+    EXPECT_EQ(Px_MsgPanel->Text, cp874(c.message));
+    EXPECT_EQ(Px_MsgPanel->DisplayMs, 3000u);
+    EXPECT_TRUE(W().Visible);
+    EXPECT_EQ(SedQueue->Count(), 0);
+  } else {
+    EXPECT_FALSE(W().Visible);
+    EXPECT_FALSE(Px_MsgPanel->Visible) << "no reminder after a passing registration";
+    ASSERT_EQ(SedQueue->Count(), 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IdentityChecks,
+    ::testing::Values(
+        IdentityCase{"leap_day", "Somchai", "2000", "2", "29", "110120200002291234", nullptr},
+        IdentityCase{"leap_day_digits", "Somchai", "2000", "02", "29", "110120200002291234",
+                     nullptr},
+        IdentityCase{"no_name", "", "2000", "2", "29", "110120200002291234", NameMessage},
+        IdentityCase{"not_a_leap_year", "Somchai", "1999", "2", "29", "110120199902291234",
+                     DateMessage},
+        IdentityCase{"month_13", "Somchai", "1999", "13", "1", "110120199913011234", DateMessage},
+        IdentityCase{"year_past_16_bits", "Somchai", "65537", "1", "1", "110120000101011234",
+                     DateMessage},
+        IdentityCase{"year_not_a_number", "Somchai", "20a0", "1", "1", "110120000001011234",
+                     DateMessage},
+        IdentityCase{"seventeen_characters", "Somchai", "2000", "2", "29", "11012020000229123",
+                     CardMessage},
+        IdentityCase{"letter_among_the_first_17", "Somchai", "2000", "2", "29",
+                     "110120200002291A3X", CardMessage},
+        IdentityCase{"x_in_the_18th_place", "Somchai", "2000", "2", "29", "11012020000229123X",
+                     nullptr},
+        IdentityCase{"punctuation_in_the_18th_place", "Somchai", "2000", "2", "29",
+                     "11012020000229123-", CardMessage},
+        IdentityCase{"one_day_off", "Somchai", "2000", "2", "28", "110120200002291234",
+                     MatchMessage},
+        IdentityCase{"embedded_not_a_date", "Somchai", "1999", "2", "28", "110120199902291234",
+                     MatchMessage}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(IdentityWindow, ShowOpensTheHelpAndEmptiesTheEditors) {
+  W().CardEditor.SetText("123");
+  W().NameEditor.SetText("x");
+  W().Show();
+  EXPECT_TRUE(W().Visible);
+  EXPECT_EQ(W().Left, 178);
+  EXPECT_EQ(W().Top, 145);
+  EXPECT_EQ(W().CardEditor.Text, "");
+  EXPECT_EQ(W().NameEditor.Text, "");
+  EXPECT_TRUE(gw_OnLineTipForm->Visible);
+  EXPECT_EQ(gw_OnLineTipForm->Page, 9);
+}
+
+TEST_F(IdentityWindow, HidingBringsTheWindowBackWithAReminder) {
+  W().Show();
+  W().NameEditor.SetText("kept");
+  Px_UIHandler->CloseTop();
+  EXPECT_TRUE(W().Visible) << "Esc";
+  W().Hide();
+  EXPECT_TRUE(W().Visible);
+  EXPECT_EQ(W().NameEditor.Text, "kept");
+  EXPECT_EQ(Px_MsgPanel->Text, cp874("หากไม่กรอก จะไม่สามารถทำอะไรได้"));
+}
+
+TEST_F(IdentityWindow, TabCyclesThroughTheFiveEditors) {
+  W().Show();
+  Dev().SetFocus(&W().NameEditor);
+  const TPx_GrBasic* order[] = {&W().YearEditor, &W().MonthEditor, &W().DayEditor, &W().CardEditor,
+                                &W().NameEditor};
+  for (const TPx_GrBasic* next : order) {
+    W().TabKey();
+    EXPECT_EQ(Dev().FFocusedObject, next);
+  }
+}
+
+TEST_F(IdentityWindow, TheCharacterKindFramesCancelLogsOut) {
+  Px_SelectCharacter->Show();
+  Player->Id = 77;
+  FCtrl->LoggedIn = 1;
+  Px_SelectCharacter->KindButtons[1]->OnLeftUpTag(1);
+  EXPECT_TRUE(Px_SelectCharacter->Visible) << "the kind buttons do nothing";
+  Px_SelectCharacter->CancelButton->OnLeftUp();
+  EXPECT_FALSE(Px_SelectCharacter->Visible);
+  EXPECT_EQ(Player->Id, 0);
+  EXPECT_EQ(FCtrl->LoggedIn, 0);
+  EXPECT_FALSE(Form1->ClientSocket1->Active());
+}
+}  // namespace

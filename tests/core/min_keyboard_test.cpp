@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "core/input_device.h"
+#include "core/login_window.h"
+#include "core/min_keyboard.h"
+#include "tests/core/pre_world_fixture.h"
+#include "tools/body_builder.h"
+#include "ui/button.h"
+
+namespace {
+class LoginAndKeyboard : public PreWorldTest {
+ protected:
+  TPx_IDPassored& Login() { return *Px_IDPassored; }
+  TPx_MinKeyboard& Keyboard() { return *Px_MinKeyboard; }
+
+  // The cell (0-11) each key stands in, from its place on the window.
+  std::string Layout() {
+    std::string cells;
+    for (const TPx_Button* key : Keyboard().Keys) {
+      const int32_t column = (key->Left - 30) / 65;
+      const int32_t j = (key->Left - 30 - 65 * column) / 20;
+      const int32_t row = (key->Top - 35) / 25;
+      EXPECT_EQ(key->Left, 30 + 65 * column + 20 * j);
+      EXPECT_EQ(key->Top, 35 + 25 * row);
+      cells += char('a' + column * 4 + row);
+    }
+    return cells;
+  }
+};
+
+TEST_F(LoginAndKeyboard, EachOpeningPlacesTheTwelveGroupsInTheTwelveCells) {
+  std::set<std::string> seen;
+  for (int opening = 0; opening < 6; ++opening) {
+    Keyboard().Show();
+    std::string order(Keyboard().GroupOrder.begin(), Keyboard().GroupOrder.end());
+    std::string sorted = order;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, std::string("\1\2\3\4\5\6\7\10\11\12\13\14"));
+    const std::string cells = Layout();
+    // A group's three keys share one cell: 1-2-3 ... Y-Z-0.
+    for (int32_t k = 1; k < 36; k += 3) {
+      const int32_t third = k + 2 < 36 ? k + 2 : 0;
+      EXPECT_EQ(cells[size_t(k)], cells[size_t(k + 1)]);
+      EXPECT_EQ(cells[size_t(k)], cells[size_t(third)]);
+    }
+    EXPECT_EQ(std::set<char>(cells.begin(), cells.end()).size(), 12u);
+    seen.insert(order);
+    Keyboard().Hide();
+  }
+  EXPECT_GT(seen.size(), 1u) << "the arrangement is new at each opening";
+  EXPECT_EQ(Keyboard().Keys[10]->PictureIndex, PicDB->GetIndex("btn_A"));
+  EXPECT_EQ(Keyboard().Keys[7]->PictureIndex, PicDB->GetIndex("btn_7"));
+  EXPECT_NE(Keyboard().Keys[7]->PictureIndex, -1);
+}
+
+TEST_F(LoginAndKeyboard, KeysAppendPastTheTypedLimitAndClearEmpties) {
+  Login().PasswordEditor.SetText("0123456789");
+  Keyboard().KeyClick(10);
+  Keyboard().KeyClick(35);
+  Keyboard().KeyClick(0);
+  Keyboard().KeyClick(36);
+  Keyboard().KeyClick(-1);
+  EXPECT_EQ(Login().PasswordEditor.Text, "0123456789AZ0");
+  Keyboard().ClearClick();
+  EXPECT_EQ(Login().PasswordEditor.Text, "");
+}
+
+TEST_F(LoginAndKeyboard, TheKeyboardFollowsThePasswordEditorsFocus) {
+  Login().Show();
+  FrameAt(0, 0);
+  EXPECT_FALSE(Keyboard().Visible);
+  Login().AccountEditor.SetText("QW12");
+  Login().AccountEnter();
+  EXPECT_EQ(Dev().FFocusedObject, &Login().PasswordEditor);
+  FrameAt(0, 0);
+  EXPECT_TRUE(Keyboard().Visible);
+  Dev().SetFocus(&Login().AccountEditor);
+  FrameAt(0, 0);
+  EXPECT_FALSE(Keyboard().Visible);
+
+  Login().AccountEditor.SetText("QX12");
+  Login().AccountEnter();
+  EXPECT_EQ(Dev().FFocusedObject, &Login().AccountEditor) << "a refused account keeps the focus";
+  EXPECT_EQ(Login().AccountEditor.Text, "");
+
+  Keyboard().Show();
+  Login().SetVisible(false);
+  FrameAt(0, 0);
+  EXPECT_FALSE(Keyboard().Visible) << "the keyboard goes with the login window";
+}
+
+TEST_F(LoginAndKeyboard, CancelClosesTheSocketAndReturnsToTheServerList) {
+  Login().Show();
+  Login().PasswordEditor.SetText("secret");
+  Form1->ClientSocket1->Address = "127.0.0.1";
+  Form1->ClientSocket1->Port = server_->Port();
+  Form1->ClientSocket1->Open();
+  ASSERT_TRUE(Until([] { return Form1->ClientSocket1->Connected(); }));
+  Login().CancelButton->Click();
+  EXPECT_FALSE(Login().Visible);
+  EXPECT_FALSE(Form1->ClientSocket1->Active());
+  EXPECT_TRUE(Px_SelectServer->Visible);
+  EXPECT_EQ(Login().PasswordEditor.Text, "");
+  EXPECT_TRUE(server_->WaitPeerClosed(PreWorldWaitMs));
+}
+
+// From the server list to the login request, the password given partly with
+// the on-screen keyboard: the request carries the prefix as typed, and
+// nothing of the password stays in the client.
+TEST_F(LoginAndKeyboard, TheLoginRequestReachesTheServerByteForByte) {
+  folder.Write("SERVER.INI", "1.Loopback*127.0.0.1\r\n");
+  Px_SelectServer->Show();
+  server_->Expect(std::string(1, '\0')).Reply(TBodyBuilder(1, 9).U8(1));
+  server_->Expect(
+      std::string("\x01\x06\x7B\x00\x00\x00"
+                  "qw"
+                  "\xBB\x00"
+                  "ab1Z7A",
+                  16));
+  Px_SelectServer->ChooseServer(0);
+  ASSERT_TRUE(Until([this] {
+    Tick();
+    return Px_IDPassored->Visible;
+  }));
+  Tick();
+  Login().AccountEditor.SetText("qw123");
+  Login().PasswordEditor.SetText("ab1");
+  Keyboard().KeyClick(35);
+  Keyboard().KeyClick(7);
+  Keyboard().KeyClick(10);
+  Keyboard().Show();
+  Login().PasswordEnter();
+  EXPECT_FALSE(Login().Visible);
+  EXPECT_FALSE(Keyboard().Visible);
+  EXPECT_EQ(Login().PasswordEditor.Text, "");
+  EXPECT_EQ(Player->Account, "qw123");
+  Tick();
+  ASSERT_TRUE(server_->WaitIdle(PreWorldWaitMs));
+  EXPECT_TRUE(server_->Failures().empty()) << server_->Failures()[0];
+  EXPECT_EQ(SedQueue->Count(), 0);
+}
+}  // namespace
