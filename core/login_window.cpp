@@ -6,7 +6,7 @@
 #include "core/input_device.h"
 #include "core/protocol.h"
 #include "platform/codepage.h"
-#include "ui/talk_msg_form.h"
+#include "ui/talk_msg_form_plus.h"
 
 TPx_IDPassored* Px_IDPassored = nullptr;
 
