@@ -14,7 +14,7 @@
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/string_list.h"
-#include "ui/talk_msg_form.h"
+#include "ui/talk_msg_form_plus.h"
 
 uint8_t ServerNo = 0;
 uint8_t TransferToServerNo = 0;
@@ -172,7 +172,7 @@ void AskTransfer(const std::string& data) {
   const std::string question = cp874("แน่ใจว่าต้องการโยกย้ายไป server: ") + ReadServerIni(target, 2);
   if (!Px_AskPanel) return;
   Px_AskPanel->Ask(
-      question,
+      question, false,
       [] {
         if (FConnect) FConnect->Send(46, 1);
       },

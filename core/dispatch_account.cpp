@@ -28,6 +28,7 @@
 #include "social/read_mail_form.h"
 #include "ui/online_tip.h"
 #include "ui/talk_msg_form.h"
+#include "ui/talk_msg_form_plus.h"
 #include "world/effect_manage.h"
 #include "world/event_manage.h"
 #include "world/hum_manage.h"

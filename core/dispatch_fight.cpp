@@ -21,6 +21,7 @@
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "ui/talk_msg_form.h"
+#include "ui/talk_msg_form_plus.h"
 #include "world/event_manage.h"
 #include "world/fnpc_manage.h"
 #include "world/hum_manage.h"

@@ -28,6 +28,7 @@
 #include "items/life_manage.h"
 #include "platform/codepage.h"
 #include "ui/talk_msg_form.h"
+#include "ui/talk_msg_form_plus.h"
 #include "world/effect_manage.h"
 #include "world/event_manage.h"
 #include "world/fnpc_manage.h"

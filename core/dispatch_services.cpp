@@ -47,7 +47,7 @@
 #include "platform/files.h"
 #include "social/child_form.h"
 #include "social/city_manage.h"
-#include "ui/talk_msg_form.h"
+#include "ui/talk_msg_form_plus.h"
 #include "world/effect_manage.h"
 #include "world/event_manage.h"
 #include "world/hum_manage.h"

@@ -34,6 +34,7 @@
 #include "ui/fnpc_team_menu.h"
 #include "ui/invite_team_menu.h"
 #include "ui/talk_msg_form.h"
+#include "ui/talk_msg_form_plus.h"
 #include "world/fnpc_manage.h"
 #include "world/hum_manage.h"
 #include "world/map_frame.h"

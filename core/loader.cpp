@@ -4,6 +4,7 @@
 #include "items/equip_manage.h"
 #include "media/picture_store.h"
 #include "platform/application.h"
+#include "ui/talk_msg_form_plus.h"
 #include "ui/ui_handler.h"
 #include "world/hum_manage.h"
 #include "world/w_hum_manage.h"
@@ -14,6 +15,12 @@ void TForm1::LoadGame() {
   DrawLoadingFrame();
   Px_HInputDevice = new TPx_HInputDevice;
   Px_UIHandler = new TPx_UIHandler(Px_HInputDevice);
+  Px_MsgPanel = new TPx_TalkMsgFormPlus;
+  Px_MsgPanel->Setup("panel10", 250, 120, 300, 145, true, 0, 0, 50, 50);
+  Px_MsgPanel->SetModal(false);
+  Px_UIHandler->Add(Px_MsgPanel);
+  Px_AskPanel = new TPx_TalkMsgFormPlus;
+  Px_UIHandler->Add(Px_AskPanel);
   HumManage = new THumManage;
   HumManage->SetClickObject(-1);
   WHumManage = new TWHumManage;

@@ -11,7 +11,7 @@
 #include "media/picture_store.h"
 #include "platform/codepage.h"
 #include "ui/button.h"
-#include "ui/talk_msg_form.h"
+#include "ui/talk_msg_form_plus.h"
 
 TPx_IDPassored* Px_IDPassored = nullptr;
 

@@ -9,7 +9,7 @@
 #include "platform/ini_file.h"
 #include "platform/sound_mixer.h"
 #include "spriteblit/spriteblit.h"
-#include "ui/talk_msg_form.h"
+#include "ui/talk_msg_form_plus.h"
 #include "world/human.h"
 #include "world/player.h"
 

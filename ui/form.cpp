@@ -3,7 +3,7 @@
 #include "core/input_device.h"
 #include "media/picture_store.h"
 #include "platform/codepage.h"
-#include "ui/talk_msg_form.h"
+#include "ui/talk_msg_form_plus.h"
 #include "ui/ui_handler.h"
 #include "world/player.h"
 

@@ -3,7 +3,7 @@
 // party (global Hx_InviteTeamMenu, made by the start-up loader).
 #include <string>
 
-#include "ui/talk_msg_form.h"
+#include "ui/talk_msg_form_plus.h"
 
 // Not built yet: the invitation question; message 13/9 changes nothing.
 class THx_InviteTeamMenu : public TPx_TalkMsgFormPlus {

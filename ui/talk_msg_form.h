@@ -1,41 +1,12 @@
 #pragma once
-// TPx_TalkMsgFormPlus: the common message and question panel (global
-// Px_MsgPanel, made by the start-up loader).
+// TTalkMsgForm: the chat window (global TalkMsgForm, made by the start-up
+// loader).
 #include <cstdint>
-#include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "ui/form.h"
 
-// Not built yet: the panel's drawing, its timed hiding, its modes and its answer buttons; it keeps
-// the text, the time and the answers' handlers.
-class TPx_TalkMsgFormPlus : public TPx_Form {
- public:
-  std::string Text;
-  uint32_t DisplayMs = 0;
-  // Shows the text on the panel and hides it after displayMs.
-  void ShowMessage(const std::string& text, uint32_t displayMs, int32_t mode, int32_t kind) {
-    (void)mode;
-    (void)kind;
-    Text = text;
-    DisplayMs = displayMs;
-    Show();
-  }
-  // Asks a yes/no question; the chosen answer's handler runs when the
-  // player answers.
-  std::function<void()> OnYes;
-  std::function<void()> OnNo;
-  void Ask(const std::string& text, std::function<void()> yes, std::function<void()> no) {
-    Text = text;
-    OnYes = std::move(yes);
-    OnNo = std::move(no);
-    Show();
-  }
-};
-
-// The chat window (global TalkMsgForm, made by the start-up loader).
 // Not built yet: the window's drawing, with each line's prefix and colour; it keeps the lines.
 class TTalkMsgForm : public TPx_Form {
  public:
@@ -51,7 +22,4 @@ class TTalkMsgForm : public TPx_Form {
   }
 };
 
-extern TPx_TalkMsgFormPlus* Px_MsgPanel;
-// The common question panel.
-extern TPx_TalkMsgFormPlus* Px_AskPanel;
 extern TTalkMsgForm* TalkMsgForm;

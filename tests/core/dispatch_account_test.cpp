@@ -25,9 +25,11 @@
 #include "tests/core/dispatch_fixture.h"
 #include "tests/core/server_list_fixture.h"
 #include "tests/core/temp_folder.h"
+#include "tests/kit/message_text.h"
 #include "tools/body_builder.h"
 #include "ui/online_tip.h"
 #include "ui/talk_msg_form.h"
+#include "ui/talk_msg_form_plus.h"
 #include "world/hum_manage.h"
 #include "world/players.h"
 #include "world/team_manage.h"
@@ -163,8 +165,8 @@ TEST_P(LoginRefusals, ReopenTheEmptiedLoginWindowWithTheReason) {
   EXPECT_TRUE(Px_IDPassored->Visible);
   EXPECT_EQ(Px_IDPassored->AccountEditor.Text, "");
   EXPECT_EQ(Px_IDPassored->PasswordEditor.Text, "");
-  EXPECT_EQ(Px_MsgPanel->Text, cp874(c.text));
-  EXPECT_EQ(Px_MsgPanel->DisplayMs, 2000u);
+  EXPECT_EQ(ShownText(*Px_MsgPanel), cp874(c.text));
+  EXPECT_EQ(Px_MsgPanel->DisplayTime, 2000u);
 }
 
 TEST_P(LoginRefusals, ChangeNothingInTheWorld) {
@@ -372,8 +374,8 @@ TEST_P(NameChecks, FlagTheNameAndTellTheRefusal) {
   EXPECT_TRUE(Ix_mansel->Visible);
   EXPECT_EQ(Px_MsgPanel->Visible, c.text != nullptr);
   if (c.text) {
-    EXPECT_EQ(Px_MsgPanel->Text, cp874(c.text));
-    EXPECT_EQ(Px_MsgPanel->DisplayMs, 2000u);
+    EXPECT_EQ(ShownText(*Px_MsgPanel), cp874(c.text));
+    EXPECT_EQ(Px_MsgPanel->DisplayTime, 2000u);
   }
 }
 
@@ -402,8 +404,8 @@ TEST_P(AccountServices, ShowTheResultText) {
   Receive(TBodyBuilder(35, c.sub).U8(c.result));
   EXPECT_EQ(Px_MsgPanel->Visible, c.text != nullptr);
   if (c.text) {
-    EXPECT_EQ(Px_MsgPanel->Text, cp874(c.text));
-    EXPECT_EQ(Px_MsgPanel->DisplayMs, 2000u);
+    EXPECT_EQ(ShownText(*Px_MsgPanel), cp874(c.text));
+    EXPECT_EQ(Px_MsgPanel->DisplayTime, 2000u);
   }
   const bool changed = c.sub == 1 && c.result == 1;
   EXPECT_EQ(Player->TransferPassword, changed ? ClientSettings.TransferPassword : "mine");
@@ -464,11 +466,11 @@ TEST_F(AccountReplies, CafeNumberWindowOpensAndReopensOnFailure) {
   EXPECT_TRUE(Px_CafeIDForm->Visible);
   Px_CafeIDForm->Hide();
   Receive(TBodyBuilder(55, 2).U8(1));
-  EXPECT_EQ(Px_MsgPanel->Text, cp874("กรอกใส่สำเร็จ"));
+  EXPECT_EQ(ShownText(*Px_MsgPanel), cp874("กรอกใส่สำเร็จ"));
   EXPECT_FALSE(Px_CafeIDForm->Visible);
   Receive(TBodyBuilder(55, 2).U8(2));
-  EXPECT_EQ(Px_MsgPanel->Text, cp874("กรอกใส่ล้มเหลว"));
-  EXPECT_EQ(Px_MsgPanel->DisplayMs, 2000u);
+  EXPECT_EQ(ShownText(*Px_MsgPanel), cp874("กรอกใส่ล้มเหลว"));
+  EXPECT_EQ(Px_MsgPanel->DisplayTime, 2000u);
   EXPECT_TRUE(Px_CafeIDForm->Visible);
   Px_CafeIDForm->Hide();
   Px_MsgPanel->Hide();
@@ -492,8 +494,8 @@ TEST_F(AccountReplies, OnlineTipWaitsForTheWorld) {
 
 TEST_F(AccountReplies, FatigueNoticeShowsForThreeSeconds) {
   Receive(TBodyBuilder(71, 2));
-  EXPECT_EQ(Px_MsgPanel->Text, cp874("ระบบวัดความเหนื่อยล้าเริ่มทำงาน"));
-  EXPECT_EQ(Px_MsgPanel->DisplayMs, 3000u);
+  EXPECT_EQ(ShownText(*Px_MsgPanel), cp874("ระบบวัดความเหนื่อยล้าเริ่มทำงาน"));
+  EXPECT_EQ(Px_MsgPanel->DisplayTime, 3000u);
 }
 
 TEST_F(AccountReplies, ServerNumberOpensTheLoginWindow) {
@@ -566,8 +568,8 @@ TEST_P(TransferRefusals, ShowTheReason) {
   Receive(TBodyBuilder(46, 2).U8(c.result));
   EXPECT_EQ(Px_MsgPanel->Visible, c.text != nullptr);
   if (c.text) {
-    EXPECT_EQ(Px_MsgPanel->Text, cp874(c.text));
-    EXPECT_EQ(Px_MsgPanel->DisplayMs, 2000u);
+    EXPECT_EQ(ShownText(*Px_MsgPanel), cp874(c.text));
+    EXPECT_EQ(Px_MsgPanel->DisplayTime, 2000u);
   }
 }
 
@@ -584,11 +586,11 @@ TEST_F(AccountReplies, TransferOfferAsksWithTheServersNameAndYesAccepts) {
   folder_.Write("SERVER.INI", "3.South*10.0.0.7*x\r\n95.Temp*10.0.0.9\r\n");
   Receive(TBodyBuilder(46, 3).U8(3));
   EXPECT_TRUE(Px_AskPanel->Visible);
-  EXPECT_EQ(Px_AskPanel->Text, cp874("แน่ใจว่าต้องการโยกย้ายไป server: ") + "3.South");
+  EXPECT_EQ(ShownText(*Px_AskPanel), cp874("แน่ใจว่าต้องการโยกย้ายไป server: ") + "3.South");
   EXPECT_EQ(SedQueue->Count(), 0);
-  Px_AskPanel->OnNo();
+  Px_AskPanel->OnCancel();
   EXPECT_EQ(SedQueue->Count(), 0);
-  Px_AskPanel->OnYes();
+  Px_AskPanel->OnOK();
   ASSERT_EQ(SedQueue->Count(), 1);
   EXPECT_EQ(SentBody(0), std::string("\x2E\x01", 2));
 }
@@ -608,8 +610,8 @@ TEST_P(TransferResults, BetweenOrdinaryServersOnlyTell) {
   folder_.Write("SERVER.INI", "3.South*10.0.0.7*x\r\n");
   ServerNo = 5;
   Receive(TBodyBuilder(46, 1).U8(3).U8(c.r1).U8(c.r2));
-  EXPECT_EQ(Px_MsgPanel->Text, cp874(c.text));
-  EXPECT_EQ(Px_MsgPanel->DisplayMs, 2000u);
+  EXPECT_EQ(ShownText(*Px_MsgPanel), cp874(c.text));
+  EXPECT_EQ(Px_MsgPanel->DisplayTime, 2000u);
   EXPECT_EQ(SedQueue->Count(), 0);
   EXPECT_EQ(FCtrl->TransferWait, 0);
 }
@@ -632,7 +634,7 @@ TEST_F(AccountReplies, TransferToACrossServerWithoutAnAddressTellsTheListIsWrong
   EXPECT_EQ(TransferToServerNo, 95);
   EXPECT_EQ(TransferFromServerNo, 5);
   EXPECT_EQ(FCtrl->TransferWait, 1);
-  EXPECT_EQ(Px_MsgPanel->Text, cp874("รูปแบบServer.iniผิดพลาด โปรดล๊อคอินใหม่"));
+  EXPECT_EQ(ShownText(*Px_MsgPanel), cp874("รูปแบบServer.iniผิดพลาด โปรดล๊อคอินใหม่"));
   EXPECT_EQ(SedQueue->Count(), 0);
 }
 

@@ -18,8 +18,10 @@
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "tests/core/dispatch_fixture.h"
+#include "tests/kit/message_text.h"
 #include "tools/body_builder.h"
 #include "ui/talk_msg_form.h"
+#include "ui/talk_msg_form_plus.h"
 #include "world/event_manage.h"
 #include "world/hum_manage.h"
 #include "world/map_npc.h"
@@ -63,7 +65,7 @@ class DispatchFightTest : public DispatcherTest {
     MapNpcs[number] = npc;
     return npc;
   }
-  static std::string PanelText() { return Px_MsgPanel->Visible ? Px_MsgPanel->Text : ""; }
+  static std::string PanelText() { return Px_MsgPanel->Visible ? ShownText(*Px_MsgPanel) : ""; }
 
   std::unique_ptr<TFakeClock> clock_;
 };
@@ -111,7 +113,7 @@ TEST_P(DispatchFightHpPill, StoresTheCountAndTellsItOnlyWhenAsked) {
   EXPECT_EQ(Player->AutoHpPillCount, c.count);
   EXPECT_EQ(PanelText(), cp874(c.panel));
   if (*c.panel) {
-    EXPECT_EQ(Px_MsgPanel->DisplayMs, 2000u);
+    EXPECT_EQ(Px_MsgPanel->DisplayTime, 2000u);
   }
 }
 
@@ -326,7 +328,7 @@ TEST_P(DispatchFightEventTexts, ShowTheAnnouncementWhereItBelongs) {
     EXPECT_TRUE(TalkMsgForm->Lines.empty());
     EXPECT_EQ(PanelText(), cp874(c.text));
     if (*c.text) {
-      EXPECT_EQ(Px_MsgPanel->DisplayMs, 2000u);
+      EXPECT_EQ(Px_MsgPanel->DisplayTime, 2000u);
     }
   }
 }

@@ -15,8 +15,9 @@
 #include "hud/will_close_form.h"
 #include "platform/codepage.h"
 #include "tests/core/connection_globals.h"
+#include "tests/kit/message_text.h"
 #include "tools/body_builder.h"
-#include "ui/talk_msg_form.h"
+#include "ui/talk_msg_form_plus.h"
 #include "world/hum_manage.h"
 #include "world/player.h"
 #include "world/w_hum_manage.h"
@@ -80,12 +81,12 @@ inline void PrintTo(const PanelCase& c, std::ostream* os) {
 inline void ExpectPanel(const PanelCase& c) {
   if (!c.text) {
     EXPECT_FALSE(Px_MsgPanel->Visible);
-    EXPECT_EQ(Px_MsgPanel->Text, "");
+    EXPECT_EQ(ShownText(*Px_MsgPanel), "");
     return;
   }
   EXPECT_TRUE(Px_MsgPanel->Visible);
-  EXPECT_EQ(Px_MsgPanel->Text, cp874(c.text));
-  EXPECT_EQ(Px_MsgPanel->DisplayMs, c.ms);
+  EXPECT_EQ(ShownText(*Px_MsgPanel), cp874(c.text));
+  EXPECT_EQ(Px_MsgPanel->DisplayTime, c.ms);
 }
 
 // A message of a code and sub-code with one byte after them.

@@ -21,6 +21,7 @@
 #include "tests/core/dispatch_fixture.h"
 #include "tools/body_builder.h"
 #include "ui/talk_msg_form.h"
+#include "ui/talk_msg_form_plus.h"
 #include "world/player.h"
 
 namespace {

@@ -28,6 +28,7 @@
 #include "tools/program_folder.h"
 #include "tools/wav_writer.h"
 #include "ui/talk_msg_form.h"
+#include "ui/talk_msg_form_plus.h"
 #include "world/player.h"
 
 namespace {
@@ -73,12 +74,12 @@ class ItemMessages : public DispatcherTest {
     FItem->Records[id] = r;
   }
 
-  std::vector<TPx_Form*> Windows() const {
+  std::vector<TPx_panel*> Windows() const {
     return {Px_MsgPanel, Hx_WareMenu, Hx_SaleMenu, Hx_HoleGame, Hx_RollEggAnnMenu};
   }
   // Nothing a player would see has changed.
   void ExpectNothingShown() const {
-    for (TPx_Form* w : Windows()) EXPECT_FALSE(w->Visible);
+    for (TPx_panel* w : Windows()) EXPECT_FALSE(w->Visible);
     EXPECT_TRUE(TalkMsgForm->Lines.empty());
     EXPECT_EQ(Ym_ChannelForm->Switches, (std::array<uint8_t, 6>{}));
     EXPECT_EQ(SedQueue->Count(), 0);
@@ -113,7 +114,7 @@ class ItemWindows : public ItemMessages, public ::testing::WithParamInterface<Wi
 TEST_P(ItemWindows, ShowTheirWindowAndNoOther) {
   const WindowCase& c = GetParam();
   Receive(TBodyBuilder(23, c.sub));
-  const std::vector<TPx_Form*> windows = Windows();
+  const std::vector<TPx_panel*> windows = Windows();
   for (size_t i = 0; i < windows.size(); ++i) EXPECT_EQ(windows[i]->Visible, i == c.window) << i;
 }
 

@@ -26,8 +26,10 @@
 #include "social/read_mail_form.h"
 #include "social/wedding_friend_list.h"
 #include "tests/core/dispatch_fixture.h"
+#include "tests/kit/message_text.h"
 #include "tools/body_builder.h"
 #include "ui/talk_msg_form.h"
+#include "ui/talk_msg_form_plus.h"
 #include "world/player.h"
 #include "world/w_hum_manage.h"
 
@@ -313,8 +315,8 @@ TEST_F(OrganMessages, WeddingSetsTheSpouseAndTheDate) {
   Receive(TBodyBuilder(45, 1).U8(0).I32(321).Double(day));
   EXPECT_EQ(Player->SpouseId, 321);
   EXPECT_EQ(Player->WeddingDate, day);
-  EXPECT_EQ(Px_MsgPanel->Text, cp874("แต่งงานสำเร็จ"));
-  EXPECT_EQ(Px_MsgPanel->DisplayMs, 2000u);
+  EXPECT_EQ(ShownText(*Px_MsgPanel), cp874("แต่งงานสำเร็จ"));
+  EXPECT_EQ(Px_MsgPanel->DisplayTime, 2000u);
 }
 
 TEST_F(OrganMessages, WeddingRefusedLeavesTheMarriageAloneAndACutOneHasDateZero) {
@@ -327,7 +329,7 @@ TEST_F(OrganMessages, WeddingRefusedLeavesTheMarriageAloneAndACutOneHasDateZero)
   Receive(TBodyBuilder(45, 1).U8(0).I32(321).U8(0));
   EXPECT_EQ(Player->SpouseId, 321);
   EXPECT_EQ(Player->WeddingDate, 0.0);
-  EXPECT_EQ(Px_MsgPanel->Text, cp874("แต่งงานสำเร็จ"));
+  EXPECT_EQ(ShownText(*Px_MsgPanel), cp874("แต่งงานสำเร็จ"));
 }
 
 TEST_F(OrganMessages, DivorceClearsTheThreeMarriageFields) {
@@ -338,7 +340,7 @@ TEST_F(OrganMessages, DivorceClearsTheThreeMarriageFields) {
   EXPECT_EQ(Player->SpouseId, 0);
   EXPECT_EQ(Player->WeddingDate, 0.0);
   EXPECT_EQ(Player->MarriageKind, 0);
-  EXPECT_EQ(Px_MsgPanel->Text, cp874("หย่าสำเร็จ"));
+  EXPECT_EQ(ShownText(*Px_MsgPanel), cp874("หย่าสำเร็จ"));
 }
 
 TEST_F(OrganMessages, MarriageFieldsAreSetTogether) {
@@ -365,10 +367,10 @@ TEST_F(OrganMessages, InvitationAndCoupleWindowsOpenWithoutABody) {
 TEST_F(OrganMessages, GuestGiftNamesTheGuestFromTheWorldPlayerCache) {
   Cache(7, 1234, "สมชาย");
   Receive(TBodyBuilder(45, 9).I32(1234).I32(-50));
-  EXPECT_EQ(Px_MsgPanel->Text, cp874("เก็บจากแขกที่มา สมชาย เงินของขวัญ -50 ตำลึง"));
-  EXPECT_EQ(Px_MsgPanel->DisplayMs, 2000u);
+  EXPECT_EQ(ShownText(*Px_MsgPanel), cp874("เก็บจากแขกที่มา สมชาย เงินของขวัญ -50 ตำลึง"));
+  EXPECT_EQ(Px_MsgPanel->DisplayTime, 2000u);
   Receive(TBodyBuilder(45, 9).I32(99).I32(2000000000));
-  EXPECT_EQ(Px_MsgPanel->Text, cp874("เก็บจากแขกที่มา  เงินของขวัญ 2000000000 ตำลึง"));
+  EXPECT_EQ(ShownText(*Px_MsgPanel), cp874("เก็บจากแขกที่มา  เงินของขวัญ 2000000000 ตำลึง"));
 }
 
 TEST_F(OrganMessages, InvitationCardCarriesTheSenderNameAboveTheText) {

@@ -47,10 +47,11 @@
 #include "social/city_manage.h"
 #include "tests/core/dispatch_fixture.h"
 #include "tests/core/dispatch_sound.h"
+#include "tests/kit/message_text.h"
 #include "tools/body_builder.h"
 #include "tools/program_folder.h"
 #include "tools/wav_writer.h"
-#include "ui/talk_msg_form.h"
+#include "ui/talk_msg_form_plus.h"
 #include "world/effect_manage.h"
 #include "world/event_manage.h"
 
@@ -93,7 +94,9 @@ class DispatchServices : public DispatcherTest {
     Own(Px_NPCUpgradeForm);
   }
 
-  std::string PanelText() const { return Px_MsgPanel->Visible ? Px_MsgPanel->Text : "(hidden)"; }
+  std::string PanelText() const {
+    return Px_MsgPanel->Visible ? ShownText(*Px_MsgPanel) : "(hidden)";
+  }
 };
 
 TEST_F(DispatchServices, TaskItemsAreAddedTakenAndDeleted) {
@@ -123,7 +126,7 @@ TEST_F(DispatchServices, TaskItemsAreAddedTakenAndDeleted) {
 
   Receive(TBodyBuilder(24, 3));
   EXPECT_EQ(PanelText(), cp874("เนื้อที่ภารกิจเต็มแล้ว.."));
-  EXPECT_EQ(Px_MsgPanel->DisplayMs, 2000u);
+  EXPECT_EQ(Px_MsgPanel->DisplayTime, 2000u);
 }
 
 TEST_F(DispatchServices, EveryTaskMessageEndsByReapplyingTheWeather) {
@@ -186,7 +189,7 @@ TEST_P(DispatchServicesPurse, ChangeThePurseAndTellOnlyWhereNoMoneyWindowIsOpen)
   EXPECT_EQ(Player->Money, c.moneyAfter);
   EXPECT_EQ(PanelText(), c.text ? cp874(c.text) : "(hidden)");
   if (c.text) {
-    EXPECT_EQ(Px_MsgPanel->DisplayMs, 2000u);
+    EXPECT_EQ(Px_MsgPanel->DisplayTime, 2000u);
   }
   const std::string hint = cp874("เงินทอง: ") + std::to_string(c.moneyAfter) + cp874("ตำลึง");
   EXPECT_EQ(Px_MainStatus->MoneyHint, c.moneyAfter != c.money ? hint : "");
@@ -322,7 +325,7 @@ TEST_F(DispatchServices, ShopResultsShowTheirTexts) {
   };
   for (const auto& [sub, result, text] : cases) {
     Px_MsgPanel->Hide();
-    Px_MsgPanel->Text = "(old)";
+    Px_MsgPanel->Lines = {"(old)"};
     Receive(TBodyBuilder(27, sub).U8(result));
     EXPECT_EQ(PanelText(), text ? cp874(text) : "(hidden)") << int(sub) << "/" << int(result);
   }

@@ -23,10 +23,12 @@
 #include "social/read_mail_form.h"
 #include "social/send_mail_form.h"
 #include "tests/core/dispatch_fixture.h"
+#include "tests/kit/message_text.h"
 #include "tools/body_builder.h"
 #include "ui/ask_team_menu.h"
 #include "ui/fnpc_team_menu.h"
 #include "ui/talk_msg_form.h"
+#include "ui/talk_msg_form_plus.h"
 #include "world/fnpc_manage.h"
 #include "world/hum_manage.h"
 #include "world/player.h"
@@ -65,7 +67,7 @@ class SocialMessages : public DispatcherTest {
     Player->Name = cp874("เรา");
   }
   // The panel's text when it was opened, empty when it stayed shut.
-  static std::string PanelText() { return Px_MsgPanel->Visible ? Px_MsgPanel->Text : ""; }
+  static std::string PanelText() { return Px_MsgPanel->Visible ? ShownText(*Px_MsgPanel) : ""; }
 
  private:
 };
@@ -170,7 +172,7 @@ TEST_F(SocialMessages, PartnerBusyOnlyWhenTheByteIsOne) {
   EXPECT_EQ(PanelText(), "");
   Receive(TBodyBuilder(13, 2).U8(1));
   EXPECT_EQ(PanelText(), cp874("ฝ่ายตรงข้ามกำลังยุ่ง"));
-  EXPECT_EQ(Px_MsgPanel->DisplayMs, 2000u);
+  EXPECT_EQ(Px_MsgPanel->DisplayTime, 2000u);
 }
 
 struct JoinAnswerCase {
@@ -197,7 +199,7 @@ TEST_P(JoinAnswers, NameTheChosenPlayerForTheAskedId) {
     return;
   }
   EXPECT_EQ(PanelText(), cp874("สมชาย") + cp874(c.text));
-  EXPECT_EQ(Px_MsgPanel->DisplayMs, 1000u);
+  EXPECT_EQ(Px_MsgPanel->DisplayTime, 1000u);
 }
 
 INSTANTIATE_TEST_SUITE_P(SocialJoin, JoinAnswers,
@@ -315,7 +317,7 @@ TEST_P(FriendAnswers, NameThePlayerAndAddOnAgreement) {
   Receive(TBodyBuilder(14, 3).I32(66).U8(c.answer));
   EXPECT_EQ(Vu_ICQList->LastAnswerId, 66);
   EXPECT_EQ(PanelText(), cp874(c.text));
-  EXPECT_EQ(Px_MsgPanel->DisplayMs, 2000u);
+  EXPECT_EQ(Px_MsgPanel->DisplayTime, 2000u);
   EXPECT_EQ(Vu_ICQList->FriendIds, c.added ? std::vector<int32_t>{66} : std::vector<int32_t>{});
 }
 
@@ -334,7 +336,7 @@ TEST_F(SocialMessages, FriendRemovedAndMailBoxFull) {
   EXPECT_EQ(Vu_ICQList->FriendIds, (std::vector<int32_t>{5, 9}));
   Receive(TBodyBuilder(14, 6));
   EXPECT_EQ(PanelText(), cp874("ตู้ Mail สหายสนิทเต็มแล้ว!!"));
-  EXPECT_EQ(Px_MsgPanel->DisplayMs, 2000u);
+  EXPECT_EQ(Px_MsgPanel->DisplayTime, 2000u);
 }
 
 TEST_F(SocialMessages, QuizQuestionFillsTheWindowAndHidesItsParts) {
@@ -386,7 +388,7 @@ TEST_P(QuizResults, ShowTheTextAndCloseTheQuizOnWrongAnswers) {
   Receive(TBodyBuilder(16, 2).U8(c.result));
   EXPECT_EQ(PanelText(), c.text ? cp874(c.text) : "");
   if (c.text) {
-    EXPECT_EQ(Px_MsgPanel->DisplayMs, c.ms);
+    EXPECT_EQ(Px_MsgPanel->DisplayTime, c.ms);
   }
   EXPECT_EQ(Vu_Question->Visible, !c.hides);
   EXPECT_EQ(Px_AskPanel->Visible, !c.hides);
@@ -477,7 +479,7 @@ TEST_P(FightRefusals, ShowTheReasonsText) {
   Receive(TBodyBuilder(33, 1).U8(c.reason));
   EXPECT_EQ(PanelText(), c.text ? cp874(c.text) : "");
   if (c.text) {
-    EXPECT_EQ(Px_MsgPanel->DisplayMs, 2000u);
+    EXPECT_EQ(Px_MsgPanel->DisplayTime, 2000u);
   }
 }
 
@@ -509,7 +511,7 @@ TEST_F(SocialMessages, ServerSwitchesAreStoredTogether) {
 TEST_F(SocialMessages, SiegeCartTextRunsTheAmountIn) {
   Receive(TBodyBuilder(41, 10).U16(1500));
   EXPECT_EQ(PanelText(), cp874("ทำลายรถศึกฝ่ายโจมตี,แม่ทัพได้รับ1500ทอง"));
-  EXPECT_EQ(Px_MsgPanel->DisplayMs, 2000u);
+  EXPECT_EQ(Px_MsgPanel->DisplayTime, 2000u);
 }
 
 TEST_F(SocialMessages, SiegeBytesAndCountdown) {

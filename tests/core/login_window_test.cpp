@@ -6,7 +6,8 @@
 #include "core/login_window.h"
 #include "platform/codepage.h"
 #include "tests/core/dispatch_fixture.h"
-#include "ui/talk_msg_form.h"
+#include "tests/kit/message_text.h"
+#include "ui/talk_msg_form_plus.h"
 
 namespace {
 class LoginWindow : public DispatcherTest {
@@ -46,8 +47,8 @@ TEST_P(AccountChecks, SendTheLoginOnlyForAnAccountOfItsRange) {
   EXPECT_EQ(SedQueue->Count(), accepted ? 1 : 0);
   EXPECT_EQ(Px_IDPassored->Visible, !accepted);
   if (!accepted) {
-    EXPECT_EQ(Px_MsgPanel->Text, cp874("หมายเลขแอ็คเคาท์กรอกใส่ไม่ถูกต้อง"));
-    EXPECT_EQ(Px_MsgPanel->DisplayMs, 3000u);
+    EXPECT_EQ(ShownText(*Px_MsgPanel), cp874("หมายเลขแอ็คเคาท์กรอกใส่ไม่ถูกต้อง"));
+    EXPECT_EQ(Px_MsgPanel->DisplayTime, 3000u);
   } else {
     EXPECT_EQ(Px_IDPassored->PasswordEditor.Text, "");
   }
@@ -69,7 +70,7 @@ TEST_F(LoginWindow, AnEmptyPasswordKeepsTheAccountAndSendsNothing) {
   Px_IDPassored->Show();
   Px_IDPassored->AccountEditor.SetText("QW5");
   Px_IDPassored->LoginClick();
-  EXPECT_EQ(Px_MsgPanel->Text, cp874("ยังไม่กรอกใส่รหัสผ่าน"));
+  EXPECT_EQ(ShownText(*Px_MsgPanel), cp874("ยังไม่กรอกใส่รหัสผ่าน"));
   EXPECT_EQ(Px_IDPassored->AccountEditor.Text, "QW5");
   EXPECT_TRUE(Px_IDPassored->Visible);
   EXPECT_EQ(SedQueue->Count(), 0);

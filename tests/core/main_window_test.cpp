@@ -21,10 +21,11 @@
 #include "spriteblit/spriteblit.h"
 #include "tests/core/main_window_fixture.h"
 #include "tests/core/server_list_fixture.h"
+#include "tests/kit/message_text.h"
 #include "tests/kit/swallowed_check.h"
 #include "tools/scripted_server.h"
 #include "tools/wav_writer.h"
-#include "ui/talk_msg_form.h"
+#include "ui/talk_msg_form_plus.h"
 #include "ui/ui_handler.h"
 #include "world/hum_manage.h"
 #include "world/map.h"
@@ -369,8 +370,8 @@ TEST_F(AutoPotion, UsesEnoughOfTheBestPotionForTheDeficit) {
   Player->MaxHP = 1000;
   Player->HP = 400;
   Check();
-  EXPECT_EQ(Px_MsgPanel->Text, "me" + cp874(" ใช้ ") + "big 3" + cp874(" อัน"));
-  EXPECT_EQ(Px_MsgPanel->DisplayMs, 2000u);
+  EXPECT_EQ(ShownText(*Px_MsgPanel), "me" + cp874(" ใช้ ") + "big 3" + cp874(" อัน"));
+  EXPECT_EQ(Px_MsgPanel->DisplayTime, 2000u);
 }
 
 TEST_F(AutoPotion, NoMoreThanTheSlotHolds) {
@@ -379,7 +380,7 @@ TEST_F(AutoPotion, NoMoreThanTheSlotHolds) {
   Player->MaxHP = 1000;
   Player->HP = 400;
   Check();
-  EXPECT_EQ(Px_MsgPanel->Text, "me" + cp874(" ใช้ ") + "big 2" + cp874(" อัน"));
+  EXPECT_EQ(ShownText(*Px_MsgPanel), "me" + cp874(" ใช้ ") + "big 2" + cp874(" อัน"));
 }
 
 TEST_F(AutoPotion, SpWhenHpIsFull) {
@@ -388,7 +389,7 @@ TEST_F(AutoPotion, SpWhenHpIsFull) {
   Player->MaxSP = 500;
   Player->SP = 100;
   Check();
-  EXPECT_EQ(Px_MsgPanel->Text, "me" + cp874(" ใช้ ") + "blue 2" + cp874(" อัน"));
+  EXPECT_EQ(ShownText(*Px_MsgPanel), "me" + cp874(" ใช้ ") + "blue 2" + cp874(" อัน"));
 }
 
 struct PotionRefusal {

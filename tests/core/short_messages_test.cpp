@@ -17,9 +17,11 @@
 #include "platform/codepage.h"
 #include "tests/core/dispatch_fixture.h"
 #include "tests/core/wire_fixture.h"
+#include "tests/kit/message_text.h"
 #include "tests/kit/swallowed_check.h"
 #include "tools/body_builder.h"
 #include "ui/talk_msg_form.h"
+#include "ui/talk_msg_form_plus.h"
 #include "world/player.h"
 
 namespace {
@@ -43,7 +45,7 @@ std::string Chat() {
   return std::to_string(line.SpeakerId) + ":" + line.Text;
 }
 std::string Panel() {
-  return Px_MsgPanel->Visible ? Px_MsgPanel->Text : "-";
+  return Px_MsgPanel->Visible ? ShownText(*Px_MsgPanel) : "-";
 }
 
 const std::string Finder = cp874("ขอแสดงความยินดี กิจกรรมตามหาปาโต้เยาอสูร:ลำดับที่");

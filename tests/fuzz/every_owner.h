@@ -135,6 +135,7 @@
 #include "ui/invite_team_menu.h"
 #include "ui/online_tip.h"
 #include "ui/talk_msg_form.h"
+#include "ui/talk_msg_form_plus.h"
 #include "ui/task_view.h"
 #include "world/cloud_manage.h"
 #include "world/effect_manage.h"

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/codepage.h"
+#include "tests/kit/message_text.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/button.h"
 #include "ui/form.h"
-#include "ui/talk_msg_form.h"
+#include "ui/talk_msg_form_plus.h"
 #include "world/player.h"
 
 namespace ui_test {
@@ -203,8 +204,8 @@ TEST_F(Forms, ToggleOnMap10701OnlyShowsTheMessage) {
   f->Toggle();
   EXPECT_FALSE(f->Visible);
   EXPECT_TRUE(Px_MsgPanel->Visible);
-  EXPECT_EQ(Px_MsgPanel->Text, cp874("สถานที่นี้ไม่สามารถใช้ความสามารถนี้ชั่วคราว"));
-  EXPECT_EQ(Px_MsgPanel->DisplayMs, 1200u);
+  EXPECT_EQ(ShownText(*Px_MsgPanel), cp874("สถานที่นี้ไม่สามารถใช้ความสามารถนี้ชั่วคราว"));
+  EXPECT_EQ(Px_MsgPanel->DisplayTime, 1200u);
   Player->MapNo = 10700;
   f->Toggle();
   EXPECT_TRUE(f->Visible);
