@@ -265,7 +265,10 @@ bool TPx_Editor::StoreByte(uint8_t Ch) {
   const std::string shown = Displayed(text);
   const int32_t width = MeasureWidth(shown);
   const bool overwrite = !insert || !InsertMode;
-  if (!Plot.CanTake(int32_t(shown.size()), width, overwrite)) return false;
+  if (!Plot.CanTake(int32_t(shown.size()), width, overwrite)) {
+    cellsFull_ = true;
+    return false;
+  }
 
   Text = std::move(text);
   TextLength = int32_t(Text.size());
@@ -283,6 +286,15 @@ bool TPx_Editor::StoreByte(uint8_t Ch) {
   return true;
 }
 
+void TPx_Editor::TypeRun(const std::string& Bytes) {
+  cellsFull_ = false;
+  for (const char c : Bytes) {
+    TypeByte(uint8_t(c));
+    if (cellsFull_) break;
+  }
+  cellsFull_ = false;
+}
+
 void TPx_Editor::KeyDown(uint16_t& Key, TShiftState Shift) {
   if (ReadOnly) return;
   FollowText();
@@ -291,7 +303,7 @@ void TPx_Editor::KeyDown(uint16_t& Key, TShiftState Shift) {
     if (AllowPaste) {
       const std::string pasted = GetClipboardText();
       if (Password) EmptyClipboard();
-      for (const char c : pasted) TypeByte(uint8_t(c));
+      TypeRun(pasted);
     }
     SuppressChar = true;
     return;
@@ -503,7 +515,7 @@ void TPx_Editor::RebuildPlot() {
   const bool suppress = SuppressChar;
   SuppressChar = false;
   Clear();
-  for (const char c : typed) TypeByte(uint8_t(c));
+  TypeRun(typed);
   SuppressChar = suppress;
   if (Alignment == 2) {
     CaretColumn = VisibleCells;

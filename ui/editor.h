@@ -90,6 +90,10 @@ class TPx_Editor : public TPx_panel {
   int32_t BytesBeforeCaret() const;
   void ClampCaretColumn();
   void RebuildPlot();
+  // Types a run of bytes (a paste, a rebuild); it ends where the cells are
+  // full, so that no mark of the rest lands on a letter it does not belong to.
+  void TypeRun(const std::string& Bytes);
+  bool cellsFull_ = false;
   // Stored bytes whose OnChange waits for the end of a SARA AM sequence.
   int32_t heldChanges_ = -1;
 };
