@@ -20,6 +20,10 @@ TPx_itemObject::TPx_itemObject() {
   BlinkPhase = uint8_t(Random(100));
 }
 
+TPx_itemObject::~TPx_itemObject() {
+  if (Px_HInputDevice) Px_HInputDevice->ForgetTree(this);
+}
+
 void TPx_itemObject::SetItem(const std::string& PicName, int32_t ALeft, int32_t ATop,
                              int32_t AWidth, int32_t AHeight, bool UseSrc, int32_t ASrcLeft,
                              int32_t ASrcTop) {

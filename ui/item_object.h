@@ -11,6 +11,9 @@
 class TPx_itemObject : public TPx_GrBasic {
  public:
   TPx_itemObject();
+  // Items come and go with the map's lists between frames: the input device
+  // keeps no reference to one that is gone.
+  ~TPx_itemObject() override;
 
   // Values of the owner; the dragged item carries an icon's two item
   // values in Value1 and Value2.
