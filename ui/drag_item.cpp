@@ -25,10 +25,9 @@ void TPx_DragItem::Draw() {
   if (!PicDB) return;
   const auto frame = [this] {
     // The frame picture's third row goes with a dragged item.
-    PicDB->DrawRect(ExtraPicture, Left, Top,
-                    TRect{SrcLeft, SrcTop + 2 * SrcHeight, SrcLeft + SrcWidth,
-                          SrcTop + 3 * SrcHeight},
-                    true);
+    PicDB->DrawRect(
+        ExtraPicture, Left, Top,
+        TRect{SrcLeft, SrcTop + 2 * SrcHeight, SrcLeft + SrcWidth, SrcTop + 3 * SrcHeight}, true);
   };
   if (ExtraMode == 1 && ExtraPicture != -1) frame();
   if (PictureIndex != -1)

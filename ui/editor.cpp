@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr uint16_t VkBack = 8, VkTab = 9, VkReturn = 13, VkEscape = 27, VkPrior = 33,
-                   VkNext = 34, VkEnd = 35, VkHome = 36, VkLeft = 37, VkUp = 38, VkRight = 39,
-                   VkDown = 40, VkInsert = 45, VkDelete = 46, VkV = 86;
+constexpr uint16_t VkBack = 8, VkTab = 9, VkReturn = 13, VkEscape = 27, VkPrior = 33, VkNext = 34,
+                   VkEnd = 35, VkHome = 36, VkLeft = 37, VkUp = 38, VkRight = 39, VkDown = 40,
+                   VkInsert = 45, VkDelete = 46, VkV = 86;
 
 constexpr uint8_t Nikhahit = 0xED, SaraAa = 0xD2, SaraAm = 0xD3, MaiEk = 0xE8, MaiTho = 0xE9,
                   MaiTri = 0xEA;
@@ -251,8 +251,7 @@ bool TPx_Editor::TypeSaraAm(int32_t Before) {
 bool TPx_Editor::StoreByte(uint8_t Ch) {
   const int32_t before = BytesBeforeCaret();
   // Overwriting replaces the cell after the caret with all its marks.
-  const int32_t replaced =
-      std::min(Plot.BytesAfterCaret(), TextLength - before);
+  const int32_t replaced = std::min(Plot.BytesAfterCaret(), TextLength - before);
   const bool insert = InsertMode || CaretPos == TextLength || replaced < 1;
   std::string text = Text;
   if (insert) {
@@ -482,8 +481,7 @@ void TPx_Editor::Draw() {
   }
   if (CaretShown && PicDB && CaretPicture != -1) {
     if (Alignment != 2 && Plot.Caret < CaretColumn) CaretColumn = Plot.Caret;
-    PicDB->DrawRect(CaretPicture, CaretScreenX(), o.Y + TextY, TRect{0, 0, 7, LineHeight}, true,
-                    0);
+    PicDB->DrawRect(CaretPicture, CaretScreenX(), o.Y + TextY, TRect{0, 0, 7, LineHeight}, true, 0);
   }
   if (Plot.TotalBytes != TextLength) RebuildPlot();
 }

@@ -16,8 +16,8 @@ TPx_ItemImage::TPx_ItemImage(TPx_GrBasic* AParent) : TPx_Component(AParent) {
 void TPx_ItemImage::Setup(const std::string& PicName, int32_t ALeft, int32_t ATop, int32_t AWidth,
                           int32_t AHeight, bool UseSrc, int32_t ASrcLeft, int32_t ASrcTop,
                           int32_t ASrcWidth, int32_t ASrcHeight) {
-  TPx_Component::Setup(PicName, ALeft, ATop, AWidth, AHeight, UseSrc, ASrcLeft, ASrcTop,
-                       ASrcWidth, ASrcHeight);
+  TPx_Component::Setup(PicName, ALeft, ATop, AWidth, AHeight, UseSrc, ASrcLeft, ASrcTop, ASrcWidth,
+                       ASrcHeight);
   // The picture is drawn at the icon's place and the mouse square centred
   // on it; without a source rectangle the picture is the whole icon.
   OffsetX = (Width - SrcWidth) / 2;

@@ -175,9 +175,8 @@ TEST_F(Dragging, TheMouseSquareIsCentredOnTheSourcePicture) {
   struct Case {
     int32_t x, y;
     bool on;
-  } cases[] = {{116, 116, true},  {115, 120, false}, {120, 115, false},
-               {155, 155, true},  {156, 150, false}, {150, 156, false},
-               {136, 136, true}};
+  } cases[] = {{116, 116, true},  {115, 120, false}, {120, 115, false}, {155, 155, true},
+               {156, 150, false}, {150, 156, false}, {136, 136, true}};
   for (const Case& c : cases) {
     FrameAt(c.x, c.y);
     EXPECT_EQ(Dev().FStopObject == source, c.on) << c.x << "," << c.y;

@@ -106,8 +106,9 @@ TEST_F(Editor, ThaiBytesFollowOnlyWhatTheyMayStackOn) {
     int changes = 0;
     e.OnChange = [&] { ++changes; };
     e.InputChar(c.typed);
-    const std::string expected =
-        !c.accepted ? before : c.after ? cp874(c.after) : before + char(c.typed);
+    const std::string expected = !c.accepted ? before
+                                 : c.after   ? cp874(c.after)
+                                             : before + char(c.typed);
     EXPECT_EQ(e.Text, expected) << c.before << " + " << int(c.typed);
     EXPECT_EQ(e.TextLength, int32_t(expected.size()));
     EXPECT_EQ(e.Plot.TotalBytes, e.TextLength) << "the cells follow the text";
