@@ -220,17 +220,22 @@ TRect TextTipBoxAt(int32_t X, int32_t Y, const std::string& Text) {
   return b;
 }
 
-void FillAlphaBox(const TRect& Box, uint32_t FillColour, uint8_t Alpha, uint32_t BorderColour) {
+void FillAlphaRect(const TRect& Box, uint32_t FillColour, uint8_t Alpha) {
   if (!PicDB || !PicDB->DXDraw || !PicDB->DXDraw->Surface()) return;
   TDirectDrawSurface* s = PicDB->DXDraw->Surface();
-  const bool rgb555 = s->Format() == sfRgb555;
   // One pixel of the fill stretched over the box: the surface blends it in
   // its own format.
   TDirectDrawSurface dot(PicDB->DXDraw->DDraw());
   dot.SetSize(1, 1);
-  dot.Fill(TextPixel(FillColour, rgb555));
+  dot.Fill(TextPixel(FillColour, s->Format() == sfRgb555));
   s->DrawAlpha(Box, TRect{0, 0, 1, 1}, &dot, false, Alpha);
-  const uint32_t border = TextPixel(BorderColour, rgb555);
+}
+
+void FillAlphaBox(const TRect& Box, uint32_t FillColour, uint8_t Alpha, uint32_t BorderColour) {
+  if (!PicDB || !PicDB->DXDraw || !PicDB->DXDraw->Surface()) return;
+  FillAlphaRect(Box, FillColour, Alpha);
+  TDirectDrawSurface* s = PicDB->DXDraw->Surface();
+  const uint32_t border = TextPixel(BorderColour, s->Format() == sfRgb555);
   s->FillRect(TRect{Box.Left, Box.Top, Box.Right, Box.Top + 1}, border);
   s->FillRect(TRect{Box.Left, Box.Bottom - 1, Box.Right, Box.Bottom}, border);
   s->FillRect(TRect{Box.Left, Box.Top, Box.Left + 1, Box.Bottom}, border);

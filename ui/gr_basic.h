@@ -142,5 +142,8 @@ void DrawWidgetText(int32_t X, int32_t Y, uint16_t ForeColor, uint16_t BackColor
                     int32_t LineHeight, const std::string& Text);
 
 // Fills rect of the display's back surface with the canvas colour blended
+// at alpha / 255.
+void FillAlphaRect(const TRect& Box, uint32_t FillColour, uint8_t Alpha);
+// Fills rect of the display's back surface with the canvas colour blended
 // at alpha / 255, then outlines it one pixel wide in the border colour.
 void FillAlphaBox(const TRect& Box, uint32_t FillColour, uint8_t Alpha, uint32_t BorderColour);

@@ -96,6 +96,8 @@ void TPx_UIHandler::Frame() {
   if (!MouseInfo) return;
   if (auto* c = dynamic_cast<TPx_Component*>(stop))
     MouseInfo->SetUICursor(c->CursorKind);
+  else if (dynamic_cast<TPx_itemObject*>(stop))
+    MouseInfo->SetUICursor(0);  // an item on the map or in a stall list
   else if (stop)
     MouseInfo->SetUICursor(-1);
   else
