@@ -144,3 +144,9 @@ void DrawWidgetText(int32_t X, int32_t Y, uint16_t ForeColor, uint16_t BackColor
 // Fills rect of the display's back surface with the canvas colour blended
 // at alpha / 255, then outlines it one pixel wide in the border colour.
 void FillAlphaBox(const TRect& Box, uint32_t FillColour, uint8_t Alpha, uint32_t BorderColour);
+// The same fill without the outline.
+void BlendBox(const TRect& Box, uint32_t FillColour, uint8_t Alpha);
+// Box of the back surface filled with a canvas colour, or outlined inside
+// its edges Thickness pixels wide.
+void FillBox(const TRect& Box, uint32_t Colour);
+void OutlineBox(const TRect& Box, uint32_t Colour, int32_t Thickness);
