@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -8,7 +7,7 @@
 #include "media/text_system.h"
 #include "platform/codepage.h"
 #include "platform/thai_break.h"
-#include "tests/kit/png_image.h"
+#include "tests/kit/golden_check.h"
 #include "tests/ui/lists_fixture.h"
 #include "ui/form.h"
 #include "ui/memo.h"
@@ -91,20 +90,7 @@ TEST_F(ListPanelGolden, APanelWithAListItsScrollBarAndAMemo) {
   FrameOnForm(60, 20 + 14 + 25);
   const TPngImage drawn = Shot(TRect{20, 20, 380, 160});
   const std::string golden = std::string(CLIENT_SOURCE_DIR) + "/tests/ui/golden/list_panel.png";
-  if (UpdateExpectedRequested()) {
-    ASSERT_TRUE(WritePng(golden, drawn));
-    GTEST_SKIP() << "wrote " << golden;
-  }
-  TPngImage expected;
-  ASSERT_TRUE(ReadPng(golden, expected))
-      << golden << " is missing: run with CLIENT_UPDATE_GOLDEN=1 to make it";
-  const int64_t different = CountDifferentPixels(drawn, expected);
-  if (different != 0) {
-    const std::string actual =
-        (std::filesystem::temp_directory_path() / "list_panel.actual.png").string();
-    WritePng(actual, drawn);
-    ADD_FAILURE() << different << " pixels differ from " << golden << "; drawn: " << actual;
-  }
+  if (UpdateOrCompareGolden(drawn, golden)) GTEST_SKIP() << "wrote " << golden;
 }
 
 }  // namespace
