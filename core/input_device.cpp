@@ -4,6 +4,7 @@
 #include "ui/component.h"
 #include "ui/drag_item.h"
 #include "ui/editor.h"
+#include "ui/memo.h"
 #include "ui/ui_handler.h"
 
 TPx_HInputDevice* Px_HInputDevice = nullptr;
@@ -77,7 +78,10 @@ void TPx_HInputDevice::KeyUp(uint16_t& key, TShiftState shift) {
 }
 
 void TPx_HInputDevice::KeyPress(uint8_t ch) {
-  if (auto* editor = dynamic_cast<TPx_Editor*>(FFocusedObject)) editor->InputChar(ch);
+  if (auto* editor = dynamic_cast<TPx_Editor*>(FFocusedObject))
+    editor->InputChar(ch);
+  else if (auto* memo = dynamic_cast<TPx_Memo*>(FFocusedObject))
+    memo->InputChar(ch);
 }
 
 void TPx_HInputDevice::MouseWheelDown(TShiftState shift, TPoint mousePos, bool& handled) {

@@ -220,26 +220,48 @@ TRect TextTipBoxAt(int32_t X, int32_t Y, const std::string& Text) {
   return b;
 }
 
+namespace {
+
+TDirectDrawSurface* BackSurface() {
+  return PicDB && PicDB->DXDraw ? PicDB->DXDraw->Surface() : nullptr;
+}
+
+uint16_t CanvasPixel(const TDirectDrawSurface& s, uint32_t Colour) {
+  return TextPixel(Colour, s.Format() == sfRgb555);
+}
+
+}  // namespace
+
 void FillAlphaRect(const TRect& Box, uint32_t FillColour, uint8_t Alpha) {
-  if (!PicDB || !PicDB->DXDraw || !PicDB->DXDraw->Surface()) return;
-  TDirectDrawSurface* s = PicDB->DXDraw->Surface();
+  TDirectDrawSurface* s = BackSurface();
+  if (!s) return;
   // One pixel of the fill stretched over the box: the surface blends it in
   // its own format.
   TDirectDrawSurface dot(PicDB->DXDraw->DDraw());
   dot.SetSize(1, 1);
-  dot.Fill(TextPixel(FillColour, s->Format() == sfRgb555));
+  dot.Fill(CanvasPixel(*s, FillColour));
   s->DrawAlpha(Box, TRect{0, 0, 1, 1}, &dot, false, Alpha);
 }
 
+void FillBox(const TRect& Box, uint32_t Colour) {
+  if (TDirectDrawSurface* s = BackSurface()) s->FillRect(Box, CanvasPixel(*s, Colour));
+}
+
+void OutlineBox(const TRect& Box, uint32_t Colour, int32_t Thickness) {
+  TDirectDrawSurface* s = BackSurface();
+  if (!s) return;
+  const uint16_t pixel = CanvasPixel(*s, Colour);
+  const int32_t t = Thickness;
+  s->FillRect(TRect{Box.Left, Box.Top, Box.Right, Box.Top + t}, pixel);
+  s->FillRect(TRect{Box.Left, Box.Bottom - t, Box.Right, Box.Bottom}, pixel);
+  s->FillRect(TRect{Box.Left, Box.Top, Box.Left + t, Box.Bottom}, pixel);
+  s->FillRect(TRect{Box.Right - t, Box.Top, Box.Right, Box.Bottom}, pixel);
+}
+
 void FillAlphaBox(const TRect& Box, uint32_t FillColour, uint8_t Alpha, uint32_t BorderColour) {
-  if (!PicDB || !PicDB->DXDraw || !PicDB->DXDraw->Surface()) return;
+  if (!BackSurface()) return;
   FillAlphaRect(Box, FillColour, Alpha);
-  TDirectDrawSurface* s = PicDB->DXDraw->Surface();
-  const uint32_t border = TextPixel(BorderColour, s->Format() == sfRgb555);
-  s->FillRect(TRect{Box.Left, Box.Top, Box.Right, Box.Top + 1}, border);
-  s->FillRect(TRect{Box.Left, Box.Bottom - 1, Box.Right, Box.Bottom}, border);
-  s->FillRect(TRect{Box.Left, Box.Top, Box.Left + 1, Box.Bottom}, border);
-  s->FillRect(TRect{Box.Right - 1, Box.Top, Box.Right, Box.Bottom}, border);
+  OutlineBox(Box, BorderColour, 1);
 }
 
 void DrawWidgetText(int32_t X, int32_t Y, uint16_t ForeColor, uint16_t BackColor, int32_t MaxWidth,

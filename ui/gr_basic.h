@@ -147,3 +147,7 @@ void FillAlphaRect(const TRect& Box, uint32_t FillColour, uint8_t Alpha);
 // Fills rect of the display's back surface with the canvas colour blended
 // at alpha / 255, then outlines it one pixel wide in the border colour.
 void FillAlphaBox(const TRect& Box, uint32_t FillColour, uint8_t Alpha, uint32_t BorderColour);
+// Box of the back surface filled with a canvas colour, or outlined inside
+// its edges Thickness pixels wide.
+void FillBox(const TRect& Box, uint32_t Colour);
+void OutlineBox(const TRect& Box, uint32_t Colour, int32_t Thickness);

@@ -32,15 +32,6 @@ bool KeepsNoFocus(const TPx_GrBasic* widget, const TPx_GrBasic* panel) {
 
 }  // namespace
 
-std::string WrapText(const std::string& Text, int32_t Width) {
-  if (Width < 0 || Text.size() <= size_t(Width)) return Text;
-  const std::string text = Text.substr(0, WrapTextMaxBytes);
-  TTEBreak* breaker = Form1 ? Form1->BreakHandle : nullptr;
-  SetBreakParams(breaker, uint8_t(std::min(Width, 255)));
-  std::string broken = BreakString(breaker, text);
-  return broken.empty() ? text : broken;
-}
-
 TPx_ShortMsgPanel::TPx_ShortMsgPanel(TPx_GrBasic* AParent) : TPx_panel(AParent) {
   Name = "ShortMsgPanel";
   if (AParent) Visible = false;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ui/panel.h"
+#include "ui/wrap_text.h"
 
 class TPx_ShortMsgPanel : public TPx_panel {
  public:
@@ -93,9 +94,3 @@ class TPx_ShortMsgPanel : public TPx_panel {
   int32_t StepsSince(double Stamp, double Extra) const;
 };
 
-// The text with a carriage return at each Thai word break, so that no line
-// is longer than Width bytes; unchanged when it is not longer or when
-// nothing can be broken. Only the first WrapTextMaxBytes bytes are broken;
-// the rest of a longer text is dropped.
-constexpr size_t WrapTextMaxBytes = 2015;
-std::string WrapText(const std::string& Text, int32_t Width);

@@ -13,6 +13,7 @@
 
 #include "platform/codepage.h"
 #include "platform/files.h"
+#include "tests/kit/golden_check.h"
 #include "tests/kit/png_image.h"
 #include "tools/program_folder.h"
 
@@ -396,18 +397,5 @@ TEST(TextOutputGolden, ThaiSentenceInEachSize) {
   const TPngImage drawn = pixels.Image();
   const std::string golden =
       std::string(CLIENT_SOURCE_DIR) + "/tests/platform/golden/thai_sizes.png";
-  if (UpdateExpectedRequested()) {
-    ASSERT_TRUE(WritePng(golden, drawn));
-    GTEST_SKIP() << "wrote " << golden;
-  }
-  TPngImage expected;
-  ASSERT_TRUE(ReadPng(golden, expected))
-      << golden << " is missing: run with CLIENT_UPDATE_GOLDEN=1 to make it";
-  const int64_t different = CountDifferentPixels(drawn, expected);
-  if (different != 0) {
-    const std::string actual =
-        (std::filesystem::temp_directory_path() / "thai_sizes.actual.png").string();
-    WritePng(actual, drawn);
-    ADD_FAILURE() << different << " pixels differ from " << golden << "; drawn: " << actual;
-  }
+  if (UpdateOrCompareGolden(drawn, golden)) GTEST_SKIP() << "wrote " << golden;
 }
