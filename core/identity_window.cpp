@@ -11,7 +11,7 @@
 #include "platform/codepage.h"
 #include "ui/button.h"
 #include "ui/online_tip.h"
-#include "ui/talk_msg_form.h"
+#include "ui/talk_msg_form_plus.h"
 
 TPx_Undeviating* Px_Undeviating = nullptr;
 

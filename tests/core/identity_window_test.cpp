@@ -7,6 +7,7 @@
 #include "core/select_character.h"
 #include "platform/codepage.h"
 #include "tests/core/pre_world_fixture.h"
+#include "tests/kit/message_text.h"
 #include "ui/button.h"
 
 namespace {
@@ -48,8 +49,8 @@ TEST_P(IdentityChecks, RegisterOnlyAMatchingCard) {
   W().CardEditor.SetText(c.card);
   W().OkClick();
   if (c.message) {
-    EXPECT_EQ(Px_MsgPanel->Text, cp874(c.message));
-    EXPECT_EQ(Px_MsgPanel->DisplayMs, 3000u);
+    EXPECT_EQ(ShownText(*Px_MsgPanel), cp874(c.message));
+    EXPECT_EQ(Px_MsgPanel->DisplayTime, 3000);
     EXPECT_TRUE(W().Visible);
     EXPECT_EQ(SedQueue->Count(), 0);
   } else {
@@ -108,7 +109,7 @@ TEST_F(IdentityWindow, HidingBringsTheWindowBackWithAReminder) {
   W().Hide();
   EXPECT_TRUE(W().Visible);
   EXPECT_EQ(W().NameEditor.Text, "kept");
-  EXPECT_EQ(Px_MsgPanel->Text, cp874("หากไม่กรอก จะไม่สามารถทำอะไรได้"));
+  EXPECT_EQ(ShownText(*Px_MsgPanel), cp874("หากไม่กรอก จะไม่สามารถทำอะไรได้"));
 }
 
 TEST_F(IdentityWindow, TabCyclesThroughTheFiveEditors) {

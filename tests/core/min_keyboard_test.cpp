@@ -10,6 +10,7 @@
 #include "tests/core/pre_world_fixture.h"
 #include "tools/body_builder.h"
 #include "ui/button.h"
+#include "ui/talk_msg_form_plus.h"
 
 namespace {
 class LoginAndKeyboard : public PreWorldTest {
@@ -84,8 +85,10 @@ TEST_F(LoginAndKeyboard, TheKeyboardFollowsThePasswordEditorsFocus) {
 
   Login().AccountEditor.SetText("QX12");
   Login().AccountEnter();
-  EXPECT_EQ(Dev().FFocusedObject, &Login().AccountEditor) << "a refused account keeps the focus";
+  EXPECT_EQ(Dev().FFocusedObject, Px_MsgPanel) << "the refusal's notice holds the focus";
   EXPECT_EQ(Login().AccountEditor.Text, "");
+  Px_MsgPanel->Hide();
+  EXPECT_EQ(Dev().FFocusedObject, &Login().AccountEditor) << "and hands it back to the account";
 
   Keyboard().Show();
   Login().SetVisible(false);

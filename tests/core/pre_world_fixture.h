@@ -26,7 +26,7 @@
 #include "tests/ui/ui_fixture.h"
 #include "tools/scripted_server.h"
 #include "ui/online_tip.h"
-#include "ui/talk_msg_form.h"
+#include "ui/talk_msg_form_plus.h"
 #include "world/player.h"
 
 // One colour per load row of the signal picture.
