@@ -84,7 +84,8 @@ int32_t TJmpList::GetActionSlot(int32_t Action) {
     Slots[size_t(cached->second)].LastUse = GetTickCount();
     return cached->second;
   }
-  const TJmpItem* item = Find(Action);
+  // Id 0 marks a free slot, so an entry whose name is no number is never cached.
+  const TJmpItem* item = Action != 0 ? Find(Action) : nullptr;
   if (!item) return 0;
   if (item->FileName != FileName) {
     File = FileReader(item->FileName);
@@ -102,7 +103,8 @@ int32_t TJmpList::GetActionSlot(int32_t Action) {
   // A block that lies partly or wholly outside the file keeps only the bytes
   // there are.
   const uint64_t size = File.Size();
-  const uint64_t wanted = item->Offset < size ? std::min<uint64_t>(item->Size, size - item->Offset) : 0;
+  const uint64_t wanted =
+      item->Offset < size ? std::min<uint64_t>(item->Size, size - item->Offset) : 0;
   s.Data.resize(size_t(wanted));
   s.Data.resize(File.ReadAt(item->Offset, s.Data.data(), s.Data.size()));
   slotOfAction_[Action] = slot;

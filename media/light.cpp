@@ -79,13 +79,13 @@ void TLight::StartByName(const std::string& Name, uint32_t Interval, uint8_t Fir
 }
 
 void TLight::Start(int32_t Number, uint32_t Interval, uint8_t First, uint8_t Last, uint8_t Rows,
-                   uint8_t NewMode, int32_t StartX, int32_t StartY, uint8_t NewAlpha,
-                   bool NewLoop, uint16_t NewYOffset, int32_t ToX, int32_t ToY, double NewSpeed,
+                   uint8_t NewMode, int32_t StartX, int32_t StartY, uint8_t NewAlpha, bool NewLoop,
+                   uint16_t NewYOffset, int32_t ToX, int32_t ToY, double NewSpeed,
                    uint8_t NewArcDirection) {
   Active = Number;
   PictureName = "L" + std::to_string(Number);
-  StartByName(PictureName, Interval, First, Last, Rows, NewMode, StartX, StartY, NewAlpha,
-              NewLoop, NewYOffset, ToX, ToY, NewSpeed, NewArcDirection);
+  StartByName(PictureName, Interval, First, Last, Rows, NewMode, StartX, StartY, NewAlpha, NewLoop,
+              NewYOffset, ToX, ToY, NewSpeed, NewArcDirection);
 }
 
 bool TLight::FrameDue(uint32_t Interval) {

@@ -82,9 +82,9 @@ class TLight {
   bool Mirror = false;  // software draws are mirrored
 
   void StartByName(const std::string& Name, uint32_t Interval, uint8_t First, uint8_t Last,
-                   uint8_t Rows, uint8_t NewMode, int32_t StartX, int32_t StartY,
-                   uint8_t NewAlpha, bool NewLoop, uint16_t NewYOffset, int32_t ToX, int32_t ToY,
-                   double NewSpeed, uint8_t NewArcDirection);
+                   uint8_t Rows, uint8_t NewMode, int32_t StartX, int32_t StartY, uint8_t NewAlpha,
+                   bool NewLoop, uint16_t NewYOffset, int32_t ToX, int32_t ToY, double NewSpeed,
+                   uint8_t NewArcDirection);
   // The picture "L<Number>".
   void Start(int32_t Number, uint32_t Interval, uint8_t First, uint8_t Last, uint8_t Rows,
              uint8_t NewMode, int32_t StartX, int32_t StartY, uint8_t NewAlpha, bool NewLoop,

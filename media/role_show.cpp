@@ -177,8 +177,8 @@ bool Trole_show::IsDyeExempt(int32_t a) const {
   if (Name == "003w" && OneOf(a, {3012, 3013})) return true;
   if (Name == "001" && OneOf(a, {1016, 1043})) return true;
   if (Name != "001" &&
-      OneOf(a, {2214, 2321, 2323, 2332, 2333, 2334, 2336, 2339, 2340, 2353, 2358, 2360, 3212,
-                3331, 3340, 3341, 3342, 3344, 3347, 3348, 3361, 3365, 3367}))
+      OneOf(a, {2214, 2321, 2323, 2332, 2333, 2334, 2336, 2339, 2340, 2353, 2358, 2360,
+                3212, 3331, 3340, 3341, 3342, 3344, 3347, 3348, 3361, 3365, 3367}))
     return true;
   if (a == 3329 && AnimPackLevel >= 3) return true;
   return Name == "001" && a == 1000 && AnimPackLevel == 3;
@@ -206,12 +206,18 @@ uint8_t Trole_show::PoseOverride(int32_t a, const THuman& c) const {
   if (Name != "001") return 255;
   const auto byAction = [&c](uint8_t eight) -> uint8_t {
     switch (c.Action) {
-      case 8: return eight;
-      case 16: return 17;
-      case 26: return 27;
-      case 28: return 29;
-      case 30: return 31;
-      default: return 255;
+      case 8:
+        return eight;
+      case 16:
+        return 17;
+      case 26:
+        return 27;
+      case 28:
+        return 29;
+      case 30:
+        return 31;
+      default:
+        return 255;
     }
   };
   if (a == 1024) return c.Pose >= 4 ? 0 : 255;
@@ -483,7 +489,8 @@ void Trole_show::ApplyFigureOffsets(int32_t a, uint8_t Pose, uint8_t FrameState,
     }
     if (AnimPackLevel == 3 && a == 1227 && Pose == 8 && FrameState == 3)
       dx += LocalSceneMode() != 0 ? 28 : 14;
-    if ((AnimPackLevel == 5 && In(a, 1000, 1002)) || (In(AnimPackLevel, 6, 9) && In(a, 1447, 1449))) {
+    if ((AnimPackLevel == 5 && In(a, 1000, 1002)) ||
+        (In(AnimPackLevel, 6, 9) && In(a, 1447, 1449))) {
       dx -= 35;
       dy += 70;
     }
@@ -529,13 +536,12 @@ bool Trole_show::Draw(int32_t Action, uint8_t Pose, uint8_t& FrameCount, uint8_t
 
   FrameCount = GetFrameCount(Action, Pose);
   if (FrameCount != 0) {
-    const uint8_t forced = FrameChoice < 255                                       ? FrameChoice
+    const uint8_t forced = FrameChoice < 255                                        ? FrameChoice
                            : (Character.SkillMode == 1 || Character.SkillMode == 3) ? 0
                                                                                     : 255;
     FrameState = Character.NextFrame(FrameState, forced);
     uint8_t frame = FrameState;
-    if (AnimPackLevel == 1 && SetNumber == 1 && (Action == 1003 || Action == 1005))
-      FrameCount = 3;
+    if (AnimPackLevel == 1 && SetNumber == 1 && (Action == 1003 || Action == 1005)) FrameCount = 3;
     if (Character.BodyKind == 1 && Pose == 20) frame = 0;
     ReadFrameInfo(Action, frame, Pose);
   }
@@ -558,9 +564,9 @@ bool Trole_show::Draw(int32_t Action, uint8_t Pose, uint8_t& FrameCount, uint8_t
   bool hovered = false;
   const uint8_t state = Character.EffectState;
   const bool afterImagesOnly =
-      Character.EffectByte == 0 && ((state == 4 && Character.EffectCounter < 20) ||
-                                    (state == 5 && Character.EffectCounter < 3) || state == 6 ||
-                                    state == 7);
+      Character.EffectByte == 0 &&
+      ((state == 4 && Character.EffectCounter < 20) ||
+       (state == 5 && Character.EffectCounter < 3) || state == 6 || state == 7);
   if (!afterImagesOnly && FrameCount != 0) {
     hovered = DrawFrame(Action, Character, Software, BlitMode, Alpha, Colour, BlueShift);
     if (Software && !LocalInFight() && Player && Player->MapNo == 59841) {

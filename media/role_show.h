@@ -49,12 +49,12 @@ class Trole_show {
   // Reads the record of the frame of the pose into Frame.
   void ReadFrameInfo(int32_t Action, uint8_t FrameNo, uint8_t Pose);
   // Draws the record read last; true when a drawn pixel lies under the mouse.
-  bool DrawFrame(int32_t Action, THuman& Character, bool Software, uint8_t BlitMode,
-                 uint8_t Alpha, uint32_t Colour, bool BlueShift);
+  bool DrawFrame(int32_t Action, THuman& Character, bool Software, uint8_t BlitMode, uint8_t Alpha,
+                 uint32_t Colour, bool BlueShift);
   // One character layer: shadow, frame choice, placement and the frame.
   bool Draw(int32_t Action, uint8_t Pose, uint8_t& FrameCount, uint8_t& FrameState,
-            THuman& Character, bool Software, uint8_t FrameChoice, uint8_t BlitMode,
-            uint8_t Alpha, uint32_t Colour, bool BlueShift);
+            THuman& Character, bool Software, uint8_t FrameChoice, uint8_t BlitMode, uint8_t Alpha,
+            uint32_t Colour, bool BlueShift);
 
   bool IsDyeExempt(int32_t Action) const;
   static bool IsKeyTwo(int32_t Action);

@@ -154,7 +154,9 @@ class THuman {
     if (pose >= 16) return 16;
     return pose >= 8 ? 8 : 0;
   }
-  static uint8_t PoseDirection(uint8_t pose) { return pose > 62 ? 0 : uint8_t(pose - PoseGroup(pose)); }
+  static uint8_t PoseDirection(uint8_t pose) {
+    return pose > 62 ? 0 : uint8_t(pose - PoseGroup(pose));
+  }
   // Not built yet: the animation clock; the frame stays where it is, a forced frame other than
   // 255 replaces it.
   uint8_t NextFrame(uint8_t frame, uint8_t forced) { return forced != 255 ? forced : frame; }

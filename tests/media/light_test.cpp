@@ -25,7 +25,8 @@ class Light : public ::testing::Test {
     strip.width = StripW;
     strip.height = FrameH * Frames;
     for (int32_t y = 0; y < strip.height; ++y)
-      for (int32_t x = 0; x < StripW; ++x) strip.pixels.push_back(0x203040u + uint32_t(y) * 0x80000u);
+      for (int32_t x = 0; x < StripW; ++x)
+        strip.pixels.push_back(0x203040u + uint32_t(y) * 0x80000u);
     folder.Write("pic\\lights.Bmg", EncodePack({{"L5.bmp", EncodeBmp(strip)}}));
     store.RegisterPack(AppPath + "pic\\lights.Bmg");
     PicDB = &store;
@@ -99,7 +100,8 @@ TEST_F(Light, DrawsNothingAtOrBeforeTheOriginOrWhenIdle) {
     int32_t x, y;
     bool drawn;
   };
-  for (const Case& c : {Case{0, 0, false}, Case{-5, -3, false}, Case{0, 5, true}, Case{10, -2, true}}) {
+  for (const Case& c :
+       {Case{0, 0, false}, Case{-5, -3, false}, Case{0, 5, true}, Case{10, -2, true}}) {
     std::fill(buffer.begin(), buffer.end(), 0);
     light.Start(5, 100, 1, 1, Frames, 0, c.x, c.y, 255, false, 10, 0, 0, 0, 1);
     EXPECT_TRUE(light.Draw(true));
@@ -118,7 +120,8 @@ TEST_F(Light, DrawsCentredOnXWithItsBottomAtY) {
   light.Draw(true);
   const int32_t left = 200 - StripW / 2, top = 150 - FrameH + 3;
   EXPECT_EQ(At(left, top), store.Bitmaps[0].Pixels[size_t(FrameH) * StripW]);
-  EXPECT_EQ(At(left + StripW - 1, top + FrameH - 1), store.Bitmaps[0].Pixels[size_t(2 * FrameH) * StripW - 1]);
+  EXPECT_EQ(At(left + StripW - 1, top + FrameH - 1),
+            store.Bitmaps[0].Pixels[size_t(2 * FrameH) * StripW - 1]);
   EXPECT_EQ(At(left - 1, top), 0);
   EXPECT_EQ(At(left, top + FrameH), 0);
 }

@@ -61,7 +61,10 @@ class RoleShow : public ::testing::Test {
     fMouse = nullptr;
   }
   uint16_t At(int32_t x, int32_t y) const { return buffer[size_t(y) * W + size_t(x)]; }
-  size_t Drawn() const { return size_t(std::count_if(buffer.begin(), buffer.end(), [](uint16_t p) { return p != Fill; })); }
+  size_t Drawn() const {
+    return size_t(
+        std::count_if(buffer.begin(), buffer.end(), [](uint16_t p) { return p != Fill; }));
+  }
   bool DrawOnce(Trole_show& set, int32_t action, uint8_t pose = 0) {
     uint8_t count = 0, state = 0;
     return set.Draw(action, pose, count, state, human, true, 255, 1, 255, 0, false);
@@ -137,9 +140,9 @@ TEST_F(RoleShow, CachedBlocksArePurgedAfterThirtyMinutesAtMostOnceAMinute) {
 TEST_F(RoleShow, DyesAddTwentyFivePerStepWithinTheChannelLimits) {
   std::array<uint8_t, JmaPaletteSize> colours{};
   for (size_t e = 0; e < 256; ++e) {
-    colours[e * 4] = 100;       // blue
-    colours[e * 4 + 1] = 240;   // green
-    colours[e * 4 + 2] = 20;    // red
+    colours[e * 4] = 100;      // blue
+    colours[e * 4 + 1] = 240;  // green
+    colours[e * 4 + 2] = 20;   // red
   }
   std::array<uint8_t, 45> dyes{};
   dyes.fill(4);
@@ -309,12 +312,24 @@ TEST_F(RoleShow, PosesAtOrAboveTheLimitDrawNothing) {
 
 TEST_F(RoleShow, LyingDirectoriesAndRecordsDrawNothing) {
   std::vector<std::function<void(JmaFiles&)>> lies = {
-      [](JmaFiles& f) { f.jma[10] = 0xFF; f.jma[11] = 0xFF; f.jma.resize(14 + 28 + 10); },
-      [](JmaFiles& f) { f.jma[14 + 20] = 0xF0; f.jma[14 + 23] = 0x7F; },  // block past the end
-      [](JmaFiles& f) { f.jma[14 + 24] = 20; f.jma[14 + 25] = 0; f.jma[14 + 26] = 0; f.jma[14 + 27] = 0; },
-      [](JmaFiles& f) { f.jma[14 + 28 + 14 + 27] = 0x7F; },   // pixels far out
-      [](JmaFiles& f) { f.jma[14 + 28 + 14 + 35] = 0x10; },   // a huge height
-      [](JmaFiles& f) { f.jma[14 + 28 + 13] = 0x40; },        // thousands of records
+      [](JmaFiles& f) {
+        f.jma[10] = 0xFF;
+        f.jma[11] = 0xFF;
+        f.jma.resize(14 + 28 + 10);
+      },
+      [](JmaFiles& f) {
+        f.jma[14 + 20] = 0xF0;
+        f.jma[14 + 23] = 0x7F;
+      },  // block past the end
+      [](JmaFiles& f) {
+        f.jma[14 + 24] = 20;
+        f.jma[14 + 25] = 0;
+        f.jma[14 + 26] = 0;
+        f.jma[14 + 27] = 0;
+      },
+      [](JmaFiles& f) { f.jma[14 + 28 + 14 + 27] = 0x7F; },  // pixels far out
+      [](JmaFiles& f) { f.jma[14 + 28 + 14 + 35] = 0x10; },  // a huge height
+      [](JmaFiles& f) { f.jma[14 + 28 + 13] = 0x40; },       // thousands of records
       [](JmaFiles& f) { f.jxa.resize(20); },
   };
   for (size_t i = 0; i < lies.size(); ++i) {
