@@ -5,6 +5,8 @@
 // (tick_share = 1 would leave no time for anything else).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -92,6 +94,7 @@ struct TCrowd {
 void BM_CrowdOfFigures(benchmark::State& state) {
   TCrowd crowd;
   uint8_t frame = 0;
+  const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     for (auto& h : crowd.humans)
       for (int l = 0; l < Layers; ++l) {
@@ -101,9 +104,9 @@ void BM_CrowdOfFigures(benchmark::State& state) {
     frame = uint8_t((frame + 1) % 4);
     benchmark::DoNotOptimize(crowd.buffer.data());
   }
+  const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
   state.counters["tick_share"] =
-      benchmark::Counter(double(state.iterations()) * TickSeconds,
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+      spent.count() / double(std::max<int64_t>(state.iterations(), 1)) / TickSeconds;
   state.counters["figures"] = Figures;
   state.counters["layers"] = Layers;
 }

@@ -121,7 +121,11 @@ Trole_show::Trole_show(const std::string& SetName, uint8_t Number)
     : SetNumber(Number), Name(SetName) {
   const std::string path = AppPath + "jma\\" + SetName + ".jma";
   FileReader header(path);
-  if (!header.IsOpen()) throw EFileError("Cannot open file \"" + ResolvePath(path) + "\"");
+  if (!header.IsOpen()) {
+    std::string message = "Cannot open file \"";
+    message.append(ResolvePath(path)).append("\"");
+    throw EFileError(message);
+  }
   header.ReadAt(0, FileHeader.data(), FileHeader.size());
   Directory.Load(SetName, false);
 }
