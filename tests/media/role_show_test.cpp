@@ -276,7 +276,9 @@ TEST_F(RoleShow, HoverNeedsADrawnPixelAndSpreadsOverTheFigureGroup) {
     mouse.Y = c.y;
     EXPECT_EQ(DrawOnce(*body, 1000), c.hovered) << c.x << "," << c.y;
     EXPECT_EQ(human.MouseOver, c.hovered ? 1 : 0);
-    if (c.hovered) EXPECT_EQ(weapon->GroupHover, 1) << "set at once by the hovered body";
+    if (c.hovered) {
+      EXPECT_EQ(weapon->GroupHover, 1) << "set at once by the hovered body";
+    }
     // The weapon, hovered or not, follows the body's state.
     mouse.X = 0;
     DrawOnce(*weapon, 1000);
