@@ -117,10 +117,10 @@ void EnterLocal(const std::string& data) {
   }
   ApplyStaffLook(p);
 
-  THumManage::SeparatePatt(p.Appearance, m.Group1, 1, 255);
-  THumManage::SeparatePatt(p.Appearance, m.Group5, 5, 255);
-  for (size_t i = 0; i < 3; ++i) p.Appearance[42 + i] = p.Appearance[24 + i];
-  if (own) own->Appearance = p.Appearance;
+  THumManage::SeparatePatt(p.Dyes, m.Group1, 1, 255);
+  THumManage::SeparatePatt(p.Dyes, m.Group5, 5, 255);
+  for (size_t i = 0; i < 3; ++i) p.Dyes[42 + i] = p.Dyes[24 + i];
+  if (own) own->Appearance = p.Dyes;
 
   for (const uint16_t itemId : m.Items) {
     if (!FItem) break;

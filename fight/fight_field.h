@@ -4,10 +4,15 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/types.h"
+
 class TFightField {
  public:
   // While on, the frozen background shakes and the fighters move with it.
   uint8_t ShakeSwitch = 0;
+  // The screen-shake offset of the current frame, (0, 0) while the screen is still; fighters
+  // and effect lights are drawn displaced by it.
+  TPoint ShakeOffset{};
   int32_t ShakeX = 0;
   int32_t ShakeY = 0;
   // Not built yet: the field's frame and drawing; nothing moves or is drawn.

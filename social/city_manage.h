@@ -9,6 +9,8 @@ class TCityManage {
   // Not built yet: the siege city 1..5 whose map field of that kind holds the value, 0 when
   // none; no city is read, so none is found.
   uint8_t FindCity(uint16_t, uint8_t) const { return 0; }
+  // Not built yet: a siege city's level; no city is read, so every level is 0.
+  uint8_t GetCityLevel(uint8_t) const { return 0; }
   // The 64-byte records of the siege cities 1..5; the first byte is the city's state.
   std::array<std::array<uint8_t, 64>, 6> Cities{};
   // Not built yet: what these server messages change; each is handed the whole body and changes

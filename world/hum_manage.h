@@ -38,6 +38,11 @@ class THumManage {
   // Not built yet: the map objects; none is kept.
   void ClearObjectHumans() {}
   void ClearObjectList() {}
+  // Not built yet: the three shadow pictures under figures ("Shadow", "Horse_Shadow",
+  // "Monster_Shadow"), looked up when the manager is made; none is found, so no shadow is drawn.
+  int32_t ShadowPicture = -1;
+  int32_t HorseShadowPicture = -1;
+  int32_t MonsterShadowPicture = -1;
   // While false the characters are not drawn and map clicks are ignored.
   bool WorldReady = false;
   // Cleared on every event-map entry, with the event's name and scene.

@@ -141,7 +141,6 @@ class TPlayer : public THuman {
   // after the login and before the world is entered.
   uint8_t StateByte = 0;
   void SetStateByte(uint8_t value);
-  uint8_t FightState = 0;  // 0 outside fights, 4 watching
   // The automatic-attack pill in force (its command number, 0 none) and the
   // fights it still lasts; the automatic HP pill's uses left.
   uint8_t AutoPillCommand = 0;

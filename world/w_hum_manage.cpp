@@ -120,7 +120,7 @@ void TWHumManage::FillHuman(int32_t id, THuman* human) const {
   h.Look1 = w->Look1;
   h.Look2 = w->Look2;
   h.ModelNo = w->ModelNo;
-  h.Appearance = w->Appearance;
+  h.Dyes = w->Appearance;
   Wear(h, w->WornItems);
   h.Stats[24] = w->Stat24;
   h.Stats[35] = w->Stat35;

@@ -155,7 +155,7 @@ constexpr std::array<uint8_t, 45> EnteredDyes = {
 TEST_F(WorldPresence, LocalEntryKeepsItsLookInTheOwnCacheEntry) {
   Receive(LocalEnterBody({}));
   const TPlayer& p = *Player;
-  EXPECT_EQ(p.Appearance, EnteredDyes);
+  EXPECT_EQ(p.Dyes, EnteredDyes);
   const TWorldPlayer& own = *WorldPlayers[0];
   EXPECT_EQ(own.Appearance, EnteredDyes);
   EXPECT_EQ(own.BodyKind, 1);
@@ -308,7 +308,7 @@ TEST_F(WorldPresence, AnEnteringPlayersDyesAreTheDigitsOfItsLookNumbers) {
     Receive(OtherEnterBody(m));
     const TPlayers* h = PlayerOf(m.id);
     ASSERT_NE(h, nullptr) << int(code);
-    EXPECT_EQ(h->Appearance, EnteredDyes) << int(code);
+    EXPECT_EQ(h->Dyes, EnteredDyes) << int(code);
     const TWorldPlayer* w = WHumManage->GetById(m.id);
     ASSERT_NE(w, nullptr) << int(code);
     EXPECT_EQ(w->Appearance, EnteredDyes) << int(code);

@@ -16,6 +16,7 @@
 #include "tools/bmp_writer.h"
 #include "tools/body_builder.h"
 #include "tools/cuts_writer.h"
+#include "tools/jma_writer.h"
 #include "tools/jpeg_writer.h"
 #include "tools/mmg_writer.h"
 #include "tools/pack_writer.h"
@@ -181,6 +182,30 @@ void MmgCutsSeeds(TCorpus& c) {
   }
 }
 
+// Animation file pairs: a 16-bit length of the .jma, the .jma, the .jxa.
+void RoleShowSeeds(TCorpus& c) {
+  JmaAction poses;
+  poses.name = "1200.a";
+  poses.framesPerPose = {2, 1};
+  for (uint32_t i = 0; i < 3; ++i) {
+    JmaFrameSpec f;
+    f.canvasHeight = uint16_t(i == 0 ? 256 : 512);
+    f.width = 3 + i;
+    f.height = 2;
+    f.pixels.assign(f.width * f.height, uint8_t(200 + i));
+    poses.frames.push_back(f);
+  }
+  const std::vector<std::vector<JmaAction>> sets = {
+      {SolidJmaAction(1000, 4, 3, 0x102030)},
+      {SolidJmaAction(1159, 2, 2, 0xFFFFFF), poses, SolidJmaAction(900, 1, 1, 0)},
+  };
+  for (const auto& actions : sets) {
+    const JmaFiles files = EncodeJma(actions);
+    const size_t n = files.jma.size();
+    c.Add(Concat(Concat({uint8_t(n), uint8_t(n >> 8)}, files.jma), files.jxa));
+  }
+}
+
 // Every body the dispatcher has a case for: its code (and sub-code), bare
 // and followed by small field values.
 std::vector<std::string> CaseBodies() {
@@ -237,6 +262,8 @@ int main(int argc, char** argv) {
     MmgCutsSeeds(mmg);
     TCorpus dispatcher(root, "dispatcher_fuzz");
     DispatcherSeeds(dispatcher);
+    TCorpus roleShow(root, "role_show_fuzz");
+    RoleShowSeeds(roleShow);
     TCorpus transport(root, "transport_fuzz");
     TransportSeeds(transport);
   } catch (const std::exception& e) {

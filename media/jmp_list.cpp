@@ -1,0 +1,124 @@
+#include "media/jmp_list.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "core/time_helpers.h"
+#include "platform/clock.h"
+
+namespace {
+
+uint32_t U32At(const uint8_t* p) {
+  return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
+std::string SetPath(const std::string& name, const char* extension) {
+  return AppPath + "jma\\" + name + extension;
+}
+
+}  // namespace
+
+int32_t JmaActionId(const std::string& name) {
+  const std::string number = name.substr(0, name.find('.'));
+  int32_t id = 0;
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), id);
+  if (error != std::errc() || end != number.data() + number.size()) return 0;
+  return id;
+}
+
+TJmpList::TJmpList() : Slots(1), LastPurge(GetTickCount()) {}
+
+void TJmpList::Load(const std::string& Name, bool Merge) {
+  const std::string jma = SetPath(Name, ".jma"), jxa = SetPath(Name, ".jxa");
+  if (!FileExists(jma) || !FileExists(jxa)) return;
+  File = FileReader(jma);
+  FileName = jma;
+  Header.fill(0);
+  File.ReadAt(0, Header.data(), Header.size());
+  const size_t count = size_t(Header[10]) | size_t(Header[11]) << 8;
+
+  // A directory that claims more entries than the file holds ends with the file.
+  std::vector<uint8_t> directory(count * JmaEntrySize);
+  directory.resize(File.ReadAt(JmaHeaderSize, directory.data(), directory.size()));
+  const size_t entries = directory.size() / JmaEntrySize;
+  std::vector<uint8_t> attributes;
+  if (!ReadWholeFile(jxa, attributes)) attributes.clear();
+
+  for (size_t i = 0; i < entries; ++i) {
+    const uint8_t* entry = directory.data() + i * JmaEntrySize;
+    const size_t length = std::min<size_t>(entry[0], 19);
+    TJmpItem item;
+    item.FileName = jma;
+    item.ActionId = JmaActionId(std::string(reinterpret_cast<const char*>(entry + 1), length));
+    item.Offset = U32At(entry + 20);
+    item.Size = U32At(entry + 24);
+    const size_t at = JmaHeaderSize + i * JxaAttributeCount;
+    if (at < attributes.size())
+      std::copy_n(attributes.begin() + ptrdiff_t(at),
+                  std::min(JxaAttributeCount, attributes.size() - at), item.Attributes.begin());
+
+    const auto known = itemOfAction_.find(item.ActionId);
+    if (Merge && known != itemOfAction_.end()) {
+      Items[known->second] = item;
+      // A cached block of the old file is stale now.
+      const auto slot = slotOfAction_.find(item.ActionId);
+      if (slot != slotOfAction_.end()) {
+        Slots[size_t(slot->second)] = TJmpSlot{};
+        slotOfAction_.erase(slot);
+      }
+      continue;
+    }
+    if (known == itemOfAction_.end()) itemOfAction_.emplace(item.ActionId, Items.size());
+    Items.push_back(std::move(item));
+  }
+}
+
+const TJmpItem* TJmpList::Find(int32_t Action) const {
+  const auto it = itemOfAction_.find(Action);
+  return it == itemOfAction_.end() ? nullptr : &Items[it->second];
+}
+
+int32_t TJmpList::GetActionSlot(int32_t Action) {
+  const auto cached = slotOfAction_.find(Action);
+  if (cached != slotOfAction_.end()) {
+    Slots[size_t(cached->second)].LastUse = GetTickCount();
+    return cached->second;
+  }
+  // Id 0 marks a free slot, so an entry whose name is no number is never cached.
+  const TJmpItem* item = Action != 0 ? Find(Action) : nullptr;
+  if (!item) return 0;
+  if (item->FileName != FileName) {
+    File = FileReader(item->FileName);
+    FileName = item->FileName;
+  }
+  int32_t slot = 1;
+  while (slot <= SlotCount && Slots[size_t(slot)].ActionId != 0) ++slot;
+  if (slot > SlotCount) {
+    SlotCount = slot;
+    Slots.resize(size_t(SlotCount) + 1);
+  }
+  TJmpSlot& s = Slots[size_t(slot)];
+  s.ActionId = Action;
+  s.LastUse = GetTickCount();
+  // A block that lies partly or wholly outside the file keeps only the bytes
+  // there are.
+  const uint64_t size = File.Size();
+  const uint64_t wanted =
+      item->Offset < size ? std::min<uint64_t>(item->Size, size - item->Offset) : 0;
+  s.Data.resize(size_t(wanted));
+  s.Data.resize(File.ReadAt(item->Offset, s.Data.data(), s.Data.size()));
+  slotOfAction_[Action] = slot;
+  return slot;
+}
+
+void TJmpList::Purge() {
+  if (!TicksPassed(JmpPurgeInterval, LastPurge)) return;
+  const uint32_t now = GetTickCount();
+  LastPurge = now;
+  for (int32_t i = 1; i <= SlotCount; ++i) {
+    TJmpSlot& s = Slots[size_t(i)];
+    if (s.ActionId == 0 || TickDiff(s.LastUse, now) < JmpUnusedLimit) continue;
+    slotOfAction_.erase(s.ActionId);
+    s = TJmpSlot{};
+  }
+}

@@ -1,0 +1,72 @@
+#pragma once
+// TJmpList: the action directory of one character animation set, read from
+// the file pair jma\<name>.jma (header, directory, action blocks) and
+// jma\<name>.jxa (80 attribute bytes per directory entry: frames per pose
+// 0..78, then the number of poses), with a cache of action blocks read on
+// first use and dropped after 30 minutes without use.
+//
+// Both files are untrusted: a directory that runs past the end of the file
+// ends where the file does, a block that lies outside it is cut to the bytes
+// there are, and every later read of a block is bounds-checked by its reader.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/files.h"
+
+constexpr size_t JmaHeaderSize = 14;
+constexpr size_t JmaEntrySize = 28;
+constexpr size_t JxaAttributeCount = 80;
+// A purge runs at most this often, and frees blocks unused this long.
+constexpr uint32_t JmpPurgeInterval = 60000;
+constexpr uint32_t JmpUnusedLimit = 1800000;
+
+struct TJmpSlot {
+  int32_t ActionId = 0;  // 0: free
+  std::vector<uint8_t> Data;
+  uint32_t LastUse = 0;
+};
+
+struct TJmpItem {
+  std::string FileName;
+  int32_t ActionId = 0;
+  uint32_t Offset = 0;
+  uint32_t Size = 0;
+  std::array<uint8_t, JxaAttributeCount> Attributes{};
+};
+
+class TJmpList {
+ public:
+  TJmpList();
+  TJmpList(const TJmpList&) = delete;
+  TJmpList& operator=(const TJmpList&) = delete;
+
+  // Reads jma\<Name>.jma and .jxa under the program folder; nothing unless
+  // both exist. With Merge, an action already known takes the new file's
+  // block and attributes.
+  void Load(const std::string& Name, bool Merge);
+  // The item of the action, null when unknown.
+  const TJmpItem* Find(int32_t Action) const;
+  // The cache slot holding the action's block, read now when it is not
+  // cached; 0 for an unknown action.
+  int32_t GetActionSlot(int32_t Action);
+  void Purge();
+
+  std::string FileName;
+  FileReader File;
+  int32_t SlotCount = 0;
+  std::vector<TJmpSlot> Slots;  // used from index 1
+  uint32_t LastPurge = 0;
+  std::array<uint8_t, JmaHeaderSize> Header{};
+  std::vector<TJmpItem> Items;
+
+ private:
+  std::unordered_map<int32_t, size_t> itemOfAction_;
+  std::unordered_map<int32_t, int32_t> slotOfAction_;
+};
+
+// The action id of a directory name: its part before the first "." in
+// decimal, 0 when that is no number.
+int32_t JmaActionId(const std::string& name);

@@ -1,0 +1,601 @@
+#include "media/role_show.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <span>
+
+#include "core/anim_pack_level.h"
+#include "core/body_reader.h"
+#include "core/mouse_records.h"
+#include "core/wire_transport.h"
+#include "fight/fight_manage.h"
+#include "media/palette_blit.h"
+#include "media/picture_store.h"
+#include "platform/display.h"
+#include "social/city_manage.h"
+#include "world/hum_manage.h"
+#include "world/human.h"
+#include "world/npc_table.h"
+#include "world/player.h"
+#include "world/scene_weather_flags.h"
+
+Trole_show* RoleShow001 = nullptr;
+Trole_show* RoleShow001w = nullptr;
+Trole_show* RoleShow002 = nullptr;
+Trole_show* RoleShow002h = nullptr;
+Trole_show* RoleShow002c = nullptr;
+Trole_show* RoleShowpdz2 = nullptr;
+Trole_show* RoleShowpdz3 = nullptr;
+Trole_show* RoleShowpdz1 = nullptr;
+Trole_show* RoleShow002w = nullptr;
+Trole_show* RoleShow003 = nullptr;
+Trole_show* RoleShow003h = nullptr;
+Trole_show* RoleShowpdz5 = nullptr;
+Trole_show* RoleShowpdz6 = nullptr;
+Trole_show* RoleShow003s = nullptr;
+Trole_show* RoleShowpdz4 = nullptr;
+Trole_show* RoleShow003w = nullptr;
+Trole_show* RoleShow004 = nullptr;
+Trole_show* RoleShow005 = nullptr;
+Trole_show* RoleShow006 = nullptr;
+Trole_show* RoleShow007 = nullptr;
+Trole_show* RoleShow008 = nullptr;
+Trole_show* RoleShow009 = nullptr;
+Trole_show* RoleShow002b = nullptr;
+Trole_show* RoleShow002bh = nullptr;
+Trole_show* RoleShow002bc = nullptr;
+Trole_show* RoleShow003b = nullptr;
+Trole_show* RoleShow003bh = nullptr;
+Trole_show* RoleShow003bc = nullptr;
+Trole_show* RoleShow002k = nullptr;
+Trole_show* RoleShow002kh = nullptr;
+Trole_show* RoleShow003k = nullptr;
+Trole_show* RoleShow003kh = nullptr;
+
+namespace {
+
+bool In(int32_t v, int32_t low, int32_t high) {
+  return v >= low && v <= high;
+}
+
+bool OneOf(int32_t v, std::initializer_list<int32_t> values) {
+  return std::find(values.begin(), values.end(), v) != values.end();
+}
+
+bool OneOf(const std::string& v, std::initializer_list<const char*> values) {
+  for (const char* s : values)
+    if (v == s) return true;
+  return false;
+}
+
+int32_t Round(double v) {
+  return int32_t(std::llrint(v));
+}
+
+// The figure groups whose sets share one hover state; the first set of a
+// group is drawn first and the others follow it.
+using TSetGlobal = Trole_show* const*;
+const std::vector<std::vector<TSetGlobal>>& FigureGroups() {
+  static const std::vector<std::vector<TSetGlobal>> groups = {
+      {&RoleShow001, &RoleShow001w},
+      {&RoleShow002, &RoleShow002h, &RoleShow002c, &RoleShowpdz1, &RoleShowpdz2, &RoleShowpdz3,
+       &RoleShow002w, &RoleShow002b, &RoleShow002bh, &RoleShow002bc, &RoleShow008},
+      {&RoleShow003, &RoleShow003h, &RoleShow003s, &RoleShowpdz4, &RoleShowpdz5, &RoleShowpdz6,
+       &RoleShow003w, &RoleShow003b, &RoleShow003bh, &RoleShow003bc, &RoleShow009},
+  };
+  return groups;
+}
+
+const std::vector<TSetGlobal>* GroupOf(const Trole_show* set) {
+  for (const auto& group : FigureGroups())
+    for (TSetGlobal member : group)
+      if (*member == set) return &group;
+  return nullptr;
+}
+
+bool LocalInFight() {
+  return Player && Player->FightState != 0;
+}
+
+uint8_t LocalSceneMode() {
+  return Player ? Player->SceneMode : 0;
+}
+
+void SetEntry(std::array<uint8_t, JmaPaletteSize>& colours, size_t entry, uint8_t r, uint8_t g,
+              uint8_t b) {
+  colours[entry * 4] = b;
+  colours[entry * 4 + 1] = g;
+  colours[entry * 4 + 2] = r;
+}
+
+uint8_t Channel(int32_t v) {
+  return uint8_t(std::clamp(v, 5, 250));
+}
+
+constexpr uint32_t White = 0xFFFFFF;
+
+}  // namespace
+
+Trole_show::Trole_show(const std::string& SetName, uint8_t Number)
+    : SetNumber(Number), Name(SetName) {
+  const std::string path = AppPath + "jma\\" + SetName + ".jma";
+  FileReader header(path);
+  if (!header.IsOpen()) {
+    std::string message = "Cannot open file \"";
+    message.append(ResolvePath(path)).append("\"");
+    throw EFileError(message);
+  }
+  header.ReadAt(0, FileHeader.data(), FileHeader.size());
+  Directory.Load(SetName, false);
+}
+
+void Trole_show::AddFile(const std::string& FileName) {
+  Directory.Load(FileName, true);
+}
+
+uint8_t Trole_show::GetFrameCount(int32_t Action, uint8_t Pose) const {
+  const TJmpItem* item = Directory.Find(Action);
+  return item && Pose < JxaAttributeCount ? item->Attributes[Pose] : 0;
+}
+
+uint8_t Trole_show::GetPoseLimit(int32_t Action) const {
+  const TJmpItem* item = Directory.Find(Action);
+  return item ? item->Attributes[JxaAttributeCount - 1] : 0;
+}
+
+void Trole_show::ReadFrameInfo(int32_t Action, uint8_t FrameNo, uint8_t Pose) {
+  if (Action < 1000) return;
+  const TJmpItem* item = Directory.Find(Action);
+  if (!item) return;
+  size_t index = FrameNo;
+  for (size_t p = 0; p < std::min<size_t>(Pose, JxaAttributeCount - 1); ++p)
+    index += item->Attributes[p];
+  CurrentSlot = Directory.GetActionSlot(Action);
+  const std::vector<uint8_t>& data = Directory.Slots[size_t(CurrentSlot)].Data;
+  ActionHeader.fill(0);
+  std::copy_n(data.begin(), std::min(data.size(), ActionHeader.size()), ActionHeader.begin());
+  // A record outside the block reads as empty: nothing of it is drawn.
+  Frame = TJmaFrame{};
+  const size_t at = JmaHeaderSize + index * JmaFrameRecordSize;
+  if (at + JmaFrameRecordSize <= data.size()) {
+    TBodyReader in(data.data() + at, JmaFrameRecordSize);
+    in.Skip(12);
+    Frame.CanvasWidth = in.U16();
+    Frame.CanvasHeight = in.U16();
+    Frame.AnchorX = in.U16();
+    Frame.AnchorY = in.U16();
+    Frame.DataSize = in.U32();
+    Frame.DataOffset = in.U32();
+    Frame.Width = in.U32();
+    Frame.Height = in.U32();
+  }
+  FrameWidth = int32_t(Frame.Width);
+  FrameHeight = Frame.Height <= 65000 ? int32_t(Frame.Height) : 0;
+}
+
+bool Trole_show::IsDyeExempt(int32_t a) const {
+  if (OneOf(Name, {"008", "009", "002bc", "003bc"})) return true;
+  if (Name == "001" && AnimPackLevel == 1 && In(a, 1000, 1005)) return true;
+  if (Name == "002w" && OneOf(a, {2013, 2014})) return true;
+  if (Name == "003w" && OneOf(a, {3012, 3013})) return true;
+  if (Name == "001" && OneOf(a, {1016, 1043})) return true;
+  if (Name != "001" &&
+      OneOf(a, {2214, 2321, 2323, 2332, 2333, 2334, 2336, 2339, 2340, 2353, 2358, 2360,
+                3212, 3331, 3340, 3341, 3342, 3344, 3347, 3348, 3361, 3365, 3367}))
+    return true;
+  if (a == 3329 && AnimPackLevel >= 3) return true;
+  return Name == "001" && a == 1000 && AnimPackLevel == 3;
+}
+
+bool Trole_show::IsKeyTwo(int32_t a) {
+  return !(a == 1159 || In(a, 1161, 1164) || In(a, 1185, 1188) ||
+           OneOf(a, {1446, 1471, 1646, 1647, 1651, 1652, 1656}));
+}
+
+bool Trole_show::HasShadow(int32_t a) const {
+  if (Name != "001") return true;
+  return !(OneOf(a, {1134, 1136, 1137, 1197, 1198, 1366, 1655}) || In(a, 1187, 1190) ||
+           In(a, 1200, 1214) || In(a, 1320, 1322) || In(a, 1447, 1449) || In(a, 1453, 1455) ||
+           In(a, 1472, 1477) || In(a, 1521, 1525) || In(a, 1577, 1580));
+}
+
+bool Trole_show::HasBigShadow(int32_t a) const {
+  if (Name != "001") return false;
+  if (AnimPackLevel == 0) return a == 1003;
+  return OneOf(a, {1135, 1138, 1217});
+}
+
+uint8_t Trole_show::PoseOverride(int32_t a, const THuman& c) const {
+  if (Name != "001") return 255;
+  const auto byAction = [&c](uint8_t eight) -> uint8_t {
+    switch (c.Action) {
+      case 8:
+        return eight;
+      case 16:
+        return 17;
+      case 26:
+        return 27;
+      case 28:
+        return 29;
+      case 30:
+        return 31;
+      default:
+        return 255;
+    }
+  };
+  if (a == 1024) return c.Pose >= 4 ? 0 : 255;
+  if (In(a, 1035, 1040) || a == 1095 || a == 1096) return byAction(8);
+  if (a == 1188 || a == 1190) return OneOf(c.Action, {34, 36, 38, 40}) ? 8 : byAction(8);
+  if (In(a, 1320, 1325)) return byAction(31);
+  if (a == 1197) {
+    const uint8_t city = CityManage ? CityManage->FindCity(uint16_t(c.Id), 9) : 0;
+    const uint8_t level = city != 0 ? CityManage->GetCityLevel(city) : 0;
+    return level == 2 ? 13 : level == 3 ? 14 : 12;
+  }
+  if (a == 1198) return 12;
+  if (a == 1201 || In(a, 1208, 1214)) return 8;
+  return 255;
+}
+
+void Trole_show::PaletteTo16(const std::array<uint8_t, JmaPaletteSize>& Source,
+                             std::array<uint16_t, 256>& Target) {
+  Target[0] = 0;
+  for (size_t i = 1; i < 256; ++i) {
+    const uint8_t b = Source[i * 4], g = Source[i * 4 + 1], r = Source[i * 4 + 2];
+    if (r == 0 && g == 0 && b == 0)
+      Target[i] = 4 << 5;
+    else if ((r == 0 && g == 255 && b == 0) || (r == 0 && g == 0 && b == 255))
+      Target[i] = 0;
+    else
+      Target[i] = uint16_t((r >> 3) << 11 | (g >> 2) << 5 | (b >> 3));
+  }
+}
+
+void Trole_show::ApplyDyes(std::array<uint8_t, JmaPaletteSize>& Colours,
+                           const std::array<uint8_t, 45>& Dyes, bool BlueShift) {
+  for (size_t entry = 16; entry <= 207; ++entry) {
+    const size_t block = (entry - 16) / 16;  // 0..11
+    for (size_t c = 0; c < 3; ++c) {
+      // Red, green and blue dyes, stored blue first.
+      uint8_t& channel = Colours[entry * 4 + 2 - c];
+      channel = Channel(channel + (int32_t(Dyes[3 * block + c]) - 4) * 25);
+    }
+  }
+  if (!BlueShift) return;
+  for (size_t entry = 224; entry <= 239; ++entry) {
+    uint8_t* e = &Colours[entry * 4];
+    e[2] = Channel(e[2] - 100);
+    e[1] = Channel(e[1] - 50);
+    e[0] = Channel(e[0] + 100);
+  }
+}
+
+void Trole_show::SetGroupHover(bool Hovered) {
+  const std::vector<TSetGlobal>* group = GroupOf(this);
+  if (Hovered) {
+    Hover = GroupHover = 1;
+    if (group)
+      for (TSetGlobal member : *group)
+        if (*member) (*member)->GroupHover = 1;
+    return;
+  }
+  Hover = GroupHover = 0;
+  if (group && *group->front() && *group->front() != this)
+    GroupHover = (*group->front())->GroupHover;
+}
+
+bool Trole_show::DrawFrame(int32_t Action, THuman& Character, bool Software, uint8_t BlitMode,
+                           uint8_t Alpha, uint32_t Colour, bool BlueShift) {
+  if (Action < 1000 || CurrentSlot <= 0 || size_t(CurrentSlot) >= Directory.Slots.size())
+    return false;
+  const std::vector<uint8_t>& data = Directory.Slots[size_t(CurrentSlot)].Data;
+  const uint64_t frames = uint64_t(ActionHeader[10]) | uint64_t(ActionHeader[11]) << 8 |
+                          uint64_t(ActionHeader[12]) << 16 | uint64_t(ActionHeader[13]) << 24;
+  const uint64_t paletteAt = JmaHeaderSize + frames * JmaFrameRecordSize;
+  if (paletteAt + JmaPaletteSize > data.size()) return false;
+  std::copy_n(data.begin() + ptrdiff_t(paletteAt), JmaPaletteSize, Palette.begin());
+
+  if (!Character.Outlined && !IsDyeExempt(Action)) ApplyDyes(Palette, Character.Dyes, BlueShift);
+  if (Character.Outlined) {
+    if (SetNumber == 1 && OneOf(Action, {1123, 1131, 1204, 1206, 1226, 1255})) {
+      BlitMode = pbBlend;
+      Alpha = 100;
+    } else {
+      for (size_t e = 16; e <= 239; ++e) SetEntry(Palette, e, 0, 255, 0);
+    }
+  }
+  SetEntry(Palette, 255, 0, 255, 0);
+  if (IsKeyTwo(Action)) SetEntry(Palette, 254, 0, 255, 0);
+
+  // Placement: the figure stands with its feet on (x0, y0).
+  const int32_t x0 = Character.ScreenX + int32_t(Character.FightValues[0]);
+  const int32_t y0 = Character.ScreenY + int32_t(Character.FightValues[1]);
+  int32_t k = Frame.CanvasHeight == 256 ? 96 : Frame.CanvasHeight == 512 ? 160 : 32;
+  if (IsWeaponSet()) k = 32;
+  const int32_t left = x0 - Frame.CanvasWidth / 2 + Frame.AnchorX;
+  const int32_t top = y0 - Frame.CanvasHeight + Frame.AnchorY + k;
+
+  double sx = 1, sy = 1;
+  if (Software) {
+    if (LocalSceneMode() == 0 && Character.Ground != 2) sy = 0.5;
+    if (Character.Id == 38021 && Character.StatusMark == 172) sy = Character.EffectA / 10.0;
+    if (Name == "001" && Action == 1197) sy = 1;
+    if (Name == "001" && In(Action, 1472, 1477)) sy = 0.7;
+    if (LocalInFight() || (FCtrl && (FCtrl->MovieMode == 1 || FCtrl->MovieMode == 3))) {
+      sy = Character.EffectA / 10.0;
+      sx = Character.EffectB / 10.0;
+    }
+  }
+  const int32_t width = int32_t(std::min<uint32_t>(Frame.Width, 65535));
+  const int32_t height = int32_t(std::min<uint32_t>(Frame.Height, 65535));
+  const int32_t sLeft = Round(x0 - (Frame.CanvasWidth / 2 - Frame.AnchorX) * sy);
+  const int32_t sTop = Round(y0 - (Frame.CanvasHeight - Frame.AnchorY - k) * sx * sy);
+  const TRect scaled{sLeft, sTop, sLeft + Round(width * sy), sTop + Round(height * sx * sy)};
+
+  // The pixel block of the frame, rows padded to a multiple of 4.
+  const uint64_t stride = (uint64_t(width) + 3) & ~uint64_t(3);
+  const bool pixelsInside = uint64_t(Frame.DataOffset) + Frame.DataSize <= data.size() &&
+                            stride * uint64_t(height) <= Frame.DataSize;
+  const uint8_t* pixels = pixelsInside ? data.data() + Frame.DataOffset : nullptr;
+
+  bool hovered = false;
+  if (Character.NpcCategory == 23) {
+    hovered = fMouse && std::abs(fMouse->X - x0) <= 10 && std::abs(fMouse->Y - y0) <= 10;
+    SetGroupHover(hovered);
+    return hovered;
+  }
+  if (fMouse && pixels && fMouse->X > scaled.Left && fMouse->X < scaled.Right &&
+      fMouse->Y > scaled.Top && fMouse->Y < scaled.Bottom) {
+    const int64_t row = int64_t(std::floor((fMouse->Y - scaled.Top) / sy / sx));
+    const int64_t column = std::llrint((fMouse->X - scaled.Left) / sy);
+    const uint64_t at = uint64_t(row) * stride + uint64_t(column);
+    hovered = row >= 0 && column >= 0 && row < height && at < Frame.DataSize && pixels[at] != 0;
+  }
+  SetGroupHover(hovered);
+  const bool lit = Hover || GroupHover;
+
+  if (Software && ((LocalInFight() && lit) || Character.Outlined) && Name != "001w")
+    SetEntry(Palette, 255, 255, 255, 10);
+  if (!pixels || width == 0 || height == 0) return hovered;
+
+  const uint8_t* rows = pixels;
+  if (Character.Flipped) {
+    Work.resize(size_t(stride * uint64_t(height)));
+    for (int32_t y = 0; y < height; ++y)
+      std::copy_n(pixels + uint64_t(height - 1 - y) * stride, stride,
+                  Work.begin() + ptrdiff_t(uint64_t(y) * stride));
+    rows = Work.data();
+  }
+  const bool highlight = lit && Character.PickId != -2 && !(SetNumber == 1 && Action == 1197);
+  if (!Software) {
+    BlitSurface(rows, left, top, highlight);
+    return hovered;
+  }
+  if (!PicDB || !PicDB->TargetBuffer || !PicDB->DXDraw) return hovered;
+  const int32_t dw = PicDB->DXDraw->SurfaceWidth(), dh = PicDB->DXDraw->SurfaceHeight();
+  if (dw <= 0 || dh <= 0) return hovered;
+  std::array<uint16_t, 256> colours{};
+  PaletteTo16(Palette, colours);
+  const std::span<uint16_t> target(PicDB->TargetBuffer, size_t(dw) * size_t(dh));
+  const std::span<const uint8_t> source(rows, size_t(stride * uint64_t(height)));
+  const auto blit = [&](uint8_t mode, uint32_t colour) {
+    TRect dst = scaled, src{0, 0, width, height};
+    PaletteScaleBlit(dw, dh, target, source, colours, dw * 2, int32_t(stride), dst, src, mode,
+                     colour, true);
+  };
+  if (Colour == 0)
+    blit(BlitMode, uint32_t(Alpha) << 24 | White);
+  else
+    blit(pbTint, Colour);
+  if (highlight) blit(pbAdd, uint32_t(0x8C) << 24 | White);
+  return hovered;
+}
+
+void Trole_show::BlitSurface(const uint8_t* pixels, int32_t left, int32_t top, bool highlight) {
+  if (!PicDB || !PicDB->DXDraw || !PicDB->DXDraw->Surface()) return;
+  const int32_t width = int32_t(Frame.Width), height = int32_t(Frame.Height);
+  const uint32_t stride = (Frame.Width + 3) & ~3u;
+  // The header of the 8-bit picture the surface is made from.
+  BmpHeader.fill(0);
+  const auto put32 = [this](size_t at, uint32_t v) {
+    for (size_t i = 0; i < 4; ++i) BmpHeader[at + i] = uint8_t(v >> (8 * i));
+  };
+  BmpHeader[0] = 'B';
+  BmpHeader[1] = 'M';
+  put32(2, Frame.DataSize + 1078);
+  put32(10, 1078);
+  put32(14, 40);
+  put32(18, Frame.Width);
+  put32(22, Frame.Height);
+  BmpHeader[26] = 1;
+  BmpHeader[28] = 8;
+  put32(34, Frame.DataSize);
+
+  static TDirectDrawSurface shared;
+  shared.SetSize(width, height);
+  uint16_t* bits = nullptr;
+  int32_t pitch = 0;
+  if (!shared.Lock(bits, pitch)) return;
+  std::array<uint16_t, 256> colours{};
+  for (size_t i = 0; i < 256; ++i) {
+    const uint8_t b = Palette[i * 4], g = Palette[i * 4 + 1], r = Palette[i * 4 + 2];
+    colours[i] = uint16_t((r >> 3) << 11 | (g >> 2) << 5 | (b >> 3));
+  }
+  for (int32_t y = 0; y < height; ++y) {
+    uint16_t* out = bits + size_t(y) * size_t(pitch / 2);
+    const uint8_t* in = pixels + size_t(y) * stride;
+    for (int32_t x = 0; x < width; ++x) out[x] = colours[in[x]];
+  }
+  shared.Unlock();
+  shared.TransparentColor = 0x07E0;
+  TDirectDrawSurface& back = *PicDB->DXDraw->Surface();
+  back.Draw(left, top, &shared, true);
+  if (!highlight) return;
+  // The highlight adds the figure once more at level 100 of 255.
+  if (!back.Lock(bits, pitch)) return;
+  for (uint16_t& c : colours)
+    if (c == 0x07E0) c = 0;
+  TRect dst{left, top, left + width, top + height}, src{0, 0, width, height};
+  PaletteScaleBlit(back.Width(), back.Height(),
+                   std::span<uint16_t>(bits, size_t(pitch / 2) * size_t(back.Height())),
+                   std::span<const uint8_t>(pixels, size_t(stride) * size_t(height)), colours,
+                   pitch, int32_t(stride), dst, src, pbAdd, uint32_t(100) << 24 | White, true);
+  back.Unlock();
+}
+
+void Trole_show::DrawShadow(int32_t Action, uint8_t Pose, uint8_t FrameState,
+                            const THuman& Character) {
+  if (!OneOf(Name, {"001", "002", "003"}) || !HumManage || !PicDB) return;
+  const bool fight = LocalInFight();
+  if (!fight && (SceneWeatherFlags & (4 | 8))) return;
+  const bool plain = LocalSceneMode() == 0 && !fight;
+  const int32_t x = Character.ScreenX, y = Character.ScreenY;
+  if (Name == "001" && Action == 1010) {
+    const int32_t d = fight ? 1 : THuman::PoseDirection(Character.Pose);
+    if (plain)
+      PicDB->DrawColorKeyRect(HumManage->HorseShadowPicture, x - 62, y - 42,
+                              TRect{0, 128 * d, 128, 128 * d + 64});
+    else
+      PicDB->DrawColorKeyRect(HumManage->HorseShadowPicture, x - 62, y - 30,
+                              TRect{0, 128 * d + 64, 128, 128 * d + 128});
+    return;
+  }
+  if (!Character.ShowShadow || Character.NpcCategory == 23 || Character.RidingMount ||
+      !HasShadow(Action) || Character.EffectState == 7)
+    return;
+  if (plain) {
+    PicDB->DrawColorKeyRect(HumManage->ShadowPicture, x - 11, y - 3, TRect{0, 0, 23, 11});
+  } else if (HasBigShadow(Action)) {
+    PicDB->DrawColorKey(HumManage->MonsterShadowPicture, x - 47, y - 18);
+  } else if (In(Action, 1091, 1094) && Pose == 26 && FrameState == 1) {
+    PicDB->DrawColorKeyRect(HumManage->ShadowPicture, x - 28, y - 12, TRect{49, 88, 80, 105});
+  } else {
+    PicDB->DrawColorKeyRect(HumManage->ShadowPicture, x - 15, y - 7, TRect{49, 88, 80, 105});
+  }
+}
+
+void Trole_show::ApplyFigureOffsets(int32_t a, uint8_t Pose, uint8_t FrameState, THuman& c,
+                                    int32_t sign) {
+  int32_t dx = 0, dy = 0;
+  if (Name == "001") {
+    const bool player = c.Kind == 1 || c.Kind == 2;
+    if (player && c.Action == 59) dy -= 40;
+    if (player && c.BodyKind == 0 && c.ModelNo == 120) dy -= 20;
+    if (a == 1122) dy -= 30;
+    if (OneOf(a, {1411, 1470, 1572, 1648, 1649, 1702})) dy -= 64;
+    const bool aside = (a == 1188 || a == 1190) ||
+                       (AnimPackLevel == 1 && (a == 1007 || a == 1009)) ||
+                       (In(AnimPackLevel, 2, 9) && (a == 1204 || a == 1206));
+    if (aside) {
+      dx -= 50;
+      dy += 30;
+    }
+    if (AnimPackLevel == 3 && a == 1227 && Pose == 8 && FrameState == 3)
+      dx += LocalSceneMode() != 0 ? 28 : 14;
+    if ((AnimPackLevel == 5 && In(a, 1000, 1002)) ||
+        (In(AnimPackLevel, 6, 9) && In(a, 1447, 1449))) {
+      dx -= 35;
+      dy += 70;
+    }
+    if (In(AnimPackLevel, 7, 9) && In(a, 1521, 1524)) dy -= 64;
+  }
+  if (OneOf(Name, {"002b", "002bh", "002bc", "003b", "003bh", "003bc"})) dy += 40;
+  c.ScreenX += sign * dx;
+  c.ScreenY += sign * dy;
+}
+
+void Trole_show::ApplyTemporaryDyes(int32_t a, THuman& c) {
+  if (Name == "001" && (c.Kind == 1 || c.Kind == 2) && In(a, 1472, 1477) && FNpc &&
+      FNpc->IndexOfId(c.ShipNpcId) != 0) {
+    std::array<uint8_t, 92> record{};
+    FNpc->GetRecord(c.ShipNpcId, record);
+    TBodyReader in(record.data(), record.size());
+    in.Skip(22);
+    for (int32_t group = 1; group <= 4; ++group)
+      THumManage::SeparatePatt(c.Dyes, in.I32(), group, 255);
+  }
+  if (AnimPackLevel == 2 && Name == "001" && a == 1223 && (c.Pose == 42 || c.Pose == 43)) {
+    c.Dyes[3] = 0;
+    c.Dyes[4] = 0;
+    c.Dyes[5] = 9;
+  }
+  if (AnimPackLevel == 2 && Name == "pdz6" && a == 3329) {
+    const uint8_t dyes[] = {4, 6, 7, 5, 5, 5};
+    std::copy(std::begin(dyes), std::end(dyes), c.Dyes.begin() + 18);
+  }
+}
+
+bool Trole_show::Draw(int32_t Action, uint8_t Pose, uint8_t& FrameCount, uint8_t& FrameState,
+                      THuman& Character, bool Software, uint8_t FrameChoice, uint8_t BlitMode,
+                      uint8_t Alpha, uint32_t Colour, bool BlueShift) {
+  Directory.Purge();
+  const uint8_t override = PoseOverride(Action, Character);
+  if (override != 255) Pose = override;
+  if (!LocalInFight() && (Character.Kind == 1 || Character.Kind == 2) && Character.Action == 59)
+    Pose = uint8_t(Character.Pose - 13);
+  if (GetPoseLimit(Action) <= Pose) return false;
+
+  DrawShadow(Action, Pose, FrameState, Character);
+
+  FrameCount = GetFrameCount(Action, Pose);
+  if (FrameCount != 0) {
+    const uint8_t forced = FrameChoice < 255                                        ? FrameChoice
+                           : (Character.SkillMode == 1 || Character.SkillMode == 3) ? 0
+                                                                                    : 255;
+    FrameState = Character.NextFrame(FrameState, forced);
+    uint8_t frame = FrameState;
+    if (AnimPackLevel == 1 && SetNumber == 1 && (Action == 1003 || Action == 1005)) FrameCount = 3;
+    if (Character.BodyKind == 1 && Pose == 20) frame = 0;
+    ReadFrameInfo(Action, frame, Pose);
+  }
+
+  const uint32_t figure =
+      Character.Kind == 1 || Character.Kind == 2 ? Character.ShipFigure % 1000 : Character.ModelNo;
+  if (FrameHeight > Character.FigureHeight || FrameHeight < Character.FigureHeight - 20)
+    Character.FigureHeight = uint16_t(FrameHeight);
+  if (Character.FigureHeight < 90 || In(int32_t(figure), 472, 477)) Character.FigureHeight = 90;
+
+  Character.AdjustForDraw(true);
+  if (Character.FlyState && Character.FlyByte) {
+    Character.ScreenX += Character.FlyValueC;
+    Character.ScreenY -= Character.FlyValueB;
+  }
+  ApplyFigureOffsets(Action, Pose, FrameState, Character, 1);
+  const std::array<uint8_t, 45> savedDyes = Character.Dyes;
+  ApplyTemporaryDyes(Action, Character);
+
+  bool hovered = false;
+  const uint8_t state = Character.EffectState;
+  const bool afterImagesOnly =
+      Character.EffectByte == 0 &&
+      ((state == 4 && Character.EffectCounter < 20) ||
+       (state == 5 && Character.EffectCounter < 3) || state == 6 || state == 7);
+  if (!afterImagesOnly && FrameCount != 0) {
+    hovered = DrawFrame(Action, Character, Software, BlitMode, Alpha, Colour, BlueShift);
+    if (Software && !LocalInFight() && Player && Player->MapNo == 59841) {
+      const int32_t pick = Character.PickId;
+      const uint8_t flipped = Character.Flipped;
+      Character.Flipped = 1;
+      Character.ScreenY += Character.FigureHeight;
+      Character.PickId = -2;
+      DrawFrame(Action, Character, Software, pbBlend, 128, Colour, BlueShift);
+      Character.Flipped = flipped;
+      Character.ScreenY -= Character.FigureHeight;
+      Character.PickId = pick;
+    }
+  }
+  ApplyFigureOffsets(Action, Pose, FrameState, Character, -1);
+  Character.Dyes = savedDyes;
+  Character.AdjustForDraw(false);
+
+  if (hovered) {
+    if (LocalInFight()) {
+      if (FightManage) FightManage->SetCursorFighter(Character.PickId);
+    } else if (HumManage) {
+      HumManage->SetHoverObject(Character.PickId);
+    }
+  }
+  Character.MouseOver = GroupHover;
+  return hovered;
+}

@@ -1,0 +1,132 @@
+#pragma once
+// Trole_show: one character animation set (body, head, weapon and other part
+// sets each have one, in the RoleShow globals made at start-up). Drawing a
+// frame dyes its palette with the character's colours, places it by its
+// anchor so that the figure stands with its feet on the character's screen
+// point, tests whether the mouse lies over a drawn pixel, and blits it into
+// the picture store's target buffer through the palette blit (software path,
+// scaled) or onto the back surface (surface path, unscaled).
+//
+// The action blocks come from the set's files through TJmpList; every read
+// of a frame record, palette or pixel block is checked against its block, so
+// a record that lies draws nothing.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "media/jmp_list.h"
+
+class THuman;
+
+constexpr size_t JmaFrameRecordSize = 40;
+constexpr size_t JmaPaletteSize = 1024;
+
+struct TJmaFrame {
+  uint16_t CanvasWidth = 0;
+  uint16_t CanvasHeight = 0;
+  uint16_t AnchorX = 0;  // left of the frame inside the canvas
+  uint16_t AnchorY = 0;  // top of the frame inside the canvas
+  uint32_t DataSize = 0;
+  uint32_t DataOffset = 0;  // in the action block
+  uint32_t Width = 0;
+  uint32_t Height = 0;
+};
+
+class Trole_show {
+ public:
+  // Reads the header of jma\<Name>.jma under the program folder (EFileError
+  // when it is missing) and the set's directory.
+  Trole_show(const std::string& Name, uint8_t SetNumber);
+  Trole_show(const Trole_show&) = delete;
+  Trole_show& operator=(const Trole_show&) = delete;
+
+  // A further file pair whose actions join or replace the set's.
+  void AddFile(const std::string& Name);
+  uint8_t GetFrameCount(int32_t Action, uint8_t Pose) const;
+  uint8_t GetPoseLimit(int32_t Action) const;
+  // Reads the record of the frame of the pose into Frame.
+  void ReadFrameInfo(int32_t Action, uint8_t FrameNo, uint8_t Pose);
+  // Draws the record read last; true when a drawn pixel lies under the mouse.
+  bool DrawFrame(int32_t Action, THuman& Character, bool Software, uint8_t BlitMode, uint8_t Alpha,
+                 uint32_t Colour, bool BlueShift);
+  // One character layer: shadow, frame choice, placement and the frame.
+  bool Draw(int32_t Action, uint8_t Pose, uint8_t& FrameCount, uint8_t& FrameState,
+            THuman& Character, bool Software, uint8_t FrameChoice, uint8_t BlitMode, uint8_t Alpha,
+            uint32_t Colour, bool BlueShift);
+
+  bool IsDyeExempt(int32_t Action) const;
+  static bool IsKeyTwo(int32_t Action);
+  bool HasShadow(int32_t Action) const;
+  bool HasBigShadow(int32_t Action) const;
+  // The pose a figure takes instead of the one asked, 255 for none.
+  uint8_t PoseOverride(int32_t Action, const THuman& Character) const;
+  // Palette entries (blue, green, red, unused) to pixels: entry 0, pure
+  // green and pure blue give 0 (not drawn), pure black a green of 4.
+  static void PaletteTo16(const std::array<uint8_t, JmaPaletteSize>& Source,
+                          std::array<uint16_t, 256>& Target);
+  // Adds the character's 45 dye bytes to entries 16..207 (and the blue shift to 224..239).
+  static void ApplyDyes(std::array<uint8_t, JmaPaletteSize>& Colours,
+                        const std::array<uint8_t, 45>& Dyes, bool BlueShift);
+
+  uint8_t Hover = 0;
+  uint8_t GroupHover = 0;
+  int32_t FrameWidth = 0;
+  int32_t FrameHeight = 0;  // 0 when the record's height lies outside 0..65,000
+  std::array<uint8_t, JmaHeaderSize> ActionHeader{};
+  TJmaFrame Frame;
+  std::array<uint8_t, JmaHeaderSize> FileHeader{};
+  std::array<uint8_t, 54> BmpHeader{};
+  std::array<uint8_t, JmaPaletteSize> Palette{};
+  std::vector<uint8_t> Work;
+  int32_t CurrentSlot = 0;
+  uint8_t SetNumber = 0;
+  std::string Name;
+  TJmpList Directory;
+
+ private:
+  bool IsWeaponSet() const { return SetNumber == 3 || SetNumber == 27 || SetNumber == 47; }
+  void DrawShadow(int32_t Action, uint8_t Pose, uint8_t FrameState, const THuman& Character);
+  void ApplyFigureOffsets(int32_t Action, uint8_t Pose, uint8_t FrameState, THuman& Character,
+                          int32_t sign);
+  void ApplyTemporaryDyes(int32_t Action, THuman& Character);
+  // Marks the set's figure group hovered, or copies the group's state when
+  // this set is not hovered.
+  void SetGroupHover(bool Hovered);
+  void BlitSurface(const uint8_t* pixels, int32_t left, int32_t top, bool highlight);
+};
+
+// The sets made at start-up, in their order of creation.
+extern Trole_show* RoleShow001;
+extern Trole_show* RoleShow001w;
+extern Trole_show* RoleShow002;
+extern Trole_show* RoleShow002h;
+extern Trole_show* RoleShow002c;
+extern Trole_show* RoleShowpdz2;
+extern Trole_show* RoleShowpdz3;
+extern Trole_show* RoleShowpdz1;
+extern Trole_show* RoleShow002w;
+extern Trole_show* RoleShow003;
+extern Trole_show* RoleShow003h;
+extern Trole_show* RoleShowpdz5;
+extern Trole_show* RoleShowpdz6;
+extern Trole_show* RoleShow003s;
+extern Trole_show* RoleShowpdz4;
+extern Trole_show* RoleShow003w;
+extern Trole_show* RoleShow004;
+extern Trole_show* RoleShow005;
+extern Trole_show* RoleShow006;
+extern Trole_show* RoleShow007;
+extern Trole_show* RoleShow008;
+extern Trole_show* RoleShow009;
+extern Trole_show* RoleShow002b;
+extern Trole_show* RoleShow002bh;
+extern Trole_show* RoleShow002bc;
+extern Trole_show* RoleShow003b;
+extern Trole_show* RoleShow003bh;
+extern Trole_show* RoleShow003bc;
+extern Trole_show* RoleShow002k;
+extern Trole_show* RoleShow002kh;
+extern Trole_show* RoleShow003k;
+extern Trole_show* RoleShow003kh;
