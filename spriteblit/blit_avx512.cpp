@@ -54,8 +54,16 @@ struct Avx512 {
 
 }  // namespace
 
+// The keyed scaling blit gathers its pixels one by one into a block that the
+// vector then reads whole; for 32 lanes that read waits longer on the small
+// stores before it than the AVX2 one does, which measures faster here. Every
+// processor with AVX-512 has AVX2.
 const BlitSet& Avx512Blits() {
-  static constexpr BlitSet set = SimdBlits<Avx512>::Set();
+  static const BlitSet set = [] {
+    BlitSet s = SimdBlits<Avx512>::Set();
+    s.Reduce_ColorKey_Blt = Avx2Blits().Reduce_ColorKey_Blt;
+    return s;
+  }();
   return set;
 }
 

@@ -377,11 +377,15 @@ void GatherRow(uint8_t* d, const uint8_t* s, const ptrdiff_t* cols, int32_t n, u
     }
     if (i < n) {
       const size_t rest = static_cast<size_t>(n - i);
-      alignas(32) uint8_t block[2 * lanes] = {};
       for (size_t l = 0; l < rest; ++l) std::memcpy(gathered + 2 * l, s + cols[i + l], 2);
-      std::memcpy(block, d + 2 * i, 2 * rest);
-      op(WholeGroup<V>{}, block, gathered, nullptr);
-      std::memcpy(d + 2 * i, block, 2 * rest);
+      if constexpr (V::kMasked) {
+        op(FirstPixels<V>{V::FirstN(n - i)}, d + 2 * i, gathered, nullptr);
+      } else {
+        alignas(32) uint8_t block[2 * lanes] = {};
+        std::memcpy(block, d + 2 * i, 2 * rest);
+        op(WholeGroup<V>{}, block, gathered, nullptr);
+        std::memcpy(d + 2 * i, block, 2 * rest);
+      }
     }
   }
 }
