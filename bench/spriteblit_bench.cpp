@@ -1,13 +1,14 @@
-// Every blit on the scalar reference, SSE2 and AVX2, against memcpy, pixman's
-// matching composites and SDL2's 565 blits, in one run; ends with a summary of
-// the ratios.
+// Every blit on the scalar reference, SSE2, AVX2 and AVX-512, against memcpy,
+// pixman's matching composites and SDL2's 565 blits (its default paths and its
+// run-length paths), in one run; ends with a summary of the ratios, each with
+// the two figures it divides. With --benchmark_repetitions the summary uses
+// the medians.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <pixman.h>
 
 #include <cstdio>
 #include <cstring>
-#include <functional>
 #include <map>
 #include <memory>
 #include <random>
@@ -21,53 +22,74 @@ namespace {
 using spriteblit::BlitSet;
 using spriteblit::Config;
 using spriteblit::Path;
+using spriteblit::PathName;
+
+// Where the sprite's transparent pixels lie: in runs, as around a figure, or
+// scattered one by one (the worst case for run-length encoding).
+enum class Content { Runs, Scattered };
 
 struct Size {
   const char* name;
-  int32_t w, h, x;
+  int32_t w, h, x, y;
+  Content content;
 };
 
-// Odd widths and unaligned x among them; the last is larger than the
-// last-level cache (two buffers of 32 MiB). At 32 x 32 and 800 x 600 source
-// and destination rows are as wide as the picture, as in whole-frame copies;
-// the other two are copies between buffers of different pitches.
+// Every blit runs at these. Odd widths and unaligned x among them; the last is
+// larger than the last-level cache (two buffers of 32 MiB). At 32 x 32 and
+// 800 x 600 source and destination rows are as wide as the picture, as in
+// whole-frame copies; the other two are copies between buffers of different
+// pitches.
 const Size kSizes[] = {
-    {"32x32", 32, 32, 0},
-    {"255x256+1", 255, 256, 1},
-    {"800x600", 800, 600, 0},
-    {"4093x4096+3", 4093, 4096, 3},
+    {"32x32", 32, 32, 0, 0, Content::Runs},
+    {"255x256+1", 255, 256, 1, 0, Content::Runs},
+    {"800x600", 800, 600, 0, 0, Content::Runs},
+    {"4093x4096+3", 4093, 4096, 3, 0, Content::Runs},
+};
+
+// The keyed blits also run on sprites drawn at odd positions, about 30% key
+// pixels, in runs and scattered, against SDL2's run-length paths.
+const Size kSprites[] = {
+    {"64x64@3,3", 64, 64, 3, 3, Content::Runs},
+    {"256x256@5,5", 256, 256, 5, 5, Content::Runs},
+    {"800x600@7,7", 800, 600, 7, 7, Content::Runs},
+    {"64x64@3,3~scattered", 64, 64, 3, 3, Content::Scattered},
+    {"256x256@5,5~scattered", 256, 256, 5, 5, Content::Scattered},
+    {"800x600@7,7~scattered", 800, 600, 7, 7, Content::Scattered},
 };
 
 constexpr uint16_t kKey = 0;
 
-// A source sprite and a destination large enough for it at x, with rows a
-// multiple of four bytes as pixman wants them.
+// A source sprite and a destination large enough for it at (x, y), with rows
+// a multiple of four bytes as pixman wants them.
 struct Buffers {
-  int32_t w, h, x;
+  int32_t w, h, x, y;
   int32_t srcStride, dstStride;  // pixels
   std::vector<uint16_t> src, dst, copy;
   std::vector<uint8_t> alpha;
 
-  explicit Buffers(const Size& s) : w(s.w), h(s.h), x(s.x) {
+  explicit Buffers(const Size& s) : w(s.w), h(s.h), x(s.x), y(s.y) {
     srcStride = (w + 1) & ~1;
     dstStride = (w + x + 1) & ~1;
     src.resize(static_cast<size_t>(srcStride) * h);
-    dst.resize(static_cast<size_t>(dstStride) * h);
+    dst.resize(static_cast<size_t>(dstStride) * (h + y));
     copy.resize(static_cast<size_t>(w) * h);
     alpha.resize(static_cast<size_t>(srcStride) * h);
     std::mt19937 rnd(42);
-    // A third of the sprite is transparent, in runs, as sprites are.
-    for (int32_t y = 0; y < h; ++y)
+    // A third of the sprite is transparent: in runs of seven (i / 7 + row /
+    // 5 picks every third run), or each pixel by a 30% chance.
+    for (int32_t row = 0; row < h; ++row)
       for (int32_t i = 0; i < srcStride; ++i) {
-        const bool transparent = (i / 7 + y / 5) % 3 == 0;
-        src[static_cast<size_t>(y) * srcStride + i] =
+        const bool transparent =
+            s.content == Content::Runs ? (i / 7 + row / 5) % 3 == 0 : rnd() % 10 < 3;
+        src[static_cast<size_t>(row) * srcStride + i] =
             transparent ? kKey : static_cast<uint16_t>(rnd() | 1);
-        alpha[static_cast<size_t>(y) * srcStride + i] = static_cast<uint8_t>(rnd() % 33);
+        alpha[static_cast<size_t>(row) * srcStride + i] = static_cast<uint8_t>(rnd() % 33);
       }
     for (auto& p : dst) p = static_cast<uint16_t>(rnd());
   }
   int32_t SrcPitch() const { return srcStride * 2; }
   int32_t DstPitch() const { return dstStride * 2; }
+  int32_t DstHeight() const { return h + y; }
   int64_t Pixels() const { return int64_t{w} * h; }
 };
 
@@ -82,20 +104,9 @@ Buffers& BuffersFor(const Size& s) {
   return *b;
 }
 
-const char* PathName(Path p) {
-  switch (p) {
-    case Path::Scalar:
-      return "scalar";
-    case Path::Sse2:
-      return "sse2";
-    case Path::Avx2:
-      return "avx2";
-  }
-  return "";
-}
-
-using Blit = std::function<void(Buffers&)>;
-
+// The loop holds the blit itself (no std::function), so that our calls and
+// the references' pay the same for the harness.
+template <class Blit>
 void Register(const std::string& name, const Size& size, Blit blit, int64_t pixels = 0) {
   benchmark::RegisterBenchmark(name.c_str(),
                                [size, blit, pixels](benchmark::State& state) {
@@ -115,83 +126,94 @@ void Register(const std::string& name, const Size& size, Blit blit, int64_t pixe
 
 const Config k565{true, kKey};
 
+enum class Sprites { No, Yes };
+
 struct ExportBench {
   const char* name;
-  std::function<void(const BlitSet&, Buffers&)> run;
+  void (*run)(const BlitSet&, Buffers&);
+  Sprites sprites = Sprites::No;
   bool reduces = false;
 };
 
-const fv_Rect SourceRect(const Buffers& b) {
+fv_Rect SourceRect(const Buffers& b) {
   return {0, 0, b.w, b.h};
+}
+
+fv_Rect HalfRect(const Buffers& b) {
+  return {b.x, b.y, b.x + (b.w + 1) / 2, b.y + (b.h + 1) / 2};
 }
 
 const ExportBench kExports[] = {
     {"Normal_Blt",
      [](const BlitSet& s, Buffers& b) {
        const fv_Rect r = SourceRect(b);
-       s.Normal_Blt(k565, b.dst.data(), b.src.data(), b.DstPitch(), b.SrcPitch(), b.x, 0, &r);
+       s.Normal_Blt(k565, b.dst.data(), b.src.data(), b.DstPitch(), b.SrcPitch(), b.x, b.y, &r);
      }},
     {"Clipper_Blt",
      [](const BlitSet& s, Buffers& b) {
        const fv_Rect r = SourceRect(b);
-       s.Clipper_Blt(k565, b.dstStride, b.h, b.dst.data(), b.src.data(), b.DstPitch(), b.SrcPitch(),
-                     b.x, 0, &r);
+       s.Clipper_Blt(k565, b.dstStride, b.DstHeight(), b.dst.data(), b.src.data(), b.DstPitch(),
+                     b.SrcPitch(), b.x, b.y, &r);
      }},
     {"Clipper_ColorKey_Blt",
      [](const BlitSet& s, Buffers& b) {
        const fv_Rect r = SourceRect(b);
-       s.Clipper_ColorKey_Blt(k565, b.dstStride, b.h, b.dst.data(), b.src.data(), b.DstPitch(),
-                              b.SrcPitch(), b.x, 0, &r);
-     }},
+       s.Clipper_ColorKey_Blt(k565, b.dstStride, b.DstHeight(), b.dst.data(), b.src.data(),
+                              b.DstPitch(), b.SrcPitch(), b.x, b.y, &r);
+     },
+     Sprites::Yes},
     {"Clipper_Alpha_ColorKey_Blt",
      [](const BlitSet& s, Buffers& b) {
        const fv_Rect r = SourceRect(b);
-       s.Clipper_Alpha_ColorKey_Blt(k565, b.dstStride, b.h, b.dst.data(), b.src.data(),
-                                    b.DstPitch(), b.SrcPitch(), b.x, 0, &r, 128);
-     }},
+       s.Clipper_Alpha_ColorKey_Blt(k565, b.dstStride, b.DstHeight(), b.dst.data(), b.src.data(),
+                                    b.DstPitch(), b.SrcPitch(), b.x, b.y, &r, 128);
+     },
+     Sprites::Yes},
     {"Clipper_BlackAlpha_ColorKey_Blt",
      [](const BlitSet& s, Buffers& b) {
        const fv_Rect r = SourceRect(b);
-       s.Clipper_BlackAlpha_ColorKey_Blt(k565, b.dstStride, b.h, b.dst.data(), b.src.data(),
-                                         b.DstPitch(), b.SrcPitch(), b.x, 0, &r, 16);
+       s.Clipper_BlackAlpha_ColorKey_Blt(k565, b.dstStride, b.DstHeight(), b.dst.data(),
+                                         b.src.data(), b.DstPitch(), b.SrcPitch(), b.x, b.y, &r,
+                                         16);
      }},
     {"Clipper_LightAlpha_ColorKey_Blt",
      [](const BlitSet& s, Buffers& b) {
        const fv_Rect r = SourceRect(b);
-       s.Clipper_LightAlpha_ColorKey_Blt(k565, b.dstStride, b.h, b.dst.data(), b.src.data(),
-                                         b.DstPitch(), b.SrcPitch(), b.x, 0, &r, 32);
+       s.Clipper_LightAlpha_ColorKey_Blt(k565, b.dstStride, b.DstHeight(), b.dst.data(),
+                                         b.src.data(), b.DstPitch(), b.SrcPitch(), b.x, b.y, &r,
+                                         32);
      }},
     {"Clipper_AlphaChannel_Blt",
      [](const BlitSet& s, Buffers& b) {
        const fv_Rect r = SourceRect(b);
-       s.Clipper_AlphaChannel_Blt(k565, b.dstStride, b.h, b.dst.data(), b.src.data(),
-                                  b.alpha.data(), b.DstPitch(), b.SrcPitch(), b.x, 0, &r);
+       s.Clipper_AlphaChannel_Blt(k565, b.dstStride, b.DstHeight(), b.dst.data(), b.src.data(),
+                                  b.alpha.data(), b.DstPitch(), b.SrcPitch(), b.x, b.y, &r);
      }},
     {"Clipper_AlphaChannel_Blt2",
      [](const BlitSet& s, Buffers& b) {
        const fv_Rect r = SourceRect(b);
-       s.Clipper_AlphaChannel_Blt2(k565, b.dstStride, b.h, b.dst.data(), b.src.data(),
-                                   b.alpha.data(), b.DstPitch(), b.SrcPitch(), b.x, 0, &r,
+       s.Clipper_AlphaChannel_Blt2(k565, b.dstStride, b.DstHeight(), b.dst.data(), b.src.data(),
+                                   b.alpha.data(), b.DstPitch(), b.SrcPitch(), b.x, b.y, &r,
                                    0x80FF4020);
      }},
     {"Clipper_Alpha_Fill",
      [](const BlitSet& s, Buffers& b) {
-       s.Clipper_Alpha_Fill(k565, b.dstStride, b.h, b.dst.data(), b.DstPitch(), b.x, 0, b.w, b.h,
-                            0x80282828);
+       s.Clipper_Alpha_Fill(k565, b.dstStride, b.DstHeight(), b.dst.data(), b.DstPitch(), b.x, b.y,
+                            b.w, b.h, 0x80282828);
      }},
     {"Reduce_Blt",
      [](const BlitSet& s, Buffers& b) {
-       const fv_Rect from = SourceRect(b), to{b.x, 0, b.x + (b.w + 1) / 2, (b.h + 1) / 2};
+       const fv_Rect from = SourceRect(b), to = HalfRect(b);
        s.Reduce_Blt(k565, b.dst.data(), b.src.data(), b.DstPitch(), b.SrcPitch(), &to, &from);
      },
-     true},
+     Sprites::No, true},
     {"Reduce_ColorKey_Blt",
      [](const BlitSet& s, Buffers& b) {
-       const fv_Rect from = SourceRect(b), to{b.x, 0, b.x + (b.w + 1) / 2, (b.h + 1) / 2};
+       const fv_Rect from = SourceRect(b), to = HalfRect(b);
        s.Reduce_ColorKey_Blt(k565, b.dst.data(), b.src.data(), b.DstPitch(), b.SrcPitch(), &to,
                              &from);
      },
-     true},
+     Sprites::No, true},
 };
 
 int64_t ReducedPixels(const Size& s) {
@@ -213,7 +235,7 @@ PixmanImages& PixmanFor(Buffers& b) {
   PixmanImages im{};
   im.src = pixman_image_create_bits(PIXMAN_r5g6b5, b.w, b.h,
                                     reinterpret_cast<uint32_t*>(b.src.data()), b.SrcPitch());
-  im.dst = pixman_image_create_bits(PIXMAN_r5g6b5, b.w + b.x, b.h,
+  im.dst = pixman_image_create_bits(PIXMAN_r5g6b5, b.w + b.x, b.DstHeight(),
                                     reinterpret_cast<uint32_t*>(b.dst.data()), b.DstPitch());
   // An a8 image needs rows of a multiple of four bytes.
   const int32_t alphaStride = (b.w + 3) & ~3;
@@ -230,8 +252,14 @@ PixmanImages& PixmanFor(Buffers& b) {
   return images.emplace(&b, im).first->second;
 }
 
+// SDL's ways of drawing the same sprite, each a surface over the same pixels
+// whose settings never change, so that no blit pays for SDL working out its
+// blit (or, for the run-length ones, encoding the sprite) again: the first
+// blit of each does that once, before the timing.
+enum class SdlWay { Copy, Key, AlphaKey, KeyRle, AlphaKeyRle, Scaled, Count };
+
 struct SdlSurfaces {
-  SDL_Surface* src;
+  SDL_Surface* src[static_cast<int>(SdlWay::Count)];
   SDL_Surface* dst;
 };
 
@@ -239,112 +267,163 @@ SdlSurfaces& SdlFor(Buffers& b) {
   static std::map<Buffers*, SdlSurfaces> surfaces;
   auto it = surfaces.find(&b);
   if (it != surfaces.end()) return it->second;
-  SdlSurfaces s{SDL_CreateRGBSurfaceWithFormatFrom(b.src.data(), b.w, b.h, 16, b.SrcPitch(),
-                                                   SDL_PIXELFORMAT_RGB565),
-                SDL_CreateRGBSurfaceWithFormatFrom(b.dst.data(), b.w + b.x, b.h, 16, b.DstPitch(),
-                                                   SDL_PIXELFORMAT_RGB565)};
+  SdlSurfaces s{};
+  s.dst = SDL_CreateRGBSurfaceWithFormatFrom(b.dst.data(), b.w + b.x, b.DstHeight(), 16,
+                                             b.DstPitch(), SDL_PIXELFORMAT_RGB565);
+  for (int i = 0; i < static_cast<int>(SdlWay::Count); ++i) {
+    const SdlWay way = static_cast<SdlWay>(i);
+    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(b.src.data(), b.w, b.h, 16, b.SrcPitch(),
+                                                          SDL_PIXELFORMAT_RGB565);
+    const bool key = way == SdlWay::Key || way == SdlWay::AlphaKey || way == SdlWay::KeyRle ||
+                     way == SdlWay::AlphaKeyRle;
+    const bool alpha = way == SdlWay::AlphaKey || way == SdlWay::AlphaKeyRle;
+    SDL_SetColorKey(src, key ? SDL_TRUE : SDL_FALSE, kKey);
+    SDL_SetSurfaceAlphaMod(src, alpha ? 128 : 255);
+    SDL_SetSurfaceBlendMode(src, alpha ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetSurfaceRLE(src, way == SdlWay::KeyRle || way == SdlWay::AlphaKeyRle ? 1 : 0);
+    s.src[i] = src;
+  }
   return surfaces.emplace(&b, s).first->second;
 }
 
-void SdlBlit(Buffers& b, bool key, int alpha) {
+void SdlBlit(Buffers& b, SdlWay way) {
   SdlSurfaces& s = SdlFor(b);
-  SDL_SetColorKey(s.src, key ? SDL_TRUE : SDL_FALSE, kKey);
-  SDL_SetSurfaceAlphaMod(s.src, static_cast<Uint8>(alpha));
-  SDL_SetSurfaceBlendMode(s.src, alpha < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-  SDL_Rect to{b.x, 0, b.w, b.h};
-  SDL_BlitSurface(s.src, nullptr, s.dst, &to);
+  SDL_Rect to{b.x, b.y, b.w, b.h};
+  SDL_BlitSurface(s.src[static_cast<int>(way)], nullptr, s.dst, &to);
+}
+
+std::vector<Path> Paths() {
+  std::vector<Path> paths;
+  for (Path p : {Path::Scalar, Path::Sse2, Path::Avx2, Path::Avx512})
+    if (spriteblit::Runs(p)) paths.push_back(p);
+  return paths;
+}
+
+// The sizes a blit runs at.
+std::vector<const Size*> SizesOf(Sprites sprites) {
+  std::vector<const Size*> sizes;
+  for (const Size& s : kSizes) sizes.push_back(&s);
+  if (sprites == Sprites::Yes)
+    for (const Size& s : kSprites) sizes.push_back(&s);
+  return sizes;
 }
 
 void RegisterAll() {
-  std::vector<Path> paths{Path::Scalar, Path::Sse2};
-  if (spriteblit::CpuHasAvx2()) paths.push_back(Path::Avx2);
   for (const ExportBench& e : kExports)
-    for (const Size& size : kSizes)
-      for (Path p : paths) {
-        const BlitSet& set = spriteblit::BlitsFor(p);
+    for (const Size* size : SizesOf(e.sprites))
+      for (Path p : Paths()) {
+        const BlitSet* set = &spriteblit::BlitsFor(p);
         auto run = e.run;
         Register(
-            std::string(e.name) + "/" + PathName(p) + "/" + size.name, size,
-            [&set, run](Buffers& b) { run(set, b); }, e.reduces ? ReducedPixels(size) : 0);
+            std::string(e.name) + "/" + PathName(p) + "/" + size->name, *size,
+            [set, run](Buffers& b) { run(*set, b); }, e.reduces ? ReducedPixels(*size) : 0);
       }
-  for (const Size& size : kSizes) {
-    const std::string tail = std::string("/") + size.name;
-    Register("memcpy" + tail, size, [](Buffers& b) {
+  for (const Size* size : SizesOf(Sprites::Yes)) {
+    const std::string tail = std::string("/") + size->name;
+    Register("memcpy" + tail, *size, [](Buffers& b) {
       std::memcpy(b.copy.data(), b.src.data(), static_cast<size_t>(b.Pixels()) * 2);
     });
+    // The same rows copied one by one between the same buffers, where the
+    // block copy above moves them as one.
+    Register("memcpy_rows" + tail, *size, [](Buffers& b) {
+      const uint16_t* from = b.src.data();
+      uint16_t* to = b.dst.data() + static_cast<ptrdiff_t>(b.y) * b.dstStride + b.x;
+      for (int32_t row = 0; row < b.h; ++row, from += b.srcStride, to += b.dstStride)
+        std::memcpy(to, from, static_cast<size_t>(b.w) * 2);
+    });
+    Register("sdl_colorkey_565" + tail, *size, [](Buffers& b) { SdlBlit(b, SdlWay::Key); });
+    Register("sdl_alpha_colorkey_565" + tail, *size,
+             [](Buffers& b) { SdlBlit(b, SdlWay::AlphaKey); });
+    Register("sdl_rle_colorkey_565" + tail, *size, [](Buffers& b) { SdlBlit(b, SdlWay::KeyRle); });
+    Register("sdl_rle_alpha_colorkey_565" + tail, *size,
+             [](Buffers& b) { SdlBlit(b, SdlWay::AlphaKeyRle); });
+  }
+  for (const Size& size : kSizes) {
+    const std::string tail = std::string("/") + size.name;
     Register("pixman_src_0565_0565" + tail, size, [](Buffers& b) {
       PixmanImages& im = PixmanFor(b);
-      pixman_image_composite32(PIXMAN_OP_SRC, im.src, nullptr, im.dst, 0, 0, 0, 0, b.x, 0, b.w,
+      pixman_image_composite32(PIXMAN_OP_SRC, im.src, nullptr, im.dst, 0, 0, 0, 0, b.x, b.y, b.w,
                                b.h);
     });
     Register("pixman_add_0565_0565" + tail, size, [](Buffers& b) {
       PixmanImages& im = PixmanFor(b);
-      pixman_image_composite32(PIXMAN_OP_ADD, im.src, nullptr, im.dst, 0, 0, 0, 0, b.x, 0, b.w,
+      pixman_image_composite32(PIXMAN_OP_ADD, im.src, nullptr, im.dst, 0, 0, 0, 0, b.x, b.y, b.w,
                                b.h);
     });
     Register("pixman_over_n_8_0565" + tail, size, [](Buffers& b) {
       PixmanImages& im = PixmanFor(b);
-      pixman_image_composite32(PIXMAN_OP_OVER, im.solid, im.alpha, im.dst, 0, 0, 0, 0, b.x, 0, b.w,
-                               b.h);
+      pixman_image_composite32(PIXMAN_OP_OVER, im.solid, im.alpha, im.dst, 0, 0, 0, 0, b.x, b.y,
+                               b.w, b.h);
     });
     Register("pixman_over_n_0565" + tail, size, [](Buffers& b) {
       PixmanImages& im = PixmanFor(b);
-      pixman_image_composite32(PIXMAN_OP_OVER, im.solid, nullptr, im.dst, 0, 0, 0, 0, b.x, 0, b.w,
+      pixman_image_composite32(PIXMAN_OP_OVER, im.solid, nullptr, im.dst, 0, 0, 0, 0, b.x, b.y, b.w,
                                b.h);
     });
     Register("pixman_fill" + tail, size, [](Buffers& b) {
-      pixman_fill(reinterpret_cast<uint32_t*>(b.dst.data()), b.DstPitch() / 4, 16, b.x, 0, b.w, b.h,
-                  0x2945);
+      pixman_fill(reinterpret_cast<uint32_t*>(b.dst.data()), b.DstPitch() / 4, 16, b.x, b.y, b.w,
+                  b.h, 0x2945);
     });
-    Register("sdl_copy_565" + tail, size, [](Buffers& b) { SdlBlit(b, false, 255); });
-    Register("sdl_colorkey_565" + tail, size, [](Buffers& b) { SdlBlit(b, true, 255); });
-    Register("sdl_alpha_colorkey_565" + tail, size, [](Buffers& b) { SdlBlit(b, true, 128); });
+    Register("sdl_copy_565" + tail, size, [](Buffers& b) { SdlBlit(b, SdlWay::Copy); });
     Register(
         "sdl_scaled_565" + tail, size,
         [](Buffers& b) {
           SdlSurfaces& s = SdlFor(b);
-          SDL_SetColorKey(s.src, SDL_FALSE, kKey);
-          SDL_SetSurfaceBlendMode(s.src, SDL_BLENDMODE_NONE);
-          SDL_Rect to{b.x, 0, (b.w + 1) / 2, (b.h + 1) / 2};
-          SDL_BlitScaled(s.src, nullptr, s.dst, &to);
+          SDL_Rect to{b.x, b.y, (b.w + 1) / 2, (b.h + 1) / 2};
+          SDL_BlitScaled(s.src[static_cast<int>(SdlWay::Scaled)], nullptr, s.dst, &to);
         },
         ReducedPixels(size));
   }
 }
 
-// Keeps the pixels per second of every run for the summary.
+// Keeps the pixels per second of every benchmark for the summary: its one
+// run, or with repetitions the median of them (never the mean, the standard
+// deviation or the coefficient of variation, which come after it).
 class SummaryReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& r : runs) {
       auto it = r.counters.find("items_per_second");
-      if (it != r.counters.end()) rates[r.run_name.function_name] = it->second.value;
+      if (it == r.counters.end()) continue;
+      const std::string& name = r.run_name.function_name;
+      if (r.run_type == Run::RT_Aggregate) {
+        if (r.aggregate_name != "median") continue;
+        medians = true;
+      } else if (r.repetitions > 1) {
+        continue;
+      }
+      rates[name] = it->second.value;
     }
   }
   std::map<std::string, double> rates;
+  bool medians = false;
 };
 
-double Ratio(const std::map<std::string, double>& rates, const std::string& a,
-             const std::string& b) {
-  auto x = rates.find(a), y = rates.find(b);
-  if (x == rates.end() || y == rates.end() || y->second == 0) return 0;
-  return x->second / y->second;
+// Millions of pixels per second of a benchmark; 0 when it did not run.
+double Mpx(const std::map<std::string, double>& rates, const std::string& name) {
+  auto it = rates.find(name);
+  return it == rates.end() ? 0 : it->second / 1e6;
 }
 
-void PrintSummary(const std::map<std::string, double>& rates) {
-  const std::string best = spriteblit::CpuHasAvx2() ? "avx2" : "sse2";
-  std::printf("\nRatios (pixels per second; %s is the path the library uses here)\n", best.c_str());
-  std::printf("%-34s %-12s %9s %9s %9s\n", "blit", "size", "sse2/ref", "avx2/ref", "Mpx/s");
+void PrintSummary(const SummaryReporter& reporter) {
+  const auto& rates = reporter.rates;
+  const std::string best = PathName(spriteblit::BestPath());
+  const std::vector<Path> paths = Paths();
+  std::printf("\nMillions of pixels per second (%s; %s is the path the library uses here)\n",
+              reporter.medians ? "medians of the repetitions" : "one run each", best.c_str());
+  std::printf("%-32s %-22s", "blit", "size");
+  for (Path p : paths) std::printf(" %9s", PathName(p));
+  std::printf(" %20s\n", (best + "/scalar").c_str());
   for (const ExportBench& e : kExports)
-    for (const Size& s : kSizes) {
-      const std::string base = std::string(e.name) + "/";
-      const std::string tail = std::string("/") + s.name;
-      auto rate = rates.find(base + best + tail);
-      std::printf("%-34s %-12s %8.2fx %8.2fx %9.0f\n", e.name, s.name,
-                  Ratio(rates, base + "sse2" + tail, base + "scalar" + tail),
-                  Ratio(rates, base + "avx2" + tail, base + "scalar" + tail),
-                  rate == rates.end() ? 0.0 : rate->second / 1e6);
+    for (const Size* s : SizesOf(e.sprites)) {
+      const std::string base = std::string(e.name) + "/", tail = std::string("/") + s->name;
+      const double scalar = Mpx(rates, base + "scalar" + tail);
+      const double ours = Mpx(rates, base + best + tail);
+      if (scalar == 0 && ours == 0) continue;
+      std::printf("%-32s %-22s", e.name, s->name);
+      for (Path p : paths) std::printf(" %9.0f", Mpx(rates, base + PathName(p) + tail));
+      std::printf(" %19.2fx\n", scalar > 0 ? ours / scalar : 0.0);
     }
   struct Versus {
     const char* ours;
@@ -353,31 +432,32 @@ void PrintSummary(const std::map<std::string, double>& rates) {
   const Versus versus[] = {
       {"Clipper_Blt", "memcpy"},
       {"Normal_Blt", "memcpy"},
+      {"Clipper_Blt", "memcpy_rows"},
+      {"Normal_Blt", "memcpy_rows"},
       {"Clipper_Blt", "pixman_src_0565_0565"},
       {"Clipper_Blt", "sdl_copy_565"},
       {"Clipper_ColorKey_Blt", "sdl_colorkey_565"},
+      {"Clipper_ColorKey_Blt", "sdl_rle_colorkey_565"},
       {"Clipper_Alpha_ColorKey_Blt", "sdl_alpha_colorkey_565"},
+      {"Clipper_Alpha_ColorKey_Blt", "sdl_rle_alpha_colorkey_565"},
       {"Clipper_LightAlpha_ColorKey_Blt", "pixman_add_0565_0565"},
       {"Clipper_AlphaChannel_Blt2", "pixman_over_n_8_0565"},
       {"Clipper_Alpha_Fill", "pixman_over_n_0565"},
       {"Clipper_Alpha_Fill", "pixman_fill"},
       {"Reduce_Blt", "sdl_scaled_565"},
   };
-  std::printf("\n%-34s %-24s",
-              "ours ("
-              "best path)",
-              "against");
-  for (const Size& s : kSizes) std::printf(" %12s", s.name);
-  std::printf("\n");
-  for (const Versus& v : versus) {
-    std::printf("%-34s %-24s", v.ours, v.theirs);
-    for (const Size& s : kSizes) {
-      const std::string tail = std::string("/") + s.name;
-      std::printf(" %11.2fx", Ratio(rates, std::string(v.ours) + "/" + best + tail,
-                                    std::string(v.theirs) + tail));
+  std::printf("\nOurs (%s) against the references: ours / theirs, Mpx/s\n", best.c_str());
+  std::printf("%-32s %-27s %-22s %9s %9s %9s\n", "ours", "against", "size", "ratio", "ours",
+              "theirs");
+  for (const Versus& v : versus)
+    for (const Size* s : SizesOf(Sprites::Yes)) {
+      const std::string tail = std::string("/") + s->name;
+      const double ours = Mpx(rates, std::string(v.ours) + "/" + best + tail);
+      const double theirs = Mpx(rates, v.theirs + tail);
+      if (ours == 0 || theirs == 0) continue;
+      std::printf("%-32s %-27s %-22s %8.2fx %9.0f %9.0f\n", v.ours, v.theirs, s->name,
+                  ours / theirs, ours, theirs);
     }
-    std::printf("\n");
-  }
 }
 
 }  // namespace
@@ -387,7 +467,7 @@ int main(int argc, char** argv) {
   RegisterAll();
   SummaryReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  PrintSummary(reporter.rates);
+  PrintSummary(reporter);
   benchmark::Shutdown();
   return 0;
 }

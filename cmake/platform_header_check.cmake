@@ -6,8 +6,9 @@
 # The call rules cover the client's folders, not their tests: tests are harness
 # that write their fixtures and wait on real processes. spriteblit/ is a
 # library of its own that knows nothing of the client's path resolver (its TGA
-# reader opens the file name its caller gives), so the file rule alone leaves
-# it out.
+# reader opens the file name its caller gives), so the file rule leaves it out;
+# nor does it know the client's environment helper, so it may read its own
+# environment value (the forced blit path) with getenv.
 set(client_dirs app core spriteblit media ui world fight items hud social games)
 set(test_dirs)
 foreach(d ${client_dirs})
@@ -26,6 +27,7 @@ set(pattern "^[ \t]*#[ \t]*include[ \t]*[<\"](${alternatives})")
 set(before "(^|[^A-Za-z0-9_])")
 set(after "([^A-Za-z0-9_]|$)")
 set(system_calls "${before}(secure_getenv|getenv|sleep_for|sleep_until|usleep|nanosleep|clock_nanosleep|sleep|yield|sched_yield|pthread_yield)[ \t]*\\(")
+set(waiting_calls "${before}(sleep_for|sleep_until|usleep|nanosleep|clock_nanosleep|sleep|yield|sched_yield|pthread_yield)[ \t]*\\(")
 set(file_calls "${before}(fstream|ifstream|ofstream|basic_fstream|basic_ifstream|basic_ofstream|filebuf|fopen|freopen)${after}")
 
 set(bad "")
@@ -51,8 +53,10 @@ endforeach()
 foreach(d ${client_dirs})
   file(GLOB_RECURSE files "${ROOT}/${d}/*.h" "${ROOT}/${d}/*.hpp" "${ROOT}/${d}/*.c" "${ROOT}/${d}/*.cpp")
   foreach(f ${files})
-    check_file("${f}" "${system_calls}")
-    if(NOT d STREQUAL "spriteblit")
+    if(d STREQUAL "spriteblit")
+      check_file("${f}" "${waiting_calls}")
+    else()
+      check_file("${f}" "${system_calls}")
       check_file("${f}" "${file_calls}")
     endif()
   endforeach()

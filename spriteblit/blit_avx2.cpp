@@ -11,6 +11,7 @@ namespace {
 struct Avx2 {
   using T = __m256i;
   static constexpr int32_t kLanes = 16;
+  static constexpr bool kMasked = false;
 
   static T Load(const uint8_t* p) { return _mm256_loadu_si256(reinterpret_cast<const T*>(p)); }
   static void Store(uint8_t* p, T v) { _mm256_storeu_si256(reinterpret_cast<T*>(p), v); }

@@ -1,5 +1,9 @@
 #include "spriteblit/blit_set.h"
 
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+
 namespace spriteblit {
 
 bool CpuHasAvx2() {
@@ -7,19 +11,65 @@ bool CpuHasAvx2() {
   return has;
 }
 
+bool CpuHasAvx512() {
+  static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+                          __builtin_cpu_supports("avx512vl");
+  return has;
+}
+
+bool Runs(Path path) {
+  switch (path) {
+    case Path::Scalar:
+    case Path::Sse2:
+      return true;
+    case Path::Avx2:
+      return CpuHasAvx2();
+    case Path::Avx512:
+      return CpuHasAvx512();
+  }
+  return false;
+}
+
+Path ChoosePath(const char* requested) {
+  if (requested != nullptr) {
+    for (Path p : {Path::Scalar, Path::Sse2, Path::Avx2, Path::Avx512})
+      if (std::strcmp(requested, PathName(p)) == 0 && Runs(p)) return p;
+  }
+  if (CpuHasAvx512()) return Path::Avx512;
+  if (CpuHasAvx2()) return Path::Avx2;
+  return Path::Sse2;
+}
+
 Path BestPath() {
-  return CpuHasAvx2() ? Path::Avx2 : Path::Sse2;
+  static const Path path = ChoosePath(std::getenv("SPRITEBLIT_PATH"));
+  return path;
+}
+
+const char* PathName(Path path) {
+  switch (path) {
+    case Path::Scalar:
+      return "scalar";
+    case Path::Sse2:
+      return "sse2";
+    case Path::Avx2:
+      return "avx2";
+    case Path::Avx512:
+      return "avx512";
+  }
+  return "";
 }
 
 const BlitSet& BlitsFor(Path path) {
+  if (!Runs(path)) path = ChoosePath(nullptr);
   switch (path) {
     case Path::Scalar:
       return ReferenceBlits();
-    case Path::Avx2:
-      if (CpuHasAvx2()) return Avx2Blits();
-      break;
     case Path::Sse2:
-      break;
+      return Sse2Blits();
+    case Path::Avx2:
+      return Avx2Blits();
+    case Path::Avx512:
+      return Avx512Blits();
   }
   return Sse2Blits();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The blits behind the exports, one set per implementation: the scalar
-// reference written straight from the formulas, and the SSE2 and AVX2 paths
-// that must give the same pixels. The exports pick one set once; the tests and
+// reference written straight from the formulas, and the SSE2, AVX2 and AVX-512
+// paths that must give the same pixels. The exports pick one set once; the tests and
 // benchmarks call every set directly.
 #include <cstdint>
 
@@ -16,7 +16,7 @@ struct Config {
   uint16_t ColorKey16 = 0;
 };
 
-enum class Path { Scalar, Sse2, Avx2 };
+enum class Path { Scalar, Sse2, Avx2, Avx512 };
 
 struct BlitSet {
   void (*Normal_Blt)(const Config&, uint16_t* dst, const uint16_t* src, int32_t dstPitch,
@@ -56,17 +56,33 @@ struct BlitSet {
                               int32_t srcPitch, const fv_Rect* dstRect, const fv_Rect* srcRect);
 };
 
-// Whether this processor (and its operating system) can run the AVX2 set.
+// Whether this processor (and its operating system) can run the AVX2 set, and
+// the AVX-512 set (which needs F, BW and VL).
 bool CpuHasAvx2();
+bool CpuHasAvx512();
 
-// The set of a path; the AVX2 set only where CpuHasAvx2() holds.
-const BlitSet& BlitsFor(Path path);
+// Whether this processor can run the set of a path.
+bool Runs(Path path);
 
-// The set the exports use: AVX2 where the processor has it, else SSE2.
+// "scalar", "sse2", "avx2", "avx512".
+const char* PathName(Path path);
+
+// The path named by requested when this processor runs it; otherwise (no name,
+// an unknown one, or a path it cannot run) the fastest it runs: AVX-512, else
+// AVX2, else SSE2.
+Path ChoosePath(const char* requested);
+
+// The path the exports use, chosen once: ChoosePath of the environment value
+// SPRITEBLIT_PATH, so that a path can be forced for diagnosis.
 Path BestPath();
+
+// The set of a path; a path this processor cannot run gives the set of
+// ChoosePath(nullptr).
+const BlitSet& BlitsFor(Path path);
 
 const BlitSet& ReferenceBlits();
 const BlitSet& Sse2Blits();
 const BlitSet& Avx2Blits();
+const BlitSet& Avx512Blits();
 
 }  // namespace spriteblit

@@ -10,6 +10,7 @@ namespace {
 struct Sse2 {
   using T = __m128i;
   static constexpr int32_t kLanes = 8;
+  static constexpr bool kMasked = false;
 
   static T Load(const uint8_t* p) { return _mm_loadu_si128(reinterpret_cast<const T*>(p)); }
   static void Store(uint8_t* p, T v) { _mm_storeu_si128(reinterpret_cast<T*>(p), v); }

@@ -18,21 +18,71 @@ struct DrawnBlock {
   int32_t height = 0;
 };
 
+// The helpers defined here have internal linkage: each object gets its own
+// copy, built with its own instruction set. A shared inline copy from the
+// AVX2 or AVX-512 object could otherwise be the one the linker keeps for the
+// other paths too (a build test lists those objects' weak symbols).
+namespace {
+
+// Rectangles in 64 bits, so that placing a rectangle near the ends of the
+// 32-bit range cannot wrap around into the destination.
+struct Rect64 {
+  int64_t left, top, right, bottom;
+  bool Empty() const { return right <= left || bottom <= top; }
+};
+
+// Local helpers rather than std::max and std::min, for the reason above.
+inline int64_t Larger64(int64_t a, int64_t b) {
+  return a > b ? a : b;
+}
+
+inline int64_t Smaller64(int64_t a, int64_t b) {
+  return a < b ? a : b;
+}
+
+// The platform's rectangle intersection: nothing when either side is empty or
+// they do not overlap.
+inline bool Intersect(const Rect64& a, const Rect64& b, Rect64& out) {
+  if (a.Empty() || b.Empty()) return false;
+  out = {Larger64(a.left, b.left), Larger64(a.top, b.top), Smaller64(a.right, b.right),
+         Smaller64(a.bottom, b.bottom)};
+  return !out.Empty();
+}
+
 // srcRect placed with its top-left pixel at (dstX, dstY), cut to the
-// destination [0, dstW) x [0, dstH). False when nothing is left.
-bool ClipToDestination(int32_t dstW, int32_t dstH, int32_t dstX, int32_t dstY,
-                       const fv_Rect& srcRect, DrawnBlock& out);
+// destination [0, dstW) x [0, dstH). False when nothing is left. Inline,
+// because the clip is most of the cost of a small blit.
+inline bool ClipToDestination(int32_t dstW, int32_t dstH, int32_t dstX, int32_t dstY,
+                              const fv_Rect& srcRect, DrawnBlock& out) {
+  const Rect64 src{srcRect.left, srcRect.top, srcRect.right, srcRect.bottom};
+  const int64_t left = int64_t{srcRect.left} - dstX;
+  const int64_t top = int64_t{srcRect.top} - dstY;
+  const Rect64 onDestination{left, top, left + dstW, top + dstH};
+  Rect64 r;
+  if (!Intersect(src, onDestination, r)) return false;
+  out.srcX = static_cast<int32_t>(r.left);
+  out.srcY = static_cast<int32_t>(r.top);
+  out.dstX = static_cast<int32_t>(dstX + r.left - srcRect.left);
+  out.dstY = static_cast<int32_t>(dstY + r.top - srcRect.top);
+  out.width = static_cast<int32_t>(r.right - r.left);
+  out.height = static_cast<int32_t>(r.bottom - r.top);
+  return true;
+}
 
 // The w x h fill rectangle at (x, y) cut to the destination; the block's
 // source fields are unused. False when nothing is left.
-bool ClipFill(int32_t dstW, int32_t dstH, int32_t x, int32_t y, int32_t w, int32_t h,
-              DrawnBlock& out);
-
-// The helpers defined here have internal linkage: each object gets its own
-// copy, built with its own instruction set. A shared inline copy from the
-// AVX2 object could otherwise be the one the linker keeps for the SSE2 and
-// scalar paths too (a build test lists the AVX2 object's weak symbols).
-namespace {
+inline bool ClipFill(int32_t dstW, int32_t dstH, int32_t x, int32_t y, int32_t w, int32_t h,
+                     DrawnBlock& out) {
+  const Rect64 fill{0, 0, w, h};
+  const Rect64 onDestination{-int64_t{x}, -int64_t{y}, int64_t{dstW} - x, int64_t{dstH} - y};
+  Rect64 r;
+  if (!Intersect(fill, onDestination, r)) return false;
+  out.dstX = static_cast<int32_t>(x + r.left);
+  out.dstY = static_cast<int32_t>(y + r.top);
+  out.width = static_cast<int32_t>(r.right - r.left);
+  out.height = static_cast<int32_t>(r.bottom - r.top);
+  return true;
+}
 
 // Byte address of pixel (x, y) in a buffer; pitches may be any byte count.
 inline uint8_t* PixelAt(uint16_t* base, int32_t pitch, int32_t x, int32_t y) {

@@ -1,17 +1,23 @@
 #pragma once
-// The fast blits, written once over a vector of 16-bit lanes V and built twice:
-// by blit_sse2.cpp with 8 lanes and by blit_avx2.cpp with 16. Everything here
-// has internal linkage, so that no function built for AVX2 can be merged into
-// the SSE2 build.
+// The fast blits, written once over a vector of 16-bit lanes V and built three
+// times: by blit_sse2.cpp with 8 lanes, by blit_avx2.cpp with 16 and by
+// blit_avx512.cpp with 32. Everything here has internal linkage, so that no
+// function built for one instruction set can be merged into another build.
 //
-// V supplies: T, kLanes, Load and Store of kLanes pixels, LoadAlpha (kLanes
-// bytes widened to lanes), Set, And, Or, AndNot (~a & b), Add, Sub, Mul (low 16
-// bits), Min (signed), AddSat and SubSat (unsigned), Eq, AllOnes, and the
-// shifts Shl<N>, Shr<N> (logical) and Sar<N> (arithmetic).
+// V supplies: T, kLanes, kMasked, Load and Store of kLanes pixels, LoadAlpha
+// (kLanes bytes widened to lanes), Set, And, Or, AndNot (~a & b), Add, Sub, Mul
+// (low 16 bits), Min (signed), AddSat and SubSat (unsigned), and the shifts
+// Shl<N>, Shr<N> (logical) and Sar<N> (arithmetic). A V without kMasked
+// supplies Eq (a vector of all-ones lanes) and AllOnes; a V with kMasked
+// supplies Mask, FirstN (a mask of the first n lanes), LoadWhere, StoreWhere
+// and LoadAlphaWhere (only the lanes of a mask; the others are neither read
+// nor written) and NotEqual (a mask).
 //
-// Rows are walked kLanes pixels at a time; the last, partial group of a row is
-// copied into a small local block, processed there and only its own pixels are
-// copied back, so no byte outside the row's pixels is read or written.
+// Rows are walked kLanes pixels at a time. Without masks the last, partial
+// group of a row is copied into a small local block, processed there and only
+// its own pixels are copied back; with masks it is read and written under the
+// mask of its pixels. Either way no byte outside the row's pixels is read or
+// written.
 #include <cstring>
 #include <type_traits>
 
@@ -21,25 +27,59 @@
 namespace spriteblit {
 namespace {
 
+// Contiguous opaque blocks up to this many bytes are copied as one row here;
+// larger ones go to the C library, whose string move is faster from about
+// here on than any loop of registers.
+constexpr size_t kSmallBlock = 4096;
+
+// A whole group of kLanes pixels.
+template <class V>
+struct WholeGroup {
+  static typename V::T Load(const uint8_t* p) { return V::Load(p); }
+  static void Store(uint8_t* p, typename V::T v) { V::Store(p, v); }
+  static typename V::T LoadAlpha(const uint8_t* p) { return V::LoadAlpha(p); }
+  template <class M>
+  static M Within(M m) {
+    return m;
+  }
+};
+
+// The first pixels of a group, under a mask: the end of a row.
+template <class V>
+struct FirstPixels {
+  typename V::Mask mask;
+
+  typename V::T Load(const uint8_t* p) const { return V::LoadWhere(p, mask); }
+  void Store(uint8_t* p, typename V::T v) const { V::StoreWhere(p, v, mask); }
+  typename V::T LoadAlpha(const uint8_t* p) const { return V::LoadAlphaWhere(p, mask); }
+  typename V::Mask Within(typename V::Mask m) const { return m & mask; }
+};
+
 template <class V, class Op>
 void WalkRows(uint8_t* dst, int32_t dstPitch, const uint8_t* src, int32_t srcPitch,
               const uint8_t* alpha, int32_t alphaPitch, int32_t width, int32_t height,
               const Op& op) {
   constexpr int32_t lanes = V::kLanes;
+  const int32_t whole = width - width % lanes;
   for (int32_t y = 0; y < height; ++y) {
-    int32_t x = 0;
-    for (; x + lanes <= width; x += lanes)
-      op(dst + 2 * x, src ? src + 2 * x : nullptr, alpha ? alpha + x : nullptr);
-    if (x < width) {
-      const size_t n = static_cast<size_t>(width - x);
-      alignas(32) uint8_t d[2 * lanes] = {};
-      alignas(32) uint8_t s[2 * lanes] = {};
-      alignas(32) uint8_t a[2 * lanes] = {};
-      std::memcpy(d, dst + 2 * x, 2 * n);
-      if (src) std::memcpy(s, src + 2 * x, 2 * n);
-      if (alpha) std::memcpy(a, alpha + x, n);
-      op(d, s, a);
-      std::memcpy(dst + 2 * x, d, 2 * n);
+    for (int32_t x = 0; x < whole; x += lanes)
+      op(WholeGroup<V>{}, dst + 2 * x, src ? src + 2 * x : nullptr, alpha ? alpha + x : nullptr);
+    if (whole < width) {
+      const int32_t x = whole;
+      if constexpr (V::kMasked) {
+        op(FirstPixels<V>{V::FirstN(width - x)}, dst + 2 * x, src ? src + 2 * x : nullptr,
+           alpha ? alpha + x : nullptr);
+      } else {
+        const size_t n = static_cast<size_t>(width - x);
+        alignas(32) uint8_t d[2 * lanes] = {};
+        alignas(32) uint8_t s[2 * lanes] = {};
+        alignas(32) uint8_t a[2 * lanes] = {};
+        std::memcpy(d, dst + 2 * x, 2 * n);
+        if (src) std::memcpy(s, src + 2 * x, 2 * n);
+        if (alpha) std::memcpy(a, alpha + x, n);
+        op(WholeGroup<V>{}, d, s, a);
+        std::memcpy(dst + 2 * x, d, 2 * n);
+      }
     }
     dst += dstPitch;
     if (src) src += srcPitch;
@@ -61,62 +101,90 @@ struct Channels {
   T Join() const { return V::Or(V::Or(V::template Shl<kRedShift>(r), V::template Shl<5>(g)), b); }
 };
 
-// Opaque rows: a first group, then groups four at a time from where the
-// destination is aligned, then one last group that ends at the row's end. The
-// groups overlap, writing some pixels twice with the same value but nothing
-// outside the row; rows narrower than a group go through memcpy.
+// One row of at least one group of pixels, n bytes: a first group, then
+// groups four at a time from where the destination is aligned to a whole
+// register, then one last group that ends at the row's end. The groups
+// overlap, writing some bytes twice with the same value but nothing outside
+// the row.
+template <class V>
+void CopyRow(uint8_t* dst, const uint8_t* src, size_t n) {
+  constexpr size_t r = 2 * V::kLanes;
+  V::Store(dst, V::Load(src));
+  size_t i = r - reinterpret_cast<uintptr_t>(dst) % r;
+  for (; i + 4 * r <= n; i += 4 * r) {
+    const auto a = V::Load(src + i), b = V::Load(src + i + r);
+    const auto c = V::Load(src + i + 2 * r), d = V::Load(src + i + 3 * r);
+    V::Store(dst + i, a);
+    V::Store(dst + i + r, b);
+    V::Store(dst + i + 2 * r, c);
+    V::Store(dst + i + 3 * r, d);
+  }
+  for (; i + r <= n; i += r) V::Store(dst + i, V::Load(src + i));
+  if (i < n) V::Store(dst + n - r, V::Load(src + n - r));
+}
+
+// Opaque rows. Rows narrower than a group are copied under a mask where the
+// processor has masked stores, else by memcpy.
 template <class V>
 void CopyRows(uint8_t* dst, int32_t dstPitch, const uint8_t* src, int32_t srcPitch, int32_t width,
               int32_t height) {
   constexpr int32_t lanes = V::kLanes;
   // Rows that follow each other without a gap in both buffers (a whole frame
-  // buffer, say) are one block, which the C library moves faster than rows.
+  // buffer, say) are one block.
   if (dstPitch == srcPitch && srcPitch == 2 * width) {
-    std::memmove(dst, src, static_cast<size_t>(height) * srcPitch);
+    const size_t n = static_cast<size_t>(height) * srcPitch;
+    if (n >= 2 * lanes && n <= kSmallBlock)
+      CopyRow<V>(dst, src, n);
+    else
+      std::memmove(dst, src, n);
     return;
   }
-  for (int32_t y = 0; y < height; ++y, dst += dstPitch, src += srcPitch) {
-    if (width < lanes) {
-      std::memcpy(dst, src, 2 * static_cast<size_t>(width));
-      continue;
+  if (width < lanes) {
+    for (int32_t y = 0; y < height; ++y, dst += dstPitch, src += srcPitch) {
+      if constexpr (V::kMasked) {
+        const auto first = V::FirstN(width);
+        V::StoreWhere(dst, V::LoadWhere(src, first), first);
+      } else {
+        std::memcpy(dst, src, 2 * static_cast<size_t>(width));
+      }
     }
-    // One group at the start, then on from where the destination is aligned
-    // to a whole register.
-    V::Store(dst, V::Load(src));
-    const size_t misaligned = reinterpret_cast<uintptr_t>(dst) % (2 * lanes);
-    int32_t x = static_cast<int32_t>((2 * lanes - misaligned) / 2);
-    for (; x + 4 * lanes <= width; x += 4 * lanes) {
-      const auto a = V::Load(src + 2 * x), b = V::Load(src + 2 * (x + lanes));
-      const auto c = V::Load(src + 2 * (x + 2 * lanes)), d = V::Load(src + 2 * (x + 3 * lanes));
-      V::Store(dst + 2 * x, a);
-      V::Store(dst + 2 * (x + lanes), b);
-      V::Store(dst + 2 * (x + 2 * lanes), c);
-      V::Store(dst + 2 * (x + 3 * lanes), d);
-    }
-    for (; x + lanes <= width; x += lanes) V::Store(dst + 2 * x, V::Load(src + 2 * x));
-    if (x < width) V::Store(dst + 2 * (width - lanes), V::Load(src + 2 * (width - lanes)));
+    return;
   }
+  for (int32_t y = 0; y < height; ++y, dst += dstPitch, src += srcPitch)
+    CopyRow<V>(dst, src, 2 * static_cast<size_t>(width));
 }
 
+template <class V>
+struct TakeSource {
+  typename V::T operator()(typename V::T s, typename V::T) const { return s; }
+};
+
 // Leaves the destination where the source is the key; a group of nothing but
-// key pixels is skipped without touching the destination.
+// key pixels is skipped without touching the destination. With masked stores
+// only the other pixels are written, and a plain copy does not read the
+// destination at all.
 template <class V, class Blend>
 struct KeyedOp {
   typename V::T key;
   Blend blend;
 
-  void operator()(uint8_t* d, const uint8_t* s, const uint8_t*) const {
-    const auto sv = V::Load(s);
-    const auto transparent = V::Eq(sv, key);
-    if (V::AllOnes(transparent)) return;
-    const auto dv = V::Load(d);
-    V::Store(d, V::Or(V::And(transparent, dv), V::AndNot(transparent, blend(sv, dv))));
+  template <class Group>
+  void operator()(const Group& g, uint8_t* d, const uint8_t* s, const uint8_t*) const {
+    const auto sv = g.Load(s);
+    if constexpr (V::kMasked) {
+      const auto opaque = g.Within(V::NotEqual(sv, key));
+      if (!opaque) return;
+      if constexpr (std::is_same_v<Blend, TakeSource<V>>)
+        V::StoreWhere(d, sv, opaque);
+      else
+        V::StoreWhere(d, blend(sv, V::LoadWhere(d, opaque)), opaque);
+    } else {
+      const auto transparent = V::Eq(sv, key);
+      if (V::AllOnes(transparent)) return;
+      const auto dv = g.Load(d);
+      g.Store(d, V::Or(V::And(transparent, dv), V::AndNot(transparent, blend(sv, dv))));
+    }
   }
-};
-
-template <class V>
-struct TakeSource {
-  typename V::T operator()(typename V::T s, typename V::T) const { return s; }
 };
 
 // Cd + ((Cs - Cd + 64) * a) div 256 - a div 4; every term is non-negative and
@@ -215,13 +283,14 @@ struct MapOp {
   using C = Channels<V, Is565>;
   TintOp tint;
 
-  void operator()(uint8_t* d, const uint8_t* s, const uint8_t* a) const {
-    const auto alpha = V::LoadAlpha(a);
-    const C cs = tint(C::Split(V::Load(s)));
-    const C cd = C::Split(V::Load(d));
-    V::Store(d, C{MapChannel<V>(cs.r, cd.r, alpha), MapChannel<V>(cs.g, cd.g, alpha),
-                  MapChannel<V>(cs.b, cd.b, alpha)}
-                    .Join());
+  template <class Group>
+  void operator()(const Group& g, uint8_t* d, const uint8_t* s, const uint8_t* a) const {
+    const auto alpha = g.LoadAlpha(a);
+    const C cs = tint(C::Split(g.Load(s)));
+    const C cd = C::Split(g.Load(d));
+    g.Store(d, C{MapChannel<V>(cs.r, cd.r, alpha), MapChannel<V>(cs.g, cd.g, alpha),
+                 MapChannel<V>(cs.b, cd.b, alpha)}
+                   .Join());
   }
 };
 
@@ -233,14 +302,15 @@ struct FillOp {
   C biasedSource;
   T a, quarter;
 
-  void operator()(uint8_t* d, const uint8_t*, const uint8_t*) const {
-    const C cd = C::Split(V::Load(d));
+  template <class Group>
+  void operator()(const Group& g, uint8_t* d, const uint8_t*, const uint8_t*) const {
+    const C cd = C::Split(g.Load(d));
     auto channel = [this](T cs64, T c) {
       return V::Sub(V::Add(c, V::template Shr<8>(V::Mul(V::Sub(cs64, c), a))), quarter);
     };
-    V::Store(d, C{channel(biasedSource.r, cd.r), channel(biasedSource.g, cd.g),
-                  channel(biasedSource.b, cd.b)}
-                    .Join());
+    g.Store(d, C{channel(biasedSource.r, cd.r), channel(biasedSource.g, cd.g),
+                 channel(biasedSource.b, cd.b)}
+                   .Join());
   }
 };
 
@@ -267,10 +337,6 @@ void DrawClipped(const Config& cfg, int32_t dstW, int32_t dstH, uint16_t* dst, c
 // AVX2 could be picked by the linker for the SSE2 build too.
 uint32_t Clamp16(uint32_t value, uint32_t limit) {
   return (value & 0xFFFF) < limit ? value & 0xFFFF : limit;
-}
-
-int64_t Smaller(int64_t a, int64_t b) {
-  return a < b ? a : b;
 }
 
 // Column or row positions of the scaling blits, stepped with integers only:
@@ -307,15 +373,19 @@ void GatherRow(uint8_t* d, const uint8_t* s, const ptrdiff_t* cols, int32_t n, u
     alignas(32) uint8_t gathered[2 * lanes] = {};
     for (; i + lanes <= n; i += lanes) {
       for (int32_t l = 0; l < lanes; ++l) std::memcpy(gathered + 2 * l, s + cols[i + l], 2);
-      op(d + 2 * i, gathered, nullptr);
+      op(WholeGroup<V>{}, d + 2 * i, gathered, nullptr);
     }
     if (i < n) {
       const size_t rest = static_cast<size_t>(n - i);
-      alignas(32) uint8_t block[2 * lanes] = {};
       for (size_t l = 0; l < rest; ++l) std::memcpy(gathered + 2 * l, s + cols[i + l], 2);
-      std::memcpy(block, d + 2 * i, 2 * rest);
-      op(block, gathered, nullptr);
-      std::memcpy(d + 2 * i, block, 2 * rest);
+      if constexpr (V::kMasked) {
+        op(FirstPixels<V>{V::FirstN(n - i)}, d + 2 * i, gathered, nullptr);
+      } else {
+        alignas(32) uint8_t block[2 * lanes] = {};
+        std::memcpy(block, d + 2 * i, 2 * rest);
+        op(WholeGroup<V>{}, block, gathered, nullptr);
+        std::memcpy(d + 2 * i, block, 2 * rest);
+      }
     }
   }
 }
@@ -337,7 +407,7 @@ void Reduce(const Config& cfg, uint16_t* dst, const uint16_t* src, int32_t dstPi
   ptrdiff_t cols[kStrip];
   Stepper column(sw, dw);
   for (int64_t c0 = 0; c0 < dw; c0 += kStrip) {
-    const int32_t n = static_cast<int32_t>(Smaller(kStrip, dw - c0));
+    const int32_t n = static_cast<int32_t>(Smaller64(kStrip, dw - c0));
     for (int32_t i = 0; i < n; ++i, column.Next()) cols[i] = static_cast<ptrdiff_t>(2 * column.pos);
     Stepper row(sh, dh);
     int64_t previous = -1;

@@ -4,8 +4,10 @@ file(REMOVE_RECURSE ${WORK})
 file(WRITE ${WORK}/good/platform/display.cpp "#include <SDL.h>\n#include <fstream>\nstd::getenv(\"HOME\");\n")
 file(WRITE ${WORK}/good/core/game.cpp
   "#include \"platform/display.h\"\n#include <vector>\nvoid Sleep(uint32_t ms);\nint GetenvCount = 0;\nSleep(100);\n")
-# spriteblit/ reads the files its callers name; the other rules still hold there.
+# spriteblit/ reads the files its callers name and its own environment value;
+# the other rules still hold there.
 file(WRITE ${WORK}/good/spriteblit/read_tga.cpp "#include <fstream>\nstd::ifstream file(name);\n")
+file(WRITE ${WORK}/good/spriteblit/blit_set.cpp "ChoosePath(std::getenv(\"SPRITEBLIT_PATH\"));\n")
 file(WRITE ${WORK}/good/tests/core/fixture_test.cpp "std::ofstream(file) << bytes;\n")
 
 set(trees)
@@ -24,6 +26,7 @@ refused(yield core/wire.cpp "std::this_thread::yield();\n")
 refused(ifstream media/pack.h "std::ifstream PackFile;\n")
 refused(fopen ui/form.cpp "FILE* f = fopen(name, \"rb\");\n")
 refused(spriteblit_sleep spriteblit/blit.cpp "std::this_thread::sleep_for(d);\n")
+refused(spriteblit_sdl spriteblit/blit.cpp "#include <SDL.h>\n")
 
 foreach(tree good ${trees})
   execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${WORK}/${tree} -P ${SOURCE}/cmake/platform_header_check.cmake

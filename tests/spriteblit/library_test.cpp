@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "spriteblit/blit_set.h"
 #include "spriteblit/spriteblit.h"
 #include "tests/kit/shared_library.h"
 #include "tests/spriteblit/surface.h"
@@ -122,3 +123,30 @@ TEST(SpriteblitLibrary, LoadTgaWithoutLoaderDoesNothingAndFreeTwiceIsHarmless) {
 }
 
 }  // namespace
+
+// SPRITEBLIT_PATH forces a path for diagnosis; a name this processor cannot
+// run, or no name at all, gives the fastest path it runs.
+TEST(SpriteblitLibrary, ForcedPathIsTakenOnlyWhereTheProcessorRunsIt) {
+  using spriteblit::Path;
+  const Path fastest = spriteblit::Runs(Path::Avx512) ? Path::Avx512
+                       : spriteblit::Runs(Path::Avx2) ? Path::Avx2
+                                                      : Path::Sse2;
+  struct Choice {
+    const char* requested;
+    Path expected;
+  };
+  const Choice choices[] = {
+      {nullptr, fastest},
+      {"scalar", Path::Scalar},
+      {"sse2", Path::Sse2},
+      {"avx2", spriteblit::Runs(Path::Avx2) ? Path::Avx2 : fastest},
+      {"avx512", spriteblit::Runs(Path::Avx512) ? Path::Avx512 : fastest},
+      {"", fastest},
+      {"AVX2", fastest},
+      {"avx", fastest},
+      {"scalar ", fastest},
+  };
+  for (const Choice& c : choices)
+    EXPECT_EQ(spriteblit::ChoosePath(c.requested), c.expected)
+        << (c.requested ? c.requested : "(none)");
+}

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "spriteblit/blit_set.h"
@@ -82,9 +83,13 @@ class Random {
 };
 
 // Rectangle widths: mostly 1..17, where heads and tails of 8- and 16-pixel
-// groups meet, now and then longer rows with several whole groups.
+// groups meet; often up to 70, through the heads and tails of 32-pixel groups;
+// now and then rows long enough for the copies' runs of four whole groups.
 int32_t Width(Random& rnd) {
-  return rnd.Chance(80) ? rnd.In(1, 17) : rnd.In(18, 70);
+  const int32_t roll = rnd.In(0, 99);
+  if (roll < 60) return rnd.In(1, 17);
+  if (roll < 88) return rnd.In(18, 70);
+  return rnd.In(71, 300);
 }
 
 Buffer MakeBuffer(Random& rnd, int32_t width, int32_t rows, int32_t usedWidth, bool rgb565,
@@ -247,26 +252,29 @@ void RunBlit(const BlitSet& set, Case& c, Buffer& dst) {
   }
 }
 
-std::vector<Path> FastPaths() {
-  std::vector<Path> paths{Path::Sse2};
-  if (spriteblit::CpuHasAvx2()) paths.push_back(Path::Avx2);
-  return paths;
-}
+class SpriteblitFastPaths : public testing::TestWithParam<std::tuple<Path, Export>> {};
 
-class SpriteblitFastPaths : public testing::TestWithParam<Export> {};
-
-INSTANTIATE_TEST_SUITE_P(EveryExport, SpriteblitFastPaths,
-                         testing::Values(Export::Normal, Export::Clipper, Export::ColorKey,
-                                         Export::Alpha, Export::BlackAlpha, Export::LightAlpha,
-                                         Export::AlphaChannel, Export::AlphaChannel2, Export::Fill,
-                                         Export::Reduce, Export::ReduceColorKey),
-                         [](const auto& info) { return std::string(Name(info.param)); });
+INSTANTIATE_TEST_SUITE_P(
+    EveryExport, SpriteblitFastPaths,
+    testing::Combine(testing::Values(Path::Sse2, Path::Avx2, Path::Avx512),
+                     testing::Values(Export::Normal, Export::Clipper, Export::ColorKey,
+                                     Export::Alpha, Export::BlackAlpha, Export::LightAlpha,
+                                     Export::AlphaChannel, Export::AlphaChannel2, Export::Fill,
+                                     Export::Reduce, Export::ReduceColorKey)),
+    [](const auto& info) {
+      return std::string(spriteblit::PathName(std::get<0>(info.param))) + "_" +
+             Name(std::get<1>(info.param));
+    });
 
 TEST_P(SpriteblitFastPaths, EqualsTheReferenceAndStaysInsideTheBuffers) {
-  Random rnd(0x5B1u + static_cast<uint32_t>(GetParam()) * 7919u);
-  const auto paths = FastPaths();
+  const auto [path, what] = GetParam();
+  if (!spriteblit::Runs(path))
+    GTEST_SKIP() << "this processor cannot run the " << spriteblit::PathName(path) << " path";
+  // The same seeded cases for every path.
+  Random rnd(0x5B1u + static_cast<uint32_t>(what) * 7919u);
+  const BlitSet& fast = spriteblit::BlitsFor(path);
   for (int i = 0; i < 2500; ++i) {
-    Case c = MakeCase(rnd, GetParam());
+    Case c = MakeCase(rnd, what);
     const Buffer before = c.dst;
     Buffer expected = c.dst;
     RunBlit(spriteblit::ReferenceBlits(), c, expected);
@@ -278,12 +286,10 @@ TEST_P(SpriteblitFastPaths, EqualsTheReferenceAndStaysInsideTheBuffers) {
             << "reference, case " << i << ": " << c.Describe();
       }
     }
-    for (Path p : paths) {
-      Buffer actual = c.dst;
-      RunBlit(spriteblit::BlitsFor(p), c, actual);
-      ASSERT_EQ(actual.bytes, expected.bytes)
-          << (p == Path::Avx2 ? "AVX2" : "SSE2") << ", case " << i << ": " << c.Describe();
-    }
+    Buffer actual = c.dst;
+    RunBlit(fast, c, actual);
+    ASSERT_EQ(actual.bytes, expected.bytes)
+        << spriteblit::PathName(path) << ", case " << i << ": " << c.Describe();
   }
 }
 

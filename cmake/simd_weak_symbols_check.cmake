@@ -1,9 +1,11 @@
-# Fails when the AVX2 object of the blit kernels defines a weak symbol that is
-# not its own. A weak (inline or template) function built with -mavx2 may be
-# the copy the linker keeps for every caller, SSE2 and scalar paths included,
-# which then run AVX2 instructions on processors without them. Only symbols
-# that name the AVX2 lane type can be defined there alone.
-# NM is the nm program, LIBRARY the kernels library, MEMBER the AVX2 object.
+# Fails when an object of the blit kernels built for a wider instruction set
+# (AVX2, AVX-512) defines a weak symbol that is not its own. A weak (inline or
+# template) function built with -mavx2 or -mavx512* may be the copy the linker
+# keeps for every caller, SSE2 and scalar paths included, which then run those
+# instructions on processors without them. Only symbols that name the object's
+# own lane type can be defined there alone.
+# NM is the nm program, LIBRARY the kernels library, MEMBER the object and
+# LANE_TYPE the name of its lane type (Avx2, Avx512).
 execute_process(COMMAND ${NM} -A --format=posix --defined-only ${LIBRARY}
   OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
@@ -22,7 +24,7 @@ foreach(line IN LISTS lines)
   set(type "${CMAKE_MATCH_2}")
   # W: a weak function. Weak objects (V, u) hold no instructions; the
   # sanitizers' builds add type descriptors (_ZTI, _ZTS) of that kind.
-  if(type STREQUAL "W" AND NOT name MATCHES "Avx2" AND NOT name MATCHES "^_ZT[IS]")
+  if(type STREQUAL "W" AND NOT name MATCHES "${LANE_TYPE}([^0-9]|$)" AND NOT name MATCHES "^_ZT[IS]")
     string(APPEND shared "\n  ${type} ${name}")
   endif()
 endforeach()
