@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/client_socket.h"
 #include "platform/display.h"
@@ -89,9 +90,17 @@ class TForm1 : public TForm {
   // The zoomed copy of the frame buffer onto the back surface.
   void DrawZoomedStillBuf();
 
-  // Start-up loader.
+  // Start-up loader. RunLoader is the loading thread's procedure: LoadGame,
+  // then, on the main thread, LoaderEnded, which also acts on a close that
+  // was held while loading ran.
+  void RunLoader();
   void LoadGame();
+  void LoaderEnded();
+  bool Loading() const { return loading_; }
   void DrawLoadingFrame();
+  void LoadRoleSets();
+  void LoadRoleSetParts();
+  void FreeRoleSets();
 
   // Input events of the drawing surface and the form: each goes to the input
   // device first; what no widget takes is left to the world's handlers.
@@ -107,6 +116,16 @@ class TForm1 : public TForm {
   void FormKeyUp(uint16_t& key, TShiftState shift);
   void FormMouseWheel(bool up, TShiftState shift, TPoint mousePos, bool& handled);
   void WMChar(uint8_t ch);
+  // System key-ups and characters are taken here, so that Alt, F10 or
+  // Alt+Space never open the window menu.
+  void WMSysKeyUp(uint16_t key, TShiftState shift);
+  void WMSysChar(uint8_t ch);
+  // True when the key was a hot key of the world and was used.
+  bool HandleHotKeys(uint16_t key, TShiftState shift);
+  // The mouse mode of a picking action, and the surface's own cursor for it.
+  void SetupMouse(uint8_t mode);
+  // The surface's own cursor: 0 the standard arrow, -1 none.
+  int8_t SurfaceCursor = 0;
 
   // Input of the world, once per world frame.
   void HoldToWalk();
@@ -152,6 +171,19 @@ class TForm1 : public TForm {
  private:
   void CreateSteps();
   void CloseRequested();
+  void RegisterPacks();
+  void PreloadPictures();
+  void CreateWindows();
+  void MsgPanel();
+  template <typename T>
+  T* Registered(T*& global);
+  template <typename T>
+  T* Register(T*& global);
+  // Resets of the globals of the windows the registry owns, run once it has
+  // freed them.
+  std::vector<std::function<void()>> windowGlobals_;
+  bool loading_ = false;
+  bool closeHeld_ = false;
   TSharedLibrary spriteblit_;
   bool created_ = false;
 };

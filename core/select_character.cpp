@@ -1,0 +1,3 @@
+#include "core/select_character.h"
+
+TPx_SelectCharacter* Px_SelectCharacter = nullptr;

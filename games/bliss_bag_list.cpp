@@ -1,0 +1,3 @@
+#include "games/bliss_bag_list.h"
+
+TTq_BlissBagList* Tq_BlissBagList = nullptr;
