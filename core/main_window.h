@@ -126,6 +126,12 @@ class TForm1 : public TForm {
   void SetupMouse(uint8_t mode);
   // The surface's own cursor: 0 the standard arrow, -1 none.
   int8_t SurfaceCursor = 0;
+  void ResetSurfaceCursor(bool testHover);
+
+  // Not built yet: saving the screenshot (Alt+P); nothing is saved.
+  void GetPicAndSave2() {}
+  // Whether the player may walk now, by the mouse or by the keys.
+  bool WalkAllowed(bool byKeys) const;
 
   // Input of the world, once per world frame.
   void HoldToWalk();
@@ -209,3 +215,15 @@ constexpr int GridTileSize = 40;
 extern std::array<std::array<uint16_t*, GridRows>, GridColumns> GridBuf;
 // timeGetTime at the start of every drawn tick.
 extern uint32_t FrameTime;
+
+// The mouse mode of the picking action in force (0 none).
+extern uint8_t MouseMode;
+
+// The walk-target marker at the clicked spot: frames 1..4 of "Arrow<n>",
+// centred on the target in map pixels.
+extern uint8_t ClickMarkActive;
+extern uint8_t ClickMarkFrame;
+extern uint32_t ClickMarkTick;
+extern int32_t ClickMarkX;
+extern int32_t ClickMarkY;
+extern int32_t ClickMarkPicture;

@@ -4,6 +4,15 @@
 #include "ui/form.h"
 
 // Not built yet: the window's own controls, drawing and requests.
-class THx_BeeMenu : public TPx_Form {};
+class THx_BeeMenu : public TPx_Form {
+ public:
+  // Not built yet: the questions themselves; none is asked.
+  void AskStopProduction() {}
+  void AskStopBuilding() {}
+  void AskStopFeather() {}
+  void AskStopGrill() {}
+  void AskCancelAction() {}
+  void AskCancelAutoWalk() {}
+};
 
 extern THx_BeeMenu* Hx_BeeMenu;
