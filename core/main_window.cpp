@@ -472,8 +472,15 @@ void TForm1::FormDestroy() {
   Free(BankThingManage);
   Free(InnManage);
   Free(WaterWarBankManage);
-  // The registry forgets its windows in the input device as it frees them:
-  // the device goes after it.
+  // The device's references go first: a widget a window keeps as a member
+  // (the chat bar's editor) lies outside the window's tree, and the
+  // registry's freeing would not find it there. The device goes after the
+  // registry, which still tells it of each window it frees.
+  if (Px_HInputDevice) {
+    Px_HInputDevice->FStopObject = nullptr;
+    Px_HInputDevice->FFocusedObject = nullptr;
+    Px_HInputDevice->DragObject = nullptr;
+  }
   Free(Px_UIHandler);
   for (const auto& forget : windowGlobals_) forget();
   windowGlobals_.clear();
