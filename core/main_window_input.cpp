@@ -17,8 +17,8 @@
 #include "hud/hot_key_form.h"
 #include "hud/input_bar.h"
 #include "hud/main_status.h"
-#include "hud/status_info_form.h"
 #include "hud/skill_form.h"
+#include "hud/status_info_form.h"
 #include "hud/team_form.h"
 #include "items/buy_vender_menu.h"
 #include "items/equip_form2.h"
@@ -378,8 +378,8 @@ bool TForm1::HandleHotKeys(uint16_t key, TShiftState shift) {
   const bool alt = (shift & ssAlt) != 0;
   const bool digit1to5 = key >= '1' && key <= '5';
 
-  const bool emoteKey = digit1to5 || key == 'Z' || key == 'X' || key == 'C' || key == 'V' ||
-                        key == 'B';
+  const bool emoteKey =
+      digit1to5 || key == 'Z' || key == 'X' || key == 'C' || key == 'V' || key == 'B';
   if (Px_EmotiomForm && !FocusOnEditor() && ctrl && emoteKey) {
     Px_EmotiomForm->HandleHotKey(key, shift);
     return true;

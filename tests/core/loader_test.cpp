@@ -114,14 +114,17 @@ TEST_F(MainWindowTest, WindowsRegisterInTheirOrderAndTheServerListShows) {
   EXPECT_NE(CloudManage, nullptr);
 
   EXPECT_TRUE(Px_SelectServer->Visible);
-  for (const TPx_Component* window : forms)
-    if (window != Px_SelectServer) EXPECT_FALSE(window->Visible) << window->Name;
+  for (const TPx_Component* window : forms) {
+    if (window != Px_SelectServer) {
+      EXPECT_FALSE(window->Visible) << window->Name;
+    }
+  }
 }
 
 TEST_F(MainWindowTest, TheAnimationSetsAreMadeWithTheirNumbers) {
-  const std::vector<std::pair<Trole_show*, int32_t>> sets{
-      {RoleShow001, 1},  {RoleShow001w, 3},  {RoleShow002bh, 29},
-      {RoleShowpdz4, 46}, {RoleShow009, 55}, {RoleShow003kh, 52}};
+  const std::vector<std::pair<Trole_show*, int32_t>> sets{{RoleShow001, 1},    {RoleShow001w, 3},
+                                                          {RoleShow002bh, 29}, {RoleShowpdz4, 46},
+                                                          {RoleShow009, 55},   {RoleShow003kh, 52}};
   for (const auto& [set, number] : sets) {
     ASSERT_NE(set, nullptr);
     EXPECT_EQ(set->SetNumber, number) << set->Name;
@@ -179,29 +182,32 @@ INSTANTIATE_TEST_SUITE_P(
                        {"002c", Files{"002c_001", "prdiz_02"}},
                        {"pdz5", Files{"003c_001", "003c_002", "003c_003"}}}},
         PackLevelCase{"Exactly80Million", 80000000, 0, {}, 12, {{"pdz3", Files{"002s_001"}}}},
-        PackLevelCase{"OneMore",
-                      80000001,
-                      1,
-                      {1},
-                      18,
-                      {{"002w", Files{"002w_001", "002w_003"}}, {"003w", Files{"003w_001", "prdiz_05"}}}},
-        PackLevelCase{"Level4", 160000001, 4, {1, 2, 3, 4}, 3, {{"001", Files{"001_002", "001_003"}}}},
-        PackLevelCase{"Exactly400Million",
-                      400000000,
-                      8,
-                      {1, 2, 3, 4, 5, 6, 7, 8},
-                      0,
-                      {{"pdz2", Files{"002e_001", "002e_002"}}, {"pdz6", Files{"003e_001", "003e_002"}}}},
-        PackLevelCase{"Largest",
-                      400000001,
-                      9,
-                      {1, 2, 3, 4, 5, 6, 7, 8, 9},
-                      0,
-                      {{"001", Files{"001_001", "001_002", "001_003", "001_004", "001_005", "001_006",
-                                     "001_007", "001_008", "001_009", "001_010", "prdiz_1",
-                                     "001_012"}},
-                       {"002w", Files{"002w_001", "prdiz_03"}},
-                       {"003s", Files{"prdiz_04"}}}}),
+        PackLevelCase{
+            "OneMore",
+            80000001,
+            1,
+            {1},
+            18,
+            {{"002w", Files{"002w_001", "002w_003"}}, {"003w", Files{"003w_001", "prdiz_05"}}}},
+        PackLevelCase{
+            "Level4", 160000001, 4, {1, 2, 3, 4}, 3, {{"001", Files{"001_002", "001_003"}}}},
+        PackLevelCase{
+            "Exactly400Million",
+            400000000,
+            8,
+            {1, 2, 3, 4, 5, 6, 7, 8},
+            0,
+            {{"pdz2", Files{"002e_001", "002e_002"}}, {"pdz6", Files{"003e_001", "003e_002"}}}},
+        PackLevelCase{
+            "Largest",
+            400000001,
+            9,
+            {1, 2, 3, 4, 5, 6, 7, 8, 9},
+            0,
+            {{"001", Files{"001_001", "001_002", "001_003", "001_004", "001_005", "001_006",
+                           "001_007", "001_008", "001_009", "001_010", "prdiz_1", "001_012"}},
+             {"002w", Files{"002w_001", "prdiz_03"}},
+             {"003s", Files{"prdiz_04"}}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class LoadingFrames : public MainWindowTest {

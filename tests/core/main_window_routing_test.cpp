@@ -62,8 +62,7 @@ class WorldInput : public MainWindowTest {
   // A click at (300, 200): a walk goes to (900, 900) on the map.
   bool ClickWalks(TMouseButton button = mbLeft) {
     Input().Click(300, 200, button);
-    return Player->TargetX == 300 + ViewX && Player->TargetY == 200 + ViewY &&
-           ClickMarkActive == 1;
+    return Player->TargetX == 300 + ViewX && Player->TargetY == 200 + ViewY && ClickMarkActive == 1;
   }
   bool KeyWalks() {
     FCtrl->WalkStamp = GetTickCount() - 1000;
@@ -130,8 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
                    Player->RiddenNpcKind = 7;
                  },
                  true, 1},
-        WalkCase{"EditorFocused",
-                 [] { Px_HInputDevice->FFocusedObject = &Px_InputBar->Editor; }, true, 0},
+        WalkCase{"EditorFocused", [] { Px_HInputDevice->FFocusedObject = &Px_InputBar->Editor; },
+                 true, 0},
         WalkCase{"StoryScene", [] { FCtrl->MovieMode = 3; }, false, -1},
         WalkCase{"FightHoldsTheQueue", [] { FCtrl->DispatchHold = 1; }, false, -1},
         WalkCase{"ConnectionLost", [] { FCtrl->DisconnectShown = 1; }, false, -1},
@@ -230,52 +229,55 @@ TEST_P(HotKeys, TheFirstStepThatTakesTheKeyEndsIt) {
   const HotKeyCase& c = GetParam();
   c.setup();
   EXPECT_EQ(Form1->HandleHotKeys(c.key, c.shift), c.consumed);
-  if (c.check) EXPECT_TRUE(c.check());
+  if (c.check) {
+    EXPECT_TRUE(c.check());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, HotKeys,
-    ::testing::Values(
-        HotKeyCase{"NoneBeforeTheWorld", [] { FCtrl->InWorld = 0; }, 'A', ssCtrl, false,
-                   [] { return !Px_StatusInfoForm->Visible; }},
-        HotKeyCase{"CtrlAShowsTheStatus", [] {}, 'A', ssCtrl, true,
-                   [] { return Px_StatusInfoForm->Visible; }},
-        HotKeyCase{"CtrlAHidesItAgain", [] { Px_StatusInfoForm->Show(); }, 'A', ssCtrl, true,
-                   [] { return !Px_StatusInfoForm->Visible; }},
-        HotKeyCase{"OtherCtrlKeysAreLeft", [] {}, 'Q', ssCtrl, false, nullptr},
-        HotKeyCase{"CtrlEIsTheEmotesWindow", [] {}, 'E', ssCtrl, true,
-                   [] { return Px_EmotiomForm->Visible; }},
-        HotKeyCase{"CtrlOneIsAnEmoteSlot", [] {}, '1', ssCtrl, true, nullptr},
-        HotKeyCase{"NotWhileAnEditorHasTheFocus",
-                   [] { Px_HInputDevice->FFocusedObject = &Px_InputBar->Editor; }, '1', ssCtrl,
-                   false, nullptr},
-        HotKeyCase{"WithoutTheEmotesWindow",
-                   [] {
-                     Px_UIHandler->Remove(Px_EmotiomForm);
-                     delete Px_EmotiomForm;
-                     Px_EmotiomForm = nullptr;
-                   },
-                   'Z', ssCtrl, false, nullptr},
-        HotKeyCase{"F1IsAShortcutSlot", [] {}, 112, 0, true, nullptr},
-        HotKeyCase{"AltOneIsAShortcutSlot", [] {}, '1', ssAlt, true, nullptr},
-        HotKeyCase{"NoShortcutsWatchingAFight", [] { Player->FightState = 4; }, 112, 0, false,
-                   nullptr},
-        HotKeyCase{"NoShortcutsInFightState12", [] { Player->FightState = 12; }, '2', ssAlt,
-                   false, nullptr},
-        HotKeyCase{"EscOnAShipDropsTheChase",
-                   [] {
-                     Player->SeaState = 2;
-                     Player->ChaseTargetId = 77;
-                     Player->ChaseFlag = 1;
-                   },
-                   27, 0, true, [] { return Player->ChaseTargetId == 0 && Player->ChaseFlag == 0; }},
-        HotKeyCase{"EscOnAShipInAFightIsLeft",
-                   [] {
-                     Player->SeaState = 2;
-                     Player->FightState = 1;
-                     Player->ChaseTargetId = 77;
-                   },
-                   27, 0, false, [] { return Player->ChaseTargetId == 77; }}),
+    ::testing::Values(HotKeyCase{"NoneBeforeTheWorld", [] { FCtrl->InWorld = 0; }, 'A', ssCtrl,
+                                 false, [] { return !Px_StatusInfoForm->Visible; }},
+                      HotKeyCase{"CtrlAShowsTheStatus", [] {}, 'A', ssCtrl, true,
+                                 [] { return Px_StatusInfoForm->Visible; }},
+                      HotKeyCase{"CtrlAHidesItAgain", [] { Px_StatusInfoForm->Show(); }, 'A',
+                                 ssCtrl, true, [] { return !Px_StatusInfoForm->Visible; }},
+                      HotKeyCase{"OtherCtrlKeysAreLeft", [] {}, 'Q', ssCtrl, false, nullptr},
+                      HotKeyCase{"CtrlEIsTheEmotesWindow", [] {}, 'E', ssCtrl, true,
+                                 [] { return Px_EmotiomForm->Visible; }},
+                      HotKeyCase{"CtrlOneIsAnEmoteSlot", [] {}, '1', ssCtrl, true, nullptr},
+                      HotKeyCase{"NotWhileAnEditorHasTheFocus",
+                                 [] { Px_HInputDevice->FFocusedObject = &Px_InputBar->Editor; },
+                                 '1', ssCtrl, false, nullptr},
+                      HotKeyCase{"WithoutTheEmotesWindow",
+                                 [] {
+                                   Px_UIHandler->Remove(Px_EmotiomForm);
+                                   delete Px_EmotiomForm;
+                                   Px_EmotiomForm = nullptr;
+                                 },
+                                 'Z', ssCtrl, false, nullptr},
+                      HotKeyCase{"F1IsAShortcutSlot", [] {}, 112, 0, true, nullptr},
+                      HotKeyCase{"AltOneIsAShortcutSlot", [] {}, '1', ssAlt, true, nullptr},
+                      HotKeyCase{"NoShortcutsWatchingAFight", [] { Player->FightState = 4; }, 112,
+                                 0, false, nullptr},
+                      HotKeyCase{"NoShortcutsInFightState12", [] { Player->FightState = 12; }, '2',
+                                 ssAlt, false, nullptr},
+                      HotKeyCase{
+                          "EscOnAShipDropsTheChase",
+                          [] {
+                            Player->SeaState = 2;
+                            Player->ChaseTargetId = 77;
+                            Player->ChaseFlag = 1;
+                          },
+                          27, 0, true,
+                          [] { return Player->ChaseTargetId == 0 && Player->ChaseFlag == 0; }},
+                      HotKeyCase{"EscOnAShipInAFightIsLeft",
+                                 [] {
+                                   Player->SeaState = 2;
+                                   Player->FightState = 1;
+                                   Player->ChaseTargetId = 77;
+                                 },
+                                 27, 0, false, [] { return Player->ChaseTargetId == 77; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WorldInput, AConsumedHotKeyTypesNothingAndDeleteClearsTheChatUnlessEditing) {
