@@ -6,11 +6,11 @@
 #include <array>
 
 #include "ui/editor.h"
-#include "ui/gr_basic.h"
+#include "ui/form.h"
 
 // Not built yet: the window's own controls, drawing and requests; it keeps the editors the request
 // reads.
-class TPx_DeleteRoleForm : public TPx_GrBasic {
+class TPx_DeleteRoleForm : public TPx_Form {
  public:
   // 0 password, 1 password confirmation, 2 secret code, 3 secret-code
   // confirmation.
@@ -19,7 +19,7 @@ class TPx_DeleteRoleForm : public TPx_GrBasic {
 
 // Not built yet: the window's own controls, drawing and requests; it keeps the editors the request
 // reads.
-class TPx_ChangePassWordForm : public TPx_GrBasic {
+class TPx_ChangePassWordForm : public TPx_Form {
  public:
   // 0 old password, 1 new password, 2 new-password confirmation, 3 old
   // secret code, 4 new secret code, 5 new-secret-code confirmation.
@@ -28,7 +28,7 @@ class TPx_ChangePassWordForm : public TPx_GrBasic {
 
 // Not built yet: the window's own controls, drawing and requests; it keeps the editors the request
 // reads.
-class TPx_CafeIDForm : public TPx_GrBasic {
+class TPx_CafeIDForm : public TPx_Form {
  public:
   TPx_Editor NumberEditor;
 };

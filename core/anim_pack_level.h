@@ -7,3 +7,7 @@
 
 extern uint8_t AnimPackLevel;
 extern std::array<bool, 10> AnimPackParts;
+
+// Sets both from the file's size in bytes; -1 stands for a missing file,
+// which still counts part 1 as present.
+void SetAnimPackLevel(int64_t size);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/big_npc_bmp.h"
 #include "core/cursors.h"
 #include "core/display_mode.h"
 #include "core/door_lights.h"
@@ -27,6 +28,7 @@
 #include "games/water_manage.h"
 #include "games/win_lose_condition.h"
 #include "hud/day55_quest_manage.h"
+#include "hud/gm_form.h"
 #include "hud/gm_manage.h"
 #include "items/bank_thing_manage.h"
 #include "items/bliss_bag_table.h"
@@ -67,6 +69,7 @@
 #include "spriteblit/spriteblit.h"
 #include "ui/drag_item.h"
 #include "ui/ui_handler.h"
+#include "world/cloud_manage.h"
 #include "world/effect_manage.h"
 #include "world/event_manage.h"
 #include "world/fnpc_manage.h"
@@ -76,6 +79,7 @@
 #include "world/movie.h"
 #include "world/npc_table.h"
 #include "world/player.h"
+#include "world/sky_fight.h"
 #include "world/talk_table.h"
 #include "world/team_manage.h"
 #include "world/w_hum_manage.h"
@@ -172,6 +176,12 @@ void TForm1::HandleExcepts(std::exception_ptr e) {
 }
 
 void TForm1::CloseRequested() {
+  // The loader is still making what the release would free: the close
+  // waits for it to end.
+  if (loading_) {
+    closeHeld_ = true;
+    return;
+  }
   // The close item stays disabled in a window until loading has ended.
   if (!SystemMenuClose) return;
   if (Application) Application->Terminate();
@@ -384,7 +394,8 @@ void TForm1::CreateSteps() {
 
   OpenStatusConnection(ClientSettings.LightAddress, ClientSettings.StatusPort);
 
-  LoadingThread = std::make_unique<TLoadingThread>([this] { LoadGame(); });
+  loading_ = true;
+  LoadingThread = std::make_unique<TLoadingThread>([this] { RunLoader(); });
 }
 
 void TForm1::FormDestroy() {
@@ -461,8 +472,24 @@ void TForm1::FormDestroy() {
   Free(BankThingManage);
   Free(InnManage);
   Free(WaterWarBankManage);
-  Free(Px_HInputDevice);
+  // The device's references go first: a widget a window keeps as a member
+  // (the chat bar's editor) lies outside the window's tree, and the
+  // registry's freeing would not find it there. The device goes after the
+  // registry, which still tells it of each window it frees.
+  if (Px_HInputDevice) {
+    Px_HInputDevice->FStopObject = nullptr;
+    Px_HInputDevice->FFocusedObject = nullptr;
+    Px_HInputDevice->DragObject = nullptr;
+  }
   Free(Px_UIHandler);
+  for (const auto& forget : windowGlobals_) forget();
+  windowGlobals_.clear();
+  Free(Px_HInputDevice);
+  Free(Vu_GMForm);
+  Free(Lv_BigNpcBmp);
+  Free(CloudManage);
+  Free(SkyFight);
+  FreeRoleSets();
 
   FreeSound();
 

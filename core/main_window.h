@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/client_socket.h"
 #include "platform/display.h"
@@ -89,9 +90,17 @@ class TForm1 : public TForm {
   // The zoomed copy of the frame buffer onto the back surface.
   void DrawZoomedStillBuf();
 
-  // Start-up loader.
+  // Start-up loader. RunLoader is the loading thread's procedure: LoadGame,
+  // then, on the main thread, LoaderEnded, which also acts on a close that
+  // was held while loading ran.
+  void RunLoader();
   void LoadGame();
+  void LoaderEnded();
+  bool Loading() const { return loading_; }
   void DrawLoadingFrame();
+  void LoadRoleSets();
+  void LoadRoleSetParts();
+  void FreeRoleSets();
 
   // Input events of the drawing surface and the form: each goes to the input
   // device first; what no widget takes is left to the world's handlers.
@@ -107,6 +116,22 @@ class TForm1 : public TForm {
   void FormKeyUp(uint16_t& key, TShiftState shift);
   void FormMouseWheel(bool up, TShiftState shift, TPoint mousePos, bool& handled);
   void WMChar(uint8_t ch);
+  // System key-ups and characters are taken here, so that Alt, F10 or
+  // Alt+Space never open the window menu.
+  void WMSysKeyUp(uint16_t key, TShiftState shift);
+  void WMSysChar(uint8_t ch);
+  // True when the key was a hot key of the world and was used.
+  bool HandleHotKeys(uint16_t key, TShiftState shift);
+  // The mouse mode of a picking action, and the surface's own cursor for it.
+  void SetupMouse(uint8_t mode);
+  // The surface's own cursor: 0 the standard arrow, -1 none.
+  int8_t SurfaceCursor = 0;
+  void ResetSurfaceCursor(bool testHover);
+
+  // Not built yet: saving the screenshot (Alt+P); nothing is saved.
+  void GetPicAndSave2() {}
+  // Whether the player may walk now, by the mouse or by the keys.
+  bool WalkAllowed(bool byKeys) const;
 
   // Input of the world, once per world frame.
   void HoldToWalk();
@@ -152,6 +177,19 @@ class TForm1 : public TForm {
  private:
   void CreateSteps();
   void CloseRequested();
+  void RegisterPacks();
+  void PreloadPictures();
+  void CreateWindows();
+  void MsgPanel();
+  template <typename T>
+  T* Registered(T*& global);
+  template <typename T>
+  T* Register(T*& global);
+  // Resets of the globals of the windows the registry owns, run once it has
+  // freed them.
+  std::vector<std::function<void()>> windowGlobals_;
+  bool loading_ = false;
+  bool closeHeld_ = false;
   TSharedLibrary spriteblit_;
   bool created_ = false;
 };
@@ -179,3 +217,15 @@ extern std::array<std::array<uint16_t*, GridRows>, GridColumns> GridBuf;
 extern std::array<std::array<int32_t, GridRows>, GridColumns> TileSpeed;
 // timeGetTime at the start of every drawn tick.
 extern uint32_t FrameTime;
+
+// The mouse mode of the picking action in force (0 none).
+extern uint8_t MouseMode;
+
+// The walk-target marker at the clicked spot: frames 1..4 of "Arrow<n>",
+// centred on the target in map pixels.
+extern uint8_t ClickMarkActive;
+extern uint8_t ClickMarkFrame;
+extern uint32_t ClickMarkTick;
+extern int32_t ClickMarkX;
+extern int32_t ClickMarkY;
+extern int32_t ClickMarkPicture;

@@ -1,15 +1,65 @@
+#include "core/cursors.h"
 #include "core/input_device.h"
 #include "core/main_window.h"
 #include "core/mouse_records.h"
+#include "core/protocol.h"
 #include "core/startup_windows.h"
+#include "core/time_helpers.h"
 #include "core/wire_transport.h"
+#include "fight/fight_field.h"
+#include "fight/fight_manage.h"
+#include "games/apparatus_menu.h"
+#include "games/bee_menu.h"
+#include "games/dragon_boat.h"
+#include "games/sport_manage.h"
+#include "hud/emotiom_form.h"
+#include "hud/game_platform.h"
+#include "hud/hot_key_form.h"
+#include "hud/input_bar.h"
+#include "hud/main_status.h"
+#include "hud/skill_form.h"
+#include "hud/status_info_form.h"
+#include "hud/team_form.h"
+#include "items/buy_vender_menu.h"
+#include "items/equip_form2.h"
+#include "items/money_menu.h"
+#include "media/picture_store.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/dx_timer.h"
+#include "social/icq_list.h"
+#include "social/send_mail_form.h"
+#include "ui/editor.h"
+#include "ui/fnpc_team_menu.h"
+#include "ui/memo.h"
+#include "ui/talk_msg_form.h"
+#include "ui/task_view.h"
 #include "ui/ui_handler.h"
+#include "world/event_manage.h"
+#include "world/hum_manage.h"
+#include "world/map.h"
+#include "world/player.h"
+
+uint8_t MouseMode = 0;
+uint8_t ClickMarkActive = 0;
+uint8_t ClickMarkFrame = 1;
+uint32_t ClickMarkTick = 0;
+int32_t ClickMarkX = 0;
+int32_t ClickMarkY = 0;
+int32_t ClickMarkPicture = -1;
 
 namespace {
 constexpr uint16_t VkEscape = 27;
+constexpr uint16_t VkDelete = 46;
+constexpr uint16_t VkLeft = 37;
+constexpr uint16_t VkRight = 39;
+constexpr uint16_t VkF1 = 112;
+constexpr uint16_t VkF5 = 116;
+// Keyboard steps and hold-to-walk repeats come at most this often.
+constexpr uint32_t WalkRepeatMs = 400;
+constexpr uint32_t FollowLatchMs = 1000;
+constexpr uint32_t ClickMarkStepMs = 120;
+constexpr int32_t KeyStep = 80;
 
 bool MoviePlaying() {
   return FCtrl && (FCtrl->MovieMode == 1 || FCtrl->MovieMode == 3);
@@ -17,12 +67,93 @@ bool MoviePlaying() {
 bool InWorld() {
   return FCtrl && FCtrl->InWorld != 0;
 }
+uint8_t FightState() {
+  return Player ? Player->FightState : 0;
+}
+bool DragonBoatMap() {
+  return Player && Player->MapNo >= 49911 && Player->MapNo <= 49915;
+}
+bool Hovering() {
+  return HumManage && HumManage->HoverFlag != 0;
+}
 
 void StoreMouse(TfMouse* m, TShiftState shift, int32_t x, int32_t y) {
   if (!m) return;
   m->X = x;
   m->Y = y;
   m->Shift = shift;
+}
+
+bool FocusOnEditor() {
+  return Px_HInputDevice && dynamic_cast<TPx_Editor*>(Px_HInputDevice->FFocusedObject);
+}
+bool FocusOnTextField() {
+  return FocusOnEditor() ||
+         (Px_HInputDevice && dynamic_cast<TPx_Memo*>(Px_HInputDevice->FFocusedObject));
+}
+
+// The walk target of a mouse walk, with the marker started on it.
+void StartClickMark() {
+  if (!Player) return;
+  ClickMarkActive = 1;
+  ClickMarkX = Player->TargetX;
+  ClickMarkY = Player->TargetY;
+  ClickMarkFrame = 1;
+}
+
+// The input states of the keyboard as the game binds them: the arrows (also
+// the vi letters and the number pad) and three buttons.
+struct TWalkKeys {
+  bool up = false;
+  bool down = false;
+  bool left = false;
+  bool right = false;
+  bool any = false;
+};
+
+TWalkKeys PollWalkKeys(const TDXDraw& surface) {
+  auto held = [&](std::initializer_list<int32_t> keys) {
+    for (const int32_t vk : keys)
+      if (surface.GetKeyState(vk) < 0) return true;
+    return false;
+  };
+  TWalkKeys k;
+  k.up = held({'K', 38, 104});
+  k.down = held({'J', 40, 98});
+  k.left = held({'H', 37, 100});
+  k.right = held({'L', 39, 102});
+  const bool buttons = held({'Z', 32, 'X', 13, 113});
+  k.any = k.up || k.down || k.left || k.right || buttons;
+  return k;
+}
+
+// A press on a sailing ship, in the party or on the map: the character
+// under the mouse becomes the clicked one.
+bool CharacterClickAllowed() {
+  if (!Player) return false;
+  if (Player->SeaState == 2 || Player->TeamState != 2) return true;
+  return MouseMode == 5 || MouseMode == 9 || MouseMode == 10 || MouseMode == 15;
+}
+
+// Work in progress is asked about before a click goes on: true when a
+// question was opened.
+bool AskAboutWork() {
+  if (!Player) return false;
+  const TPlayer& p = *Player;
+  void (THx_BeeMenu::*ask)() = nullptr;
+  if (p.Producing)
+    ask = &THx_BeeMenu::AskStopProduction;
+  else if (p.Building)
+    ask = &THx_BeeMenu::AskStopBuilding;
+  else if (p.MakingFeather)
+    ask = &THx_BeeMenu::AskStopFeather;
+  else if (p.Grilling)
+    ask = &THx_BeeMenu::AskStopGrill;
+  else if (p.TimedWork)
+    ask = &THx_BeeMenu::AskCancelAction;
+  if (!ask) return false;
+  if (Hx_BeeMenu) (Hx_BeeMenu->*ask)();
+  return true;
 }
 }  // namespace
 
@@ -46,6 +177,8 @@ void TForm1::BindInput() {
     FormMouseWheel(false, s, p, handled);
   };
   DXDraw1->OnFormChar = [this](uint8_t ch) { WMChar(ch); };
+  DXDraw1->OnFormSysKeyUp = [this](uint16_t key, TShiftState s) { WMSysKeyUp(key, s); };
+  DXDraw1->OnFormSysChar = [this](uint8_t ch) { WMSysChar(ch); };
 }
 
 // No input reaches the game before the first frame: the loader enables the
@@ -54,12 +187,36 @@ bool TForm1::InputOpen() const {
   return DXTimer1 && DXTimer1->Enabled();
 }
 
+void TForm1::SetupMouse(uint8_t mode) {
+  MouseMode = mode;
+  SurfaceCursor = CursorTable[mode];
+}
+
+bool TForm1::WalkAllowed(bool byKeys) const {
+  if (!Player || !InWorld()) return false;
+  const TPlayer& p = *Player;
+  if (p.TeamState == 2 || p.FightState != 0 || p.MoveLocked != 0) return false;
+  if (!HumManage || HumManage->ClickedFlag != 0 || !HumManage->WorldReady) return false;
+  if (Hx_BuyVenderMenu && Hx_BuyVenderMenu->Visible) return false;
+  if (MouseMode != 0 || p.AutoWalk != 0) return false;
+  if (p.MarkLightMode != 0 || p.Request41State != 0) return false;
+  if (SportManage && SportManage->GameKind != 0) return false;
+  if (p.MagicBean != 0) return false;
+  if (!byKeys) return !(Tq_ApparatusMenu && Tq_ApparatusMenu->AutoMode != 0);
+  if (p.InWaterWar() || p.SaleOpen != 0) return false;
+  if (p.RidingNpc != 0 && !((p.RiddenNpcKind >= 1 && p.RiddenNpcKind <= 5) || p.RiddenNpcKind == 7))
+    return false;
+  return !FocusOnTextField();
+}
+
 void TForm1::DXDraw1MouseMove(TShiftState shift, int32_t x, int32_t y) {
   if (!InputOpen()) return;
   StoreMouse(MouseInfo, shift, x, y);
   StoreMouse(fMouse, shift, x, y);
   if (!InWorld()) StartPicFrame = CheckBrowser(x, y) ? 1 : 0;
   if (Px_HInputDevice) Px_HInputDevice->MouseMove(shift, x, y);
+  if (InWorld() && GamePlatform) GamePlatform->CheckMouse(x, y);
+  if (SportManage) SportManage->MouseMove(shift, x, y);
 }
 
 void TForm1::DXDraw1MouseDown(TMouseButton button, TShiftState shift, int32_t x, int32_t y) {
@@ -69,13 +226,77 @@ void TForm1::DXDraw1MouseDown(TMouseButton button, TShiftState shift, int32_t x,
     MouseInfo->DownTime = Now();
   }
   if ((FCtrl && FCtrl->DispatchHold != 0) || !InputOpen() || MoviePlaying()) return;
+  auto offerToWidgets = [&] {
+    return Px_HInputDevice && Px_HInputDevice->MouseDown(button, shift, x, y);
+  };
+  if (DragonBoatMap()) {
+    StoreMouse(fMouse, shift, x, y);
+    offerToWidgets();
+    return;
+  }
+  const uint8_t fight = FightState();
+  bool offered = false;
+  if (button == mbRight && Player && Player->RidingHorse != 0 && fight == 0) {
+    offered = true;
+    if (offerToWidgets()) return;
+    if (FConnect) FConnect->Send(15, 5);
+  }
+  if (button == mbRight && Player && fight == 0 && Player->OneShotAction != 0 &&
+      !(Player->RidingNpc != 0 && (Player->RiddenNpcKind == 7 || Player->RiddenNpcKind == 11))) {
+    Player->TurnTo(x, y);
+    ResetSurfaceCursor(false);
+    return;
+  }
   StoreMouse(fMouse, shift, x, y);
-  if (Px_HInputDevice && Px_HInputDevice->MouseDown(button, shift, x, y)) return;
+  if (!offered && offerToWidgets()) return;
   if (!InWorld() && CheckBrowser(x, y)) StartPicFrame = 2;
+  if ((FCtrl && FCtrl->DisconnectShown != 0) || TransKind != 0) return;
+
+  if (fight != 0 && fight != 4) {
+    if (button == mbLeft) {
+      if (FightManage) FightManage->ClickCursorFighter();
+    } else if (button == mbRight) {
+      if (FightField) FightField->ResetCommand();
+      if (FightManage) FightManage->ChoosingTarget = 0;
+      if (MouseInfo) MouseInfo->SetWorldCursor(6);
+    }
+  }
+  if (AskAboutWork()) return;
+  if (EventManage) {
+    if (EventManage->EventRunning) {
+      EventManage->MouseDown();
+      return;
+    }
+    if (EventManage->ResultRunning != 0) return;
+  }
+  if (CharacterClickAllowed() && button == mbLeft && fight == 0 && HumManage)
+    HumManage->ClickHoveredHuman();
+  if (Hx_FNpcTeamMenu && Hx_FNpcTeamMenu->WaitingTarget != 0) return;
+  if (SportManage) SportManage->MouseDown(button, shift, x, y);
+  if (WalkAllowed(false)) {
+    Player->WalkTo();
+    StartClickMark();
+  }
+  if (Player && Player->TeamState != 2 && !Hovering() && fight == 0 && EventManage)
+    EventManage->ClickZone();
   if (fMouse) {
     fMouse->ButtonDown = 1;
     fMouse->DownTime = Now();
   }
+  FollowMouse = false;
+  FollowMouseStart = Now();
+  if (button == mbRight && Player && Player->AutoWalk != 0 && Hx_BeeMenu)
+    Hx_BeeMenu->AskCancelAutoWalk();
+  ResetSurfaceCursor(true);
+}
+
+// Back to the world's own cursor after a click, unless the surface shows
+// the standard arrow.
+void TForm1::ResetSurfaceCursor(bool testHover) {
+  if (SurfaceCursor == 0) return;
+  SetupMouse(0);
+  if (MouseInfo && MouseInfo->FightScene == 0 && !(testHover && Hovering()))
+    MouseInfo->SetWorldCursor(0);
 }
 
 void TForm1::DXDraw1MouseUp(TMouseButton button, TShiftState shift, int32_t x, int32_t y) {
@@ -86,37 +307,132 @@ void TForm1::DXDraw1MouseUp(TMouseButton button, TShiftState shift, int32_t x, i
     else
       Form2->Show();
   }
-  if (Px_HInputDevice) Px_HInputDevice->MouseUp(button, shift, x, y);
+  if (EventManage && EventManage->Swallow != 0)
+    EventManage->Swallow = 0;
+  else if (Px_HInputDevice)
+    Px_HInputDevice->MouseUp(button, shift, x, y);
   for (TfMouse* m : {static_cast<TfMouse*>(fMouse), static_cast<TfMouse*>(MouseInfo)}) {
     if (!m) continue;
     m->ButtonDown = 0;
     m->Shift = shift;
   }
+  if (SportManage) SportManage->MouseUp(button, shift, x, y);
 }
 
 void TForm1::DXDraw1Click() {
-  if (InputOpen() && Px_HInputDevice) Px_HInputDevice->Click();
+  if (!InputOpen()) return;
+  if (Px_HInputDevice) Px_HInputDevice->Click();
+  if (SportManage) SportManage->Click();
 }
 
 void TForm1::DXDraw1DblClick() {
-  if (InputOpen() && Px_HInputDevice) Px_HInputDevice->DblClick();
+  if (!InputOpen()) return;
+  if (Player && Player->SeaState == 2) return;
+  if (Px_HInputDevice && !Px_HInputDevice->FStopObject) {
+    if (FightState() == 0) {
+      if (HumManage) HumManage->DoubleClickHovered();
+    } else if (FightManage) {
+      FightManage->DoubleClickCursorFighter();
+    }
+  }
+  if (EventManage && EventManage->Swallow != 0)
+    EventManage->Swallow = 0;
+  else if (Px_HInputDevice)
+    Px_HInputDevice->DblClick();
+  if (SportManage) SportManage->DblClick();
 }
 
 void TForm1::DXDraw1KeyDown(uint16_t& key, TShiftState shift) {
   if (!InputOpen() || MoviePlaying()) return;
+  if (key == VkDelete && TalkMsgForm) TalkMsgForm->ClearLines();
   if (Px_HInputDevice) Px_HInputDevice->KeyDown(key, shift);
 }
 
 void TForm1::FormKeyDown(uint16_t& key, TShiftState shift) {
-  if (!Px_HInputDevice) return;
-  if (key == VkEscape && Px_UIHandler) Px_UIHandler->CloseTop();
-  // Not built yet: the hot keys; nothing is consumed, no character skipped.
-  SkipNextChar = 0;
-  if (MoviePlaying()) return;
+  if (Px_HInputDevice) {
+    if (key == VkDelete && !FocusOnTextField()) {
+      if (TalkMsgForm) TalkMsgForm->ClearLines();
+      key = 0;
+      return;
+    }
+    if (key == VkEscape && !(EventManage && EventManage->EventRunning) && Px_UIHandler)
+      Px_UIHandler->CloseTop();
+  }
+  SkipNextChar = HandleHotKeys(key, shift) ? 1 : 0;
+  if (SkipNextChar) {
+    key = 0;
+    return;
+  }
+  if (key == 'P' && (shift & ssAlt)) GetPicAndSave2();
+  if (MoviePlaying() || !Px_HInputDevice) return;
   Px_HInputDevice->KeyDown(key, shift);
   // The key has reached the widgets; the surface's own key-down must not
   // hand it to them a second time.
   key = 0;
+}
+
+bool TForm1::HandleHotKeys(uint16_t key, TShiftState shift) {
+  if (!InWorld()) return false;
+  const uint8_t fight = FightState();
+  const bool ctrl = (shift & ssCtrl) != 0;
+  const bool alt = (shift & ssAlt) != 0;
+  const bool digit1to5 = key >= '1' && key <= '5';
+
+  const bool emoteKey =
+      digit1to5 || key == 'Z' || key == 'X' || key == 'C' || key == 'V' || key == 'B';
+  if (Px_EmotiomForm && !FocusOnEditor() && ctrl && emoteKey) {
+    Px_EmotiomForm->HandleHotKey(key, shift);
+    return true;
+  }
+  if (fight != 4 && fight != 12 && Px_HotKeyForm &&
+      ((key >= VkF1 && key <= VkF5) || (alt && digit1to5))) {
+    Px_HotKeyForm->HandleHotKey(key, shift);
+    return true;
+  }
+  if (fight != 0 && fight != 4 && fight != 12 && alt && Px_InputBar &&
+      Px_InputBar->HandleHotKey(key, shift))
+    return true;
+  if (Player && Player->SeaState == 2 && fight == 0) {
+    if (key == VkEscape) {
+      Player->ChaseTargetId = 0;
+      Player->ChaseFlag = 0;
+      return true;
+    }
+    if (Px_MainStatus && Px_MainStatus->HandleHotKey(key, shift)) return true;
+  }
+  if (!ctrl) return false;
+  TPx_GrBasic* window = nullptr;
+  switch (key) {
+    case 'A':
+      window = Px_StatusInfoForm;
+      break;
+    case 'S':
+      window = Px_SkillForm;
+      break;
+    case 'I':
+      window = Px_EquipForm2;
+      break;
+    case 'F':
+      window = Vu_ICQList;
+      break;
+    case 'G':
+      window = Hx_MoneyMenu;
+      break;
+    case 'T':
+      window = Px_TeamForm;
+      break;
+    case 'E':
+      window = Px_EmotiomForm;
+      break;
+    case 'M':
+      window = gw_TaskViewForm;
+      break;
+    default:
+      break;
+  }
+  if (!window) return false;
+  window->Toggle();
+  return true;
 }
 
 void TForm1::FormKeyUp(uint16_t& key, TShiftState shift) {
@@ -145,5 +461,83 @@ void TForm1::WMChar(uint8_t ch) {
     SkipNextChar = 0;
     return;
   }
+  // Typing in the world starts in the mail being written, else in the chat bar.
+  if (!FocusOnTextField() && InWorld()) {
+    TPx_Editor* editor = nullptr;
+    if (Px_SendMailForm && Px_SendMailForm->Visible)
+      editor = &Px_SendMailForm->TextEditor;
+    else if (Px_InputBar && Px_InputBar->Visible)
+      editor = &Px_InputBar->Editor;
+    if (editor) {
+      Px_HInputDevice->SetFocus(editor);
+      editor->Activate(true);
+      editor->Focused = true;
+    }
+  }
   Px_HInputDevice->KeyPress(ch);
+}
+
+void TForm1::WMSysKeyUp(uint16_t, TShiftState) {}
+void TForm1::WMSysChar(uint8_t) {}
+
+void TForm1::HoldToWalk() {
+  if (!Player || !fMouse) return;
+  if (!Player->Walking) FollowMouse = false;
+  if (!fMouse->RepeatDue(WalkRepeatMs)) return;
+  if (!Player->Walking) return;
+  if (Px_HInputDevice && Px_HInputDevice->FStopObject) return;
+  if (Player->TeamState == 2 || Player->MoveLocked != 0 || Player->SaleOpen != 0) return;
+  if (SportManage && SportManage->GameKind != 0) return;
+  Player->WalkTo();
+  StartClickMark();
+  // Held long enough, the player goes on following the pointer after the
+  // button is let go.
+  if (!FollowMouse && TimePassed(FollowLatchMs, FollowMouseStart)) {
+    FollowMouse = true;
+    if (GameCursor) GameCursor->SetKind(0);
+  }
+}
+
+void TForm1::KeyboardWalk() {
+  const TWalkKeys keys = PollWalkKeys(*DXDraw1);
+  if (DragonBoatMap()) {
+    if (Tq_DragonBoat) {
+      if (keys.left)
+        Tq_DragonBoat->RowKey(VkLeft);
+      else if (keys.right)
+        Tq_DragonBoat->RowKey(VkRight);
+    }
+    return;
+  }
+  if (!Player || Player->InWaterWar() || !keys.any || !WalkAllowed(true)) return;
+  if (!FCtrl || !TicksPassed(WalkRepeatMs, FCtrl->WalkStamp)) return;
+  FCtrl->WalkStamp = GetTickCount();
+  TPlayer& p = *Player;
+  if (keys.right)
+    p.TargetX = p.X + KeyStep;
+  else if (keys.left)
+    p.TargetX = p.X - KeyStep;
+  if (keys.down)
+    p.TargetY = p.Y + KeyStep;
+  else if (keys.up)
+    p.TargetY = p.Y - KeyStep;
+  if (keys.left || keys.right || keys.up || keys.down) p.KeyboardStep();
+}
+
+void TForm1::MouseArrowPlay() {
+  if (ClickMarkActive == 0 || !PicDB) return;
+  if (TicksPassed(ClickMarkStepMs, ClickMarkTick)) {
+    if (ClickMarkFrame >= 4) {
+      ClickMarkFrame = 1;
+      ClickMarkActive = 0;
+      return;
+    }
+    ++ClickMarkFrame;
+    ClickMarkPicture = PicDB->GetIndex("Arrow" + std::to_string(ClickMarkFrame));
+    ClickMarkTick = GetTickCount();
+  }
+  const int32_t viewX = Map ? Map->ViewX : 0;
+  const int32_t viewY = Map ? Map->ViewY : 0;
+  PicDB->DrawColorKeyRect(ClickMarkPicture, ClickMarkX - viewX - 32, ClickMarkY - viewY - 32,
+                          TRect{0, 0, 64, 64});
 }

@@ -113,6 +113,10 @@ std::optional<std::string> Build(uint8_t code, uint8_t subCode) {
     case 46:
       if (subCode == 1) return Head(code, subCode);
       return std::nullopt;
+    case 15:
+      // A right click on the map while riding: the server takes the bare pair.
+      if (subCode == 5) return Head(15, 5);
+      return std::nullopt;
     case 35:
       if (subCode == 1 && Px_ChangePassWordForm) {
         const auto& e = Px_ChangePassWordForm->Editors;

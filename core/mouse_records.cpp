@@ -5,6 +5,7 @@
 TfMouse* fMouse = nullptr;
 TMouseInfo* MouseInfo = nullptr;
 bool FollowMouse = false;
+TDateTime FollowMouseStart = 0;
 
 bool TfMouse::RepeatDue(uint32_t intervalMs) {
   if (ButtonDown == 0 && !FollowMouse) return false;

@@ -39,3 +39,5 @@ extern TfMouse* fMouse;
 extern TMouseInfo* MouseInfo;
 // Hold-to-walk: the player walks after the mouse while the button is held.
 extern bool FollowMouse;
+// The last mouse-down that reached the world.
+extern TDateTime FollowMouseStart;

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "ui/editor.h"
-#include "ui/gr_basic.h"
+#include "ui/form.h"
 #include "world/human.h"
 
 // Not built yet: drawing the preview figure.
@@ -16,7 +16,7 @@ class TIx_RoleImage : public TPx_GrBasic {
   THuman Figure;
 };
 
-class TIx_mansel : public TPx_GrBasic {
+class TIx_mansel : public TPx_Form {
  public:
   TIx_RoleImage RoleImage;
   TPx_Editor NameEditor;
@@ -34,7 +34,7 @@ class TIx_mansel : public TPx_GrBasic {
   uint8_t Step = 0;  // 0..3, 4 once finished
   // Opens the wizard at its first step, where no name is accepted yet.
   void Show() override {
-    TPx_GrBasic::Show();
+    TPx_Form::Show();
     Step = 0;
     NameAccepted = false;
   }
@@ -43,7 +43,7 @@ class TIx_mansel : public TPx_GrBasic {
 };
 
 // Not built yet: the face window; nothing opens it.
-class TVu_FaceSel : public TPx_GrBasic {
+class TVu_FaceSel : public TPx_Form {
  public:
   // The face confirmed; it stays 0.
   uint8_t Face = 0;

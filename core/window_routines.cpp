@@ -123,9 +123,5 @@ bool TForm1::ReadIniValue(const std::string& fileName, const std::string& sectio
   return true;
 }
 
-// Not built yet: walking by holding the mouse or by the keys, the walk marker and the zone
-// sounds; nothing walks by itself, no marker is drawn and no zone sounds.
-void TForm1::HoldToWalk() {}
-void TForm1::KeyboardWalk() {}
-void TForm1::MouseArrowPlay() {}
+// Not built yet: the zone sounds; none sounds.
 void TForm1::AboutSound() {}

@@ -28,6 +28,8 @@ class TFightField {
   bool InCommandPhase = false;
   void StartCommandPhase() { InCommandPhase = true; }
   void EndCommandPhase() { InCommandPhase = false; }
+  // Not built yet: going back to the normal attack; the command stays.
+  void ResetCommand() {}
   // The place of the own fighter that receives the player's command (-1: none), and each
   // place's command state (4: waiting for the player's command).
   int8_t CommandedFighter = -1;

@@ -9,6 +9,13 @@ class TFightManage {
   int32_t CursorFighter = -1;
   void SetClickedFighter(int32_t index) { ClickedFighter = index; }
   void SetCursorFighter(int32_t index) { CursorFighter = index; }
+  // Set while the player chooses the target of a command.
+  uint8_t ChoosingTarget = 0;
+  // A left click in a fight: the fighter under the cursor becomes the clicked one.
+  // Not built yet: the command the click gives.
+  void ClickCursorFighter() { SetClickedFighter(CursorFighter); }
+  // Not built yet: a double click on the fighter under the cursor; nothing happens.
+  void DoubleClickCursorFighter() {}
   // Not built yet: what these server messages change; each is handed the whole body and changes
   // nothing.
   void RevFightEnd(const std::string&) {}

@@ -1,5 +1,6 @@
 #pragma once
 // The dragon-boat race (TTq_DragonBoat, global Tq_DragonBoat).
+#include <cstdint>
 #include <string>
 
 // Not built yet: the dragon-boat race; its server messages change nothing.
@@ -12,6 +13,8 @@ class TTq_DragonBoat {
   void PlayStyle(const std::string&) {}
   void RevBoatFinish(const std::string&) {}
   void RevRaceStart(const std::string&) {}
+  // Not built yet: an oar stroke (37 or 39) in the race; the boat does not move.
+  void RowKey(uint16_t) {}
 };
 
 extern TTq_DragonBoat* Tq_DragonBoat;

@@ -2,6 +2,8 @@
 // The current mini-game (TSportManage, global SportManage).
 #include <cstdint>
 
+#include "platform/types.h"
+
 class TSportManage {
  public:
   TSportManage() = default;
@@ -19,6 +21,12 @@ class TSportManage {
   void Update() {}
   void Draw() {}
   void DrawOver() {}
+  // Not built yet: the running game's input; nothing is taken.
+  void MouseMove(TShiftState, int32_t, int32_t) {}
+  void MouseDown(TMouseButton, TShiftState, int32_t, int32_t) {}
+  void MouseUp(TMouseButton, TShiftState, int32_t, int32_t) {}
+  void Click() {}
+  void DblClick() {}
 };
 
 extern TSportManage* SportManage;

@@ -10,6 +10,8 @@ class TQe_GamePlatform : public TPx_Form {
  public:
   uint8_t Sliding = 0;
   void UpdateSlide() {}
+  // Not built yet: the bar sliding out under the mouse; it stays.
+  void CheckMouse(int32_t, int32_t) {}
 };
 
 extern TQe_GamePlatform* GamePlatform;

@@ -1,6 +1,7 @@
 #pragma once
 // TPx_HotKeyForm: the shortcut bar with ten slots (global Px_HotKeyForm,
 // made by the start-up loader).
+#include <cstdint>
 #include <string>
 
 #include "ui/form.h"
@@ -11,6 +12,8 @@ class TPx_HotKeyForm : public TPx_Form {
  public:
   // Server messages, each handed the whole body; none changes anything yet.
   void LoadFromServer(const std::string&) {}
+  // Not built yet: shortcut slots 1..5 (F1..F5) and 6..10 (Alt+1..Alt+5); no slot is used.
+  void HandleHotKey(uint16_t, TShiftState) {}
 };
 
 extern TPx_HotKeyForm* Px_HotKeyForm;

@@ -37,6 +37,9 @@ class TPx_InputBar : public TPx_Form {
   uint8_t FightCommand = 0;
   bool FightButtons = false;
   void SetFightButtons(bool on) { FightButtons = on; }
+  // True when Alt with the key pressed a fight command button.
+  // Not built yet: the buttons' letters; no key is taken.
+  bool HandleHotKey(uint16_t, TShiftState) { return false; }
 };
 
 extern TPx_InputBar* Px_InputBar;

@@ -19,6 +19,9 @@ class TPx_MainStatus : public TPx_Form {
   void SetTeamHint(bool flag) { TeamHint = flag; }
   // The hint of its money widget: the money the player carries.
   std::string MoneyHint;
+  // True when the key was one of the bar's own keys while sailing.
+  // Not built yet: the bar's keys; none is taken.
+  bool HandleHotKey(uint16_t, TShiftState) { return false; }
 };
 
 extern TPx_MainStatus* Px_MainStatus;

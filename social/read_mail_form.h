@@ -18,6 +18,8 @@ class TPx_ReadMailForm : public TPx_Form {
     double Date = 0.0;  // days since 1899-12-30
   };
   std::vector<TMail> Mails;
+  // 0 the friends' mail, 1 the army's.
+  uint8_t MailKind = 0;
 
   void AddMail(int32_t senderId, const std::string& text, double date) {
     Mails.push_back({senderId, text, date});

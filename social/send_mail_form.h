@@ -3,6 +3,7 @@
 // start-up loader).
 #include <cstdint>
 
+#include "ui/editor.h"
 #include "ui/form.h"
 
 // Not built yet: the window's own controls, drawing and requests; it keeps the mute flags.
@@ -11,6 +12,8 @@ class TPx_SendMailForm : public TPx_Form {
   // Set while the player may not send: muted, or muted on the game-master channel.
   uint8_t Muted = 0;
   uint8_t GmMuted = 0;
+  // The mail text; typing in the world goes here while the window shows.
+  TPx_Editor TextEditor;
 };
 
 extern TPx_SendMailForm* Px_SendMailForm;

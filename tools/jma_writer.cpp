@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "core/role_sets.h"
+
 namespace {
 
 void Put16(std::vector<uint8_t>& out, size_t at, uint16_t v) {
@@ -90,4 +92,12 @@ JmaAction SolidJmaAction(int32_t id, uint32_t width, uint32_t height, uint32_t c
   a.palette.fill(0x808080);
   a.palette[1] = colour;
   return a;
+}
+
+std::vector<std::pair<std::string, std::string>> EmptyRoleSetFiles() {
+  const JmaFiles empty = EncodeJma({});
+  std::vector<std::pair<std::string, std::string>> files;
+  for (const std::string& name : RoleSetNames())
+    files.emplace_back("jma/" + name + ".jma", std::string(empty.jma.begin(), empty.jma.end()));
+  return files;
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct JmaFrameSpec {
@@ -38,3 +39,7 @@ struct JmaFiles {
 JmaFiles EncodeJma(const std::vector<JmaAction>& actions);
 // One action "<id>.act" of one pose and one frame of the given size, every pixel index 1.
 JmaAction SolidJmaAction(int32_t id, uint32_t width, uint32_t height, uint32_t colour);
+// A .jma of no actions (header only) for each of the character animation
+// sets the start-up loader makes, under their relative names ("jma/001.jma"):
+// the loader needs every one of them to exist.
+std::vector<std::pair<std::string, std::string>> EmptyRoleSetFiles();

@@ -20,6 +20,8 @@ class TTalkMsgForm : public TPx_Form {
   void AddTalk(int32_t speakerId, const std::string& text, uint8_t channel) {
     Lines.push_back({speakerId, text, channel});
   }
+  // Not built yet: the scroll bar, which comes with the window's drawing.
+  void ClearLines() { Lines.clear(); }
 };
 
 extern TTalkMsgForm* TalkMsgForm;

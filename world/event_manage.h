@@ -32,6 +32,15 @@ class TEventManage {
 
   // The event flags that the server's replies set and the per-frame pass reads.
   bool EventRunning = false;
+  // While an event's result runs, map clicks do nothing.
+  uint8_t ResultRunning = 0;
+  // Set when the engine took a mouse-down: the next mouse-up and double
+  // click are not passed to the widgets.
+  uint8_t Swallow = 0;
+  // Not built yet: a map click while an event runs, and the event zones; no click is taken and no
+  // zone is hit.
+  void MouseDown() {}
+  bool ClickZone() { return false; }
   // While set the engine sends nothing.
   bool AwaitingReply = false;
   bool DialogOpen = false;  // the NPC shop list is open

@@ -115,10 +115,28 @@ class THumManage {
     VanishFxX = x;
     VanishFxY = y;
   }
-  // Not built yet: hovering and clicking map objects, the NPC list, and drawing the characters,
-  // their labels and marks and the counts; nothing is kept or drawn.
-  void SetHoverObject(int32_t) {}
-  void SetClickObject(int32_t) {}
+  // The object under the mouse and the one clicked (picking ids, -1 none),
+  // each with its flag.
+  int32_t HoverObject = -1;
+  uint8_t HoverFlag = 0;
+  int32_t ClickObject = -1;
+  uint8_t ClickedFlag = 0;
+  void SetHoverObject(int32_t index) {
+    HoverObject = index;
+    HoverFlag = index != -1 ? 1 : 0;
+  }
+  void SetClickObject(int32_t index) {
+    ClickObject = index;
+    ClickedFlag = index != -1 ? 1 : 0;
+  }
+  // A map click: the hovered object becomes the clicked one.
+  // Not built yet: the selection marks and the clicked character's own click operation.
+  void ClickHoveredHuman() { SetClickObject(HoverObject); }
+  // Not built yet: the hovered character's double click (a player's opens a private chat); nothing
+  // happens.
+  void DoubleClickHovered() {}
+  // Not built yet: the NPC list, and drawing the characters, their labels and marks and the
+  // counts; nothing is kept or drawn.
   void ClearNpcs() {}
   void BuildDrawList() {}
   void DrawHumans() {}

@@ -131,6 +131,8 @@ class THuman {
   // Not built yet: the steps and poses, which come with the animation sets.
   void UpdateWalkStep() {}
   void EndAction() { OneShotAction = 0; }
+  // Not built yet: turning toward a screen point; the figure keeps its direction.
+  void TurnTo(int32_t, int32_t) {}
   // Not built yet: the cart that follows the character is not drawn; its kind and byte are kept.
   void SetCart(uint8_t kind, uint8_t byte) {
     CartKind = kind;

@@ -152,6 +152,27 @@ class TPlayer : public THuman {
   }
   uint8_t LakeBattleRole = 0;  // 2: in the water battle of the current map
   uint8_t MoveLocked = 0;      // set while an event holds the player still
+  uint8_t RidingHorse = 0;
+  uint8_t RidingNpc = 0;
+  uint8_t RiddenNpcKind = 0;  // the NPC kind of the one ridden
+  uint8_t MagicBean = 0;      // the magic-bean effect shows on the player
+  uint8_t AutoWalk = 0;       // walking by itself toward a chosen place
+  // Work in progress, each asked about before a map click goes on.
+  uint8_t Producing = 0;
+  uint8_t Building = 0;
+  uint8_t MakingFeather = 0;
+  uint8_t Grilling = 0;
+  uint8_t TimedWork = 0;  // wood cutting, medicine grinding and the like
+  uint8_t MarkLightMode = 0;
+  uint8_t Request41State = 0;  // 1 after request 41/1, 2 after 41/2
+  // The water war runs for the player in states 1 and 2 (2: sailing a ship).
+  bool InWaterWar() const { return SeaState == 1 || SeaState == 2; }
+  // Click-to-move toward the input device's mouse position on the map.
+  // Not built yet: the state checks with their refusal texts and the move request.
+  void WalkTo();
+  // One keyboard step toward the walk target already set.
+  // Not built yet: the cell test and the move request.
+  void KeyboardStep() { StartWalk(); }
   bool FestivalFlag = false;
   uint16_t FestivalCount1 = 0;
   uint16_t FestivalCount2 = 0;

@@ -23,6 +23,7 @@
 #include "platform/files.h"
 #include "tests/core/temp_folder.h"
 #include "tests/kit/dialog_recorder.h"
+#include "tools/jma_writer.h"
 #include "world/movie.h"
 
 // The owners the main window makes and its release does not free; the next
@@ -55,6 +56,7 @@ class MainWindowTest : public ::testing::Test {
     DesktopModes = TDesktopModes();
     // No status service: nothing listens on port 1.
     folder_.Write("Setup.ini", "[System]\r\nLightAddress=127.0.0.1\r\nStatusPort=1\r\n");
+    for (const auto& [name, bytes] : EmptyRoleSetFiles()) folder_.Write(name, bytes);
     Prepare();
     Application->ExeName = folder_.Folder() + "client";
     Form1 = new TForm1;

@@ -74,7 +74,11 @@ TEST_F(MainWindowTest, LoaderStartsTheFrameLoopLast) {
   EXPECT_NE(Px_UIHandler, nullptr);
   EXPECT_NE(HumManage, nullptr);
   EXPECT_NE(GameCursor, nullptr);
-  EXPECT_EQ(Form1->DXDraw1->FlipCount(), 2u) << "two loading frames";
+  // One to start, one before each pack but the last two items, one each
+  // before the registry, between the window groups and before the strips,
+  // one before each animation set and one after them, and twelve among the
+  // extra files of the smallest animation pack.
+  EXPECT_EQ(Form1->DXDraw1->FlipCount(), 1u + 100 + 1 + 7 + 1 + 33 + 12);
 }
 
 struct WindowCase {

@@ -14,6 +14,7 @@
 #include "platform/application.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
+#include "tools/jma_writer.h"
 #include "tests/core/main_window_fixture.h"
 #include "tests/core/temp_folder.h"
 #include "tests/kit/dialog_recorder.h"
@@ -33,6 +34,7 @@ class StartupWindowsTest : public ::testing::Test {
     SetAppPath(folder_.Folder());
     ClientSettings = TClientSettings();
     DesktopModes = TDesktopModes();
+    for (const auto& [name, bytes] : EmptyRoleSetFiles()) folder_.Write(name, bytes);
   }
   void TearDown() override {
     ClientSettings = TClientSettings();

@@ -1,0 +1,3 @@
+#include "core/twinkle.h"
+
+TVu_Twinkle* Vu_Twinkle = nullptr;

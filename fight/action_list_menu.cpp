@@ -1,0 +1,3 @@
+#include "fight/action_list_menu.h"
+
+THx_ActionListMenu* Hx_ActionListMenu = nullptr;

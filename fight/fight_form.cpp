@@ -1,0 +1,3 @@
+#include "fight/fight_form.h"
+
+TTq_FightForm* Tq_FightForm = nullptr;

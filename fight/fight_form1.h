@@ -1,0 +1,9 @@
+#pragma once
+// TFightForm1: test form to end a fight (win, lose, flee, stop watching) (global FightForm1, made
+// by the start-up loader).
+#include "ui/form.h"
+
+// Not built yet: the window's own controls, drawing and requests.
+class TFightForm1 : public TPx_Form {};
+
+extern TFightForm1* FightForm1;

@@ -1,0 +1,3 @@
+#include "fight/pose_list_menu.h"
+
+THx_PoseListMenu* Hx_PoseListMenu = nullptr;

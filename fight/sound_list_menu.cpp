@@ -1,0 +1,3 @@
+#include "fight/sound_list_menu.h"
+
+THx_SoundListMenu* Hx_SoundListMenu = nullptr;

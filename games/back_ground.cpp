@@ -1,0 +1,3 @@
+#include "games/back_ground.h"
+
+TOy_BackGround* Oy_BackGround = nullptr;

@@ -1,0 +1,18 @@
+#pragma once
+// THx_BeeMenu: yes/no confirm box for stopping productions, works and the automatic walk (questions
+// picked by its Ask* methods) (global Hx_BeeMenu, made by the start-up loader).
+#include "ui/form.h"
+
+// Not built yet: the window's own controls, drawing and requests.
+class THx_BeeMenu : public TPx_Form {
+ public:
+  // Not built yet: the questions themselves; none is asked.
+  void AskStopProduction() {}
+  void AskStopBuilding() {}
+  void AskStopFeather() {}
+  void AskStopGrill() {}
+  void AskCancelAction() {}
+  void AskCancelAutoWalk() {}
+};
+
+extern THx_BeeMenu* Hx_BeeMenu;

@@ -1,0 +1,3 @@
+#include "games/bet.h"
+
+TOy_Bet* Oy_Bet = nullptr;

@@ -1,0 +1,3 @@
+#include "games/bi_da_xiao_help.h"
+
+TOy_BiDaXiaoHelp* Oy_BiDaXiaoHelp = nullptr;

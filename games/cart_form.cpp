@@ -1,0 +1,3 @@
+#include "games/cart_form.h"
+
+TLv_CartForm* Lv_CartForm = nullptr;

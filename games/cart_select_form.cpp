@@ -1,0 +1,3 @@
+#include "games/cart_select_form.h"
+
+TLv_CartSelectForm* Lv_CartSelectForm = nullptr;

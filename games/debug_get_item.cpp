@@ -1,0 +1,3 @@
+#include "games/debug_get_item.h"
+
+THx_DebugGetItem* Hx_DebugGetItem = nullptr;

@@ -1,0 +1,3 @@
+#include "games/hair_set.h"
+
+THairSet* HairSet = nullptr;

@@ -1,0 +1,3 @@
+#include "games/lotto_help.h"
+
+TNz_LottoHelp* Nz_LottoHelp = nullptr;

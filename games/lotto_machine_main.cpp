@@ -1,0 +1,3 @@
+#include "games/lotto_machine_main.h"
+
+TLottoMachineMain* LottoMachineMain = nullptr;

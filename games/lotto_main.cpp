@@ -1,0 +1,3 @@
+#include "games/lotto_main.h"
+
+TLottoMain* LottoMain = nullptr;

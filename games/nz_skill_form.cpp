@@ -1,0 +1,3 @@
+#include "games/nz_skill_form.h"
+
+TNz_Skillform* Nz_Skillform = nullptr;

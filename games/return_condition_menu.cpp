@@ -1,0 +1,3 @@
+#include "games/return_condition_menu.h"
+
+TTq_ReturnConditionMenu* Tq_ReturnConditionMenu = nullptr;

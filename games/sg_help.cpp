@@ -1,0 +1,3 @@
+#include "games/sg_help.h"
+
+TOy_SGHelp* Oy_SGHelp = nullptr;

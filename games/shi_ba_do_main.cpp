@@ -1,0 +1,3 @@
+#include "games/shi_ba_do_main.h"
+
+TShiBaDoMain* ShiBaDoMain = nullptr;

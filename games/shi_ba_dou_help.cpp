@@ -1,0 +1,3 @@
+#include "games/shi_ba_dou_help.h"
+
+TNz_ShiBaDouHelp* Nz_ShiBaDouHelp = nullptr;

@@ -1,0 +1,3 @@
+#include "games/slot_help.h"
+
+TNz_SlotHelp* Nz_SlotHelp = nullptr;

@@ -1,0 +1,3 @@
+#include "games/stakes_moeny.h"
+
+TStakesMoeny* StakesMoeny = nullptr;

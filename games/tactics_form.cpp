@@ -1,0 +1,3 @@
+#include "games/tactics_form.h"
+
+TTq_TacticsForm* Tq_TacticsForm = nullptr;

@@ -1,0 +1,3 @@
+#include "games/thing_menu.h"
+
+THx_ThingMenu* Hx_ThingMenu = nullptr;

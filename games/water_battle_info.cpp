@@ -1,0 +1,3 @@
+#include "games/water_battle_info.h"
+
+TNz_WaterBattleInFor* Nz_WaterBattleInFor = nullptr;

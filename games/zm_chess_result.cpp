@@ -1,0 +1,3 @@
+#include "games/zm_chess_result.h"
+
+TOy_ZMChessResult* Oy_ZMChessResult = nullptr;

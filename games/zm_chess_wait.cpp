@@ -1,0 +1,3 @@
+#include "games/zm_chess_wait.h"
+
+TOy_ZMChessWait* Oy_ZMChessWait = nullptr;

@@ -1,0 +1,8 @@
+#pragma once
+// TOy_ZMChessWait: waiting-for-players window (global Oy_ZMChessWait, made by the start-up loader).
+#include "ui/form.h"
+
+// Not built yet: the window's own controls, drawing and requests.
+class TOy_ZMChessWait : public TPx_Form {};
+
+extern TOy_ZMChessWait* Oy_ZMChessWait;

@@ -1,0 +1,3 @@
+#include "hud/block_msg_list.h"
+
+TPx_BlockMsgList* Px_BlockMsgList = nullptr;

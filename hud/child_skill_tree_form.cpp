@@ -1,0 +1,3 @@
+#include "hud/child_skill_tree_form.h"
+
+TPx_ChildSkillTreeForm* Px_ChildSkillTreeForm = nullptr;

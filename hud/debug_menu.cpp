@@ -1,0 +1,3 @@
+#include "hud/debug_menu.h"
+
+TKo_DebugMenu* Ko_DebugMenu = nullptr;

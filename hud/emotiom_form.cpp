@@ -1,0 +1,3 @@
+#include "hud/emotiom_form.h"
+
+TPx_EmotiomForm* Px_EmotiomForm = nullptr;

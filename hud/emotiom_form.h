@@ -1,0 +1,15 @@
+#pragma once
+// TPx_EmotiomForm: emotes and actions window with ten shortcut slots (global Px_EmotiomForm, made
+// by the start-up loader).
+#include <cstdint>
+
+#include "ui/form.h"
+
+// Not built yet: the window's own controls, drawing and requests.
+class TPx_EmotiomForm : public TPx_Form {
+ public:
+  // Ctrl+1..Ctrl+5 and Ctrl+Z, X, C, V, B: the ten emote shortcut slots.
+  void HandleHotKey(uint16_t, TShiftState) {}
+};
+
+extern TPx_EmotiomForm* Px_EmotiomForm;

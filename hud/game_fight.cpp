@@ -1,0 +1,3 @@
+#include "hud/game_fight.h"
+
+TQe_GameFight* Qe_GameFight = nullptr;

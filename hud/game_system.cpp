@@ -1,0 +1,3 @@
+#include "hud/game_system.h"
+
+TQe_GameSystem* Qe_GameSystem = nullptr;

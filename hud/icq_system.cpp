@@ -1,0 +1,3 @@
+#include "hud/icq_system.h"
+
+TVu_ICQSystem* Vu_ICQSystem = nullptr;

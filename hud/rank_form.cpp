@@ -1,0 +1,3 @@
+#include "hud/rank_form.h"
+
+TPx_RankForm* Px_RankForm = nullptr;

@@ -1,0 +1,3 @@
+#include "hud/skill_tree_form.h"
+
+TPx_SkillTreeForm* Px_SkillTreeForm = nullptr;

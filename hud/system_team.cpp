@@ -1,0 +1,3 @@
+#include "hud/system_team.h"
+
+THx_SystemTeam* Hx_SystemTeam = nullptr;

@@ -1,0 +1,3 @@
+#include "hud/test_form1.h"
+
+TKo_TestForm1* Ko_TestForm1 = nullptr;

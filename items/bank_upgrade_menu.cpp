@@ -1,0 +1,3 @@
+#include "items/bank_upgrade_menu.h"
+
+TTq_BankUpgradeMenu* Tq_BankUpgradeMenu = nullptr;

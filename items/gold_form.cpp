@@ -1,0 +1,3 @@
+#include "items/gold_form.h"
+
+TGoldForm* GoldForm = nullptr;

@@ -1,0 +1,3 @@
+#include "items/mission_form.h"
+
+TMissionForm* MissionForm = nullptr;

@@ -1,0 +1,3 @@
+#include "items/money_menu.h"
+
+THx_MoneyMenu* Hx_MoneyMenu = nullptr;

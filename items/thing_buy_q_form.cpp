@@ -1,0 +1,3 @@
+#include "items/thing_buy_q_form.h"
+
+TThingBuyQForm* ThingBuyQForm = nullptr;

@@ -1,0 +1,3 @@
+#include "social/army_create_form.h"
+
+TPx_ArmyCreateForm* Px_ArmyCreateForm = nullptr;

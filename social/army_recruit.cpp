@@ -1,0 +1,3 @@
+#include "social/army_recruit.h"
+
+TPx_ArmyRecruit* Px_ArmyRecruit = nullptr;

@@ -1,0 +1,3 @@
+#include "social/child_skill_form.h"
+
+TPx_ChildSkillForm* Px_ChildSkillForm = nullptr;

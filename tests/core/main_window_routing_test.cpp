@@ -1,0 +1,435 @@
+// What no widget takes becomes a world action: walking by mouse and keys
+// under the conditions of the world, fighter clicks, hot keys, hold-to-walk
+// and the walk marker.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/input_device.h"
+#include "core/mouse_records.h"
+#include "fight/fight_manage.h"
+#include "games/apparatus_menu.h"
+#include "games/sport_manage.h"
+#include "hud/emotiom_form.h"
+#include "hud/input_bar.h"
+#include "hud/status_info_form.h"
+#include "hud/system_form.h"
+#include "items/buy_vender_menu.h"
+#include "items/equip_form2.h"
+#include "tests/core/main_window_fixture.h"
+#include "tests/kit/input_driver.h"
+#include "tools/bmp_writer.h"
+#include "ui/fnpc_team_menu.h"
+#include "ui/talk_msg_form.h"
+#include "ui/ui_handler.h"
+#include "world/event_manage.h"
+#include "world/hum_manage.h"
+#include "world/map.h"
+#include "world/player.h"
+
+namespace {
+
+constexpr int32_t PlayerX = 1000;
+constexpr int32_t PlayerY = 1000;
+constexpr int32_t ViewX = 600;
+constexpr int32_t ViewY = 700;
+
+class WorldInput : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    Form1->DXTimer1->SetEnabled(true);
+    FCtrl->InWorld = 1;
+    HumManage->WorldReady = true;
+    Map->ViewX = ViewX;
+    Map->ViewY = ViewY;
+    ResetWalk();
+  }
+  void TearDown() override {
+    MouseMode = 0;
+    ClickMarkActive = 0;
+    FollowMouse = false;
+    MainWindowTest::TearDown();
+  }
+  TInputDriver Input() { return TInputDriver(*Form1->DXDraw1); }
+  void ResetWalk() {
+    Player->SetPosition(PlayerX, PlayerY);
+    Player->Walking = false;
+    ClickMarkActive = 0;
+  }
+  // A click at (300, 200): a walk goes to (900, 900) on the map.
+  bool ClickWalks(TMouseButton button = mbLeft) {
+    Input().Click(300, 200, button);
+    return Player->TargetX == 300 + ViewX && Player->TargetY == 200 + ViewY && ClickMarkActive == 1;
+  }
+  bool KeyWalks() {
+    FCtrl->WalkStamp = GetTickCount() - 1000;
+    Input().KeyDown(39);
+    Form1->KeyboardWalk();
+    Input().KeyUp(39);
+    return Player->TargetX == PlayerX + 80 && Player->Walking;
+  }
+};
+
+struct WalkCase {
+  const char* name;
+  std::function<void()> setup;
+  bool mouse;
+  int keys;  // 1 walks, 0 does not, -1 not a key matter
+};
+void PrintTo(const WalkCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class WalkConditions : public WorldInput, public ::testing::WithParamInterface<WalkCase> {};
+
+TEST_P(WalkConditions, MouseAndKeysWalkOnlyWhenTheWorldAllows) {
+  GetParam().setup();
+  if (GetParam().keys != -1) {
+    EXPECT_EQ(KeyWalks(), GetParam().keys == 1) << "keys";
+    ResetWalk();
+  }
+  EXPECT_EQ(ClickWalks(), GetParam().mouse) << "mouse";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WalkConditions,
+    ::testing::Values(
+        WalkCase{"Free", [] {}, true, 1},
+        WalkCase{"NotInTheWorld", [] { FCtrl->InWorld = 0; }, false, 0},
+        WalkCase{"PartyMember", [] { Player->TeamState = 2; }, false, 0},
+        WalkCase{"PartyLeader", [] { Player->TeamState = 1; }, true, 1},
+        WalkCase{"InAFight", [] { Player->FightState = 1; }, false, 0},
+        // A click clears what an earlier click chose; keys stay held back by it.
+        WalkCase{"SomethingClickedBefore", [] { HumManage->SetClickObject(3); }, true, 0},
+        WalkCase{"CharacterUnderTheMouse", [] { HumManage->SetHoverObject(3); }, false, 1},
+        WalkCase{"MovementLocked", [] { Player->MoveLocked = 1; }, false, 0},
+        WalkCase{"BuyingAtAStall", [] { Hx_BuyVenderMenu->Visible = true; }, false, 0},
+        WalkCase{"PickingMouseMode", [] { MouseMode = 3; }, false, 0},
+        WalkCase{"MapNotReady", [] { HumManage->WorldReady = false; }, false, 0},
+        WalkCase{"AutoWalking", [] { Player->AutoWalk = 1; }, false, 0},
+        WalkCase{"MarkLight", [] { Player->MarkLightMode = 1; }, false, 0},
+        WalkCase{"Request41", [] { Player->Request41State = 2; }, false, 0},
+        WalkCase{"MiniGame", [] { SportManage->GameKind = 1; }, false, 0},
+        WalkCase{"MagicBean", [] { Player->MagicBean = 1; }, false, 0},
+        WalkCase{"MechanismBoxAuto", [] { Tq_ApparatusMenu->AutoMode = 1; }, false, 1},
+        WalkCase{"InTheWaterWar", [] { Player->SeaState = 1; }, true, 0},
+        WalkCase{"StallOpen", [] { Player->SaleOpen = 1; }, true, 0},
+        WalkCase{"RidingNpcKind9",
+                 [] {
+                   Player->RidingNpc = 1;
+                   Player->RiddenNpcKind = 9;
+                 },
+                 true, 0},
+        WalkCase{"RidingNpcKind7",
+                 [] {
+                   Player->RidingNpc = 1;
+                   Player->RiddenNpcKind = 7;
+                 },
+                 true, 1},
+        WalkCase{"EditorFocused", [] { Px_HInputDevice->FFocusedObject = &Px_InputBar->Editor; },
+                 true, 0},
+        WalkCase{"StoryScene", [] { FCtrl->MovieMode = 3; }, false, -1},
+        WalkCase{"FightHoldsTheQueue", [] { FCtrl->DispatchHold = 1; }, false, -1},
+        WalkCase{"ConnectionLost", [] { FCtrl->DisconnectShown = 1; }, false, -1},
+        WalkCase{"Transition", [] { Form1->TransKind = 1; }, false, -1},
+        WalkCase{"EventRuns", [] { EventManage->EventRunning = true; }, false, -1},
+        WalkCase{"EventResultRuns", [] { EventManage->ResultRunning = 1; }, false, -1},
+        WalkCase{"Producing", [] { Player->Producing = 1; }, false, -1},
+        WalkCase{"TimedWork", [] { Player->TimedWork = 1; }, false, -1},
+        WalkCase{"FollowerMenuWaits", [] { Hx_FNpcTeamMenu->WaitingTarget = 1; }, false, -1},
+        WalkCase{"WidgetUnderTheMouse",
+                 [] {
+                   Px_SystemForm->Show();
+                   Px_HInputDevice->FStopObject = Px_SystemForm;
+                 },
+                 false, -1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WorldInput, EitherButtonWalksAndACharacterClickDoesNotAlsoWalk) {
+  EXPECT_TRUE(ClickWalks(mbRight));
+  ResetWalk();
+  HumManage->SetHoverObject(12);
+  EXPECT_FALSE(ClickWalks());
+  EXPECT_EQ(HumManage->ClickObject, 12);
+}
+
+TEST_F(WorldInput, APartyMemberClicksCharactersOnlyInThePickingModes) {
+  Player->TeamState = 2;
+  for (const uint8_t mode : {0, 3, 5, 9, 10, 15}) {
+    MouseMode = mode;
+    HumManage->SetClickObject(-1);
+    HumManage->SetHoverObject(12);
+    ResetWalk();
+    EXPECT_FALSE(ClickWalks());
+    const bool picks = mode == 5 || mode == 9 || mode == 10 || mode == 15;
+    EXPECT_EQ(HumManage->ClickObject, picks ? 12 : -1) << int(mode);
+  }
+}
+
+// Counts the presses that reach it.
+class CountingForm : public TPx_Form {
+ public:
+  int rightDowns = 0;
+  void RightDown(TShiftState, int32_t, int32_t) override { ++rightDowns; }
+};
+
+TEST_F(WorldInput, ARightClickWhileRidingReachesAWidgetOnceOrAsksToDismount) {
+  ConnectionOpen = 1;
+  Player->RidingHorse = 1;
+  auto* form = new CountingForm;
+  Px_UIHandler->Add(form);
+  form->Show();
+  Px_HInputDevice->FStopObject = form;
+  const int queued = SedQueue->Count();
+  Input().Click(300, 200, mbRight);
+  EXPECT_EQ(form->rightDowns, 1);
+  EXPECT_EQ(SedQueue->Count(), queued) << "no dismount request";
+
+  Px_HInputDevice->FStopObject = nullptr;
+  EXPECT_TRUE(ClickWalks(mbRight)) << "the request goes and the click walks on";
+  ASSERT_EQ(SedQueue->Count(), queued + 1);
+  EXPECT_EQ((*SedQueue)[queued].substr(4), std::string("\x0F\x05"));
+}
+
+TEST_F(WorldInput, FightClicksChooseTheFighterOrResetTheCommand) {
+  Player->FightState = 1;
+  FightManage->SetCursorFighter(7);
+  Input().Click(300, 200);
+  EXPECT_EQ(FightManage->ClickedFighter, 7);
+  FightManage->ChoosingTarget = 1;
+  Input().Click(300, 200, mbRight);
+  EXPECT_EQ(FightManage->ChoosingTarget, 0);
+  EXPECT_EQ(MouseInfo->WorldCursor, 6);
+
+  // Watching a fight: no fighter is chosen.
+  Player->FightState = 4;
+  FightManage->SetClickedFighter(-1);
+  Input().Click(300, 200);
+  EXPECT_EQ(FightManage->ClickedFighter, -1);
+}
+
+struct HotKeyCase {
+  const char* name;
+  std::function<void()> setup;
+  uint16_t key;
+  TShiftState shift;
+  bool consumed;
+  std::function<bool()> check;  // null: nothing else to see
+};
+void PrintTo(const HotKeyCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class HotKeys : public WorldInput, public ::testing::WithParamInterface<HotKeyCase> {};
+
+TEST_P(HotKeys, TheFirstStepThatTakesTheKeyEndsIt) {
+  const HotKeyCase& c = GetParam();
+  c.setup();
+  EXPECT_EQ(Form1->HandleHotKeys(c.key, c.shift), c.consumed);
+  if (c.check) {
+    EXPECT_TRUE(c.check());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HotKeys,
+    ::testing::Values(HotKeyCase{"NoneBeforeTheWorld", [] { FCtrl->InWorld = 0; }, 'A', ssCtrl,
+                                 false, [] { return !Px_StatusInfoForm->Visible; }},
+                      HotKeyCase{"CtrlAShowsTheStatus", [] {}, 'A', ssCtrl, true,
+                                 [] { return Px_StatusInfoForm->Visible; }},
+                      HotKeyCase{"CtrlAHidesItAgain", [] { Px_StatusInfoForm->Show(); }, 'A',
+                                 ssCtrl, true, [] { return !Px_StatusInfoForm->Visible; }},
+                      HotKeyCase{"OtherCtrlKeysAreLeft", [] {}, 'Q', ssCtrl, false, nullptr},
+                      HotKeyCase{"CtrlEIsTheEmotesWindow", [] {}, 'E', ssCtrl, true,
+                                 [] { return Px_EmotiomForm->Visible; }},
+                      HotKeyCase{"CtrlOneIsAnEmoteSlot", [] {}, '1', ssCtrl, true, nullptr},
+                      HotKeyCase{"NotWhileAnEditorHasTheFocus",
+                                 [] { Px_HInputDevice->FFocusedObject = &Px_InputBar->Editor; },
+                                 '1', ssCtrl, false, nullptr},
+                      HotKeyCase{"WithoutTheEmotesWindow",
+                                 [] {
+                                   Px_UIHandler->Remove(Px_EmotiomForm);
+                                   delete Px_EmotiomForm;
+                                   Px_EmotiomForm = nullptr;
+                                 },
+                                 'Z', ssCtrl, false, nullptr},
+                      HotKeyCase{"F1IsAShortcutSlot", [] {}, 112, 0, true, nullptr},
+                      HotKeyCase{"AltOneIsAShortcutSlot", [] {}, '1', ssAlt, true, nullptr},
+                      HotKeyCase{"NoShortcutsWatchingAFight", [] { Player->FightState = 4; }, 112,
+                                 0, false, nullptr},
+                      HotKeyCase{"NoShortcutsInFightState12", [] { Player->FightState = 12; }, '2',
+                                 ssAlt, false, nullptr},
+                      HotKeyCase{
+                          "EscOnAShipDropsTheChase",
+                          [] {
+                            Player->SeaState = 2;
+                            Player->ChaseTargetId = 77;
+                            Player->ChaseFlag = 1;
+                          },
+                          27, 0, true,
+                          [] { return Player->ChaseTargetId == 0 && Player->ChaseFlag == 0; }},
+                      HotKeyCase{"EscOnAShipInAFightIsLeft",
+                                 [] {
+                                   Player->SeaState = 2;
+                                   Player->FightState = 1;
+                                   Player->ChaseTargetId = 77;
+                                 },
+                                 27, 0, false, [] { return Player->ChaseTargetId == 77; }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WorldInput, AConsumedHotKeyTypesNothingAndDeleteClearsTheChatUnlessEditing) {
+  Px_InputBar->Show();
+  Px_HInputDevice->SetFocus(&Px_InputBar->Editor);
+  Input().Key('I', ssCtrl);
+  EXPECT_TRUE(Px_EquipForm2->Visible);
+  EXPECT_EQ(Px_InputBar->Editor.Text, "") << "Ctrl+I typed nothing";
+
+  // Typing in the world starts in the chat bar's editor.
+  Px_HInputDevice->FFocusedObject = nullptr;
+  Input().Text("a");
+  EXPECT_EQ(Px_HInputDevice->FFocusedObject, &Px_InputBar->Editor);
+  EXPECT_EQ(Px_InputBar->Editor.Text, "a");
+
+  TalkMsgForm->AddTalk(0, "line", 0);
+  Input().Key(46);
+  EXPECT_EQ(TalkMsgForm->Lines.size(), 1u) << "the editor has the focus";
+  Px_HInputDevice->FFocusedObject = nullptr;
+  Input().Key(46);
+  EXPECT_TRUE(TalkMsgForm->Lines.empty());
+}
+
+TEST_F(WorldInput, KeyStepsComeAtMostEvery400MsDiagonallyWithRightAndDownWinning) {
+  Player->SetWalkTarget(1234, 4321);  // an earlier mouse walk's target
+  FCtrl->WalkStamp = GetTickCount() - 400;
+  Input().KeyDown(39);
+  Form1->KeyboardWalk();
+  EXPECT_EQ(Player->TargetX, PlayerX + 80);
+  EXPECT_EQ(Player->TargetY, 4321) << "the axis not held keeps its target";
+
+  Player->SetPosition(2000, 2000);
+  clock_->Advance(399);
+  Form1->KeyboardWalk();
+  EXPECT_EQ(Player->TargetX, 2000) << "too soon";
+  clock_->Advance(1);
+  Form1->KeyboardWalk();
+  EXPECT_EQ(Player->TargetX, 2080);
+
+  // Left with Right: Right wins; Up with Down: Down wins; both axes move.
+  Input().KeyDown(37);
+  Input().KeyDown(38);
+  Input().KeyDown(40);
+  Player->SetPosition(2000, 2000);
+  clock_->Advance(400);
+  Form1->KeyboardWalk();
+  EXPECT_EQ(Player->TargetX, 2080);
+  EXPECT_EQ(Player->TargetY, 2080);
+  Input().KeyUp(39);
+  Input().KeyUp(40);
+  Player->SetPosition(2000, 2000);
+  clock_->Advance(400);
+  Form1->KeyboardWalk();
+  EXPECT_EQ(Player->TargetX, 1920);
+  EXPECT_EQ(Player->TargetY, 1920);
+  Input().KeyUp(37);
+  Input().KeyUp(38);
+
+  // The vi letters walk too.
+  Input().KeyDown('K');
+  Player->SetPosition(2000, 2000);
+  clock_->Advance(400);
+  Form1->KeyboardWalk();
+  EXPECT_EQ(Player->TargetY, 1920);
+  Input().KeyUp('K');
+}
+
+TEST_F(WorldInput, HoldingTheButtonLatchesFollowingAtTheThirdRepeat) {
+  Input().Move(300, 200);
+  Input().Press();
+  ASSERT_TRUE(Player->Walking);
+  for (int repeat = 1; repeat <= 2; ++repeat) {
+    Input().Move(320 + repeat, 200);
+    clock_->Advance(401);
+    Form1->HoldToWalk();
+    EXPECT_EQ(Player->TargetX, 320 + repeat + ViewX) << "re-walks after the pointer";
+    EXPECT_FALSE(FollowMouse) << repeat;
+  }
+  clock_->Advance(401);
+  Form1->HoldToWalk();
+  EXPECT_TRUE(FollowMouse) << "more than 1000 ms after the press";
+  Input().Release();
+
+  // Released, the player still follows the pointer until the walk ends.
+  Input().Move(350, 250);
+  clock_->Advance(401);
+  Form1->HoldToWalk();
+  EXPECT_EQ(Player->TargetX, 350 + ViewX);
+  Player->Walking = false;
+  Form1->HoldToWalk();
+  EXPECT_FALSE(FollowMouse);
+  Input().Move(360, 250);
+  clock_->Advance(401);
+  Form1->HoldToWalk();
+  EXPECT_EQ(Player->TargetX, 350 + ViewX) << "standing, nothing follows";
+}
+
+TEST_F(WorldInput, ReleasedBeforeTheThirdRepeatTheWalkEndsAsItIs) {
+  Input().Move(300, 200);
+  Input().Press();
+  clock_->Advance(401);
+  Form1->HoldToWalk();
+  clock_->Advance(401);
+  Form1->HoldToWalk();
+  clock_->Advance(298);  // 1100 ms after the press
+  Input().Release();
+  Input().Move(500, 500);
+  clock_->Advance(200);
+  Form1->HoldToWalk();
+  EXPECT_FALSE(FollowMouse);
+  EXPECT_EQ(Player->TargetX, 300 + ViewX);
+}
+
+class WalkMarker : public WorldInput {
+ protected:
+  static constexpr std::array<uint32_t, 5> Colours{0, 0x101010, 0xFF0000, 0x0000FF, 0xFFFF00};
+  void Prepare() override {
+    for (int n = 1; n <= 4; ++n) {
+      BmpPicture p;
+      p.width = 64;
+      p.height = 64;
+      p.pixels.assign(64 * 64, Colours[size_t(n)]);
+      const std::vector<uint8_t> bytes = EncodeBmp(p);
+      folder_.Write("menu/skins/default/Arrow" + std::to_string(n) + ".bmp",
+                    std::string(bytes.begin(), bytes.end()));
+    }
+  }
+  // The marker's middle: the walk target on the screen.
+  uint16_t AtTarget() { return Still(300, 200); }
+};
+
+TEST_F(WalkMarker, ShowsArrowTwoToFourFor120MsEachCentredOnTheTarget) {
+  ASSERT_TRUE(ClickWalks());
+  std::vector<uint16_t> seen;
+  for (int step = 0; step < 8; ++step) {
+    std::fill(StillBuf, StillBuf + size_t(ScreenWidth) * ScreenHeight, 0);
+    Form1->MouseArrowPlay();
+    seen.push_back(AtTarget());
+    clock_->Advance(60);
+  }
+  const uint16_t red = 0xF800, blue = 0x001F, yellow = 0xFFE0;
+  EXPECT_EQ(seen, (std::vector<uint16_t>{red, red, blue, blue, yellow, yellow, 0, 0}));
+  EXPECT_EQ(ClickMarkActive, 0);
+}
+
+TEST_F(WalkMarker, TheMarkerIs64PixelsSquareAroundTheTarget) {
+  ASSERT_TRUE(ClickWalks());
+  Form1->MouseArrowPlay();
+  EXPECT_NE(Still(300 - 32, 200 - 32), 0);
+  EXPECT_NE(Still(300 + 31, 200 + 31), 0);
+  EXPECT_EQ(Still(300 - 33, 200), 0);
+  EXPECT_EQ(Still(300 + 32, 200), 0);
+}
+
+}  // namespace

@@ -1,0 +1,3 @@
+#include "ui/mix_item.h"
+
+Tgw_MixItem* gw_MixItemForm = nullptr;

@@ -1,0 +1,3 @@
+#include "ui/skin_select_form.h"
+
+TPx_SkinSelectForm* Px_SkinSelectForm = nullptr;
