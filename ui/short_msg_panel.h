@@ -93,4 +93,3 @@ class TPx_ShortMsgPanel : public TPx_panel {
   // Whole steps in the time since a stamp plus Extra, at least 0.
   int32_t StepsSince(double Stamp, double Extra) const;
 };
-

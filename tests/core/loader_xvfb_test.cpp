@@ -20,12 +20,12 @@
 #include "platform/clock.h"
 #include "tests/core/main_window_fixture.h"
 #include "tests/core/temp_folder.h"
-#include "tools/jma_writer.h"
 #include "tests/kit/scoped_env.h"
 #include "tests/kit/swallowed_check.h"
 #include "tests/kit/x_capture.h"
 #include "tests/kit/x_server.h"
 #include "tools/bmp_writer.h"
+#include "tools/jma_writer.h"
 #include "ui/ui_handler.h"
 
 namespace {

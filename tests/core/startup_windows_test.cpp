@@ -14,10 +14,10 @@
 #include "platform/application.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
-#include "tools/jma_writer.h"
 #include "tests/core/main_window_fixture.h"
 #include "tests/core/temp_folder.h"
 #include "tests/kit/dialog_recorder.h"
+#include "tools/jma_writer.h"
 
 namespace {
 std::string Scrambled(const std::string& text, uint8_t key = TClientSettings::DefaultAgreementKey) {
