@@ -24,6 +24,7 @@
 #include "tools/bmp_writer.h"
 #include "tools/jma_writer.h"
 #include "tools/pack_writer.h"
+#include "ui/select_text.h"
 #include "ui/skin_select_form.h"
 #include "ui/talk_msg_form_plus.h"
 #include "ui/ui_handler.h"
@@ -82,6 +83,26 @@ TEST_F(LoaderPacks, ALaterPackWinsAndEveryMissingPackIsReported) {
   for (const std::string& line : Form1->Memo1->Lines.Strings)
     if (line.find(".Bmg") != std::string::npos || line.find(".Jmg") != std::string::npos) ++missing;
   EXPECT_EQ(missing, 102 - 6) << "loading goes on past the missing packs";
+}
+
+class LoaderSkin : public MainWindowTest {
+ protected:
+  void Prepare() override {
+    folder_.Write("menu/skins/one/note.txt", "");
+    folder_.Write("menu/skins/two/note.txt", "");
+    folder_.Write("menu/skins/Skins.Flst",
+                  "One\r\n100\r\nmenu\\skins\\one\\\r\nTwo\r\n2047\r\nmenu\\skins\\two\\\r\n");
+  }
+};
+
+TEST_F(LoaderSkin, TheSecondSkinOfTheListIsInForceAtStart) {
+  EXPECT_EQ(Px_SkinSelectForm->SkinList->GetCount(), 2);
+  EXPECT_EQ(Px_SkinSelectForm->CurrentSkin, 1);
+  EXPECT_EQ(PicDB->SkinFolder, AppPath + "menu\\skins\\two\\");
+  EXPECT_EQ(Px_UIHandler->DefaultTextColor, 2047);
+  EXPECT_EQ(Px_SystemForm->TextColor, 2047) << "every window registered later takes it too";
+  EXPECT_EQ(Px_SkinSelectForm->Left, 100);
+  EXPECT_EQ(Px_SkinSelectForm->Top, 30);
 }
 
 int32_t Place(const TPx_Component* window) {
