@@ -33,10 +33,19 @@ int32_t NumberOrZero(const std::string& text) {
   return value;
 }
 
-void SetupEditor(TPx_Editor& editor, const char* name, int32_t left, int32_t top, int32_t width) {
+// Input kinds of the editor: any byte, decimal digits, ASCII letters and
+// digits, a name.
+constexpr uint8_t DigitsInput = 1, LettersAndDigitsInput = 2, NameInput = 3;
+
+void SetupEditor(TPx_Editor& editor, const char* name, int32_t left, int32_t top, int32_t width,
+                 uint8_t kind, int32_t maxLength) {
   editor.Name = name;
   editor.Setup("editorBG", left, top, width, 25, true, 0, 0, 50, 20);
+  editor.SetMargins(5, 5, 5, 5);
   editor.TextColor = 65535;
+  editor.SetInputKind(kind);
+  editor.SetMaxLength(maxLength);
+  editor.AllowPaste = true;
 }
 }  // namespace
 
@@ -54,14 +63,16 @@ bool DateOfTexts(const std::string& year, const std::string& month, const std::s
 TPx_Undeviating::TPx_Undeviating() {
   Name = "Undeviating";
   Setup("Form_Undeviating", 276, 177, 449, 299);
-  SetupEditor(NameEditor, "name", 170, 71, 180);
-  SetupEditor(YearEditor, "year", 200, 101, 50);
-  SetupEditor(MonthEditor, "month", 270, 101, 32);
-  SetupEditor(DayEditor, "day", 320, 101, 32);
-  SetupEditor(CardEditor, "card number", 170, 131, 180);
+  SetupEditor(NameEditor, "name", 170, 71, 180, NameInput, 20);
+  SetupEditor(YearEditor, "year", 200, 101, 50, DigitsInput, 4);
+  SetupEditor(MonthEditor, "month", 270, 101, 32, DigitsInput, 2);
+  SetupEditor(DayEditor, "day", 320, 101, 32, DigitsInput, 2);
+  SetupEditor(CardEditor, "card number", 170, 131, 180, LettersAndDigitsInput, int32_t(CardLength));
   // Members: each editor takes itself out of the children when it goes.
-  for (TPx_Editor* e : {&NameEditor, &YearEditor, &MonthEditor, &DayEditor, &CardEditor})
+  for (TPx_Editor* e : {&NameEditor, &YearEditor, &MonthEditor, &DayEditor, &CardEditor}) {
+    e->OnTab = [this] { TabKey(); };
     AddChild(e);
+  }
   OkButton = new TPx_FixedButton(this);
   OkButton->Setup("btn_ok", 190, 257, 150, 25, true, 0, 0, 70, 25);
   OkButton->OnLeftUp = [this] { OkClick(); };

@@ -17,9 +17,20 @@ TPx_IDPassored* Px_IDPassored = nullptr;
 
 namespace {
 constexpr uint32_t LoginMessageMs = 3000;
+constexpr int32_t PasswordTypedLength = 10;
+// The editor's input kind of ASCII letters and digits.
+constexpr uint8_t AccountInput = 2;
 
 void ShowLoginMessage(const std::string& text) {
   if (Px_MsgPanel) Px_MsgPanel->ShowMessage(text, LoginMessageMs, 0, 0);
+}
+
+void SetupField(TPx_Editor& editor, const char* name, int32_t top) {
+  editor.Setup("editorBG", 80, top, 150, 22, true, 0, 0, 50, 20);
+  editor.SetMargins(5, 5, 5, 5);
+  editor.Name = name;
+  editor.TextColor = 65535;
+  editor.AllowPaste = true;
 }
 }  // namespace
 
@@ -45,13 +56,15 @@ TPx_IDPassored::TPx_IDPassored() {
 
   // The editors are members: each takes itself out of the window's children
   // when it goes, before the window's own release frees the rest.
-  AccountEditor.Setup("editorBG", 80, 24, 150, 22, true, 0, 0, 50, 20);
-  AccountEditor.Name = "account";
-  AccountEditor.TextColor = 65535;
+  SetupField(AccountEditor, "account", 24);
+  AccountEditor.SetInputKind(AccountInput);
+  AccountEditor.OnEnter = AccountEditor.OnTab = [this] { AccountEnter(); };
   AddChild(&AccountEditor);
-  PasswordEditor.Setup("editorBG", 80, 64, 150, 22, true, 0, 0, 50, 20);
-  PasswordEditor.Name = "password";
-  PasswordEditor.TextColor = 65535;
+  SetupField(PasswordEditor, "password", 64);
+  PasswordEditor.Password = true;
+  // Typing stops here; the on-screen keyboard appends past it.
+  PasswordEditor.SetMaxLength(PasswordTypedLength);
+  PasswordEditor.OnEnter = PasswordEditor.OnTab = [this] { PasswordEnter(); };
   AddChild(&PasswordEditor);
 }
 

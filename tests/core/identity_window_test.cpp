@@ -123,6 +123,37 @@ TEST_F(IdentityWindow, TabCyclesThroughTheFiveEditors) {
   }
 }
 
+// Each editor keeps only its kind of characters up to its length, and Tab
+// moves on through the five; what they keep registers.
+TEST_F(IdentityWindow, TheEditorsKeepTheirInputAndTabMovesOn) {
+  W().Show();
+  Dev().SetFocus(&W().NameEditor);
+  const struct {
+    TPx_Editor* editor;
+    std::string typed;
+    std::string kept;
+  } cases[] = {
+      {&W().NameEditor, "Somchai Jaidee-Longname", "Somchai Jaidee-Longn"},
+      {&W().YearEditor, "19a8-007", "1980"},
+      {&W().MonthEditor, " 0x2 1", "02"},
+      {&W().DayEditor, "291", "29"},
+      {&W().CardEditor, "110105-19800229 1234X99", "110105198002291234"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(Dev().FFocusedObject, c.editor) << c.editor->Name;
+    TypeChars(c.typed);
+    EXPECT_EQ(c.editor->Text, c.kept) << c.editor->Name;
+    EXPECT_FALSE(c.editor->Password);
+    PressKey(9);
+  }
+  EXPECT_EQ(Dev().FFocusedObject, &W().NameEditor) << "the cycle closes";
+  PressKey(13);
+  EXPECT_EQ(SedQueue->Count(), 0) << "Enter does not register";
+  W().OkButton->Click();
+  EXPECT_EQ(SedQueue->Count(), 1);
+  EXPECT_FALSE(W().Visible);
+}
+
 TEST_F(IdentityWindow, TheCharacterKindFramesCancelLogsOut) {
   Px_SelectCharacter->Show();
   Player->Id = 77;

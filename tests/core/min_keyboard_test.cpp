@@ -7,6 +7,7 @@
 #include "core/input_device.h"
 #include "core/login_window.h"
 #include "core/min_keyboard.h"
+#include "platform/codepage.h"
 #include "tests/core/pre_world_fixture.h"
 #include "tools/body_builder.h"
 #include "ui/button.h"
@@ -109,6 +110,58 @@ TEST_F(LoginAndKeyboard, CancelClosesTheSocketAndReturnsToTheServerList) {
   EXPECT_TRUE(Px_SelectServer->Visible);
   EXPECT_EQ(Login().PasswordEditor.Text, "");
   EXPECT_TRUE(server_->WaitPeerClosed(PreWorldWaitMs));
+}
+
+constexpr uint16_t VkTab = 9, VkReturn = 13, VkV = 'V';
+
+// The account takes letters and digits and leads to the password on Enter
+// or Tab; the password is typed up to ten characters, shown masked, may be
+// pasted, and Enter or Tab in it logs in.
+TEST_F(LoginAndKeyboard, TheEditorsKeysLeadFromTheAccountToTheLogin) {
+  ConnectionOpen = 1;
+  Login().Show();
+  ASSERT_EQ(Dev().FFocusedObject, &Login().AccountEditor);
+  TypeChars("qx-1 2" + cp874("ก"));
+  EXPECT_EQ(Login().AccountEditor.Text, "qx12") << "letters and digits only";
+  PressKey(VkTab);
+  EXPECT_EQ(Login().AccountEditor.Text, "") << "QX12 is refused";
+  Px_MsgPanel->Hide();
+  ASSERT_EQ(Dev().FFocusedObject, &Login().AccountEditor);
+  TypeChars("qw12");
+  PressKey(VkReturn);
+  EXPECT_EQ(Dev().FFocusedObject, &Login().PasswordEditor);
+  TypeChars("abcdefghijkl");
+  EXPECT_EQ(Login().PasswordEditor.Text, "abcdefghij");
+  EXPECT_EQ(Login().PasswordEditor.ShownPart(), "**********");
+
+  Login().PasswordEditor.Clear();
+  draw.SetClipboardText("pa55");
+  PressKey(VkV, ssCtrl);
+  TypeChars("v");
+  EXPECT_EQ(Login().PasswordEditor.Text, "pa55");
+  EXPECT_EQ(draw.ClipboardText(), "") << "a pasted password does not stay on the clipboard";
+  EXPECT_EQ(SedQueue->Count(), 0);
+
+  PressKey(VkTab);
+  EXPECT_FALSE(Login().Visible);
+  EXPECT_EQ(SedQueue->Count(), 1) << "the login request";
+  EXPECT_EQ(Login().PasswordEditor.Text, "");
+}
+
+TEST_F(LoginAndKeyboard, EnterInThePasswordEditorLogsIn) {
+  ConnectionOpen = 1;
+  Login().Show();
+  Login().AccountEditor.SetText("QW5");
+  Dev().SetFocus(&Login().PasswordEditor);
+  PressKey(VkReturn);
+  EXPECT_TRUE(Login().Visible) << "no password yet";
+  EXPECT_EQ(SedQueue->Count(), 0);
+  Px_MsgPanel->Hide();
+  Dev().SetFocus(&Login().PasswordEditor);
+  TypeChars(cp874("รหัส1"));
+  PressKey(VkReturn);
+  EXPECT_FALSE(Login().Visible);
+  EXPECT_EQ(SedQueue->Count(), 1);
 }
 
 // From the server list to the login request, the password given partly with

@@ -110,6 +110,16 @@ class PreWorldTest : public ui_test::UiTest {
   bool Until(F done) {
     return Application->ProcessMessagesUntil(done, PreWorldWaitMs);
   }
+  // A key pressed and released, and typed characters, as the main window
+  // hands them to the widget with the focus.
+  void PressKey(uint16_t key, TShiftState shift = 0) {
+    uint16_t down = key, up = key;
+    Dev().KeyDown(down, shift);
+    Dev().KeyUp(up, shift);
+  }
+  void TypeChars(const std::string& bytes) {
+    for (const char c : bytes) Dev().KeyPress(uint8_t(c));
+  }
   // The network steps of a frame tick, with the send pump's interval let
   // pass first.
   void Tick() {
