@@ -52,6 +52,7 @@ TPx_IDPassored::TPx_IDPassored() {
   PasswordEditor.Setup("editorBG", 80, 64, 150, 22, true, 0, 0, 50, 20);
   PasswordEditor.Name = "password";
   PasswordEditor.TextColor = 65535;
+  PasswordEditor.Password = true;
   AddChild(&PasswordEditor);
 }
 
