@@ -2,21 +2,16 @@
 // folder against the demo server and its status service, with real input
 // under a private X server. The server list (with the loads the status
 // service reports) and the login window are compared with their goldens.
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <sstream>
+#include <vector>
 
 #include "platform/types.h"
 #include "tests/app/client_e2e_fixture.h"
+#include "tests/kit/child_process.h"
 #include "tests/kit/golden_check.h"
 #include "tests/kit/png_image.h"
 #include "tools/sample_game.h"
-
-extern char** environ;
 
 namespace {
 using namespace client_e2e;
@@ -48,31 +43,17 @@ TPngImage Crop(const TRgbImage& shot, const TRect& r) {
 // status service's first round so that the signals stand still.
 class DemoServer {
  public:
-  explicit DemoServer(const fs::path& log) : log_(log) {
-    const std::string program = std::string(CLIENT_BINARY_DIR) + "/tools/demo_server";
-    const std::string script = std::string(CLIENT_SOURCE_DIR) + "/tools/demo_server.script";
-    std::vector<std::string> args = {program, "--still", script};
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&files, 1, 2);
-    if (posix_spawn(&pid_, program.c_str(), &files, nullptr, argv.data(), environ) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&files);
-    if (pid_ > 0) WaitFor([this] { return Read(), StatusPort != 0; });
+  explicit DemoServer(const fs::path& log)
+      : log_(log),
+        process_({std::string(CLIENT_BINARY_DIR) + "/tools/demo_server", "--still",
+                  std::string(CLIENT_SOURCE_DIR) + "/tools/demo_server.script"},
+                 log.string()) {
+    if (process_.Started()) WaitFor([this] { return Read(), StatusPort != 0; });
   }
-  ~DemoServer() { Stop(); }
 
   // Stops the server and answers what it printed.
   std::string Stop() {
-    if (pid_ > 0) {
-      kill(pid_, SIGTERM);
-      int status = 0;
-      waitpid(pid_, &status, 0);
-      pid_ = -1;
-    }
+    process_.Stop();
     return Read();
   }
 
@@ -95,7 +76,7 @@ class DemoServer {
   }
 
   fs::path log_;
-  pid_t pid_ = -1;
+  ChildProcess process_;
 };
 
 class DemoE2E : public ClientE2E {
