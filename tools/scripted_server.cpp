@@ -92,6 +92,16 @@ TScriptedServer& TScriptedServer::Expect(const std::string& body) {
   return Add({TStep::TKind::Expect, body, {}, 0});
 }
 
+TScriptedServer& TScriptedServer::Request(const std::string& start) {
+  return Add({TStep::TKind::Request, start, {}, 0});
+}
+
+void TScriptedServer::RepeatEachConnection() {
+  std::lock_guard<std::mutex> g(lock_);
+  repeated_ = steps_;
+  repeat_ = true;
+}
+
 TScriptedServer& TScriptedServer::Reply(const std::string& body, std::vector<size_t> splitAt) {
   return Add({TStep::TKind::Write, WireScramble(WireFrame(body), key_), std::move(splitAt), 0});
 }
@@ -161,6 +171,11 @@ int TScriptedServer::Connections() const {
 size_t TScriptedServer::StrayBytes() const {
   std::lock_guard<std::mutex> g(lock_);
   return strayBytes_;
+}
+
+size_t TScriptedServer::PassedOver() const {
+  std::lock_guard<std::mutex> g(lock_);
+  return passedOver_;
 }
 
 bool TScriptedServer::StepNeedsConnection(const TStep& s) const {
@@ -243,6 +258,16 @@ bool TScriptedServer::TryStep(TStep& step) {
         failures_.push_back("expected " + Hex(step.bytes) + ", got " + Hex(got));
       return true;
     }
+    case TStep::TKind::Request: {
+      std::lock_guard<std::mutex> g(lock_);
+      while (!pending_.empty()) {
+        const std::string got = std::move(pending_.front());
+        pending_.pop_front();
+        if (got.compare(0, step.bytes.size(), step.bytes) == 0) return true;
+        ++passedOver_;
+      }
+      return false;
+    }
     case TStep::TKind::Write: {
       size_t from = 0;
       std::vector<size_t> cuts = step.splitAt;
@@ -320,6 +345,7 @@ void TScriptedServer::Run() {
       peerClosed_ = false;
       inbox_.clear();
       pending_.clear();
+      if (repeat_) steps_ = repeated_;
       changed_.notify_all();
     }
   }

@@ -26,6 +26,10 @@ class TScriptedServer {
 
   // Waits for the client's next frame and compares its body.
   TScriptedServer& Expect(const std::string& body);
+  // Waits for a frame whose body starts with start (a code, or a code and
+  // its sub-code); frames before it are passed over and counted, never
+  // failed or shown, as a body may carry a password.
+  TScriptedServer& Request(const std::string& start);
   // Sends a frame; splitAt cuts the scrambled bytes into separate writes at
   // those offsets, with a pause between the writes.
   TScriptedServer& Reply(const std::string& body, std::vector<size_t> splitAt = {});
@@ -38,6 +42,9 @@ class TScriptedServer {
   // Closes the connection.
   TScriptedServer& Drop();
   TScriptedServer& Pause(uint32_t ms);
+  // The steps added so far are played again from the first on each new
+  // connection, whatever the last connection left undone.
+  void RepeatEachConnection();
 
   // While held the server takes nothing from the connection, so that the
   // client's writes back up (a receive buffer of a few kilobytes).
@@ -56,13 +63,15 @@ class TScriptedServer {
   int Connections() const;
   // Bytes received that were not part of any frame.
   size_t StrayBytes() const;
+  // Frames a Request passed over.
+  size_t PassedOver() const;
 
   // Hex text of bytes, for messages.
   static std::string Hex(const std::string& bytes);
 
  private:
   struct TStep {
-    enum class TKind { Expect, Write, Drip, Drop, Pause } kind;
+    enum class TKind { Expect, Request, Write, Drip, Drop, Pause } kind;
     std::string bytes;  // scrambled wire bytes for Write and Drip; the body for Expect
     std::vector<size_t> splitAt;
     uint32_t ms = 0;
@@ -88,6 +97,8 @@ class TScriptedServer {
   mutable std::mutex lock_;
   std::condition_variable changed_;
   std::deque<TStep> steps_;
+  std::deque<TStep> repeated_;
+  bool repeat_ = false;
   bool running_ = false;  // a step is being carried out
   bool stop_ = false;
   std::string inbox_;  // unscrambled bytes not yet cut into frames
@@ -98,6 +109,7 @@ class TScriptedServer {
   bool peerClosed_ = false;
   bool holdReading_ = false;
   size_t strayBytes_ = 0;
+  size_t passedOver_ = 0;
 
   std::thread thread_;
 };

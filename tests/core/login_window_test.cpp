@@ -75,4 +75,9 @@ TEST_F(LoginWindow, AnEmptyPasswordKeepsTheAccountAndSendsNothing) {
   EXPECT_TRUE(Px_IDPassored->Visible);
   EXPECT_EQ(SedQueue->Count(), 0);
 }
+
+TEST_F(LoginWindow, ThePasswordIsShownMasked) {
+  EXPECT_TRUE(Px_IDPassored->PasswordEditor.Password);
+  EXPECT_FALSE(Px_IDPassored->AccountEditor.Password);
+}
 }  // namespace

@@ -1,0 +1,117 @@
+#pragma once
+// The real client under a private X server, driven with real input: the
+// fixture of the end-to-end tests. It links the built program into a game
+// folder of the test's own, starts it there and finds its windows by title.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "tests/core/temp_folder.h"
+#include "tests/kit/x_capture.h"
+#include "tests/kit/x_server.h"
+
+namespace client_e2e {
+inline const char* const AgreementTitle = "สัญญาตกลงใช้เกม VE DoVovu";
+inline const char* const NoticeTitle = "VE DoVovu ประกาศ";
+inline const char* const MainTitle = "VE DoVovu";
+// Guards against a hang; the client under the sanitizers starts slowly.
+constexpr int WaitSeconds = 90;
+
+inline bool WaitFor(const std::function<bool()>& done) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(WaitSeconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return true;
+}
+
+class ClientE2E : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(x_.Ok()) << "no Xvfb";
+    ASSERT_TRUE(input_.Ok());
+    const std::filesystem::path bin = std::filesystem::path(CLIENT_BINARY_DIR) / "app";
+    std::filesystem::create_symlink(bin / "client", game_.Path() / "client");
+    std::filesystem::create_symlink(bin / "libspriteblit.so", game_.Path() / "libspriteblit.so");
+  }
+
+  void TearDown() override {
+    if (running_) {
+      std::system(("kill -TERM $(cat '" + game_.Folder() + "client.pid') 2>/dev/null").c_str());
+    }
+    if (runner_.joinable()) runner_.join();
+  }
+
+  void Start(const std::string& environment = "") {
+    const std::string dir = game_.Folder();
+    running_ = true;
+    runner_ = std::thread([this, dir, environment] {
+      const std::string command = "cd '" + dir + "' && " + environment +
+                                  " ./client > client.log 2>&1 & echo $! > '" + dir +
+                                  "client.pid'; wait $!";
+      status_ = std::system(command.c_str());
+      running_ = false;
+    });
+  }
+
+  // By its title as the window system gives it: GTK names its windows in
+  // UTF-8 only (_NET_WM_NAME), which xdotool decodes.
+  uint64_t FindWindow(const char* title) {
+    const std::string out = game_.Folder() + "window.id";
+    const std::string command =
+        "for id in $(xdotool search --name '.*' 2>/dev/null); do [ \"$(xdotool "
+        "getwindowname $id 2>/dev/null)\" = '" +
+        std::string(title) + "' ] && echo $id && break; done > '" + out + "'";
+    std::system(command.c_str());
+    std::ifstream in(out);
+    uint64_t id = 0;
+    in >> id;
+    return id;
+  }
+
+  uint64_t WaitWindow(const char* title) {
+    uint64_t w = 0;
+    WaitFor([&] { return (w = FindWindow(title)) != 0 || !running_; });
+    return w;
+  }
+
+  void ClickAt(uint64_t window, int32_t x, int32_t y) {
+    TWindowGeometry g;
+    ASSERT_TRUE(input_.Geometry(window, g));
+    input_.MovePointer(g.X + x, g.Y + y);
+    input_.Sync();
+    input_.Button(1, true);
+    input_.Button(1, false);
+    input_.Sync();
+  }
+
+  // The agreement window fills the desktop; its buttons stand 10 pixels
+  // below the memo, 50 pixels either side of the middle.
+  void ClickAgreement(bool agree) {
+    const uint64_t w = WaitWindow(AgreementTitle);
+    ASSERT_NE(w, 0u) << "no agreement window";
+    TWindowGeometry g;
+    ASSERT_TRUE(input_.Geometry(w, g));
+    const int32_t buttonTop = 20 + (768 - 100) + 10;
+    const int32_t left = agree ? 1024 / 2 - 75 - 50 : 1024 / 2 + 50;
+    ClickAt(w, left + 37, buttonTop + 12);
+  }
+
+  int ExitCode() const { return (status_ >> 8) & 0xFF; }
+
+  XServerSession x_{1024, 768};
+  XTestClient input_;
+  TempFolder game_;
+  std::thread runner_;
+  std::atomic<bool> running_{false};
+  std::atomic<int> status_{-1};
+};
+}  // namespace client_e2e

@@ -1,0 +1,204 @@
+// The run command's session, as a person clicks through it: the sample game
+// folder against the demo server and its status service, with real input
+// under a private X server. The server list (with the loads the status
+// service reports) and the login window are compared with their goldens.
+
+#include <sstream>
+#include <vector>
+
+#include "platform/types.h"
+#include "tests/app/client_e2e_fixture.h"
+#include "tests/kit/child_process.h"
+#include "tests/kit/golden_check.h"
+#include "tests/kit/png_image.h"
+#include "tools/sample_game.h"
+
+namespace {
+using namespace client_e2e;
+namespace fs = std::filesystem;
+
+// The windows on the 800 x 600 game surface.
+constexpr TRect ServerListArea{187, 80, 187 + 421, 80 + 300};
+constexpr TRect LoginArea{276, 177, 276 + 250, 177 + 140};
+
+std::string Golden(const std::string& name) {
+  return std::string(CLIENT_SOURCE_DIR) + "/tests/app/golden/" + name + ".png";
+}
+
+TPngImage Crop(const TRgbImage& shot, const TRect& r) {
+  TPngImage image;
+  image.Width = r.Right - r.Left;
+  image.Height = r.Bottom - r.Top;
+  for (int32_t y = r.Top; y < r.Bottom; ++y)
+    for (int32_t x = r.Left; x < r.Right; ++x) {
+      const uint32_t p = shot.At(x, y);
+      image.Rgb.push_back(uint8_t(p >> 16));
+      image.Rgb.push_back(uint8_t(p >> 8));
+      image.Rgb.push_back(uint8_t(p));
+    }
+  return image;
+}
+
+// The demo server as the run command starts it, on free ports, holding the
+// status service's first round so that the signals stand still.
+class DemoServer {
+ public:
+  explicit DemoServer(const fs::path& log)
+      : log_(log),
+        process_({std::string(CLIENT_BINARY_DIR) + "/tools/demo_server", "--still",
+                  std::string(CLIENT_SOURCE_DIR) + "/tools/demo_server.script"},
+                 log.string()) {
+    if (process_.Started()) WaitFor([this] { return Read(), StatusPort != 0; });
+  }
+
+  // Stops the server and answers what it printed.
+  std::string Stop() {
+    process_.Stop();
+    return Read();
+  }
+
+  uint16_t Port = 0;
+  uint16_t StatusPort = 0;
+
+ private:
+  std::string Read() {
+    std::ifstream in(log_);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::istringstream lines(text.str());
+    std::string word;
+    unsigned value = 0;
+    while (lines >> word) {
+      if (word == "port" && lines >> value) Port = uint16_t(value);
+      if (word == "status" && lines >> value) StatusPort = uint16_t(value);
+    }
+    return text.str();
+  }
+
+  fs::path log_;
+  ChildProcess process_;
+};
+
+class DemoE2E : public ClientE2E {
+ protected:
+  void SetUp() override {
+    ClientE2E::SetUp();
+    if (HasFatalFailure()) return;
+    fs::copy(fs::path(CLIENT_BINARY_DIR) / "sample_game", game_.Path(),
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    ASSERT_NE(server_.StatusPort, 0) << "the demo server did not start";
+    game_.Write("Setup.ini", SampleSetupIni(server_.Port, server_.StatusPort));
+  }
+
+  // The picture in area of the game surface against its golden. The
+  // editors' caret blinks, so a shot that matches is waited for; with the
+  // update flag the picture is written once it has stood still for three
+  // shots. True when the golden was written.
+  bool MatchGolden(uint64_t window, const TRect& area, const std::string& name) {
+    TPngImage golden, shot;
+    const bool compare = !UpdateExpectedRequested() && ReadPng(Golden(name), golden);
+    int same = 0;
+    WaitFor([&] {
+      const TPngImage now = Crop(input_.CaptureWindow(window), area);
+      if (compare) {
+        shot = now;
+        return shot == golden;
+      }
+      same = now == shot ? same + 1 : 0;
+      shot = now;
+      return same >= 2;
+    });
+    return UpdateOrCompareGolden(shot, Golden(name));
+  }
+
+  // The pointer stays clear of the windows, whose parts light up under it.
+  void PointerAway(uint64_t window) {
+    TWindowGeometry g;
+    ASSERT_TRUE(input_.Geometry(window, g));
+    input_.MovePointer(g.X + 700, g.Y + 500);
+    input_.Sync();
+  }
+
+  // A click on the game surface: the pointer rests on the spot for a few
+  // frames first, as a hand's does, so that the part under it knows it is
+  // there when the button goes down.
+  void ClickGame(uint64_t window, int32_t x, int32_t y) {
+    TWindowGeometry g;
+    ASSERT_TRUE(input_.Geometry(window, g));
+    input_.MovePointer(g.X + x, g.Y + y);
+    input_.Sync();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    input_.Button(1, true);
+    input_.Sync();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    input_.Button(1, false);
+    input_.Sync();
+  }
+
+  // Whether the pixel at (x, y) of the game surface has about the colour
+  // of a sample picture's part.
+  bool Shows(uint64_t window, int32_t x, int32_t y, uint32_t rgb) {
+    const uint32_t p = input_.CaptureWindow(window).At(x, y);
+    for (int shift = 0; shift <= 16; shift += 8) {
+      const int32_t d = int32_t(p >> shift & 0xFF) - int32_t(rgb >> shift & 0xFF);
+      if (d > 12 || d < -12) return false;
+    }
+    return true;
+  }
+  // Inside the login window's labels.
+  bool LoginShown(uint64_t window) {
+    return Shows(window, LoginArea.Left + 30, LoginArea.Top + 30, 0x305070);
+  }
+
+  void Type(const std::string& keys) {
+    for (char c : keys) {
+      const std::string name(1, c);
+      input_.Key(name, true);
+      input_.Key(name, false);
+    }
+    input_.Sync();
+  }
+
+  TempFolder logs_;
+  DemoServer server_{logs_.Path() / "demo_server.log"};
+};
+
+TEST_F(DemoE2E, AgreementNoticeServerListLoginAndTheServersAnswer) {
+  Start("SDL_AUDIODRIVER=dummy");
+  ClickAgreement(true);
+  const uint64_t notice = WaitWindow(NoticeTitle);
+  ASSERT_NE(notice, 0u) << "no notice window";
+  ClickAt(notice, 800 / 2, 600 - 65 + 12);
+  const uint64_t main = WaitWindow(MainTitle);
+  ASSERT_NE(main, 0u) << "no main window";
+  PointerAway(main);
+
+  // The sample servers with the status service's first round of loads,
+  // once the loader has made the window (its title picture is drawn).
+  ASSERT_TRUE(WaitFor([&] { return Shows(main, 187 + 20 + 4, 80 + 17 + 4, 0x6040A0); }))
+      << "no server list";
+  const bool written = MatchGolden(main, ServerListArea, "demo_server_list");
+
+  // The first line: the greeting's answer opens the login window.
+  ClickGame(main, 300, 80 + 41 + 9 + 10);
+  PointerAway(main);
+  ASSERT_TRUE(WaitFor([&] { return LoginShown(main); })) << "no login window";
+  // An account the client's checks pass, then the password, which the
+  // keyboard types too (the on-screen keyboard opens below the window).
+  Type("qw123");
+  ClickGame(main, LoginArea.Left + 80 + 40, LoginArea.Top + 64 + 11);
+  Type("secret");
+  if (MatchGolden(main, LoginArea, "demo_login") || written) GTEST_SKIP() << "goldens written";
+
+  ClickGame(main, LoginArea.Left + 40 + 35, LoginArea.Top + 100 + 12);
+  PointerAway(main);
+  ASSERT_TRUE(WaitFor([&] { return !LoginShown(main); })) << "the login window stayed";
+  EXPECT_TRUE(running_);
+  TearDown();
+  // The demo server played its script to the end: it took the greeting and
+  // the login and answered both.
+  const std::string log = server_.Stop();
+  EXPECT_NE(log.find("script played: yes"), std::string::npos) << log;
+  EXPECT_EQ(log.find("secret"), std::string::npos) << "the password was shown";
+}
+}  // namespace

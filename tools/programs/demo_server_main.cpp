@@ -1,0 +1,95 @@
+// The demo server: a game server and a server-status service on 127.0.0.1
+// that let the client be tried without a real server:
+//   demo_server [--port N] [--status-port N] [--key K] [--still] SCRIPT
+// The script (language in tools/server_script.h, the demo's own in
+// tools/demo_server.script) is played from its start on every connection of
+// the game client; its loads lines are the status service's rounds (--still
+// keeps the first round, for screenshots). It prints "port N" and
+// "status N" once both listen, and runs until it
+// is stopped (SIGTERM or SIGINT). It never shows what the client sends: a
+// login carries a password.
+#include <signal.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "core/settings.h"
+#include "tools/scripted_server.h"
+#include "tools/server_script.h"
+#include "tools/status_service.h"
+
+int main(int argc, char** argv) {
+  unsigned port = 0;
+  unsigned statusPort = 0;
+  unsigned key = TClientSettings::DefaultWireKey;
+  bool still = false;
+  std::string scriptPath;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--port" && i + 1 < argc) {
+      port = unsigned(std::strtoul(argv[++i], nullptr, 10));
+    } else if (a == "--status-port" && i + 1 < argc) {
+      statusPort = unsigned(std::strtoul(argv[++i], nullptr, 10));
+    } else if (a == "--key" && i + 1 < argc) {
+      key = unsigned(std::strtoul(argv[++i], nullptr, 0));
+    } else if (a == "--still") {
+      still = true;
+    } else {
+      scriptPath = a;
+    }
+  }
+  if (scriptPath.empty() || port > 65535 || statusPort > 65535 || key > 255) {
+    std::cerr << "usage: demo_server [--port N] [--status-port N] [--key K] [--still] SCRIPT\n";
+    return 2;
+  }
+  std::ifstream script(scriptPath);
+  std::vector<TScriptLine> lines;
+  std::string error;
+  if (!script) error = "cannot read " + scriptPath;
+  if (!error.empty() || !ReadServerScript(script, scriptPath, lines, error)) {
+    std::cerr << error << "\n";
+    return 2;
+  }
+
+  // Blocked before any thread starts, so that every thread leaves the stop
+  // signals to the wait below.
+  sigset_t stops;
+  sigemptyset(&stops);
+  sigaddset(&stops, SIGTERM);
+  sigaddset(&stops, SIGINT);
+  pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+
+  TScriptedServer server{uint8_t(key), uint16_t(port)};
+  TStatusService status{uint16_t(statusPort)};
+  if (!server.Listening() || !status.Listening()) {
+    std::cerr << "cannot listen on 127.0.0.1 port " << (server.Listening() ? statusPort : port)
+              << "\n";
+    return 2;
+  }
+
+  std::vector<std::vector<uint8_t>> rounds;
+  uint32_t period = 0;
+  for (const TScriptLine& line : lines) {
+    if (line.Verb == "loads") {
+      rounds.emplace_back(line.Values.begin(), line.Values.end());
+    } else if (line.Verb == "loads-every") {
+      period = line.Values[0];
+    } else {
+      AddScriptStep(server, line);
+    }
+  }
+  server.RepeatEachConnection();
+  if (still && rounds.size() > 1) rounds.resize(1);
+  status.Play(rounds, still ? 0 : period);
+
+  std::cout << "port " << server.Port() << "\nstatus " << status.Port() << std::endl;
+  int signal = 0;
+  sigwait(&stops, &signal);
+  std::cout << server.Connections() << " game connections, " << server.Received().size()
+            << " requests, " << server.PassedOver()
+            << " passed over; script played: " << (server.WaitIdle(0) ? "yes" : "no") << std::endl;
+  return 0;
+}

@@ -1,0 +1,296 @@
+#include "tools/sample_game.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "core/settings.h"
+#include "platform/codepage.h"
+#include "platform/text_output.h"
+#include "tools/ani_writer.h"
+#include "tools/bmp_writer.h"
+#include "tools/jma_writer.h"
+#include "tools/jpeg_writer.h"
+#include "tools/pack_writer.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+// Pictures are drawn in the game's 16-bit pixels, so that what the files
+// hold is exactly what the client shows, then written as 24-bit files.
+struct Canvas {
+  int32_t width = 0;
+  int32_t height = 0;
+  std::vector<uint16_t> pixels;
+
+  Canvas(int32_t w, int32_t h, uint32_t rgb) : width(w), height(h) {
+    pixels.assign(size_t(w) * size_t(h), Pixel(rgb));
+  }
+
+  static uint16_t Pixel(uint32_t rgb) {
+    const uint32_t r = rgb >> 16 & 0xFF, g = rgb >> 8 & 0xFF, b = rgb & 0xFF;
+    return uint16_t(r >> 3 << 11 | g >> 2 << 5 | b >> 3);
+  }
+
+  void Fill(int32_t x, int32_t y, int32_t w, int32_t h, uint32_t rgb) {
+    const uint16_t p = Pixel(rgb);
+    for (int32_t j = std::max(0, y); j < std::min(height, y + h); ++j)
+      for (int32_t i = std::max(0, x); i < std::min(width, x + w); ++i)
+        pixels[size_t(j) * size_t(width) + size_t(i)] = p;
+  }
+
+  // A frame of the given thickness around the rectangle.
+  void Border(int32_t x, int32_t y, int32_t w, int32_t h, int32_t t, uint32_t rgb) {
+    Fill(x, y, w, t, rgb);
+    Fill(x, y + h - t, w, t, rgb);
+    Fill(x, y, t, h, rgb);
+    Fill(x + w - t, y, t, h, rgb);
+  }
+
+  // The text centred in the rectangle; when it is wider than the
+  // rectangle, the shorter text is drawn instead.
+  void Label(int32_t x, int32_t y, int32_t w, int32_t h, const std::string& text,
+             const std::string& shorter = "", int32_t size = 10, bool bold = false) {
+    const TTextFont font{size, bold};
+    std::string shown = text;
+    TTextExtent extent = MeasureText(shown, font);
+    if (extent.Width > w - 2 && !shorter.empty()) {
+      shown = shorter;
+      extent = MeasureText(shown, font);
+    }
+    TTextStyle style;
+    style.Font = font;
+    style.Color = TextRgb(250, 250, 250);
+    const TTextTarget target{pixels.data(), width * 2, width, height, false};
+    DrawText(target, x + (w - extent.Width) / 2, y + (h - extent.Height) / 2, shown, style);
+  }
+
+  std::vector<uint32_t> Rgb() const {
+    std::vector<uint32_t> out;
+    out.reserve(pixels.size());
+    for (uint16_t p : pixels) {
+      const uint32_t r = uint32_t(p >> 11) << 3, g = uint32_t(p >> 5 & 63) << 2,
+                     b = uint32_t(p & 31) << 3;
+      out.push_back(r << 16 | g << 8 | b);
+    }
+    return out;
+  }
+
+  std::vector<uint8_t> Bmp() const {
+    BmpPicture bmp;
+    bmp.width = width;
+    bmp.height = height;
+    bmp.pixels = Rgb();
+    return EncodeBmp(bmp);
+  }
+};
+
+// Each state of a widget is a row of its picture: normal, under the
+// mouse, pressed; each a shade lighter.
+uint32_t Lighter(uint32_t rgb, int32_t step) {
+  uint32_t out = 0;
+  for (int shift = 0; shift <= 16; shift += 8) {
+    const uint32_t c = std::min<uint32_t>(255, (rgb >> shift & 0xFF) + uint32_t(step) * 40);
+    out |= c << shift;
+  }
+  return out;
+}
+
+std::string Short(const std::string& name) {
+  const size_t cut = name.find('_');
+  return cut == std::string::npos ? name : name.substr(cut + 1);
+}
+
+// A window's frame, tiled from a 50 x 50 piece: a light rim in the margins
+// and the window's colour inside. The centre is repeated to fill the
+// window, so it carries no name.
+std::vector<uint8_t> Panel(uint32_t rgb, int32_t margin) {
+  Canvas c(50, 150, rgb);
+  for (int32_t row = 0; row < 3; ++row) {
+    const uint32_t shade = Lighter(rgb, row);
+    c.Fill(0, row * 50, 50, 50, shade);
+    c.Border(0, row * 50, 50, 50, margin, Lighter(shade, 2));
+    c.Border(0, row * 50, 50, 50, 2, Lighter(shade, 4));
+  }
+  return c.Bmp();
+}
+
+// A button of three state rows, its name on each.
+std::vector<uint8_t> Button(const std::string& name, int32_t w, int32_t h, uint32_t rgb,
+                            const std::string& label = "") {
+  Canvas c(w, h * 3, rgb);
+  for (int32_t row = 0; row < 3; ++row) {
+    c.Fill(0, row * h, w, h, Lighter(rgb, row));
+    c.Border(0, row * h, w, h, 1, Lighter(rgb, 3));
+    c.Label(0, row * h, w, h, label.empty() ? name : label, label.empty() ? Short(name) : "");
+  }
+  return c.Bmp();
+}
+
+std::vector<uint8_t> Named(const std::string& name, int32_t w, int32_t h, uint32_t rgb) {
+  Canvas c(w, h, rgb);
+  c.Border(0, 0, w, h, 1, Lighter(rgb, 3));
+  c.Label(0, 0, w, h, name, Short(name));
+  return c.Bmp();
+}
+
+// The load signal: one 18 x 18 square per load from 0 (no line) to 3 (crowded).
+std::vector<uint8_t> Signal() {
+  constexpr uint32_t colours[4] = {0x606060, 0x20A040, 0xC0A020, 0xC03030};
+  Canvas c(18, 72, colours[0]);
+  for (int32_t load = 0; load < 4; ++load) {
+    c.Fill(0, load * 18, 18, 18, colours[load]);
+    c.Border(0, load * 18, 18, 18, 1, 0xE0E0E0);
+    c.Label(0, load * 18, 18, 18, std::to_string(load));
+  }
+  return c.Bmp();
+}
+
+std::vector<uint8_t> LoginLabels() {
+  Canvas c(52, 64, 0x305070);
+  c.Label(0, 0, 52, 24, "id");
+  c.Label(0, 40, 52, 24, "Password", "pass");
+  return c.Bmp();
+}
+
+// Frames stacked top to bottom, each with the name and its number.
+std::vector<uint8_t> Strip(const std::string& name, int32_t w, int32_t h, int32_t frames,
+                           uint32_t rgb) {
+  Canvas c(w, h * frames, rgb);
+  for (int32_t f = 0; f < frames; ++f) {
+    c.Fill(0, f * h, w, h, Lighter(rgb, f));
+    c.Border(0, f * h, w, h, 1, 0xE0E0E0);
+    c.Label(0, f * h, w, h, name + " " + std::to_string(f + 1));
+  }
+  return c.Bmp();
+}
+
+std::vector<uint8_t> Background(int32_t n) {
+  constexpr uint32_t colours[6] = {0x203850, 0x284020, 0x402830, 0x383020, 0x203838, 0x302840};
+  Canvas c(800, 600, colours[n - 1]);
+  for (int32_t y = 0; y < 600; y += 50) c.Fill(0, y, 800, 1, Lighter(colours[n - 1], 1));
+  for (int32_t x = 0; x < 800; x += 50) c.Fill(x, 0, 1, 600, Lighter(colours[n - 1], 1));
+  c.Label(0, 20, 800, 40,
+          "LogPic" + std::to_string(n) + ".jpg: login background " + std::to_string(n) + " of 6",
+          "", 14, true);
+  JpegPicture jpeg;
+  jpeg.width = 800;
+  jpeg.height = 600;
+  jpeg.pixels = c.Rgb();
+  return EncodeJpeg(jpeg);
+}
+
+// An arrow pointing up and left, the hot spot at its tip.
+std::vector<uint8_t> Cursor(uint32_t argb) {
+  AniImage image;
+  image.width = 32;
+  image.height = 32;
+  image.pixels.assign(32 * 32, 0);
+  for (int32_t y = 0; y < 20; ++y)
+    for (int32_t x = 0; x <= y / 2 + y / 4 && x < 32; ++x)
+      image.pixels[size_t(y * 32 + x)] =
+          x == 0 || x == y / 2 + y / 4 || y == 19 ? 0xFF000000 : argb;
+  AniShape shape;
+  shape.frames.push_back(image);
+  return EncodeAni(shape);
+}
+
+void Put(const fs::path& root, const std::string& relative, const std::vector<uint8_t>& bytes) {
+  const fs::path path = root / relative;
+  fs::create_directories(path.parent_path());
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+void Put(const fs::path& root, const std::string& relative, const std::string& text) {
+  Put(root, relative, std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+std::vector<uint8_t> WindowPack() {
+  std::vector<PackMember> members = {
+      {"icon_SelectServer.bmp", Named("icon_SelectServer", 180, 20, 0x6040A0)},
+      {"icon_ServerSignal.bmp", Signal()},
+      {"icon_id_Password.bmp", LoginLabels()},
+      {"btn_quit.bmp", Button("btn_quit", 70, 25, 0x902828)},
+      {"btn_logIn.bmp", Button("btn_logIn", 70, 25, 0x287828)},
+      {"btn_cancel.bmp", Button("btn_cancel", 70, 25, 0x785028)},
+      {"btn_Clear.bmp", Button("btn_Clear", 70, 25, 0x286878)},
+      {"btn_Change.bmp", Button("btn_Change", 70, 25, 0x604088)},
+      {"btn_ok.bmp", Button("btn_ok", 70, 25, 0x287828)},
+      {"btn_module.bmp", Button("btn_module", 70, 30, 0x505070)},
+      {"Form_Undeviating.bmp", Named("Form_Undeviating", 449, 299, 0x3A3050)},
+      {"form_module.bmp", Named("form_module", 200, 180, 0x304838)},
+  };
+  // The on-screen keyboard's keys, a character each.
+  for (int32_t k = 0; k < 36; ++k) {
+    const std::string key(1, k < 10 ? char('0' + k) : char('A' + k - 10));
+    members.push_back({"btn_" + key + ".bmp", Button("btn_" + key, 20, 20, 0x404860, key)});
+  }
+  return EncodePack(members);
+}
+
+const char* const Agreement =
+    "Sample game folder: agreement\r\n"
+    "\r\n"
+    "This text stands where a game's user agreement stands. It was generated\r\n"
+    "with the sample folder and is read from txt\\AgreeT.dat, scrambled with\r\n"
+    "the AgreementKey setting.\r\n"
+    "\r\n"
+    "Agree to go on to the notice; decline to end the program.\r\n";
+
+const char* const Notice =
+    "<html><head><meta charset=\"utf-8\"><title>Notice</title></head>"
+    "<body style=\"background:#203040;color:#f0f0f0;font-family:sans-serif\">"
+    "<h1>Sample game folder: notice</h1>"
+    "<p>This page stands where a game's notice page stands (index1.html).</p>"
+    "<p>Close it to reach the server list. The demo server answers the greeting "
+    "and a login; see README.</p></body></html>";
+}  // namespace
+
+std::string SampleSetupIni(uint16_t gamePort, uint16_t statusPort) {
+  return "[System]\r\nLightAddress=127.0.0.1\r\nGamePort=" + std::to_string(gamePort) +
+         "\r\nStatusPort=" + std::to_string(statusPort) + "\r\n";
+}
+
+void WriteSampleGame(const std::string& folder) {
+  const fs::path root(folder);
+  fs::create_directories(root);
+
+  Put(root, "Sinfo.txt", std::string("WindowScreen\r\n\r\n"));
+  Put(root, "Setup.ini",
+      SampleSetupIni(TClientSettings::DefaultGamePort, TClientSettings::DefaultStatusPort));
+  std::string servers;
+  for (int32_t n = 1; n <= SampleServerCount; ++n)
+    servers += std::to_string(n) + ". Sample server " + std::to_string(n) + "*127.0.0.1*\r\n";
+  Put(root, "SERVER.INI", servers);
+
+  std::string agreement = Agreement + cp874("ข้อตกลงตัวอย่าง") + "\r\n";
+  for (char& c : agreement) c = char(uint8_t(c) ^ TClientSettings::DefaultAgreementKey);
+  Put(root, "txt/AgreeT.dat", agreement);
+  Put(root, "index1.html", std::string(Notice));
+
+  const std::string skin = "menu/skins/default/";
+  Put(root, skin + "panel15.bmp", Panel(0x284868, 13));
+  Put(root, skin + "panel8.bmp", Panel(0x183048, 8));
+  Put(root, skin + "panel10.bmp", Panel(0x503828, 10));
+  Put(root, skin + "panel13.bmp", Panel(0x384828, 10));
+  Put(root, skin + "editorBG.bmp", Panel(0x101828, 3));
+
+  Put(root, "pic/images.Bmg", WindowPack());
+  Put(root, "pic/Web01.bmp", Strip("Web01: official site", 200, 45, 3, 0x305080));
+  Put(root, "pic/Anim_load0.bmp", Strip("Anim_load0: loading", 200, 40, 4, 0x505030));
+  for (int32_t n = 1; n <= 6; ++n)
+    Put(root, "pic/LogPic" + std::to_string(n) + ".jpg", Background(n));
+
+  constexpr uint32_t cursorColours[12] = {0xFFF0F0F0, 0xFFF0C040, 0xFF40C0F0, 0xFFF06060,
+                                          0xFF60F060, 0xFFC060F0, 0xFFF0A0A0, 0xFFA0F0A0,
+                                          0xFFA0A0F0, 0xFFF0F060, 0xFF60F0F0, 0xFFF060F0};
+  for (int32_t n = 1; n <= 11; ++n)
+    Put(root, "cursor/cursor" + std::to_string(n) + ".ani", Cursor(cursorColours[n]));
+
+  for (const auto& [name, bytes] : EmptyRoleSetFiles()) Put(root, name, bytes);
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The sample game folder that the run command and the end-to-end test play
+// the pre-world screens in: generated pictures of each window's parts, each
+// part in its own colour with its name drawn on it, the login backgrounds,
+// a default skin, cursors, the animation sets the loader needs, and the
+// text files (server list pointing at 127.0.0.1, windowed mode, settings,
+// the scrambled agreement, the notice page). Nothing in it comes from a
+// real game's data.
+#include <cstdint>
+#include <string>
+
+// The servers of the sample SERVER.INI, in order; every one is 127.0.0.1.
+constexpr int32_t SampleServerCount = 3;
+
+// Writes the folder (made when missing); files already there are replaced.
+// Throws std::runtime_error when a file cannot be written.
+void WriteSampleGame(const std::string& folder);
+
+// Setup.ini's text for the given ports. The folder is written with the
+// default ports; the run command and the tests write it again with the
+// ports their demo server got.
+std::string SampleSetupIni(uint16_t gamePort, uint16_t statusPort);

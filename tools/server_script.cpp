@@ -1,0 +1,89 @@
+#include "tools/server_script.h"
+
+#include <cstdlib>
+#include <sstream>
+
+#include "tools/scripted_server.h"
+
+namespace {
+bool ParseHex(std::istringstream& in, TScriptLine& line) {
+  std::string word;
+  while (in >> word) {
+    if (word == "split") {
+      std::string list;
+      if (!(in >> list)) return false;
+      std::stringstream ls(list);
+      std::string n;
+      while (std::getline(ls, n, ',')) line.Split.push_back(std::strtoul(n.c_str(), nullptr, 10));
+      continue;
+    }
+    char* end = nullptr;
+    const unsigned long v = std::strtoul(word.c_str(), &end, 16);
+    if (*end != '\0' || v > 255) return false;
+    line.Bytes.push_back(char(v));
+  }
+  return true;
+}
+
+bool ParseDecimal(std::istringstream& in, TScriptLine& line, uint32_t limit) {
+  std::string word;
+  while (in >> word) {
+    char* end = nullptr;
+    const unsigned long v = std::strtoul(word.c_str(), &end, 10);
+    if (*end != '\0' || v > limit) return false;
+    line.Values.push_back(uint32_t(v));
+  }
+  return !line.Values.empty();
+}
+
+bool HexVerb(const std::string& verb) {
+  return verb == "expect" || verb == "request" || verb == "reply" || verb == "stray" ||
+         verb == "drip";
+}
+}  // namespace
+
+bool ReadServerScript(std::istream& in, const std::string& name, std::vector<TScriptLine>& lines,
+                      std::string& error) {
+  std::string text;
+  int32_t number = 0;
+  while (std::getline(in, text)) {
+    ++number;
+    std::istringstream words(text);
+    TScriptLine line;
+    line.Number = number;
+    if (!(words >> line.Verb) || line.Verb[0] == '#') continue;
+    bool ok = false;
+    if (line.Verb == "drop") ok = true;
+    if (line.Verb == "pause" || line.Verb == "loads-every")
+      ok = ParseDecimal(words, line, 24u * 3600u * 1000u) && line.Values.size() == 1;
+    if (line.Verb == "loads") ok = ParseDecimal(words, line, 255);
+    if (HexVerb(line.Verb)) ok = ParseHex(words, line);
+    if (!ok) {
+      error = name + ":" + std::to_string(number) + ": cannot read \"" + text + "\"";
+      return false;
+    }
+    lines.push_back(std::move(line));
+  }
+  return true;
+}
+
+bool AddScriptStep(TScriptedServer& server, const TScriptLine& line) {
+  const std::string& v = line.Verb;
+  if (v == "expect")
+    server.Expect(line.Bytes);
+  else if (v == "request")
+    server.Request(line.Bytes);
+  else if (v == "reply")
+    server.Reply(line.Bytes, line.Split);
+  else if (v == "stray")
+    server.Raw(line.Bytes, line.Split);
+  else if (v == "drip")
+    server.Drip(line.Bytes);
+  else if (v == "drop")
+    server.Drop();
+  else if (v == "pause")
+    server.Pause(line.Values[0]);
+  else
+    return false;
+  return true;
+}

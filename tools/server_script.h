@@ -1,0 +1,36 @@
+#pragma once
+// The scripted server's scripts as text files, one step a line, bytes in hex:
+//   expect 00              the client's next body, exactly
+//   request 01             the next body that starts with these bytes (a code,
+//                          or a code and its sub-code); others are passed over
+//   reply 01 09 05 [split 2,7]
+//   stray AA BB            bytes outside any frame
+//   drip 01 09 05          a frame one byte at a time
+//   drop                   close the connection
+//   pause 200              milliseconds
+// and, for the status service beside it, in decimal:
+//   loads 1 3 2            one round of loads, of server lines 1, 2, 3
+//   loads-every 4000       milliseconds between rounds
+// Empty lines and lines starting with # are skipped.
+#include <cstdint>
+#include <istream>
+#include <string>
+#include <vector>
+
+class TScriptedServer;
+
+struct TScriptLine {
+  int32_t Number = 0;  // the line's number in the file, from 1
+  std::string Verb;
+  std::string Bytes;
+  std::vector<size_t> Split;
+  std::vector<uint32_t> Values;  // pause, loads and loads-every
+};
+
+// Reads a whole script; false with a message naming the first line that
+// cannot be read.
+bool ReadServerScript(std::istream& in, const std::string& name, std::vector<TScriptLine>& lines,
+                      std::string& error);
+
+// Adds a line's step to the server; false for the status service's lines.
+bool AddScriptStep(TScriptedServer& server, const TScriptLine& line);
