@@ -1,7 +1,8 @@
 // Every blit on the scalar reference, SSE2, AVX2 and AVX-512, against memcpy,
 // pixman's matching composites and SDL2's 565 blits (its default paths and its
-// run-length paths), in one run; ends with a summary of the ratios, each with
-// the two figures it divides. With --benchmark_repetitions the summary uses
+// run-length paths), in one run, and the opaque copies also through the
+// library's exports; ends with a summary of the ratios, each with the two
+// figures it divides. With --benchmark_repetitions the summary uses
 // the medians.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -318,13 +319,29 @@ void RegisterAll() {
             std::string(e.name) + "/" + PathName(p) + "/" + size->name, *size,
             [set, run](Buffers& b) { run(*set, b); }, e.reduces ? ReducedPixels(*size) : 0);
       }
+  // The opaque copies as a program calls them: through the library's exports,
+  // on the path it picked when it was loaded.
+  for (const Size& size : kSizes) {
+    const std::string tail = std::string("/") + size.name;
+    Register("fv_Normal_Blt" + tail, size, [](Buffers& b) {
+      const fv_Rect r = SourceRect(b);
+      fv_Normal_Blt(b.dst.data(), b.src.data(), b.DstPitch(), b.SrcPitch(), b.x, b.y, &r);
+    });
+    Register("fv_Clipper_Blt" + tail, size, [](Buffers& b) {
+      const fv_Rect r = SourceRect(b);
+      fv_Clipper_Blt(b.dstStride, b.DstHeight(), b.dst.data(), b.src.data(), b.DstPitch(),
+                     b.SrcPitch(), b.x, b.y, &r);
+    });
+  }
   for (const Size* size : SizesOf(Sprites::Yes)) {
     const std::string tail = std::string("/") + size->name;
     Register("memcpy" + tail, *size, [](Buffers& b) {
       std::memcpy(b.copy.data(), b.src.data(), static_cast<size_t>(b.Pixels()) * 2);
     });
-    // The same rows copied one by one between the same buffers, where the
-    // block copy above moves them as one.
+    // The same rows copied one by one between the same buffers, with the
+    // blit's pitches and at its position, where the block copy above moves
+    // the pixels as one block into a buffer of their own. This is the
+    // reference an opaque copy is held to.
     Register("memcpy_rows" + tail, *size, [](Buffers& b) {
       const uint16_t* from = b.src.data();
       uint16_t* to = b.dst.data() + static_cast<ptrdiff_t>(b.y) * b.dstStride + b.x;
@@ -457,6 +474,23 @@ void PrintSummary(const SummaryReporter& reporter) {
       if (ours == 0 || theirs == 0) continue;
       std::printf("%-32s %-27s %-22s %8.2fx %9.0f %9.0f\n", v.ours, v.theirs, s->name,
                   ours / theirs, ours, theirs);
+    }
+  // The opaque copies are held to at least 0.9 of memcpy of the same rows, at
+  // a small sprite, rows with a gap between them and a whole frame.
+  constexpr double kTarget = 0.9;
+  const char* targetSizes[] = {"32x32", "255x256+1", "800x600"};
+  const std::string copies[] = {"Normal_Blt/" + best, "Clipper_Blt/" + best, "fv_Normal_Blt",
+                                "fv_Clipper_Blt"};
+  std::printf("\nOpaque copies against memcpy of the same rows (target %.1fx), Mpx/s\n", kTarget);
+  std::printf("%-32s %-22s %9s %9s %9s %s\n", "ours", "size", "ratio", "ours", "memcpy_rows",
+              "target");
+  for (const std::string& copy : copies)
+    for (const char* size : targetSizes) {
+      const double ours = Mpx(rates, copy + "/" + size);
+      const double theirs = Mpx(rates, std::string("memcpy_rows/") + size);
+      if (ours == 0 || theirs == 0) continue;
+      std::printf("%-32s %-22s %8.2fx %9.0f %11.0f %s\n", copy.c_str(), size, ours / theirs, ours,
+                  theirs, ours / theirs >= kTarget ? "met" : "missed");
     }
 }
 

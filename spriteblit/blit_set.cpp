@@ -6,12 +6,17 @@
 
 namespace spriteblit {
 
+// The processor's features are read here before the runtime's own
+// initialiser may have run: the exports pick their set while the library is
+// loaded.
 bool CpuHasAvx2() {
+  __builtin_cpu_init();
   static const bool has = __builtin_cpu_supports("avx2");
   return has;
 }
 
 bool CpuHasAvx512() {
+  __builtin_cpu_init();
   static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
                           __builtin_cpu_supports("avx512vl");
   return has;

@@ -50,22 +50,25 @@ inline bool Intersect(const Rect64& a, const Rect64& b, Rect64& out) {
 }
 
 // srcRect placed with its top-left pixel at (dstX, dstY), cut to the
-// destination [0, dstW) x [0, dstH). False when nothing is left. Inline,
-// because the clip is most of the cost of a small blit.
+// destination [0, dstW) x [0, dstH): destination columns max(dstX, 0) up to
+// min(dstX + width, dstW), and so for rows. False when nothing is left (an
+// empty destination leaves nothing either, as then min(..., dstW) <= 0).
+// Inline and without a general rectangle intersection, because the clip is
+// most of the cost of a small blit.
 inline bool ClipToDestination(int32_t dstW, int32_t dstH, int32_t dstX, int32_t dstY,
                               const fv_Rect& srcRect, DrawnBlock& out) {
-  const Rect64 src{srcRect.left, srcRect.top, srcRect.right, srcRect.bottom};
-  const int64_t left = int64_t{srcRect.left} - dstX;
-  const int64_t top = int64_t{srcRect.top} - dstY;
-  const Rect64 onDestination{left, top, left + dstW, top + dstH};
-  Rect64 r;
-  if (!Intersect(src, onDestination, r)) return false;
-  out.srcX = static_cast<int32_t>(r.left);
-  out.srcY = static_cast<int32_t>(r.top);
-  out.dstX = static_cast<int32_t>(dstX + r.left - srcRect.left);
-  out.dstY = static_cast<int32_t>(dstY + r.top - srcRect.top);
-  out.width = static_cast<int32_t>(r.right - r.left);
-  out.height = static_cast<int32_t>(r.bottom - r.top);
+  const int64_t w = int64_t{srcRect.right} - srcRect.left;
+  const int64_t h = int64_t{srcRect.bottom} - srcRect.top;
+  if (w <= 0 || h <= 0) return false;
+  const int64_t x0 = Larger64(dstX, 0), x1 = Smaller64(dstX + w, dstW);
+  const int64_t y0 = Larger64(dstY, 0), y1 = Smaller64(dstY + h, dstH);
+  if (x1 <= x0 || y1 <= y0) return false;
+  out.srcX = static_cast<int32_t>(srcRect.left + x0 - dstX);
+  out.srcY = static_cast<int32_t>(srcRect.top + y0 - dstY);
+  out.dstX = static_cast<int32_t>(x0);
+  out.dstY = static_cast<int32_t>(y0);
+  out.width = static_cast<int32_t>(x1 - x0);
+  out.height = static_cast<int32_t>(y1 - y0);
   return true;
 }
 

@@ -1,5 +1,5 @@
 // The exports and the library state. Blits only read the state; the set of
-// blits for this processor is picked once, at fv_Init or at the first blit.
+// blits for this processor is picked once, when the library is loaded.
 #include <exception>
 #include <memory>
 
@@ -13,9 +13,13 @@ uint16_t ColorKey16 = 0;
 bool Is565 = false;
 std::unique_ptr<TTgaLoader> TgaLoader;
 
+// The set is picked while the library is loaded, before any caller can reach
+// an export (the loader runs a library's initialisers before those of what
+// uses it), so that a blit is one indirect call with no test of a guard.
+const spriteblit::BlitSet& LoadedBlits = spriteblit::BlitsFor(spriteblit::BestPath());
+
 const spriteblit::BlitSet& Blits() {
-  static const spriteblit::BlitSet& set = spriteblit::BlitsFor(spriteblit::BestPath());
-  return set;
+  return LoadedBlits;
 }
 
 spriteblit::Config Current() {
@@ -30,7 +34,6 @@ extern "C" {
 [[gnu::visibility("default")]] void fv_Init(uint32_t key) {
   ColorKey16 = static_cast<uint16_t>(key);
   TgaLoader = std::make_unique<TTgaLoader>();
-  Blits();
 }
 
 [[gnu::visibility("default")]] void fv_Free(void) {

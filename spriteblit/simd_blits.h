@@ -101,13 +101,49 @@ struct Channels {
   T Join() const { return V::Or(V::Or(V::template Shl<kRedShift>(r), V::template Shl<5>(g)), b); }
 };
 
-// One row of at least one group of pixels, n bytes: a first group, then
-// groups four at a time from where the destination is aligned to a whole
-// register, then one last group that ends at the row's end. The groups
-// overlap, writing some bytes twice with the same value but nothing outside
-// the row.
+// Rows of n bytes, 2 <= n < one register of the paths without masks (at most
+// 32 bytes; an even count, as rows are whole pixels): two overlapping moves
+// of the largest power of two not above n.
+// Constant-size memcpy compiles to plain loads and stores, no call.
+inline void CopyShortRow(uint8_t* dst, const uint8_t* src, size_t n) {
+  auto both = [&](auto size) {
+    constexpr size_t k = decltype(size)::value;
+    uint8_t head[k], tail[k];
+    std::memcpy(head, src, k);
+    std::memcpy(tail, src + n - k, k);
+    std::memcpy(dst, head, k);
+    std::memcpy(dst + n - k, tail, k);
+  };
+  if (n >= 16)
+    both(std::integral_constant<size_t, 16>{});
+  else if (n >= 8)
+    both(std::integral_constant<size_t, 8>{});
+  else if (n >= 4)
+    both(std::integral_constant<size_t, 4>{});
+  else
+    both(std::integral_constant<size_t, 2>{});
+}
+
+// Rows of one to two registers: one register from the start and one ending
+// at the row's end, both loaded before either is stored, so such a row costs
+// no loop. They overlap when the row is shorter than two registers, writing
+// those bytes twice with the same value but nothing outside the row. Longer
+// rows measure faster with the aligned stores of CopyRow than with more
+// unaligned ones from both ends.
 template <class V>
-void CopyRow(uint8_t* dst, const uint8_t* src, size_t n) {
+[[gnu::always_inline]] inline void CopyRowEnds(uint8_t* dst, const uint8_t* src, size_t n) {
+  constexpr size_t r = 2 * V::kLanes;
+  const auto head = V::Load(src), tail = V::Load(src + n - r);
+  V::Store(dst, head);
+  V::Store(dst + n - r, tail);
+}
+
+// One row of more than two registers, n bytes: a first group, then groups
+// four at a time from where the destination is aligned to a whole register,
+// then one last group that ends at the row's end. The groups overlap, writing
+// some bytes twice with the same value but nothing outside the row.
+template <class V>
+[[gnu::always_inline]] inline void CopyRow(uint8_t* dst, const uint8_t* src, size_t n) {
   constexpr size_t r = 2 * V::kLanes;
   V::Store(dst, V::Load(src));
   size_t i = r - reinterpret_cast<uintptr_t>(dst) % r;
@@ -123,35 +159,56 @@ void CopyRow(uint8_t* dst, const uint8_t* src, size_t n) {
   if (i < n) V::Store(dst + n - r, V::Load(src + n - r));
 }
 
-// Opaque rows. Rows narrower than a group are copied under a mask where the
-// processor has masked stores, else by memcpy.
+// The rows of one width class: the class is chosen once per blit, so the row
+// loop itself holds no test of the width.
+template <class Copy>
+[[gnu::always_inline]] inline void EachRow(uint8_t* dst, int32_t dstPitch, const uint8_t* src,
+                                           int32_t srcPitch, size_t n, int32_t height, Copy copy) {
+  for (int32_t y = 0; y < height; ++y, dst += dstPitch, src += srcPitch) copy(dst, src, n);
+}
+
+// Opaque rows of n bytes, by width class. Rows narrower than a register are
+// copied under a mask where the processor has masked stores.
+template <class V>
+void CopyRowsOf(uint8_t* dst, int32_t dstPitch, const uint8_t* src, int32_t srcPitch, size_t n,
+                int32_t height) {
+  constexpr size_t r = 2 * V::kLanes;
+  if (n < r) {
+    if constexpr (V::kMasked) {
+      const auto first = V::FirstN(static_cast<int32_t>(n / 2));
+      EachRow(dst, dstPitch, src, srcPitch, n, height,
+              [first](uint8_t* d, const uint8_t* s, size_t) {
+                V::StoreWhere(d, V::LoadWhere(s, first), first);
+              });
+    } else {
+      EachRow(dst, dstPitch, src, srcPitch, n, height,
+              [](uint8_t* d, const uint8_t* s, size_t m) { CopyShortRow(d, s, m); });
+    }
+  } else if (n <= 2 * r) {
+    EachRow(dst, dstPitch, src, srcPitch, n, height,
+            [](uint8_t* d, const uint8_t* s, size_t m) { CopyRowEnds<V>(d, s, m); });
+  } else {
+    EachRow(dst, dstPitch, src, srcPitch, n, height,
+            [](uint8_t* d, const uint8_t* s, size_t m) { CopyRow<V>(d, s, m); });
+  }
+}
+
+// Opaque rows. Rows that follow each other without a gap in both buffers (a
+// whole frame buffer, say) are one block: up to kSmallBlock bytes one row
+// here, beyond that the C library's move.
 template <class V>
 void CopyRows(uint8_t* dst, int32_t dstPitch, const uint8_t* src, int32_t srcPitch, int32_t width,
               int32_t height) {
-  constexpr int32_t lanes = V::kLanes;
-  // Rows that follow each other without a gap in both buffers (a whole frame
-  // buffer, say) are one block.
-  if (dstPitch == srcPitch && srcPitch == 2 * width) {
-    const size_t n = static_cast<size_t>(height) * srcPitch;
-    if (n >= 2 * lanes && n <= kSmallBlock)
-      CopyRow<V>(dst, src, n);
+  const size_t n = 2 * static_cast<size_t>(width);
+  if (dstPitch == srcPitch && static_cast<size_t>(srcPitch) == n) {
+    const size_t block = static_cast<size_t>(height) * n;
+    if (block <= kSmallBlock)
+      CopyRowsOf<V>(dst, 0, src, 0, block, 1);
     else
-      std::memmove(dst, src, n);
+      std::memmove(dst, src, block);
     return;
   }
-  if (width < lanes) {
-    for (int32_t y = 0; y < height; ++y, dst += dstPitch, src += srcPitch) {
-      if constexpr (V::kMasked) {
-        const auto first = V::FirstN(width);
-        V::StoreWhere(dst, V::LoadWhere(src, first), first);
-      } else {
-        std::memcpy(dst, src, 2 * static_cast<size_t>(width));
-      }
-    }
-    return;
-  }
-  for (int32_t y = 0; y < height; ++y, dst += dstPitch, src += srcPitch)
-    CopyRow<V>(dst, src, 2 * static_cast<size_t>(width));
+  CopyRowsOf<V>(dst, dstPitch, src, srcPitch, n, height);
 }
 
 template <class V>
