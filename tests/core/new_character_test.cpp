@@ -17,6 +17,8 @@
 namespace {
 constexpr uint16_t KeyTab = 9;
 constexpr uint16_t KeyReturn = 13;
+// 0xE0E0E0 in RGB565.
+constexpr uint16_t BarPixel = 0xE71C;
 
 std::string Le32(uint32_t v) {
   return std::string{char(v & 0xFF), char(v >> 8 & 0xFF), char(v >> 16 & 0xFF), char(v >> 24)};
@@ -27,6 +29,13 @@ class Wizard : public PreWorldTest {
   void SetUp() override {
     PreWorldTest::SetUp();
     ConnectionOpen = 1;
+    BmpPicture bar;
+    bar.width = 120;
+    bar.height = 16;
+    bar.pixels.assign(size_t(120 * 16), 0xE0E0E0);
+    folder.Write("pic\\bars.Bmg", EncodePack({{"icon_05.bmp", EncodeBmp(bar)}}));
+    PicDB->RegisterPack(AppPath + "pic\\bars.Bmg");
+    // Made after the packs, as the start-up loader makes it.
     Ix_mansel = Add(new TIx_mansel);
     Vu_FaceSel = Add(new TVu_FaceSel);
   }
@@ -376,5 +385,19 @@ TEST_F(Wizard, ThePreviewTurnsUnderTheMouse) {
   clock_.Advance(1000);
   image.Draw();
   EXPECT_EQ(image.Figure.Direction, 0);
+}
+}  // namespace
+
+namespace {
+// The bars of the looks step grow twelve pixels per value.
+TEST_F(Wizard, BarsShowTheValuesOfThePart) {
+  OpenAt(1);
+  W().ValueClick(0, 1);
+  FrameAt(0, 0);
+  const int32_t left = W().Left + 83, top = W().Top + 125;
+  EXPECT_EQ(Px(left, top + 8), BarPixel);
+  EXPECT_EQ(Px(left + 12 * 5, top + 8), BarPixel) << "value 5: 61 pixels";
+  EXPECT_NE(Px(left + 12 * 5 + 1, top + 8), BarPixel);
+  EXPECT_NE(Px(left, top + 16), BarPixel);
 }
 }  // namespace
