@@ -178,3 +178,5 @@ void AskTransfer(const std::string& data) {
       },
       [] {});
 }
+
+void ResetGameState() {}

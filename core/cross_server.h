@@ -25,3 +25,7 @@ std::string ReadServerIni(int32_t number, int32_t field);
 void ShowTransferResult(const std::string& data);
 void ShowTransferRefusal(const std::string& data);
 void AskTransfer(const std::string& data);
+
+// Not built yet: taking the client back to the server list with the per-account and per-world
+// state emptied; nothing is reset.
+void ResetGameState();

@@ -32,8 +32,11 @@ std::string Head(uint8_t code, uint8_t subCode) {
 
 // A u8 length, then the bytes; a longer text sends its length's low byte,
 // as the field has room for nothing more.
+// A text longer than its length byte can tell is cut, so that the field
+// and what follows it stay where the server reads them.
 std::string LText(const std::string& text) {
-  return std::string(1, char(uint8_t(text.size()))) + text;
+  const std::string field = text.substr(0, 255);
+  return std::string(1, char(uint8_t(field.size()))) + field;
 }
 
 std::string Login() {
@@ -74,6 +77,8 @@ std::string CreateCharacter() {
   for (uint8_t a : w.Attributes) body.push_back(char(a));
   body += LText(w.PasswordEditors[1].Text);
   body += LText(w.PasswordEditors[3].Text);
+  // As after a login: a later server move signs in with the configured one.
+  if (Player) Player->TransferPassword = ClientSettings.TransferPassword;
   return body;
 }
 

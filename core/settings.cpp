@@ -31,4 +31,6 @@ void TClientSettings::Load() {
   ReadNumber(ini, "GamePort", GamePort, 1, 65535);
   ReadNumber(ini, "StatusPort", StatusPort, 1, 65535);
   ReadText(ini, "TransferPassword", TransferPassword);
+  ReadText(ini, "TestPassword", TestPassword);
+  ReadText(ini, "TestSecretCode", TestSecretCode);
 }

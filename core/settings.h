@@ -11,6 +11,8 @@ struct TClientSettings {
   static constexpr uint16_t DefaultGamePort = 6414;
   static constexpr uint16_t DefaultStatusPort = 6416;
   static constexpr const char* DefaultTransferPassword = "580947";
+  static constexpr const char* DefaultTestPassword = "wena";
+  static constexpr const char* DefaultTestSecretCode = "tosk";
 
   // Setup.ini, section System:
   uint8_t WireKey = DefaultWireKey;                      // WireKey: the stream's XOR key byte
@@ -23,6 +25,10 @@ struct TClientSettings {
   // TransferPassword: the password the automatic login after a server
   // transfer sends in place of the player's own.
   std::string TransferPassword = DefaultTransferPassword;
+  // TestPassword, TestSecretCode: what a character made on a test server
+  // gets, where the new-character wizard asks for neither.
+  std::string TestPassword = DefaultTestPassword;
+  std::string TestSecretCode = DefaultTestSecretCode;
 
   // Reads AppPath + "Setup.ini"; a missing file, section or key (or an empty
   // or out-of-range value) keeps the default.

@@ -47,6 +47,9 @@ class THuman {
   uint8_t BodyKind = 0;        // 0..2
   uint8_t HeadNo = 0;
   uint16_t ModelNo = 0;
+  uint8_t Direction = 0;  // 0..7
+  // The three values of the look part a window is editing.
+  std::array<uint32_t, 3> PartValues{};
   int32_t Action = 0;  // the animation action being played
   // Changes the animation action, carrying the frame over.
   virtual void SetAction(int32_t action) { Action = action; }
@@ -159,6 +162,8 @@ class THuman {
   static uint8_t PoseDirection(uint8_t pose) {
     return pose > 62 ? 0 : uint8_t(pose - PoseGroup(pose));
   }
+  // Not built yet: the pose by action and walk; a figure stands facing its direction.
+  uint8_t CurrentPose() const { return Direction; }
   // Not built yet: the animation clock; the frame stays where it is, a forced frame other than
   // 255 replaces it.
   uint8_t NextFrame(uint8_t frame, uint8_t forced) { return forced != 255 ? forced : frame; }

@@ -14,6 +14,8 @@ class TFNpc {
   // The whole 92-byte record of the id; an absent id gives record 0, the header (all zero
   // here).
   void GetRecord(uint16_t, std::array<uint8_t, 92>& record) const { record.fill(0); }
+  // The name of record 0..10000; empty for any other number.
+  std::string RecordName(int32_t) const { return {}; }
 };
 
 extern TFNpc* FNpc;

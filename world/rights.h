@@ -8,3 +8,8 @@ uint8_t RightClassOfId(int32_t id);
 
 // A staff character: rights class 5, 6, 7 or 8.
 bool IsStaffId(int32_t id);
+
+// Not built yet: the table of functions by rights class; no function is allowed.
+inline bool IsRightAllowed(int32_t, int32_t) {
+  return false;
+}

@@ -362,6 +362,8 @@ class NameChecks : public AccountReplies, public ::testing::WithParamInterface<T
 TEST_P(NameChecks, FlagTheNameAndTellTheRefusal) {
   const TextCase& c = GetParam();
   Ix_mansel->Show();
+  // The name whose check the server answers.
+  Ix_mansel->NameEditor.SetText("Somchai");
   Ix_mansel->NameAccepted = c.result != 0;
   Receive(TBodyBuilder(9, 3).U8(c.result));
   if (c.result == 0) {

@@ -1,0 +1,3 @@
+#include "core/face_sel.h"
+
+TVu_FaceSel* Vu_FaceSel = nullptr;
