@@ -25,3 +25,7 @@ std::string ReadServerIni(int32_t number, int32_t field);
 void ShowTransferResult(const std::string& data);
 void ShowTransferRefusal(const std::string& data);
 void AskTransfer(const std::string& data);
+
+// The reconnection of a move to or from a cross-server failed: the socket
+// closes, the wait ends and the player is told, over the server list.
+void TransferReconnectFailed();
