@@ -7,6 +7,7 @@
 #include "core/dispatch_cases.h"
 #include "core/main_window.h"
 #include "core/protocol.h"
+#include "core/reset_game_state.h"
 #include "core/select_server.h"
 #include "core/settings.h"
 #include "core/status_connection.h"
@@ -38,25 +39,37 @@ int32_t LineNumber(const std::string& text) {
   return value;
 }
 
+const std::string& MoveFailedText() {
+  return cp874("รูปแบบServer.iniผิดพลาด โปรดล๊อคอินใหม่");
+}
+
 // The game socket goes to the target server and greets it; false when the
-// list gives it no address to go to.
+// list gives it no address to go to. A socket that refuses the address
+// reports it later, through TransferReconnectFailed.
 bool ReconnectTo(uint8_t target) {
   if (!Form1) return false;
-  TClientSocket& socket = *Form1->ClientSocket1;
   std::string address;
   try {
     address = ReadServerIni(target, 1);
   } catch (const std::invalid_argument&) {
     address.clear();
   }
-  socket.Close();
-  socket.Port = ClientSettings.GamePort;
+  Form1->ClientSocket1->Port = ClientSettings.GamePort;
   StatusPending.clear();
   if (address.empty()) return false;
   ConnectGameServer(address);
   return true;
 }
 }  // namespace
+
+// The wait screen would hide the server list and the error for good: the
+// wait ends here, and the player chooses a server again.
+void TransferReconnectFailed() {
+  StatusPending.clear();
+  if (Form1) Form1->ClientSocket1->Close();
+  if (FCtrl) FCtrl->TransferWait = 0;
+  PanelText(MoveFailedText());
+}
 
 bool IsCrossServerNumber(uint8_t number) {
   const int n = number > 100 ? number % 100 : number;
@@ -101,13 +114,17 @@ void ShowTransferResult(const std::string& data) {
     TransferToServerNo = target;
     TransferFromServerNo = ServerNo;
     if (IsCrossServerNumber(TransferToServerNo) || IsCrossServerNumber(TransferFromServerNo)) {
+      ResetGameState();
+      // Set once the old connection is closed, so that only a failure of
+      // the new one counts as the move failing.
       if (FCtrl) FCtrl->TransferWait = 1;
-      if (!ReconnectTo(target)) PanelText(cp874("รูปแบบServer.iniผิดพลาด โปรดล๊อคอินใหม่"));
+      if (!ReconnectTo(target)) TransferReconnectFailed();
       return;
     }
     std::string text = cp874("ย้ายชื่อ");
     const std::string name = ReadServerIni(target, 2);
     if (!name.empty()) text += cp874("ถึง") + " " + name + " ";
+    ResetGameState();
     PanelText(text + cp874("สำเร็จ"));
     return;
   }
@@ -178,5 +195,3 @@ void AskTransfer(const std::string& data) {
       },
       [] {});
 }
-
-void ResetGameState() {}

@@ -26,6 +26,6 @@ void ShowTransferResult(const std::string& data);
 void ShowTransferRefusal(const std::string& data);
 void AskTransfer(const std::string& data);
 
-// Not built yet: taking the client back to the server list with the per-account and per-world
-// state emptied; nothing is reset.
-void ResetGameState();
+// The reconnection of a move to or from a cross-server failed: the socket
+// closes, the wait ends and the player is told, over the server list.
+void TransferReconnectFailed();

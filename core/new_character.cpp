@@ -6,6 +6,7 @@
 #include "core/cross_server.h"
 #include "core/input_device.h"
 #include "core/protocol.h"
+#include "core/reset_game_state.h"
 #include "core/settings.h"
 #include "core/text_tables.h"
 #include "core/wire_transport.h"

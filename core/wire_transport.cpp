@@ -1,6 +1,7 @@
 #include "core/wire_transport.h"
 
 #include "core/body_reader.h"
+#include "core/cross_server.h"
 #include "core/identity_window.h"
 #include "core/main_window.h"
 #include "core/protocol.h"
@@ -181,13 +182,19 @@ void TForm1::ClientSocket1Disconnect(TClientSocket&) {
   }
   // Every unsent frame goes, a partly sent one included.
   SedQueue->Clear();
+  // The target server of a move hung up before the login was done.
+  if (FCtrl->TransferWait != 0) TransferReconnectFailed();
 }
 
 void TForm1::ClientSocket1Error(TClientSocket& socket, TErrorEvent, int& errorCode) {
   socket.Close();
+  errorCode = 0;
+  if (FCtrl->TransferWait != 0) {
+    TransferReconnectFailed();
+    return;
+  }
   if (WillCloseForm && !(Px_SelectServer && Px_SelectServer->Visible)) {
     WillCloseForm->TextEditor.SetText(LostConnectionText());
     WillCloseForm->Show();
   }
-  errorCode = 0;
 }

@@ -24,6 +24,11 @@ class TTq_ApparatusMenu : public TPx_Form {
   void ShowUnlessBusy() {
     if (!Busy) Show();
   }
+  // Back to the state of a new box: no automatic fighting, not busy.
+  void Reset() {
+    AutoMode = 0;
+    Busy = 0;
+  }
 };
 
 extern TTq_ApparatusMenu* Tq_ApparatusMenu;

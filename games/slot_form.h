@@ -15,6 +15,7 @@ class TNz_Slotform : public TPx_Form {
   void RevExchangeLimit(const std::string&) {}
   void RevJackpot(const std::string&) {}
   void RevCredit(const std::string&) {}
+  void Reset() {}
 };
 
 extern TNz_Slotform* Nz_Slotform;

@@ -3,7 +3,15 @@
 // made by the start-up loader).
 #include "ui/form.h"
 
-// Not built yet: the window's own controls, drawing and requests.
-class TPx_BlockMsgList : public TPx_Form {};
+// Not built yet: the window's own controls, drawing and requests and the list's file; writing the
+// list and emptying the view change nothing.
+class TPx_BlockMsgList : public TPx_Form {
+ public:
+  void SaveToFile() {}
+  void ClearView() {}
+};
 
 extern TPx_BlockMsgList* Px_BlockMsgList;
+
+// Not built yet: the blocked ids, which come with the window; there is nothing to empty.
+inline void ClearBlockList() {}

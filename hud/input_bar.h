@@ -21,6 +21,10 @@ class TPx_InputBar : public TPx_Form {
 
   void SetChannel(uint8_t channel) { Channel = channel; }
   void SetExtended(bool flag) { Extended = flag; }
+  // The bar's size (0 the small one).
+  // Not built yet: the sizes' layouts; only the size is kept.
+  uint8_t BarSize = 0;
+  void SetBarSize(uint8_t size) { BarSize = size; }
   void SetMailBlink() { MailBlink = true; }
   // The private channel's partner, the chat editor and the names of the
   // recent private partners.

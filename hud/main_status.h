@@ -19,6 +19,10 @@ class TPx_MainStatus : public TPx_Form {
   void SetTeamHint(bool flag) { TeamHint = flag; }
   // The hint of its money widget: the money the player carries.
   std::string MoneyHint;
+  // Which of the bar's status pages is shown (0 the first).
+  // Not built yet: the pages themselves; only the mode is kept.
+  uint8_t StatusMode = 0;
+  void SetStatusMode(uint8_t mode) { StatusMode = mode; }
   // True when the key was one of the bar's own keys while sailing.
   // Not built yet: the bar's keys; none is taken.
   bool HandleHotKey(uint16_t, TShiftState) { return false; }

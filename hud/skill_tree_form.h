@@ -1,9 +1,19 @@
 #pragma once
 // TPx_SkillTreeForm: element skill tree window (tabs, node buttons, rebirth balls) (global
 // Px_SkillTreeForm, made by the start-up loader).
+#include <array>
+
+#include "hud/tree_node_btn1.h"
 #include "ui/form.h"
 
-// Not built yet: the window's own controls, drawing and requests.
-class TPx_SkillTreeForm : public TPx_Form {};
+// Not built yet: the window's own controls, drawing and requests; resetting the tree changes
+// nothing.
+class TPx_SkillTreeForm : public TPx_Form {
+ public:
+  void ResetTree() {}
+};
 
 extern TPx_SkillTreeForm* Px_SkillTreeForm;
+// The hero nodes 1..13 of the tree (0 unused), made by the tree window; null
+// while it has not made them.
+extern std::array<TEp_TreeNodeBtn1*, 14> SkillTreeNodes;

@@ -22,6 +22,8 @@ class TPx_EquipForm2 : public TPx_Form {
   THuman* ShownHuman = nullptr;
   // Points the window at another character and draws it for that one.
   void ShowHuman(THuman* human) { ShownHuman = human; }
+  // Not built yet: the bag cells' views and marks; resetting them changes nothing.
+  void ResetCells() {}
 };
 
 extern TPx_EquipForm2* Px_EquipForm2;

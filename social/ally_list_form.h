@@ -10,6 +10,8 @@
 class TPx_AllyListForm : public TPx_Form {
  public:
   void RestoreSurfaces() {}
+  // Not built yet: the rows; clearing them changes nothing.
+  void ClearRows() {}
   // Rebuilds the allies list; only counted until its rows are drawn.
   int32_t Rebuilds = 0;
   void Refresh() { ++Rebuilds; }

@@ -12,6 +12,8 @@ class TPx_ArmyForm : public TPx_Form {
  public:
   // Makes the emblem surfaces again after the display lost its surfaces.
   void RestoreSurfaces() {}
+  // Not built yet: the emblem editor; clearing it changes nothing.
+  void ClearEmblemEditor() {}
   // What the window shows of the army, as the army manager had it at the last refresh.
   size_t MemberCount = 0;
   double DissolveDate = 0.0;

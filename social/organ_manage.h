@@ -83,6 +83,17 @@ class THx_OrganManage {
   void RevMemberPost(int32_t id, uint8_t post) {
     if (TArmyMember* m = FindMember(id)) m->Post = post;
   }
+  // Not built yet: the emblems' surfaces and file; writing and freeing them change nothing.
+  void SaveEmblems() {}
+  void ClearEmblems() {}
+  // Back to no army: no members, officers, allies or planned dissolution.
+  void Reset() {
+    Members.clear();
+    Officers.fill(0);
+    AllyMemberIds.clear();
+    AllianceId = 0;
+    DissolveDate = 0.0;
+  }
   TArmyMember* FindMember(int32_t id) {
     for (TArmyMember& m : Members)
       if (m.Id == id) return &m;

@@ -22,6 +22,9 @@ class TTalkMsgForm : public TPx_Form {
   }
   // Not built yet: the scroll bar, which comes with the window's drawing.
   void ClearLines() { Lines.clear(); }
+  // Not built yet: the remembered names and the whisper list, which come with the window's
+  // controls; only the lines are emptied.
+  void ClearAll() { Lines.clear(); }
 };
 
 extern TTalkMsgForm* TalkMsgForm;

@@ -45,6 +45,10 @@ class THumManage {
   int32_t MonsterShadowPicture = -1;
   // While false the characters are not drawn and map clicks are ignored.
   bool WorldReady = false;
+  // The play-time (fatigue) state that message 9/5 sets: a flag and two values.
+  uint8_t FatigueFlag = 0;
+  uint32_t FatigueValue1 = 0;
+  uint32_t FatigueValue2 = 0;
   // Cleared on every event-map entry, with the event's name and scene.
   int32_t EntryValue = 0;
   std::string EventName;

@@ -16,6 +16,8 @@ class Tpx_MapFrame : public TPx_Form {
   void SetMap(TMap* map) { ShownMap = map; }
   // The small layout of the frame; only one layout is drawn yet.
   void ShowSmall() {}
+  // Not built yet: centring the mini-map on the player; nothing moves.
+  void Recenter() {}
   // Server messages, each handed the whole body; none changes anything yet.
   void RevMapValue(const std::string&) {}
 };

@@ -12,6 +12,7 @@ class TTq_SkyFight {
   void Update() {}
   void DrawBack() {}
   void DrawFront() {}
+  void Clear() {}
 };
 
 extern TTq_SkyFight* SkyFight;

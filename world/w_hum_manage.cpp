@@ -50,6 +50,10 @@ void TWHumManage::FreeCache() {
   WorldPlayers.FreeFrom(0);
 }
 
+void TWHumManage::ClearAll() {
+  WorldPlayers.FreeFrom(1);
+}
+
 void TWHumManage::StoreEnterMessage(const std::string& data) {
   // Body offset 1 is data[0]; every field is read before the entry changes.
   TBodyReader in = TBodyReader::Message(data);

@@ -20,6 +20,10 @@ class TWHumManage {
   void RemoveEntry(int32_t id);
   // Frees every entry, the local player's entry 0 too, when the main window goes.
   static void FreeCache();
+  // Frees the cached players 1..2100; entry 0 stays.
+  void ClearAll();
+  // How many players the cache holds.
+  int32_t CachedCount = 0;
   // Creates or updates the id's entry from an enter message (code 3 or 4)
   // of another character; nothing when the cache is full.
   void StoreEnterMessage(const std::string& data);

@@ -635,7 +635,8 @@ TEST_F(AccountReplies, TransferToACrossServerWithoutAnAddressTellsTheListIsWrong
   Receive(TBodyBuilder(46, 1).U8(95).U8(1).U8(2));
   EXPECT_EQ(TransferToServerNo, 95);
   EXPECT_EQ(TransferFromServerNo, 5);
-  EXPECT_EQ(FCtrl->TransferWait, 1);
+  // The wait ends, or its screen would hide the message and the server list.
+  EXPECT_EQ(FCtrl->TransferWait, 0);
   EXPECT_EQ(ShownText(*Px_MsgPanel), cp874("รูปแบบServer.iniผิดพลาด โปรดล๊อคอินใหม่"));
   EXPECT_EQ(SedQueue->Count(), 0);
 }

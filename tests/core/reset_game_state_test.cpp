@@ -1,0 +1,146 @@
+// Leaving for the server list, from the world and from the pre-world
+// screens, on the main window as the program makes it.
+#include "core/reset_game_state.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/main_window.h"
+#include "core/protocol.h"
+#include "core/select_server.h"
+#include "core/settings.h"
+#include "core/wire_transport.h"
+#include "fight/fight_field.h"
+#include "hud/main_status.h"
+#include "hud/will_close_form.h"
+#include "media/ground.h"
+#include "platform/codepage.h"
+#include "tests/core/main_window_fixture.h"
+#include "ui/talk_msg_form.h"
+#include "ui/talk_msg_form_plus.h"
+#include "ui/ui_handler.h"
+#include "world/hum_manage.h"
+#include "world/map.h"
+#include "world/player.h"
+#include "world/players.h"
+#include "world/w_hum_manage.h"
+#include "world/world_player.h"
+
+namespace {
+
+std::vector<std::string> VisibleWindows() {
+  std::vector<std::string> names;
+  for (TPx_Component* f : Px_UIHandler->Forms)
+    if (f && f->Visible) names.push_back(f->Name.empty() ? "(unnamed)" : f->Name);
+  return names;
+}
+
+std::string Frame(const std::string& body) {
+  return std::string{char(FrameMark1), char(FrameMark2)} +
+         TFConnect::WordToStr2(uint16_t(body.size())) + body;
+}
+
+class ResetGameStateTest : public MainWindowTest {
+ protected:
+  void Prepare() override { folder_.Write("Server.ini", "3.South*127.0.0.1\r\n"); }
+
+  // What a session leaves behind: windows open, one of them modal, the
+  // dispatcher held for an inn rest, half a frame and a message unread.
+  void LeaveSessionState() {
+    Player->Account = "QW5";
+    Player->TransferPassword = "typed";
+    Player->MapNo = 1201;
+    Px_MainStatus->Show();
+    TalkMsgForm->Show();
+    TalkMsgForm->AddTalk(0, "hello", 0);
+    Px_AskPanel->Show();
+    Px_UIHandler->SetModalForm(true, Px_AskPanel);
+    FCtrl->DispatchHold = 6;
+    FCtrl->LoggedIn = 1;
+    FCtrl->RecvBuf = Frame("\x01\x09\x05").substr(0, 5);
+    RevQueue->Add(std::string("\x01\x09\x05", 3));
+  }
+
+  void ExpectCleanStart() {
+    EXPECT_EQ(VisibleWindows(), std::vector<std::string>{Px_SelectServer->Name});
+    EXPECT_EQ(Px_UIHandler->ModalForm, nullptr);
+    EXPECT_EQ(FCtrl->DispatchHold, 0);
+    EXPECT_EQ(FCtrl->LoggedIn, 0);
+    EXPECT_TRUE(FCtrl->RecvBuf.empty());
+    EXPECT_EQ(RevQueue->Count(), 0);
+    EXPECT_TRUE(TalkMsgForm->Lines.empty());
+    EXPECT_FALSE(Form1->OnTransitionDone);
+  }
+};
+
+TEST_F(ResetGameStateTest, BeforeTheWorldKeepsThePlayerAndTheMap) {
+  LeaveSessionState();
+  TPlayer* const player = Player;
+  TMap* const map = Map;
+  TGround* const ground = Ground;
+  const int32_t choice = Ground->Choice;
+
+  ResetGameState();
+
+  ExpectCleanStart();
+  EXPECT_EQ(Player, player);
+  EXPECT_EQ(Map, map);
+  EXPECT_EQ(Ground, ground);
+  EXPECT_EQ(Ground->Choice, choice);
+  EXPECT_EQ(Player->Account, "QW5");
+  EXPECT_EQ(Player->MapNo, 1201);
+}
+
+TEST_F(ResetGameStateTest, FromTheWorldMakesTheWorldAnew) {
+  LeaveSessionState();
+  FCtrl->SetInWorld(1);
+  Player->FightState = 1;
+  FightField = new TFightField;
+  Form1->OnTransitionDone = [] { FCtrl->DispatchHold = 0; };
+  HumManage->EnterPlayer(77);
+  HumManage->WorldReady = true;
+  TWHumManage::MakeEntry(5);
+  WHumManage->CachedCount = 1;
+  Map->ViewX = 320;
+  HumManage->SetClickObject(3);
+
+  ResetGameState();
+
+  ExpectCleanStart();
+  EXPECT_EQ(FCtrl->InWorld, 0);
+  EXPECT_EQ(FightField, nullptr);
+  EXPECT_EQ(Player->Account, "QW5");
+  EXPECT_EQ(Player->TransferPassword, ClientSettings.TransferPassword);
+  EXPECT_EQ(Player->MapNo, 0) << "a new local player";
+  EXPECT_EQ(Player->TaskRefresh1, 1);
+  EXPECT_EQ(Map->ViewX, 0) << "a new map";
+  EXPECT_EQ(SedQueue->Count(), 0);
+  EXPECT_EQ(HumManage->HighestSlot, 0);
+  EXPECT_EQ(Players[1], nullptr);
+  EXPECT_EQ(WorldPlayers[5], nullptr);
+  EXPECT_NE(WorldPlayers[0], nullptr) << "entry 0 stays";
+  EXPECT_EQ(WHumManage->CachedCount, 0);
+  EXPECT_FALSE(HumManage->WorldReady);
+  EXPECT_EQ(HumManage->ClickObject, -1);
+  EXPECT_EQ(Px_MainStatus->MoneyHint, cp874("เงินทอง: 0 ตำลึง"));
+  EXPECT_FALSE(WillCloseForm->Visible) << "the disconnect the close reported is hidden again";
+}
+
+// The bytes of the old connection neither run ahead of nor swallow the first
+// frame of the next.
+TEST_F(ResetGameStateTest, TheNextConnectionReadsOnlyItsOwnFrames) {
+  for (const uint8_t inWorld : {0, 1}) {
+    SCOPED_TRACE(int(inWorld));
+    LeaveSessionState();
+    FCtrl->SetInWorld(inWorld);
+    ResetGameState();
+    Form1->TakeReceived(TFCtrl::Encode(Frame(std::string("\x01\x09\x07", 3)), 0));
+    ASSERT_EQ(RevQueue->Count(), 1);
+    EXPECT_EQ((*RevQueue)[0], std::string("\x01\x09\x07", 3));
+    RevQueue->Clear();
+  }
+}
+
+}  // namespace
