@@ -38,6 +38,12 @@ class TIx_mansel : public TPx_Form {
     Step = 0;
     NameAccepted = false;
   }
+  // Entering the world empties the name and the passwords, so that they do
+  // not stay in the window.
+  void ClearFields() {
+    NameEditor.Clear();
+    for (TPx_Editor& e : PasswordEditors) e.Clear();
+  }
   // Not built yet: the wizard's steps and their drawing; the next button only moves one step on.
   void NextClick() { ++Step; }
 };

@@ -4,6 +4,10 @@
 #include "ui/form.h"
 
 // Not built yet: the window's own controls, drawing and requests.
-class TPx_BlockMsgList : public TPx_Form {};
+class TPx_BlockMsgList : public TPx_Form {
+ public:
+  // Reads the character's block list file; nobody is blocked yet.
+  void LoadFromFile() {}
+};
 
 extern TPx_BlockMsgList* Px_BlockMsgList;

@@ -22,6 +22,9 @@ class TTalkMsgForm : public TPx_Form {
   }
   // Not built yet: the scroll bar, which comes with the window's drawing.
   void ClearLines() { Lines.clear(); }
+  // Not built yet: the two remembered names and the whisper list, which come with the window's
+  // drawing; emptying the window empties its lines.
+  void ClearAll() { Lines.clear(); }
 };
 
 extern TTalkMsgForm* TalkMsgForm;
