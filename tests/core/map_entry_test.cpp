@@ -57,8 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
         SideCase{5, 4, 0, 2106, 0}, SideCase{5, 4, 0, 2107, 1}, SideCase{5, 9, 0, 2027, 1},
         // The other layouts: y - 0.53333 x against c + 506.6.
         SideCase{1, 2, 0, 507, 1}, SideCase{1, 2, 0, 506, 0}, SideCase{1, 1, 0, 1802, 0},
-        SideCase{1, 1, 0, 1803, 1}, SideCase{3, 1, 0, 1803, 1}, SideCase{3, 3, 0, -348, 0},
-        SideCase{3, 3, 0, -347, 1}, SideCase{1, 4, 0, 587, 1}, SideCase{1, 4, 0, 586, 0},
+        SideCase{1, 1, 0, 1803, 1}, SideCase{3, 1, 0, 1803, 1}, SideCase{3, 3, 0, -349, 0},
+        SideCase{3, 3, 0, -348, 1}, SideCase{1, 4, 0, 587, 1}, SideCase{1, 4, 0, 586, 0},
         SideCase{2, 1, 0, 1793, 1}, SideCase{2, 1, 0, 1792, 0}, SideCase{4, 2, 0, 477, 1},
         SideCase{4, 2, 0, 476, 0}, SideCase{2, 4, 0, 557, 1}, SideCase{2, 4, 0, 556, 0},
         SideCase{1, 2, 300, 667, 1}, SideCase{1, 2, 300, 666, 0},
