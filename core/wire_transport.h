@@ -51,8 +51,13 @@ class TFCtrl : public TObject {
   static std::string Decode(const std::string& text, uint8_t key);
 
   void SetInWorld(uint8_t value);
-  // Enters the local player's map: marks the client in the world and tells the server.
+  // Enters the local player's map, first entry into the world or a map
+  // change: loads the map, resets and shows the world's windows, marks the
+  // client in the world, tells the server and fades the screen in.
   void EnterMap();
+  // 1 when the map point lies beyond camp line boundary (1..4) of the war
+  // layout, else 0; also kept in AreaSide.
+  uint8_t TestLineSide(int32_t x, int32_t y, uint8_t boundary, uint8_t layout);
   static void YieldSlice();
   bool KeepAliveDue();
   void KeepAlive();

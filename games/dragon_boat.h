@@ -15,6 +15,8 @@ class TTq_DragonBoat {
   void RevRaceStart(const std::string&) {}
   // Not built yet: an oar stroke (37 or 39) in the race; the boat does not move.
   void RowKey(uint16_t) {}
+  // Set while a race runs.
+  uint8_t Running = 0;
 };
 
 extern TTq_DragonBoat* Tq_DragonBoat;

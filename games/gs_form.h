@@ -11,6 +11,7 @@ class TUb_GSForm : public TPx_Form {
  public:
   // Server messages, each handed the whole body; none changes anything yet.
   void RevBuy(const std::string&) {}
+  void Reset() {}
 };
 
 extern TUb_GSForm* Ub_GSForm;

@@ -3,10 +3,11 @@
 // made by the start-up loader).
 #include "ui/form.h"
 
-// Not built yet: the window's own controls, drawing and requests and the list's file; writing the
-// list and emptying the view change nothing.
+// Not built yet: the window's own controls, drawing and requests and the list's file; reading and
+// writing the list and emptying the view change nothing (nobody is blocked yet).
 class TPx_BlockMsgList : public TPx_Form {
  public:
+  void LoadFromFile() {}
   void SaveToFile() {}
   void ClearView() {}
 };

@@ -10,6 +10,8 @@ class TPx_EmotiomForm : public TPx_Form {
  public:
   // Ctrl+1..Ctrl+5 and Ctrl+Z, X, C, V, B: the ten emote shortcut slots.
   void HandleHotKey(uint16_t, TShiftState) {}
+  // Reads the character's ten shortcuts; none is kept yet.
+  void LoadShortcuts() {}
 };
 
 extern TPx_EmotiomForm* Px_EmotiomForm;

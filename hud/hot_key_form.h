@@ -14,6 +14,8 @@ class TPx_HotKeyForm : public TPx_Form {
   void LoadFromServer(const std::string&) {}
   // Not built yet: shortcut slots 1..5 (F1..F5) and 6..10 (Alt+1..Alt+5); no slot is used.
   void HandleHotKey(uint16_t, TShiftState) {}
+  // Empties the ten shortcut slots; none is kept yet.
+  void ClearSlots() {}
 };
 
 extern TPx_HotKeyForm* Px_HotKeyForm;

@@ -44,6 +44,8 @@ class TPx_InputBar : public TPx_Form {
   // True when Alt with the key pressed a fight command button.
   // Not built yet: the buttons' letters; no key is taken.
   bool HandleHotKey(uint16_t, TShiftState) { return false; }
+  // Not built yet: returning the bar to its state for a newly entered map; it keeps its state.
+  void Reset() {}
 };
 
 extern TPx_InputBar* Px_InputBar;

@@ -17,6 +17,8 @@ class TPx_MainStatus : public TPx_Form {
   // The hint that tells how to form a party.
   bool TeamHint = false;
   void SetTeamHint(bool flag) { TeamHint = flag; }
+  // Returns the bar to its state for a newly entered map.
+  void Reset() {}
   // The hint of its money widget: the money the player carries.
   std::string MoneyHint;
   // Which of the bar's status pages is shown (0 the first).

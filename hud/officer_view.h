@@ -11,6 +11,8 @@ class TYm_OfficerView : public TPx_Form {
  public:
   // Server messages, each handed the whole body; none changes anything yet.
   void SetPostsFromServer(const std::string&) {}
+  // Empties the player's post list; none is kept yet.
+  void Clear() {}
 };
 
 extern TYm_OfficerView* Ym_OfficerView;

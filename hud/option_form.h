@@ -19,6 +19,8 @@ class THx_OptionForm : public TPx_Form {
   uint8_t ServerSwitch2 = 0;
   // Sets the pictures of the two server-side switches; none are drawn yet.
   void RefreshToggles() {}
+  // Reads the per-character options; the window keeps its first values.
+  void LoadOptions() {}
 };
 
 extern THx_OptionForm* Hx_OptionForm;

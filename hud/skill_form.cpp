@@ -1,3 +1,5 @@
 #include "hud/skill_form.h"
 
 TPx_SkillForm* Px_SkillForm = nullptr;
+std::array<uint8_t, 765> SkillFormTable1{};
+std::array<uint8_t, 45> SkillFormTable2{};

@@ -1,6 +1,9 @@
 #pragma once
 // TPx_SkillForm: the skill list window of the player or of a general (global
 // Px_SkillForm, made by the start-up loader).
+#include <array>
+#include <cstdint>
+
 #include "ui/form.h"
 
 class THuman;
@@ -14,6 +17,10 @@ class TPx_SkillForm : public TPx_Form {
   // The pages and buttons are not built yet: there is nothing to redraw.
   void RefreshPage() {}
   void RefreshButtons() {}
+  void Reset() {}
 };
 
 extern TPx_SkillForm* Px_SkillForm;
+// The two skill tables the skill windows share, zeroed on entering a map.
+extern std::array<uint8_t, 765> SkillFormTable1;
+extern std::array<uint8_t, 45> SkillFormTable2;

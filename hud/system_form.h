@@ -12,6 +12,8 @@ class TPx_SystemForm : public TPx_Form {
  public:
   // Server messages, each handed the whole body; none changes anything yet.
   void ShowRefusingItems(const std::string&) {}
+  // Loads the skin the character chose; the default skin stays.
+  void LoadSkin() {}
 };
 
 extern TPx_SystemForm* Px_SystemForm;

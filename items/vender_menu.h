@@ -12,6 +12,8 @@ class THx_VenderMenu : public TPx_Form {
   // Server messages, each handed the whole body; none changes anything yet.
   void RevSold(const std::string&) {}
   void RevStallPermit(const std::string&) {}
+  // Clears the selection marks of the 25 stall cells; none is kept yet.
+  void ClearMarks() {}
 };
 
 extern THx_VenderMenu* Hx_VenderMenu;

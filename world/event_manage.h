@@ -76,6 +76,9 @@ class TEventManage {
   void EnterEventMap() {}
   // Shows the pending text; none is kept yet.
   void ShowPendingMessage() {}
+  // Creates and places the event characters of the loaded map; with no
+  // events read there are none.
+  void LoadScene() {}
 };
 
 extern TEventManage* EventManage;

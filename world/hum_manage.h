@@ -53,6 +53,8 @@ class THumManage {
   int32_t EntryValue = 0;
   std::string EventName;
   uint16_t SceneNo = 0;
+  // Ids by entry 1..50 (entry 0 unused), emptied on entering a map.
+  std::array<int32_t, 51> IdTable{};
   // Spreads the decimal digits of a look number over a dye group 1..5 of
   // digits, most significant first: value splits into the three-digit
   // numbers A, B and C, each written as three entries. A last argument of

@@ -1,3 +1,4 @@
 #include "world/map.h"
 
 TMap* Map = nullptr;
+std::array<uint8_t, 3> MapOnceFlags{};

@@ -1,6 +1,7 @@
 #pragma once
 // TMap: the current map (global Map), drawn into the frame buffer. Until
 // maps are read, no map is loaded and nothing is drawn.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -24,9 +25,20 @@ class TMap {
   TStringList PieceNames;
 
   void Draw() {}
+  // Reads the named map from the map package; maps are not read yet, so
+  // none is loaded.
+  void ReadMapFile(const std::string&) {}
+  void SetViewOrigin(int32_t x, int32_t y) {
+    ViewX = x;
+    ViewY = y;
+  }
   // Centres the view on a map point, clamped to the map's edges; until maps
   // are read there are no edges and the view stays.
   void CenterOn(int32_t, int32_t) {}
 };
 
 extern TMap* Map;
+// The world's once-per-map flags (the first-walk notice, the first-draw
+// notice and a third): cleared on entering a map, so that their one-time
+// notices fire again there.
+extern std::array<uint8_t, 3> MapOnceFlags;

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "platform/types.h"
 #include "world/human.h"
 
 struct TBagSlot {
@@ -176,7 +177,10 @@ class TPlayer : public THuman {
   bool FestivalFlag = false;
   uint16_t FestivalCount1 = 0;
   uint16_t FestivalCount2 = 0;
-  uint16_t MapNo = 0;         // the map the player stands on
+  uint16_t MapNo = 0;  // the map the player stands on
+  // Where the player stood before; entering a map starts them all at the
+  // position there.
+  std::array<TPoint, 5> RememberedPositions{};
   uint8_t SmallMapMode = 0;   // 2: the mini-map is shown
   uint8_t BusyState = 0;      // 2: no event checks
   uint8_t SeaState = 0;       // 2: at sea in the water war
