@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -89,11 +90,11 @@ TScriptedServer& TScriptedServer::Add(TStep step) {
 }
 
 TScriptedServer& TScriptedServer::Expect(const std::string& body) {
-  return Add({TStep::TKind::Expect, body, {}, 0});
+  return Add({TStep::TKind::Expect, body, {}, 0, {}});
 }
 
 TScriptedServer& TScriptedServer::Request(const std::string& start) {
-  return Add({TStep::TKind::Request, start, {}, 0});
+  return Add({TStep::TKind::Request, start, {}, 0, {}});
 }
 
 void TScriptedServer::RepeatEachConnection() {
@@ -103,23 +104,31 @@ void TScriptedServer::RepeatEachConnection() {
 }
 
 TScriptedServer& TScriptedServer::Reply(const std::string& body, std::vector<size_t> splitAt) {
-  return Add({TStep::TKind::Write, WireScramble(WireFrame(body), key_), std::move(splitAt), 0});
+  return Add({TStep::TKind::Write, WireScramble(WireFrame(body), key_), std::move(splitAt), 0, {}});
+}
+
+TScriptedServer& TScriptedServer::ReplyCopying(const std::string& body, std::vector<TCopy> copies,
+                                               std::vector<size_t> splitAt) {
+  if (copies.empty()) return Reply(body, std::move(splitAt));
+  TStep step{TStep::TKind::Write, body, std::move(splitAt), 0, {}};
+  step.copies = std::move(copies);
+  return Add(std::move(step));
 }
 
 TScriptedServer& TScriptedServer::Raw(const std::string& bytes, std::vector<size_t> splitAt) {
-  return Add({TStep::TKind::Write, WireScramble(bytes, key_), std::move(splitAt), 0});
+  return Add({TStep::TKind::Write, WireScramble(bytes, key_), std::move(splitAt), 0, {}});
 }
 
 TScriptedServer& TScriptedServer::Drip(const std::string& body) {
-  return Add({TStep::TKind::Drip, WireScramble(WireFrame(body), key_), {}, 0});
+  return Add({TStep::TKind::Drip, WireScramble(WireFrame(body), key_), {}, 0, {}});
 }
 
 TScriptedServer& TScriptedServer::Drop() {
-  return Add({TStep::TKind::Drop, {}, {}, 0});
+  return Add({TStep::TKind::Drop, {}, {}, 0, {}});
 }
 
 TScriptedServer& TScriptedServer::Pause(uint32_t ms) {
-  return Add({TStep::TKind::Pause, {}, {}, ms});
+  return Add({TStep::TKind::Pause, {}, {}, ms, {}});
 }
 
 void TScriptedServer::HoldReading(bool hold) {
@@ -256,19 +265,45 @@ bool TScriptedServer::TryStep(TStep& step) {
       pending_.pop_front();
       if (got != step.bytes)
         failures_.push_back("expected " + Hex(step.bytes) + ", got " + Hex(got));
+      if (!got.empty()) taken_[uint8_t(got[0])] = std::move(got);
       return true;
     }
     case TStep::TKind::Request: {
       std::lock_guard<std::mutex> g(lock_);
       while (!pending_.empty()) {
-        const std::string got = std::move(pending_.front());
+        std::string got = std::move(pending_.front());
         pending_.pop_front();
-        if (got.compare(0, step.bytes.size(), step.bytes) == 0) return true;
+        if (got.compare(0, step.bytes.size(), step.bytes) == 0) {
+          if (!got.empty()) taken_[uint8_t(got[0])] = std::move(got);
+          return true;
+        }
         ++passedOver_;
       }
       return false;
     }
     case TStep::TKind::Write: {
+      if (!step.copies.empty()) {
+        std::string body = step.bytes;
+        size_t added = 0;
+        std::lock_guard<std::mutex> g(lock_);
+        for (const TCopy& c : step.copies) {
+          std::string piece(c.count, '\0');
+          const auto it = taken_.find(c.code);
+          const size_t size = it == taken_.end() ? 0 : it->second.size();
+          if (c.from + c.count <= size)
+            piece = it->second.substr(c.from, c.count);
+          else
+            // The request's bytes are not shown: a body may carry a password.
+            failures_.push_back("a reply copies bytes " + std::to_string(c.from) + " to " +
+                                std::to_string(c.from + c.count) + " of a request " +
+                                Hex(std::string(1, char(c.code))) + " of " + std::to_string(size) +
+                                " bytes");
+          body.insert(std::min(c.at + added, body.size()), piece);
+          added += c.count;
+        }
+        step.bytes = WireScramble(WireFrame(body), key_);
+        step.copies.clear();
+      }
       size_t from = 0;
       std::vector<size_t> cuts = step.splitAt;
       cuts.push_back(step.bytes.size());
@@ -345,6 +380,7 @@ void TScriptedServer::Run() {
       peerClosed_ = false;
       inbox_.clear();
       pending_.clear();
+      taken_.clear();
       if (repeat_) steps_ = repeated_;
       changed_.notify_all();
     }

@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -33,6 +34,20 @@ class TScriptedServer {
   // Sends a frame; splitAt cuts the scrambled bytes into separate writes at
   // those offsets, with a pause between the writes.
   TScriptedServer& Reply(const std::string& body, std::vector<size_t> splitAt = {});
+  // Bytes of a request put into a reply: count bytes from offset from of the
+  // body last taken by Expect or Request whose code (first byte) is code,
+  // inserted at offset at of the reply's body as given (copies in the order
+  // of their offsets).
+  struct TCopy {
+    size_t at = 0;
+    uint8_t code = 0;
+    size_t from = 0;
+    size_t count = 0;
+  };
+  // A reply built when it is sent, with the copies put in; a copy that the
+  // request cannot give is a failure, filled with zeros.
+  TScriptedServer& ReplyCopying(const std::string& body, std::vector<TCopy> copies,
+                                std::vector<size_t> splitAt = {});
   // Sends plain bytes as they are (scrambled, not framed).
   TScriptedServer& Raw(const std::string& bytes, std::vector<size_t> splitAt = {});
   // Bytes that belong to no frame, ahead of what follows.
@@ -72,9 +87,12 @@ class TScriptedServer {
  private:
   struct TStep {
     enum class TKind { Expect, Request, Write, Drip, Drop, Pause } kind;
-    std::string bytes;  // scrambled wire bytes for Write and Drip; the body for Expect
+    // Scrambled wire bytes for Write and Drip, unless copies is not empty:
+    // then the body of a Write; the body for Expect.
+    std::string bytes;
     std::vector<size_t> splitAt;
     uint32_t ms = 0;
+    std::vector<TCopy> copies;
   };
 
   TScriptedServer& Add(TStep step);
@@ -103,6 +121,9 @@ class TScriptedServer {
   bool stop_ = false;
   std::string inbox_;  // unscrambled bytes not yet cut into frames
   std::deque<std::string> pending_;
+  // By code, the body the last Expect or Request took, for the copies of
+  // ReplyCopying; never shown.
+  std::map<uint8_t, std::string> taken_;
   std::vector<std::string> received_;
   std::vector<std::string> failures_;
   int connections_ = 0;

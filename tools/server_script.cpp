@@ -1,5 +1,6 @@
 #include "tools/server_script.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <sstream>
 
@@ -15,6 +16,21 @@ bool ParseHex(std::istringstream& in, TScriptLine& line) {
       std::stringstream ls(list);
       std::string n;
       while (std::getline(ls, n, ',')) line.Split.push_back(std::strtoul(n.c_str(), nullptr, 10));
+      continue;
+    }
+    if (word[0] == '@') {
+      // @code:offset:count, the code in hex.
+      if (line.Verb != "reply") return false;
+      unsigned long parts[3] = {};
+      const char* at = word.c_str() + 1;
+      for (int i = 0; i < 3; ++i) {
+        char* end = nullptr;
+        parts[i] = std::strtoul(at, &end, i == 0 ? 16 : 10);
+        if (end == at || *end != (i < 2 ? ':' : '\0') || !std::isxdigit(uint8_t(*at))) return false;
+        at = end + 1;
+      }
+      if (parts[0] > 255 || parts[1] > 65535 || parts[2] == 0 || parts[2] > 65535) return false;
+      line.Copies.push_back({line.Bytes.size(), uint8_t(parts[0]), parts[1], parts[2]});
       continue;
     }
     char* end = nullptr;
@@ -74,7 +90,7 @@ bool AddScriptStep(TScriptedServer& server, const TScriptLine& line) {
   else if (v == "request")
     server.Request(line.Bytes);
   else if (v == "reply")
-    server.Reply(line.Bytes, line.Split);
+    server.ReplyCopying(line.Bytes, line.Copies, line.Split);
   else if (v == "stray")
     server.Raw(line.Bytes, line.Split);
   else if (v == "drip")

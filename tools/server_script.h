@@ -4,6 +4,10 @@
 //   request 01             the next body that starts with these bytes (a code,
 //                          or a code and its sub-code); others are passed over
 //   reply 01 09 05 [split 2,7]
+//   reply 03 @01:2:4 05    @01:2:4 stands for 4 bytes from offset 2 of the
+//                          request of code 01 that an expect or request step
+//                          took last (code in hex, offset and count in
+//                          decimal); a reply may carry several
 //   stray AA BB            bytes outside any frame
 //   drip 01 09 05          a frame one byte at a time
 //   drop                   close the connection
@@ -17,14 +21,15 @@
 #include <string>
 #include <vector>
 
-class TScriptedServer;
+#include "tools/scripted_server.h"
 
 struct TScriptLine {
   int32_t Number = 0;  // the line's number in the file, from 1
   std::string Verb;
   std::string Bytes;
   std::vector<size_t> Split;
-  std::vector<uint32_t> Values;  // pause, loads and loads-every
+  std::vector<TScriptedServer::TCopy> Copies;  // a reply's @code:offset:count tokens
+  std::vector<uint32_t> Values;                // pause, loads and loads-every
 };
 
 // Reads a whole script; false with a message naming the first line that

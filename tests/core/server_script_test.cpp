@@ -1,0 +1,120 @@
+#include "tools/server_script.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/application.h"
+#include "platform/client_socket.h"
+#include "tools/scripted_server.h"
+
+namespace {
+constexpr uint32_t WaitMs = 10000;
+
+std::string Frame(const std::string& body) {
+  return std::string("\xF4\x44", 2) + char(body.size() & 0xFF) + char(body.size() >> 8) + body;
+}
+
+// A script's steps played by a scripted server of key 0 (no scrambling),
+// driven by a plain socket on 127.0.0.1.
+class ServerScriptTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app_ = std::make_unique<TApplication>();
+    Application = app_.get();
+    server_ = std::make_unique<TScriptedServer>(0);
+    ASSERT_TRUE(server_->Listening());
+    socket_.Address = "127.0.0.1";
+    socket_.Port = server_->Port();
+    socket_.OnRead = [this](TClientSocket& s) { received_ += s.ReceiveText(); };
+  }
+  void TearDown() override {
+    socket_.Close();
+    server_.reset();
+    Application = nullptr;
+    app_.reset();
+  }
+
+  void Play(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<TScriptLine> lines;
+    std::string error;
+    ASSERT_TRUE(ReadServerScript(in, "test.script", lines, error)) << error;
+    for (const TScriptLine& line : lines) ASSERT_TRUE(AddScriptStep(*server_, line));
+    socket_.Open();
+    ASSERT_TRUE(Application->ProcessMessagesUntil([&] { return socket_.Connected(); }, WaitMs));
+  }
+
+  template <typename F>
+  bool Until(F done) {
+    return Application->ProcessMessagesUntil(done, WaitMs);
+  }
+
+  std::unique_ptr<TApplication> app_;
+  std::unique_ptr<TScriptedServer> server_;
+  TClientSocket socket_;
+  std::string received_;
+};
+
+TEST_F(ServerScriptTest, ReplyCopiesBytesOfAnEarlierRequest) {
+  // The login's account number, 123, at offset 2, answered after a later
+  // request of another code; a frame before the login is passed over.
+  Play("request 01\nreply 01 03 00\nrequest 09 01\nreply 03 @01:2:4 AA @09:1:1\n");
+  socket_.SendText(Frame(std::string("\x00", 1)));
+  socket_.SendText(Frame(std::string("\x01\x06\x7B\x00\x00\x00\x51\x57", 8)));
+  ASSERT_TRUE(Until([&] { return received_.size() == 7; }));
+  socket_.SendText(Frame(std::string("\x09\x01\x02", 3)));
+  ASSERT_TRUE(Until([&] { return received_.size() == 7 + 11; }));
+  EXPECT_EQ(TScriptedServer::Hex(received_.substr(7)),
+            TScriptedServer::Hex(Frame(std::string("\x03\x7B\x00\x00\x00\xAA\x01", 7))));
+  ASSERT_TRUE(server_->WaitIdle(WaitMs));
+  EXPECT_TRUE(server_->Failures().empty());
+}
+
+TEST_F(ServerScriptTest, CopyTheRequestCannotGiveIsAFailureFilledWithZeros) {
+  Play("expect 09 01\nreply 03 @09:1:3 @01:0:1\n");
+  socket_.SendText(Frame(std::string("\x09\x01", 2)));
+  ASSERT_TRUE(Until([&] { return received_.size() == 9; }));
+  EXPECT_EQ(TScriptedServer::Hex(received_),
+            TScriptedServer::Hex(Frame(std::string("\x03\x00\x00\x00\x00", 5))));
+  ASSERT_TRUE(server_->WaitIdle(WaitMs));
+  EXPECT_EQ(server_->Failures(),
+            (std::vector<std::string>{"a reply copies bytes 1 to 4 of a request 09 of 2 bytes",
+                                      "a reply copies bytes 0 to 1 of a request 01 of 0 bytes"}));
+}
+
+TEST(ServerScriptRead, CopyTokensAreReadOrRefused) {
+  struct TCase {
+    const char* line;
+    bool readable;
+  };
+  const TCase cases[] = {
+      {"reply 03 @01:2:4", true},  {"reply @01:0:1 01 @1f:5:2", true}, {"reply 03 @01:2", false},
+      {"reply 03 @2:4", false},    {"reply 03 @:2:4", false},          {"reply 03 @01::4", false},
+      {"reply 03 @01:2:0", false}, {"reply 03 @01:2:4x", false},       {"reply 03 @100:2:4", false},
+      {"reply 03 @-1:2:4", false}, {"request 01 @01:2:4", false},      {"stray @01:0:1", false},
+      {"drip @01:0:1", false},
+  };
+  for (const TCase& c : cases) {
+    std::istringstream in(c.line);
+    std::vector<TScriptLine> lines;
+    std::string error;
+    EXPECT_EQ(ReadServerScript(in, "t", lines, error), c.readable) << c.line;
+  }
+  std::istringstream in("reply @01:0:1 01 @1f:5:2\n");
+  std::vector<TScriptLine> lines;
+  std::string error;
+  ASSERT_TRUE(ReadServerScript(in, "t", lines, error));
+  ASSERT_EQ(lines[0].Copies.size(), 2u);
+  EXPECT_EQ(lines[0].Copies[0].at, 0u);
+  EXPECT_EQ(lines[0].Copies[0].code, 0x01);
+  EXPECT_EQ(lines[0].Copies[1].at, 1u);
+  EXPECT_EQ(lines[0].Copies[1].code, 0x1F);
+  EXPECT_EQ(lines[0].Copies[1].from, 5u);
+  EXPECT_EQ(lines[0].Copies[1].count, 2u);
+  EXPECT_EQ(lines[0].Bytes, std::string("\x01", 1));
+}
+}  // namespace
