@@ -225,6 +225,30 @@ std::vector<uint8_t> WindowPack() {
       {"Form_Undeviating.bmp", Named("Form_Undeviating", 449, 299, 0x3A3050)},
       {"form_module.bmp", Named("form_module", 200, 180, 0x304838)},
   };
+  // The new-character wizard: a background per step, its buttons, the
+  // value bars of the looks step and the patch over the body choice.
+  constexpr uint32_t stepColours[5] = {0x3A3050, 0x304050, 0x283848, 0x403828, 0x3A2840};
+  for (int32_t n = 1; n <= 5; ++n) {
+    const std::string name = "form_NewRole_" + std::to_string(n);
+    members.push_back({name + ".bmp", Named(name, 449, 299, stepColours[n - 1])});
+  }
+  members.push_back({"btn_Next.bmp", Button("btn_Next", 70, 25, 0x287828)});
+  members.push_back({"btn_Default.bmp", Button("btn_Default", 70, 25, 0x505078)});
+  members.push_back({"btn_ZoomIn.bmp", Button("btn_ZoomIn", 70, 25, 0x287070)});
+  members.push_back({"btn_ZoomOut.bmp", Button("btn_ZoomOut", 70, 25, 0x702870)});
+  members.push_back({"Arrow_L2.bmp", Button("Arrow_L2", 19, 27, 0x806020, "<")});
+  members.push_back({"Arrow_R2.bmp", Button("Arrow_R2", 19, 27, 0x806020, ">")});
+  members.push_back({"btn_055.bmp", Button("btn_055", 27, 27, 0x205080, "055")});
+  members.push_back({"btn_056.bmp", Button("btn_056", 38, 24, 0x208050, "056")});
+  members.push_back({"btn_057.bmp", Button("btn_057", 34, 34, 0x802050, "057")});
+  members.push_back({"btn_050.bmp", Button("btn_050", 21, 20, 0x803020, "-")});
+  members.push_back({"btn_051.bmp", Button("btn_051", 21, 20, 0x208030, "+")});
+  constexpr uint32_t barColours[3] = {0xC04040, 0x40C040, 0x4040C0};
+  for (int32_t k = 0; k < 3; ++k) {
+    const std::string name = "icon_0" + std::to_string(5 + k);
+    members.push_back({name + ".bmp", Named(name, 109, 16, barColours[k])});
+  }
+  members.push_back({"icon_sexPatch.bmp", Named("icon_sexPatch", 70, 30, 0x605030)});
   // The on-screen keyboard's keys, a character each.
   for (int32_t k = 0; k < 36; ++k) {
     const std::string key(1, k < 10 ? char('0' + k) : char('A' + k - 10));

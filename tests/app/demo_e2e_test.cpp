@@ -20,6 +20,8 @@ namespace fs = std::filesystem;
 // The windows on the 800 x 600 game surface.
 constexpr TRect ServerListArea{187, 80, 187 + 421, 80 + 300};
 constexpr TRect LoginArea{276, 177, 276 + 250, 177 + 140};
+// The new-character wizard's top left corner.
+constexpr int32_t WizardX = 175, WizardY = 150;
 
 std::string Golden(const std::string& name) {
   return std::string(CLIENT_SOURCE_DIR) + "/tests/app/golden/" + name + ".png";
@@ -193,10 +195,37 @@ TEST_F(DemoE2E, AgreementNoticeServerListLoginAndTheServersAnswer) {
   ClickGame(main, LoginArea.Left + 40 + 35, LoginArea.Top + 100 + 12);
   PointerAway(main);
   ASSERT_TRUE(WaitFor([&] { return !LoginShown(main); })) << "the login window stayed";
+
+  // The account has no character: the wizard, step by step, each step's
+  // background in a colour of its own.
+  const auto step = [&](uint32_t rgb) {
+    return WaitFor([&] { return Shows(main, WizardX + 20, WizardY + 200, rgb); });
+  };
+  const auto next = [&] { ClickGame(main, WizardX + 145 + 35, WizardY + 255 + 12); };
+  ASSERT_TRUE(step(0x3A3050)) << "no wizard";
+  Type("hero");
+  next();  // the name check, which the server accepts
+  ASSERT_TRUE(step(0x304050)) << "no looks step";
+  next();
+  ASSERT_TRUE(step(0x403828)) << "no attributes step";
+  for (int32_t row = 0; row < 6; ++row)
+    ClickGame(main, WizardX + 236 + 10, WizardY + 95 + 23 * row + 10);
+  next();
+  ASSERT_TRUE(step(0x3A2840)) << "no password step";
+  for (const char* field : {"secret12", "secret12", "secret34", "secret34"}) {
+    Type(field);
+    input_.Key("Return", true);
+    input_.Key("Return", false);
+    input_.Sync();
+  }
+  next();  // creation, answered with the entry into the map
+  PointerAway(main);
+  ASSERT_TRUE(WaitFor([&] { return !Shows(main, WizardX + 20, WizardY + 200, 0x3A2840); }))
+      << "the wizard stayed";
   EXPECT_TRUE(running_);
   TearDown();
-  // The demo server played its script to the end: it took the greeting and
-  // the login and answered both.
+  // The demo server played its script to the end: it took the greeting, the
+  // login, the name check, the creation and the request to enter the map.
   const std::string log = server_.Stop();
   EXPECT_NE(log.find("script played: yes"), std::string::npos) << log;
   EXPECT_EQ(log.find("secret"), std::string::npos) << "the password was shown";
