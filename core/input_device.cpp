@@ -1,5 +1,7 @@
 #include "core/input_device.h"
 
+#include <algorithm>
+
 #include "platform/swallowed_exceptions.h"
 #include "ui/component.h"
 #include "ui/drag_item.h"
@@ -19,6 +21,18 @@ void TPx_HInputDevice::ForgetTree(const TPx_GrBasic* root) {
   if (FStopObject && FStopObject->IsInTree(root)) FStopObject = nullptr;
   if (DragObject && DragObject->IsInTree(root)) DragObject = nullptr;
   if (FFocusedObject && FFocusedObject->IsInTree(root)) FFocusedObject = nullptr;
+  for (TPx_GrBasic** slot : focusReturns_)
+    if (*slot && (*slot)->IsInTree(root)) *slot = nullptr;
+}
+
+void TPx_HInputDevice::RememberFocusReturn(TPx_GrBasic** slot) {
+  if (std::find(focusReturns_.begin(), focusReturns_.end(), slot) == focusReturns_.end())
+    focusReturns_.push_back(slot);
+}
+
+void TPx_HInputDevice::ForgetFocusReturn(TPx_GrBasic** slot) {
+  focusReturns_.erase(std::remove(focusReturns_.begin(), focusReturns_.end(), slot),
+                      focusReturns_.end());
 }
 
 bool TPx_HInputDevice::MouseDown(TMouseButton button, TShiftState shift, int32_t x, int32_t y) {

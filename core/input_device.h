@@ -7,6 +7,7 @@
 // and key event of the main window to the right widget. The references do
 // not own the widgets.
 #include <cstdint>
+#include <vector>
 
 #include "platform/types.h"
 
@@ -35,8 +36,14 @@ class TPx_HInputDevice {
     FStopObject = widget;
     FFocusedObject = widget;
   }
-  // Drops every reference to root or to any widget of its tree.
+  // Drops every reference to root or to any widget of its tree, the
+  // remembered focus returns included.
   void ForgetTree(const TPx_GrBasic* root);
+  // A widget remembered in order to hand the focus back to it later (a
+  // notice returns it when it closes): the slot is emptied when that widget
+  // is forgotten, so the focus never goes back to a freed widget.
+  void RememberFocusReturn(TPx_GrBasic** slot);
+  void ForgetFocusReturn(TPx_GrBasic** slot);
 
   // True when a widget took the press; the rest become world actions.
   bool MouseDown(TMouseButton button, TShiftState shift, int32_t x, int32_t y);
@@ -49,6 +56,9 @@ class TPx_HInputDevice {
   void KeyPress(uint8_t ch);
   void MouseWheelDown(TShiftState shift, TPoint mousePos, bool& handled);
   void MouseWheelUp(TShiftState shift, TPoint mousePos, bool& handled);
+
+ private:
+  std::vector<TPx_GrBasic**> focusReturns_;
 };
 
 extern TPx_HInputDevice* Px_HInputDevice;

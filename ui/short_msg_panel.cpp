@@ -43,7 +43,10 @@ TPx_ShortMsgPanel::~TPx_ShortMsgPanel() {
   // Showing makes the panel the focused widget and the registry's active
   // window even when it is not registered; a panel freed outside the
   // registry takes itself out of both.
-  if (Px_HInputDevice) Px_HInputDevice->ForgetTree(this);
+  if (Px_HInputDevice) {
+    Px_HInputDevice->ForgetTree(this);
+    Px_HInputDevice->ForgetFocusReturn(&PrevFocused);
+  }
   if (Px_UIHandler && Px_UIHandler->ActiveForm == this) Px_UIHandler->ActiveForm = nullptr;
   if (Px_UIHandler && Px_UIHandler->ModalForm == this) Px_UIHandler->ModalForm = nullptr;
 }
@@ -111,6 +114,7 @@ void TPx_ShortMsgPanel::ShowMessage(const std::string& Text, int32_t Time, bool 
   // A replaced message must not hand the focus back to itself.
   TPx_GrBasic* focused = Px_HInputDevice ? Px_HInputDevice->FFocusedObject : nullptr;
   if (!KeepsNoFocus(focused, this)) PrevFocused = focused;
+  if (Px_HInputDevice) Px_HInputDevice->RememberFocusReturn(&PrevFocused);
   Show();
   if (Modal && Handler) Handler->SetModalForm(true, this);
 }

@@ -8,6 +8,7 @@
 #include "tests/ui/message_panel_fixture.h"
 #include "ui/editor.h"
 #include "ui/form.h"
+#include "ui/item_object.h"
 #include "ui/talk_msg_form_plus.h"
 #include "world/player.h"
 
@@ -186,6 +187,21 @@ TEST_F(MessagePanel, TheEditorThatHadTheFocusGetsItBackEvenAfterAReplacedMessage
   Tick(60);
   ASSERT_FALSE(Panel().Visible);
   EXPECT_EQ(Dev().FFocusedObject, editor);
+}
+
+// An item icon is freed when its bag changes, which can happen while a
+// notice is shown: the notice must not hand the focus back to it.
+TEST_F(MessagePanel, AFocusedItemFreedWhileTheNoticeShowsDoesNotGetTheFocusBack) {
+  auto* form = new TPx_Form;
+  auto* item = new TPx_itemObject;
+  form->AddChild(item);
+  Reg().Add(form);
+  Dev().FFocusedObject = item;
+  Panel().ShowMessage("bag changed", 1200, false, false);
+  delete item;
+  Tick(60);
+  ASSERT_FALSE(Panel().Visible);
+  EXPECT_EQ(Dev().FFocusedObject, nullptr);
 }
 
 struct TopCase {
