@@ -9,5 +9,5 @@ extern uint8_t AnimPackLevel;
 extern std::array<bool, 10> AnimPackParts;
 
 // Sets both from the file's size in bytes; -1 stands for a missing file,
-// which still counts part 1 as present.
+// which still counts the first installed piece (AnimPackParts[1]) as present.
 void SetAnimPackLevel(int64_t size);

@@ -49,12 +49,6 @@ int32_t ClickMarkY = 0;
 int32_t ClickMarkPicture = -1;
 
 namespace {
-constexpr uint16_t VkEscape = 27;
-constexpr uint16_t VkDelete = 46;
-constexpr uint16_t VkLeft = 37;
-constexpr uint16_t VkRight = 39;
-constexpr uint16_t VkF1 = 112;
-constexpr uint16_t VkF5 = 116;
 // Keyboard steps and hold-to-walk repeats come at most this often.
 constexpr uint32_t WalkRepeatMs = 400;
 constexpr uint32_t FollowLatchMs = 1000;
@@ -344,18 +338,18 @@ void TForm1::DXDraw1DblClick() {
 
 void TForm1::DXDraw1KeyDown(uint16_t& key, TShiftState shift) {
   if (!InputOpen() || MoviePlaying()) return;
-  if (key == VkDelete && TalkMsgForm) TalkMsgForm->ClearLines();
+  if (key == vkDelete && TalkMsgForm) TalkMsgForm->ClearLines();
   if (Px_HInputDevice) Px_HInputDevice->KeyDown(key, shift);
 }
 
 void TForm1::FormKeyDown(uint16_t& key, TShiftState shift) {
   if (Px_HInputDevice) {
-    if (key == VkDelete && !FocusOnTextField()) {
+    if (key == vkDelete && !FocusOnTextField()) {
       if (TalkMsgForm) TalkMsgForm->ClearLines();
       key = 0;
       return;
     }
-    if (key == VkEscape && !(EventManage && EventManage->EventRunning) && Px_UIHandler)
+    if (key == vkEscape && !(EventManage && EventManage->EventRunning) && Px_UIHandler)
       Px_UIHandler->CloseTop();
   }
   SkipNextChar = HandleHotKeys(key, shift) ? 1 : 0;
@@ -385,7 +379,7 @@ bool TForm1::HandleHotKeys(uint16_t key, TShiftState shift) {
     return true;
   }
   if (fight != 4 && fight != 12 && Px_HotKeyForm &&
-      ((key >= VkF1 && key <= VkF5) || (alt && digit1to5))) {
+      ((key >= vkF1 && key <= vkF5) || (alt && digit1to5))) {
     Px_HotKeyForm->HandleHotKey(key, shift);
     return true;
   }
@@ -393,7 +387,7 @@ bool TForm1::HandleHotKeys(uint16_t key, TShiftState shift) {
       Px_InputBar->HandleHotKey(key, shift))
     return true;
   if (Player && Player->SeaState == 2 && fight == 0) {
-    if (key == VkEscape) {
+    if (key == vkEscape) {
       Player->ChaseTargetId = 0;
       Player->ChaseFlag = 0;
       return true;
@@ -503,9 +497,9 @@ void TForm1::KeyboardWalk() {
   if (DragonBoatMap()) {
     if (Tq_DragonBoat) {
       if (keys.left)
-        Tq_DragonBoat->RowKey(VkLeft);
+        Tq_DragonBoat->RowKey(vkLeft);
       else if (keys.right)
-        Tq_DragonBoat->RowKey(VkRight);
+        Tq_DragonBoat->RowKey(vkRight);
     }
     return;
   }

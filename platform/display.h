@@ -143,6 +143,7 @@ constexpr uint16_t vkInsert = 45;
 constexpr uint16_t vkDelete = 46;
 constexpr uint16_t vkNumpad0 = 96;
 constexpr uint16_t vkF1 = 112;
+constexpr uint16_t vkF5 = 116;
 constexpr uint16_t vkF10 = 121;
 
 class TDXDraw {

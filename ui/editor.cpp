@@ -7,13 +7,12 @@
 #include "core/main_window.h"
 #include "media/picture_store.h"
 #include "media/text_system.h"
+#include "platform/display.h"
 #include "platform/text_output.h"
 
 namespace {
 
-constexpr uint16_t VkBack = 8, VkTab = 9, VkReturn = 13, VkEscape = 27, VkPrior = 33, VkNext = 34,
-                   VkEnd = 35, VkHome = 36, VkLeft = 37, VkUp = 38, VkRight = 39, VkDown = 40,
-                   VkInsert = 45, VkDelete = 46, VkV = 86;
+constexpr uint16_t VkV = 86;
 
 constexpr uint8_t Nikhahit = 0xED, SaraAa = 0xD2, SaraAm = 0xD3, MaiEk = 0xE8, MaiTho = 0xE9,
                   MaiTri = 0xEA;
@@ -149,7 +148,7 @@ void TPx_Editor::UpdateLayout() {
 void TPx_Editor::SetText(const std::string& AText) {
   Text = AText;
   TextLength = int32_t(Text.size());
-  uint16_t key = VkEnd;
+  uint16_t key = vkEnd;
   KeyDown(key, 0);
 }
 
@@ -227,7 +226,7 @@ bool TPx_Editor::TypeSaraAm(int32_t Before) {
   heldChanges_ = 0;
   bool stored;
   if (afterTone) {
-    uint16_t key = VkBack;
+    uint16_t key = vkBack;
     KeyDown(key, 0);
     stored = StoreByte(Nikhahit) && TypeByte(uint8_t(b)) && TypeByte(SaraAa);
   } else {
@@ -309,7 +308,7 @@ void TPx_Editor::KeyDown(uint16_t& Key, TShiftState Shift) {
   }
   const int32_t before = BytesBeforeCaret();
   switch (Key) {
-    case VkBack:
+    case vkBack:
       if (TextLength > 0 && before > 0) {
         Text.erase(size_t(before) - 1, 1);
         TextLength = int32_t(Text.size());
@@ -319,7 +318,7 @@ void TPx_Editor::KeyDown(uint16_t& Key, TShiftState Shift) {
         if (Alignment != 2 && Plot.Caret != caret) --CaretColumn;
       }
       break;
-    case VkDelete:
+    case vkDelete:
       if (TextLength > 0 && Plot.Caret != Plot.CellCount) {
         const int32_t cell = std::min(Plot.BytesAfterCaret(), TextLength - before);
         Text.erase(size_t(before), size_t(cell));
@@ -328,28 +327,28 @@ void TPx_Editor::KeyDown(uint16_t& Key, TShiftState Shift) {
         Plot.DeleteAt();
       }
       break;
-    case VkReturn:
+    case vkReturn:
       if (OnEnter) OnEnter();
       break;
-    case VkEscape:
+    case vkEscape:
       Clear();
       break;
-    case VkPrior:
-    case VkUp:
+    case vkPrior:
+    case vkUp:
       if (OnUp) OnUp();
       break;
-    case VkNext:
-    case VkDown:
+    case vkNext:
+    case vkDown:
       if (OnDown) OnDown();
       break;
-    case VkEnd:
+    case vkEnd:
       if (CaretPos != TextLength) {
         CaretPos = TextLength;
         CaretColumn = Alignment == 2 ? VisibleCells : std::min(TextLength, VisibleCells);
         Plot.CaretEnd();
       }
       break;
-    case VkHome:
+    case vkHome:
       if (CaretPos != 0) {
         CaretPos = 0;
         if (Alignment == 2)
@@ -359,21 +358,21 @@ void TPx_Editor::KeyDown(uint16_t& Key, TShiftState Shift) {
         Plot.CaretHome();
       }
       break;
-    case VkLeft:
+    case vkLeft:
       if (Plot.Caret > 0) {
         --CaretColumn;
         Plot.CaretLeft();
         CaretPos = BytesBeforeCaret();
       }
       break;
-    case VkRight:
+    case vkRight:
       if (Plot.Caret < Plot.CellCount) {
         ++CaretColumn;
         Plot.CaretRight();
         CaretPos = BytesBeforeCaret();
       }
       break;
-    case VkInsert:
+    case vkInsert:
       InsertMode = !InsertMode;
       break;
     default:
@@ -382,7 +381,7 @@ void TPx_Editor::KeyDown(uint16_t& Key, TShiftState Shift) {
 }
 
 void TPx_Editor::KeyUp(uint16_t& Key, TShiftState) {
-  if (Key == VkTab && ShownWithRoot() && OnTab) OnTab();
+  if (Key == vkTab && ShownWithRoot() && OnTab) OnTab();
 }
 
 void TPx_Editor::LeftDown(TShiftState Shift, int32_t X, int32_t Y) {

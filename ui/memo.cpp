@@ -7,21 +7,11 @@
 #include "media/gb_to_big5.h"
 #include "media/picture_store.h"
 #include "media/text_system.h"
+#include "platform/display.h"
 #include "ui/scroll_button.h"
 
 namespace {
 
-constexpr uint16_t VkBack = 8;
-constexpr uint16_t VkEnter = 13;
-constexpr uint16_t VkSpace = 32;
-constexpr uint16_t VkEnd = 35;
-constexpr uint16_t VkHome = 36;
-constexpr uint16_t VkLeft = 37;
-constexpr uint16_t VkUp = 38;
-constexpr uint16_t VkRight = 39;
-constexpr uint16_t VkArrowDown = 40;
-constexpr uint16_t VkInsert = 45;
-constexpr uint16_t VkDelete = 46;
 constexpr double BlinkMs = 300;
 
 // Bytes of the character at i: a byte of 128 or more leads a pair, unless
@@ -250,49 +240,49 @@ void TPx_Memo::InputChar(uint8_t Ch) {
 
 void TPx_Memo::KeyDown(uint16_t& Key, TShiftState) {
   const uint16_t key = Key;
-  if (ReadOnly && (key == VkBack || key == VkDelete || key == VkSpace || key == VkEnter)) return;
+  if (ReadOnly && (key == vkBack || key == vkDelete || key == vkSpace || key == vkReturn)) return;
   const int32_t line = CaretLine();
   const std::string text = LineText(line);
   const int32_t col = CharBoundary(text, CaretCol);
   const int32_t pos = CaretPos();
   switch (key) {
-    case VkBack:
+    case vkBack:
       if (pos > 0) {
         const int32_t start = PrevCharStart(Text, pos);
         Replace(start, pos - start, "", start);
       }
       break;
-    case VkDelete:
+    case vkDelete:
       if (pos < int32_t(Text.size())) Replace(pos, CharLength(Text, size_t(pos)), "", pos);
       break;
-    case VkLeft:
+    case vkLeft:
       if (col > 0)
         SetCaretLine(line, PrevCharStart(text, col));
       else if (line > 0)
         SetCaretLine(line - 1, int32_t(LineText(line - 1).size()));
       break;
-    case VkRight:
+    case vkRight:
       if (col < int32_t(text.size()))
         SetCaretLine(line, col + CharLength(text, size_t(col)));
       else if (line < LastCaretLine())
         SetCaretLine(line + 1, 0);
       break;
-    case VkUp:
+    case vkUp:
       if (line > 0) SetCaretLine(line - 1, col);
       break;
-    case VkArrowDown:
+    case vkDown:
       if (line < LastCaretLine()) SetCaretLine(line + 1, col);
       break;
-    case VkHome:
+    case vkHome:
       CaretCol = 0;
       break;
-    case VkEnd:
+    case vkEnd:
       CaretCol = int32_t(text.size());
       break;
-    case VkInsert:
+    case vkInsert:
       InsertMode = !InsertMode;
       break;
-    case VkEnter:
+    case vkReturn:
       if (!Full(1)) Replace(pos, 0, "\r", pos + 1);
       break;
     default:

@@ -4,16 +4,12 @@
 
 #include "core/input_device.h"
 #include "media/text_system.h"
+#include "platform/display.h"
 #include "ui/scroll_button.h"
 
 namespace {
 
 constexpr int32_t ShadowStyle = 2;
-constexpr uint16_t VkEnter = 13;
-constexpr uint16_t VkPageUp = 33;
-constexpr uint16_t VkPageDown = 34;
-constexpr uint16_t VkArrowUp = 38;
-constexpr uint16_t VkArrowDown = 40;
 
 }  // namespace
 
@@ -218,26 +214,26 @@ void TPx_SelectText::MouseWheelUp(TShiftState, TPoint, bool&) {
 void TPx_SelectText::KeyDown(uint16_t& Key, TShiftState) {
   if (IsBlockedByModal()) return;
   switch (Key) {
-    case VkArrowUp:
+    case vkUp:
       if (HoverRow > 0)
         --HoverRow;
       else if (HoverRow == 0)
         ScrollUp();
       break;
-    case VkArrowDown:
+    case vkDown:
       if (HoverRow < VisibleLines - 1) {
         if (TopIndex + HoverRow + 1 < GetCount()) ++HoverRow;
       } else {
         ScrollDown();
       }
       break;
-    case VkEnter:
+    case vkReturn:
       FireWithIndex(OnSelect);
       break;
-    case VkPageUp:
+    case vkPrior:
       ScrollUp();
       break;
-    case VkPageDown:
+    case vkNext:
       ScrollDown();
       break;
     default:

@@ -105,10 +105,10 @@ TEST_F(Wizard, MakesACharacterAtTheServer) {
   ASSERT_TRUE(TickUntil([&] { return W().Step == 1; }));
   EXPECT_TRUE(W().NameAccepted);
 
-  // Part 0, value 1 up twice: look digit 4 of the nine of look number 1.
+  // On the first look tab, value row 1 up twice: look digit 4 of the nine of look number 1.
   W().ValueClick(1, 1);
   W().ValueClick(1, 1);
-  // Part 4 edits digits 24..26, the last three of look number 2.
+  // The fifth look tab edits digits 24..26, the last three of look number 2.
   W().PartClick(4);
   EXPECT_EQ(W().RoleImage.Figure.PartValues, (std::array<uint32_t, 3>{2, 2, 2}));
   W().ValueClick(2, -1);
