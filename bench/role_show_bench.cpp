@@ -18,7 +18,7 @@
 #include "spriteblit/spriteblit.h"
 #include "tools/jma_writer.h"
 #include "tools/program_folder.h"
-#include "world/human.h"
+#include "world/characters/human.h"
 
 namespace {
 

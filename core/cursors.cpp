@@ -6,7 +6,7 @@
 #include "media/number_strips.h"
 #include "platform/display.h"
 #include "platform/files.h"
-#include "world/player.h"
+#include "world/player/player.h"
 
 Tgw_Cursor* GameCursor = nullptr;
 

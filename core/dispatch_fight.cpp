@@ -22,12 +22,12 @@
 #include "platform/files.h"
 #include "ui/talk_msg_form.h"
 #include "ui/talk_msg_form_plus.h"
-#include "world/event_manage.h"
-#include "world/fnpc_manage.h"
-#include "world/hum_manage.h"
-#include "world/map_npc.h"
-#include "world/player.h"
-#include "world/team_manage.h"
+#include "world/characters/fnpc_manage.h"
+#include "world/characters/hum_manage.h"
+#include "world/characters/team_manage.h"
+#include "world/events/event_manage.h"
+#include "world/events/map_npc.h"
+#include "world/player/player.h"
 
 namespace {
 constexpr uint32_t EventTextMs = 2000;

@@ -25,13 +25,13 @@
 #include "platform/files.h"
 #include "ui/talk_msg_form.h"
 #include "ui/talk_msg_form_plus.h"
-#include "world/effect_manage.h"
-#include "world/event_manage.h"
-#include "world/hum_manage.h"
-#include "world/map_frame.h"
-#include "world/player.h"
-#include "world/sky_fight.h"
-#include "world/w_hum_manage.h"
+#include "world/characters/hum_manage.h"
+#include "world/characters/w_hum_manage.h"
+#include "world/events/event_manage.h"
+#include "world/map/map_frame.h"
+#include "world/player/player.h"
+#include "world/sky/effect_manage.h"
+#include "world/sky/sky_fight.h"
 
 namespace {
 // The item that lets a player hear the public line; wearing it opens the

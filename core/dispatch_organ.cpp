@@ -28,13 +28,13 @@
 #include "social/wedding_friend_list.h"
 #include "ui/talk_msg_form.h"
 #include "ui/talk_msg_form_plus.h"
-#include "world/effect_manage.h"
-#include "world/event_manage.h"
-#include "world/hum_manage.h"
-#include "world/map_frame.h"
-#include "world/player.h"
-#include "world/w_hum_manage.h"
-#include "world/world_player.h"
+#include "world/characters/hum_manage.h"
+#include "world/characters/w_hum_manage.h"
+#include "world/characters/world_player.h"
+#include "world/events/event_manage.h"
+#include "world/map/map_frame.h"
+#include "world/player/player.h"
+#include "world/sky/effect_manage.h"
 
 namespace {
 void Message(const std::string& text, uint32_t ms) {

@@ -48,12 +48,12 @@
 #include "social/child_form.h"
 #include "social/city_manage.h"
 #include "ui/talk_msg_form_plus.h"
-#include "world/effect_manage.h"
-#include "world/event_manage.h"
-#include "world/hum_manage.h"
-#include "world/human.h"
-#include "world/player.h"
-#include "world/w_hum_manage.h"
+#include "world/characters/hum_manage.h"
+#include "world/characters/human.h"
+#include "world/characters/w_hum_manage.h"
+#include "world/events/event_manage.h"
+#include "world/player/player.h"
+#include "world/sky/effect_manage.h"
 
 namespace {
 void Panel(const std::string& text) {

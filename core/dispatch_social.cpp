@@ -35,15 +35,15 @@
 #include "ui/invite_team_menu.h"
 #include "ui/talk_msg_form.h"
 #include "ui/talk_msg_form_plus.h"
-#include "world/fnpc_manage.h"
-#include "world/hum_manage.h"
-#include "world/map_frame.h"
-#include "world/player.h"
-#include "world/players.h"
+#include "world/characters/fnpc_manage.h"
+#include "world/characters/hum_manage.h"
+#include "world/characters/players.h"
+#include "world/characters/team_manage.h"
+#include "world/characters/w_hum_manage.h"
+#include "world/characters/world_player.h"
+#include "world/map/map_frame.h"
+#include "world/player/player.h"
 #include "world/rights.h"
-#include "world/team_manage.h"
-#include "world/w_hum_manage.h"
-#include "world/world_player.h"
 
 namespace {
 void ShowPanel(const std::string& text, uint32_t ms) {

@@ -4,7 +4,7 @@
 #include "core/time_helpers.h"
 #include "games/sport_manage.h"
 #include "media/picture_store.h"
-#include "world/map.h"
+#include "world/map/map.h"
 
 THx_Door* Hx_Door = nullptr;
 

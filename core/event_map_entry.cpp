@@ -13,13 +13,13 @@
 #include "items/scene_table.h"
 #include "platform/codepage.h"
 #include "social/city_manage.h"
-#include "world/cloud_manage.h"
-#include "world/effect_manage.h"
-#include "world/event_manage.h"
-#include "world/hum_manage.h"
-#include "world/map.h"
-#include "world/map_frame.h"
-#include "world/player.h"
+#include "world/characters/hum_manage.h"
+#include "world/events/event_manage.h"
+#include "world/map/map.h"
+#include "world/map/map_frame.h"
+#include "world/player/player.h"
+#include "world/sky/cloud_manage.h"
+#include "world/sky/effect_manage.h"
 
 namespace {
 constexpr size_t EventNameLength = 20;

@@ -186,13 +186,13 @@
 #include "ui/talk_msg_form_plus.h"
 #include "ui/task_view.h"
 #include "ui/ui_handler.h"
-#include "world/cloud_manage.h"
-#include "world/fnpc_manage.h"
-#include "world/hum_manage.h"
-#include "world/map_frame.h"
-#include "world/sky_fight.h"
-#include "world/team_manage.h"
-#include "world/w_hum_manage.h"
+#include "world/characters/fnpc_manage.h"
+#include "world/characters/hum_manage.h"
+#include "world/characters/team_manage.h"
+#include "world/characters/w_hum_manage.h"
+#include "world/map/map_frame.h"
+#include "world/sky/cloud_manage.h"
+#include "world/sky/sky_fight.h"
 
 namespace {
 // The windows' globals, so that each is known by name to the rest of the

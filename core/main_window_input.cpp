@@ -35,10 +35,10 @@
 #include "ui/talk_msg_form.h"
 #include "ui/task_view.h"
 #include "ui/ui_handler.h"
-#include "world/event_manage.h"
-#include "world/hum_manage.h"
-#include "world/map.h"
-#include "world/player.h"
+#include "world/characters/hum_manage.h"
+#include "world/events/event_manage.h"
+#include "world/map/map.h"
+#include "world/player/player.h"
 
 uint8_t MouseMode = 0;
 uint8_t ClickMarkActive = 0;

@@ -25,11 +25,11 @@
 #include "platform/swallowed_exceptions.h"
 #include "ui/talk_msg_form.h"
 #include "ui/talk_msg_form_plus.h"
-#include "world/event_manage.h"
-#include "world/hum_manage.h"
-#include "world/map.h"
-#include "world/map_frame.h"
-#include "world/player.h"
+#include "world/characters/hum_manage.h"
+#include "world/events/event_manage.h"
+#include "world/map/map.h"
+#include "world/map/map_frame.h"
+#include "world/player/player.h"
 
 namespace {
 // The start-up music belongs to the screens before the world.

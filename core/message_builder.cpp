@@ -10,8 +10,8 @@
 #include "core/protocol.h"
 #include "core/settings.h"
 #include "core/wire_transport.h"
-#include "world/human.h"
-#include "world/player.h"
+#include "world/characters/human.h"
+#include "world/player/player.h"
 
 namespace {
 // A text the player typed, as a whole decimal number (an optional sign, then

@@ -18,7 +18,7 @@
 #include "ui/button.h"
 #include "ui/talk_msg_form_plus.h"
 #include "world/npc_table.h"
-#include "world/player.h"
+#include "world/player/player.h"
 #include "world/rights.h"
 
 TIx_mansel* Ix_mansel = nullptr;

@@ -31,13 +31,13 @@
 #include "ui/talk_msg_form.h"
 #include "ui/talk_msg_form_plus.h"
 #include "ui/ui_handler.h"
-#include "world/event_manage.h"
-#include "world/hum_manage.h"
-#include "world/map.h"
-#include "world/map_frame.h"
-#include "world/player.h"
-#include "world/sky_fight.h"
-#include "world/w_hum_manage.h"
+#include "world/characters/hum_manage.h"
+#include "world/characters/w_hum_manage.h"
+#include "world/events/event_manage.h"
+#include "world/map/map.h"
+#include "world/map/map_frame.h"
+#include "world/player/player.h"
+#include "world/sky/sky_fight.h"
 
 namespace {
 // Hero nodes 6..13 hold the skills the player chose; 1..5 are the kind's own.

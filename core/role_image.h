@@ -4,7 +4,7 @@
 // the enlarged face; while the mouse rests on it the figure turns through
 // its eight directions.
 #include "ui/gr_basic.h"
-#include "world/human.h"
+#include "world/characters/human.h"
 
 class TIx_RoleImage : public TPx_GrBasic {
  public:

@@ -7,7 +7,7 @@
 #include "media/picture_store.h"
 #include "platform/codepage.h"
 #include "ui/button.h"
-#include "world/player.h"
+#include "world/player/player.h"
 
 TPx_SelectCharacter* Px_SelectCharacter = nullptr;
 

@@ -8,7 +8,7 @@
 #include "core/wire_transport.h"
 #include "media/ground.h"
 #include "platform/local_address.h"
-#include "world/player.h"
+#include "world/player/player.h"
 
 void TForm1::GetIP(std::string& text) {
   text = LocalIPv4Address();

@@ -4,7 +4,7 @@
 #include "core/wire_transport.h"
 #include "items/taboo_table.h"
 #include "platform/codepage.h"
-#include "world/player.h"
+#include "world/player/player.h"
 #include "world/rights.h"
 
 namespace {

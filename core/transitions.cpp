@@ -7,7 +7,7 @@
 #include "core/main_window.h"
 #include "platform/random.h"
 #include "spriteblit/spriteblit.h"
-#include "world/player.h"
+#include "world/player/player.h"
 
 std::array<std::array<int32_t, GridRows>, GridColumns> TileSpeed{};
 

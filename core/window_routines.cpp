@@ -10,8 +10,8 @@
 #include "platform/sound_mixer.h"
 #include "spriteblit/spriteblit.h"
 #include "ui/talk_msg_form_plus.h"
-#include "world/human.h"
-#include "world/player.h"
+#include "world/characters/human.h"
+#include "world/player/player.h"
 
 namespace {
 constexpr uint32_t PotionCheckMs = 2000;

@@ -14,11 +14,11 @@
 #include "media/picture_store.h"
 #include "platform/display.h"
 #include "social/city_manage.h"
-#include "world/hum_manage.h"
-#include "world/human.h"
+#include "world/characters/hum_manage.h"
+#include "world/characters/human.h"
 #include "world/npc_table.h"
-#include "world/player.h"
-#include "world/scene_weather_flags.h"
+#include "world/player/player.h"
+#include "world/sky/scene_weather_flags.h"
 
 Trole_show* RoleShow001 = nullptr;
 Trole_show* RoleShow001w = nullptr;

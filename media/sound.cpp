@@ -14,9 +14,9 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/swallowed_exceptions.h"
-#include "world/map.h"
-#include "world/map_music.h"
-#include "world/player.h"
+#include "world/map/map.h"
+#include "world/map/map_music.h"
+#include "world/player/player.h"
 
 Tsound* Sound = nullptr;
 uint8_t SoundReady = 0;

@@ -1,9 +1,9 @@
 #include "social/couple_list.h"
 
 #include "platform/codepage.h"
-#include "world/player.h"
-#include "world/w_hum_manage.h"
-#include "world/world_player.h"
+#include "world/characters/w_hum_manage.h"
+#include "world/characters/world_player.h"
+#include "world/player/player.h"
 
 TPx_CoupleList* Px_CoupleList = nullptr;
 

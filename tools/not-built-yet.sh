@@ -9,8 +9,9 @@ cd "$root"
 total=0
 for dir in core media ui world fight fight/effects items hud social games; do
   [ -d "$dir" ] || continue
-  # Only the folder's own files: fight/effects is counted apart from fight.
-  n=$(find "$dir" -maxdepth 1 -type f \( -name '*.h' -o -name '*.cpp' \) -print0 |
+  # A folder with its sub-folders (world/map, ...), but fight/effects is
+  # counted apart from fight.
+  n=$(find "$dir" -path fight/effects -prune -o -type f \( -name '*.h' -o -name '*.cpp' \) -print0 |
     xargs -0 -r grep -o 'Not built yet:' | wc -l)
   printf '%-14s %5d\n' "$dir/" "$n"
   total=$((total + n))

@@ -5,7 +5,7 @@
 #include "platform/codepage.h"
 #include "ui/talk_msg_form_plus.h"
 #include "ui/ui_handler.h"
-#include "world/player.h"
+#include "world/player/player.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "platform/thai_break.h"
 #include "spriteblit/spriteblit.h"
 #include "ui/ui_handler.h"
-#include "world/player.h"
+#include "world/player/player.h"
 
 namespace {
 

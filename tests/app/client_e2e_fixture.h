@@ -13,7 +13,7 @@
 #include <string>
 #include <thread>
 
-#include "tests/core/temp_folder.h"
+#include "tests/kit/temp_folder.h"
 #include "tests/kit/x_capture.h"
 #include "tests/kit/x_server.h"
 

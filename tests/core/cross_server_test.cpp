@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/files.h"
-#include "tests/core/temp_folder.h"
+#include "tests/kit/temp_folder.h"
 
 namespace {
 TEST(CrossServer, NumbersNinetyToNinetyNineModuloAHundred) {

@@ -16,7 +16,7 @@
 #include "tools/bmp_writer.h"
 #include "tools/pack_writer.h"
 #include "tools/program_folder.h"
-#include "world/player.h"
+#include "world/player/player.h"
 
 namespace {
 

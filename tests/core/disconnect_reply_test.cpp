@@ -7,7 +7,7 @@
 #include "core/main_window.h"
 #include "hud/will_close_form.h"
 #include "platform/codepage.h"
-#include "tests/core/dispatch_fixture.h"
+#include "tests/kit/dispatch_fixture.h"
 #include "tools/body_builder.h"
 
 namespace {

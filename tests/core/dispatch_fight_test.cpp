@@ -17,15 +17,15 @@
 #include "items/inter_form.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
-#include "tests/core/dispatch_fixture.h"
+#include "tests/kit/dispatch_fixture.h"
 #include "tests/kit/message_text.h"
 #include "tools/body_builder.h"
 #include "ui/talk_msg_form.h"
 #include "ui/talk_msg_form_plus.h"
-#include "world/event_manage.h"
-#include "world/hum_manage.h"
-#include "world/map_npc.h"
-#include "world/player.h"
+#include "world/characters/hum_manage.h"
+#include "world/events/event_manage.h"
+#include "world/events/map_npc.h"
+#include "world/player/player.h"
 
 namespace {
 constexpr int32_t OwnId = 4711;

@@ -18,11 +18,11 @@
 #include "games/zm_chess_main.h"
 #include "items/item_table.h"
 #include "platform/codepage.h"
-#include "tests/core/dispatch_fixture.h"
+#include "tests/kit/dispatch_fixture.h"
 #include "tools/body_builder.h"
 #include "ui/talk_msg_form.h"
 #include "ui/talk_msg_form_plus.h"
-#include "world/player.h"
+#include "world/player/player.h"
 
 namespace {
 

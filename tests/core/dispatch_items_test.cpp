@@ -22,14 +22,14 @@
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/sound_mixer.h"
-#include "tests/core/dispatch_fixture.h"
-#include "tests/core/dispatch_sound.h"
+#include "tests/kit/dispatch_fixture.h"
+#include "tests/kit/dispatch_sound.h"
 #include "tools/body_builder.h"
 #include "tools/program_folder.h"
 #include "tools/wav_writer.h"
 #include "ui/talk_msg_form.h"
 #include "ui/talk_msg_form_plus.h"
-#include "world/player.h"
+#include "world/player/player.h"
 
 namespace {
 

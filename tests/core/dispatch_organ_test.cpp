@@ -25,13 +25,13 @@
 #include "social/organ_manage.h"
 #include "social/read_mail_form.h"
 #include "social/wedding_friend_list.h"
-#include "tests/core/dispatch_fixture.h"
+#include "tests/kit/dispatch_fixture.h"
 #include "tests/kit/message_text.h"
 #include "tools/body_builder.h"
 #include "ui/talk_msg_form.h"
 #include "ui/talk_msg_form_plus.h"
-#include "world/player.h"
-#include "world/w_hum_manage.h"
+#include "world/characters/w_hum_manage.h"
+#include "world/player/player.h"
 
 namespace {
 

@@ -45,15 +45,15 @@
 #include "platform/sound_mixer.h"
 #include "social/child_form.h"
 #include "social/city_manage.h"
-#include "tests/core/dispatch_fixture.h"
-#include "tests/core/dispatch_sound.h"
+#include "tests/kit/dispatch_fixture.h"
+#include "tests/kit/dispatch_sound.h"
 #include "tests/kit/message_text.h"
 #include "tools/body_builder.h"
 #include "tools/program_folder.h"
 #include "tools/wav_writer.h"
 #include "ui/talk_msg_form_plus.h"
-#include "world/effect_manage.h"
-#include "world/event_manage.h"
+#include "world/events/event_manage.h"
+#include "world/sky/effect_manage.h"
 
 namespace {
 class DispatchServices : public DispatcherTest {

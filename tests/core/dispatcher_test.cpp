@@ -19,11 +19,11 @@
 #include "items/inn_ans_form.h"
 #include "platform/application.h"
 #include "platform/codepage.h"
-#include "tests/core/wire_fixture.h"
 #include "tests/kit/swallowed_check.h"
-#include "world/player.h"
+#include "tests/kit/wire_fixture.h"
+#include "world/player/player.h"
 
-#include "tests/core/dispatch_fixture.h"
+#include "tests/kit/dispatch_fixture.h"
 
 namespace {
 struct ReasonCase {

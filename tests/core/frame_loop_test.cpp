@@ -4,9 +4,9 @@
 #include "core/wire_transport.h"
 #include "fight/fight_field.h"
 #include "platform/random.h"
-#include "tests/core/main_window_fixture.h"
-#include "world/movie.h"
-#include "world/player.h"
+#include "tests/kit/main_window_fixture.h"
+#include "world/events/movie.h"
+#include "world/player/player.h"
 
 namespace {
 class FrameLoopTest : public MainWindowTest {

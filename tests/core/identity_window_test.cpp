@@ -6,8 +6,8 @@
 #include "core/identity_window.h"
 #include "core/select_character.h"
 #include "platform/codepage.h"
-#include "tests/core/pre_world_fixture.h"
 #include "tests/kit/message_text.h"
+#include "tests/kit/pre_world_fixture.h"
 #include "ui/button.h"
 
 namespace {

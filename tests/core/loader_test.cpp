@@ -20,7 +20,7 @@
 #include "hud/system_form.h"
 #include "media/role_show.h"
 #include "social/read_mail_form.h"
-#include "tests/core/main_window_fixture.h"
+#include "tests/kit/main_window_fixture.h"
 #include "tools/bmp_writer.h"
 #include "tools/jma_writer.h"
 #include "tools/pack_writer.h"
@@ -28,8 +28,8 @@
 #include "ui/skin_select_form.h"
 #include "ui/talk_msg_form_plus.h"
 #include "ui/ui_handler.h"
-#include "world/cloud_manage.h"
-#include "world/team_manage.h"
+#include "world/characters/team_manage.h"
+#include "world/sky/cloud_manage.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include "games/chg_name.h"
 #include "hud/will_close_form.h"
 #include "platform/codepage.h"
-#include "tests/core/pre_world_fixture.h"
 #include "tests/kit/message_text.h"
+#include "tests/kit/pre_world_fixture.h"
 #include "tools/body_builder.h"
-#include "world/player.h"
+#include "world/player/player.h"
 
 namespace {
 // The replies of the greeting and the login, as the game server sends them

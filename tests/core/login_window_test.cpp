@@ -5,7 +5,7 @@
 
 #include "core/login_window.h"
 #include "platform/codepage.h"
-#include "tests/core/dispatch_fixture.h"
+#include "tests/kit/dispatch_fixture.h"
 #include "tests/kit/message_text.h"
 #include "ui/talk_msg_form_plus.h"
 

@@ -18,16 +18,16 @@
 #include "hud/system_form.h"
 #include "items/buy_vender_menu.h"
 #include "items/equip_form2.h"
-#include "tests/core/main_window_fixture.h"
 #include "tests/kit/input_driver.h"
+#include "tests/kit/main_window_fixture.h"
 #include "tools/bmp_writer.h"
 #include "ui/fnpc_team_menu.h"
 #include "ui/talk_msg_form.h"
 #include "ui/ui_handler.h"
-#include "world/event_manage.h"
-#include "world/hum_manage.h"
-#include "world/map.h"
-#include "world/player.h"
+#include "world/characters/hum_manage.h"
+#include "world/events/event_manage.h"
+#include "world/map/map.h"
+#include "world/player/player.h"
 
 namespace {
 

@@ -17,14 +17,14 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/sound_mixer.h"
-#include "tests/core/dispatch_fixture.h"
-#include "tests/core/temp_folder.h"
+#include "tests/kit/dispatch_fixture.h"
+#include "tests/kit/temp_folder.h"
 #include "ui/talk_msg_form.h"
 #include "ui/talk_msg_form_plus.h"
-#include "world/hum_manage.h"
-#include "world/map.h"
-#include "world/map_frame.h"
-#include "world/player.h"
+#include "world/characters/hum_manage.h"
+#include "world/map/map.h"
+#include "world/map/map_frame.h"
+#include "world/player/player.h"
 
 namespace {
 struct SideCase {

@@ -9,10 +9,10 @@
 #include "core/identity_window.h"
 #include "core/login_window.h"
 #include "core/new_character.h"
-#include "tests/core/wire_fixture.h"
+#include "tests/kit/wire_fixture.h"
 #include "tools/program_folder.h"
-#include "world/human.h"
-#include "world/player.h"
+#include "world/characters/human.h"
+#include "world/player/player.h"
 
 namespace {
 class MessageBuilderTest : public WireTest {

@@ -8,7 +8,7 @@
 #include "core/login_window.h"
 #include "core/min_keyboard.h"
 #include "platform/codepage.h"
-#include "tests/core/pre_world_fixture.h"
+#include "tests/kit/pre_world_fixture.h"
 #include "tools/body_builder.h"
 #include "ui/button.h"
 #include "ui/talk_msg_form_plus.h"

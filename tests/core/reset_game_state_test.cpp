@@ -17,16 +17,16 @@
 #include "hud/will_close_form.h"
 #include "media/ground.h"
 #include "platform/codepage.h"
-#include "tests/core/main_window_fixture.h"
+#include "tests/kit/main_window_fixture.h"
 #include "ui/talk_msg_form.h"
 #include "ui/talk_msg_form_plus.h"
 #include "ui/ui_handler.h"
-#include "world/hum_manage.h"
-#include "world/map.h"
-#include "world/player.h"
-#include "world/players.h"
-#include "world/w_hum_manage.h"
-#include "world/world_player.h"
+#include "world/characters/hum_manage.h"
+#include "world/characters/players.h"
+#include "world/characters/w_hum_manage.h"
+#include "world/characters/world_player.h"
+#include "world/map/map.h"
+#include "world/player/player.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "core/select_server.h"
 #include "platform/codepage.h"
 #include "platform/string_list.h"
-#include "tests/core/pre_world_fixture.h"
+#include "tests/kit/pre_world_fixture.h"
 
 namespace {
 using ui_test::P;

@@ -18,7 +18,7 @@
 #include "platform/backend.h"
 #include "platform/display.h"
 #include "spriteblit/spriteblit.h"
-#include "tests/core/pre_world_fixture.h"
+#include "tests/kit/pre_world_fixture.h"
 #include "tests/kit/scoped_env.h"
 #include "tests/kit/x_capture.h"
 #include "tests/kit/x_server.h"

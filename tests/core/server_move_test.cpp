@@ -13,11 +13,11 @@
 #include "core/status_connection.h"
 #include "core/wire_transport.h"
 #include "platform/codepage.h"
-#include "tests/core/main_window_fixture.h"
+#include "tests/kit/main_window_fixture.h"
 #include "tools/scripted_server.h"
 #include "ui/talk_msg_form_plus.h"
 #include "ui/ui_handler.h"
-#include "world/player.h"
+#include "world/player/player.h"
 
 namespace {
 

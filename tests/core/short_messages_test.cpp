@@ -15,14 +15,14 @@
 #include "core/wire_transport.h"
 #include "hud/will_close_form.h"
 #include "platform/codepage.h"
-#include "tests/core/dispatch_fixture.h"
-#include "tests/core/wire_fixture.h"
+#include "tests/kit/dispatch_fixture.h"
 #include "tests/kit/message_text.h"
 #include "tests/kit/swallowed_check.h"
+#include "tests/kit/wire_fixture.h"
 #include "tools/body_builder.h"
 #include "ui/talk_msg_form.h"
 #include "ui/talk_msg_form_plus.h"
-#include "world/player.h"
+#include "world/player/player.h"
 
 namespace {
 constexpr int32_t OwnId = 0x0A0B0C0D;

@@ -14,9 +14,9 @@
 #include "platform/application.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
-#include "tests/core/main_window_fixture.h"
-#include "tests/core/temp_folder.h"
 #include "tests/kit/dialog_recorder.h"
+#include "tests/kit/main_window_fixture.h"
+#include "tests/kit/temp_folder.h"
 #include "tools/jma_writer.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "core/settings.h"
 #include "core/status_connection.h"
 #include "platform/application.h"
-#include "tests/core/server_list_fixture.h"
+#include "tests/kit/server_list_fixture.h"
 #include "tools/program_folder.h"
 #include "tools/scripted_server.h"
 

@@ -5,7 +5,7 @@
 #include "core/wire_transport.h"
 #include "items/taboo_table.h"
 #include "platform/codepage.h"
-#include "world/player.h"
+#include "world/player/player.h"
 
 namespace {
 enum class TCheck { Name, Text, Taboo };

@@ -7,8 +7,8 @@
 #include "core/wire_transport.h"
 #include "platform/random.h"
 #include "spriteblit/spriteblit.h"
-#include "tests/core/main_window_fixture.h"
-#include "world/player.h"
+#include "tests/kit/main_window_fixture.h"
+#include "world/player/player.h"
 
 namespace {
 constexpr int W = 800;

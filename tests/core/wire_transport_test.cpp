@@ -10,8 +10,8 @@
 #include "hud/will_close_form.h"
 #include "items/inn_ans_form.h"
 #include "platform/codepage.h"
-#include "tests/core/wire_fixture.h"
 #include "tests/kit/swallowed_check.h"
+#include "tests/kit/wire_fixture.h"
 
 namespace {
 std::string Body(uint8_t code, uint8_t sub, int n = 0) {

@@ -16,7 +16,7 @@
 #include "platform/files.h"
 #include "spriteblit/spriteblit.h"
 #include "tests/fuzz/scratch_folder.h"
-#include "world/human.h"
+#include "world/characters/human.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static TScratchFolder folder("role_show_fuzz");

@@ -13,7 +13,7 @@
 #include "tests/kit/software_store.h"
 #include "tools/jma_writer.h"
 #include "tools/program_folder.h"
-#include "world/human.h"
+#include "world/characters/human.h"
 
 namespace {
 

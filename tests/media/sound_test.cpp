@@ -17,8 +17,8 @@
 #include "tests/kit/swallowed_check.h"
 #include "tools/program_folder.h"
 #include "tools/wav_writer.h"
-#include "world/map.h"
-#include "world/player.h"
+#include "world/map/map.h"
+#include "world/player/player.h"
 
 namespace {
 

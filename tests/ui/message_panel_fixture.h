@@ -9,7 +9,7 @@
 #include "platform/clock.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/talk_msg_form_plus.h"
-#include "world/player.h"
+#include "world/player/player.h"
 
 namespace ui_test {
 

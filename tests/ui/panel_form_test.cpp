@@ -6,7 +6,7 @@
 #include "ui/button.h"
 #include "ui/form.h"
 #include "ui/talk_msg_form_plus.h"
-#include "world/player.h"
+#include "world/player/player.h"
 
 namespace ui_test {
 namespace {

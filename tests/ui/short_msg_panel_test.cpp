@@ -10,7 +10,7 @@
 #include "ui/form.h"
 #include "ui/item_object.h"
 #include "ui/talk_msg_form_plus.h"
-#include "world/player.h"
+#include "world/player/player.h"
 
 namespace ui_test {
 namespace {

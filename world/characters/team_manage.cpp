@@ -1,8 +1,8 @@
-#include "world/team_manage.h"
+#include "world/characters/team_manage.h"
 
 #include <algorithm>
 
-#include "world/player.h"
+#include "world/player/player.h"
 
 THx_TeamManage* TeamManage = nullptr;
 

@@ -1,6 +1,6 @@
 #include "core/input_device.h"
-#include "world/map.h"
-#include "world/player.h"
+#include "world/map/map.h"
+#include "world/player/player.h"
 
 void TPlayer::WalkTo() {
   if (!Px_HInputDevice) return;

@@ -1,3 +1,3 @@
-#include "world/effect_manage.h"
+#include "world/sky/effect_manage.h"
 
 TYm_EffectManage* EffectManage = nullptr;

@@ -1,3 +1,3 @@
-#include "world/players.h"
+#include "world/characters/players.h"
 
 TSlotTable<TPlayers, 801, THumManage> Players;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/types.h"
-#include "world/human.h"
+#include "world/characters/human.h"
 
 struct TBagSlot {
   uint16_t ItemId = 0;

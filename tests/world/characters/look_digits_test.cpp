@@ -11,7 +11,7 @@
 #include "core/main_window.h"
 #include "platform/application.h"
 #include "tests/kit/swallowed_check.h"
-#include "world/hum_manage.h"
+#include "world/characters/hum_manage.h"
 
 namespace {
 using Dyes = std::array<uint8_t, 45>;

@@ -1,4 +1,4 @@
-#include "world/map.h"
+#include "world/map/map.h"
 
 TMap* Map = nullptr;
 std::array<uint8_t, 3> MapOnceFlags{};

@@ -1,3 +1,3 @@
-#include "world/world_player.h"
+#include "world/characters/world_player.h"
 
 TSlotTable<TWorldPlayer, 2101, TWHumManage> WorldPlayers;

@@ -14,14 +14,14 @@
 
 #include "hud/will_close_form.h"
 #include "platform/codepage.h"
-#include "tests/core/connection_globals.h"
+#include "tests/kit/connection_globals.h"
 #include "tests/kit/message_text.h"
 #include "tools/body_builder.h"
 #include "ui/talk_msg_form_plus.h"
-#include "world/hum_manage.h"
-#include "world/player.h"
-#include "world/w_hum_manage.h"
-#include "world/world_player.h"
+#include "world/characters/hum_manage.h"
+#include "world/characters/w_hum_manage.h"
+#include "world/characters/world_player.h"
+#include "world/player/player.h"
 
 class DispatcherTest : public ::testing::Test {
  protected:

@@ -22,12 +22,12 @@
 #include "core/status_connection.h"
 #include "core/wire_transport.h"
 #include "platform/application.h"
-#include "tests/core/connection_globals.h"
+#include "tests/kit/connection_globals.h"
 #include "tests/ui/ui_fixture.h"
 #include "tools/scripted_server.h"
 #include "ui/online_tip.h"
 #include "ui/talk_msg_form_plus.h"
-#include "world/player.h"
+#include "world/player/player.h"
 
 // One colour per load row of the signal picture.
 constexpr std::array<uint32_t, 4> SignalColour{0xE02020, 0x20E020, 0x2020E0, 0xE0E020};

@@ -1,4 +1,4 @@
-#include "world/map_npc.h"
+#include "world/events/map_npc.h"
 
 std::array<TMapNpc*, MapNpcCount> MapNpcs{};
 

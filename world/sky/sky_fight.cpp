@@ -1,3 +1,3 @@
-#include "world/sky_fight.h"
+#include "world/sky/sky_fight.h"
 
 TTq_SkyFight* SkyFight = nullptr;

@@ -1,6 +1,6 @@
 #include "core/protocol.h"
 #include "core/wire_transport.h"
-#include "world/player.h"
+#include "world/player/player.h"
 
 // Only between the login and the world: the server asks once the account is
 // logged in, and the answer would mean nothing once the player is in.

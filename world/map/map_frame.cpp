@@ -1,3 +1,3 @@
-#include "world/map_frame.h"
+#include "world/map/map_frame.h"
 
 Tpx_MapFrame* px_MapFrame = nullptr;

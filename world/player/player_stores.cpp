@@ -8,7 +8,7 @@
 #include "items/inter_form.h"
 #include "items/money_account_form.h"
 #include "platform/codepage.h"
-#include "world/player.h"
+#include "world/player/player.h"
 
 namespace {
 constexpr int64_t MoneyLimit = 9999999;

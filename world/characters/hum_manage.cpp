@@ -1,6 +1,6 @@
 // The player table of the current map: its slots, the characters that enter
 // and leave it, and the look numbers they carry.
-#include "world/hum_manage.h"
+#include "world/characters/hum_manage.h"
 
 #include <array>
 #include <exception>
@@ -9,9 +9,9 @@
 
 #include "core/main_window.h"
 #include "platform/swallowed_exceptions.h"
-#include "world/players.h"
-#include "world/w_hum_manage.h"
-#include "world/world_player.h"
+#include "world/characters/players.h"
+#include "world/characters/w_hum_manage.h"
+#include "world/characters/world_player.h"
 
 THumManage* HumManage = nullptr;
 

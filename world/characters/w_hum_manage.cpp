@@ -1,5 +1,5 @@
 // The world-player cache entries that the enter messages fill.
-#include "world/w_hum_manage.h"
+#include "world/characters/w_hum_manage.h"
 
 #include <string>
 #include <vector>
@@ -8,9 +8,9 @@
 #include "core/cross_server.h"
 #include "core/protocol.h"
 #include "items/item_table.h"
-#include "world/hum_manage.h"
-#include "world/human.h"
-#include "world/world_player.h"
+#include "world/characters/hum_manage.h"
+#include "world/characters/human.h"
+#include "world/characters/world_player.h"
 
 TWHumManage* WHumManage = nullptr;
 

@@ -12,7 +12,7 @@
 #include "core/settings.h"
 #include "core/wire_transport.h"
 #include "platform/clock.h"
-#include "tests/core/connection_globals.h"
+#include "tests/kit/connection_globals.h"
 #include "tools/body_builder.h"
 #include "tools/scripted_server.h"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "platform/clock.h"
-#include "world/human.h"
+#include "world/characters/human.h"
 
 class TMapNpc : public THuman {
  public:

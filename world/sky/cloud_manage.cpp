@@ -1,3 +1,3 @@
-#include "world/cloud_manage.h"
+#include "world/sky/cloud_manage.h"
 
 TPx_CloudManage* CloudManage = nullptr;

@@ -21,10 +21,10 @@
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/files.h"
-#include "tests/core/temp_folder.h"
 #include "tests/kit/dialog_recorder.h"
+#include "tests/kit/temp_folder.h"
 #include "tools/jma_writer.h"
-#include "world/movie.h"
+#include "world/events/movie.h"
 
 // The owners the main window makes and its release does not free; the next
 // test in the process must not find them.

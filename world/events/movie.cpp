@@ -1,4 +1,4 @@
-#include "world/movie.h"
+#include "world/events/movie.h"
 
 #include "core/wire_transport.h"
 

@@ -1,0 +1,3 @@
+#include "world/characters/fnpc_manage.h"
+
+TFNpcManage* FNpcManage = nullptr;

@@ -1,0 +1,3 @@
+#include "world/characters/human.h"
+
+THuman* InfoHuman = nullptr;

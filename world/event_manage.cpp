@@ -1,3 +1,0 @@
-#include "world/event_manage.h"
-
-TEventManage* EventManage = nullptr;

@@ -1,0 +1,3 @@
+#include "world/events/event_manage.h"
+
+TEventManage* EventManage = nullptr;

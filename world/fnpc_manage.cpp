@@ -1,3 +1,0 @@
-#include "world/fnpc_manage.h"
-
-TFNpcManage* FNpcManage = nullptr;

@@ -1,3 +1,0 @@
-#include "world/human.h"
-
-THuman* InfoHuman = nullptr;

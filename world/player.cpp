@@ -1,3 +1,0 @@
-#include "world/player.h"
-
-TPlayer* Player = nullptr;

@@ -1,0 +1,3 @@
+#include "world/player/player.h"
+
+TPlayer* Player = nullptr;

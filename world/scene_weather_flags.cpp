@@ -1,3 +1,0 @@
-#include "world/scene_weather_flags.h"
-
-uint8_t SceneWeatherFlags = 0;
