@@ -2,6 +2,7 @@
 #include <exception>
 
 #include "core/startup_windows.h"
+#include "items/roll_egg_table.h"
 #include "media/tex_pic_rects.h"
 #include "platform/application.h"
 #include "platform/backend.h"
@@ -20,6 +21,8 @@ int main(int, char** argv) {
   int status = 0;
   try {
     if (!InitFormsToolkit()) throw EFormsError("no display can be opened");
+    // The item unit's start-up, before any window: the egg prizes.
+    Ko_ThingInitialization();
     status = RunClient();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "client: %s\n", e.what());

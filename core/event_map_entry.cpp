@@ -50,8 +50,10 @@ void TFConnect::EnterPendingEventMap() {
   if (HumManage) HumManage->EntryValue = 0;
   const uint16_t scene = Player ? Player->MapNo : 0;
   const uint8_t sceneIndex = uint8_t(PendingSceneIndex);
-  const TSceneRecord record = Ep_Scene ? Ep_Scene->GetRecord(scene, sceneIndex) : TSceneRecord{};
-  events.Entry.Name = record.Name.substr(0, EventNameLength);
+  TEp_Scene::TRecord record{};
+  if (Ep_Scene) Ep_Scene->GetRecord(scene, sceneIndex, record);
+  const uint16_t recordScene = uint16_t(record[0] | record[1] << 8);
+  events.Entry.Name = TEp_Scene::NameOf(record).substr(0, EventNameLength);
 
   events.Entry.MapNo = uint16_t(PendingMapNo);
   events.Entry.X = PendingX;
@@ -62,7 +64,7 @@ void TFConnect::EnterPendingEventMap() {
 
   events.EnterEventMap();
 
-  if (record.First == SquareSceneKey && events.Entry.MapNo == SquareMapNo)
+  if (recordScene == SquareSceneKey && events.Entry.MapNo == SquareMapNo)
     events.Entry.Name = cp874("ลานกว้างจัวจวิ้น");
   events.ShowPendingMessage();
 

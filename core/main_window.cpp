@@ -108,6 +108,13 @@ T* Made(T* object, const std::string& file) {
   object->LoadFromFile(file);
   return object;
 }
+
+// A table that finds its own file.
+template <typename T>
+T* Made(T* object) {
+  object->LoadFromFile();
+  return object;
+}
 }  // namespace
 
 TForm1::TForm1(TComponent* AOwner)
@@ -326,18 +333,18 @@ void TForm1::CreateSteps() {
 
   const std::string data = AppPath + "Data\\";
   FTalk = Made(new TFTalk, data + "Talk.Dat");
-  FItem = Made(new TFItem, data + "Item.Dat");
+  FItem = Made(new TFItem);
   FNpc = Made(new TFNpc, data + "Npc.Dat");
-  FMark = Made(new TFMark, data + "Mark.Dat");
-  FCompound = Made(new TFCompound, data + "Compound.Dat");
+  FMark = Made(new TFMark);
+  FCompound = Made(new TFCompound);
   FFormula = Made(new TFormula, data + "Formula.Dat");
   FSkill = Made(new TFSkill, data + "Skill.Dat");
   FBoatSkill = Made(new TFBoatSkill, data + "Skill2.Dat");
-  FBlissBag = Made(new TFBlissBag, data + "BlissBag.Dat");
-  FSuit = Made(new TFSuit, data + "Suit.Dat");
-  FSceneSet = Made(new TFSceneSet, data + "SceneSet.Dat");
-  FWeapBody = Made(new TFWeapBody, data + "WeapBody.Dat");
-  FRank = Made(new TFRank, data + "Rank.Dat");
+  FBlissBag = Made(new TFBlissBag);
+  FSuit = Made(new TFSuit);
+  FSceneSet = Made(new TFSceneSet);
+  FWeapBody = Made(new TFWeapBody);
+  FRank = Made(new TFRank);
 
   Tq_DragonBoat = new TTq_DragonBoat;
   Ep_Taboo = new TEp_Taboo;

@@ -10,6 +10,7 @@
 #include "core/protocol.h"
 #include "core/settings.h"
 #include "core/wire_transport.h"
+#include "items/thing_manage.h"
 #include "world/characters/human.h"
 #include "world/player/player.h"
 
@@ -121,6 +122,13 @@ std::optional<std::string> Build(uint8_t code, uint8_t subCode) {
     case 15:
       // A right click on the map while riding: the server takes the bare pair.
       if (subCode == 5) return Head(15, 5);
+      return std::nullopt;
+    case 23:
+      if (subCode == 3 && ThingManage)
+        return Head(23, 3) + char(ThingManage->ThrowSlot) + char(ThingManage->ThrowCount);
+      if (subCode == 10 && ThingManage)
+        return Head(23, 10) + char(ThingManage->MoveSource) + char(ThingManage->MoveCount) +
+               char(ThingManage->MoveTarget);
       return std::nullopt;
     case 35:
       if (subCode == 1 && Px_ChangePassWordForm) {

@@ -45,9 +45,10 @@ struct TPotionPick {
 TPotionPick Pick(uint16_t effect) {
   TPotionPick pick;
   for (int32_t slot = 1; slot <= 25; ++slot) {
-    const TBagSlot& b = Player->Bag[size_t(slot)];
-    if (b.Count < 1 || b.Locked != 0) continue;
-    const TItemRecord* r = FItem->Record(b.ItemId);
+    const TThing& b = Player->Bag[size_t(slot)];
+    // A stack offered in the stall or being delivered is held.
+    if (b.Count < 1 || b.ForSale != 0 || b.InDelivery != 0) continue;
+    const TItemRecord* r = FItem->Record(b.Id);
     if (!r || (*r)[ItemCategory] != '4' || Word(*r, ItemEffect) != effect) continue;
     const int32_t amount = Int(*r, ItemAmount);
     if (amount > pick.Kept) {

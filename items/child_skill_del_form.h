@@ -1,6 +1,7 @@
 #pragma once
 // TTq_ChildSkillDelForm: deleting a skill of the second-generation warrior
 // (global Tq_ChildSkillDelForm, made by the start-up loader).
+#include <cstdint>
 #include <string>
 
 #include "ui/form.h"
@@ -11,6 +12,8 @@ class TTq_ChildSkillDelForm : public TPx_Form {
  public:
   // Server messages, each handed the whole body; none changes anything yet.
   void RevResult(const std::string&) {}
+  // The bag slot of the item the window holds; 0 while it holds none.
+  uint8_t ItemSlot = 0;
 };
 
 extern TTq_ChildSkillDelForm* Tq_ChildSkillDelForm;

@@ -1,6 +1,8 @@
 #pragma once
 // TPx_EquipForm2: the items and equipment window (global Px_EquipForm2, made
 // by the start-up loader).
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "ui/form.h"
@@ -24,6 +26,11 @@ class TPx_EquipForm2 : public TPx_Form {
   void ShowHuman(THuman* human) { ShownHuman = human; }
   // Not built yet: the bag cells' views and marks; resetting them changes nothing.
   void ResetCells() {}
+  // Not built yet: the bag cells; the picture of cell n (1..25) is only kept.
+  void SetBagPicture(uint8_t cell, int32_t picture) {
+    if (cell < BagPictures.size()) BagPictures[cell] = picture;
+  }
+  std::array<int32_t, 26> BagPictures{};
 };
 
 extern TPx_EquipForm2* Px_EquipForm2;

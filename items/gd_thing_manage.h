@@ -1,5 +1,6 @@
 #pragma once
 // The items lying on the ground (TGdThingManage, global GdThingManage).
+#include <cstdint>
 #include <string>
 
 // Not built yet: the ground items: none is kept, placed on the screen or labelled, and the server
@@ -7,6 +8,8 @@
 class TGdThingManage {
  public:
   void UpdateScreenPositions() {}
+  // The number of items lying on the map; none is kept yet, so it stays as set.
+  int32_t Count = 0;
   // Frees the ground items; none is kept yet.
   void ClearGround() {}
   void DrawHoveredLabel() {}

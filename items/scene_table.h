@@ -1,27 +1,31 @@
 #pragma once
-// The scenes (TEp_Scene, global Ep_Scene).
+// The scene names (TEp_Scene, global Ep_Scene, Data\Scene.Dat): the title
+// of an event map by map number and sub-number.
+#include <array>
 #include <cstdint>
-#include <map>
 #include <string>
-#include <utility>
 
-// The fields of a scene record that its readers use.
-struct TSceneRecord {
-  uint16_t First = 0;  // the record's first 16-bit field
-  std::string Name;    // at most 20 characters
-};
+#include "items/record_file.h"
 
-class TEp_Scene {
+class TEp_Scene : public TRecordTable {
  public:
-  // Not built yet: reading the scene records; the table holds only the records put into it.
-  void LoadFromFile() {}
-  // Records by scene id and sub-number.
-  std::map<std::pair<uint16_t, uint8_t>, TSceneRecord> Records;
-  // A copy of the record; zeros when the table has none.
-  TSceneRecord GetRecord(uint16_t id, uint8_t subNumber) const {
-    const auto it = Records.find({id, subNumber});
-    return it == Records.end() ? TSceneRecord{} : it->second;
-  }
+  static constexpr size_t RecordSize = 134;
+  static constexpr size_t Rows = 8000;
+  static constexpr uint16_t Version = 1;
+  static const TTableFile File;
+  using TRecord = std::array<uint8_t, RecordSize>;
+
+  TEp_Scene() : TRecordTable(File) {}
+  // The row 1..RowCount with both numbers, 0 when none. Rows are sorted by
+  // scene number; a scene's sub-numbers stand in any order.
+  uint16_t FindIndex(uint16_t scene, uint8_t subNumber) const;
+  // The row found, or zeros.
+  void GetRecord(uint16_t scene, uint8_t subNumber, TRecord& record) const;
+  // The name of a record: at most 20 characters at offset 3.
+  static std::string NameOf(const TRecord& record);
+
+ protected:
+  void AfterRead(TRecords& records) override;
 };
 
 extern TEp_Scene* Ep_Scene;

@@ -1,15 +1,58 @@
 #pragma once
-// The bag (TThingManage, global ThingManage).
+// The bag manager (TThingManage, global ThingManage): the look-ups over the
+// local player's containers and the player's own bag requests. It owns no
+// slot: the containers are the local player's. Each request's body is kept
+// in its fields, from which the message builder takes it.
 #include <cstdint>
 #include <string>
 
-// Not built yet: the bag: no item is kept or used, and the server's item messages change nothing.
 class TThingManage {
  public:
-  // Uses count items of a bag slot for the player (wearer 0) or a follower.
-  // The use rules and their request are not built yet: nothing is used.
+  // The lowest slot of the range with nothing in it; 0 when none.
+  uint8_t FirstFreeBagSlot() const;
+  uint8_t FirstFreeWarehouseSlot() const;
+  uint8_t FirstFreeBackpackSlot() const;
+  uint8_t FirstFreeBackpack2Slot() const;
+  uint8_t FirstFreeSaleBoxSlot() const;
+  // The lowest slot holding the id; with needRoom, one that is not full.
+  uint8_t FindBagItem(uint16_t id, bool needRoom) const;
+  uint8_t FindWarehouseItem(uint16_t id, bool needRoom) const;
+  uint8_t FindBackpackItem(uint16_t id, bool needRoom) const;
+  uint8_t FindBackpack2Item(uint16_t id, bool needRoom) const;
+  uint8_t FindSaleBoxItem(uint16_t id, bool needRoom) const;
+  uint8_t CountFreeBagSlots() const;
+
+  // Moves or splits a bag stack: 23/10. The bag changes on the reply.
+  void SendMoveItem(uint8_t sourceSlot, uint8_t count, uint8_t targetSlot);
+  // Throws pieces of a bag stack onto the map, or sets a siege chariot down:
+  // the place rules, then 23/3, after a question for an item that is lost.
+  void ThrowItem(uint8_t slot, uint8_t count);
+  // The throw question's answers.
+  void ConfirmThrow();
+  void CancelThrow() {}
+
+  static void ResistanceName(int32_t number, std::string& text);
+  // Items used up at a wear of 100, and those used up once worn at all.
+  static bool IsSpentAtHundred(uint16_t id);
+  static bool IsSpentOnceUsed(uint16_t id);
+  // True when the bag slot holds a transformation doll.
+  bool IsTransformDollSlot(uint8_t slot) const;
+
+  // Request bodies, kept until the next request of their kind.
+  uint8_t ThrowSlot = 0;
+  uint8_t ThrowCount = 0;
+  uint8_t MoveSource = 0;
+  uint8_t MoveCount = 0;
+  uint8_t MoveTarget = 0;
+  uint8_t UseSlot = 0;
+  uint8_t UseCount = 0;
+  uint8_t UseWearer = 0;
+  uint8_t UseFlag = 0;
+
+  // Not built yet: the use rules and their request; nothing is used.
   void UseItem(int32_t, int32_t, int32_t, int32_t) {}
-  // Server messages, each handed the whole body; none changes anything yet.
+  // Not built yet: what the server's item messages change; each is handed the whole body and
+  // changes nothing.
   void RevItemValue(const std::string&) {}
   void RevItemGained(const std::string&) {}
   void RevItemsRemoved(const std::string&) {}

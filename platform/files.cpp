@@ -263,3 +263,8 @@ std::string ChangeFileExt(const std::string& path, const std::string& ext) {
   const std::string ext0 = ExtractFileExt(path);
   return path.substr(0, path.size() - ext0.size()) + ext;
 }
+
+std::string GetCurrentDir() {
+  std::error_code ec;
+  return fs::current_path(ec).string();
+}

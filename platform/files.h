@@ -77,3 +77,7 @@ std::string ExtractFilePath(const std::string& path);  // with the trailing sepa
 std::string ExtractFileName(const std::string& path);
 std::string ExtractFileExt(const std::string& path);  // with the dot
 std::string ChangeFileExt(const std::string& path, const std::string& ext);
+
+// The process's working folder, without a trailing separator; some game
+// tables are looked for under it rather than under the program folder.
+std::string GetCurrentDir();

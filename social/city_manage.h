@@ -22,6 +22,12 @@ class TCityManage {
   void CityInfoText(const std::string&) {}
   void RevSiegeCart(const std::string&) {}
   void RevCityLevels(const std::string&) {}
+  // Not built yet: counting the chariots standing on the army's side; none is counted, so the
+  // limit is never reached.
+  bool ChariotLimitAllows(int32_t) const { return true; }
+  // Not built yet: the sides of the siege war (1 defending, 2 attacking, 0 neither); no side is
+  // known, so every army is on neither.
+  uint8_t SideOf(int32_t) const { return 0; }
   // Not built yet: one line per siege city in the message panel; no cities are kept.
   void OwnerText() {}
 };

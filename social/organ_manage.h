@@ -55,6 +55,7 @@ class THx_OrganManage {
   // When the server dissolves the army unless it has enough members of level 15 or more;
   // 0.0 while no dissolution is planned.
   double DissolveDate = 0.0;
+  int32_t ArmyId = 0;      // the player's army, 0: none
   int32_t AllianceId = 0;  // 0: the army belongs to no alliance
   struct TArmyMember {
     int32_t Id = 0;

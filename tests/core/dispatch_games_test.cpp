@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/record_file_writer.h"
 #include "core/body_reader.h"
 #include "games/apparatus_menu.h"
 #include "games/bi_da_xiao.h"
@@ -179,11 +180,8 @@ TEST_F(GamesWithoutOwners, EveryCaseDoesNoHarm) {
 TEST_F(GameMessages, ItemsBoughtWithPointsAreToldWithTheServersText) {
   Own(TalkMsgForm);
   Own(FItem);
-  TItemRecord sword{};
-  const std::string name = cp874("ดาบ");
-  sword[0] = uint8_t(name.size());
-  std::copy(name.begin(), name.end(), sword.begin() + 1);
-  FItem->Records[0x0102] = sword;
+  FItem->ReadRecords(
+      table_rows::ItemFile().Add(table_rows::Item(0x0102).Name(cp874("ดาบ"))).Bytes());
   const std::string news = cp874("ยินดีด้วย ");
   Receive(TBodyBuilder(66, 24).U8(1).U16(0x0102).U8(3).Text(news));
   ASSERT_EQ(TalkMsgForm->Lines.size(), 1u);

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "tools/record_file_writer.h"
 #include "core/body_reader.h"
 #include "core/protocol.h"
 #include "games/hole_game.h"
@@ -68,11 +69,10 @@ class ItemMessages : public DispatcherTest {
   }
 
   void AddItem(uint16_t id, const std::string& name) {
-    TItemRecord r{};
-    r[0] = uint8_t(name.size());
-    for (size_t i = 0; i < name.size(); ++i) r[1 + i] = uint8_t(name[i]);
-    FItem->Records[id] = r;
+    items_.Add(table_rows::Item(id).Name(name));
+    FItem->ReadRecords(items_.Bytes());
   }
+  TRecordFileWriter items_ = table_rows::ItemFile();
 
   std::vector<TPx_panel*> Windows() const {
     return {Px_MsgPanel, Hx_WareMenu, Hx_SaleMenu, Hx_HoleGame, Hx_RollEggAnnMenu};

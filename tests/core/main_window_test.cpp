@@ -1,3 +1,4 @@
+#include "tools/record_file_writer.h"
 #include "core/main_window.h"
 
 #include <gtest/gtest.h>
@@ -347,19 +348,21 @@ class AutoPotion : public MainWindowTest {
   static constexpr uint8_t AutoPotionCharmByte = 29;
   void AddItem(uint16_t id, const std::string& name, uint8_t category, uint16_t effect,
                int32_t amount, uint8_t charm = 0) {
-    TItemRecord r{};
-    r[0] = uint8_t(name.size());
-    std::copy(name.begin(), name.end(), r.begin() + 1);
-    r[21] = category;
-    r[32] = uint8_t(effect);
-    r[33] = uint8_t(effect >> 8);
-    for (int i = 0; i < 4; ++i) r[size_t(38 + i)] = uint8_t(uint32_t(amount) >> (8 * i));
-    r[49] = charm;
-    FItem->Records[id] = r;
+    TRecordBuilder r(TFItem::RecordSize);
+    r.Short(0, name, 21).U8(21, category).U16(22, id).U16(32, effect);
+    r.U32(38, uint32_t(amount)).U8(49, charm);
+    items_.Add(r);
+    FItem->ReadRecords(items_.Bytes());
   }
+  // A held slot is one offered in the stall.
   void Bag(int slot, uint16_t id, uint8_t count, uint8_t locked = 0) {
-    Player->Bag[size_t(slot)] = TBagSlot{id, count, locked};
+    TThing& t = Player->Bag[size_t(slot)];
+    t.Clear();
+    t.Id = id;
+    t.Count = count;
+    t.ForSale = locked;
   }
+  TRecordFileWriter items_ = table_rows::ItemFile();
   void Check() {
     clock_->Advance(2000);
     Form1->AutoUsePotion();

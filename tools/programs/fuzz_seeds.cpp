@@ -20,6 +20,7 @@
 #include "tools/jpeg_writer.h"
 #include "tools/mmg_writer.h"
 #include "tools/pack_writer.h"
+#include "tools/record_file_writer.h"
 #include "tools/tga_writer.h"
 
 namespace {
@@ -221,6 +222,33 @@ std::vector<std::string> CaseBodies() {
   return out;
 }
 
+// One good file of each table, behind the byte that picks its reader (the
+// order of the fuzz target), and a short and a partial one.
+void DataTableSeeds(TCorpus& c) {
+  using namespace table_rows;
+  const auto add = [&c](uint8_t table, const TRecordFileWriter& file) {
+    c.Add(std::string(1, char(table)) + file.Bytes());
+  };
+  add(0, WeapBodyFileOf([](uint8_t row, uint8_t column) { return uint16_t(row * 41 + column); }));
+  add(1, TRecordFileWriter(34).Add(Suit("set", 3, {{{2, 25, 120}, {3, 207, 150}}})));
+  add(2, TRecordFileWriter(43).Add(Rank("one", 0, {{{207, 50}}})).Add(Rank("two", 100)));
+  add(3, TRecordFileWriter(190).Add(BlissBag(46100, 2, {{101, 3}, {102, 1}})));
+  add(4, TRecordFileWriter(11).Add(Goods(1, 1, 1, 101)).Add(Goods(18, 9, 100, 102)));
+  add(5, TRecordFileWriter(5).Add(SceneSet(1200, 1, 8, 0xFF)).Add(SceneSet(1300, 0, 0, 3)));
+  TRecordFileWriter scenes = SceneFile();
+  for (uint16_t s = 1; s <= 20; ++s) scenes.Add(Scene(uint16_t(s * 10), uint8_t(s % 3), "scene"));
+  add(6, scenes);
+  add(7, TRecordFileWriter(31).Add(Taboo("abc")).Add(Taboo("word")));
+  add(8, CompoundFile().Add(Compound(9001, {5, 5, 1}, {1, 2, 3})).Add(Compound(9002, {0, 0, 12}, {1, 0, 0})));
+  add(9, ItemFile().Add(Item(101).Name("sword").Picture(11).Kind(1)));
+  TRecordFileWriter marks = MarkFile();
+  for (uint16_t i = 1; i <= 20; ++i) marks.Add(Mark(uint16_t(i * 2), i, "task"));
+  add(10, marks);
+  add(11, TRecordFileWriter(7).Add(RollEgg(1, 101, 3)).Add(RollEgg(2, 102, 300)));
+  add(6, SceneFile(3));
+  add(1, TRecordFileWriter(34).Tail("partial"));
+}
+
 void DispatcherSeeds(TCorpus& c) {
   for (const std::string& body : CaseBodies()) c.Add(body);
 }
@@ -264,6 +292,8 @@ int main(int argc, char** argv) {
     DispatcherSeeds(dispatcher);
     TCorpus roleShow(root, "role_show_fuzz");
     RoleShowSeeds(roleShow);
+    TCorpus tables(root, "data_tables_fuzz");
+    DataTableSeeds(tables);
     TCorpus transport(root, "transport_fuzz");
     TransportSeeds(transport);
   } catch (const std::exception& e) {

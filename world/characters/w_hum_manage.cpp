@@ -16,8 +16,9 @@ TWHumManage* WHumManage = nullptr;
 
 namespace {
 void Wear(THuman& human, const std::vector<uint16_t>& items) {
+  if (!FItem) return;
   for (const uint16_t itemId : items) {
-    const uint8_t kind = FItem ? FItem->GetKind(itemId) : TFItem::NoItemKind;
+    const uint8_t kind = FItem->GetKind(itemId);
     if (kind >= human.Equip.size()) continue;
     human.Equip[kind] = {itemId, kind, FItem->GetPictureIndex(itemId)};
   }

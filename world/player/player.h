@@ -5,14 +5,9 @@
 #include <map>
 #include <string>
 
+#include "items/base_thing.h"
 #include "platform/types.h"
 #include "world/characters/human.h"
-
-struct TBagSlot {
-  uint16_t ItemId = 0;
-  uint8_t Count = 0;
-  uint8_t Locked = 0;
-};
 
 class TPlayer : public THuman {
  public:
@@ -188,7 +183,19 @@ class TPlayer : public THuman {
   uint8_t TaskRefresh1 = 0;
   uint8_t TaskRefresh2 = 0;
   std::array<uint16_t, 7> Equipment{};  // worn item ids by slot 0..6
-  std::array<TBagSlot, 26> Bag{};       // slots 1..25
+  // The item containers, slot n at index n (slot 0 is never used).
+  std::array<TThing, 26> Bag = MakeSlots<TThing, 26>();        // 1..25
+  std::array<TThing, 26> Warehouse = MakeSlots<TThing, 26>();  // the city warehouse, 1..25
+  std::array<TThing, 26> Backpack = MakeSlots<TThing, 26>();   // 1..25
+  std::array<TThing, 11> Backpack2 = MakeSlots<TThing, 11>();  // 1..10
+  std::array<TThing, 11> SaleBox = MakeSlots<TThing, 11>();    // 1..10
+  std::array<TBankThing, 51> Bank1 = MakeSlots<TBankThing, 51>();  // 1..50
+  std::array<TBankThing, 51> Bank2 = MakeSlots<TBankThing, 51>();  // 1..50
+  std::array<TWaterWarBankThing, 26> WaterWarBank = MakeSlots<TWaterWarBankThing, 26>();
+  uint8_t SiegeFlag = 0;   // 1 while the player takes part in a siege war
+  uint8_t GroundKind = 0;  // the ground under the player: 2 a river
+  // Not built yet: the chariot places of the siege maps; every place is allowed.
+  bool ChariotPlaceAllowed() const { return true; }
   // The map marks are shown; the server switches them.
   bool MapMark = false;
   // Non-zero while the player's sale is open.

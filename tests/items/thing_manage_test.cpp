@@ -1,0 +1,238 @@
+// The bag manager: the container look-ups, the throw rules with their
+// refusals and question, and the throw and move requests as the server
+// receives them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "items/gd_thing_manage.h"
+#include "items/item_table.h"
+#include "items/scene_set_table.h"
+#include "items/thing_manage.h"
+#include "platform/codepage.h"
+#include "tests/items/items_fixture.h"
+#include "tests/kit/message_text.h"
+#include "tests/kit/wire_fixture.h"
+#include "tools/program_folder.h"
+#include "tools/record_file_writer.h"
+#include "ui/talk_msg_form_plus.h"
+
+namespace items_test {
+namespace {
+using namespace table_rows;
+
+class Lookups : public ItemsTest {
+ protected:
+  void Fill(std::array<TThing, 26>& bag, size_t slot, uint16_t id, uint16_t count) {
+    bag[slot].Put(id, count, 0, 0, 0, 0, 0, 0);
+  }
+  TThingManage manage;
+};
+
+TEST_F(Lookups, FindSkipsFullStacksOnlyWhenRoomIsNeeded) {
+  Fill(Player->Bag, 2, Arrow, 50);
+  Fill(Player->Bag, 5, Arrow, 10);
+  Fill(Player->Bag, 1, Sword, 1);
+  EXPECT_EQ(manage.FindBagItem(Arrow, true), 5);
+  EXPECT_EQ(manage.FindBagItem(Arrow, false), 2);
+  EXPECT_EQ(manage.FindBagItem(LostStone, false), 0);
+  EXPECT_EQ(manage.FirstFreeBagSlot(), 3);
+  EXPECT_EQ(manage.CountFreeBagSlots(), 22);
+  EXPECT_TRUE(manage.IsTransformDollSlot(3) == false);
+  Fill(Player->Bag, 3, Doll, 1);
+  EXPECT_TRUE(manage.IsTransformDollSlot(3));
+  EXPECT_FALSE(manage.IsTransformDollSlot(200)) << "a slot past the bag";
+
+  for (size_t s = 1; s <= 25; ++s)
+    if (Player->Bag[s].Count == 0) Fill(Player->Bag, s, Sword, 1);
+  EXPECT_EQ(manage.FirstFreeBagSlot(), 0);
+  EXPECT_EQ(manage.CountFreeBagSlots(), 0);
+}
+
+TEST_F(Lookups, EachContainerHasItsOwnRange) {
+  for (size_t s = 1; s <= 10; ++s) {
+    Player->Backpack2[s].Put(Arrow, 50, 0, 0, 0, 0, 0, 0);
+    Player->SaleBox[s].Put(Arrow, 50, 0, 0, 0, 0, 0, 0);
+  }
+  Player->Warehouse[25].Put(Arrow, 3, 0, 0, 0, 0, 0, 0);
+  Player->Backpack[1].Put(Sword, 1, 0, 0, 0, 0, 0, 0);
+  EXPECT_EQ(manage.FirstFreeBackpack2Slot(), 0) << "slot 10 is its last";
+  EXPECT_EQ(manage.FirstFreeSaleBoxSlot(), 0);
+  EXPECT_EQ(manage.FindBackpack2Item(Arrow, true), 0);
+  EXPECT_EQ(manage.FindSaleBoxItem(Arrow, false), 1);
+  EXPECT_EQ(manage.FindWarehouseItem(Arrow, true), 25);
+  EXPECT_EQ(manage.FirstFreeWarehouseSlot(), 1);
+  EXPECT_EQ(manage.FirstFreeBackpackSlot(), 2);
+  EXPECT_EQ(manage.FindBackpackItem(Sword, true), 1);
+}
+
+TEST(ThingTexts, ResistanceNamesAndSpentItems) {
+  std::string text;
+  TThingManage::ResistanceName(0, text);
+  EXPECT_EQ(text, cp874("ไม่มี"));
+  TThingManage::ResistanceName(173, text);
+  EXPECT_EQ(text, cp874("สับสนวุ่นวาย"));
+  TThingManage::ResistanceName(4, text);
+  EXPECT_EQ(text, "4");
+  EXPECT_TRUE(TThingManage::IsSpentAtHundred(23086));
+  EXPECT_TRUE(TThingManage::IsSpentAtHundred(23138));
+  EXPECT_FALSE(TThingManage::IsSpentAtHundred(23090));
+  EXPECT_TRUE(TThingManage::IsSpentOnceUsed(23206));
+  EXPECT_FALSE(TThingManage::IsSpentOnceUsed(23024));
+}
+
+// The throw rules on the real connection: what the panel shows, and what
+// the server receives.
+class Throwing : public WireTest {
+ protected:
+  void SetUp() override {
+    WireTest::SetUp();
+    oldWorking_ = std::filesystem::current_path();
+    std::filesystem::current_path(folder_.Root());
+    folder_.Write("Data\\Item.Dat",
+                  ItemFile()
+                      .Add(Item(Arrow).Kind(9))
+                      .Add(Item(LostStone).Kind(9).Restrictions(0x01))
+                      .Add(Item(LineChariot).Kind(9).Category(53))
+                      .Add(Item(Chariot).Kind(9).Category(53))
+                      .Add(Item(Anywhere).Kind(9).UseKind(108))
+                      .Bytes());
+    folder_.Write("Data\\SceneSet.Dat",
+                  TRecordFileWriter(5).Add(SceneSet(1300, TFSceneSet::NoThrowing, 0, 0)).Bytes());
+    FItem = new TFItem;
+    FItem->LoadFromFile();
+    FSceneSet = new TFSceneSet;
+    FSceneSet->LoadFromFile();
+    Player = new TPlayer;
+    ThingManage = new TThingManage;
+    GdThingManage = new TGdThingManage;
+    Px_MsgPanel = new TPx_TalkMsgFormPlus;
+    Px_AskPanel = new TPx_TalkMsgFormPlus;
+    Player->MapNo = 1000;
+  }
+  void TearDown() override {
+    delete Px_AskPanel;
+    Px_AskPanel = nullptr;
+    delete Px_MsgPanel;
+    Px_MsgPanel = nullptr;
+    delete GdThingManage;
+    GdThingManage = nullptr;
+    delete ThingManage;
+    ThingManage = nullptr;
+    delete Player;
+    Player = nullptr;
+    delete FSceneSet;
+    FSceneSet = nullptr;
+    delete FItem;
+    FItem = nullptr;
+    std::filesystem::current_path(oldWorking_);
+    WireTest::TearDown();
+  }
+
+  // Sends what is queued; the server's frames so far.
+  std::vector<std::string> Delivered(size_t frames) {
+    if (!Form1->ClientSocket1->Connected()) Connect();
+    EXPECT_TRUE(Until([&] {
+      TickLater();
+      return server_->Received().size() >= frames && SedQueue->Count() == 0;
+    }));
+    return server_->Received();
+  }
+
+  ProgramFolder folder_;
+  ScopedDialogRecorder dialogs_;
+
+ private:
+  std::filesystem::path oldWorking_;
+};
+
+struct TThrowCase {
+  const char* name;
+  uint16_t map;
+  int32_t ground;  // items lying on the map
+  uint16_t item;
+  uint8_t count;
+  uint8_t siege;
+  uint8_t groundKind;
+  int32_t x, y;     // the player's place
+  const char* text;  // the refusal, null when the throw goes out
+};
+
+const char* const GroundFull = "สิ่งของบนพื้นถึงขีดจำกัด,อีกสักครู่ค่อยทิ้ง";
+const char* const NoThrow = "สถานที่นี้ห้ามทิ้งสิ่งของ";
+
+TEST_F(Throwing, TheRulesInOrder) {
+  const TThrowCase cases[] = {
+      {"five more onto 250", 1000, 250, Arrow, 5, 0, 0, 0, 0, nullptr},
+      {"ten more onto 250", 1000, 250, Arrow, 10, 0, 0, 0, 0, GroundFull},
+      {"a forbidden map", 12418, 0, Arrow, 1, 0, 0, 0, 0, NoThrow},
+      {"the crowded map at 100", 13431, 100, Arrow, 1, 0, 0, 0, 0, GroundFull},
+      {"the crowded map at 99", 13431, 99, Arrow, 40, 0, 0, 0, 0, nullptr},
+      {"the scene rules", 1300, 0, Arrow, 1, 0, 0, 0, 0, NoThrow},
+      {"the ground limit before the map", 12418, 255, Arrow, 1, 0, 0, 0, 0, GroundFull},
+      {"use kind 108 anywhere", 12418, 255, Anywhere, 1, 0, 0, 0, 0, nullptr},
+      {"a chariot outside a siege", 1000, 0, LineChariot, 1, 0, 2, 0, 0, nullptr},
+      {"a line chariot on the near side", 1000, 0, LineChariot, 1, 1, 0, 2000, 0,
+       "รถศึกนี้ไม่สามารถตั้งวางไว้ที่นี้"},
+      {"a line chariot beyond the line", 1000, 0, LineChariot, 1, 1, 0, 0, 2000, nullptr},
+      {"a chariot on a river", 1000, 0, Chariot, 1, 1, 2, 0, 0, "ไม่สามารถวางรถศึกบนแม่น้ำ"},
+      {"a chariot on land", 1000, 0, Chariot, 1, 1, 0, 0, 0, nullptr},
+  };
+  size_t sent = 0;
+  for (const TThrowCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Player->MapNo = c.map;
+    Player->SiegeFlag = c.siege;
+    Player->GroundKind = c.groundKind;
+    Player->CityNo = 1;
+    Player->X = c.x;
+    Player->Y = c.y;
+    GdThingManage->Count = c.ground;
+    Player->Bag[4].Clear();
+    Player->Bag[4].Put(c.item, 50, 0, 0, 0, 0, 0, 0);
+    Px_MsgPanel->Hide();
+    Px_MsgPanel->Lines.clear();
+    ThingManage->ThrowItem(4, c.count);
+    if (c.text) {
+      EXPECT_EQ(ShownText(*Px_MsgPanel), cp874(c.text));
+      EXPECT_EQ(Px_MsgPanel->DisplayTime, 1500);
+      EXPECT_EQ(SedQueue->Count(), 0) << "nothing is sent";
+      continue;
+    }
+    EXPECT_EQ(ShownText(*Px_MsgPanel), "");
+    const std::vector<std::string> got = Delivered(++sent);
+    ASSERT_EQ(got.size(), sent);
+    EXPECT_EQ(got.back(), std::string("\x17\x03\x04", 3) + char(c.count));
+  }
+}
+
+TEST_F(Throwing, ALostItemAsksFirstAndTheLatestThrowIsSent) {
+  Player->Bag[2].Put(LostStone, 9, 0, 0, 0, 0, 0, 0);
+  Player->Bag[3].Put(LostStone, 9, 0, 0, 0, 0, 0, 0);
+  ThingManage->ThrowItem(2, 5);
+  EXPECT_EQ(SedQueue->Count(), 0) << "the question waits";
+  EXPECT_EQ(ShownText(*Px_AskPanel),
+            cp874("สิ่งของนี้เมื่อทิ้งแล้วจะสูญหายไป ยืนยันจะทิ้งหรือไม่?"));
+  ThingManage->ThrowItem(3, 1);
+  ASSERT_TRUE(Px_AskPanel->OnOK);
+  Px_AskPanel->OnOK();
+  EXPECT_EQ(Delivered(1), std::vector<std::string>{std::string("\x17\x03\x03\x01", 4)});
+
+  ThingManage->ThrowItem(2, 5);
+  ASSERT_TRUE(Px_AskPanel->OnCancel);
+  Px_AskPanel->OnCancel();
+  EXPECT_EQ(SedQueue->Count(), 0) << "Cancel sends nothing";
+}
+
+TEST_F(Throwing, MovesAndThrowsOfOneGoOutByTheirBytes) {
+  ThingManage->SendMoveItem(7, 12, 9);
+  Player->Bag[5].Put(Arrow, 3, 0, 0, 0, 0, 0, 0);
+  Player->Bag[5].ThrowOne();
+  EXPECT_EQ(Delivered(2), (std::vector<std::string>{std::string("\x17\x0A\x07\x0C\x09", 5),
+                                                    std::string("\x17\x03\x05\x01", 4)}));
+}
+}  // namespace
+}  // namespace items_test
