@@ -90,5 +90,6 @@ template <class T, size_t N>
 std::array<T, N> MakeSlots() {
   return [&]<size_t... I>(std::index_sequence<I...>) {
     return std::array<T, N>{T(uint8_t(I))...};
-  }(std::make_index_sequence<N>());
+  }
+  (std::make_index_sequence<N>());
 }

@@ -4,9 +4,8 @@
 
 TFBlissBag* FBlissBag = nullptr;
 
-const TTableFile TFBlissBag::File{"BlissBag.Dat", TTableFolder::Working, RecordSize, Rows,
-                                  false,          nullptr,              TSizeCheck::AtMost,
-                                  Rows + 1};
+const TTableFile TFBlissBag::File{"BlissBag.Dat", TTableFolder::Working, RecordSize, Rows, false,
+                                  nullptr,        TSizeCheck::AtMost,    Rows + 1};
 
 namespace {
 // The bag id, byte 3 and the content entries are stored as they are used.

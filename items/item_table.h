@@ -19,8 +19,8 @@ class TFItem : public TRecordTable {
   static const TTableFile File;
   // Record offsets the getters read.
   static constexpr size_t CategoryAt = 21, IdAt = 22, PictureAt = 24, KindAt = 48, UseKindAt = 49,
-                          RequiredLevelAt = 83, VersionAt = 84, RestrictionsAt = 93,
-                          LinkIdAt = 103, TradeFlagsAt = 111;
+                          RequiredLevelAt = 83, VersionAt = 84, RestrictionsAt = 93, LinkIdAt = 103,
+                          TradeFlagsAt = 111;
   // Restriction flags.
   static constexpr uint8_t LostWhenThrown = 0x01;
 

@@ -2,8 +2,8 @@
 
 TFSuit* FSuit = nullptr;
 
-const TTableFile TFSuit::File{"Suit.Dat", TTableFolder::Working, RecordSize, Rows,
-                              false,      nullptr,              TSizeCheck::AtMost, Rows + 1};
+const TTableFile TFSuit::File{"Suit.Dat", TTableFolder::Working, RecordSize, Rows, false,
+                              nullptr,    TSizeCheck::AtMost,    Rows + 1};
 
 namespace {
 // The name characters, the piece count and the bonuses are stored as they are used.

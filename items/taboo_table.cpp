@@ -4,8 +4,8 @@ TEp_Taboo* Ep_Taboo = nullptr;
 
 const TTableFile TEp_Taboo::TwFile{"QxoTw.Dat", TTableFolder::Program, RecordSize, Rows};
 // The Chinese list reports its read errors under the Thai list's name.
-const TTableFile TEp_Taboo::CnFile{"QxoCn.Dat", TTableFolder::Program, RecordSize, Rows,
-                                   false,       "QxoTw.Dat"};
+const TTableFile TEp_Taboo::CnFile{"QxoCn.Dat", TTableFolder::Program, RecordSize, Rows, false,
+                                   "QxoTw.Dat"};
 
 namespace {
 // The word characters are stored as they are used.

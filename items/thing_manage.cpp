@@ -69,8 +69,7 @@ int32_t GroundCount() {
 // The place rules: false (with the refusal shown) when nothing may be thrown here.
 bool PlaceAllows(uint8_t count) {
   const uint16_t map = Player->MapNo;
-  if (GroundCount() + count > GroundLimit)
-    return Refuse("สิ่งของบนพื้นถึงขีดจำกัด,อีกสักครู่ค่อยทิ้ง");
+  if (GroundCount() + count > GroundLimit) return Refuse("สิ่งของบนพื้นถึงขีดจำกัด,อีกสักครู่ค่อยทิ้ง");
   if (Among(NoThrowMaps, map)) return Refuse("สถานที่นี้ห้ามทิ้งสิ่งของ");
   if (map == CrowdedMap && GroundCount() + 1 > CrowdedMapLimit)
     return Refuse("สิ่งของบนพื้นถึงขีดจำกัด,อีกสักครู่ค่อยทิ้ง");
@@ -155,8 +154,9 @@ void TThingManage::ThrowItem(uint8_t slot, uint8_t count) {
   ThrowCount = count;
   const uint8_t flags = FItem ? FItem->GetRestrictions(id) : 0;
   if ((flags & TFItem::LostWhenThrown) && Px_AskPanel) {
-    Px_AskPanel->Ask(cp874("สิ่งของนี้เมื่อทิ้งแล้วจะสูญหายไป ยืนยันจะทิ้งหรือไม่?"), false,
-                     [this] { ConfirmThrow(); }, [this] { CancelThrow(); });
+    Px_AskPanel->Ask(
+        cp874("สิ่งของนี้เมื่อทิ้งแล้วจะสูญหายไป ยืนยันจะทิ้งหรือไม่?"), false, [this] { ConfirmThrow(); },
+        [this] { CancelThrow(); });
     return;
   }
   ConfirmThrow();

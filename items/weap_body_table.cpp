@@ -2,8 +2,9 @@
 
 TFWeapBody* FWeapBody = nullptr;
 
-const TTableFile TFWeapBody::File{"WeapBody.Dat", TTableFolder::Working, RecordSize, Side - 1,
-                                  false,          nullptr,              TSizeCheck::Exact, Side};
+const TTableFile TFWeapBody::File{
+    "WeapBody.Dat", TTableFolder::Working, RecordSize, Side - 1, false,
+    nullptr,        TSizeCheck::Exact,     Side};
 
 namespace {
 // The codes of rows 1..40, columns 1..40, whatever the file held, are

@@ -76,7 +76,8 @@ TRecordBuilder Rank(const std::string& name, uint16_t threshold,
                     std::array<std::pair<uint8_t, uint32_t>, 4> entries) {
   TRecordBuilder r(43);
   r.Short(0, name, 21).U16(21, threshold);
-  for (size_t i = 0; i < 4; ++i) r.U8(23 + i * 5, entries[i].first).U32(24 + i * 5, entries[i].second);
+  for (size_t i = 0; i < 4; ++i)
+    r.U8(23 + i * 5, entries[i].first).U32(24 + i * 5, entries[i].second);
   return r;
 }
 
@@ -84,7 +85,8 @@ TRecordBuilder BlissBag(uint16_t bagId, uint8_t kinds, const std::vector<TBagCon
   TRecordBuilder r(190);
   const size_t n = std::min<size_t>(contents.size(), 30);
   r.U16(0, bagId).U8(2, uint8_t(n)).U8(3, kinds);
-  for (size_t i = 0; i < n; ++i) r.U16(10 + i * 6, contents[i].ItemId).U8(12 + i * 6, contents[i].Count);
+  for (size_t i = 0; i < n; ++i)
+    r.U16(10 + i * 6, contents[i].ItemId).U8(12 + i * 6, contents[i].Count);
   return r;
 }
 

@@ -15,6 +15,7 @@
 #include "tools/jma_writer.h"
 #include "tools/jpeg_writer.h"
 #include "tools/pack_writer.h"
+#include "tools/record_file_writer.h"
 
 namespace fs = std::filesystem;
 
@@ -280,6 +281,22 @@ std::string SampleSetupIni(uint16_t gamePort, uint16_t statusPort) {
          "\r\nStatusPort=" + std::to_string(statusPort) + "\r\n";
 }
 
+void WriteSampleTables(const std::string& folder) {
+  const fs::path root(folder);
+  using namespace table_rows;
+  Put(root, "Data/Item.Dat", ItemFile().Bytes());
+  Put(root, "Data/Mark.Dat", MarkFile().Bytes());
+  Put(root, "Data/Compound.Dat", CompoundFile().Bytes());
+  Put(root, "Data/Scene.Dat", SceneFile().Bytes());
+  Put(root, "Data/WeapBody.Dat",
+      WeapBodyFileOf([](uint8_t, uint8_t) { return uint16_t(0); }).Bytes());
+  const std::pair<const char*, size_t> plain[] = {{"Suit.Dat", 34},      {"Rank.Dat", 43},
+                                                  {"BlissBag.Dat", 190}, {"SceneSet.Dat", 5},
+                                                  {"RG.Dat", 7},         {"QxoTw.Dat", 31}};
+  for (const auto& [name, size] : plain)
+    Put(root, std::string("Data/") + name, TRecordFileWriter(size).Bytes());
+}
+
 void WriteSampleGame(const std::string& folder) {
   const fs::path root(folder);
   fs::create_directories(root);
@@ -317,4 +334,6 @@ void WriteSampleGame(const std::string& folder) {
     Put(root, "cursor/cursor" + std::to_string(n) + ".ani", Cursor(cursorColours[n]));
 
   for (const auto& [name, bytes] : EmptyRoleSetFiles()) Put(root, name, bytes);
+
+  WriteSampleTables(folder);
 }

@@ -16,6 +16,11 @@ constexpr int32_t SampleServerCount = 3;
 // Throws std::runtime_error when a file cannot be written.
 void WriteSampleGame(const std::string& folder);
 
+// The game tables under Data, each with its header alone (and its version
+// where it has one), so that the client starts without a missing-file
+// message.
+void WriteSampleTables(const std::string& folder);
+
 // Setup.ini's text for the given ports. The folder is written with the
 // default ports; the run command and the tests write it again with the
 // ports their demo server got.

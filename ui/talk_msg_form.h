@@ -16,10 +16,9 @@ class TTalkMsgForm : public TPx_Form {
     uint8_t Channel = 0;
   };
   std::vector<TTalkLine> Lines;
-  // Adds one chat line; the channel chooses its prefix and colour.
-  void AddTalk(int32_t speakerId, const std::string& text, uint8_t channel) {
-    Lines.push_back({speakerId, text, channel});
-  }
+  // Adds one chat line; the channel chooses its prefix and colour. A line
+  // holding a forbidden word after its speaker's ":" is not shown.
+  void AddTalk(int32_t speakerId, const std::string& text, uint8_t channel);
   // Not built yet: the scroll bar, which comes with the window's drawing.
   void ClearLines() { Lines.clear(); }
   // Not built yet: the remembered names and the whisper list, which come with the window's

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "tools/record_file_writer.h"
 #include "core/body_reader.h"
 #include "games/apparatus_menu.h"
 #include "games/bi_da_xiao.h"
@@ -21,6 +20,7 @@
 #include "platform/codepage.h"
 #include "tests/kit/dispatch_fixture.h"
 #include "tools/body_builder.h"
+#include "tools/record_file_writer.h"
 #include "ui/talk_msg_form.h"
 #include "ui/talk_msg_form_plus.h"
 #include "world/player/player.h"

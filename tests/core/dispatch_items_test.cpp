@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "tools/record_file_writer.h"
 #include "core/body_reader.h"
 #include "core/protocol.h"
 #include "games/hole_game.h"
@@ -27,6 +26,7 @@
 #include "tests/kit/dispatch_sound.h"
 #include "tools/body_builder.h"
 #include "tools/program_folder.h"
+#include "tools/record_file_writer.h"
 #include "tools/wav_writer.h"
 #include "ui/talk_msg_form.h"
 #include "ui/talk_msg_form_plus.h"

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "tools/record_file_writer.h"
 #include "core/body_reader.h"
 #include "core/cross_server.h"
 #include "core/mouse_records.h"
@@ -25,6 +24,7 @@
 #include "social/organ_manage.h"
 #include "tests/kit/dispatch_fixture.h"
 #include "tools/body_builder.h"
+#include "tools/record_file_writer.h"
 #include "world/characters/hum_manage.h"
 #include "world/characters/human.h"
 #include "world/characters/players.h"
@@ -583,7 +583,8 @@ TEST_F(WorldPresenceEventMap, TheLocalPlayerEntersTheEventMapAndThePumpGoesOn) {
   Receive(OtherEnterBody({}));
   HumManage->WorldReady = true;
   HumManage->EntryValue = 9;
-  Ep_Scene->ReadRecords(table_rows::SceneFile().Add(table_rows::Scene(OwnMap, 3, "The old gate")).Bytes());
+  Ep_Scene->ReadRecords(
+      table_rows::SceneFile().Add(table_rows::Scene(OwnMap, 3, "The old gate")).Bytes());
   EventManage->EventRecords.resize(4);
   EventManage->EventRecords[3][0] = 5;
   // The event-map message and the world-ready message behind it, in one tick.
@@ -619,7 +620,8 @@ TEST_F(WorldPresenceEventMap, TheLocalPlayerEntersTheEventMapAndThePumpGoesOn) {
 TEST_F(WorldPresenceEventMap, TheSquareGetsItsOwnName) {
   // The square is the scene whose number is 59401.
   Player->MapNo = 59401;
-  Ep_Scene->ReadRecords(table_rows::SceneFile().Add(table_rows::Scene(59401, 0, "Scene name")).Bytes());
+  Ep_Scene->ReadRecords(
+      table_rows::SceneFile().Add(table_rows::Scene(59401, 0, "Scene name")).Bytes());
   Receive(ChangeMap(OwnId, 12003, 0));
   EXPECT_EQ(EventManage->Entry.Name, cp874("ลานกว้างจัวจวิ้น"));
   EXPECT_EQ(HumManage->EventName, "Scene name");

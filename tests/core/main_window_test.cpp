@@ -1,5 +1,5 @@
-#include "tools/record_file_writer.h"
 #include "core/main_window.h"
+#include "tools/record_file_writer.h"
 
 #include <gtest/gtest.h>
 

@@ -43,7 +43,16 @@ TEST_F(ItemTable, AGoodFileWithEveryGetter) {
   Picture("1000");
   Picture("345");
   TRecordFileWriter w = ItemFile();
-  w.Add(Item(101).Name(cp874("ดาบ")).Picture(345).Kind(1).Category(7).UseKind(3).RequiredLevel(20).Restrictions(0x03).TradeFlags(1).LinkId(777))
+  w.Add(Item(101)
+            .Name(cp874("ดาบ"))
+            .Picture(345)
+            .Kind(1)
+            .Category(7)
+            .UseKind(3)
+            .RequiredLevel(20)
+            .Restrictions(0x03)
+            .TradeFlags(1)
+            .LinkId(777))
       .Add(Item(102).Name("potion").Picture(999).Kind(9))
       .Add(Item(101).Name("later").Picture(345).Kind(2));
   Write("Item.Dat", w);
@@ -75,7 +84,11 @@ TEST_F(ItemTable, AGoodFileWithEveryGetter) {
   EXPECT_EQ(t.GetPictureIndex(102), fallback) << "its picture is missing";
   EXPECT_EQ(t.GetPictureIndex(5), fallback) << "an unknown id";
 
-  Write("Item.Dat", ItemFile().Add(Item(7).Category(7).UseKind(3).RequiredLevel(20).Restrictions(0x03).TradeFlags(1).LinkId(777)));
+  Write(
+      "Item.Dat",
+      ItemFile().Add(
+          Item(7).Category(7).UseKind(3).RequiredLevel(20).Restrictions(0x03).TradeFlags(1).LinkId(
+              777)));
   t.LoadFromFile();
   EXPECT_EQ(t.IndexOf(101), 0) << "a new load forgets the old ids";
   EXPECT_EQ(t.GetCategory(7), 7);
@@ -90,7 +103,8 @@ TEST_F(ItemTable, AWrongVersionKeepsTheRecordsAsReadAndIndexesThem) {
   Write("Item.Dat", ItemFile(3).Add(Item(55).Name("x")));
   TFItem t;
   t.LoadFromFile();
-  EXPECT_EQ(Messages(), std::vector<std::string>{"Item.dat 版本不符, 請立刻更新 <讀Item.Dat檔錯誤>"});
+  EXPECT_EQ(Messages(),
+            std::vector<std::string>{"Item.dat 版本不符, 請立刻更新 <讀Item.Dat檔錯誤>"});
   EXPECT_EQ(t.IndexOf(55), 1);
   TItemRecord header{};
   t.GetRecord(1, header);
@@ -114,8 +128,10 @@ TEST(ItemBits, ByteToBitsBothOrders) {
     const char* plain;
     const char* reversed;
   } const cases[] = {
-      {0, "00000000", "00000000"}, {5, "00000101", "10100000"},
-      {128, "10000000", "00000001"}, {255, "11111111", "11111111"},
+      {0, "00000000", "00000000"},
+      {5, "00000101", "10100000"},
+      {128, "10000000", "00000001"},
+      {255, "11111111", "11111111"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(TFItem::ByteToBits(c.value, false), c.plain);
@@ -125,7 +141,8 @@ TEST(ItemBits, ByteToBitsBothOrders) {
 
 TEST_F(TableTest, MarksByIdInSortedUnsortedAndDoubledFiles) {
   TRecordFileWriter sorted = MarkFile();
-  for (uint16_t i = 1; i <= 40; ++i) sorted.Add(Mark(uint16_t(i * 3), uint16_t(100 + i), "t" + std::to_string(i)));
+  for (uint16_t i = 1; i <= 40; ++i)
+    sorted.Add(Mark(uint16_t(i * 3), uint16_t(100 + i), "t" + std::to_string(i)));
   Write("Mark.Dat", sorted);
   TFMark t;
   t.LoadFromFile();

@@ -23,15 +23,14 @@ class ItemsTest : public TableTest {
   void SetUp() override {
     TableTest::SetUp();
     using namespace table_rows;
-    Write("Item.Dat",
-          ItemFile()
-              .Add(Item(Sword).Name("sword").Picture(11).Kind(1))
-              .Add(Item(Arrow).Name("arrow").Picture(12).Kind(9))
-              .Add(Item(LostStone).Name("stone").Kind(9).Restrictions(0x01))
-              .Add(Item(LineChariot).Kind(9).Category(53))
-              .Add(Item(Chariot).Kind(9).Category(53))
-              .Add(Item(Anywhere).Kind(9).UseKind(108))
-              .Add(Item(Doll).Kind(9).Category(48)));
+    Write("Item.Dat", ItemFile()
+                          .Add(Item(Sword).Name("sword").Picture(11).Kind(1))
+                          .Add(Item(Arrow).Name("arrow").Picture(12).Kind(9))
+                          .Add(Item(LostStone).Name("stone").Kind(9).Restrictions(0x01))
+                          .Add(Item(LineChariot).Kind(9).Category(53))
+                          .Add(Item(Chariot).Kind(9).Category(53))
+                          .Add(Item(Anywhere).Kind(9).UseKind(108))
+                          .Add(Item(Doll).Kind(9).Category(48)));
     FItem = new TFItem;
     FItem->LoadFromFile();
     Player = new TPlayer;

@@ -174,7 +174,7 @@ TEST_F(TableTest, ForbiddenWordsAreFoundInLowerCasedText) {
     std::string text;
     int32_t row;
   } const cases[] = {
-      {"--ABC--", 1},   {"a b c", 0},           {"bad BAD", 0}, {"", 0},
+      {"--ABC--", 1},    {"a b c", 0},         {"bad BAD", 0}, {"", 0},
       {"xy and abc", 1}, {cp874("คำห้ามนี้"), 4}, {"XY", 5},      {"plain", 0},
   };
   for (const auto& c : cases) EXPECT_EQ(t.FindTabooWord(c.text), c.row) << c.text;

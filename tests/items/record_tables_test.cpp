@@ -161,8 +161,8 @@ TEST_P(RecordFiles, AWrongVersionShowsItsTextWithTheReadErrorSuffix) {
   w.Row().U8(0, 0x41);
   Write(GetParam().file, w);
   const auto table = Load();
-  EXPECT_EQ(Messages(), std::vector<std::string>{std::string(GetParam().version) +
-                                                 GetParam().suffix});
+  EXPECT_EQ(Messages(),
+            std::vector<std::string>{std::string(GetParam().version) + GetParam().suffix});
   EXPECT_EQ(table->Records.RowCount, 1) << "the rows stay as read";
   EXPECT_EQ(table->Records.Byte(1, 0), 0x41);
 }
@@ -181,10 +181,10 @@ TEST_F(TableTest, SizeMessagesAtTheirThresholds) {
     bool message;
   };
   const TSizeCase cases[] = {
-      {"Suit.Dat", 301 * 34, false},      {"Suit.Dat", 301 * 34 + 1, false},
-      {"Suit.Dat", 302 * 34, true},       {"BlissBag.Dat", 301 * 190, false},
-      {"BlissBag.Dat", 302 * 190, true},  {"WeapBody.Dat", 41 * 82, false},
-      {"WeapBody.Dat", 40 * 82, true},    {"WeapBody.Dat", 42 * 82, true},
+      {"Suit.Dat", 301 * 34, false},     {"Suit.Dat", 301 * 34 + 1, false},
+      {"Suit.Dat", 302 * 34, true},      {"BlissBag.Dat", 301 * 190, false},
+      {"BlissBag.Dat", 302 * 190, true}, {"WeapBody.Dat", 41 * 82, false},
+      {"WeapBody.Dat", 40 * 82, true},   {"WeapBody.Dat", 42 * 82, true},
   };
   for (const TSizeCase& c : cases) {
     SCOPED_TRACE(std::string(c.file) + " of " + std::to_string(c.bytes) + " bytes");

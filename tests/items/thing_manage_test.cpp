@@ -92,14 +92,13 @@ class Throwing : public WireTest {
     WireTest::SetUp();
     oldWorking_ = std::filesystem::current_path();
     std::filesystem::current_path(folder_.Root());
-    folder_.Write("Data\\Item.Dat",
-                  ItemFile()
-                      .Add(Item(Arrow).Kind(9))
-                      .Add(Item(LostStone).Kind(9).Restrictions(0x01))
-                      .Add(Item(LineChariot).Kind(9).Category(53))
-                      .Add(Item(Chariot).Kind(9).Category(53))
-                      .Add(Item(Anywhere).Kind(9).UseKind(108))
-                      .Bytes());
+    folder_.Write("Data\\Item.Dat", ItemFile()
+                                        .Add(Item(Arrow).Kind(9))
+                                        .Add(Item(LostStone).Kind(9).Restrictions(0x01))
+                                        .Add(Item(LineChariot).Kind(9).Category(53))
+                                        .Add(Item(Chariot).Kind(9).Category(53))
+                                        .Add(Item(Anywhere).Kind(9).UseKind(108))
+                                        .Bytes());
     folder_.Write("Data\\SceneSet.Dat",
                   TRecordFileWriter(5).Add(SceneSet(1300, TFSceneSet::NoThrowing, 0, 0)).Bytes());
     FItem = new TFItem;
@@ -157,7 +156,7 @@ struct TThrowCase {
   uint8_t count;
   uint8_t siege;
   uint8_t groundKind;
-  int32_t x, y;     // the player's place
+  int32_t x, y;      // the player's place
   const char* text;  // the refusal, null when the throw goes out
 };
 
@@ -214,8 +213,7 @@ TEST_F(Throwing, ALostItemAsksFirstAndTheLatestThrowIsSent) {
   Player->Bag[3].Put(LostStone, 9, 0, 0, 0, 0, 0, 0);
   ThingManage->ThrowItem(2, 5);
   EXPECT_EQ(SedQueue->Count(), 0) << "the question waits";
-  EXPECT_EQ(ShownText(*Px_AskPanel),
-            cp874("สิ่งของนี้เมื่อทิ้งแล้วจะสูญหายไป ยืนยันจะทิ้งหรือไม่?"));
+  EXPECT_EQ(ShownText(*Px_AskPanel), cp874("สิ่งของนี้เมื่อทิ้งแล้วจะสูญหายไป ยืนยันจะทิ้งหรือไม่?"));
   ThingManage->ThrowItem(3, 1);
   ASSERT_TRUE(Px_AskPanel->OnOK);
   Px_AskPanel->OnOK();

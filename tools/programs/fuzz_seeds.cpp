@@ -239,7 +239,9 @@ void DataTableSeeds(TCorpus& c) {
   for (uint16_t s = 1; s <= 20; ++s) scenes.Add(Scene(uint16_t(s * 10), uint8_t(s % 3), "scene"));
   add(6, scenes);
   add(7, TRecordFileWriter(31).Add(Taboo("abc")).Add(Taboo("word")));
-  add(8, CompoundFile().Add(Compound(9001, {5, 5, 1}, {1, 2, 3})).Add(Compound(9002, {0, 0, 12}, {1, 0, 0})));
+  add(8, CompoundFile()
+             .Add(Compound(9001, {5, 5, 1}, {1, 2, 3}))
+             .Add(Compound(9002, {0, 0, 12}, {1, 0, 0})));
   add(9, ItemFile().Add(Item(101).Name("sword").Picture(11).Kind(1)));
   TRecordFileWriter marks = MarkFile();
   for (uint16_t i = 1; i <= 20; ++i) marks.Add(Mark(uint16_t(i * 2), i, "task"));

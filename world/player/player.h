@@ -184,11 +184,11 @@ class TPlayer : public THuman {
   uint8_t TaskRefresh2 = 0;
   std::array<uint16_t, 7> Equipment{};  // worn item ids by slot 0..6
   // The item containers, slot n at index n (slot 0 is never used).
-  std::array<TThing, 26> Bag = MakeSlots<TThing, 26>();        // 1..25
-  std::array<TThing, 26> Warehouse = MakeSlots<TThing, 26>();  // the city warehouse, 1..25
-  std::array<TThing, 26> Backpack = MakeSlots<TThing, 26>();   // 1..25
-  std::array<TThing, 11> Backpack2 = MakeSlots<TThing, 11>();  // 1..10
-  std::array<TThing, 11> SaleBox = MakeSlots<TThing, 11>();    // 1..10
+  std::array<TThing, 26> Bag = MakeSlots<TThing, 26>();            // 1..25
+  std::array<TThing, 26> Warehouse = MakeSlots<TThing, 26>();      // the city warehouse, 1..25
+  std::array<TThing, 26> Backpack = MakeSlots<TThing, 26>();       // 1..25
+  std::array<TThing, 11> Backpack2 = MakeSlots<TThing, 11>();      // 1..10
+  std::array<TThing, 11> SaleBox = MakeSlots<TThing, 11>();        // 1..10
   std::array<TBankThing, 51> Bank1 = MakeSlots<TBankThing, 51>();  // 1..50
   std::array<TBankThing, 51> Bank2 = MakeSlots<TBankThing, 51>();  // 1..50
   std::array<TWaterWarBankThing, 26> WaterWarBank = MakeSlots<TWaterWarBankThing, 26>();
