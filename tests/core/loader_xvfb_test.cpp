@@ -20,12 +20,14 @@
 #include "platform/clock.h"
 #include "tests/kit/main_window_fixture.h"
 #include "tests/kit/scoped_env.h"
+#include "tests/kit/scoped_working_folder.h"
 #include "tests/kit/swallowed_check.h"
 #include "tests/kit/temp_folder.h"
 #include "tests/kit/x_capture.h"
 #include "tests/kit/x_server.h"
 #include "tools/bmp_writer.h"
 #include "tools/jma_writer.h"
+#include "tools/sample_game.h"
 #include "ui/ui_handler.h"
 
 namespace {
@@ -68,6 +70,10 @@ TEST(LoaderOnTheRealDisplay, FramesShowThenTheServerListAndAnEarlyCloseWaitsForT
     for (int i = 0; i < 10; ++i) anim.pixels.push_back(Bands[size_t(y / 40)]);
   const std::vector<uint8_t> bytes = EncodeBmp(anim);
   folder.Write("pic/Anim_load0.bmp", std::string(bytes.begin(), bytes.end()));
+  // The tables, in the folder that is also the working folder: a missing
+  // one would stop the start at its message box.
+  WriteSampleTables(folder.Folder());
+  ScopedWorkingFolder working(folder.Path());
 
   TApplication app;
   Application = &app;

@@ -2,7 +2,6 @@
 // layouts.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -193,10 +192,9 @@ TEST_F(TableTest, EggPrizesKeepTheFirstTwentyOfEachGroup) {
 
   // Another working folder: the file is looked for under its Data.
   ProgramFolder elsewhere;
-  std::filesystem::current_path(elsewhere.Root());
+  ScopedWorkingFolder working(elsewhere.Root());
   Ko_ThingInitialization();
   EXPECT_EQ(Messages(), std::vector<std::string>{"RG.Dat檔不存在"});
   EXPECT_EQ(RollEggPrizes[2][1].ItemId, 0) << "the table is emptied";
-  std::filesystem::current_path(folder_.Root());
 }
 }  // namespace

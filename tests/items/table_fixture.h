@@ -4,21 +4,19 @@
 // dialog recorder that takes the tables' message boxes.
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "tests/kit/dialog_recorder.h"
+#include "tests/kit/scoped_working_folder.h"
 #include "tools/program_folder.h"
 #include "tools/record_file_writer.h"
 
 class TableTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    oldWorking_ = std::filesystem::current_path();
-    std::filesystem::current_path(folder_.Root());
-  }
-  void TearDown() override { std::filesystem::current_path(oldWorking_); }
+  void SetUp() override { working_.emplace(folder_.Root()); }
+  void TearDown() override { working_.reset(); }
 
   // Writes Data\<name> in the folder.
   void Write(const std::string& name, const std::string& bytes) {
@@ -30,7 +28,5 @@ class TableTest : public ::testing::Test {
 
   ProgramFolder folder_;
   ScopedDialogRecorder dialogs_;
-
- private:
-  std::filesystem::path oldWorking_;
+  std::optional<ScopedWorkingFolder> working_;
 };

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,14 +11,15 @@
 #include "items/scene_set_table.h"
 #include "items/taboo_table.h"
 #include "tests/kit/main_window_fixture.h"
+#include "tests/kit/scoped_working_folder.h"
 #include "tools/record_file_writer.h"
 #include "tools/sample_game.h"
 
 namespace {
 const std::vector<std::string> TableMessages = {
-    "Item.Dat檔不存在",     "Mark.Dat檔不存在",     "Compound.Dat檔不存在",
-    "BlissBag.Dat檔不存在", "Suit.Dat檔不存在",     "WeapBody.Dat檔不存在",
-    "Rank.Dat檔不存在",     "QxoTw.Dat檔不存在",    "Scene.Dat檔不存在",
+    "Item.Dat檔不存在",     "Mark.Dat檔不存在",  "Compound.Dat檔不存在",
+    "BlissBag.Dat檔不存在", "Suit.Dat檔不存在",  "WeapBody.Dat檔不存在",
+    "Rank.Dat檔不存在",     "QxoTw.Dat檔不存在", "Scene.Dat檔不存在",
 };
 
 // The messages of this list that were shown, in their order.
@@ -42,9 +43,8 @@ TEST_F(NoTables, EachMissingFileIsToldInLoadingOrder) {
 class WithTables : public MainWindowTest {
  protected:
   void Prepare() override {
-    oldWorking_ = std::filesystem::current_path();
     // The working folder holds the tables that are read from there.
-    std::filesystem::current_path(folder_.Path());
+    working_.emplace(folder_.Path());
     WriteSampleTables(folder_.Folder());
     folder_.Write("Data/Item.Dat",
                   table_rows::ItemFile().Add(table_rows::Item(101).Name("sword")).Bytes());
@@ -53,9 +53,9 @@ class WithTables : public MainWindowTest {
   }
   void TearDown() override {
     MainWindowTest::TearDown();
-    std::filesystem::current_path(oldWorking_);
+    working_.reset();
   }
-  std::filesystem::path oldWorking_;
+  std::optional<ScopedWorkingFolder> working_;
 };
 
 TEST_F(WithTables, NothingIsToldAndTheTablesAnswer) {

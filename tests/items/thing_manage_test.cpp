@@ -3,7 +3,6 @@
 // receives them.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "platform/codepage.h"
 #include "tests/items/items_fixture.h"
 #include "tests/kit/message_text.h"
+#include "tests/kit/scoped_working_folder.h"
 #include "tests/kit/wire_fixture.h"
 #include "tools/program_folder.h"
 #include "tools/record_file_writer.h"
@@ -90,8 +90,7 @@ class Throwing : public WireTest {
  protected:
   void SetUp() override {
     WireTest::SetUp();
-    oldWorking_ = std::filesystem::current_path();
-    std::filesystem::current_path(folder_.Root());
+    working_.emplace(folder_.Root());
     folder_.Write("Data\\Item.Dat", ItemFile()
                                         .Add(Item(Arrow).Kind(9))
                                         .Add(Item(LostStone).Kind(9).Restrictions(0x01))
@@ -127,7 +126,7 @@ class Throwing : public WireTest {
     FSceneSet = nullptr;
     delete FItem;
     FItem = nullptr;
-    std::filesystem::current_path(oldWorking_);
+    working_.reset();
     WireTest::TearDown();
   }
 
@@ -143,9 +142,7 @@ class Throwing : public WireTest {
 
   ProgramFolder folder_;
   ScopedDialogRecorder dialogs_;
-
- private:
-  std::filesystem::path oldWorking_;
+  std::optional<ScopedWorkingFolder> working_;
 };
 
 struct TThrowCase {
