@@ -2,6 +2,7 @@
 // picks the table), then its look-ups with values from the bytes: no crash,
 // no read outside the file or the table. The bytes are handed over in
 // memory; the message boxes go to the headless recorder, emptied each time.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -37,6 +38,9 @@ struct TTables {
   TFRollEgg RollEgg;
 };
 constexpr uint8_t TableCount = 12;
+// Longer inputs only repeat rows (the compound keys sort in quadratic time);
+// what a file past a table's room does is pinned by the table tests.
+constexpr size_t MaxFileBytes = 4096;
 
 // A value of the input: its bytes from the end, so that the look-ups ask for
 // what the file may hold.
@@ -125,7 +129,8 @@ void Read(TTables& t, uint8_t which, const std::string& bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static TTables* tables = new TTables;
   if (size == 0) return 0;
-  const std::string bytes(reinterpret_cast<const char*>(data + 1), size - 1);
+  const std::string bytes(reinterpret_cast<const char*>(data + 1),
+                          std::min(size - 1, MaxFileBytes));
   Read(*tables, uint8_t(data[0] % TableCount), bytes);
   DialogRecorder().Clear();
   return 0;
