@@ -18,19 +18,25 @@ constexpr uint16_t Anywhere = 104;
 constexpr uint16_t Doll = 105;
 constexpr uint16_t Unknown = 999;
 
+// Item.Dat with these items.
+inline std::string SampleItems() {
+  using namespace table_rows;
+  return ItemFile()
+      .Add(Item(Sword).Name("sword").Picture(11).Kind(1))
+      .Add(Item(Arrow).Name("arrow").Picture(12).Kind(9))
+      .Add(Item(LostStone).Name("stone").Kind(9).Restrictions(0x01))
+      .Add(Item(LineChariot).Kind(9).Category(53))
+      .Add(Item(Chariot).Kind(9).Category(53))
+      .Add(Item(Anywhere).Kind(9).UseKind(108))
+      .Add(Item(Doll).Kind(9).Category(48))
+      .Bytes();
+}
+
 class ItemsTest : public TableTest {
  protected:
   void SetUp() override {
     TableTest::SetUp();
-    using namespace table_rows;
-    Write("Item.Dat", ItemFile()
-                          .Add(Item(Sword).Name("sword").Picture(11).Kind(1))
-                          .Add(Item(Arrow).Name("arrow").Picture(12).Kind(9))
-                          .Add(Item(LostStone).Name("stone").Kind(9).Restrictions(0x01))
-                          .Add(Item(LineChariot).Kind(9).Category(53))
-                          .Add(Item(Chariot).Kind(9).Category(53))
-                          .Add(Item(Anywhere).Kind(9).UseKind(108))
-                          .Add(Item(Doll).Kind(9).Category(48)));
+    Write("Item.Dat", SampleItems());
     FItem = new TFItem;
     FItem->LoadFromFile();
     Player = new TPlayer;

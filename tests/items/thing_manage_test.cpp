@@ -91,13 +91,7 @@ class Throwing : public WireTest {
   void SetUp() override {
     WireTest::SetUp();
     working_.emplace(folder_.Root());
-    folder_.Write("Data\\Item.Dat", ItemFile()
-                                        .Add(Item(Arrow).Kind(9))
-                                        .Add(Item(LostStone).Kind(9).Restrictions(0x01))
-                                        .Add(Item(LineChariot).Kind(9).Category(53))
-                                        .Add(Item(Chariot).Kind(9).Category(53))
-                                        .Add(Item(Anywhere).Kind(9).UseKind(108))
-                                        .Bytes());
+    folder_.Write("Data\\Item.Dat", SampleItems());
     folder_.Write("Data\\SceneSet.Dat",
                   TRecordFileWriter(5).Add(SceneSet(1300, TFSceneSet::NoThrowing, 0, 0)).Bytes());
     FItem = new TFItem;
