@@ -42,13 +42,14 @@ TPngImage Crop(const TRgbImage& shot, const TRect& r) {
 }
 
 // The demo server as the run command starts it, on free ports, holding the
-// status service's first round so that the signals stand still.
+// status service's first round so that the signals stand still, and
+// showing the points of the character creation when it stops.
 class DemoServer {
  public:
   explicit DemoServer(const fs::path& log)
       : log_(log),
-        process_({std::string(CLIENT_BINARY_DIR) + "/tools/demo_server", "--still",
-                  std::string(CLIENT_SOURCE_DIR) + "/tools/demo_server.script"},
+        process_({std::string(CLIENT_BINARY_DIR) + "/tools/demo_server", "--still", "--show",
+                  "0901:15:6", std::string(CLIENT_SOURCE_DIR) + "/tools/demo_server.script"},
                  log.string()) {
     if (process_.Started()) WaitFor([this] { return Read(), StatusPort != 0; });
   }
@@ -161,24 +162,30 @@ class DemoE2E : public ClientE2E {
     input_.Sync();
   }
 
+  // The program started and clicked through the agreement and the notice
+  // up to the sample servers with the status service's first round of
+  // loads, once the loader has made the list (its title picture is drawn).
+  void OpenServerList(uint64_t& main) {
+    Start("SDL_AUDIODRIVER=dummy");
+    ClickAgreement(true);
+    const uint64_t notice = WaitWindow(NoticeTitle);
+    ASSERT_NE(notice, 0u) << "no notice window";
+    ClickAt(notice, 800 / 2, 600 - 65 + 12);
+    main = WaitWindow(MainTitle);
+    ASSERT_NE(main, 0u) << "no main window";
+    PointerAway(main);
+    ASSERT_TRUE(WaitFor([&] { return Shows(main, 187 + 20 + 4, 80 + 17 + 4, 0x6040A0); }))
+        << "no server list";
+  }
+
   TempFolder logs_;
   DemoServer server_{logs_.Path() / "demo_server.log"};
 };
 
 TEST_F(DemoE2E, AgreementNoticeServerListLoginAndTheServersAnswer) {
-  Start("SDL_AUDIODRIVER=dummy");
-  ClickAgreement(true);
-  const uint64_t notice = WaitWindow(NoticeTitle);
-  ASSERT_NE(notice, 0u) << "no notice window";
-  ClickAt(notice, 800 / 2, 600 - 65 + 12);
-  const uint64_t main = WaitWindow(MainTitle);
-  ASSERT_NE(main, 0u) << "no main window";
-  PointerAway(main);
-
-  // The sample servers with the status service's first round of loads,
-  // once the loader has made the window (its title picture is drawn).
-  ASSERT_TRUE(WaitFor([&] { return Shows(main, 187 + 20 + 4, 80 + 17 + 4, 0x6040A0); }))
-      << "no server list";
+  uint64_t main = 0;
+  OpenServerList(main);
+  if (HasFatalFailure()) return;
   const bool written = MatchGolden(main, ServerListArea, "demo_server_list");
 
   // The first line: the greeting's answer opens the login window.
@@ -208,7 +215,9 @@ TEST_F(DemoE2E, AgreementNoticeServerListLoginAndTheServersAnswer) {
   ASSERT_TRUE(step(0x304050)) << "no looks step";
   next();
   ASSERT_TRUE(step(0x403828)) << "no attributes step";
-  for (int32_t row = 0; row < 6; ++row)
+  // Each "+" gives one point: three to the first row, two to the third,
+  // one to the sixth; then Next goes on to the passwords.
+  for (int32_t row : {0, 0, 0, 2, 2, 5})
     ClickGame(main, WizardX + 236 + 10, WizardY + 95 + 23 * row + 10);
   next();
   ASSERT_TRUE(step(0x3A2840)) << "no password step";
@@ -228,6 +237,19 @@ TEST_F(DemoE2E, AgreementNoticeServerListLoginAndTheServersAnswer) {
   // login, the name check, the creation and the request to enter the map.
   const std::string log = server_.Stop();
   EXPECT_NE(log.find("script played: yes"), std::string::npos) << log;
+  EXPECT_NE(log.find("shown 0901:15:6 03 00 02 00 00 01"), std::string::npos)
+      << "the creation carries the points clicked\n"
+      << log;
   EXPECT_EQ(log.find("secret"), std::string::npos) << "the password was shown";
+}
+
+// The server list's quit button ends the program, as the close box does.
+TEST_F(DemoE2E, TheQuitButtonEndsTheProgram) {
+  uint64_t main = 0;
+  OpenServerList(main);
+  if (HasFatalFailure()) return;
+  ClickGame(main, 187 + 178 + 35, 80 + 261 + 12);
+  ASSERT_TRUE(WaitFor([&] { return !running_.load(); })) << "the program did not end";
+  EXPECT_EQ(ExitCode(), 0);
 }
 }  // namespace
