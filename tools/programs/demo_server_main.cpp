@@ -7,7 +7,8 @@
 // the game client; its loads lines are the status service's rounds (--still
 // keeps the first round, for screenshots). It prints "port N" and
 // "status N" once both listen, and runs until it
-// is stopped (SIGTERM or SIGINT). It never shows what the client sends (a
+// is stopped (SIGTERM or SIGINT), printing "requests N" whenever the count of
+// requests taken changes. It never shows what the client sends (a
 // login carries a password) but the bytes a --show asks for: COUNT bytes
 // from OFFSET of the last request that starts with the hex bytes START,
 // printed when it stops ("shown 0901:15:6 03 00 02 00 00 01"), so that a
@@ -127,8 +128,14 @@ int main(int argc, char** argv) {
   status.Play(rounds, still ? 0 : period);
 
   std::cout << "port " << server.Port() << "\nstatus " << status.Port() << std::endl;
-  int signal = 0;
-  sigwait(&stops, &signal);
+  // How many requests came, as they come, so that a test knows when the
+  // client has got as far as it should.
+  size_t told = 0;
+  const timespec poll{0, 200 * 1000 * 1000};
+  while (sigtimedwait(&stops, nullptr, &poll) < 0) {
+    const size_t now = server.Received().size();
+    if (now != told) std::cout << "requests " << (told = now) << std::endl;
+  }
   std::cout << server.Connections() << " game connections, " << server.Received().size()
             << " requests, " << server.PassedOver()
             << " passed over; script played: " << (server.WaitIdle(0) ? "yes" : "no") << std::endl;
