@@ -174,9 +174,12 @@ class TForm1 : public TForm {
   void StartTransition(uint8_t kind);
   void Transition();
 
+  // The player asked to end the program (the close box, the server list's
+  // quit button): the program ends, once the loader is done.
+  void CloseRequested();
+
  private:
   void CreateSteps();
-  void CloseRequested();
   void RegisterPacks();
   void PreloadPictures();
   void CreateWindows();

@@ -10,6 +10,7 @@
 #include "core/settings.h"
 #include "core/status_connection.h"
 #include "core/wire_transport.h"
+#include "games/my_scroll_button.h"
 #include "media/gb_to_big5.h"
 #include "media/picture_store.h"
 #include "media/sound.h"
@@ -17,7 +18,9 @@
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/string_list.h"
+#include "platform/swallowed_exceptions.h"
 #include "ui/button.h"
+#include "ui/select_text.h"
 
 TPx_SelectServer* Px_SelectServer = nullptr;
 
@@ -82,21 +85,32 @@ TPx_SelectServer::TPx_SelectServer() {
   InnerPanel->SetMargins(8, 8, 8, 8);
   InnerPanel->HoverStates = false;
 
-  ListArea = new TPx_Component(InnerPanel);
-  ListArea->Name = "server list";
-  ListArea->SetPosition(26, 9);
-  ListArea->SetSize(341, VisibleLines * LineHeight);
-  ListArea->TextColor = ListTextColour;
-  ListArea->ClickSound = 255;
-  ListArea->OnLeftUp = [this] { ClickList(); };
-  ListArea->OnWheelUp = [this] { SetListTop(ListTop - 1); };
-  ListArea->OnWheelDown = [this] { SetListTop(ListTop + 1); };
+  ServerList = new TPx_SelectText(InnerPanel);
+  ServerList->Name = "server list";
+  ServerList->SetBounds(26, 9, 341, VisibleLines * LineHeight);
+  ServerList->TextColor = ListTextColour;
+  ServerList->OnSelect = [this](int32_t index) { ChooseServer(index); };
+
+  // Right of the inner panel, level with its top; the list moves the bar
+  // on keys and selection, and follows it when the bar is dragged.
+  ScrollBar = new TTq_MyScrollButton(this);
+  ScrollBar->Setup("rail_H3", InnerPanel->GetRight(), InnerPanel->Top, 15, InnerPanel->Height - 2,
+                   true, 0, 0, 15, 201);
+  ScrollBar->SetPicture("bar_H3", 0, 0, 12, 130);
+  ScrollBar->SetEndSizes(10, 16);
+  ServerList->SetScrollBar(ScrollBar);
 
   QuitButton = new TPx_FixedButton(this);
   QuitButton->Setup("btn_quit", 178, 261, 70, 25, true, 0, 0, 70, 25);
+  // Closing the main window would only hide it while the program runs on:
+  // the button ends the program as the close box does.
   QuitButton->OnLeftUp = [] {
-    if (Form1) Form1->Close();
+    if (Form1) Form1->CloseRequested();
   };
+}
+
+TPx_SelectServer::~TPx_SelectServer() {
+  if (Px_HInputDevice) Px_HInputDevice->ForgetTree(this);
 }
 
 void TPx_SelectServer::Show() {
@@ -105,16 +119,18 @@ void TPx_SelectServer::Show() {
   ReadServerList();
   {
     const std::lock_guard<std::mutex> hold(loadsLock_);
-    loads_.assign(ServerList.size(), 0);
+    loads_.assign(size_t(ServerList->GetCount()), 0);
   }
   // Loads that came before the list was sized wait in the status table.
   for (int32_t i = 1; i <= 200; ++i)
     if (StatusTable[size_t(i)] != 0) SetLoad(i, StatusTable[size_t(i)]);
   LoadTopLine();
+  // The arrow keys, Enter and the wheel reach the list from the start.
+  if (Px_HInputDevice) Px_HInputDevice->FFocusedObject = ServerList;
 }
 
 void TPx_SelectServer::ReadServerList() {
-  ServerList.clear();
+  ServerList->Clear();
   AddressList.clear();
   const std::string path = AppPath + "SERVER.INI";
   if (!FileExists(path)) return;
@@ -130,7 +146,9 @@ void TPx_SelectServer::ReadServerList() {
       server.Text = big5;
     }
     if (server.HasNumber && IsCrossServerNumber(uint8_t(server.Number))) continue;
-    ServerList.push_back(server.Text);
+    // Insert keeps an empty display text, which Add would drop: the lines
+    // must stay parallel to the addresses.
+    ServerList->Insert(ServerList->GetCount(), server.Text);
     AddressList.push_back(server.Address);
   }
 }
@@ -157,11 +175,6 @@ int32_t TPx_SelectServer::LoadCount() const {
   return int32_t(loads_.size());
 }
 
-void TPx_SelectServer::SetListTop(int32_t line) {
-  const int32_t count = int32_t(ServerList.size());
-  ListTop = std::clamp(line, 0, std::max(0, count - VisibleLines));
-}
-
 void TPx_SelectServer::LoadTopLine() {
   const std::string path = AppPath + SaveFile;
   if (!FileExists(path)) return;
@@ -169,37 +182,36 @@ void TPx_SelectServer::LoadTopLine() {
   save.LoadFromFile(path);
   int32_t top = 0;
   if (!DecimalValue(save.Value(TopLineKey), top)) top = 0;
-  const int32_t count = int32_t(ServerList.size());
+  const int32_t count = ServerList->GetCount();
   if (count > VisibleLines && count - VisibleLines < top) top = count - VisibleLines;
   if (count <= VisibleLines || top < 0) top = 0;
   TopLine = top;
-  SetListTop(TopLine);
+  ServerList->SetTopIndex(TopLine);
 }
 
 void TPx_SelectServer::SaveTopLine() const {
   const std::string path = AppPath + SaveFile;
-  TStringList save;
-  if (FileExists(path)) save.LoadFromFile(path);
-  save.SetValue(TopLineKey, std::to_string(TopLine));
-  // A program folder without its user folder still keeps the position.
-  ForceDirectories(AppPath + "user");
-  save.SaveToFile(path);
+  try {
+    TStringList save;
+    if (FileExists(path)) save.LoadFromFile(path);
+    save.SetValue(TopLineKey, std::to_string(TopLine));
+    // A program folder without its user folder still keeps the position.
+    ForceDirectories(AppPath + "user");
+    save.SaveToFile(path);
+  } catch (const EFileError& e) {
+    NoteSwallowed("TPx_SelectServer::SaveTopLine", std::current_exception());
+    // The position is a comfort: the connection and the login go on.
+    if (Form1 && Form1->Memo1) Form1->Memo1->Lines.Add(std::string("SaveTopLine: ") + e.what());
+  }
 }
 
 void TPx_SelectServer::ChooseServer(int32_t index) {
   if (FCtrl && FCtrl->LoggedIn != 0) return;
   if (index < 0 || size_t(index) >= AddressList.size()) return;
   PlayEffect("sound\\WA0018.wav");
-  TopLine = ListTop;
+  TopLine = ServerList->TopIndex;
   ConnectGameServer(AddressList[size_t(index)]);
   Hide();
-}
-
-void TPx_SelectServer::ClickList() {
-  if (!Px_HInputDevice) return;
-  const int32_t row = (Px_HInputDevice->MouseY - ListArea->GetScreenPos().Y) / LineHeight;
-  if (row < 0 || row >= VisibleLines) return;
-  ChooseServer(ListTop + row);
 }
 
 void TPx_SelectServer::Draw() {
@@ -210,24 +222,13 @@ void TPx_SelectServer::Draw() {
 void TPx_SelectServer::Frame(TPx_HInputDevice* Device) {
   TPx_Form::Frame(Device);
   if (!Visible) return;
-  DrawLines();
   DrawSignals(Device);
-}
-
-void TPx_SelectServer::DrawLines() const {
-  const TPoint at = ListArea->GetScreenPos();
-  for (int32_t r = 0; r < VisibleLines; ++r) {
-    const int32_t line = ListTop + r;
-    if (line < 0 || size_t(line) >= ServerList.size()) break;
-    DrawWidgetText(at.X, at.Y + r * LineHeight, ListArea->TextColor, 0, ListArea->Width, LineHeight,
-                   ServerList[size_t(line)]);
-  }
 }
 
 void TPx_SelectServer::DrawSignals(const TPx_HInputDevice* Device) const {
   const int32_t x = Left + InnerPanel->Left + 7;
   for (int32_t r = 0; r < VisibleLines; ++r) {
-    const int32_t index = ListTop + r + 1;
+    const int32_t index = ServerList->TopIndex + r + 1;
     if (index > LoadCount()) break;
     const uint8_t load = Load(index);
     const int32_t y = Top + 49 + LineHeight * r;

@@ -1,9 +1,10 @@
 #pragma once
 // TPx_SelectServer: the server choice window, the first in-game window. It
-// lists the game servers of SERVER.INI with a signal picture per line for
-// the load the server-status service reported; a click on a line connects
-// the game socket to that server and greets it. The first visible line is
-// kept across runs in user\save.dat (key TopLine).
+// lists the game servers of SERVER.INI in a list with its scroll bar, with a
+// signal picture per line for the load the server-status service reported;
+// choosing a line (a click, or Enter on the row under the mouse) connects
+// the game socket to that server and greets it. The list's first visible
+// line is kept across runs in user\save.dat (key TopLine).
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -12,6 +13,8 @@
 #include "ui/form.h"
 
 class TPx_FixedButton;
+class TPx_SelectText;
+class TTq_MyScrollButton;
 
 // One line of SERVER.INI as the server list reads it: the display text
 // (everything before the first "*"), the address (up to the next "*"), and
@@ -34,14 +37,16 @@ class TPx_SelectServer : public TPx_Form {
   static constexpr int32_t LineHeight = 20;
 
   TPx_SelectServer();
+  // The list may hold the keyboard focus: the device forgets it.
+  ~TPx_SelectServer() override;
 
-  // The list's display texts and the parallel addresses, in file order.
-  std::vector<std::string> ServerList;
+  // One display text per listed server, in file order; its top index is
+  // the first visible line.
+  TPx_SelectText* ServerList = nullptr;
+  TTq_MyScrollButton* ScrollBar = nullptr;
+  // Parallel to the server list's lines.
   std::vector<std::string> AddressList;
-  // The list's first visible line (the server list's own position).
-  int32_t ListTop = 0;
   TPx_panel* InnerPanel = nullptr;
-  TPx_Component* ListArea = nullptr;
   TPx_FixedButton* QuitButton = nullptr;
   int32_t SignalPicture = -1;
   int32_t TitlePic = -1;
@@ -64,15 +69,13 @@ class TPx_SelectServer : public TPx_Form {
   // index counts the listed servers from 0.
   void ChooseServer(int32_t index);
   void LoadTopLine();
+  // A save that fails (a read-only folder, a folder or a dangling link in
+  // the file's place) costs one diagnostic line and nothing else.
   void SaveTopLine() const;
-  // Scrolls the list so that line is first, within the list's range.
-  void SetListTop(int32_t line);
 
  private:
   void ReadServerList();
-  void DrawLines() const;
   void DrawSignals(const TPx_HInputDevice* Device) const;
-  void ClickList();
 
   mutable std::mutex loadsLock_;
   std::vector<uint8_t> loads_;

@@ -150,6 +150,24 @@ std::vector<uint8_t> Signal() {
   return c.Bmp();
 }
 
+// The list's scroll bar: a rail with lighter ends, and a thumb with one
+// 12-pixel column per state (normal, mouse over, pressed).
+std::vector<uint8_t> Rail() {
+  Canvas c(15, 201, 0x202838);
+  c.Fill(0, 0, 15, 16, 0x384058);
+  c.Fill(0, 185, 15, 16, 0x384058);
+  c.Border(0, 0, 15, 201, 1, 0x506080);
+  return c.Bmp();
+}
+std::vector<uint8_t> Thumb() {
+  Canvas c(36, 130, 0x6080B0);
+  for (int32_t s = 0; s < 3; ++s) {
+    c.Fill(12 * s, 0, 12, 130, Lighter(0x6080B0, s));
+    c.Border(12 * s, 0, 12, 130, 1, 0xC0D0E0);
+  }
+  return c.Bmp();
+}
+
 std::vector<uint8_t> LoginLabels() {
   Canvas c(52, 64, 0x305070);
   c.Label(0, 0, 52, 24, "id");
@@ -217,6 +235,8 @@ std::vector<uint8_t> WindowPack() {
       {"icon_ServerSignal.bmp", Signal()},
       {"icon_id_Password.bmp", LoginLabels()},
       {"btn_quit.bmp", Button("btn_quit", 70, 25, 0x902828)},
+      {"rail_H3.bmp", Rail()},
+      {"bar_H3.bmp", Thumb()},
       {"btn_logIn.bmp", Button("btn_logIn", 70, 25, 0x287828)},
       {"btn_cancel.bmp", Button("btn_cancel", 70, 25, 0x785028)},
       {"btn_Clear.bmp", Button("btn_Clear", 70, 25, 0x286878)},

@@ -214,6 +214,12 @@ void TTq_ChangePicButton::Setup(const std::string& PicName, int32_t ALeft, int32
   DownPicture = index;
 }
 
+void TTq_ChangePicButton::LeftUp(TShiftState Shift, int32_t X, int32_t Y) {
+  if (!IsDown) return;
+  TPx_Component::LeftUp(Shift, X, Y);
+  IsDown = false;
+}
+
 void TTq_ChangePicButton::Draw() {
   if (!PicDB) return;
   const TPoint at = GetScreenPos();

@@ -63,8 +63,10 @@ class TPx_FixedButton : public TPx_Component {
   void SetFontSize(uint8_t Size);
   void SetCaption(const std::string& Text);
   void LayoutCaption();
-  // A click from code (Enter in a dialog).
-  void Click() override;
+  // A click from code (Enter in a dialog). It hides the widget's click
+  // slot, which stays the empty hook: the mouse's click must not fire the
+  // button a second time after its release.
+  void Click();
   void DrawIcon(TPoint ScreenPos);
   void Draw() override;
   void Frame(TPx_HInputDevice* Device) override;
@@ -88,4 +90,7 @@ class TTq_ChangePicButton : public TPx_Component {
     DownPicture = Down;
   }
   void Draw() override;
+  // Fires only while the press that began on the button is still held on
+  // it, as every button does.
+  void LeftUp(TShiftState Shift, int32_t X, int32_t Y) override;
 };

@@ -77,7 +77,12 @@ class TPx_GrBasic {
   virtual void Show() { Visible = true; }
   virtual void Hide() { Visible = false; }
   virtual void Toggle();
-  virtual void Click() {}
+  // The click of the mouse, as the input device delivers it: the empty hook
+  // DoClick, which the widgets that react to a click override. It is not
+  // virtual itself, so that a button's own Click (a click from code) stays
+  // out of the mouse's way: a button reacts to the press and release alone.
+  void Click() { DoClick(); }
+  virtual void DoClick() {}
   virtual void DblClick();
   virtual void LeftUp(TShiftState Shift, int32_t X, int32_t Y);
   virtual void LeftDown(TShiftState Shift, int32_t X, int32_t Y);

@@ -181,7 +181,7 @@ void TPx_SelectText::FireWithIndex(const TPx_IndexEvent& Event) {
   if (index >= 0 && Event) Event(index);
 }
 
-void TPx_SelectText::Click() {
+void TPx_SelectText::DoClick() {
   FireWithIndex(OnClickSelect);
 }
 

@@ -65,7 +65,7 @@ class TPx_SelectText : public TPx_Component {
   void SetHeight(int32_t H);
   void SetScrollBar(TPx_ScrollButton* Bar);
 
-  void Click() override;
+  void DoClick() override;
   void DblClick() override;
   void LeftUp(TShiftState Shift, int32_t X, int32_t Y) override;
   void RightUp(TShiftState Shift, int32_t X, int32_t Y) override;

@@ -3,6 +3,7 @@
 // under a private X server. The server list (with the loads the status
 // service reports) and the login window are compared with their goldens.
 
+#include <algorithm>
 #include <sstream>
 #include <vector>
 
@@ -42,15 +43,27 @@ TPngImage Crop(const TRgbImage& shot, const TRect& r) {
 }
 
 // The demo server as the run command starts it, on free ports, holding the
-// status service's first round so that the signals stand still.
+// status service's first round so that the signals stand still, and
+// showing the points of the character creation when it stops.
 class DemoServer {
  public:
   explicit DemoServer(const fs::path& log)
       : log_(log),
-        process_({std::string(CLIENT_BINARY_DIR) + "/tools/demo_server", "--still",
-                  std::string(CLIENT_SOURCE_DIR) + "/tools/demo_server.script"},
+        process_({std::string(CLIENT_BINARY_DIR) + "/tools/demo_server", "--still", "--show",
+                  "0901:15:6", std::string(CLIENT_SOURCE_DIR) + "/tools/demo_server.script"},
                  log.string()) {
     if (process_.Started()) WaitFor([this] { return Read(), StatusPort != 0; });
+  }
+
+  // What it printed so far, and the last count of requests in it.
+  std::string Log() { return Read(); }
+  size_t Requests() {
+    std::istringstream lines(Read());
+    std::string word;
+    size_t count = 0, value = 0;
+    while (lines >> word)
+      if (word == "requests" && lines >> value) count = value;
+    return count;
   }
 
   // Stops the server and answers what it printed.
@@ -137,6 +150,27 @@ class DemoE2E : public ClientE2E {
     input_.Sync();
   }
 
+  // A click on a sample button of colour rgb whose top left corner is at
+  // (left, top): once the pointer is on it, the button's hover frame (one
+  // shade lighter) shows that a frame has found it under the pointer, also
+  // when the machine is busy; then the press and the release.
+  void ClickButton(uint64_t window, int32_t left, int32_t top, int32_t w, int32_t h, uint32_t rgb) {
+    TWindowGeometry g;
+    ASSERT_TRUE(input_.Geometry(window, g));
+    input_.MovePointer(g.X + left + w / 2, g.Y + top + h / 2);
+    input_.Sync();
+    uint32_t hover = 0;
+    for (int shift = 0; shift <= 16; shift += 8)
+      hover |= std::min<uint32_t>(255, (rgb >> shift & 0xFF) + 40) << shift;
+    ASSERT_TRUE(WaitFor([&] { return Shows(window, left + 3, top + 3, hover); }))
+        << "the button at " << left << ", " << top << " never lit up";
+    input_.Button(1, true);
+    input_.Sync();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    input_.Button(1, false);
+    input_.Sync();
+  }
+
   // Whether the pixel at (x, y) of the game surface has about the colour
   // of a sample picture's part.
   bool Shows(uint64_t window, int32_t x, int32_t y, uint32_t rgb) {
@@ -161,24 +195,30 @@ class DemoE2E : public ClientE2E {
     input_.Sync();
   }
 
+  // The program started and clicked through the agreement and the notice
+  // up to the sample servers with the status service's first round of
+  // loads, once the loader has made the list (its title picture is drawn).
+  void OpenServerList(uint64_t& main) {
+    Start("SDL_AUDIODRIVER=dummy");
+    ClickAgreement(true);
+    const uint64_t notice = WaitWindow(NoticeTitle);
+    ASSERT_NE(notice, 0u) << "no notice window";
+    ClickAt(notice, 800 / 2, 600 - 65 + 12);
+    main = WaitWindow(MainTitle);
+    ASSERT_NE(main, 0u) << "no main window";
+    PointerAway(main);
+    ASSERT_TRUE(WaitFor([&] { return Shows(main, 187 + 20 + 4, 80 + 17 + 4, 0x6040A0); }))
+        << "no server list";
+  }
+
   TempFolder logs_;
   DemoServer server_{logs_.Path() / "demo_server.log"};
 };
 
 TEST_F(DemoE2E, AgreementNoticeServerListLoginAndTheServersAnswer) {
-  Start("SDL_AUDIODRIVER=dummy");
-  ClickAgreement(true);
-  const uint64_t notice = WaitWindow(NoticeTitle);
-  ASSERT_NE(notice, 0u) << "no notice window";
-  ClickAt(notice, 800 / 2, 600 - 65 + 12);
-  const uint64_t main = WaitWindow(MainTitle);
-  ASSERT_NE(main, 0u) << "no main window";
-  PointerAway(main);
-
-  // The sample servers with the status service's first round of loads,
-  // once the loader has made the window (its title picture is drawn).
-  ASSERT_TRUE(WaitFor([&] { return Shows(main, 187 + 20 + 4, 80 + 17 + 4, 0x6040A0); }))
-      << "no server list";
+  uint64_t main = 0;
+  OpenServerList(main);
+  if (HasFatalFailure()) return;
   const bool written = MatchGolden(main, ServerListArea, "demo_server_list");
 
   // The first line: the greeting's answer opens the login window.
@@ -201,15 +241,17 @@ TEST_F(DemoE2E, AgreementNoticeServerListLoginAndTheServersAnswer) {
   const auto step = [&](uint32_t rgb) {
     return WaitFor([&] { return Shows(main, WizardX + 20, WizardY + 200, rgb); });
   };
-  const auto next = [&] { ClickGame(main, WizardX + 145 + 35, WizardY + 255 + 12); };
+  const auto next = [&] { ClickButton(main, WizardX + 145, WizardY + 255, 70, 25, 0x287828); };
   ASSERT_TRUE(step(0x3A3050)) << "no wizard";
   Type("hero");
   next();  // the name check, which the server accepts
   ASSERT_TRUE(step(0x304050)) << "no looks step";
   next();
   ASSERT_TRUE(step(0x403828)) << "no attributes step";
-  for (int32_t row = 0; row < 6; ++row)
-    ClickGame(main, WizardX + 236 + 10, WizardY + 95 + 23 * row + 10);
+  // Each "+" gives one point: three to the first row, two to the third,
+  // one to the sixth; then Next goes on to the passwords.
+  for (int32_t row : {0, 0, 0, 2, 2, 5})
+    ClickButton(main, WizardX + 236, WizardY + 95 + 23 * row, 21, 20, 0x208030);
   next();
   ASSERT_TRUE(step(0x3A2840)) << "no password step";
   for (const char* field : {"secret12", "secret12", "secret34", "secret34"}) {
@@ -222,12 +264,27 @@ TEST_F(DemoE2E, AgreementNoticeServerListLoginAndTheServersAnswer) {
   PointerAway(main);
   ASSERT_TRUE(WaitFor([&] { return !Shows(main, WizardX + 20, WizardY + 200, 0x3A2840); }))
       << "the wizard stayed";
+  // The entry into the map asks for it: the fifth request.
+  EXPECT_TRUE(WaitFor([&] { return server_.Requests() >= 5; })) << server_.Log();
   EXPECT_TRUE(running_);
   TearDown();
   // The demo server played its script to the end: it took the greeting, the
   // login, the name check, the creation and the request to enter the map.
   const std::string log = server_.Stop();
   EXPECT_NE(log.find("script played: yes"), std::string::npos) << log;
+  EXPECT_NE(log.find("shown 0901:15:6 03 00 02 00 00 01"), std::string::npos)
+      << "the creation carries the points clicked\n"
+      << log;
   EXPECT_EQ(log.find("secret"), std::string::npos) << "the password was shown";
+}
+
+// The server list's quit button ends the program, as the close box does.
+TEST_F(DemoE2E, TheQuitButtonEndsTheProgram) {
+  uint64_t main = 0;
+  OpenServerList(main);
+  if (HasFatalFailure()) return;
+  ClickGame(main, 187 + 178 + 35, 80 + 261 + 12);
+  ASSERT_TRUE(WaitFor([&] { return !running_.load(); })) << "the program did not end";
+  EXPECT_EQ(ExitCode(), 0);
 }
 }  // namespace

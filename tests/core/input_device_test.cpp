@@ -26,7 +26,7 @@ class TRecorder : public TPx_Component {
     log_ += name_ + ".move ";
     if (x == 666) throw std::runtime_error("bad move");
   }
-  void Click() override { log_ += name_ + ".click "; }
+  void DoClick() override { log_ += name_ + ".click "; }
   void DblClick() override { log_ += name_ + ".dbl "; }
   void KeyDown(uint16_t& key, TShiftState) override {
     log_ += name_ + ".key" + std::to_string(key) + " ";

@@ -11,10 +11,7 @@
 
 namespace {
 
-class MainWindowInput : public MainWindowTest {
- protected:
-  TInputDriver Input() { return TInputDriver(*Form1->DXDraw1); }
-};
+class MainWindowInput : public MainWindowTest {};
 
 TEST_F(MainWindowInput, NothingReachesTheGameBeforeTheFrameTimerRuns) {
   ASSERT_NE(Px_HInputDevice, nullptr);

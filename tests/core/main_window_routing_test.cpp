@@ -53,7 +53,6 @@ class WorldInput : public MainWindowTest {
     FollowMouse = false;
     MainWindowTest::TearDown();
   }
-  TInputDriver Input() { return TInputDriver(*Form1->DXDraw1); }
   void ResetWalk() {
     Player->SetPosition(PlayerX, PlayerY);
     Player->Walking = false;

@@ -148,6 +148,23 @@ TEST_F(LoginAndKeyboard, TheEditorsKeysLeadFromTheAccountToTheLogin) {
   EXPECT_EQ(Login().PasswordEditor.Text, "");
 }
 
+// The Login button through the display: a press that began elsewhere and
+// slid onto it logs in nobody; one click sends one login.
+TEST_F(LoginAndKeyboard, OneClickOnLoginSendsOneLoginAndASlideOntoItNone) {
+  ConnectionOpen = 1;
+  Login().Show();
+  Login().AccountEditor.SetText("QW5");
+  Login().PasswordEditor.SetText("secret");
+  const int32_t x = 276 + 40 + 35, y = 177 + 100 + 12;
+  Press(20, 20);
+  Release(x, y);
+  EXPECT_TRUE(Login().Visible);
+  EXPECT_EQ(SedQueue->Count(), 0);
+  ClickAt(x, y);
+  EXPECT_FALSE(Login().Visible);
+  EXPECT_EQ(SedQueue->Count(), 1);
+}
+
 TEST_F(LoginAndKeyboard, EnterInThePasswordEditorLogsIn) {
   ConnectionOpen = 1;
   Login().Show();

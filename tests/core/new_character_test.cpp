@@ -135,6 +135,56 @@ TEST_F(Wizard, MakesACharacterAtTheServer) {
 }
 
 // A test server skips the password step and takes the configured texts.
+// The wizard as the player clicks it, through the display: each click on
+// Next, Back or a "+" counts once, and the creation request carries the
+// points clicked.
+TEST_F(Wizard, EachClickCountsOnceAndTheRequestCarriesThePointsClicked) {
+  constexpr int32_t X = 175, Y = 150;  // the window
+  const auto next = [&] { ClickAt(X + 145 + 35, Y + 255 + 12); };
+  const auto back = [&] { ClickAt(X + 233 + 35, Y + 255 + 12); };
+  const auto plus = [&](int32_t row) { ClickAt(X + 236 + 10, Y + 95 + 23 * row + 10); };
+  Connect();
+  OpenAt(1);
+  next();
+  EXPECT_EQ(W().Step, 2) << "the looks step goes on to the attributes and stays there";
+  EXPECT_FALSE(Px_MsgPanel->Visible) << "no complaint about points not given";
+  for (int32_t row : {0, 0, 0, 2, 2, 5}) plus(row);
+  EXPECT_EQ(W().Attributes, (std::array<uint8_t, 6>{3, 0, 2, 0, 0, 1}));
+  EXPECT_EQ(W().PointsLeft, 0);
+  back();
+  EXPECT_EQ(W().Step, 1) << "back one step";
+  next();
+  next();
+  ASSERT_EQ(W().Step, 3);
+  Passwords("abc123", "abc123", "zz9999", "zz9999");
+  server_->Request(std::string("\x09\x01", 2));
+  next();
+  EXPECT_EQ(W().Step, 4);
+  ExpectServerDone();
+  const std::vector<std::string> received = server_->Received();
+  ASSERT_EQ(received.size(), 1u);
+  // Code, sub-code, body, face, head, model, the two look numbers, the element.
+  EXPECT_EQ(TScriptedServer::Hex(received[0].substr(15, 6)), "03 00 02 00 00 01");
+}
+
+// A press that starts elsewhere and ends on a button runs nothing; nor does
+// a press on a button that ends elsewhere.
+TEST_F(Wizard, APressThatDoesNotStartAndEndOnTheButtonRunsNothing) {
+  constexpr int32_t X = 175, Y = 150;
+  OpenAt(2);
+  const int32_t plusX = X + 236 + 10, plusY = Y + 95 + 10;
+  // Off the window: a press on the window would carry it along.
+  Press(20, 20);
+  Release(plusX, plusY);
+  Press(plusX, plusY);
+  Release(20, 20);
+  EXPECT_EQ(W().PointsLeft, 6);
+  Press(20, 20);
+  Release(X + 145 + 35, Y + 255 + 12);
+  EXPECT_EQ(W().Step, 2);
+  EXPECT_FALSE(Px_MsgPanel->Visible);
+}
+
 TEST_F(Wizard, TestModeFinishesAfterThePointsWithTheConfiguredTexts) {
   folder.Write("Setup.ini", "[System]\r\nTestPassword=qqqq\r\n");
   ClientSettings.Load();

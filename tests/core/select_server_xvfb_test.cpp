@@ -18,12 +18,14 @@
 #include "platform/backend.h"
 #include "platform/display.h"
 #include "spriteblit/spriteblit.h"
+#include "tests/kit/input_driver.h"
 #include "tests/kit/pre_world_fixture.h"
 #include "tests/kit/scoped_env.h"
 #include "tests/kit/x_capture.h"
 #include "tests/kit/x_server.h"
 #include "tools/program_folder.h"
 #include "tools/scripted_server.h"
+#include "ui/select_text.h"
 #include "ui/ui_handler.h"
 
 namespace {
@@ -68,17 +70,9 @@ TEST(ServerListOnTheRealDisplay, ARealClickConnectsAndGreetsUnlessLoggedIn) {
     Px_SelectServer = new TPx_SelectServer;
     Px_UIHandler->Add(Px_SelectServer);
     Px_SelectServer->Show();
-    ASSERT_EQ(Px_SelectServer->ServerList.size(), 2u);
+    ASSERT_EQ(Px_SelectServer->ServerList->GetCount(), 2);
 
-    draw.OnMouseMove = [](TShiftState s, int32_t mx, int32_t my) {
-      Px_HInputDevice->MouseMove(s, mx, my);
-    };
-    draw.OnMouseDown = [](TMouseButton b, TShiftState s, int32_t mx, int32_t my) {
-      Px_HInputDevice->MouseDown(b, s, mx, my);
-    };
-    draw.OnMouseUp = [](TMouseButton b, TShiftState s, int32_t mx, int32_t my) {
-      Px_HInputDevice->MouseUp(b, s, mx, my);
-    };
+    RouteToInputDevice(draw);
     auto frame = [&] {
       draw.Surface()->Fill(0);
       Px_HInputDevice->ClearStopObject();
@@ -100,7 +94,8 @@ TEST(ServerListOnTheRealDisplay, ARealClickConnectsAndGreetsUnlessLoggedIn) {
     // The first line: the list starts at (229, 130) on the surface.
     auto click = [&] {
       x.MovePointer(g.X + 260, g.Y + 140);
-      EXPECT_TRUE(until([] { return Px_HInputDevice->FStopObject == Px_SelectServer->ListArea; }));
+      EXPECT_TRUE(
+          until([] { return Px_HInputDevice->FStopObject == Px_SelectServer->ServerList; }));
       x.Button(1, true);
       until([] { return true; });
       x.Button(1, false);

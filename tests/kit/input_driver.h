@@ -7,6 +7,15 @@
 
 #include "platform/display.h"
 
+// The display's surface and form events handed to the input device
+// (Px_HInputDevice at the time of the event), in the order the main window
+// hands them on before the world sees them: the windows' tests stand on
+// this where no main window is made. The click and the double click come
+// as the display raises them, around the press and the release.
+void RouteToInputDevice(TDXDraw& display);
+
+// One driver per test: it remembers where the pointer is, and a press goes
+// there.
 class TInputDriver {
  public:
   explicit TInputDriver(TDXDraw& display) : display_(display) {}

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/display_mode.h"
@@ -22,6 +23,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "tests/kit/dialog_recorder.h"
+#include "tests/kit/input_driver.h"
 #include "tests/kit/temp_folder.h"
 #include "tools/jma_writer.h"
 #include "world/events/movie.h"
@@ -65,9 +67,11 @@ class MainWindowTest : public ::testing::Test {
     ASSERT_TRUE(Form1->Created());
     if (Form1->LoadingThread) Form1->LoadingThread->WaitFor();
     Form1->DXTimer1->SetEnabled(false);
+    input_.emplace(*Form1->DXDraw1);
   }
 
   void TearDown() override {
+    input_.reset();
     Form1->FormDestroy();
     delete Form1;
     Form1 = nullptr;
@@ -78,6 +82,9 @@ class MainWindowTest : public ::testing::Test {
     app_.reset();
   }
 
+  // The test's one input driver, on the main window's display: it keeps
+  // the pointer where the last move left it.
+  TInputDriver& Input() { return *input_; }
   TDirectDrawSurface& Back() { return *Form1->DXDraw1->Surface(); }
   TDirectDrawSurface& Shown() { return *Form1->DXDraw1->Primary(); }
   uint16_t& Still(int x, int y) { return StillBuf[size_t(y) * ScreenWidth + size_t(x)]; }
@@ -95,6 +102,7 @@ class MainWindowTest : public ::testing::Test {
 
   std::unique_ptr<TApplication> app_;
   std::unique_ptr<TFakeClock> clock_;
+  std::optional<TInputDriver> input_;
   TempFolder folder_;
   ScopedDialogRecorder dialogs_;
 };

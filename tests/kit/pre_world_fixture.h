@@ -22,6 +22,7 @@
 #include "core/status_connection.h"
 #include "core/wire_transport.h"
 #include "platform/application.h"
+#include "platform/codepage.h"
 #include "tests/kit/connection_globals.h"
 #include "tests/ui/ui_fixture.h"
 #include "tools/scripted_server.h"
@@ -54,6 +55,8 @@ inline std::vector<uint8_t> PreWorldPack() {
       {"icon_ServerSignal.bmp", EncodeBmp(signal)},
       {"icon_SelectServer.bmp", plain(60, 16, 0x808080)},
       {"btn_quit.bmp", plain(70, 75, 0x605040)},
+      {"rail_H3.bmp", plain(15, 201, 0x283828)},
+      {"bar_H3.bmp", plain(36, 130, 0x80A080)},
       {"editorBG.bmp", plain(50, 20, 0x202040)},
       {"btn_A.bmp", plain(20, 20, 0x704070)},
       {"btn_7.bmp", plain(20, 20, 0x407070)},
@@ -110,16 +113,10 @@ class PreWorldTest : public ui_test::UiTest {
   bool Until(F done) {
     return Application->ProcessMessagesUntil(done, PreWorldWaitMs);
   }
-  // A key pressed and released, and typed characters, as the main window
-  // hands them to the widget with the focus.
-  void PressKey(uint16_t key, TShiftState shift = 0) {
-    uint16_t down = key, up = key;
-    Dev().KeyDown(down, shift);
-    Dev().KeyUp(up, shift);
-  }
-  void TypeChars(const std::string& bytes) {
-    for (const char c : bytes) Dev().KeyPress(uint8_t(c));
-  }
+  // A key pressed and released, and typed characters (code page 874), as
+  // the display raises them.
+  void PressKey(uint16_t key, TShiftState shift = 0) { input.Key(key, shift); }
+  void TypeChars(const std::string& bytes) { input.Text(Cp874ToUtf8(bytes)); }
   // The network steps of a frame tick, with the send pump's interval let
   // pass first.
   void Tick() {

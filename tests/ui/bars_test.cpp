@@ -134,15 +134,15 @@ TEST_F(Bars, TheThumbDragIsClampedAndGivesThePositionUnderThePointer) {
   MouseInfo->ButtonDown = 1;
   Press(115, 115);  // on the thumb at 0 .. 19
   ASSERT_TRUE(bar->ThumbDragging);
-  Dev().MouseMove(0, 115, 180);  // 65 down
+  input.Move(115, 180);  // 65 down
   EXPECT_EQ(bar->ThumbPos, 65);
   EXPECT_EQ(bar->Position, 45);
   EXPECT_EQ(changes, 1);
-  Dev().MouseMove(0, 115, 110 + 140);
+  input.Move(115, 110 + 140);
   EXPECT_EQ(bar->ThumbPos, 130) << "clamped to the travel";
   EXPECT_EQ(bar->Position, 90);
   // Off the bar the moves go elsewhere; the drawing follows the pointer.
-  Dev().MouseMove(0, 300, 20);
+  input.Move(300, 20);
   FrameAt(300, 20);
   EXPECT_EQ(bar->ThumbPos, 0);
   EXPECT_EQ(bar->Position, 0);
@@ -196,7 +196,7 @@ TEST_F(Bars, AnAdjustableBarTakesThePositionWhereItIsReleased) {
   bar->OnChange = [&](int32_t p) { changes.push_back(p); };
   Press(145, 110 + 60);
   EXPECT_TRUE(bar->Dragging);
-  Dev().MouseMove(0, 145, 110 + 35);
+  input.Move(145, 110 + 35);
   EXPECT_EQ(bar->FilledLength, 35);
   EXPECT_EQ(bar->Position, 25);
   Release(145, 110);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "media/sound.h"
 #include "platform/sound_mixer.h"
 #include "tests/ui/ui_fixture.h"
@@ -44,6 +47,66 @@ class Buttons : public UiTest {
   TMediaPlayer MediaPlayer2;
 };
 
+// Every kind of button, clicked through the display as a player clicks:
+// the release and the click the display raises with it run the action
+// once; a press that began elsewhere runs nothing.
+struct KindCase {
+  const char* name;
+  TPx_Component* (*make)(TPx_GrBasic* parent);
+};
+void PrintTo(const KindCase& c, std::ostream* os) {
+  *os << c.name;
+}
+class ButtonKinds : public Buttons, public ::testing::WithParamInterface<KindCase> {};
+
+TEST_P(ButtonKinds, OneClickRunsTheActionOnceAndAPressFromElsewhereNothing) {
+  TPx_Component* b = GetParam().make(window);
+  int fired = 0;
+  b->Tag = 1;
+  b->OnLeftUpTag = [&](int32_t tag) { fired += tag; };
+  ClickAt(165, 125);
+  EXPECT_EQ(fired, 1);
+  ClickAt(165, 125);
+  EXPECT_EQ(fired, 2);
+  Press(20, 20);
+  Release(165, 125);
+  EXPECT_EQ(fired, 2) << "pressed off the windows, released on the button";
+  window->Movable = false;
+  Press(250, 180);
+  Release(165, 125);
+  EXPECT_EQ(fired, 2) << "pressed on the window, released on the button";
+  Press(165, 125);
+  Release(250, 180);
+  EXPECT_EQ(fired, 2) << "pressed on the button, released on the window";
+  MoveTo(165, 125);
+  input.DoubleClick(165, 125);
+  EXPECT_EQ(fired, 4) << "two presses and releases";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ButtonKinds,
+                         ::testing::Values(KindCase{"fixed",
+                                                    [](TPx_GrBasic* parent) -> TPx_Component* {
+                                                      auto* b = new TPx_FixedButton(parent);
+                                                      b->Setup("strip", 50, 20, 30, 20, true, 0, 0,
+                                                               30, 20);
+                                                      return b;
+                                                    }},
+                                           KindCase{"skinned",
+                                                    [](TPx_GrBasic* parent) -> TPx_Component* {
+                                                      auto* b = new TPx_Button(parent);
+                                                      b->Setup("skin", 50, 20, 30, 20, true, 0, 0,
+                                                               20, 20);
+                                                      b->PixelHitTest = false;
+                                                      return b;
+                                                    }},
+                                           KindCase{"change_picture",
+                                                    [](TPx_GrBasic* parent) -> TPx_Component* {
+                                                      auto* b = new TTq_ChangePicButton(parent);
+                                                      b->Setup("solid", 50, 20, 30, 20);
+                                                      return b;
+                                                    }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Buttons, ACompletePressAndReleaseFires) {
   FrameAt(115, 115);
   EXPECT_EQ(button->ButtonState, 1);
@@ -62,10 +125,9 @@ TEST_F(Buttons, PressDragOffAndReleaseFiresNothing) {
   Release(200, 180);
   EXPECT_EQ(ups, 0);
   EXPECT_FALSE(button->Pressed);
-  Dev().MouseMove(0, 115, 115);
-  FrameAt(115, 115);
+  MoveTo(115, 115);
   EXPECT_EQ(button->ButtonState, 1) << "pressed again only after a new press";
-  Dev().MouseUp(mbLeft, 0, 115, 115);
+  input.Release();
   EXPECT_EQ(ups, 0);
 }
 
@@ -160,8 +222,7 @@ TEST_F(Buttons, ChangePicButtonHeldThenDraggedOffShowsTheNormalPicture) {
   EXPECT_TRUE(b->IsDown);
   FrameAt(210, 120);
   EXPECT_EQ(Px(210, 120), P(0x8040C0)) << "the down picture";
-  Dev().MouseMove(0, 280, 190);
-  FrameAt(280, 190);
+  MoveTo(280, 190);
   EXPECT_FALSE(b->IsDown);
   FrameAt(210, 120);
   EXPECT_EQ(Px(210, 120), P(0xC08040));

@@ -93,7 +93,7 @@ TEST_F(Dragging, APressTakesTheItemUpAndTheDropReachesTheWidgetUnderTheMouse) {
   // The first frame finds the item under the mouse, so moves reach it.
   Frame(127, 129);
   EXPECT_EQ(Dev().DragObject, &d);
-  Dev().MouseMove(0, 500, 400);
+  input.Move(500, 400);
   Frame(500, 400);
   EXPECT_EQ(d.Left, 493);
   EXPECT_EQ(d.Top, 391);
@@ -161,9 +161,9 @@ TEST_F(Dragging, IconsThatStartNoDragKeepTheirItemButStillActivateTheirWindow) {
   // A hidden icon: a press made on it reaches it without starting a drag.
   source->Setup("solid", 20, 20, 40, 40, true, 0, 0, 40, 40);
   source->Kind = 0;
-  FrameAt(130, 130);
+  MoveTo(130, 130);
   source->Hide();
-  Dev().MouseDown(mbLeft, 0, 130, 130);
+  input.Press();
   EXPECT_FALSE(Px_DragItem->Dragging);
   EXPECT_NE(source->PictureIndex, -1);
 }

@@ -53,14 +53,8 @@ class ListsTest : public UiTest {
     FrameTime = 0;
     UiTest::TearDown();
   }
-  void Wheel(bool down) {
-    bool handled = false;
-    if (down)
-      Dev().MouseWheelDown(0, Dev().GetMousePoint(), handled);
-    else
-      Dev().MouseWheelUp(0, Dev().GetMousePoint(), handled);
-  }
-  void Key(uint16_t key) { Dev().KeyDown(key, 0); }
+  void Wheel(bool down) { input.Wheel(down ? -1 : 1); }
+  void Key(uint16_t key) { input.Key(key); }
 
   TPx_FixedForm* window = nullptr;
 };

@@ -113,7 +113,7 @@ TEST_P(FormDrag, ClampsAtThePlayArea) {
   TPx_Form* f = form();
   Press(350, 250);
   ASSERT_TRUE(f->Dragging);
-  Dev().MouseMove(0, c.toX, c.toY);
+  input.Move(c.toX, c.toY);
   FrameAt(f->Left + 50, f->Top + 50);
   EXPECT_EQ(f->Left, c.left);
   EXPECT_EQ(f->Top, c.top);
@@ -155,20 +155,17 @@ TEST_F(Forms, DraggingStopsWhenThePointerCrossesAButton) {
   Press(305, 210);
   ASSERT_TRUE(f->Dragging);
   // The snap to the left edge leaves the pointer over the button.
-  Dev().MouseMove(0, 14, 210);
-  FrameAt(14, 210);
+  MoveTo(14, 210);
   EXPECT_EQ(f->Left, 0);
   EXPECT_EQ(Dev().FStopObject, b);
   EXPECT_FALSE(f->Dragging);
-  Dev().MouseMove(0, 200, 300);
+  input.Move(200, 300);
   EXPECT_EQ(f->Left, 0) << "no longer follows the mouse";
 }
 
 TEST_F(Forms, RightClickRollsTheFormToTheBottomLine) {
   TPx_Form* f = form();
-  FrameAt(350, 250);
-  Dev().MouseDown(mbRight, 0, 350, 250);
-  Dev().MouseUp(mbRight, 0, 350, 250);
+  ClickAt(350, 250, mbRight);
   EXPECT_TRUE(f->RolledUp);
   EXPECT_EQ(f->Top, 565 - 6);
   FrameAt(0, 0);

@@ -127,15 +127,14 @@ TEST_F(Registry, APressOnEmptyGroundClearsTheFocus) {
   TPx_FixedForm* f = Window(100, 100);
   auto* editor = new TPx_Editor(f);
   editor->Setup("", 5, 5, 30, 10);
-  EXPECT_TRUE(Dev().MouseDown(mbLeft, 0, 0, 0) == false);
   Press(110, 110);
   ASSERT_EQ(Dev().FFocusedObject, editor);
-  Dev().KeyPress('a');
+  input.Text("a");
   EXPECT_EQ(editor->Text, "a");
-  FrameAt(500, 500);
-  EXPECT_FALSE(Dev().MouseDown(mbLeft, 0, 500, 500)) << "no widget took it";
+  Release(110, 110);
+  Press(500, 500);
   EXPECT_EQ(Dev().FFocusedObject, nullptr);
-  Dev().KeyPress('b');
+  input.Text("b");
   EXPECT_EQ(editor->Text, "a");
 }
 
@@ -150,9 +149,8 @@ TEST_F(Registry, TheWheelGoesToTheFocusedWidgetNotTheOneUnderTheMouse) {
   Press(110, 110);
   Release(110, 110);
   ASSERT_EQ(Dev().FFocusedObject, list);
-  FrameAt(310, 110);
-  bool handled = false;
-  Dev().MouseWheelDown(0, Dev().GetMousePoint(), handled);
+  MoveTo(310, 110);
+  input.Wheel(-1);
   EXPECT_EQ(listWheel, 1);
   EXPECT_EQ(otherWheel, 0);
 }
@@ -176,10 +174,9 @@ TEST_F(Registry, RemovingTheWindowUnderTheMouseLeavesNoReferenceIntoItsTree) {
   EXPECT_EQ(Reg().ActiveForm, nullptr);
   delete f;
   // Under the address sanitizer any stale reference would be reported here.
-  Dev().MouseMove(0, 111, 111);
-  Dev().MouseUp(mbLeft, 0, 111, 111);
-  uint16_t key = 13;
-  Dev().KeyDown(key, 0);
+  input.Move(111, 111);
+  input.Release();
+  input.Key(vkReturn);
   FrameAt(111, 111);
   EXPECT_EQ(Dev().FStopObject, nullptr);
 }

@@ -164,7 +164,6 @@ TEST_F(SkinChoice, AClickOnANamePutsItsSkinIntoForce) {
   // rows of 20 pixels.
   Press(150, 30 + 42 + 6 + 25);
   Release(150, 30 + 42 + 6 + 25);
-  Dev().Click();
   EXPECT_EQ(form.CurrentSkin, 1);
   EXPECT_EQ(PicDB->SkinFolder, Folder("two"));
   EXPECT_EQ(Reg().DefaultTextColor, 200);

@@ -88,8 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, TimedQuestions,
 TEST_F(Questions, EscClosesOnlyWhenTheCloseButtonShows) {
   Ask().Ask("no close", false, Note("ok"), Note("cancel"));
   Open();
-  uint16_t esc = 27;
-  Dev().KeyDown(esc, 0);
+  input.Key(vkEscape);
   Reg().CloseTop();
   EXPECT_TRUE(Ask().Opening) << "neither the dialog nor the registry closes it";
   EXPECT_TRUE(answers.empty());
@@ -98,7 +97,7 @@ TEST_F(Questions, EscClosesOnlyWhenTheCloseButtonShows) {
   Open();
   ASSERT_TRUE(Ask().CloseButton->Visible);
   Dev().FFocusedObject = Px_AskPanel;
-  Dev().KeyDown(esc, 0);
+  input.Key(vkEscape);
   EXPECT_EQ(answers, std::vector<std::string>{"close"});
   EXPECT_GT(FramesToHide(Px_AskPanel), 0);
 }

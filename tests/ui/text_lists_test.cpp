@@ -49,11 +49,9 @@ TEST_F(Lists, TheRowUnderTheMouseIsHighlightedAndSelectsItsLine) {
   EXPECT_EQ(Px(300, RowY(1)), Canvas(list->SelectColor));
   EXPECT_EQ(Px(300, RowY(0)), 0);
   EXPECT_EQ(Px(109, 120), Canvas(list->FrameColor)) << "the hover frame";
-  Dev().MouseMove(0, 150, RowY(1));
-  Press(150, RowY(1));
-  Release(150, RowY(1));
+  ClickAt(150, RowY(1));
   EXPECT_EQ(selected, std::vector<int32_t>{1});
-  EXPECT_EQ(hovered, (std::vector<int32_t>{1, 1}));
+  EXPECT_EQ(hovered, (std::vector<int32_t>{1, 1})) << "one for each move onto the line";
 }
 
 TEST_F(Lists, AHoverRowPastTheEndSelectsNothingUnlessTheSelectionIsKept) {
@@ -64,10 +62,8 @@ TEST_F(Lists, AHoverRowPastTheEndSelectsNothingUnlessTheSelectionIsKept) {
   EXPECT_EQ(list->HoverRow, -1);
   EXPECT_EQ(list->GetItemIndex(), -1);
   EXPECT_EQ(list->ItemIndex, -1);
-  Press(150, RowY(4));
-  Release(150, RowY(4));
-  Dev().Click();
-  Dev().DblClick();
+  MoveTo(150, RowY(4));
+  input.DoubleClick(150, RowY(4));
   Key(13);
   EXPECT_EQ(fired, 0) << "neither the mouse nor Enter selects past the last line";
 

@@ -14,6 +14,7 @@
 #include "platform/display.h"
 #include "platform/files.h"
 #include "spriteblit/spriteblit.h"
+#include "tests/kit/input_driver.h"
 #include "tools/bmp_writer.h"
 #include "tools/pack_writer.h"
 #include "tools/program_folder.h"
@@ -48,6 +49,7 @@ class UiTest : public ::testing::Test {
     fv_Init(0);
     fv_CheckMMX_Bit16(1);
     draw.Initialize();
+    RouteToInputDevice(draw);
     PicDB = new TPx_CachePicDB;
     PicDB->SetDXDraw(&draw);
     PicDB->BudgetBytes = 1638400;
@@ -91,19 +93,30 @@ class UiTest : public ::testing::Test {
     Reg().UpdateAll();
     Reg().Frame();
   }
-  void Press(int32_t x, int32_t y, TMouseButton b = mbLeft) {
+  // The mouse as a hand moves it: the pointer goes to (x, y), a frame
+  // finds what is under it, then the button goes down or up there. The
+  // display raises the click with the release, as a real window does.
+  void MoveTo(int32_t x, int32_t y) {
+    input.Move(x, y);
     FrameAt(x, y);
-    Dev().MouseDown(b, 0, x, y);
+  }
+  void Press(int32_t x, int32_t y, TMouseButton b = mbLeft) {
+    MoveTo(x, y);
+    input.Press(b);
   }
   void Release(int32_t x, int32_t y, TMouseButton b = mbLeft) {
-    Dev().MouseMove(0, x, y);
-    FrameAt(x, y);
-    Dev().MouseUp(b, 0, x, y);
+    MoveTo(x, y);
+    input.Release(b);
+  }
+  void ClickAt(int32_t x, int32_t y, TMouseButton b = mbLeft) {
+    Press(x, y, b);
+    Release(x, y, b);
   }
   uint16_t Px(int32_t x, int32_t y) const { return draw.Surface()->Pixel(x, y); }
 
   ProgramFolder folder;
   TDXDraw draw;
+  TInputDriver input{draw};
 };
 
 }  // namespace ui_test

@@ -16,6 +16,7 @@
 #include "platform/codepage.h"
 #include "platform/display.h"
 #include "spriteblit/spriteblit.h"
+#include "tests/kit/input_driver.h"
 #include "tests/kit/scoped_env.h"
 #include "tests/kit/x_capture.h"
 #include "tests/kit/x_server.h"
@@ -70,17 +71,8 @@ class WidgetsOnTheRealDisplay : public ::testing::Test {
     Px_HInputDevice = new TPx_HInputDevice;
     Px_UIHandler = new TPx_UIHandler(Px_HInputDevice);
 
-    draw->OnMouseMove = [](TShiftState s, int32_t mx, int32_t my) {
-      Px_HInputDevice->MouseMove(s, mx, my);
-    };
-    draw->OnMouseDown = [](TMouseButton b, TShiftState s, int32_t mx, int32_t my) {
-      Px_HInputDevice->MouseDown(b, s, mx, my);
-    };
-    draw->OnMouseUp = [](TMouseButton b, TShiftState s, int32_t mx, int32_t my) {
-      Px_HInputDevice->MouseUp(b, s, mx, my);
-    };
-    draw->OnFormKeyDown = [](uint16_t& key, TShiftState s) { Px_HInputDevice->KeyDown(key, s); };
-    draw->OnFormChar = [](uint8_t ch) { Px_HInputDevice->KeyPress(ch); };
+    // The display's clicks too, as the main window hands them on.
+    RouteToInputDevice(*draw);
   }
   void TearDown() override {
     delete Px_UIHandler;

@@ -1,18 +1,24 @@
 // The demo server: a game server and a server-status service on 127.0.0.1
 // that let the client be tried without a real server:
-//   demo_server [--port N] [--status-port N] [--key K] [--still] SCRIPT
+//   demo_server [--port N] [--status-port N] [--key K] [--still]
+//               [--show START:OFFSET:COUNT]... SCRIPT
 // The script (language in tools/server_script.h, the demo's own in
 // tools/demo_server.script) is played from its start on every connection of
 // the game client; its loads lines are the status service's rounds (--still
 // keeps the first round, for screenshots). It prints "port N" and
 // "status N" once both listen, and runs until it
-// is stopped (SIGTERM or SIGINT). It never shows what the client sends: a
-// login carries a password.
+// is stopped (SIGTERM or SIGINT), printing "requests N" whenever the count of
+// requests taken changes. It never shows what the client sends (a
+// login carries a password) but the bytes a --show asks for: COUNT bytes
+// from OFFSET of the last request that starts with the hex bytes START,
+// printed when it stops ("shown 0901:15:6 03 00 02 00 00 01"), so that a
+// test can see the points of a creation.
 #include <signal.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,6 +33,34 @@ int main(int argc, char** argv) {
   unsigned key = TClientSettings::DefaultWireKey;
   bool still = false;
   std::string scriptPath;
+  struct TShow {
+    std::string spec;
+    std::string start;
+    size_t offset = 0;
+    size_t count = 0;
+  };
+  std::vector<TShow> shows;
+  // START:OFFSET:COUNT, START an even number of hex digits.
+  const auto readShow = [](const std::string& spec, TShow& show) {
+    show.spec = spec;
+    std::istringstream in(spec);
+    std::string start, offset, count;
+    if (!std::getline(in, start, ':') || !std::getline(in, offset, ':') ||
+        !std::getline(in, count) || start.empty() || start.size() % 2 != 0)
+      return false;
+    for (size_t i = 0; i < start.size(); i += 2) {
+      char* end = nullptr;
+      const std::string pair = start.substr(i, 2);
+      const unsigned long byte = std::strtoul(pair.c_str(), &end, 16);
+      if (*end != 0) return false;
+      show.start.push_back(char(byte));
+    }
+    char* end = nullptr;
+    show.offset = std::strtoul(offset.c_str(), &end, 10);
+    if (*end != 0) return false;
+    show.count = std::strtoul(count.c_str(), &end, 10);
+    return *end == 0 && show.count <= 64;
+  };
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--port" && i + 1 < argc) {
@@ -37,12 +71,20 @@ int main(int argc, char** argv) {
       key = unsigned(std::strtoul(argv[++i], nullptr, 0));
     } else if (a == "--still") {
       still = true;
+    } else if (a == "--show" && i + 1 < argc) {
+      TShow show;
+      if (!readShow(argv[++i], show)) {
+        std::cerr << "cannot read --show " << argv[i] << "\n";
+        return 2;
+      }
+      shows.push_back(show);
     } else {
       scriptPath = a;
     }
   }
   if (scriptPath.empty() || port > 65535 || statusPort > 65535 || key > 255) {
-    std::cerr << "usage: demo_server [--port N] [--status-port N] [--key K] [--still] SCRIPT\n";
+    std::cerr << "usage: demo_server [--port N] [--status-port N] [--key K] [--still] "
+                 "[--show START:OFFSET:COUNT]... SCRIPT\n";
     return 2;
   }
   std::ifstream script(scriptPath);
@@ -86,10 +128,24 @@ int main(int argc, char** argv) {
   status.Play(rounds, still ? 0 : period);
 
   std::cout << "port " << server.Port() << "\nstatus " << status.Port() << std::endl;
-  int signal = 0;
-  sigwait(&stops, &signal);
+  // How many requests came, as they come, so that a test knows when the
+  // client has got as far as it should.
+  size_t told = 0;
+  const timespec poll{0, 200 * 1000 * 1000};
+  while (sigtimedwait(&stops, nullptr, &poll) < 0) {
+    const size_t now = server.Received().size();
+    if (now != told) std::cout << "requests " << (told = now) << std::endl;
+  }
   std::cout << server.Connections() << " game connections, " << server.Received().size()
             << " requests, " << server.PassedOver()
             << " passed over; script played: " << (server.WaitIdle(0) ? "yes" : "no") << std::endl;
+  const std::vector<std::string> received = server.Received();
+  for (const TShow& show : shows) {
+    std::string bytes = "none";
+    for (const std::string& body : received)
+      if (body.rfind(show.start, 0) == 0 && body.size() >= show.offset + show.count)
+        bytes = TScriptedServer::Hex(body.substr(show.offset, show.count));
+    std::cout << "shown " << show.spec << " " << bytes << std::endl;
+  }
   return 0;
 }
