@@ -82,8 +82,7 @@ void TFCtrl::EnterMap() {
   if (HumManage) HumManage->IdTable.fill(0);
   if (FConnect) FConnect->Send(37, 1);
   if (Player) Player->RememberedPositions.fill(TPoint{Player->X, Player->Y});
-  SkillFormTable1.fill(0);
-  SkillFormTable2.fill(0);
+  ClearSkillFormTables();
 
   if (Px_SkillForm) Px_SkillForm->Reset();
   ResetAndShow(Px_MainStatus, &TPx_MainStatus::Reset);

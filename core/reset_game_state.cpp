@@ -14,6 +14,7 @@
 #include "hud/input_bar.h"
 #include "hud/main_status.h"
 #include "hud/mp3_player_form.h"
+#include "hud/skill_form.h"
 #include "hud/skill_tree_form.h"
 #include "items/equip_form2.h"
 #include "items/gd_thing_manage.h"
@@ -138,6 +139,7 @@ void FreeWorld() {
   Player->TaskRefresh1 = 1;
   Player->Account = account;
   Player->TransferPassword = ClientSettings.TransferPassword;
+  ClearSkillFormTables();
 
   if (TalkMsgForm) TalkMsgForm->ClearLines();
   if (EventManage) EventManage->ClearScene();

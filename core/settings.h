@@ -20,8 +20,10 @@ struct TClientSettings {
   std::string LightAddress = "127.0.0.1";                // LightAddress: the server-status service
   std::string OfficialSite = "http://www.example.com/";  // OfficialSite
   std::string AuctionSite = "http://auction.example.com/";  // AuctionSite
-  uint16_t GamePort = DefaultGamePort;                      // GamePort
-  uint16_t StatusPort = DefaultStatusPort;                  // StatusPort
+  // GamePort, StatusPort: settings rather than built in, so that tests can
+  // run the scripted server on a free port and in parallel.
+  uint16_t GamePort = DefaultGamePort;
+  uint16_t StatusPort = DefaultStatusPort;
   // TransferPassword: the password the automatic login after a server
   // transfer sends in place of the player's own.
   std::string TransferPassword = DefaultTransferPassword;

@@ -40,7 +40,10 @@ bool TimePassed(uint32_t ms, TDateTime stamp) {
 }
 
 bool TicksPassed(uint32_t ms, double stamp) {
-  const uint32_t now = GetTickCount();
+  return TicksPassed(ms, stamp, GetTickCount());
+}
+
+bool TicksPassed(uint32_t ms, double stamp, uint32_t now) {
   if (!(std::fabs(stamp) < 9.0e18)) return !(double(ms) > double(now) - stamp);
   const uint32_t from = uint32_t(uint64_t(int64_t(stamp)));
   return now - from >= ms;

@@ -15,6 +15,8 @@ bool TimePassed(uint32_t ms, TDateTime stamp);
 // stamp. The difference is taken on the 32-bit tick count, so the test keeps
 // working when the tick count wraps after 49.7 days.
 bool TicksPassed(uint32_t ms, double stamp);
+// The same against a tick count the caller holds, such as the frame time.
+bool TicksPassed(uint32_t ms, double stamp, uint32_t now);
 
 // "dd/mm/yyyy hh:mm:ss".
 std::string DateTimeText(TDateTime value);

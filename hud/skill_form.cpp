@@ -3,3 +3,8 @@
 TPx_SkillForm* Px_SkillForm = nullptr;
 std::array<uint8_t, 765> SkillFormTable1{};
 std::array<uint8_t, 45> SkillFormTable2{};
+
+void ClearSkillFormTables() {
+  SkillFormTable1.fill(0);
+  SkillFormTable2.fill(0);
+}

@@ -21,6 +21,10 @@ class TPx_SkillForm : public TPx_Form {
 };
 
 extern TPx_SkillForm* Px_SkillForm;
-// The two skill tables the skill windows share, zeroed on entering a map.
+// The two skill tables the skill windows share, kept by the unit rather
+// than by a window.
 extern std::array<uint8_t, 765> SkillFormTable1;
 extern std::array<uint8_t, 45> SkillFormTable2;
+// Both tables to zero bytes: on entering a map and when the game state is
+// reset, so that no skill of the last map or account stays in them.
+void ClearSkillFormTables();

@@ -44,6 +44,7 @@ void TJmpList::Load(const std::string& Name, bool Merge) {
   std::vector<uint8_t> attributes;
   if (!ReadWholeFile(jxa, attributes)) attributes.clear();
 
+  Items.reserve(Items.size() + entries);
   for (size_t i = 0; i < entries; ++i) {
     const uint8_t* entry = directory.data() + i * JmaEntrySize;
     const size_t length = std::min<size_t>(entry[0], 19);

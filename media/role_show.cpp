@@ -258,8 +258,14 @@ void Trole_show::ApplyDyes(std::array<uint8_t, JmaPaletteSize>& Colours,
     const size_t block = (entry - 16) / 16;  // 0..11
     for (size_t c = 0; c < 3; ++c) {
       // Red, green and blue dyes, stored blue first.
+      // A dye of 4 leaves the channel as stored, 0 and 255 included: the
+      // clamp would make pure green and pure blue, which are not drawn, into
+      // colours that show, and pure black, drawn as a green of 4, into a
+      // green of 1.
+      const int32_t dye = Dyes[3 * block + c];
+      if (dye == 4) continue;
       uint8_t& channel = Colours[entry * 4 + 2 - c];
-      channel = Channel(channel + (int32_t(Dyes[3 * block + c]) - 4) * 25);
+      channel = Channel(channel + (dye - 4) * 25);
     }
   }
   if (!BlueShift) return;
@@ -327,15 +333,19 @@ bool Trole_show::DrawFrame(int32_t Action, THuman& Character, bool Software, uin
       sx = Character.EffectB / 10.0;
     }
   }
-  const int32_t width = int32_t(std::min<uint32_t>(Frame.Width, 65535));
-  const int32_t height = int32_t(std::min<uint32_t>(Frame.Height, 65535));
+  // The size drawn is decided here once, and the pixel block is checked
+  // against exactly it. A record wider or taller than a 16-bit canvas lies:
+  // nothing of it is drawn.
+  const bool sized = Frame.Width <= 65535 && Frame.Height <= 65535;
+  const int32_t width = sized ? int32_t(Frame.Width) : 0;
+  const int32_t height = sized ? int32_t(Frame.Height) : 0;
   const int32_t sLeft = Round(x0 - (Frame.CanvasWidth / 2 - Frame.AnchorX) * sy);
   const int32_t sTop = Round(y0 - (Frame.CanvasHeight - Frame.AnchorY - k) * sx * sy);
   const TRect scaled{sLeft, sTop, sLeft + Round(width * sy), sTop + Round(height * sx * sy)};
 
   // The pixel block of the frame, rows padded to a multiple of 4.
   const uint64_t stride = (uint64_t(width) + 3) & ~uint64_t(3);
-  const bool pixelsInside = uint64_t(Frame.DataOffset) + Frame.DataSize <= data.size() &&
+  const bool pixelsInside = sized && uint64_t(Frame.DataOffset) + Frame.DataSize <= data.size() &&
                             stride * uint64_t(height) <= Frame.DataSize;
   const uint8_t* pixels = pixelsInside ? data.data() + Frame.DataOffset : nullptr;
 
@@ -369,7 +379,7 @@ bool Trole_show::DrawFrame(int32_t Action, THuman& Character, bool Software, uin
   }
   const bool highlight = lit && Character.PickId != -2 && !(SetNumber == 1 && Action == 1197);
   if (!Software) {
-    BlitSurface(rows, left, top, highlight);
+    BlitSurface(rows, width, height, uint32_t(stride), left, top, highlight);
     return hovered;
   }
   if (!PicDB || !PicDB->TargetBuffer || !PicDB->DXDraw) return hovered;
@@ -392,10 +402,9 @@ bool Trole_show::DrawFrame(int32_t Action, THuman& Character, bool Software, uin
   return hovered;
 }
 
-void Trole_show::BlitSurface(const uint8_t* pixels, int32_t left, int32_t top, bool highlight) {
+void Trole_show::BlitSurface(const uint8_t* pixels, int32_t width, int32_t height, uint32_t stride,
+                             int32_t left, int32_t top, bool highlight) {
   if (!PicDB || !PicDB->DXDraw || !PicDB->DXDraw->Surface()) return;
-  const int32_t width = int32_t(Frame.Width), height = int32_t(Frame.Height);
-  const uint32_t stride = (Frame.Width + 3) & ~3u;
   // The header of the 8-bit picture the surface is made from.
   BmpHeader.fill(0);
   const auto put32 = [this](size_t at, uint32_t v) {
@@ -406,8 +415,8 @@ void Trole_show::BlitSurface(const uint8_t* pixels, int32_t left, int32_t top, b
   put32(2, Frame.DataSize + 1078);
   put32(10, 1078);
   put32(14, 40);
-  put32(18, Frame.Width);
-  put32(22, Frame.Height);
+  put32(18, uint32_t(width));
+  put32(22, uint32_t(height));
   BmpHeader[26] = 1;
   BmpHeader[28] = 8;
   put32(34, Frame.DataSize);

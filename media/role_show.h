@@ -94,7 +94,9 @@ class Trole_show {
   // Marks the set's figure group hovered, or copies the group's state when
   // this set is not hovered.
   void SetGroupHover(bool Hovered);
-  void BlitSurface(const uint8_t* pixels, int32_t left, int32_t top, bool highlight);
+  // Pixels holds height rows of stride bytes, width of them drawn.
+  void BlitSurface(const uint8_t* pixels, int32_t width, int32_t height, uint32_t stride,
+                   int32_t left, int32_t top, bool highlight);
 };
 
 // The sets made at start-up, in their order of creation.

@@ -239,6 +239,9 @@ class TDXDraw {
   void InjectKey(uint16_t vk, bool down, bool repeat = false);
   void InjectText(std::string_view utf8);
   void InjectFocus(bool focused);
+  // The window has the keyboard: keys and text reach the surface's events.
+  // The window system reports the focus a little after it was given.
+  bool HasFocus() const { return focused_; }
 
   // The screen cursor over the game surface: a 16-bit picture (0 is
   // transparent) with its hot spot, or none for the standard arrow. The
@@ -265,6 +268,7 @@ class TDXDraw {
   TShiftState buttons_ = 0;
   TPoint mouse_;
   bool clickArmed_ = false;
+  bool focused_ = false;
 };
 
 // The desktop's current size and refresh rate (the first display). The real

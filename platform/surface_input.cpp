@@ -125,6 +125,7 @@ void TDXDraw::InjectText(std::string_view utf8) {
 }
 
 void TDXDraw::InjectFocus(bool focused) {
+  focused_ = focused;
   if (!focused) {
     // Keys and buttons released elsewhere never come back as key ups.
     keysDown_.fill(0);

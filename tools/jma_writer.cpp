@@ -94,6 +94,13 @@ JmaAction SolidJmaAction(int32_t id, uint32_t width, uint32_t height, uint32_t c
   return a;
 }
 
+void SetFirstFrameSize(JmaFiles& files, uint32_t width, uint32_t height) {
+  // After the file header, the first directory entry and the action header.
+  const size_t record = 14 + 28 + 14;
+  Put32(files.jma, record + 28, width);
+  Put32(files.jma, record + 32, height);
+}
+
 std::vector<std::pair<std::string, std::string>> EmptyRoleSetFiles() {
   const JmaFiles empty = EncodeJma({});
   std::vector<std::pair<std::string, std::string>> files;

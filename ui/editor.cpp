@@ -5,6 +5,7 @@
 
 #include "core/input_device.h"
 #include "core/main_window.h"
+#include "core/time_helpers.h"
 #include "media/picture_store.h"
 #include "media/text_system.h"
 #include "platform/display.h"
@@ -13,6 +14,8 @@
 namespace {
 
 constexpr uint16_t VkV = 86;
+// The caret toggles once more than this has passed since the last toggle.
+constexpr uint32_t BlinkMs = 300;
 
 constexpr uint8_t Nikhahit = 0xED, SaraAa = 0xD2, SaraAm = 0xD3, MaiEk = 0xE8, MaiTho = 0xE9,
                   MaiTri = 0xEA;
@@ -212,8 +215,9 @@ bool TPx_Editor::TypeByte(uint8_t Ch) {
 }
 
 // SARA AM is stored as NIKHAHIT and SARA AA, so that a tone mark can sit
-// between them. The sequence is stored whole or not at all: a limit that
-// stops it half-way gives back the text as it was.
+// between them. By choice the sequence is stored whole or not at all: a
+// length limit that stops it half-way gives back the text as it was, rather
+// than leave a NIKHAHIT without its SARA AA.
 bool TPx_Editor::TypeSaraAm(int32_t Before) {
   const int b = Before > 0 ? uint8_t(Text[size_t(Before) - 1]) : -1;
   const int a = Before > 1 ? uint8_t(Text[size_t(Before) - 2]) : -1;
@@ -474,7 +478,9 @@ void TPx_Editor::Draw() {
                LineHeight, shown);
   }
   if (!Focused) return;
-  if (FrameTime > LastBlink + 300) {
+  // Measured on the 32-bit frame time, so that the caret goes on blinking
+  // when the millisecond clock wraps.
+  if (TicksPassed(BlinkMs + 1, LastBlink, FrameTime)) {
     LastBlink = FrameTime;
     CaretShown = !CaretShown;
   }

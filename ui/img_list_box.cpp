@@ -67,6 +67,10 @@ void TQe_ImgListBox::Frame(TPx_HInputDevice* Device) {
   TPx_Component::Frame(Device);
   MouseOver = Device->FStopObject == this && HitTest(Device->MouseX, Device->MouseY);
   TrackHover(Device, RowPitchPx);
+  // Unlike the plain list, a row below the last line stays the row under
+  // the mouse: it shows no highlight, and a release there selects the last
+  // line, to which the selected index is held.
+  if (MouseOver && RowPitchPx > 0) HoverRow = (Device->MouseY - GetScreenPos().Y) / RowPitchPx;
   FollowScrollBar();
 }
 

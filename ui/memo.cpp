@@ -4,6 +4,7 @@
 
 #include "core/input_device.h"
 #include "core/main_window.h"
+#include "core/time_helpers.h"
 #include "media/gb_to_big5.h"
 #include "media/picture_store.h"
 #include "media/text_system.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr double BlinkMs = 300;
+constexpr uint32_t BlinkMs = 300;
 
 // Bytes of the character at i: a byte of 128 or more leads a pair, unless
 // nothing or a line end follows it.
@@ -138,12 +139,13 @@ void TPx_Memo::SyncBar() {
   if (ScrollBar) ScrollBar->SetPosition(TopLine);
 }
 
-// Scrolling stops once the last line shows on the bottom row, where the
-// linked bar stops too.
+// The wheel scrolls while more than one line lies below the visible rows.
+// Scrolling moves the view and never the caret: it keeps its line, where the
+// next typed character goes, even while that line is out of view.
 void TPx_Memo::ScrollDown() {
-  if (LineCount - TopLine > VisibleRows) {
+  if (LineCount - TopLine > VisibleRows + 1) {
     ++TopLine;
-    CaretRow = std::max(0, CaretRow - 1);
+    --CaretRow;
     SyncBar();
   } else if (OnScrollEnd) {
     OnScrollEnd();
@@ -153,7 +155,7 @@ void TPx_Memo::ScrollDown() {
 void TPx_Memo::ScrollUp() {
   if (TopLine <= 0) return;
   --TopLine;
-  CaretRow = std::min(CaretRow + 1, std::max(0, VisibleRows - 1));
+  ++CaretRow;
   SyncBar();
 }
 
@@ -310,10 +312,9 @@ void TPx_Memo::Frame(TPx_HInputDevice* Device) {
   if (HitTest(Device->MouseX, Device->MouseY)) Device->FStopObject = this;
   Focused = Device->FFocusedObject == this;
   if (ScrollBar && ScrollBar->Position != TopLine) {
-    // The caret keeps its line while it stays in view.
     const int32_t line = CaretLine();
     TopLine = std::max(0, ScrollBar->Position);
-    CaretRow = std::clamp(line - TopLine, 0, std::max(0, VisibleRows - 1));
+    CaretRow = line - TopLine;
   }
   Draw();
   FrameChildren(Device);
@@ -331,12 +332,14 @@ void TPx_Memo::Draw() {
   }
   if (!Focused || ReadOnly) return;
   if (CaretCol * CharWidth > Width) CaretCol = 1;
-  const double now = FrameTime;
-  if (now >= LastBlink + BlinkMs || now < LastBlink) {
+  // Measured on the 32-bit frame time, which wraps after 49 days.
+  if (TicksPassed(BlinkMs, LastBlink, FrameTime)) {
     CaretShown = !CaretShown;
-    LastBlink = now;
+    LastBlink = FrameTime;
   }
-  if (CaretShown && PictureIndex != -1 && PicDB)
+  // A caret whose line is scrolled out of view is not drawn.
+  const bool inView = CaretRow >= 0 && CaretRow < VisibleRows;
+  if (CaretShown && inView && PictureIndex != -1 && PicDB)
     PicDB->DrawRect(PictureIndex, at.X + CaretCol * CharWidth + PadX - 1,
                     at.Y + pitch * CaretRow + PadY, TRect{0, 0, 3, LineHeight}, true);
 }

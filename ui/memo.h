@@ -27,7 +27,9 @@ class TPx_Memo : public TPx_Component {
   int32_t MaxLength = 1;  // bytes; 1 means no limit
   int32_t LineCount = 1;
   int32_t CaretCol = 0;  // byte column in the caret's line
-  int32_t CaretRow = 0;  // among the visible rows
+  // Row of the caret's line counted from TopLine: outside 0 .. VisibleRows - 1
+  // while scrolling has taken that line out of view.
+  int32_t CaretRow = 0;
   int32_t VisibleRows = 0;
   int32_t PadX = 0;
   int32_t PadY = 0;

@@ -35,8 +35,8 @@ void TPx_ProcessBar::SetMax(int32_t M) {
   SetVertical(Vertical);
 }
 
-// A bar without a maximum shows empty, and a value outside 0 .. Max fills
-// no less than empty and no more than the whole bar.
+// A bar without a maximum shows empty, and by choice a value outside
+// 0 .. Max fills no less than empty and no more than the whole bar.
 void TPx_ProcessBar::SetPosition(int32_t P) {
   Position = P;
   const int32_t least = 2 * FillEnd;

@@ -47,8 +47,8 @@ void TPx_ScrollButton::ThumbFromLength() {
   PlaceThumb();
 }
 
-// A position outside 0 .. Total - Page (the task lists page past the end)
-// keeps the thumb at the rail's end instead of drawing it beyond.
+// By choice a position outside 0 .. Total - Page (the task lists page past
+// the end) keeps the thumb at the rail's end instead of drawing it beyond.
 void TPx_ScrollButton::PlaceThumb() {
   if (!CanScroll()) {
     ThumbPos = 0;

@@ -211,6 +211,8 @@ void TPx_SelectText::MouseWheelUp(TShiftState, TPoint, bool&) {
   ScrollUp();
 }
 
+// Scrolling by keys moves the linked bar as well, by choice: the frame pass
+// makes the list follow its bar, which would otherwise take the list back.
 void TPx_SelectText::KeyDown(uint16_t& Key, TShiftState) {
   if (IsBlockedByModal()) return;
   switch (Key) {

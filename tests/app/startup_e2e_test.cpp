@@ -64,7 +64,11 @@ TEST_F(StartupE2E, ADisplayThatCannotOpenEndsTheProgramWithAMessage) {
   // The creation failed: its message box is titled with the window's caption.
   const uint64_t box = WaitWindow(MainTitle);
   ASSERT_NE(box, 0u) << "no message";
-  input_.Focus(box);
+  // The key only once the box is on the screen with the keyboard.
+  ASSERT_TRUE(WaitFor([&] {
+    if (!input_.TakesInput(box)) input_.Focus(box);
+    return input_.TakesInput(box);
+  })) << "the message never took the keyboard";
   input_.Key("Return", true);
   input_.Key("Return", false);
   input_.Sync();

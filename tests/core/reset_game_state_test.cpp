@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "core/wire_transport.h"
 #include "fight/fight_field.h"
 #include "hud/main_status.h"
+#include "hud/skill_form.h"
 #include "hud/will_close_form.h"
 #include "media/ground.h"
 #include "platform/codepage.h"
@@ -105,6 +107,8 @@ TEST_F(ResetGameStateTest, FromTheWorldMakesTheWorldAnew) {
   WHumManage->CachedCount = 1;
   Map->ViewX = 320;
   HumManage->SetClickObject(3);
+  SkillFormTable1.fill(3);
+  SkillFormTable2.fill(4);
 
   ResetGameState();
 
@@ -125,6 +129,8 @@ TEST_F(ResetGameStateTest, FromTheWorldMakesTheWorldAnew) {
   EXPECT_FALSE(HumManage->WorldReady);
   EXPECT_EQ(HumManage->ClickObject, -1);
   EXPECT_EQ(Px_MainStatus->MoneyHint, cp874("เงินทอง: 0 ตำลึง"));
+  EXPECT_EQ(SkillFormTable1, (std::array<uint8_t, 765>{})) << "the skill window's tables";
+  EXPECT_EQ(SkillFormTable2, (std::array<uint8_t, 45>{}));
   EXPECT_FALSE(WillCloseForm->Visible) << "the disconnect the close reported is hidden again";
 }
 

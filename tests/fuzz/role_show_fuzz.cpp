@@ -1,5 +1,9 @@
-// Arbitrary bytes as a character animation file pair: a 16-bit length, that
-// many bytes as the .jma, the rest as its .jxa. Every action of the directory is drawn in a few
+// Arbitrary bytes as a character animation file pair: a 24-bit length, a
+// padding count and a padding byte, then that many bytes as the start of
+// the .jma, the rest as its .jxa. The .jma goes on with the padding byte,
+// count x 256 times, so that a small input makes action blocks past 64 KiB
+// (the pixels of a frame that claims more than a 16-bit canvas holds) while
+// a run keeps its speed. The actions of the directory are drawn in a few
 // poses and frames on both paths, with the mouse over the figure, dyed,
 // outlined and flipped.
 #include <algorithm>
@@ -36,17 +40,41 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SetAppPath(folder.Path);
     std::filesystem::create_directories(folder.Path + "jma");
   }
-  if (size < 2) return 0;
-  const size_t half = std::min<size_t>(size - 2, size_t(data[0]) | size_t(data[1]) << 8);
-  data += 2;
-  size -= 2;
-  folder.Write("jma/fz.jma", data, half);
+  constexpr size_t Head = 5;
+  constexpr size_t PadUnit = 256;
+  if (size < Head) return 0;
+  const size_t length = size_t(data[0]) | size_t(data[1]) << 8 | size_t(data[2]) << 16;
+  const size_t half = std::min(size - Head, length);
+  static std::vector<uint8_t> jma;
+  jma.assign(data + Head, data + Head + half);
+  jma.resize(half + size_t(data[3]) * PadUnit, data[4]);
+  // A padded file keeps its directory within the input's own bytes: entries
+  // made of padding are all alike, and thousands of them would only slow
+  // the run.
+  if (data[3] != 0 && jma.size() >= 12) {
+    const size_t own = half >= 14 ? (half - 14) / 28 : 0;
+    if ((size_t(jma[10]) | size_t(jma[11]) << 8) > own) {
+      jma[10] = uint8_t(own);
+      jma[11] = uint8_t(own >> 8);
+    }
+  }
+  data += Head;
+  size -= Head;
+  folder.Write("jma/fz.jma", jma.data(), jma.size());
   folder.Write("jma/fz.jxa", data + half, size - half);
   Trole_show set("fz", 1);
   THuman human;
   human.ScreenX = 400;
   human.ScreenY = 300;
+  // Each action once, and the first few of them: a padded directory may
+  // name one action thousands of times, which would only repeat the same
+  // drawing and slow the run.
+  constexpr size_t MostActions = 16;
+  std::vector<int32_t> drawn;
   for (const TJmpItem& item : set.Directory.Items) {
+    if (std::find(drawn.begin(), drawn.end(), item.ActionId) != drawn.end()) continue;
+    if (drawn.size() == MostActions) break;
+    drawn.push_back(item.ActionId);
     for (uint8_t pose = 0; pose < 3; ++pose) {
       for (uint8_t frame = 0; frame < 3; ++frame) {
         human.Outlined = frame == 1;

@@ -48,6 +48,27 @@ int32_t XTestClient::ScreenHeight() const {
 }
 
 namespace {
+// X errors of this connection while one lives are dropped instead of ending
+// the process: a window the test looks at may go away at any moment (a
+// dialog that was answered), and asking about it is then no fault.
+class TErrorTrap {
+ public:
+  explicit TErrorTrap(Display* d) : display_(d) {
+    XSync(d, False);
+    previous_ = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+  }
+  ~TErrorTrap() {
+    XSync(display_, False);
+    XSetErrorHandler(previous_);
+  }
+  TErrorTrap(const TErrorTrap&) = delete;
+  TErrorTrap& operator=(const TErrorTrap&) = delete;
+
+ private:
+  Display* display_;
+  XErrorHandler previous_ = nullptr;
+};
+
 Window Search(Display* d, Window w, const std::string& title) {
   char* name = nullptr;
   if (XFetchName(d, w, &name) && name) {
@@ -97,6 +118,7 @@ TRgbImage Read(Display* d, Drawable drawable, int width, int height) {
 
 uint64_t XTestClient::FindWindow(const std::string& title) const {
   if (!Ok()) return 0;
+  const TErrorTrap trap(impl_->display);
   return Search(impl_->display, DefaultRootWindow(impl_->display), title);
 }
 
@@ -121,8 +143,36 @@ void XTestClient::MoveResizeWindow(uint64_t window, int32_t x, int32_t y, int32_
 
 void XTestClient::Focus(uint64_t window) {
   if (!Ok() || !window) return;
+  const TErrorTrap trap(impl_->display);
+  XWindowAttributes attributes;
+  if (!XGetWindowAttributes(impl_->display, Window(window), &attributes) ||
+      attributes.map_state != IsViewable)
+    return;
   XSetInputFocus(impl_->display, Window(window), RevertToParent, CurrentTime);
-  XSync(impl_->display, False);
+}
+
+bool XTestClient::TakesInput(uint64_t window) const {
+  if (!Ok() || !window) return false;
+  const TErrorTrap trap(impl_->display);
+  XWindowAttributes attributes;
+  if (!XGetWindowAttributes(impl_->display, Window(window), &attributes) ||
+      attributes.map_state != IsViewable)
+    return false;
+  Window focus = 0;
+  int revert = 0;
+  XGetInputFocus(impl_->display, &focus, &revert);
+  // The focus on the window itself or on a window inside it.
+  for (Window w = focus; w != 0 && w != PointerRoot;) {
+    if (w == Window(window)) return true;
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(impl_->display, w, &root, &parent, &children, &count)) return false;
+    if (children) XFree(children);
+    if (w == root) return false;
+    w = parent;
+  }
+  return false;
 }
 
 TRgbImage XTestClient::CaptureWindow(uint64_t window) const {

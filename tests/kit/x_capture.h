@@ -38,7 +38,12 @@ class XTestClient {
   uint64_t FindWindow(const std::string& title) const;
   bool Geometry(uint64_t window, TWindowGeometry& geometry) const;
   void MoveResizeWindow(uint64_t window, int32_t x, int32_t y, int32_t width, int32_t height);
+  // Gives the window the keyboard; nothing while it is not yet on the screen.
   void Focus(uint64_t window);
+  // The window is on the screen (mapped, its parents too) and has the
+  // keyboard: the keys and clicks sent from now on reach it. Input sent
+  // earlier races the window's own start and may go nowhere.
+  bool TakesInput(uint64_t window) const;
 
   TRgbImage CaptureWindow(uint64_t window) const;
   TRgbImage CaptureScreen() const;

@@ -168,6 +168,60 @@ TEST_F(RoleShow, DyesAddTwentyFivePerStepWithinTheChannelLimits) {
   EXPECT_EQ(dyed[240 * 4], 100);
 }
 
+// Each dye byte against the stored channels 0 and 255 and the colours the
+// conversion treats apart (black, pure green, pure blue), as the frame is
+// drawn: dyed, then converted.
+TEST_F(RoleShow, ADyeOfFourLeavesEveryColourAsStoredAndOthersAddWithinTheLimits) {
+  struct Case {
+    const char* name;
+    std::array<uint8_t, 3> dye;  // red, green, blue
+    uint32_t stored;             // 0xRRGGBB
+    uint32_t dyed;
+    uint16_t pixel;
+  };
+  const auto rgb565 = [](uint32_t c) {
+    return uint16_t((c >> 19 & 31) << 11 | (c >> 10 & 63) << 5 | (c >> 3 & 31));
+  };
+  const Case cases[] = {
+      {"BlackStaysBlack", {4, 4, 4}, 0x000000, 0x000000, 4 << 5},
+      {"PureGreenStaysInvisible", {4, 4, 4}, 0x00FF00, 0x00FF00, 0},
+      {"PureBlueStaysInvisible", {4, 4, 4}, 0x0000FF, 0x0000FF, 0},
+      {"WhiteStaysWhite", {4, 4, 4}, 0xFFFFFF, 0xFFFFFF, 0xFFFF},
+      {"FullAndEmptyChannelsStay", {4, 4, 4}, 0xFF00FF, 0xFF00FF, 0xF81F},
+      {"OneStepUpFromZero", {5, 4, 4}, 0x000000, 0x190000, rgb565(0x190000)},
+      {"OneStepDownFromFull", {4, 3, 4}, 0x00FF00, 0x00E600, rgb565(0x00E600)},
+      {"UpFromFullIsHeldAt250", {8, 4, 5}, 0xFF00FF, 0xFA00FA, rgb565(0xFA00FA)},
+      {"DownFromZeroIsHeldAt5", {0, 4, 4}, 0x0000FF, 0x0500FF, rgb565(0x0500FF)},
+      {"OnlyTheDyedChannelMoves", {4, 4, 0}, 0x00FF00, 0x00FF05, rgb565(0x00FF05)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::array<uint8_t, JmaPaletteSize> colours{};
+    for (size_t e = 0; e < 256; ++e) {
+      colours[e * 4] = uint8_t(c.stored);
+      colours[e * 4 + 1] = uint8_t(c.stored >> 8);
+      colours[e * 4 + 2] = uint8_t(c.stored >> 16);
+    }
+    std::array<uint8_t, 45> dyes{};
+    dyes.fill(4);
+    // Block 5 (entries 80..95) takes the case's dyes; the others dye by 4.
+    std::copy(c.dye.begin(), c.dye.end(), dyes.begin() + 12);
+    Trole_show::ApplyDyes(colours, dyes, false);
+    std::array<uint16_t, 256> pixels{};
+    Trole_show::PaletteTo16(colours, pixels);
+    for (size_t e : {80u, 95u}) {
+      EXPECT_EQ(colours[e * 4 + 2], uint8_t(c.dyed >> 16)) << "red of " << e;
+      EXPECT_EQ(colours[e * 4 + 1], uint8_t(c.dyed >> 8)) << "green of " << e;
+      EXPECT_EQ(colours[e * 4], uint8_t(c.dyed)) << "blue of " << e;
+      EXPECT_EQ(pixels[e], c.pixel) << e;
+    }
+    const uint16_t asStored = c.stored == 0                                  ? uint16_t(4 << 5)
+                              : c.stored == 0x00FF00 || c.stored == 0x0000FF ? uint16_t(0)
+                                                                             : rgb565(c.stored);
+    for (size_t e : {16u, 79u, 96u, 207u}) EXPECT_EQ(pixels[e], asStored) << e;
+  }
+}
+
 TEST_F(RoleShow, PaletteConversionLeavesKeyColoursOut) {
   std::array<uint8_t, JmaPaletteSize> colours{};
   const auto set = [&](size_t e, uint8_t r, uint8_t g, uint8_t b) {
@@ -343,6 +397,51 @@ TEST_F(RoleShow, LyingDirectoriesAndRecordsDrawNothing) {
     std::fill(buffer.begin(), buffer.end(), Fill);
     DrawOnce(set, 1000);
     EXPECT_EQ(Drawn(), 0u) << "lie " << i;
+  }
+}
+
+// Records whose width or height passes what a 16-bit canvas holds, their
+// pixels the last bytes of the action block, with the mouse over where they
+// would stand: nothing is drawn on either path, nothing is hovered and
+// nothing past the block is read. The widest true frame still draws.
+TEST_F(RoleShow, FramesWiderOrTallerThanACanvasDrawNothing) {
+  struct Case {
+    const char* name;
+    uint32_t width, height;   // as the record says
+    uint32_t rowBytes, rows;  // the pixels the block holds
+    bool drawn;
+  };
+  const Case cases[] = {
+      {"Wide", 100000, 1, 65536, 1, false},
+      {"Tall", 1, 70000, 4, 16384, false},
+      {"TallOverAllItsRows", 1, 70000, 4, 65535, false},
+      {"WidestCanvas", 65535, 1, 65535, 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    JmaAction a = SolidJmaAction(1000, c.rowBytes, c.rows, 0xFFFFFF);
+    a.frames[0].canvasWidth = 64;
+    a.frames[0].canvasHeight = 128;
+    JmaFiles files = EncodeJma({a});
+    SetFirstFrameSize(files, c.width, c.height);
+    folder.Write("jma\\002.jma", files.jma);
+    folder.Write("jma\\002.jxa", files.jxa);
+    Trole_show set("002", 21);
+    for (const bool software : {true, false}) {
+      std::fill(buffer.begin(), buffer.end(), Fill);
+      draw.Surface()->Fill(Fill);
+      mouse.X = 300;
+      mouse.Y = 305;
+      uint8_t count = 0, state = 0;
+      EXPECT_FALSE(set.Draw(1000, 0, count, state, human, software, 255, 1, 255, 0, false))
+          << software;
+      // The frame's top row would lie at 304 from x 268 on.
+      const uint16_t shown = software ? At(300, 304) : draw.Surface()->Pixel(300, 304);
+      EXPECT_EQ(shown != Fill, c.drawn) << software;
+      if (!c.drawn) {
+        EXPECT_EQ(Drawn(), 0u) << software;
+      }
+    }
   }
 }
 

@@ -1,8 +1,8 @@
 // The real back end of the message box and the form kit under a private X
-// server, answered by real key presses and clicks (xdotool over XTEST).
+// server, answered by real key presses and clicks (XTEST).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,6 +13,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/forms.h"
+#include "tests/kit/x_capture.h"
 #include "tests/kit/x_server.h"
 #include "tools/program_folder.h"
 
@@ -25,18 +26,12 @@ XServerSession& Server() {
   return server;
 }
 
-// Runs an xdotool command line in the background. Each waits for its window
-// itself and gives up after 20 seconds, so nothing outlives a failed test
-// for long.
-void Xdotool(const std::string& arguments) {
-  const std::string command = "timeout 20 xdotool " + arguments + " >/dev/null 2>&1 &";
-  ASSERT_EQ(std::system(command.c_str()), 0);
-}
-
 class GtkDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(Server().Ok()) << "Xvfb did not start";
+    x_ = std::make_unique<XTestClient>();
+    ASSERT_TRUE(x_->Ok());
     SelectBackend(TBackendKind::Real);
     app_ = std::make_unique<TApplication>();
     Application = app_.get();
@@ -55,13 +50,45 @@ class GtkDialogTest : public ::testing::Test {
     Application = nullptr;
     app_.reset();
     SelectBackend(TBackendKind::Headless);
+    x_.reset();
   }
 
+  // Every 10 ms of the loop that the window's own modal loop turns: once the
+  // window titled `title` is on the screen, it is given the keyboard, and
+  // once it has it, `act` runs, until it says it is done. Keys sent before
+  // the window takes input would race its start and could go nowhere.
+  void WhenItTakesInput(const std::string& title, std::function<bool(uint64_t window)> act) {
+    auto done = std::make_shared<bool>(false);
+    auto next = std::make_shared<uint32_t>(GetTickCount());
+    app_->AddTimedSource({[done, next](uint32_t& due) {
+                            due = *next;
+                            return !*done;
+                          },
+                          [this, title, act, done, next] {
+                            *next = GetTickCount() + 10;
+                            const uint64_t window = x_->FindWindow(title);
+                            if (!window) return;
+                            if (!x_->TakesInput(window)) {
+                              x_->Focus(window);
+                              return;
+                            }
+                            *done = act(window);
+                          }});
+  }
+  void PressKey(const std::string& title, const std::string& keysym) {
+    WhenItTakesInput(title, [this, keysym](uint64_t) {
+      x_->Key(keysym, true);
+      x_->Key(keysym, false);
+      return true;
+    });
+  }
+
+  std::unique_ptr<XTestClient> x_;
   std::unique_ptr<TApplication> app_;
 };
 
 TEST_F(GtkDialogTest, ConfirmationAnsweredWithReturnIsYes) {
-  Xdotool("search --sync --onlyvisible --name '^Colour depth$' windowfocus --sync key Return");
+  PressKey("Colour depth", "Return");
   const int answer =
       MessageBox(cp874("เกมนี้ต้องการสีเป็น 16 Bits จึงจะสามารถแสดงผลแบบวินโดว์ ท่านต้องการตั้งค่าหรือไม่?"),
                  "Colour depth", MB_YESNO | MB_ICONQUESTION);
@@ -71,7 +98,7 @@ TEST_F(GtkDialogTest, ConfirmationAnsweredWithReturnIsYes) {
 }
 
 TEST_F(GtkDialogTest, EscapeCancelsAnOkCancelBox) {
-  Xdotool("search --sync --onlyvisible --name '^Big5 box$' windowfocus --sync key Escape");
+  PressKey("Big5 box", "Escape");
   const int answer =
       MessageBox(cp950("Item.Dat檔不存在"), "Big5 box", MB_OKCANCEL | MB_ICONERROR, CP_BIG5);
   EXPECT_EQ(answer, IDCANCEL);
@@ -108,8 +135,8 @@ TEST_F(GtkDialogTest, ModalFormWithMemoAndTwoButtonsClosesByAClick) {
   form.OnShow = [&](TObject*) { shownVisible = form.Visible; };
 
   // The main loop goes on under the modal form: a timer keeps firing, and
-  // only its third tick sends the click, at the middle of "ไม่ตกลง" on the
-  // screen (no window manager moves the window).
+  // the click comes only after its third tick, at the middle of "ไม่ตกลง"
+  // on the screen (no window manager moves the window).
   int ticks = 0;
   uint32_t next = GetTickCount();
   app_->AddTimedSource({[&](uint32_t& due) {
@@ -117,12 +144,16 @@ TEST_F(GtkDialogTest, ModalFormWithMemoAndTwoButtonsClosesByAClick) {
                           return true;
                         },
                         [&] {
-                          if (++ticks == 3)
-                            Xdotool(
-                                "search --sync --onlyvisible --name '^Agreement test$' "
-                                "mousemove --sync 340 275 click 1");
+                          ++ticks;
                           next = GetTickCount() + 10;
                         }});
+  WhenItTakesInput("Agreement test", [&](uint64_t) {
+    if (ticks < 3) return false;
+    x_->MovePointer(340, 275);
+    x_->Button(1, true);
+    x_->Button(1, false);
+    return true;
+  });
   EXPECT_EQ(form.ShowModal(), mrNo);
   EXPECT_EQ(clicks, 1);
   EXPECT_TRUE(shownVisible);

@@ -297,7 +297,15 @@ TEST_F(SdlDisplay, RealInputArrivesInSurfacePixels) {
   TWindowGeometry g;
   ASSERT_TRUE(x->Geometry(window, g));
   x->MovePointer(g.X + 500, g.Y + 375);
-  x->Focus(window);
+  // Keys go to the window that has the keyboard, which the window reports
+  // a little after it was given it: no key is sent before that.
+  ASSERT_TRUE(app.ProcessMessagesUntil(
+      [&] {
+        if (!x->TakesInput(window)) x->Focus(window);
+        return draw->HasFocus();
+      },
+      5000))
+      << "the window never took the keyboard";
   auto waitFor = [&](const std::string& line) {
     return app.ProcessMessagesUntil([&] { return seen.Has(line); }, 5000);
   };

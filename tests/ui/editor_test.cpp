@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "core/main_window.h"
 #include "platform/codepage.h"
+#include "tests/kit/input_driver.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/form.h"
 
@@ -359,6 +361,40 @@ TEST_F(Editor, TextSetFromOutsideIsTakenIntoTheCellsAtTheNextFocusedFrame) {
   FrameAt(0, 0);
   EXPECT_EQ(left->TextLength, int32_t(left->Text.size()));
   EXPECT_EQ(left->Plot.TotalBytes, left->TextLength);
+}
+
+// The caret shows at once when the field is clicked and toggles every time
+// more than 300 ms of frame time have passed, across the wrap of the 32-bit
+// millisecond clock as well.
+TEST_F(Editor, TheCaretGoesOnBlinkingWhenTheClockWraps) {
+  constexpr uint32_t CaretColour = 0xF0F0F0;
+  folder.Write(
+      "pic\\images3.Bmg",
+      EncodePack({{"inputCursor.bmp",
+                   EncodeBmp(Filled(7, 15, [](int32_t, int32_t) { return CaretColour; }))}}));
+  PicDB->RegisterPack(AppPath + "pic\\images3.Bmg");
+  RouteToInputDevice(draw);
+  TInputDriver input(draw);
+  TPx_FixedForm* f = Window();
+  auto* e = new TPx_Editor(f);
+  e->Setup("", 10, 10, 200, 20);
+  e->PixelHitTest = false;
+  const uint32_t start = 0xFFFFFFFFu - 295;
+  FrameTime = start;
+  input.Move(50, 20);
+  FrameAt(50, 20);
+  input.Press();
+  input.Release();
+  std::vector<bool> shown;
+  for (const uint32_t t :
+       {start, start + 200, start + 301, start + 301 + 200, start + 602, start + 903}) {
+    FrameTime = t;
+    FrameAt(50, 20);
+    const uint16_t at = Px(e->CaretScreenX() + 1, e->GetOrigin().Y + e->TextY + 1);
+    shown.push_back(at == P(CaretColour));
+  }
+  FrameTime = 0;
+  EXPECT_EQ(shown, (std::vector<bool>{true, true, false, false, true, false}));
 }
 
 }  // namespace

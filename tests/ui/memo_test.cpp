@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/display.h"
+#include "tests/kit/input_driver.h"
 #include "tests/ui/lists_fixture.h"
 #include "ui/memo.h"
 #include "ui/scroll_button.h"
@@ -96,18 +98,104 @@ TEST_F(Memos, ThreeAddedLinesGiveTheBarATotalOfThree) {
   EXPECT_EQ(memo->LineCount, 3);
   EXPECT_EQ(bar->Total, 3);
   EXPECT_EQ(bar->Page, 2);
-  int ends = 0;
-  memo->OnScrollEnd = [&] { ++ends; };
-  Dev().FFocusedObject = memo;
-  Wheel(true);
-  EXPECT_EQ(memo->TopLine, 1);
-  EXPECT_EQ(bar->Position, 1);
-  Wheel(true);
-  EXPECT_EQ(memo->TopLine, 1) << "the last line is on the bottom row";
-  EXPECT_EQ(ends, 1);
-  bar->SetPosition(0);
+  bar->SetPosition(1);
   FrameAt(600, 500);
-  EXPECT_EQ(memo->TopLine, 0) << "the memo follows its bar";
+  EXPECT_EQ(memo->TopLine, 1) << "the memo follows its bar";
+}
+
+// The memo played through the display's own input: a click gives it the
+// keyboard and the wheel, characters and keys arrive as typed.
+class MemoInput : public Memos {
+ protected:
+  void SetUp() override {
+    Memos::SetUp();
+    RouteToInputDevice(draw);
+  }
+  // A click at (x, y), a frame finding the memo under the mouse first.
+  void ClickAt(int32_t x, int32_t y) {
+    input.Move(x, y);
+    FrameAt(x, y);
+    input.Press();
+    input.Release();
+    FrameAt(x, y);
+  }
+  // Screen pixels of the caret picture.
+  size_t CaretPixels() {
+    FrameAt(Dev().MouseX, Dev().MouseY);
+    size_t n = 0;
+    for (int32_t y = 0; y < 600; ++y)
+      for (int32_t x = 0; x < 800; ++x) n += Px(x, y) == P(CaretColour);
+    return n;
+  }
+  TInputDriver input{draw};
+};
+
+TEST_F(MemoInput, TheWheelStopsWithMoreThanOneLineBelowTheRowsNoLonger) {
+  struct Case {
+    int32_t lines;
+    int32_t lastTop;
+  };
+  // Five rows: the wheel scrolls while more than six lines lie from the top
+  // line on.
+  for (const Case& c : {Case{10, 4}, Case{7, 1}, Case{6, 0}, Case{3, 0}}) {
+    SCOPED_TRACE(c.lines);
+    TPx_Memo* memo = MakeMemo(200, 100);
+    for (int32_t i = 0; i < c.lines; ++i) memo->AddLine("line " + std::to_string(i));
+    int ends = 0;
+    memo->OnScrollEnd = [&] { ++ends; };
+    ClickAt(150, 150);
+    input.Wheel(-12);
+    EXPECT_EQ(memo->TopLine, c.lastTop);
+    EXPECT_EQ(ends, 12 - c.lastTop) << "each notch past the end reports it";
+    input.Wheel(20);
+    EXPECT_EQ(memo->TopLine, 0);
+    memo->SetVisible(false);
+  }
+}
+
+// Ten lines "0" .. "9" typed into five rows: the caret ends on line 9, the
+// bottom row, with lines 5 .. 9 in view.
+TEST_F(MemoInput, ScrollingMovesTheViewAndTheCaretKeepsItsLine) {
+  TPx_Memo* memo = MakeMemo(200, 100);
+  ClickAt(150, 150);
+  for (char line = '0'; line <= '9'; ++line) {
+    if (line != '0') input.Key(vkReturn);
+    input.Text(std::string(1, line));
+  }
+  ASSERT_EQ(memo->TopLine, 5);
+  ASSERT_EQ(memo->CaretRow, 4);
+  EXPECT_GT(CaretPixels(), 0u);
+
+  input.Wheel(1);  // up: line 9 leaves the view
+  EXPECT_EQ(memo->TopLine, 4);
+  EXPECT_EQ(CaretPixels(), 0u) << "the caret's line is out of view";
+  input.Wheel(1);
+  input.Text("X");
+  EXPECT_EQ(memo->Lines[9], "9X") << "typing goes on where the caret was";
+  EXPECT_EQ(memo->Lines[8], "8");
+  EXPECT_EQ(memo->TopLine, 5) << "and brings its line back into view";
+  EXPECT_GT(CaretPixels(), 0u);
+
+  // The caret on the top row, scrolled down past.
+  input.Wheel(2);
+  for (int i = 0; i < 6; ++i) input.Key(vkUp);  // line 3, the top row
+  ASSERT_EQ(memo->TopLine, 3);
+  ASSERT_EQ(memo->CaretRow, 0);
+  input.Wheel(-1);
+  EXPECT_EQ(memo->TopLine, 4);
+  input.Text("Y");
+  EXPECT_EQ(memo->Lines[3], "3Y");
+  EXPECT_EQ(memo->Lines[4], "4");
+
+  // The linked bar moves the view the same way.
+  auto* bar = new TPx_ScrollButton(window);
+  bar->Setup("rail", 220, 10, 12, 100, true, 0, 0, 12, 40);
+  memo->SetScrollBar(bar);
+  bar->SetPosition(5);
+  FrameAt(150, 150);
+  EXPECT_EQ(memo->TopLine, 5);
+  input.Text("Z");
+  EXPECT_EQ(memo->Lines[3], "3YZ");
 }
 
 TEST_F(Memos, TypingGoesInAtTheCaretAcrossWrappedLines) {

@@ -6,6 +6,7 @@
 #include "core/main_window.h"
 #include "platform/text_output.h"
 #include "platform/thai_break.h"
+#include "tests/kit/input_driver.h"
 #include "tests/ui/lists_fixture.h"
 #include "ui/img_list_box.h"
 #include "ui/scroll_button.h"
@@ -282,7 +283,39 @@ TEST_F(Lists, ThePictureListsHoverFillPulsesBetweenZeroAndItsMaximum) {
   EXPECT_GT(fills[20] >> 11, fills[10] >> 11) << "brighter red at 200 than at 100";
   FrameAt(150, RowY(4));
   FrameAt(150, RowY(4));
-  EXPECT_EQ(list->HoverRow, -1) << "past the end selects nothing here too";
+  EXPECT_EQ(Px(300, RowY(4)), 0) << "no fill below the last line";
+}
+
+// Lists clicked through the display's own input, one after the other at
+// one place: the plain list selects nothing below its last line, the
+// picture list the last line.
+class ListInput : public Lists {
+ protected:
+  void SetUp() override {
+    Lists::SetUp();
+    RouteToInputDevice(draw);
+  }
+  std::vector<int32_t> ClickAt(TPx_SelectText& list, int32_t x, int32_t y) {
+    std::vector<int32_t> selected;
+    list.OnSelect = [&](int32_t i) { selected.push_back(i); };
+    list.OnClickSelect = [&](int32_t i) { selected.push_back(100 + i); };
+    input.Move(x, y);
+    FrameAt(x, y);
+    input.Press();
+    input.Release();
+    list.SetVisible(false);
+    return selected;
+  }
+  TInputDriver input{draw};
+};
+
+TEST_F(ListInput, AReleaseBelowTheLastLineSelectsItOnlyInThePictureList) {
+  EXPECT_EQ(ClickAt(*MakeList<TPx_SelectText>(3), 150, RowY(4)), std::vector<int32_t>{});
+  EXPECT_EQ(ClickAt(*MakeList<TQe_ImgListBox>(3), 150, RowY(4)), (std::vector<int32_t>{102, 2}))
+      << "the click, then the release";
+  EXPECT_EQ(ClickAt(*MakeList<TQe_ImgListBox>(3), 150, RowY(1)), (std::vector<int32_t>{101, 1}));
+  EXPECT_EQ(ClickAt(*MakeList<TQe_ImgListBox>(0), 150, RowY(0)), std::vector<int32_t>{})
+      << "an empty list selects nothing";
 }
 
 }  // namespace

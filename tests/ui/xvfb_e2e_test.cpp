@@ -155,7 +155,12 @@ TEST_F(WidgetsOnTheRealDisplay, RealThaiKeysTypeIntoTheFocusedEditor) {
   TPx_Form* form = ShownForm();
   auto* editor = new TPx_Editor(form);
   editor->Setup("", 20, 20, 200, 20);
-  x.Focus(window);
+  // Keys go to the window that has the keyboard, which the window reports
+  // a little after it was given it: no key is sent before that.
+  ASSERT_TRUE(Until([&] {
+    if (!x.TakesInput(window)) x.Focus(window);
+    return draw->HasFocus();
+  })) << "the window never took the keyboard";
   x.MovePointer(g.X + 270, g.Y + 180);
   ASSERT_TRUE(Until([&] { return Px_HInputDevice->FStopObject == editor; }));
   Click(270, 180);

@@ -183,7 +183,16 @@ void MmgCutsSeeds(TCorpus& c) {
   }
 }
 
-// Animation file pairs: a 16-bit length of the .jma, the .jma, the .jxa.
+// An animation file pair as the target takes it: a 24-bit length, a
+// padding count (of 256 bytes) and byte, the .jma but for its last `padded`
+// bytes, which the padding gives back, and the .jxa.
+Bytes RoleShowInput(const JmaFiles& files, size_t padded, uint8_t fill) {
+  const size_t n = files.jma.size() - padded;
+  Bytes input = {uint8_t(n), uint8_t(n >> 8), uint8_t(n >> 16), uint8_t(padded / 256), fill};
+  input.insert(input.end(), files.jma.begin(), files.jma.begin() + ptrdiff_t(n));
+  return Concat(input, files.jxa);
+}
+
 void RoleShowSeeds(TCorpus& c) {
   JmaAction poses;
   poses.name = "1200.a";
@@ -200,10 +209,16 @@ void RoleShowSeeds(TCorpus& c) {
       {SolidJmaAction(1000, 4, 3, 0x102030)},
       {SolidJmaAction(1159, 2, 2, 0xFFFFFF), poses, SolidJmaAction(900, 1, 1, 0)},
   };
-  for (const auto& actions : sets) {
-    const JmaFiles files = EncodeJma(actions);
-    const size_t n = files.jma.size();
-    c.Add(Concat(Concat({uint8_t(n), uint8_t(n >> 8)}, files.jma), files.jxa));
+  for (const auto& actions : sets) c.Add(RoleShowInput(EncodeJma(actions), 0, 0));
+  // Frames that claim more than a 16-bit canvas holds, their 64 KiB of
+  // pixels (index 1) ending the action block: 100,000 x 1 and 1 x 70,000.
+  struct Lie {
+    uint32_t rowBytes, rows, width, height;
+  };
+  for (const Lie& lie : {Lie{65536, 1, 100000, 1}, Lie{4, 16384, 1, 70000}}) {
+    JmaFiles files = EncodeJma({SolidJmaAction(1000, lie.rowBytes, lie.rows, 0xFFFFFF)});
+    SetFirstFrameSize(files, lie.width, lie.height);
+    c.Add(RoleShowInput(files, 255 * 256, 1));
   }
 }
 
