@@ -7,18 +7,22 @@
 #include <string>
 #include <vector>
 
+#include "core/input_device.h"
 #include "items/gd_thing_manage.h"
 #include "items/item_table.h"
 #include "items/scene_set_table.h"
 #include "items/thing_manage.h"
 #include "platform/codepage.h"
 #include "tests/items/items_fixture.h"
+#include "tests/kit/input_driver.h"
 #include "tests/kit/message_text.h"
 #include "tests/kit/scoped_working_folder.h"
 #include "tests/kit/wire_fixture.h"
 #include "tools/program_folder.h"
 #include "tools/record_file_writer.h"
+#include "ui/button.h"
 #include "ui/talk_msg_form_plus.h"
+#include "ui/ui_handler.h"
 
 namespace items_test {
 namespace {
@@ -85,7 +89,9 @@ TEST(ThingTexts, ResistanceNamesAndSpentItems) {
 }
 
 // The throw rules on the real connection: what the panel shows, and what
-// the server receives.
+// the server receives. The question panel stands in the window registry as
+// the start-up loader puts it there, and the player answers it with the
+// mouse on the game surface.
 class Throwing : public WireTest {
  protected:
   void SetUp() override {
@@ -102,12 +108,21 @@ class Throwing : public WireTest {
     ThingManage = new TThingManage;
     GdThingManage = new TGdThingManage;
     Px_MsgPanel = new TPx_TalkMsgFormPlus;
+    Form1->DXDraw1->Initialize();
+    Px_HInputDevice = new TPx_HInputDevice;
+    Px_UIHandler = new TPx_UIHandler(Px_HInputDevice);
     Px_AskPanel = new TPx_TalkMsgFormPlus;
+    Px_UIHandler->Add(Px_AskPanel);
+    // The loader's last act: from now on the surface's input reaches the windows.
+    Form1->DXTimer1->SetEnabled(true);
     Player->MapNo = 1000;
   }
   void TearDown() override {
-    delete Px_AskPanel;
-    Px_AskPanel = nullptr;
+    delete Px_UIHandler;  // frees the question panel
+    Px_UIHandler = nullptr;
+    EXPECT_EQ(Px_AskPanel, nullptr);
+    delete Px_HInputDevice;
+    Px_HInputDevice = nullptr;
     delete Px_MsgPanel;
     Px_MsgPanel = nullptr;
     delete GdThingManage;
@@ -134,6 +149,31 @@ class Throwing : public WireTest {
     return server_->Received();
   }
 
+  // One tick of the main window's frame timer, a frame after the last.
+  void Frame() {
+    clock_->Advance(30);
+    Form1->DXTimer1Timer();
+  }
+  // Lets the question roll open, presses and releases the mouse on one of
+  // its buttons, notes what the click queued for the server, and lets the
+  // panel roll shut.
+  void Answer(TPx_FixedButton* TPx_TalkMsgFormPlus::*button) {
+    for (int32_t i = 0; i < 20 && !Px_AskPanel->Opened; ++i) Frame();
+    const TPx_FixedButton& chosen = *(Px_AskPanel->*button);
+    ASSERT_TRUE(chosen.Visible) << "the button shows once the question is open";
+    const TRect r = chosen.GetScreenRect();
+    TInputDriver input(*Form1->DXDraw1);
+    input.Move((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    Frame();
+    input.Press();
+    Frame();
+    input.Release();
+    queuedByClick_ = SedQueue->Count();
+    for (int32_t i = 0; i < 20 && Px_AskPanel->Visible; ++i) Frame();
+    EXPECT_FALSE(Px_AskPanel->Visible) << "the answered question closes";
+  }
+
+  int queuedByClick_ = -1;
   ProgramFolder folder_;
   ScopedDialogRecorder dialogs_;
   std::optional<ScopedWorkingFolder> working_;
@@ -200,20 +240,26 @@ TEST_F(Throwing, TheRulesInOrder) {
 }
 
 TEST_F(Throwing, ALostItemAsksFirstAndTheLatestThrowIsSent) {
+  Connect();
   Player->Bag[2].Put(LostStone, 9, 0, 0, 0, 0, 0, 0);
   Player->Bag[3].Put(LostStone, 9, 0, 0, 0, 0, 0, 0);
   ThingManage->ThrowItem(2, 5);
   EXPECT_EQ(SedQueue->Count(), 0) << "the question waits";
   EXPECT_EQ(ShownText(*Px_AskPanel), cp874("สิ่งของนี้เมื่อทิ้งแล้วจะสูญหายไป ยืนยันจะทิ้งหรือไม่?"));
   ThingManage->ThrowItem(3, 1);
-  ASSERT_TRUE(Px_AskPanel->OnOK);
-  Px_AskPanel->OnOK();
-  EXPECT_EQ(Delivered(1), std::vector<std::string>{std::string("\x17\x03\x03\x01", 4)});
+  ASSERT_NO_FATAL_FAILURE(Answer(&TPx_TalkMsgFormPlus::OkButton));
+  EXPECT_EQ(queuedByClick_, 1) << "one click, one throw";
+  const std::string thrown("\x17\x03\x03\x01", 4);
+  EXPECT_EQ(Delivered(1), std::vector<std::string>{thrown});
 
   ThingManage->ThrowItem(2, 5);
-  ASSERT_TRUE(Px_AskPanel->OnCancel);
-  Px_AskPanel->OnCancel();
+  ASSERT_NO_FATAL_FAILURE(Answer(&TPx_TalkMsgFormPlus::CancelButton));
+  EXPECT_EQ(queuedByClick_, 0);
   EXPECT_EQ(SedQueue->Count(), 0) << "Cancel sends nothing";
+  // The next request the server receives is the one sent after the answers.
+  ThingManage->SendMoveItem(7, 12, 9);
+  EXPECT_EQ(Delivered(2),
+            (std::vector<std::string>{thrown, std::string("\x17\x0A\x07\x0C\x09", 5)}));
 }
 
 TEST_F(Throwing, MovesAndThrowsOfOneGoOutByTheirBytes) {
