@@ -1,0 +1,20 @@
+#include "tools/talk_writer.h"
+
+#include "tools/body_builder.h"
+
+namespace {
+void PutRecord(TBodyBuilder& out, uint16_t id, const std::string& text) {
+  std::string field = text.substr(0, 254);
+  out.U16(id).U8(uint8_t(field.size()));
+  field.resize(254, '\0');
+  out.Text(field);
+}
+}  // namespace
+
+std::vector<uint8_t> TalkFile(const std::vector<TalkLine>& lines, uint16_t version,
+                              const std::string& headerText) {
+  TBodyBuilder out;
+  PutRecord(out, version, headerText);
+  for (const TalkLine& line : lines) PutRecord(out, line.id, line.text);
+  return std::vector<uint8_t>(out.Bytes().begin(), out.Bytes().end());
+}
