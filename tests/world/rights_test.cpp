@@ -29,7 +29,7 @@ TEST(RightClassOfId, StaffAreTheClassesFiveToEight) {
 
 // One id of each class the ids produce (6 and 8 come from no id).
 const std::vector<std::pair<int32_t, int>> ClassIds = {
-    {1, 0},   {5, 2},    {11, 3},  {17, 4},  {100, 5}, {151, 7},
+    {1, 0},    {5, 2},   {11, 3},  {17, 4},  {100, 5}, {151, 7},
     {1001, 9}, {26, 10}, {24, 11}, {33, 12}, {41, 13},
 };
 
@@ -39,7 +39,7 @@ TEST(IsRightAllowed, EachFunctionCodeAnswersForItsClassesOnly) {
     std::set<int> classes;
   };
   const std::vector<TRow> rows = {
-      {{1, 102}, {2, 3, 4, 5, 11}},
+      {{1, 102}, {2, 3, 4, 5, 7, 11}},
       {{2, 3, 5, 6, 10, 12, 13, 14, 21, 23, 101, 103}, {2, 3, 5, 7}},
       {{4, 9}, {2, 3, 5}},
       {{7, 11}, {2, 3, 5}},

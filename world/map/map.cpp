@@ -251,8 +251,10 @@ void TMap::ChangeMap(int32_t MapNo, int32_t X, int32_t Y) {
 }
 
 void TMap::CenterOn(int32_t X, int32_t Y) {
-  const int32_t dw = Display ? Display->SurfaceWidth() : ScreenWidth;
-  const int32_t dh = Display ? Display->SurfaceHeight() : ScreenHeight;
+  // The display's size; before it has a surface, the screen's.
+  const bool sized = Display && Display->SurfaceWidth() > 0;
+  const int32_t dw = sized ? Display->SurfaceWidth() : ScreenWidth;
+  const int32_t dh = sized ? Display->SurfaceHeight() : ScreenHeight;
   const int32_t midX = ScreenCenterX, midY = ScreenCenterY;
   if (X - midX <= 0)
     ViewX = 0;
