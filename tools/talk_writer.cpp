@@ -1,6 +1,7 @@
 #include "tools/talk_writer.h"
 
 #include "tools/body_builder.h"
+#include "tools/npc_writer.h"
 
 namespace {
 void PutRecord(TBodyBuilder& out, uint16_t id, const std::string& text) {
@@ -17,4 +18,10 @@ std::vector<uint8_t> TalkFile(const std::vector<TalkLine>& lines, uint16_t versi
   PutRecord(out, version, headerText);
   for (const TalkLine& line : lines) PutRecord(out, line.id, line.text);
   return std::vector<uint8_t>(out.Bytes().begin(), out.Bytes().end());
+}
+
+std::vector<std::pair<std::string, std::string>> EmptyDialogueTables() {
+  const std::vector<uint8_t> talk = TalkFile({}), npc = NpcFile({});
+  return {{"Data/Talk.Dat", std::string(talk.begin(), talk.end())},
+          {"Data/Npc.Dat", std::string(npc.begin(), npc.end())}};
 }

@@ -4,6 +4,7 @@
 // written plain, as the client reads them.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct TalkLine {
@@ -15,3 +16,8 @@ struct TalkLine {
 // the order given.
 std::vector<uint8_t> TalkFile(const std::vector<TalkLine>& lines, uint16_t version = 2,
                               const std::string& headerText = "");
+
+// Header-only Data\Talk.Dat and Data\Npc.Dat under their names in a game
+// folder: a folder without them makes the main window's creation report
+// each missing file in a message box.
+std::vector<std::pair<std::string, std::string>> EmptyDialogueTables();
