@@ -124,6 +124,7 @@ void TFConnect::EnterPendingEventMap() {
 
   if (WaterManage) WaterManage->RefreshMap();
   if (EffectManage) EffectManage->SetMapWeather(p.MapNo);
+  if (Map) Map->PieceWarningShown = false;
   if (HumManage) HumManage->ClearObjectList();
   p.SetCart(p.CartKind, p.CartByte);
   p.RefreshAfterEntry();

@@ -63,7 +63,7 @@ TEST_F(MainWindowTest, CreationMakesTheWindowAndWhatItKeeps) {
   EXPECT_EQ(PicDB->BudgetBytes, 1638400);
   EXPECT_EQ(PicDB->TargetBuffer, StillBuf);
   EXPECT_EQ(PicDB->DefaultSkinFolder, AppPath + "menu\\skins\\default\\");
-  EXPECT_EQ(Map->AppPath, AppPath);
+  EXPECT_EQ(Map->Folder, AppPath);
   EXPECT_FALSE(Form1->Panel1->Visible);
   EXPECT_EQ(Form1->Panel1->Left, 630);
   EXPECT_EQ(Form1->Panel4->Width, 140);
