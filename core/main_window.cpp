@@ -134,6 +134,10 @@ TForm1::TForm1(TComponent* AOwner)
   DXDraw1->OnInitializeSurface = [] {};
   DXDraw1->OnRestoreSurface = [this] { DXDraw1RestoreSurface(); };
   DXDraw1->OnCloseRequest = [this] { CloseRequested(); };
+  // Closing the main window from code ends the program, as its close box does.
+  OnClose = [](TObject*, TCloseAction&) {
+    if (Application) Application->Terminate();
+  };
   BindInput();
   // Stopped from the start: creation leaves it so, and the loader starts it.
   DXTimer1->SetInterval(FrameInterval);

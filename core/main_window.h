@@ -147,6 +147,9 @@ class TForm1 : public TForm {
   void AutoUsePotion();
   bool ReadIniValue(const std::string& fileName, const std::string& section, const std::string& key,
                     std::string& value);
+  // Not built yet: the message reaches no other running client; the caller
+  // closes this one itself.
+  void BroadcastAppMessage(uint32_t message);
 
   // Wire transport.
   void Hx_AddSedQueue(const std::string& body);
