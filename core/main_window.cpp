@@ -197,18 +197,22 @@ void TForm1::FormCreate() {
     created_ = true;
   } catch (const std::exception& e) {
     // What is left undone includes the loader, which alone starts the frame
-    // loop: the window would stand dead. Say why, and end the program.
+    // loop: the window would stand dead.
     HandleExcepts(std::current_exception());
-    try {
-      MessageBox(e.what(), Caption, MB_OK | MB_ICONERROR);
-    } catch (...) {
-      NoteSwallowed("TForm1::FormCreate, its message box", std::current_exception());
-    }
-    if (Application) Application->Terminate();
+    StartFailed(e.what());
   } catch (...) {
     HandleExcepts(std::current_exception());
     if (Application) Application->Terminate();
   }
+}
+
+void TForm1::StartFailed(const std::string& why) {
+  try {
+    MessageBox(why, Caption, MB_OK | MB_ICONERROR);
+  } catch (...) {
+    NoteSwallowed("TForm1::StartFailed, its message box", std::current_exception());
+  }
+  if (Application) Application->Terminate();
 }
 
 void TForm1::CreateSteps() {

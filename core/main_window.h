@@ -96,6 +96,9 @@ class TForm1 : public TForm {
   void RunLoader();
   void LoadGame();
   void LoaderEnded();
+  // The start cannot go on (a game file that cannot be read): the player is
+  // told why in a message box, and the program ends.
+  void StartFailed(const std::string& why);
   bool Loading() const { return loading_; }
   void DrawLoadingFrame();
   void LoadRoleSets();
