@@ -8,6 +8,7 @@
 
 #include "core/cross_server.h"
 #include "hud/will_close_form.h"
+#include "media/bmp_decoder.h"
 #include "platform/codepage.h"
 #include "tests/kit/server_list_clicks.h"
 #include "ui/ui_handler.h"
@@ -57,6 +58,11 @@ TEST_F(WillCloseDialog, ARefusedConnectionOffersTheWayBackToAServerListThatConne
   EXPECT_EQ(WillCloseForm->TextEditor.Text, cp874("สายหลุดจาก Server"));
   EXPECT_EQ(Buttons(), "back exit ");
   EXPECT_FALSE(Px_SelectServer->Visible);
+  // On screen: the dialog's panel, and its two buttons at their places.
+  Frame();
+  EXPECT_EQ(Shown().Pixel(400, 160), BitmapColour(0x40, 0x60, 0x80, 0));
+  EXPECT_EQ(Shown().Pixel(404, 192), BitmapColour(0x60, 0x50, 0x40, 0)) << "back";
+  EXPECT_EQ(Shown().Pixel(334, 192), BitmapColour(0x60, 0x50, 0x40, 0)) << "exit";
 
   ClickAt(BackX, DialogButtonY);
   ExpectServerListOnly();
