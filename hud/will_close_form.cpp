@@ -16,7 +16,7 @@ namespace {
 constexpr uint16_t White = 65535;
 // Every running client closes itself when it receives this message.
 constexpr uint32_t CloseRequestMessage = 32769;
-// A pause before the program goes, so that the click's sound is heard.
+// The program goes a moment after the click.
 constexpr uint32_t ExitPauseMs = 100;
 
 void AddButton(TPx_Form& form, TPx_Button& button, const char* caption, int32_t left, bool visible,
