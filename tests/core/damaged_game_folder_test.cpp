@@ -35,20 +35,20 @@ constexpr uint32_t StartWaitMs = 30000;
 
 enum class TDamage { Folder, DanglingLink };
 
-// What the start must come to with the entry damaged.
+// What the start must come to with the entries damaged.
 enum class TOutcome {
-  Either,      // the server list, or a box naming the file
-  ServerList,  // the server list, whatever the file held
+  ServerList,  // the server list, whatever the files held
   Message,     // a box naming the file, and the program ends
 };
 
 struct DamageCase {
-  std::string file;  // relative, with slashes
+  std::string name;
+  std::vector<std::string> files;  // relative, with slashes
   TDamage damage;
   TOutcome outcome;
 };
 void PrintTo(const DamageCase& c, std::ostream* os) {
-  *os << c.file << (c.damage == TDamage::Folder ? " as a folder" : " as a link to nothing");
+  *os << c.name;
 }
 
 // The sample game folder, written once.
@@ -70,28 +70,40 @@ const char* const AbsentStartFiles[] = {
     "Data/BlissBag.Dat", "Data/Suit.Dat",    "Data/SceneSet.Dat", "Data/WeapBody.Dat",
     "Data/Rank.Dat",     "Sound/WC0001.wav", "user/save.dat",     "menu/skins/Skins.Flst"};
 
-TOutcome OutcomeOf(const std::string& file) {
-  if (file.starts_with("cursor/")) return TOutcome::ServerList;
+// The files without which the start cannot go on.
+bool Needed(const std::string& file) {
   // A set's own .jma is needed for its header; the extra files a pack level
   // merges may be missing.
   for (const std::string& set : RoleSetNames())
-    if (file == "jma/" + set + ".jma") return TOutcome::Message;
-  if (file.starts_with("pic/LogPic") || file == "Setup.ini") return TOutcome::Message;
-  return TOutcome::Either;
+    if (file == "jma/" + set + ".jma") return true;
+  return file.starts_with("pic/LogPic") || file == "Setup.ini";
 }
 
+// Every file the start reads but the needed ones damaged at once (each
+// reads as missing, so none stops the start), and needed ones one by one.
 std::vector<DamageCase> Cases() {
-  std::vector<std::string> files(std::begin(AbsentStartFiles), std::end(AbsentStartFiles));
-  for (const auto& entry : fs::recursive_directory_iterator(SampleFolder()))
-    if (entry.is_regular_file()) files.push_back(fs::relative(entry.path(), SampleFolder()));
-  std::sort(files.begin(), files.end());
-  std::vector<DamageCase> cases;
-  for (const std::string& file : files) {
-    cases.push_back({file, TDamage::Folder, OutcomeOf(file)});
-    // A link to nothing for one file of each kind whose outcome is the point.
-    for (const char* linked :
-         {"cursor/cursor1.ani", "jma/001w.jma", "pic/LogPic1.jpg", "Setup.ini"})
-      if (file == linked) cases.push_back({file, TDamage::DanglingLink, OutcomeOf(file)});
+  std::vector<std::string> rest(std::begin(AbsentStartFiles), std::end(AbsentStartFiles));
+  for (const auto& entry : fs::recursive_directory_iterator(SampleFolder())) {
+    const std::string file = fs::relative(entry.path(), SampleFolder());
+    if (entry.is_regular_file() && !Needed(file)) rest.push_back(file);
+  }
+  std::sort(rest.begin(), rest.end());
+  std::vector<DamageCase> cases{
+      {"the_others_as_folders", rest, TDamage::Folder, TOutcome::ServerList},
+      {"the_others_as_links", rest, TDamage::DanglingLink, TOutcome::ServerList}};
+  for (const auto& [file, damage] : {std::pair{"jma/001.jma", TDamage::Folder},
+                                     {"jma/001w.jma", TDamage::Folder},
+                                     {"jma/001w.jma", TDamage::DanglingLink},
+                                     {"jma/003kh.jma", TDamage::Folder},
+                                     {"pic/LogPic1.jpg", TDamage::Folder},
+                                     {"pic/LogPic1.jpg", TDamage::DanglingLink},
+                                     {"pic/LogPic6.jpg", TDamage::Folder},
+                                     {"Setup.ini", TDamage::Folder},
+                                     {"Setup.ini", TDamage::DanglingLink}}) {
+    std::string name = std::string(file) + (damage == TDamage::Folder ? "_folder" : "_link");
+    for (char& ch : name)
+      if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    cases.push_back({name, {file}, damage, TOutcome::Message});
   }
   return cases;
 }
@@ -107,13 +119,15 @@ class DamagedGameFolder : public MainWindowTest, public ::testing::WithParamInte
     clock_ = std::make_unique<TFakeClock>(5000);
     DesktopModes = TDesktopModes();
     fs::copy(SampleFolder(), folder_.Path(), fs::copy_options::recursive);
-    const fs::path entry = folder_.Path() / GetParam().file;
-    fs::remove(entry);
-    fs::create_directories(entry.parent_path());
-    if (GetParam().damage == TDamage::Folder)
-      fs::create_directory(entry);
-    else
-      fs::create_symlink(folder_.Path() / "nothing-here", entry);
+    for (const std::string& file : GetParam().files) {
+      const fs::path entry = folder_.Path() / file;
+      fs::remove(entry);
+      fs::create_directories(entry.parent_path());
+      if (GetParam().damage == TDamage::Folder)
+        fs::create_directory(entry);
+      else
+        fs::create_symlink(folder_.Path() / "nothing-here", entry);
+    }
     Application->ExeName = folder_.Folder() + "client";
     Form1 = new TForm1;
   }
@@ -135,7 +149,7 @@ class DamagedGameFolder : public MainWindowTest, public ::testing::WithParamInte
 
   // A message box whose text names the damaged file, and the program ended.
   bool ToldTheFile() const {
-    const std::string name = fs::path(GetParam().file).filename();
+    const std::string name = fs::path(GetParam().files[0]).filename();
     for (const std::string& text : dialogs_.Texts())
       if (text.find(name) != std::string::npos) return Application->Terminated();
     return false;
@@ -147,39 +161,21 @@ TEST_P(DamagedGameFolder, ReadsAsMissingOrNamesTheFile) {
   // What stops the main window's creation reaches the application's handler
   // before the box says why.
   std::optional<ExpectSwallowed> stopped;
-  if (c.file.starts_with("pic/LogPic") || c.file == "Setup.ini")
+  if (c.files[0].starts_with("pic/LogPic") || c.files[0] == "Setup.ini")
     stopped.emplace("TForm1::HandleExcepts", 1);
   Start();
-  switch (c.outcome) {
-    case TOutcome::ServerList:
-      EXPECT_TRUE(ReachedTheServerList());
-      break;
-    case TOutcome::Message:
-      EXPECT_TRUE(ToldTheFile()) << testing::PrintToString(dialogs_.Texts());
-      break;
-    case TOutcome::Either:
-      EXPECT_TRUE(ReachedTheServerList() || ToldTheFile())
-          << testing::PrintToString(dialogs_.Texts());
-      break;
+  if (c.outcome == TOutcome::Message) {
+    EXPECT_TRUE(ToldTheFile()) << testing::PrintToString(dialogs_.Texts());
+    return;
   }
-  if (c.file.starts_with("cursor/")) {
-    // The standard arrow stands for each cursor of the file that cannot be
-    // read; the others are there.
-    ASSERT_TRUE(GameCursor);
-    for (int32_t n = 1; n <= CursorCount; ++n) {
-      const bool damaged = "cursor/" + ExtractFileName(CursorFiles[size_t(n)]) == c.file;
-      EXPECT_EQ(GameCursor->Cursors[size_t(n)].has_value(), !damaged) << "cursor " << n;
-    }
-  }
+  EXPECT_TRUE(ReachedTheServerList()) << testing::PrintToString(dialogs_.Texts());
+  // The standard arrow stands for every cursor that cannot be read.
+  ASSERT_TRUE(GameCursor);
+  for (int32_t n = 1; n <= CursorCount; ++n)
+    EXPECT_FALSE(GameCursor->Cursors[size_t(n)].has_value()) << "cursor " << n;
 }
 
-INSTANTIATE_TEST_SUITE_P(EachStartFile, DamagedGameFolder, ::testing::ValuesIn(Cases()),
-                         [](const auto& info) {
-                           std::string name = info.param.file;
-                           for (char& ch : name)
-                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return name +
-                                  (info.param.damage == TDamage::Folder ? "_folder" : "_link");
-                         });
+INSTANTIATE_TEST_SUITE_P(StartFiles, DamagedGameFolder, ::testing::ValuesIn(Cases()),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
