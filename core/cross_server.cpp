@@ -43,9 +43,13 @@ const std::string& MoveFailedText() {
   return cp874("รูปแบบServer.iniผิดพลาด โปรดล๊อคอินใหม่");
 }
 
+const std::string& TargetNotConnectedText() {
+  return cp874("ยังไม่ได้ต่อสายกับServerเป้าหมาย โปรดรอสักครู่จึงทดลองใหม่");
+}
+
 // The game socket goes to the target server and greets it; false when the
-// list gives it no address to go to. A socket that refuses the address
-// reports it later, through TransferReconnectFailed.
+// list gives it no address to go to. A server that cannot be reached is
+// reported later by the socket's events, through TransferReconnectFailed.
 bool ReconnectTo(uint8_t target) {
   if (!Form1) return false;
   std::string address;
@@ -64,11 +68,21 @@ bool ReconnectTo(uint8_t target) {
 
 // The wait screen would hide the server list and the error for good: the
 // wait ends here, and the player chooses a server again.
-void TransferReconnectFailed() {
+void TransferReconnectFailed(TReconnectFailure how) {
   StatusPending.clear();
   if (Form1) Form1->ClientSocket1->Close();
   if (FCtrl) FCtrl->TransferWait = 0;
-  PanelText(MoveFailedText());
+  switch (how) {
+    case TReconnectFailure::NoAddress:
+      PanelText(MoveFailedText());
+      break;
+    case TReconnectFailure::Refused:
+      PanelText(TargetNotConnectedText());
+      break;
+    case TReconnectFailure::HungUp:
+      PanelText(cp874("สายหลุดจาก Server"));
+      break;
+  }
 }
 
 bool IsCrossServerNumber(uint8_t number) {
@@ -118,7 +132,7 @@ void ShowTransferResult(const std::string& data) {
       // Set once the old connection is closed, so that only a failure of
       // the new one counts as the move failing.
       if (FCtrl) FCtrl->TransferWait = 1;
-      if (!ReconnectTo(target)) TransferReconnectFailed();
+      if (!ReconnectTo(target)) TransferReconnectFailed(TReconnectFailure::NoAddress);
       return;
     }
     std::string text = cp874("ย้ายชื่อ");
@@ -137,7 +151,7 @@ void ShowTransferResult(const std::string& data) {
       text += cp874(":กำลังดำเนินการตามคำขอ โปรดรอสักครู่");
       break;
     case 5:
-      text += cp874(":ยังไม่ได้ต่อสายกับServerเป้าหมาย โปรดรอสักครู่จึงทดลองใหม่");
+      text += ":" + TargetNotConnectedText();
       break;
     case 7:
       text += cp874(":กิจกรรมข้าม Server ก่อนหน้านี้ยังไม่เสร็จสิ้น");
@@ -162,7 +176,7 @@ void ShowTransferResult(const std::string& data) {
       text += cp874(":Serverเป้าหมายไม่มีข้อมูลผู้เล่น");
       break;
     case 8:
-      text += cp874(":ยังไม่ได้ต่อสายกับServerเป้าหมาย โปรดรอสักครู่จึงทดลองใหม่");
+      text += ":" + TargetNotConnectedText();
       break;
     case 9:
       text += cp874(":กำลังบันทึกข้อมูลการโยกย้ายลงใน Server เป้าหมาย ");

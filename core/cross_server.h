@@ -27,5 +27,10 @@ void ShowTransferRefusal(const std::string& data);
 void AskTransfer(const std::string& data);
 
 // The reconnection of a move to or from a cross-server failed: the socket
-// closes, the wait ends and the player is told, over the server list.
-void TransferReconnectFailed();
+// closes, the wait ends and the player is told why, over the server list.
+enum class TReconnectFailure : uint8_t {
+  NoAddress,  // SERVER.INI gives the target no address
+  Refused,    // the target's address could not be reached
+  HungUp,     // the target closed the connection before the login was done
+};
+void TransferReconnectFailed(TReconnectFailure how);

@@ -165,13 +165,7 @@ void PanelText(const std::string& text, uint32_t ms = ReplyMs) {
 // A refusal or a lock shown in the disconnection window, which offers the
 // way back to the server list and the way out.
 void ShowBackExit(const std::string& text) {
-  if (!WillCloseForm) return;
-  TKo_WillCloseForm1& w = *WillCloseForm;
-  w.TextEditor.SetText(text);
-  w.BackButton.Show();
-  w.ExitButton.Show();
-  w.FixButton.Hide();
-  w.Show();
+  if (WillCloseForm) WillCloseForm->ShowBackExit(text);
 }
 
 void AdvanceGround() {

@@ -258,7 +258,14 @@ void TForm1::RunLoader() {
       if (Application) Application->Post([f = form] { f->LoaderEnded(); });
     }
   } endNotice{this};
-  LoadGame();
+  try {
+    LoadGame();
+  } catch (const std::exception& e) {
+    // The frame timer starts only at the loader's end: the screen would stay
+    // black for good, and nothing on it would say why.
+    if (Application)
+      Application->Post([f = this, why = std::string(e.what())] { f->StartFailed(why); });
+  }
 }
 
 void TForm1::LoaderEnded() {

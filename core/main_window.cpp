@@ -148,6 +148,10 @@ TForm1::TForm1(TComponent* AOwner)
   DXDraw1->OnInitializeSurface = [] {};
   DXDraw1->OnRestoreSurface = [this] { DXDraw1RestoreSurface(); };
   DXDraw1->OnCloseRequest = [this] { CloseRequested(); };
+  // Closing the main window from code ends the program, as its close box does.
+  OnClose = [](TObject*, TCloseAction&) {
+    if (Application) Application->Terminate();
+  };
   BindInput();
   // Stopped from the start: creation leaves it so, and the loader starts it.
   DXTimer1->SetInterval(FrameInterval);
@@ -207,18 +211,22 @@ void TForm1::FormCreate() {
     created_ = true;
   } catch (const std::exception& e) {
     // What is left undone includes the loader, which alone starts the frame
-    // loop: the window would stand dead. Say why, and end the program.
+    // loop: the window would stand dead.
     HandleExcepts(std::current_exception());
-    try {
-      MessageBox(e.what(), Caption, MB_OK | MB_ICONERROR);
-    } catch (...) {
-      NoteSwallowed("TForm1::FormCreate, its message box", std::current_exception());
-    }
-    if (Application) Application->Terminate();
+    StartFailed(e.what());
   } catch (...) {
     HandleExcepts(std::current_exception());
     if (Application) Application->Terminate();
   }
+}
+
+void TForm1::StartFailed(const std::string& why) {
+  try {
+    MessageBox(why, Caption, MB_OK | MB_ICONERROR);
+  } catch (...) {
+    NoteSwallowed("TForm1::StartFailed, its message box", std::current_exception());
+  }
+  if (Application) Application->Terminate();
 }
 
 void TForm1::CreateSteps() {

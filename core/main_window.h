@@ -101,6 +101,9 @@ class TForm1 : public TForm {
   void RunLoader();
   void LoadGame();
   void LoaderEnded();
+  // The start cannot go on (a game file that cannot be read): the player is
+  // told why in a message box, and the program ends.
+  void StartFailed(const std::string& why);
   bool Loading() const { return loading_; }
   void DrawLoadingFrame();
   void LoadRoleSets();
@@ -152,6 +155,9 @@ class TForm1 : public TForm {
   void AutoUsePotion();
   bool ReadIniValue(const std::string& fileName, const std::string& section, const std::string& key,
                     std::string& value);
+  // Not built yet: the message reaches no other running client; the caller
+  // closes this one itself.
+  void BroadcastAppMessage(uint32_t message);
 
   // Wire transport.
   void Hx_AddSedQueue(const std::string& body);

@@ -22,7 +22,11 @@ void ReadText(const TIniFile& ini, const char* key, std::string& value) {
 
 void TClientSettings::Load() {
   *this = TClientSettings();
-  const TIniFile ini(AppPath + "Setup.ini");
+  const std::string path = AppPath + "Setup.ini";
+  // Without the file every setting keeps its built-in value; a file that is
+  // there and cannot be read would do the same unseen.
+  if (EntryExists(path) && !FileReader(path).IsOpen()) throw FileOpenError(path);
+  const TIniFile ini(path);
   ReadNumber(ini, "WireKey", WireKey, 0, 255);
   ReadNumber(ini, "AgreementKey", AgreementKey, 0, 255);
   ReadText(ini, "LightAddress", LightAddress);

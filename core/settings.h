@@ -33,7 +33,8 @@ struct TClientSettings {
   std::string TestSecretCode = DefaultTestSecretCode;
 
   // Reads AppPath + "Setup.ini"; a missing file, section or key (or an empty
-  // or out-of-range value) keeps the default.
+  // or out-of-range value) keeps the default. Something there that is no
+  // readable file (a folder, a link to nothing) raises EFileError naming it.
   void Load();
 };
 

@@ -253,7 +253,13 @@ void TGmForm::Button37Click() {
 int RunClient() {
   ReadDesktopMode();
   // Setup.ini before any window: the agreement's text is read with its key.
-  ClientSettings.Load();
+  try {
+    ClientSettings.Load();
+  } catch (const EFileError& e) {
+    MessageBox(e.what(), "VE DoVovu", MB_OK | MB_ICONERROR);
+    Application->Terminate();
+    return 1;
+  }
   auto* agreement = new TForm3(nullptr);
   agreement->FormCreate();
   const TModalResult answer = agreement->ShowModal();

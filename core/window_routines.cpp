@@ -126,3 +126,5 @@ bool TForm1::ReadIniValue(const std::string& fileName, const std::string& sectio
 
 // Not built yet: the zone sounds; none sounds.
 void TForm1::AboutSound() {}
+
+void TForm1::BroadcastAppMessage(uint32_t) {}

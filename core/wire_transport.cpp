@@ -163,6 +163,11 @@ void TForm1::TakeReceived(const std::string& scrambled) {
 }
 
 void TForm1::ClientSocket1Connect(TClientSocket& socket) {
+  // A connection that ended in the middle of a frame left its start behind,
+  // and the new server's first reply would be read as that frame's rest:
+  // every connection starts with nothing received.
+  FCtrl->RecvBuf.clear();
+  RevQueue->Clear();
   Memo1->Lines.Add("Connect Server Port");
   Memo1->Lines.Add(socket.LocalAddress());
   FCtrl->RemoteAddress = socket.RemoteAddress();
@@ -173,28 +178,29 @@ void TForm1::ClientSocket1Disconnect(TClientSocket&) {
   Memo1->Clear();
   if (WillCloseForm && !WillCloseForm->Visible && FCtrl->InWorld == 1) {
     if (FCtrl->DisconnectText.empty()) FCtrl->DisconnectText = LostConnectionText();
-    WillCloseForm->TextEditor.SetText(FCtrl->DisconnectText);
-    WillCloseForm->Show();
-    WillCloseForm->BackButton.Show();
-    WillCloseForm->ExitButton.Show();
+    WillCloseForm->ShowBackExit(FCtrl->DisconnectText);
     FCtrl->DisconnectShown = 1;
     StartTransition(1);
   }
   // Every unsent frame goes, a partly sent one included.
   SedQueue->Clear();
   // The target server of a move hung up before the login was done.
-  if (FCtrl->TransferWait != 0) TransferReconnectFailed();
+  if (FCtrl->TransferWait != 0) TransferReconnectFailed(TReconnectFailure::HungUp);
 }
 
 void TForm1::ClientSocket1Error(TClientSocket& socket, TErrorEvent, int& errorCode) {
   socket.Close();
   errorCode = 0;
   if (FCtrl->TransferWait != 0) {
-    TransferReconnectFailed();
+    TransferReconnectFailed(TReconnectFailure::Refused);
     return;
   }
-  if (WillCloseForm && !(Px_SelectServer && Px_SelectServer->Visible)) {
+  if (!WillCloseForm || (Px_SelectServer && Px_SelectServer->Visible)) return;
+  // A dialog that is up already keeps the buttons its reason gave it. One
+  // that opens here offers the way back to the server list: without it a
+  // refused connection would leave the player nothing to click.
+  if (WillCloseForm->Visible)
     WillCloseForm->TextEditor.SetText(LostConnectionText());
-    WillCloseForm->Show();
-  }
+  else
+    WillCloseForm->ShowBackExit(LostConnectionText());
 }

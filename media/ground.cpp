@@ -16,7 +16,14 @@ namespace {
 TGroundPicture LoadPicture(const std::string& path) {
   TGroundPicture picture;
   std::vector<uint8_t> file;
-  if (!ReadWholeFile(path, file) || file.empty()) return picture;
+  if (!ReadWholeFile(path, file)) {
+    // A missing background leaves the screen to the windows; one that is
+    // there and cannot be read (a folder, a link to nothing) is a damaged
+    // game folder, and the player is told which file it is.
+    if (EntryExists(path)) throw FileOpenError(path);
+    return picture;
+  }
+  if (file.empty()) return picture;
   TIjlProperties jpeg;
   if (ijlInit(&jpeg) != ijlOk) return picture;
   jpeg.InputBytes = file.data();

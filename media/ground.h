@@ -22,7 +22,9 @@ struct TGroundPicture {
 class TGround {
  public:
   // Loads the six pictures in order and picks one at random. A picture that
-  // is missing or cannot be decoded stays empty and draws nothing.
+  // is missing or cannot be decoded stays empty and draws nothing; one that
+  // is there but cannot be read (a folder, a link to nothing) raises
+  // EFileError naming it.
   TGround();
   TGround(const TGround&) = delete;
   TGround& operator=(const TGround&) = delete;

@@ -1,9 +1,9 @@
 #include "platform/ani_cursor.h"
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <optional>
+
+#include "platform/files.h"
 
 namespace {
 
@@ -234,10 +234,8 @@ bool ReadAniCursor(const std::vector<uint8_t>& bytes, TAniCursor& cursor) {
 
 bool LoadAniCursor(const std::string& path, TAniCursor& cursor) {
   cursor = TAniCursor{};
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                   std::istreambuf_iterator<char>()};
+  std::vector<uint8_t> bytes;
+  if (!ReadWholeFile(path, bytes)) return false;
   return ReadAniCursor(bytes, cursor);
 }
 

@@ -112,9 +112,18 @@ std::string ContainedPath(const std::string& relative) {
   return AppPath + relative;
 }
 
+EFileError FileOpenError(const std::string& path) {
+  return EFileError("Cannot open file \"" + ResolvePath(path) + "\"");
+}
+
 bool FileExists(const std::string& path) {
   std::error_code ec;
   return fs::is_regular_file(ResolvePath(path), ec);
+}
+
+bool EntryExists(const std::string& path) {
+  std::error_code ec;
+  return fs::exists(fs::symlink_status(ResolvePath(path), ec));
 }
 
 bool DirectoryExists(const std::string& path) {
@@ -147,17 +156,18 @@ int64_t FileSize(const std::string& path) {
 }
 
 namespace {
+// Through the reader, so that only a regular file is read: a folder or a
+// link to nothing reads as a missing file, never as a file of the size a
+// seek reports for it.
 template <typename Buffer>
 bool ReadInto(const std::string& path, Buffer& out) {
-  std::ifstream in(ResolvePath(path), std::ios::binary);
-  if (!in) return false;
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  if (size < 0) return false;
-  in.seekg(0, std::ios::beg);
-  out.resize(size_t(size));
-  if (size > 0) in.read(reinterpret_cast<char*>(out.data()), size);
-  return bool(in) || in.eof();
+  const FileReader in(path);
+  if (!in.IsOpen() || in.Size() > uint64_t(SIZE_MAX)) return false;
+  out.resize(size_t(in.Size()));
+  const size_t read = in.ReadAt(0, out.data(), out.size());
+  // A file that shrank since it was opened gives what it still holds.
+  out.resize(read);
+  return true;
 }
 }  // namespace
 

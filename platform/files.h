@@ -13,6 +13,10 @@ class EFileError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The file-open error for a game file that cannot be read, naming it as the
+// file system has it.
+EFileError FileOpenError(const std::string& path);
+
 // The program folder with a trailing backslash, as the game code expects.
 // Set once at start from the program file (SetAppPathFromExe) or by a test.
 extern std::string AppPath;
@@ -28,7 +32,12 @@ std::string ResolvePath(const std::string& path);
 // program folder with "..".
 std::string ContainedPath(const std::string& relative);
 
+// A regular file (a link to one counts).
 bool FileExists(const std::string& path);
+// Anything at all: a file, a folder, a link even to nothing. A game file
+// that is not missing but cannot be read is told apart from a missing one
+// by this.
+bool EntryExists(const std::string& path);
 bool DirectoryExists(const std::string& path);
 bool ForceDirectories(const std::string& path);
 bool DeleteFile(const std::string& path);
@@ -36,7 +45,8 @@ bool RenameFile(const std::string& from, const std::string& to);
 int64_t FileSize(const std::string& path);  // -1 when missing
 
 // Whole-file access; ReadWholeFile answers false for a missing or unreadable
-// file, WriteWholeFile replaces the file.
+// file and for anything that is not a regular file (a folder, a link to
+// nothing), WriteWholeFile replaces the file.
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out);
 bool ReadWholeFile(const std::string& path, std::string& out);
 bool WriteWholeFile(const std::string& path, const void* data, size_t size);

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 
 #include "platform/application.h"
 #include "platform/backend.h"
@@ -126,10 +125,10 @@ std::unique_ptr<TPcmSource> OpenPcmSource(const std::string& fileName, bool mp3A
   const std::string path = ResolvePath(fileName);
   std::vector<uint8_t> head(12);
   {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ESoundError("file not found: " + fileName);
-    in.read(reinterpret_cast<char*>(head.data()), std::streamsize(head.size()));
-    head.resize(size_t(in.gcount()));
+    // A folder or a link to nothing is no sound file either.
+    const FileReader in(path);
+    if (!in.IsOpen()) throw ESoundError("file not found: " + fileName);
+    head.resize(in.ReadAt(0, head.data(), head.size()));
   }
   if (StartsWith(head, 0, "RIFF") && StartsWith(head, 8, "WAVE")) {
     std::vector<uint8_t> bytes;

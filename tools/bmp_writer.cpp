@@ -68,3 +68,11 @@ std::vector<uint8_t> EncodeBmp(const BmpPicture& p) {
   }
   return out;
 }
+
+std::vector<uint8_t> EncodeSolidBmp(int32_t width, int32_t height, uint32_t rgb) {
+  BmpPicture p;
+  p.width = width;
+  p.height = height;
+  p.pixels.assign(size_t(width) * size_t(height), rgb);
+  return EncodeBmp(p);
+}

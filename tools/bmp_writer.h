@@ -21,6 +21,8 @@ struct BmpPicture {
 };
 
 std::vector<uint8_t> EncodeBmp(const BmpPicture& picture);
+// A 24-bit picture of one colour (0xRRGGBB).
+std::vector<uint8_t> EncodeSolidBmp(int32_t width, int32_t height, uint32_t rgb);
 
 // Offsets of header fields, for tests that make a file lie.
 constexpr size_t BmpPixelOffsetField = 10;

@@ -125,12 +125,14 @@ TEST_F(ServerMoveTest, AFailedMoveReturnsToTheServerListWithItsError) {
   struct Case {
     const char* name;
     uint8_t target;
-    bool refuse;  // the target's port has nobody listening
-    bool hangUp;  // the target takes the connection and closes it at once
+    bool refuse;       // the target's port has nobody listening
+    bool hangUp;       // the target takes the connection and closes it at once
+    const char* text;  // UTF-8
   };
-  for (const Case& c :
-       {Case{"no address", 96, false, false}, Case{"connection refused", 97, true, false},
-        Case{"target hangs up", 97, false, true}}) {
+  for (const Case& c : {Case{"no address", 96, false, false, "รูปแบบServer.iniผิดพลาด โปรดล๊อคอินใหม่"},
+                        Case{"connection refused", 97, true, false,
+                             "ยังไม่ได้ต่อสายกับServerเป้าหมาย โปรดรอสักครู่จึงทดลองใหม่"},
+                        Case{"target hangs up", 97, false, true, "สายหลุดจาก Server"}}) {
     SCOPED_TRACE(c.name);
     home_ = std::make_unique<TScriptedServer>(ClientSettings.WireKey);
     target_ = std::make_unique<TScriptedServer>(ClientSettings.WireKey);
@@ -145,7 +147,12 @@ TEST_F(ServerMoveTest, AFailedMoveReturnsToTheServerListWithItsError) {
     home_->Reply(Bytes({46, 1, c.target, 1, 2}));
 
     ASSERT_TRUE(Until([] { return FCtrl->TransferWait == 0 && !PanelText().empty(); }));
-    EXPECT_NE(PanelText().find("Server.ini"), std::string::npos) << PanelText();
+    // The panel breaks its lines at the blanks.
+    const auto words = [](std::string text) {
+      std::erase(text, ' ');
+      return text;
+    };
+    EXPECT_EQ(words(PanelText()), words(cp874(c.text)));
     EXPECT_TRUE(Px_MsgPanel->Visible);
     EXPECT_TRUE(OnlyServerListShown());
     EXPECT_FALSE(Form1->ClientSocket1->Active());

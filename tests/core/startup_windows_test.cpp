@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -279,6 +280,16 @@ TEST_F(StartupWindowsTest, DecliningEndsTheProgramBeforeAnyGameWindow) {
   EXPECT_EQ(Form1, nullptr);
   EXPECT_TRUE(Application->Terminated());
   ASSERT_EQ(dialogs_.ModalForms().size(), 1u);
+}
+
+TEST_F(StartupWindowsTest, ASetupIniThatCannotBeReadIsNamedBeforeAnyWindow) {
+  std::filesystem::create_directory(folder_.Path() / "Setup.ini");
+  EXPECT_EQ(RunClient(), 1);
+  EXPECT_EQ(Form1, nullptr);
+  EXPECT_TRUE(Application->Terminated());
+  EXPECT_TRUE(dialogs_.ModalForms().empty()) << "no agreement";
+  ASSERT_EQ(dialogs_.Texts().size(), 1u);
+  EXPECT_NE(dialogs_.Texts()[0].find("Setup.ini"), std::string::npos) << dialogs_.Texts()[0];
 }
 
 TEST_F(StartupWindowsTest, TheAgreementIsReadWithTheKeyOfSetupIni) {

@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "core/cross_server.h"
+#include "core/select_server.h"
 #include "hud/will_close_form.h"
 #include "items/inn_ans_form.h"
 #include "platform/codepage.h"
+#include "tests/kit/server_list_clicks.h"
 #include "tests/kit/swallowed_check.h"
 #include "tests/kit/wire_fixture.h"
 
@@ -311,8 +314,11 @@ TEST_P(WireDrop, ShowsTheStoredTextInTheWorldAndDiscardsTheSendQueue) {
   EXPECT_EQ(WillCloseForm->TextEditor.Text, c.shown ? c.text : "before");
   EXPECT_EQ(FCtrl->DisconnectShown, c.shown ? 1 : 0);
   EXPECT_EQ(Form1->TransKind, c.shown ? 1 : 0);
-  EXPECT_EQ(WillCloseForm->BackButton.Visible, c.shown);
-  EXPECT_EQ(WillCloseForm->ExitButton.Visible, c.shown);
+  if (c.shown) {
+    EXPECT_TRUE(WillCloseForm->BackButton.Visible);
+    EXPECT_TRUE(WillCloseForm->ExitButton.Visible);
+    EXPECT_FALSE(WillCloseForm->FixButton.Visible) << "it would stand over the back button";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Drops, WireDrop,
@@ -333,20 +339,55 @@ TEST_F(WireTest, ReceivedMessagesOutliveTheDrop) {
   EXPECT_EQ(RevQueue->Count(), 0);
 }
 
-TEST_F(WireTest, ErrorEventClosesAndTellsUnlessTheServerListIsUp) {
+// A connection refused by a port where nobody listens.
+struct ErrorCase {
+  const char* name;
+  bool serverList;  // the server list is on screen
+  bool dialogUp;    // the dialog shows the stop button already
+  bool shown;       // the dialog shows the lost line
+  const char* buttons;
+};
+void PrintTo(const ErrorCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class WireError : public WireTest, public ::testing::WithParamInterface<ErrorCase> {};
+
+TEST_P(WireError, ClosesAndTellsWithTheWayBackUnlessTheServerListIsUp) {
+  const ErrorCase& c = GetParam();
   WillCloseForm = new TKo_WillCloseForm1;
+  Px_SelectServer = new TPx_SelectServer;
+  Px_SelectServer->Visible = c.serverList;
+  if (c.dialogUp) {
+    WillCloseForm->BackButton.Hide();
+    WillCloseForm->FixButton.Hide();
+    WillCloseForm->ExitButton.Hide();
+    WillCloseForm->EndButton.Show();
+    WillCloseForm->Show();
+  }
   const uint16_t port = server_->Port();
   server_.reset();
   Form1->ClientSocket1->Address = "127.0.0.1";
   Form1->ClientSocket1->Port = port;
   Form1->ClientSocket1->Open();
-  ASSERT_TRUE(Until([] { return WillCloseForm->Visible; }));
-  EXPECT_EQ(WillCloseForm->TextEditor.Text, cp874("สายหลุดจาก Server"));
-  EXPECT_FALSE(WillCloseForm->BackButton.Visible);
-  EXPECT_FALSE(Form1->ClientSocket1->Active());
+  ASSERT_TRUE(Until([] { return !Form1->ClientSocket1->Active(); }));
+  EXPECT_EQ(WillCloseForm->Visible, c.shown);
+  if (c.shown) {
+    EXPECT_EQ(WillCloseForm->TextEditor.Text, cp874("สายหลุดจาก Server"));
+    EXPECT_EQ(ShownButtons(*WillCloseForm), c.buttons);
+  }
+  delete Px_SelectServer;
+  Px_SelectServer = nullptr;
   delete WillCloseForm;
   WillCloseForm = nullptr;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, WireError,
+    ::testing::Values(ErrorCase{"OpensTheDialog", false, false, true, "back exit "},
+                      ErrorCase{"KeepsTheButtonsOfAReasonShown", false, true, true, "stop "},
+                      ErrorCase{"LeavesTheServerListAlone", true, false, false, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WireTest, KeepAliveLeavesEveryTenMinutesInTheWorld) {
   Connect();
@@ -376,4 +417,36 @@ TEST_F(WireTest, ScramblingIsOneXorBothWays) {
   EXPECT_EQ(TFCtrl::Decode(TFCtrl::Encode(plain, 0), 0), plain);
   EXPECT_EQ(TFCtrl::Encode(plain, 0x11), WireScramble(plain, 0x11));
 }
+class NewConnection : public ServerListClicks {
+ protected:
+  void TearDown() override {
+    ServerNo = 0;
+    ServerListClicks::TearDown();
+  }
+};
+
+TEST_F(NewConnection, AFrameCutOffByTheDropDoesNotSwallowTheNextServersReply) {
+  const std::string greeting(1, '\0');
+  // The start of a frame of 16 bytes, and the connection ends.
+  server_->Expect(greeting)
+      .Reply(std::string("\x01\x09\x03", 3))
+      .Raw(std::string("\xF4\x44\x10\x00"
+                       "abc",
+                       7))
+      .Drop()
+      .Expect(greeting)
+      .Reply(std::string("\x01\x09\x04", 3));
+  ClickAt(ServerLineX, ServerLineY(ListeningLine));
+  ASSERT_TRUE(Until([] { return Px_IDPassored->Visible && !Form1->ClientSocket1->Active(); }));
+  EXPECT_EQ(ServerNo, 3);
+
+  ClickAt(CancelX, CancelY);
+  ASSERT_TRUE(Px_SelectServer->Visible);
+  ASSERT_FALSE(Px_IDPassored->Visible);
+  ClickAt(ServerLineX, ServerLineY(ListeningLine));
+  ASSERT_TRUE(Until([] { return Px_IDPassored->Visible; }));
+  EXPECT_EQ(ServerNo, 4);
+  EXPECT_TRUE(server_->Failures().empty()) << testing::PrintToString(server_->Failures());
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -193,7 +194,20 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(CutTableTest, WithoutTheFileOnlyTheGridSplits) {
-  LoadCutsTable();
+  // A folder or a link to nothing in its place reads as a missing file.
+  for (const char* damage : {"missing", "folder", "link"}) {
+    SCOPED_TRACE(damage);
+    std::filesystem::remove_all(folder_.PathOf("dat"));
+    if (std::string(damage) == "folder") folder_.MakeFolder("dat/cuts.dat");
+    if (std::string(damage) == "link") {
+      folder_.MakeFolder("dat");
+      std::filesystem::create_symlink(folder_.PathOf("nowhere"), folder_.PathOf("dat/cuts.dat"));
+    }
+    LoadCutsTable();
+    Tdq_TexPicRects small;
+    small.Split({0, 0, 32, 32});
+    EXPECT_TRUE(small.Textures.empty());
+  }
   Tdq_TexPicRects rects;
   rects.Split({0, 0, 32, 32});
   EXPECT_TRUE(rects.Textures.empty());

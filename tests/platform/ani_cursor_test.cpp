@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "tools/ani_writer.h"
+#include "tools/program_folder.h"
 
 namespace {
 
@@ -150,6 +153,12 @@ TEST(AniCursor, LiesInTheFileAreRefused) {
 TEST(AniCursor, AMissingFileIsNotRead) {
   TAniCursor c;
   EXPECT_FALSE(LoadAniCursor("/nonexistent/cursor1.ani", c));
+  // Nor a folder or a link to nothing in its place.
+  ProgramFolder game;
+  game.MakeFolder("cursor/cursor1.ani");
+  std::filesystem::create_symlink(game.PathOf("nowhere"), game.PathOf("cursor/cursor2.ani"));
+  EXPECT_FALSE(LoadAniCursor(game.PathOf("cursor/cursor1.ani"), c));
+  EXPECT_FALSE(LoadAniCursor(game.PathOf("cursor/cursor2.ani"), c));
 }
 
 }  // namespace

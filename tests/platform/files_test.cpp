@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
 
@@ -127,6 +128,37 @@ TEST(FileReader, ReadsPiecesWherePacksAndMapsKeepThem) {
 
   EXPECT_FALSE(FileReader(AppPath + "Data\\none").IsOpen());
   EXPECT_FALSE(FileReader(AppPath + "Data").IsOpen());  // a folder is no file
+}
+
+// A folder or a link to nothing where a game file belongs reads as missing
+// through every whole-file reader, and is still told apart from nothing.
+TEST(Files, AFolderOrALinkToNothingReadsAsAMissingFile) {
+  ProgramFolder game;
+  game.MakeFolder("dat/cuts.dat");
+  std::filesystem::create_symlink(game.PathOf("nowhere"), game.PathOf("Setup.ini"));
+  game.Write("Sinfo.txt", "x");
+  std::filesystem::create_symlink(game.PathOf("Sinfo.txt"), game.PathOf("linked.txt"));
+  struct Case {
+    const char* file;
+    bool readable;
+  };
+  for (const Case& c : {Case{"dat\\cuts.dat", false}, Case{"setup.ini", false},
+                        Case{"linked.txt", true}, Case{"absent.dat", false}}) {
+    SCOPED_TRACE(c.file);
+    const std::string path = AppPath + c.file;
+    std::vector<uint8_t> bytes{1, 2};
+    std::string text = "before";
+    EXPECT_EQ(ReadWholeFile(path, bytes), c.readable);
+    EXPECT_EQ(ReadWholeFile(path, text), c.readable);
+    EXPECT_EQ(FileExists(path), c.readable);
+    EXPECT_EQ(FileReader(path).IsOpen(), c.readable);
+    EXPECT_EQ(EntryExists(path), std::string(c.file) != "absent.dat");
+    if (c.readable) {
+      EXPECT_EQ(text, "x");
+    }
+  }
+  const std::string message = FileOpenError(AppPath + "setup.ini").what();
+  EXPECT_EQ(message, "Cannot open file \"" + game.PathOf("Setup.ini") + "\"");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -209,9 +210,12 @@ TEST_F(HeadlessSound, MissingOrMalformedFilesFailCleanlyAndTheOldSoundStays) {
   struct Case {
     const char* what;
     std::optional<std::vector<uint8_t>> bytes;
+    const char* damage = nullptr;  // "folder" or "link": that in the file's place
   };
   const Case cases[] = {
       {"missing", std::nullopt},
+      {"a folder", std::nullopt, "folder"},
+      {"a link to nothing", std::nullopt, "link"},
       {"empty", std::vector<uint8_t>{}},
       {"RIFF only", std::vector<uint8_t>{'R', 'I', 'F', 'F'}},
       {"header cut", std::vector<uint8_t>(good.begin(), good.begin() + 30)},
@@ -228,6 +232,9 @@ TEST_F(HeadlessSound, MissingOrMalformedFilesFailCleanlyAndTheOldSoundStays) {
     SCOPED_TRACE(c.what);
     const std::string name = "bad" + std::to_string(n++) + ".wav";
     if (c.bytes) folder.Write(name, *c.bytes);
+    if (c.damage && std::string(c.damage) == "folder") folder.MakeFolder(name);
+    if (c.damage && std::string(c.damage) == "link")
+      std::filesystem::create_symlink(folder.PathOf("nowhere"), folder.PathOf(name));
     EXPECT_THROW(p.SetFileName(folder.PathOf(name)), ESoundError);
     EXPECT_EQ(p.FileName(), keep);
     EXPECT_EQ(p.Length(), 700u);
