@@ -131,8 +131,8 @@ void RevDisconnect(const std::string& data) {
     shown = cp874("ตัดสาย:") + std::to_string(reason);
   if (FCtrl) FCtrl->DisconnectText = shown;
 
-  if (WillCloseForm) {
-    TKo_WillCloseForm1& w = *WillCloseForm;
+  if (Ko_WillCloseForm1) {
+    TKo_WillCloseForm1& w = *Ko_WillCloseForm1;
     w.TextEditor.SetText(shown);
     const TDisconnectButtons buttons = r ? r->Buttons : dbEnd;
     if (buttons == dbBackExit) {
@@ -165,7 +165,7 @@ void PanelText(const std::string& text, uint32_t ms = ReplyMs) {
 // A refusal or a lock shown in the disconnection window, which offers the
 // way back to the server list and the way out.
 void ShowBackExit(const std::string& text) {
-  if (WillCloseForm) WillCloseForm->ShowBackExit(text);
+  if (Ko_WillCloseForm1) Ko_WillCloseForm1->ShowBackExit(text);
 }
 
 void AdvanceGround() {

@@ -313,7 +313,7 @@ void TForm1::CreateWindows() {
   Registered(Px_PopInfoForm);
   Registered(Ix_mansel);
   Registered(Ko_TestForm1);
-  Registered(WillCloseForm);
+  Registered(Ko_WillCloseForm1);
   Registered(Px_SendMailForm);
   Registered(FriendMailReader)->MailKind = 0;
   Registered(ArmyMailReader)->MailKind = 1;

@@ -176,9 +176,9 @@ void TForm1::ClientSocket1Connect(TClientSocket& socket) {
 
 void TForm1::ClientSocket1Disconnect(TClientSocket&) {
   Memo1->Clear();
-  if (WillCloseForm && !WillCloseForm->Visible && FCtrl->InWorld == 1) {
+  if (Ko_WillCloseForm1 && !Ko_WillCloseForm1->Visible && FCtrl->InWorld == 1) {
     if (FCtrl->DisconnectText.empty()) FCtrl->DisconnectText = LostConnectionText();
-    WillCloseForm->ShowBackExit(FCtrl->DisconnectText);
+    Ko_WillCloseForm1->ShowBackExit(FCtrl->DisconnectText);
     FCtrl->DisconnectShown = 1;
     StartTransition(1);
   }
@@ -195,12 +195,12 @@ void TForm1::ClientSocket1Error(TClientSocket& socket, TErrorEvent, int& errorCo
     TransferReconnectFailed(TReconnectFailure::Refused);
     return;
   }
-  if (!WillCloseForm || (Px_SelectServer && Px_SelectServer->Visible)) return;
+  if (!Ko_WillCloseForm1 || (Px_SelectServer && Px_SelectServer->Visible)) return;
   // A dialog that is up already keeps the buttons its reason gave it. One
   // that opens here offers the way back to the server list: without it a
   // refused connection would leave the player nothing to click.
-  if (WillCloseForm->Visible)
-    WillCloseForm->TextEditor.SetText(LostConnectionText());
+  if (Ko_WillCloseForm1->Visible)
+    Ko_WillCloseForm1->TextEditor.SetText(LostConnectionText());
   else
-    WillCloseForm->ShowBackExit(LostConnectionText());
+    Ko_WillCloseForm1->ShowBackExit(LostConnectionText());
 }

@@ -10,7 +10,7 @@
 #include "platform/codepage.h"
 #include "platform/process.h"
 
-TKo_WillCloseForm1* WillCloseForm = nullptr;
+TKo_WillCloseForm1* Ko_WillCloseForm1 = nullptr;
 
 namespace {
 constexpr uint16_t White = 65535;
@@ -36,7 +36,7 @@ void CloseMainWindow() {
 }  // namespace
 
 TKo_WillCloseForm1::TKo_WillCloseForm1() {
-  Name = "WillCloseForm";
+  Name = "Ko_WillCloseForm1";
   Setup("panel15", 300, 80, 200, 150, true, 0, 0, 50, 50);
   SetMargins(15, 15, 15, 15);
 

@@ -39,4 +39,4 @@ class TKo_WillCloseForm1 : public TPx_Form {
   void FixClick();
 };
 
-extern TKo_WillCloseForm1* WillCloseForm;
+extern TKo_WillCloseForm1* Ko_WillCloseForm1;

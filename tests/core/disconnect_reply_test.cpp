@@ -32,13 +32,13 @@ TEST_P(DisconnectReasonTable, ShowTheirTextAndButtonsAndAnswerWithTheGreeting) {
   const ReasonCase& c = GetParam();
   Player->Id = c.playerId;
   // The stop button keeps its state where back and exit are offered.
-  WillCloseForm->EndButton.SetVisible(true);
+  Ko_WillCloseForm1->EndButton.SetVisible(true);
   Receive(TBodyBuilder(0).U8(c.reason));
 
-  EXPECT_EQ(WillCloseForm->TextEditor.Text, cp874(c.shown));
+  EXPECT_EQ(Ko_WillCloseForm1->TextEditor.Text, cp874(c.shown));
   EXPECT_EQ(FCtrl->DisconnectText, cp874(c.shown)) << "kept for the socket's own events";
-  EXPECT_TRUE(WillCloseForm->Visible);
-  const TKo_WillCloseForm1& w = *WillCloseForm;
+  EXPECT_TRUE(Ko_WillCloseForm1->Visible);
+  const TKo_WillCloseForm1& w = *Ko_WillCloseForm1;
   EXPECT_EQ(w.BackButton.Visible, c.buttons == Buttons::BackExit);
   EXPECT_EQ(w.FixButton.Visible, c.buttons == Buttons::FixExit);
   EXPECT_EQ(w.ExitButton.Visible, c.buttons != Buttons::End);
@@ -80,12 +80,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DispatcherTest, TheFixArrangementHidesTheStopButtonAndTheNextReasonBringsItBack) {
   Receive(TBodyBuilder(0).U8(17));
-  EXPECT_FALSE(WillCloseForm->EndButton.Visible);
+  EXPECT_FALSE(Ko_WillCloseForm1->EndButton.Visible);
   Receive(TBodyBuilder(0).U8(20));
-  EXPECT_TRUE(WillCloseForm->EndButton.Visible);
-  EXPECT_FALSE(WillCloseForm->FixButton.Visible);
-  EXPECT_FALSE(WillCloseForm->ExitButton.Visible);
-  EXPECT_EQ(WillCloseForm->TextEditor.Text, cp874("ตัดสาย:20"));
+  EXPECT_TRUE(Ko_WillCloseForm1->EndButton.Visible);
+  EXPECT_FALSE(Ko_WillCloseForm1->FixButton.Visible);
+  EXPECT_FALSE(Ko_WillCloseForm1->ExitButton.Visible);
+  EXPECT_EQ(Ko_WillCloseForm1->TextEditor.Text, cp874("ตัดสาย:20"));
 }
 
 }  // namespace

@@ -199,11 +199,11 @@ class AccountLock : public AccountReplies, public ::testing::WithParamInterface<
 TEST_P(AccountLock, ShowsTheMinutesRoundedUpWithBackAndExit) {
   const LockCase& c = GetParam();
   Receive(TBodyBuilder(1, 8).I32(c.ms));
-  EXPECT_EQ(WillCloseForm->TextEditor.Text, cp874("Accountนี้ถูกล๊อค") + c.minutes + cp874("นาที"));
-  EXPECT_TRUE(WillCloseForm->Visible);
-  EXPECT_TRUE(WillCloseForm->BackButton.Visible);
-  EXPECT_TRUE(WillCloseForm->ExitButton.Visible);
-  EXPECT_FALSE(WillCloseForm->FixButton.Visible);
+  EXPECT_EQ(Ko_WillCloseForm1->TextEditor.Text, cp874("Accountนี้ถูกล๊อค") + c.minutes + cp874("นาที"));
+  EXPECT_TRUE(Ko_WillCloseForm1->Visible);
+  EXPECT_TRUE(Ko_WillCloseForm1->BackButton.Visible);
+  EXPECT_TRUE(Ko_WillCloseForm1->ExitButton.Visible);
+  EXPECT_FALSE(Ko_WillCloseForm1->FixButton.Visible);
   EXPECT_EQ(SedQueue->Count(), 0);
 }
 
@@ -215,13 +215,13 @@ INSTANTIATE_TEST_SUITE_P(Minutes, AccountLock,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AccountReplies, ServerBusyOffersBackAndExit) {
-  WillCloseForm->FixButton.Show();
+  Ko_WillCloseForm1->FixButton.Show();
   Receive(TBodyBuilder(1, 10));
-  EXPECT_EQ(WillCloseForm->TextEditor.Text, cp874("Serverกำลังยุ่งโปรดรอสักครู่"));
-  EXPECT_TRUE(WillCloseForm->Visible);
-  EXPECT_TRUE(WillCloseForm->BackButton.Visible);
-  EXPECT_TRUE(WillCloseForm->ExitButton.Visible);
-  EXPECT_FALSE(WillCloseForm->FixButton.Visible);
+  EXPECT_EQ(Ko_WillCloseForm1->TextEditor.Text, cp874("Serverกำลังยุ่งโปรดรอสักครู่"));
+  EXPECT_TRUE(Ko_WillCloseForm1->Visible);
+  EXPECT_TRUE(Ko_WillCloseForm1->BackButton.Visible);
+  EXPECT_TRUE(Ko_WillCloseForm1->ExitButton.Visible);
+  EXPECT_FALSE(Ko_WillCloseForm1->FixButton.Visible);
 }
 
 TEST_F(AccountReplies, NewAccountOpensTheWizardAsTheLoginIdAndTurnsTheBackground) {

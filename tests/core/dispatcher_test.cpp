@@ -43,15 +43,15 @@ class DisconnectReasons : public DispatcherTest,
 TEST_P(DisconnectReasons, StoreTheTextChooseTheButtonsAndGreetAgain) {
   const ReasonCase& c = GetParam();
   Player->Id = c.playerId;
-  WillCloseForm->EndButton.Visible = true;
+  Ko_WillCloseForm1->EndButton.Visible = true;
   FConnect->Receive(0, std::string(1, char(c.reason)));
   EXPECT_EQ(FCtrl->DisconnectText, cp874(c.text));
-  EXPECT_EQ(WillCloseForm->TextEditor.Text, cp874(c.text));
-  EXPECT_TRUE(WillCloseForm->Visible);
-  EXPECT_EQ(WillCloseForm->BackButton.Visible, c.back);
-  EXPECT_EQ(WillCloseForm->FixButton.Visible, c.fix);
-  EXPECT_EQ(WillCloseForm->ExitButton.Visible, c.exit);
-  EXPECT_EQ(WillCloseForm->EndButton.Visible, c.end);
+  EXPECT_EQ(Ko_WillCloseForm1->TextEditor.Text, cp874(c.text));
+  EXPECT_TRUE(Ko_WillCloseForm1->Visible);
+  EXPECT_EQ(Ko_WillCloseForm1->BackButton.Visible, c.back);
+  EXPECT_EQ(Ko_WillCloseForm1->FixButton.Visible, c.fix);
+  EXPECT_EQ(Ko_WillCloseForm1->ExitButton.Visible, c.exit);
+  EXPECT_EQ(Ko_WillCloseForm1->EndButton.Visible, c.end);
   ASSERT_EQ(SedQueue->Count(), 1);
   EXPECT_EQ((*SedQueue)[0], std::string("\xF4\x44\x01\x00\x00", 5));
   EXPECT_EQ(Form1->TransKind, 1);
@@ -99,7 +99,7 @@ TEST_F(DispatcherTest, CodesWithoutACaseDoNothingWhateverTheBody) {
       EXPECT_NO_THROW(FConnect->Receive(uint8_t(code), body)) << code;
   }
   EXPECT_EQ(SedQueue->Count(), 0);
-  EXPECT_FALSE(WillCloseForm->Visible);
+  EXPECT_FALSE(Ko_WillCloseForm1->Visible);
   EXPECT_EQ(FCtrl->DispatchHold, 0);
 }
 
@@ -122,7 +122,7 @@ TEST_F(DispatcherTest, SubCodesWithoutAnEntryDoNothing) {
   for (const auto& [code, sub] : none)
     EXPECT_NO_THROW(FConnect->Receive(uint8_t(code), std::string(1, char(sub))));
   EXPECT_EQ(SedQueue->Count(), 0);
-  EXPECT_FALSE(WillCloseForm->Visible);
+  EXPECT_FALSE(Ko_WillCloseForm1->Visible);
   EXPECT_EQ(FCtrl->DispatchHold, 0);
 }
 

@@ -24,13 +24,13 @@ class LoginReplies : public PreWorldTest {
     PreWorldTest::SetUp();
     Ix_mansel = Add(new TIx_mansel);
     Ub_ChgName = Add(new TUb_ChgName);
-    WillCloseForm = Add(new TKo_WillCloseForm1);
+    Ko_WillCloseForm1 = Add(new TKo_WillCloseForm1);
   }
   void TearDown() override {
     ServerNo = 0;
     Ix_mansel = nullptr;
     Ub_ChgName = nullptr;
-    WillCloseForm = nullptr;
+    Ko_WillCloseForm1 = nullptr;
     PreWorldTest::TearDown();
   }
 
@@ -124,7 +124,7 @@ TEST_P(LoginRefusalsOverTheWire, ReopenTheLoginWithTheReason) {
   ASSERT_TRUE(ReplyUntil(TBodyBuilder(1, c.sub), [&] { return Login().Visible; }));
   EXPECT_EQ(Login().AccountEditor.Text, "");
   EXPECT_EQ(ShownText(*Px_MsgPanel), cp874(c.text));
-  EXPECT_FALSE(WillCloseForm->Visible);
+  EXPECT_FALSE(Ko_WillCloseForm1->Visible);
   ExpectNoFailures();
 }
 
@@ -146,11 +146,11 @@ TEST_P(LoginLocks, ShowTheDisconnectionWindowWithBackAndExit) {
   const WindowCase& c = GetParam();
   ConnectAndGreet(1);
   LogIn("QW77", "pw");
-  ASSERT_TRUE(ReplyUntil(c.reply, [] { return WillCloseForm->Visible; }));
-  EXPECT_EQ(WillCloseForm->TextEditor.Text, cp874(c.text));
-  EXPECT_TRUE(WillCloseForm->BackButton.Visible);
-  EXPECT_TRUE(WillCloseForm->ExitButton.Visible);
-  EXPECT_FALSE(WillCloseForm->FixButton.Visible);
+  ASSERT_TRUE(ReplyUntil(c.reply, [] { return Ko_WillCloseForm1->Visible; }));
+  EXPECT_EQ(Ko_WillCloseForm1->TextEditor.Text, cp874(c.text));
+  EXPECT_TRUE(Ko_WillCloseForm1->BackButton.Visible);
+  EXPECT_TRUE(Ko_WillCloseForm1->ExitButton.Visible);
+  EXPECT_FALSE(Ko_WillCloseForm1->FixButton.Visible);
   EXPECT_FALSE(Login().Visible);
   EXPECT_EQ(FCtrl->LoggedIn, 0);
   ExpectNoFailures();
@@ -175,12 +175,12 @@ TEST_F(LoginReplies, ARenameFirstOpensTheRenameWindowInLoginMode) {
 TEST_F(LoginReplies, ADisconnectionBeforeTheWorldShowsItsReasonAndIsAnswered) {
   ConnectAndGreet(1);
   const size_t before = server_->Received().size();
-  ASSERT_TRUE(ReplyUntil(TBodyBuilder(0).U8(17), [] { return WillCloseForm->Visible; }));
-  EXPECT_EQ(WillCloseForm->TextEditor.Text, "17:" + cp874("เวอร์ชั่นไม่ถูกต้อง,โปรดแก้ไขไฟล์ใหม่"));
-  EXPECT_TRUE(WillCloseForm->FixButton.Visible);
-  EXPECT_TRUE(WillCloseForm->ExitButton.Visible);
-  EXPECT_FALSE(WillCloseForm->BackButton.Visible);
-  EXPECT_FALSE(WillCloseForm->EndButton.Visible);
+  ASSERT_TRUE(ReplyUntil(TBodyBuilder(0).U8(17), [] { return Ko_WillCloseForm1->Visible; }));
+  EXPECT_EQ(Ko_WillCloseForm1->TextEditor.Text, "17:" + cp874("เวอร์ชั่นไม่ถูกต้อง,โปรดแก้ไขไฟล์ใหม่"));
+  EXPECT_TRUE(Ko_WillCloseForm1->FixButton.Visible);
+  EXPECT_TRUE(Ko_WillCloseForm1->ExitButton.Visible);
+  EXPECT_FALSE(Ko_WillCloseForm1->BackButton.Visible);
+  EXPECT_FALSE(Ko_WillCloseForm1->EndButton.Visible);
   ASSERT_TRUE(Until([&] {
     Tick();
     return server_->Received().size() > before;
@@ -201,7 +201,7 @@ TEST_F(LoginReplies, RepliesThatMeanNothingHereLeaveTheLoginAsItIs) {
   EXPECT_TRUE(Login().Visible);
   EXPECT_EQ(Login().AccountEditor.Text, "QW77");
   EXPECT_FALSE(Ix_mansel->Visible);
-  EXPECT_FALSE(WillCloseForm->Visible);
+  EXPECT_FALSE(Ko_WillCloseForm1->Visible);
   EXPECT_FALSE(Px_MsgPanel->Visible);
   ExpectNoFailures();
 }

@@ -131,7 +131,7 @@ TEST_F(ResetGameStateTest, FromTheWorldMakesTheWorldAnew) {
   EXPECT_EQ(Px_MainStatus->MoneyHint, cp874("เงินทอง: 0 ตำลึง"));
   EXPECT_EQ(SkillFormTable1, (std::array<uint8_t, 765>{})) << "the skill window's tables";
   EXPECT_EQ(SkillFormTable2, (std::array<uint8_t, 45>{}));
-  EXPECT_FALSE(WillCloseForm->Visible) << "the disconnect the close reported is hidden again";
+  EXPECT_FALSE(Ko_WillCloseForm1->Visible) << "the disconnect the close reported is hidden again";
 }
 
 // The bytes of the old connection neither run ahead of nor swallow the first

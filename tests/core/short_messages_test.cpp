@@ -58,7 +58,7 @@ std::vector<CutCase> Cases() {
       // An integer: the lock time 20,000,000 ms is 00 2D 31 01.
       {"integer",
        TBodyBuilder(1, 8).I32(20000000),
-       [] { return WillCloseForm->TextEditor.Text; },
+       [] { return Ko_WillCloseForm1->TextEditor.Text; },
        {cp874("Accountนี้ถูกล๊อค0นาที"), cp874("Accountนี้ถูกล๊อค0นาที"), cp874("Accountนี้ถูกล๊อค1นาที"),
         cp874("Accountนี้ถูกล๊อค54นาที"), cp874("Accountนี้ถูกล๊อค334นาที")}},
       // Two bytes: the pill's uses, then whether to tell them.
@@ -138,18 +138,18 @@ class ShortMessagesOverTheWire : public WireTest {};
 
 TEST_F(ShortMessagesOverTheWire, ACutMessageIsShownAndABareCodeIsDropped) {
   ExpectSwallowed dropped("TForm1::Hx_DelRevQueue", 1);
-  WillCloseForm = new TKo_WillCloseForm1;
+  Ko_WillCloseForm1 = new TKo_WillCloseForm1;
   Connect();
   const std::string lock = TBodyBuilder(1, 8).I32(20000000);
   server_->Raw(WireFrame(lock.substr(0, 5)) + WireFrame(std::string(1, '\x01')));
   ASSERT_TRUE(Until([] { return RevQueue->Count() == 2; }));
   Form1->Memo1->Clear();
   Tick();
-  EXPECT_EQ(WillCloseForm->TextEditor.Text, cp874("Accountนี้ถูกล๊อค54นาที"));
-  EXPECT_TRUE(WillCloseForm->Visible);
+  EXPECT_EQ(Ko_WillCloseForm1->TextEditor.Text, cp874("Accountนี้ถูกล๊อค54นาที"));
+  EXPECT_TRUE(Ko_WillCloseForm1->Visible);
   ASSERT_EQ(Form1->Memo1->Lines.Count(), 1);
   EXPECT_EQ(Form1->Memo1->Lines[0], "error: 1,\x01 at offset 1");
-  delete WillCloseForm;
-  WillCloseForm = nullptr;
+  delete Ko_WillCloseForm1;
+  Ko_WillCloseForm1 = nullptr;
 }
 }  // namespace

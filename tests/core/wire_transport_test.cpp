@@ -289,11 +289,11 @@ class WireDrop : public WireTest, public ::testing::WithParamInterface<DropCase>
  protected:
   void SetUp() override {
     WireTest::SetUp();
-    WillCloseForm = new TKo_WillCloseForm1;
+    Ko_WillCloseForm1 = new TKo_WillCloseForm1;
   }
   void TearDown() override {
-    delete WillCloseForm;
-    WillCloseForm = nullptr;
+    delete Ko_WillCloseForm1;
+    Ko_WillCloseForm1 = nullptr;
     WireTest::TearDown();
   }
 };
@@ -303,21 +303,21 @@ TEST_P(WireDrop, ShowsTheStoredTextInTheWorldAndDiscardsTheSendQueue) {
   Connect();
   FCtrl->SetInWorld(c.inWorld);
   FCtrl->DisconnectText = c.stored;
-  WillCloseForm->Visible = c.dialogVisibleBefore;
-  WillCloseForm->TextEditor.SetText("before");
+  Ko_WillCloseForm1->Visible = c.dialogVisibleBefore;
+  Ko_WillCloseForm1->TextEditor.SetText("before");
   server_->HoldReading(true);
   for (int i = 0; i < 3; ++i) Form1->Hx_AddSedQueue(Body(2, 1, i));
   server_->Drop();
   ASSERT_TRUE(Until([] { return !Form1->ClientSocket1->Active(); }));
   EXPECT_EQ(SedQueue->Count(), 0);
-  EXPECT_EQ(WillCloseForm->Visible, c.shown || c.dialogVisibleBefore);
-  EXPECT_EQ(WillCloseForm->TextEditor.Text, c.shown ? c.text : "before");
+  EXPECT_EQ(Ko_WillCloseForm1->Visible, c.shown || c.dialogVisibleBefore);
+  EXPECT_EQ(Ko_WillCloseForm1->TextEditor.Text, c.shown ? c.text : "before");
   EXPECT_EQ(FCtrl->DisconnectShown, c.shown ? 1 : 0);
   EXPECT_EQ(Form1->TransKind, c.shown ? 1 : 0);
   if (c.shown) {
-    EXPECT_TRUE(WillCloseForm->BackButton.Visible);
-    EXPECT_TRUE(WillCloseForm->ExitButton.Visible);
-    EXPECT_FALSE(WillCloseForm->FixButton.Visible) << "it would stand over the back button";
+    EXPECT_TRUE(Ko_WillCloseForm1->BackButton.Visible);
+    EXPECT_TRUE(Ko_WillCloseForm1->ExitButton.Visible);
+    EXPECT_FALSE(Ko_WillCloseForm1->FixButton.Visible) << "it would stand over the back button";
   }
 }
 
@@ -355,15 +355,15 @@ class WireError : public WireTest, public ::testing::WithParamInterface<ErrorCas
 
 TEST_P(WireError, ClosesAndTellsWithTheWayBackUnlessTheServerListIsUp) {
   const ErrorCase& c = GetParam();
-  WillCloseForm = new TKo_WillCloseForm1;
+  Ko_WillCloseForm1 = new TKo_WillCloseForm1;
   Px_SelectServer = new TPx_SelectServer;
   Px_SelectServer->Visible = c.serverList;
   if (c.dialogUp) {
-    WillCloseForm->BackButton.Hide();
-    WillCloseForm->FixButton.Hide();
-    WillCloseForm->ExitButton.Hide();
-    WillCloseForm->EndButton.Show();
-    WillCloseForm->Show();
+    Ko_WillCloseForm1->BackButton.Hide();
+    Ko_WillCloseForm1->FixButton.Hide();
+    Ko_WillCloseForm1->ExitButton.Hide();
+    Ko_WillCloseForm1->EndButton.Show();
+    Ko_WillCloseForm1->Show();
   }
   const uint16_t port = server_->Port();
   server_.reset();
@@ -371,15 +371,15 @@ TEST_P(WireError, ClosesAndTellsWithTheWayBackUnlessTheServerListIsUp) {
   Form1->ClientSocket1->Port = port;
   Form1->ClientSocket1->Open();
   ASSERT_TRUE(Until([] { return !Form1->ClientSocket1->Active(); }));
-  EXPECT_EQ(WillCloseForm->Visible, c.shown);
+  EXPECT_EQ(Ko_WillCloseForm1->Visible, c.shown);
   if (c.shown) {
-    EXPECT_EQ(WillCloseForm->TextEditor.Text, cp874("สายหลุดจาก Server"));
-    EXPECT_EQ(ShownButtons(*WillCloseForm), c.buttons);
+    EXPECT_EQ(Ko_WillCloseForm1->TextEditor.Text, cp874("สายหลุดจาก Server"));
+    EXPECT_EQ(ShownButtons(*Ko_WillCloseForm1), c.buttons);
   }
   delete Px_SelectServer;
   Px_SelectServer = nullptr;
-  delete WillCloseForm;
-  WillCloseForm = nullptr;
+  delete Ko_WillCloseForm1;
+  Ko_WillCloseForm1 = nullptr;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -245,7 +245,7 @@ inline void MakeEveryOwner() {
   Px_HotKeyForm = new TPx_HotKeyForm;
   Ym_ChannelForm = new TYm_ChannelForm;
   ShipSkillTreeForm = new TShipSkillTreeForm;
-  WillCloseForm = new TKo_WillCloseForm1;
+  Ko_WillCloseForm1 = new TKo_WillCloseForm1;
   Px_StatusInfoForm = new TPx_StatusInfoForm;
   Px_NPCSkillTreeForm = new TPx_NPCSkillTreeForm;
   Calculator = new TCalculator;

@@ -27,17 +27,17 @@ class WillCloseDialog : public ServerListClicks {
     ServerNo = 0;
     ServerListClicks::TearDown();
   }
-  std::string Buttons() const { return ShownButtons(*WillCloseForm); }
+  std::string Buttons() const { return ShownButtons(*Ko_WillCloseForm1); }
   void ExpectServerListOnly() {
     EXPECT_TRUE(Px_SelectServer->Visible);
-    EXPECT_FALSE(WillCloseForm->Visible);
-    EXPECT_EQ(WillCloseForm->TextEditor.Text, "");
+    EXPECT_FALSE(Ko_WillCloseForm1->Visible);
+    EXPECT_EQ(Ko_WillCloseForm1->TextEditor.Text, "");
     EXPECT_EQ(FCtrl->DisconnectText, "");
   }
 };
 
 TEST_F(WillCloseDialog, StandsWhereItBelongsWithTheCaptionAsItsFirstText) {
-  const TKo_WillCloseForm1& w = *WillCloseForm;
+  const TKo_WillCloseForm1& w = *Ko_WillCloseForm1;
   EXPECT_FALSE(w.Visible);
   EXPECT_EQ(w.Left, 300);
   EXPECT_EQ(w.Top, 80);
@@ -54,8 +54,8 @@ TEST_F(WillCloseDialog, StandsWhereItBelongsWithTheCaptionAsItsFirstText) {
 TEST_F(WillCloseDialog, ARefusedConnectionOffersTheWayBackToAServerListThatConnectsAgain) {
   server_->Expect(Greeting).Reply(Bytes({1, 9, 2}));
   ClickAt(ServerLineX, ServerLineY(RefusingLine));
-  ASSERT_TRUE(Until([] { return WillCloseForm->Visible; }));
-  EXPECT_EQ(WillCloseForm->TextEditor.Text, cp874("สายหลุดจาก Server"));
+  ASSERT_TRUE(Until([] { return Ko_WillCloseForm1->Visible; }));
+  EXPECT_EQ(Ko_WillCloseForm1->TextEditor.Text, cp874("สายหลุดจาก Server"));
   EXPECT_EQ(Buttons(), "back exit ");
   EXPECT_FALSE(Px_SelectServer->Visible);
   // On screen: the dialog's panel, and its two buttons at their places.
@@ -94,8 +94,8 @@ TEST_P(WillCloseReason, ShowsItsTextAndButtonsAndTheClickedOneDoesItsWork) {
   const ReasonCase& c = GetParam();
   server_->Expect(Greeting).Reply(Bytes({0, c.reason})).Expect(Greeting).Drop();
   ClickAt(ServerLineX, ServerLineY(ListeningLine));
-  ASSERT_TRUE(Until([] { return WillCloseForm->Visible && !Form1->ClientSocket1->Active(); }));
-  EXPECT_EQ(WillCloseForm->TextEditor.Text, cp874(c.text));
+  ASSERT_TRUE(Until([] { return Ko_WillCloseForm1->Visible && !Form1->ClientSocket1->Active(); }));
+  EXPECT_EQ(Ko_WillCloseForm1->TextEditor.Text, cp874(c.text));
   EXPECT_EQ(Buttons(), c.buttons);
 
   ClickAt(c.clickX, DialogButtonY);
@@ -122,7 +122,8 @@ TEST_F(WillCloseDialog, FixStartsTheUpdaterOfTheProgramFolderAndEndsTheProgram) 
                                std::filesystem::perm_options::add);
   server_->Expect(Greeting).Reply(Bytes({0, 17})).Expect(Greeting).Drop();
   ClickAt(ServerLineX, ServerLineY(ListeningLine));
-  ASSERT_TRUE(Until([] { return WillCloseForm->Visible && WillCloseForm->FixButton.Visible; }));
+  ASSERT_TRUE(
+      Until([] { return Ko_WillCloseForm1->Visible && Ko_WillCloseForm1->FixButton.Visible; }));
 
   ClickAt(BackX, DialogButtonY);
   EXPECT_TRUE(Application->Terminated());
@@ -139,8 +140,8 @@ TEST_F(WillCloseDialog, ADropInTheWorldShowsTheLastReasonWithTheWayBack) {
   FCtrl->LoggedIn = 1;
   FCtrl->SetInWorld(1);
   FConnect->Send(10, 1);
-  ASSERT_TRUE(Until([] { return WillCloseForm->Visible; }));
-  EXPECT_EQ(WillCloseForm->TextEditor.Text, cp874("สายหลุดจาก Server"));
+  ASSERT_TRUE(Until([] { return Ko_WillCloseForm1->Visible; }));
+  EXPECT_EQ(Ko_WillCloseForm1->TextEditor.Text, cp874("สายหลุดจาก Server"));
   EXPECT_EQ(Buttons(), "back exit ");
   EXPECT_EQ(FCtrl->DisconnectShown, 1);
 

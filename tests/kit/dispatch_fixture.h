@@ -28,15 +28,15 @@ class DispatcherTest : public ::testing::Test {
   void SetUp() override {
     connection_.emplace();
     Player = new TPlayer;
-    WillCloseForm = new TKo_WillCloseForm1;
+    Ko_WillCloseForm1 = new TKo_WillCloseForm1;
   }
   void TearDown() override {
     for (auto free = frees_.rbegin(); free != frees_.rend(); ++free) (*free)();
     frees_.clear();
     THumManage::FreePlayerTable();
     TWHumManage::FreeCache();
-    delete WillCloseForm;
-    WillCloseForm = nullptr;
+    delete Ko_WillCloseForm1;
+    Ko_WillCloseForm1 = nullptr;
     delete Player;
     Player = nullptr;
     connection_.reset();
