@@ -113,17 +113,42 @@ void ReadRecordBytes(const TTableFile& file, const std::string& bytes, TRecords&
   }
 }
 
-bool LoadRecordFile(const TTableFile& file, TRecords& records, const TAfterRead& after) {
-  records.Clear();
-  const std::string path = TablePath(file);
+TFileRead ReadTableFile(const TTableFile& file, const std::string& path, std::string& bytes) {
+  bytes.clear();
   if (!FileExists(path)) {
     if (!file.SilentWhenMissing) Tell(Big5(std::string(file.Name) + "檔不存在"));
-    return false;
+    return TFileRead::Missing;
   }
-  std::string bytes;
   if (!ReadWholeFile(path, bytes)) {
+    bytes.clear();
     Tell("I/O error" + ReadErrorSuffix(file));
-    return true;
+    return TFileRead::Failed;
+  }
+  return TFileRead::Read;
+}
+
+std::vector<uint8_t> ReadWholeRecords(const TTableFile& file, const std::string& path) {
+  std::string bytes;
+  if (ReadTableFile(file, path, bytes) != TFileRead::Read) return {};
+  const size_t size = std::max<size_t>(file.RecordSize, 1);
+  const size_t kept = std::min(bytes.size() / size, file.Rows + 1);
+  return std::vector<uint8_t>(bytes.begin(), bytes.begin() + std::ptrdiff_t(kept * size));
+}
+
+void ShowTableError(const TTableFile& file, const std::string& utf8Text) {
+  Tell(Big5(utf8Text) + ReadErrorSuffix(file));
+}
+
+bool LoadRecordFile(const TTableFile& file, TRecords& records, const TAfterRead& after) {
+  records.Clear();
+  std::string bytes;
+  switch (ReadTableFile(file, TablePath(file), bytes)) {
+    case TFileRead::Missing:
+      return false;
+    case TFileRead::Failed:
+      return true;
+    case TFileRead::Read:
+      break;
   }
   ReadRecordBytes(file, bytes, records, after);
   return true;

@@ -80,6 +80,19 @@ void ReadRecordBytes(const TTableFile& file, const std::string& bytes, TRecords&
 // The path of the file: its base folder, then "\Data\" and its name.
 std::string TablePath(const TTableFile& file);
 
+// The file's bytes at `path`, its messages shown: Missing (its message, or
+// none where the table is silent), Failed (the read error with the file's
+// suffix) or Read.
+enum class TFileRead { Missing, Failed, Read };
+TFileRead ReadTableFile(const TTableFile& file, const std::string& path, std::string& bytes);
+// For tables that decode their records themselves: the whole records at
+// `path`, the header and at most Rows after it (a partial record at the end
+// and what passes the room left out); empty when the file was missing or
+// could not be read.
+std::vector<uint8_t> ReadWholeRecords(const TTableFile& file, const std::string& path);
+// A message of the file's own, with its read-error suffix.
+void ShowTableError(const TTableFile& file, const std::string& utf8Text);
+
 // Runs a file's unscramble routine over rows 1..RowCount (never the header).
 void UnscrambleRows(TRecords& records, void (*routine)(uint8_t* row, size_t size));
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/body_reader.h"
-#include "world/table_file.h"
+#include "items/record_file.h"
 
 TFNpc* FNpc = nullptr;
 std::array<uint16_t, 65536> NpcIndex{};
@@ -13,7 +13,9 @@ namespace {
 constexpr uint32_t NpcVersion = 2;
 constexpr size_t VersionAt = 42;
 
-const TTableTexts NpcTexts{"Npc.Dat檔不存在", "Npc.dat 版本不符, 請立刻更新", " <讀Npc.Dat檔錯誤>"};
+const TTableFile NpcTableFile{
+    .Name = "Npc.Dat", .RecordSize = NpcRecordSize, .Rows = size_t(NpcRecordLimit)};
+const char* const NpcWrongVersion = "Npc.dat 版本不符, 請立刻更新";
 
 TNpcRecord Decode(const uint8_t* raw) {
   TNpcRecord r;
@@ -48,13 +50,12 @@ void TFNpc::Unscramble(uint8_t*) {}
 
 void TFNpc::LoadFromFile(const std::string& Path) {
   NpcIndex.fill(0);
-  std::vector<uint8_t> bytes =
-      ReadTableRecords(Path, NpcRecordSize, size_t(NpcRecordLimit) + 1, NpcTexts);
+  std::vector<uint8_t> bytes = ReadWholeRecords(NpcTableFile, Path);
   const size_t count = bytes.size() / NpcRecordSize;
   RecordCount = count == 0 ? 0 : uint16_t(count - 1);
   if (count > 0) {
     const bool current = Decode(bytes.data()).Hp == NpcVersion;
-    if (!current) ShowWrongVersion(NpcTexts);
+    if (!current) ShowTableError(NpcTableFile, NpcWrongVersion);
     for (size_t i = 0; i < count; ++i) {
       uint8_t* raw = bytes.data() + i * NpcRecordSize;
       if (current && i > 0) Unscramble(raw);

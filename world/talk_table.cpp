@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "items/record_file.h"
 #include "platform/codepage.h"
-#include "world/table_file.h"
 
 TFTalk* FTalk = nullptr;
 std::array<uint16_t, 65536> TalkIndex{};
@@ -16,8 +16,9 @@ constexpr int32_t FormattedTalkValue = 195;
 // The halving stops once this few records are left; they are scanned.
 constexpr int32_t ScanSpan = 14;
 
-const TTableTexts TalkTexts{"Talk.Dat檔不存在", "Talk.dat 版本不符, 請立刻更新",
-                            " <讀Talk.Dat檔錯誤>"};
+const TTableFile TalkTableFile{
+    .Name = "Talk.Dat", .RecordSize = TalkRecordSize, .Rows = size_t(TalkRecordLimit)};
+const char* const TalkWrongVersion = "Talk.dat 版本不符, 請立刻更新";
 
 // The text with its first integer specifier (%d or %u, with an optional
 // "-" and width) given the value; "%%" is one "%". Every other "%" and
@@ -73,13 +74,12 @@ void TFTalk::Unscramble(uint8_t*) {}
 
 void TFTalk::LoadFromFile(const std::string& Path) {
   TalkIndex.fill(0);
-  std::vector<uint8_t> bytes =
-      ReadTableRecords(Path, TalkRecordSize, size_t(TalkRecordLimit) + 1, TalkTexts);
+  std::vector<uint8_t> bytes = ReadWholeRecords(TalkTableFile, Path);
   const size_t count = bytes.size() / TalkRecordSize;
   RecordCount = count == 0 ? 0 : uint16_t(count - 1);
   if (count > 0) {
     const bool current = Decode(bytes.data()).Id == TalkVersion;
-    if (!current) ShowWrongVersion(TalkTexts);
+    if (!current) ShowTableError(TalkTableFile, TalkWrongVersion);
     for (size_t i = 0; i < count; ++i) {
       uint8_t* raw = bytes.data() + i * TalkRecordSize;
       if (current && i > 0) Unscramble(raw);
