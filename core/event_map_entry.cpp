@@ -123,6 +123,6 @@ void TFConnect::EnterPendingEventMap() {
   if (WaterManage) WaterManage->RefreshMap();
   if (EffectManage) EffectManage->SetMapWeather(p.MapNo);
   if (HumManage) HumManage->ClearObjectList();
-  p.SetCart(p.CartKind, p.CartByte);
+  p.SetCart(p.CartKind, p.CartVariant);
   p.RefreshAfterEntry();
 }

@@ -24,6 +24,8 @@ void TClientSettings::Load() {
   *this = TClientSettings();
   const TIniFile ini(AppPath + "Setup.ini");
   ReadNumber(ini, "WireKey", WireKey, 0, 255);
+  ReadNumber(ini, "WalkCheckKey", WalkCheckKey, 0, 255);
+  ReadNumber(ini, "WalkMarkerRange", WalkMarkerRange, 0, 1);
   ReadNumber(ini, "AgreementKey", AgreementKey, 0, 255);
   ReadText(ini, "LightAddress", LightAddress);
   ReadText(ini, "OfficialSite", OfficialSite);
