@@ -122,6 +122,7 @@ void TFConnect::EnterPendingEventMap() {
 
   if (WaterManage) WaterManage->RefreshMap();
   if (EffectManage) EffectManage->SetMapWeather(p.MapNo);
+  if (Map) Map->PieceWarningShown = false;
   if (HumManage) HumManage->ClearObjectList();
   p.SetCart(p.CartKind, p.CartVariant);
   p.RefreshAfterEntry();

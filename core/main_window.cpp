@@ -1,6 +1,7 @@
 #include "core/main_window.h"
 
 #include <cstring>
+#include <utility>
 
 #include "core/big_npc_bmp.h"
 #include "core/cursors.h"
@@ -130,6 +131,12 @@ TForm1::TForm1(TComponent* AOwner)
   TabControl2 = hidden(new TPanel(this), "TabControl2");
   Panel1 = hidden(new TPanel(this), "Panel1");
   Panel4 = hidden(new TPanel(this), "Panel4");
+  for (auto [bar, name] :
+       {std::pair{&ScrollBar1, "ScrollBar1"}, std::pair{&ScrollBar2, "ScrollBar2"},
+        std::pair{&ScrollBar3, "ScrollBar3"}}) {
+    *bar = hidden(new TScrollBar(this), name);
+    (*bar)->Max = 255;
+  }
 
   DXDraw1->OnInitializeSurface = [] {};
   DXDraw1->OnRestoreSurface = [this] { DXDraw1RestoreSurface(); };

@@ -40,6 +40,11 @@ class TForm1 : public TForm {
   TPanel* TabControl2 = nullptr;                 // debug panels
   TPanel* Panel1 = nullptr;
   TPanel* Panel4 = nullptr;
+  // The light-test sliders (0..255): while any is not 0, their red, green
+  // and blue replace the map's light colour.
+  TScrollBar* ScrollBar1 = nullptr;
+  TScrollBar* ScrollBar2 = nullptr;
+  TScrollBar* ScrollBar3 = nullptr;
 
   uint8_t ScreenMode = 1;  // 1 full screen, 2 windowed
   TTEBreak* BreakHandle = nullptr;

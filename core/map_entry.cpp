@@ -61,6 +61,7 @@ void TFCtrl::EnterMap() {
   if (Map) {
     Map->ReadMapFile(AppPath + "data\\" + std::to_string(Player ? Player->MapNo : 0) + ".Map");
     Map->SetViewOrigin(0, 0);
+    Map->PieceWarningShown = false;
   }
   if (EventManage) EventManage->LoadScene();
   if (Hx_OptionForm) Hx_OptionForm->LoadOptions();

@@ -122,6 +122,7 @@ bool DecodeBmp(std::span<const uint8_t> File, uint32_t Tint, TBmpImage& Image) {
 
   Image.Width = h.Width;
   Image.Height = h.Height;
+  Image.BitCount = h.BitCount;
   // Width x Height x 2 bytes and the 16-byte spare tail that is never read.
   // Depths the store does not read keep their size and show nothing.
   Image.Pixels.assign(size_t(h.Width) * size_t(h.Height) + 8, 0);

@@ -17,6 +17,7 @@ uint16_t BitmapColour(uint8_t R, uint8_t G, uint8_t B, uint32_t Tint);
 struct TBmpImage {
   int32_t Width = 0;
   int32_t Height = 0;
+  uint16_t BitCount = 0;  // the file's depth
   // Width x Height RGB565, top row first, and a spare tail of 8 pixels that
   // is never read. Depths of 1, 4, 16 and 32 bits keep their size and stay 0.
   std::vector<uint16_t> Pixels;

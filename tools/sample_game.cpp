@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -14,7 +15,11 @@
 #include "tools/bmp_writer.h"
 #include "tools/jma_writer.h"
 #include "tools/jpeg_writer.h"
+#include "tools/map_writer.h"
+#include "tools/npc_writer.h"
 #include "tools/pack_writer.h"
+#include "tools/talk_writer.h"
+#include "tools/wem_writer.h"
 
 namespace fs = std::filesystem;
 
@@ -257,6 +262,138 @@ std::vector<uint8_t> WindowPack() {
   return EncodePack(members);
 }
 
+// The sample map: map 1, 1600 x 1200 pixels of ground in six JPEG pieces
+// (640 pixels square, the right column 320 wide, the bottom row 576 high,
+// so that every piece is whole 64-pixel tiles). The ground shows the 20-pixel
+// cells, squares of 100 pixels numbered row by row, and the blocked cells
+// in red with a cross; the grid of the map blocks the same cells.
+constexpr int32_t SampleMapNo = 1;
+constexpr int32_t SampleMapWidth = 1600, SampleMapHeight = 1200;
+constexpr int32_t SampleSquare = 100;
+
+struct SampleBlock {
+  int32_t column, row, columns, rows;  // cells, from 1
+};
+// A wall, a pond and a few posts.
+constexpr SampleBlock SampleBlocked[] = {
+    {21, 12, 1, 10}, {22, 21, 8, 1}, {45, 30, 4, 3}, {12, 40, 1, 1}, {60, 15, 2, 2}, {70, 50, 6, 1},
+};
+
+Canvas SampleGround() {
+  Canvas c(SampleMapWidth, 1216, 0x2A4A2A);
+  for (int32_t y = 0; y < 1216; y += SampleSquare)
+    for (int32_t x = 0; x < SampleMapWidth; x += SampleSquare)
+      if ((x / SampleSquare + y / SampleSquare) % 2 == 1)
+        c.Fill(x, y, SampleSquare, SampleSquare, 0x30522E);
+  for (int32_t x = 0; x < SampleMapWidth; x += 20) c.Fill(x, 0, 1, 1216, 0x3C6038);
+  for (int32_t y = 0; y < 1216; y += 20) c.Fill(0, y, SampleMapWidth, 1, 0x3C6038);
+  for (const SampleBlock& b : SampleBlocked)
+    for (int32_t i = 0; i < b.columns; ++i)
+      for (int32_t j = 0; j < b.rows; ++j) {
+        const int32_t x = (b.column - 1 + i) * 20, y = (b.row - 1 + j) * 20;
+        c.Fill(x, y, 20, 20, 0x803028);
+        for (int32_t k = 2; k < 18; ++k) {
+          c.Fill(x + k, y + k, 1, 1, 0xE0C0B0);
+          c.Fill(x + 19 - k, y + k, 1, 1, 0xE0C0B0);
+        }
+      }
+  int32_t number = 1;
+  for (int32_t y = 0; y < SampleMapHeight; y += SampleSquare)
+    for (int32_t x = 0; x < SampleMapWidth; x += SampleSquare, ++number) {
+      c.Border(x, y, SampleSquare, SampleSquare, 1, 0x6A9A60);
+      c.Label(x + 30, y + 40, 40, 20, std::to_string(number), "", 12, true);
+    }
+  return c;
+}
+
+// The region of the canvas as a JPEG picture.
+std::vector<uint8_t> SamplePiece(const Canvas& c, int32_t x, int32_t y, int32_t w, int32_t h) {
+  JpegPicture jpeg;
+  jpeg.width = w;
+  jpeg.height = h;
+  const std::vector<uint32_t> rgb = c.Rgb();
+  for (int32_t j = y; j < y + h; ++j)
+    for (int32_t i = x; i < x + w; ++i) jpeg.pixels.push_back(rgb[size_t(j) * c.width + size_t(i)]);
+  return EncodeJpeg(jpeg);
+}
+
+// Three animated ground objects, far from where the player arrives: a
+// torch of three frames, a fountain of four drawn with light, a flag of two.
+struct SampleObject {
+  uint32_t picture;
+  int32_t width, height, frames;
+  uint16_t interval;
+  uint8_t alpha, layer;
+  uint16_t x, y;
+};
+constexpr SampleObject SampleObjects[] = {
+    {9001, 20, 40, 3, 150, 255, 3, 1300, 900},
+    {9002, 60, 40, 4, 200, 160, 0, 1380, 980},
+    {9003, 30, 30, 2, 400, 255, 4, 1240, 1040},
+};
+
+std::vector<uint8_t> SampleObjectPicture(const SampleObject& o) {
+  Canvas c(o.width, o.height * o.frames, 0x00FF00);
+  for (int32_t f = 0; f < o.frames; ++f) {
+    const uint32_t rgb = Lighter(0x805010 + uint32_t(o.picture % 3) * 0x102040, f);
+    c.Fill(2, f * o.height + 2 + f, o.width - 4, o.height - 4 - f, rgb);
+    c.Border(2, f * o.height + 2 + f, o.width - 4, o.height - 4 - f, 1, 0xF0E0A0);
+  }
+  return c.Bmp();
+}
+
+void PutSampleMap(const fs::path& root) {
+  const Canvas ground = SampleGround();
+  MapFile map = OpenMap(SampleMapWidth, SampleMapHeight);
+  std::vector<PackMember> pieces;
+  uint16_t picture = 101;
+  for (int32_t y : {0, 640})
+    for (int32_t x : {0, 640, 1280}) {
+      const int32_t w = x == 1280 ? 320 : 640, h = y == 640 ? 576 : 640;
+      pieces.push_back({std::to_string(picture) + ".jpg", SamplePiece(ground, x, y, w, h)});
+      map.pieces.push_back({picture++, uint16_t(x), uint16_t(y)});
+    }
+  for (const SampleBlock& b : SampleBlocked)
+    for (int32_t i = 0; i < b.columns; ++i)
+      for (int32_t j = 0; j < b.rows; ++j) map.SetCell(b.column + i, b.row + j, 1);
+  std::vector<WemEntry> records;
+  std::vector<PackMember> pictures;
+  uint32_t number = 1;
+  for (const SampleObject& o : SampleObjects) {
+    records.push_back({number,
+                       {o.picture, 0, 1, uint8_t(o.frames), o.interval, uint16_t(o.width),
+                        uint16_t(o.height * o.frames), o.alpha, o.layer}});
+    pictures.push_back({std::to_string(o.picture) + ".bmp", SampleObjectPicture(o)});
+    map.grounds.push_back({number++, o.x, o.y});
+  }
+  map.name = "Sample";
+  Put(root, "pic/map.Jmg", EncodePack(pieces));
+  Put(root, "pic/images30.Bmg", EncodePack(pictures));
+  Put(root, "Data/Ground.MMG", GroundPackage({{SampleMapNo, map}}));
+  Put(root, "Data/Wem.MMG", WemPackage(records));
+}
+
+// A few texts and NPCs, written plain as the client reads them.
+void PutSampleTables(const fs::path& root) {
+  Put(root, "Data/Talk.Dat",
+      TalkFile({{1, "Welcome to the sample map."},
+                {2, "The red cells are blocked."},
+                {3, cp874("สวัสดี")},
+                {33108, "Bring %d stones."}}));
+  std::vector<NpcEntry> npcs;
+  for (const auto& [name, id, level, hp] :
+       {std::tuple{"Guard", 1, 10, 500}, std::tuple{"Merchant", 2, 5, 200}}) {
+    NpcEntry e;
+    e.name = name;
+    e.npcId = uint16_t(id);
+    e.kind = uint8_t(id);
+    e.level = uint8_t(level);
+    e.hp = uint32_t(hp);
+    npcs.push_back(e);
+  }
+  Put(root, "Data/Npc.Dat", NpcFile(npcs));
+}
+
 const char* const Agreement =
     "Sample game folder: agreement\r\n"
     "\r\n"
@@ -317,4 +454,7 @@ void WriteSampleGame(const std::string& folder) {
     Put(root, "cursor/cursor" + std::to_string(n) + ".ani", Cursor(cursorColours[n]));
 
   for (const auto& [name, bytes] : EmptyRoleSetFiles()) Put(root, name, bytes);
+
+  PutSampleMap(root);
+  PutSampleTables(root);
 }

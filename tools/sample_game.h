@@ -4,8 +4,10 @@
 // part in its own colour with its name drawn on it, the login backgrounds,
 // a default skin, cursors, the animation sets the loader needs, and the
 // text files (server list pointing at 127.0.0.1, windowed mode, settings,
-// the scrambled agreement, the notice page). Nothing in it comes from a
-// real game's data.
+// the scrambled agreement, the notice page), and the world's ground: map 1
+// of 1600 x 1200 pixels in Data\Ground.MMG with its JPEG pieces, animated
+// ground objects in Data\Wem.MMG, and a few records of Data\Talk.Dat and
+// Data\Npc.Dat. Nothing in it comes from a real game's data.
 #include <cstdint>
 #include <string>
 

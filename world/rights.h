@@ -9,7 +9,6 @@ uint8_t RightClassOfId(int32_t id);
 // A staff character: rights class 5, 6, 7 or 8.
 bool IsStaffId(int32_t id);
 
-// Not built yet: the table of functions by rights class; no function is allowed.
-inline bool IsRightAllowed(int32_t, int32_t) {
-  return false;
-}
+// Whether the rights class of the id may use the numbered function of the
+// game; codes past 106, and those the table leaves out, no class may use.
+bool IsRightAllowed(int32_t id, int32_t code);

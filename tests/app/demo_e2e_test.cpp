@@ -22,6 +22,9 @@ constexpr TRect ServerListArea{187, 80, 187 + 421, 80 + 300};
 constexpr TRect LoginArea{276, 177, 276 + 250, 177 + 140};
 // The new-character wizard's top left corner.
 constexpr int32_t WizardX = 175, WizardY = 150;
+// On the sample map: a blocked cell of its wall, and the ground around it.
+constexpr int32_t MapWallX = 105, MapWallY = 110;
+constexpr TRect MapArea{20, 20, 20 + 340, 20 + 240};
 
 std::string Golden(const std::string& name) {
   return std::string(CLIENT_SOURCE_DIR) + "/tests/app/golden/" + name + ".png";
@@ -179,7 +182,7 @@ TEST_F(DemoE2E, AgreementNoticeServerListLoginAndTheServersAnswer) {
   // once the loader has made the window (its title picture is drawn).
   ASSERT_TRUE(WaitFor([&] { return Shows(main, 187 + 20 + 4, 80 + 17 + 4, 0x6040A0); }))
       << "no server list";
-  const bool written = MatchGolden(main, ServerListArea, "demo_server_list");
+  bool written = MatchGolden(main, ServerListArea, "demo_server_list");
 
   // The first line: the greeting's answer opens the login window.
   ClickGame(main, 300, 80 + 41 + 9 + 10);
@@ -190,7 +193,7 @@ TEST_F(DemoE2E, AgreementNoticeServerListLoginAndTheServersAnswer) {
   Type("qw123");
   ClickGame(main, LoginArea.Left + 80 + 40, LoginArea.Top + 64 + 11);
   Type("secret");
-  if (MatchGolden(main, LoginArea, "demo_login") || written) GTEST_SKIP() << "goldens written";
+  written = MatchGolden(main, LoginArea, "demo_login") || written;
 
   ClickGame(main, LoginArea.Left + 40 + 35, LoginArea.Top + 100 + 12);
   PointerAway(main);
@@ -222,6 +225,13 @@ TEST_F(DemoE2E, AgreementNoticeServerListLoginAndTheServersAnswer) {
   PointerAway(main);
   ASSERT_TRUE(WaitFor([&] { return !Shows(main, WizardX + 20, WizardY + 200, 0x3A2840); }))
       << "the wizard stayed";
+
+  // The sample map: the server places the character at (700, 500), so the
+  // view starts at (300, 200). The wall of blocked cells at map x 400..419
+  // shows at screen x 100..119; the picture is of the ground left of the
+  // character, where the wall meets the row of blocked cells below it.
+  ASSERT_TRUE(WaitFor([&] { return Shows(main, MapWallX, MapWallY, 0x803028); })) << "no map";
+  if (MatchGolden(main, MapArea, "demo_map") || written) GTEST_SKIP() << "goldens written";
   EXPECT_TRUE(running_);
   TearDown();
   // The demo server played its script to the end: it took the greeting, the

@@ -2,6 +2,7 @@
 // agreement window, then the notice window, then the 800 x 600 main window;
 // declining ends the program before any game window exists.
 #include "tests/app/client_e2e_fixture.h"
+#include "tools/talk_writer.h"
 
 namespace {
 using namespace client_e2e;
@@ -16,6 +17,8 @@ class StartupE2E : public ClientE2E {
     game_.Write("index1.html", "<html><body>notice</body></html>");
     // Nothing listens on port 1: the status connection fails quietly.
     game_.Write("Setup.ini", "[System]\r\nLightAddress=127.0.0.1\r\nStatusPort=1\r\n");
+    // The tables whose absence the main window's creation reports in a box.
+    for (const auto& [name, bytes] : EmptyDialogueTables()) game_.Write(name, bytes);
   }
 };
 

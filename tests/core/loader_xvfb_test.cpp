@@ -26,6 +26,7 @@
 #include "tests/kit/x_server.h"
 #include "tools/bmp_writer.h"
 #include "tools/jma_writer.h"
+#include "tools/talk_writer.h"
 #include "ui/ui_handler.h"
 
 namespace {
@@ -61,6 +62,7 @@ TEST(LoaderOnTheRealDisplay, FramesShowThenTheServerListAndAnEarlyCloseWaitsForT
   folder.Write("Setup.ini", "[System]\r\nLightAddress=127.0.0.1\r\nStatusPort=1\r\n");
   folder.Write("Sinfo.txt", "WindowScreen\r\n\r\n");
   for (const auto& [name, bytes] : EmptyRoleSetFiles()) folder.Write(name, bytes);
+  for (const auto& [name, bytes] : EmptyDialogueTables()) folder.Write(name, bytes);
   BmpPicture anim;
   anim.width = 10;
   anim.height = 160;

@@ -124,6 +124,7 @@ TEST_F(MapEntry, EntersTheWorldWithItsWindowsFreshAndShownAndTellsTheServer) {
   SkillFormTable2.fill(4);
   Map->ViewX = 30;
   Map->ViewY = 40;
+  Map->PieceWarningShown = true;
   TalkMsgForm->AddTalk(1, "old line", 0);
   Ix_mansel->NameEditor.SetText("name");
   Ix_mansel->PasswordEditors[2].SetText("secret");
@@ -138,6 +139,7 @@ TEST_F(MapEntry, EntersTheWorldWithItsWindowsFreshAndShownAndTellsTheServer) {
   EXPECT_EQ(Ground, nullptr) << "the login background goes with the screens before the world";
   EXPECT_EQ(Map->ViewX, 0);
   EXPECT_EQ(Map->ViewY, 0);
+  EXPECT_FALSE(Map->PieceWarningShown) << "a missing piece may warn again";
   EXPECT_EQ(MapOnceFlags, (std::array<uint8_t, 3>{}));
   EXPECT_EQ(HumManage->IdTable, (std::array<int32_t, 51>{}));
   EXPECT_EQ(SkillFormTable1, (std::array<uint8_t, 765>{}));

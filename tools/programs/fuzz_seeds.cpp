@@ -18,9 +18,11 @@
 #include "tools/cuts_writer.h"
 #include "tools/jma_writer.h"
 #include "tools/jpeg_writer.h"
+#include "tools/map_writer.h"
 #include "tools/mmg_writer.h"
 #include "tools/pack_writer.h"
 #include "tools/tga_writer.h"
+#include "tools/wem_writer.h"
 
 namespace {
 
@@ -182,6 +184,38 @@ void MmgCutsSeeds(TCorpus& c) {
   }
 }
 
+// Maps: small ones with every kind of record, one cut short, one whose
+// counts pass the tables' room.
+void MapSeeds(TCorpus& c) {
+  MapFile small = OpenMap(600, 400);
+  small.pieces = {{11, 0, 0}, {12, 64, 0}};
+  small.SetCell(2, 3, 1);
+  small.SetCell(4, 1, 2);
+  small.zones = {{3, 3, 7, 2}, {10, 4, 1, 0}};
+  small.grounds = {{1, 100, 80}, {2, 300, 20}};
+  small.extras = {{1, 2, 3, 4, 5, 6, 7, 8, 9}};
+  small.name = "Sample";
+  small.lightR = 30;
+  c.Add(EncodeMap(small));
+  MapFile cut = small;
+  cut.truncateAt = 300;
+  c.Add(EncodeMap(cut));
+  MapFile wide = OpenMap(5200, 60);
+  wide.gridColumns = 260;
+  wide.cells.assign(size_t(260) * wide.gridRows, 0);
+  c.Add(EncodeMap(wide));
+}
+
+// Ground objects: the record, the place (x, y as u16), the picture.
+void WemSeeds(TCorpus& c) {
+  const std::vector<Bytes> bitmaps = Bitmaps();
+  const WemRecord records[] = {{501, 0, 2, 1, 0, 5, 3, 255, 0},
+                               {502, 7, 0, 3, 100, 5, 3, 128, 3},
+                               {503, 0, 1, 2, 50, 6, 2, 255, 4}};
+  for (size_t i = 0; i < 3; ++i)
+    c.Add(Concat(Concat(EncodeWem(records[i]), {40, 0, 30, 0}), bitmaps[i + 1]));
+}
+
 // Animation file pairs: a 16-bit length of the .jma, the .jma, the .jxa.
 void RoleShowSeeds(TCorpus& c) {
   JmaAction poses;
@@ -260,6 +294,10 @@ int main(int argc, char** argv) {
     PictureStoreSeeds(store);
     TCorpus mmg(root, "mmg_cuts_fuzz");
     MmgCutsSeeds(mmg);
+    TCorpus map(root, "map_fuzz");
+    MapSeeds(map);
+    TCorpus wem(root, "wem_fuzz");
+    WemSeeds(wem);
     TCorpus dispatcher(root, "dispatcher_fuzz");
     DispatcherSeeds(dispatcher);
     TCorpus roleShow(root, "role_show_fuzz");

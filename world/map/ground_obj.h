@@ -57,8 +57,3 @@ class TGroundObj : public TPx_GrBasic {
   // The depth key of a sorted object among the characters.
   int32_t DepthKey(int32_t MapViewY) const { return Top - MapViewY + Baseline; }
 };
-
-// One picture pixel (R, G, B) as a ground object stores it: a near-black
-// pixel keeps off the transparent 0, pure green is transparent and takes no
-// light, every other pixel takes the light, clamped at 255.
-uint16_t GroundPixel(uint8_t R, uint8_t G, uint8_t B, uint32_t LightColour, bool Rgb555);

@@ -113,9 +113,11 @@ class TMap {
   // Puts world point (X, Y) in the middle of the screen, held by the map's
   // edges.
   void CenterOn(int32_t X, int32_t Y);
-  // Moves the view along with the local player's last step: 0 no change,
-  // 1 ViewX changed, 2 ViewY changed, 3 both.
-  int32_t ScrollWithPlayer();
+  // Moves the view along with the local player's last step (StepX, StepY
+  // pixels), taken at its screen position (ScreenX, ScreenY): 0 no change,
+  // 1 ViewX changed, 2 ViewY changed, 3 both. The mover passes its own
+  // fields, which the map does not know.
+  int32_t ScrollWithPlayer(int32_t StepX, int32_t StepY, int32_t ScreenX, int32_t ScreenY);
   // The attribute byte of the cell under a world point, 0 outside the grid.
   uint8_t CellAt(int32_t X, int32_t Y) const;
   // The first zone (1-based) holding the world cell (Column, Row), 0 when
