@@ -143,11 +143,10 @@ void THuman::EndAction() {
 }
 
 namespace {
-constexpr size_t NpcRecordSize = 92;
-uint16_t Word(const std::array<uint8_t, NpcRecordSize>& r, size_t at) {
+uint16_t Word(const TNpcRecordBytes& r, size_t at) {
   return uint16_t(r[at] | r[at + 1] << 8);
 }
-int32_t Long(const std::array<uint8_t, NpcRecordSize>& r, size_t at) {
+int32_t Long(const TNpcRecordBytes& r, size_t at) {
   return int32_t(uint32_t(r[at]) | uint32_t(r[at + 1]) << 8 | uint32_t(r[at + 2]) << 16 |
                  uint32_t(r[at + 3]) << 24);
 }
@@ -157,7 +156,7 @@ void THuman::LoadNpcRecord(uint16_t npcId, bool keepHp) {
   if (!FNpc) return;
   const uint16_t no = FNpc->IndexOfId(npcId);
   if (no == 0) return;
-  std::array<uint8_t, NpcRecordSize> r{};
+  TNpcRecordBytes r{};
   FNpc->GetRecord(npcId, r);
   Present = true;
   Id = Word(r, 16);

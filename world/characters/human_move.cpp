@@ -117,7 +117,7 @@ void THuman::ApplyStep() {
     Y += StepY;
     return;
   }
-  const int32_t s = Map ? Map->ScrollWithPlayer() : 0;
+  const int32_t s = Map ? Map->ScrollWithPlayer(StepX, StepY, ScreenX, ScreenY) : 0;
   if (s == 3) return;
   const auto follow = [](int32_t& screen, int32_t step, int32_t size) {
     if ((step > 0 && screen < size - ScreenEdge) || (step < 0 && screen >= ScreenEdge + 1))

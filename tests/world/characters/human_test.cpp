@@ -2,10 +2,14 @@
 
 #include <string>
 
+#include "platform/files.h"
 #include "tests/world/characters/world_fixture.h"
+#include "tools/npc_writer.h"
+#include "tools/program_folder.h"
 #include "world/characters/follow_npc.h"
 #include "world/characters/human.h"
 #include "world/characters/players.h"
+#include "world/npc_table.h"
 
 namespace {
 struct DirectionCase {
@@ -75,5 +79,66 @@ TEST(CharacterRecord, ConstructionAndNames) {
   }
   p.SetName("abcdefghijklmnopqrst");
   EXPECT_EQ(p.Name, "abcdefghijklmnopq");
+}
+}  // namespace
+
+namespace {
+class NpcRecordFill : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    NpcEntry guard;
+    guard.npcId = 40041;
+    guard.name = "Guard";
+    guard.kind = 12;
+    guard.look = 2017;
+    guard.lookByte = 1003;
+    guard.dyes = {123456789, 0, 4, 999999999};
+    guard.weapon = {7, 9};
+    guard.hp = 0x00012345;
+    guard.element = 3;
+    guard.cartKind = 2;
+    folder_.Write("Data\\Npc.Dat", NpcFile({guard}));
+    FNpc = new TFNpc;
+    FNpc->LoadFromFile(AppPath + "Data\\Npc.Dat");
+  }
+  void TearDown() override {
+    delete FNpc;
+    FNpc = nullptr;
+  }
+  ProgramFolder folder_;
+};
+
+TEST_F(NpcRecordFill, TheRecordOfTheIdFillsTheCharacter) {
+  for (const bool keepHp : {false, true}) {
+    THuman h;
+    h.Hp = 7;
+    h.MaxHp = 8;
+    h.LoadNpcRecord(40041, keepHp);
+    EXPECT_TRUE(h.Present);
+    EXPECT_EQ(h.Id, 40041);
+    EXPECT_EQ(h.NpcRecordNo, 1);
+    EXPECT_EQ(h.Name, "Guard");
+    EXPECT_EQ(h.NpcCategory, 12);
+    EXPECT_EQ(h.LookNo, 17);
+    EXPECT_EQ(h.LookByte, 3);
+    EXPECT_EQ(h.HeadNo, 0);
+    EXPECT_EQ(h.Element, 3);
+    EXPECT_EQ(h.CartKind, 2);
+    EXPECT_EQ(h.Hp, keepHp ? 7 : 0x2345);
+    EXPECT_EQ(h.MaxHp, keepHp ? 8 : 0x2345);
+    EXPECT_EQ(h.Dyes[0], 1);
+    EXPECT_EQ(h.Dyes[8], 9);
+    EXPECT_EQ(h.Dyes[26], 4) << "group 3's last digit";
+    EXPECT_EQ(h.Dyes[27], 9);
+  }
+}
+
+TEST_F(NpcRecordFill, AnIdTheTableLacksChangesNothing) {
+  THuman h;
+  h.Id = 5;
+  h.LoadNpcRecord(40042, false);
+  EXPECT_FALSE(h.Present);
+  EXPECT_EQ(h.Id, 5);
+  EXPECT_TRUE(h.Name.empty());
 }
 }  // namespace
