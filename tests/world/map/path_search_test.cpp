@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "core/main_window.h"
+#include "platform/display.h"
 #include "platform/random.h"
 #include "tests/world/characters/world_fixture.h"
 #include "world/characters/players.h"
@@ -152,5 +154,34 @@ TEST_F(PathSearch, CellsPastTheGridReadAsBlocked) {
   EXPECT_TRUE(PathCellBlocked(250, 3));
   EXPECT_TRUE(PathCellBlocked(-1, 3));
   EXPECT_FALSE(PathCellBlocked(0, 0));
+}
+}  // namespace
+
+namespace {
+class PathDisplay : public WorldTest {};
+
+TEST_F(PathDisplay, TheWaypointsAreJoinedByLinesWhileTheSwitchIsOn) {
+  Form1->DXDraw1->Initialize();
+  ASSERT_NE(Form1->DXDraw1->Surface(), nullptr);
+  TDirectDrawSurface& back = *Form1->DXDraw1->Surface();
+  THuman h;
+  h.WaypointCount = 2;
+  h.Waypoints[1] = {100, 100};
+  h.Waypoints[2] = {200, 100};
+  const auto at = [&back](int32_t x, int32_t y) {
+    uint16_t* bits = nullptr;
+    int32_t pitch = 0;
+    EXPECT_TRUE(back.Lock(bits, pitch));
+    const uint16_t p = bits[size_t(y) * size_t(pitch / 2) + size_t(x)];
+    back.Unlock();
+    return p;
+  };
+  back.Fill(0);
+  h.DrawOverlay();
+  EXPECT_EQ(at(150, 100), 0) << "nothing while the switch is off";
+  FCtrl->PathDisplay = 1;
+  h.DrawOverlay();
+  EXPECT_EQ(at(150, 100), 65535);
+  EXPECT_EQ(at(150, 101), 0);
 }
 }  // namespace
