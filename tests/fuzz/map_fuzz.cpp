@@ -1,12 +1,15 @@
-// Arbitrary bytes as the one map of Data\Ground.MMG, read as the world
+// Arbitrary bytes as the one map of Data\Ground.MMG (at offset 0), read as the world
 // entry reads it, then asked what the characters ask of it. Whatever the
 // counts say, the tables never pass their room, and every lookup stays in
 // the grid.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <vector>
 
 #include "media/wmg_data.h"
+#include "platform/swallowed_exceptions.h"
 #include "tests/fuzz/scratch_folder.h"
 #include "tools/mmg_writer.h"
 #include "world/map/map.h"
@@ -14,11 +17,17 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const TScratchFolder folder("map-fuzz");
   static TMap map(nullptr, folder.Path);
-  const std::vector<uint8_t> package =
-      MmgPackage({{"1.Map", std::vector<uint8_t>(data, data + size)}});
-  folder.Write("Data/Ground.MMG", package.data(), package.size());
-  THx_WmgData directory(folder.Path + "Data/Ground.MMG");
-  GroundMmg = &directory;
+  // The directory is read once from a package whose one map starts at 0;
+  // each input then takes the whole file, as the map's bytes from there on.
+  static THx_WmgData* const directory = [] {
+    std::filesystem::create_directories(folder.Path + "Data");
+    const std::vector<uint8_t> package = MmgPackage({{"1.Map", {}}});
+    folder.Write("Data/Ground.MMG", package.data(), package.size());
+    return new THx_WmgData(folder.Path + "Data/Ground.MMG");
+  }();
+  if (directory->Names.IndexOf("1.Map") != 0) __builtin_trap();
+  folder.Write("Data/Ground.MMG", data, size);
+  GroundMmg = directory;
   map.ReadMapFile(folder.Path + "Data\\1.Map");
   GroundMmg = nullptr;
 
@@ -26,13 +35,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (map.GridColumns > MapMaxCells || map.GridRows > MapMaxCells) __builtin_trap();
   if (map.ZoneCount > MapMaxZones || map.GroundCount > MapMaxGroundObjects) __builtin_trap();
   if (map.Name.size() > 9 || map.OffsetX % MapCellSize != 0) __builtin_trap();
-  for (int32_t x : {-1, 0, 1, 21, map.Width, map.Width + 40, 5001})
-    for (int32_t y : {-1, 1, 20, map.Height, 5020}) {
+  const int32_t w = std::min(map.Width, 100000), h = std::min(map.Height, 100000);
+  for (int32_t x : {-1, 0, 1, 21, w, w + 40, 5001})
+    for (int32_t y : {-1, 1, 20, h, 5020}) {
       map.CellAt(x, y);
       map.ZoneAt(x / MapCellSize, y / MapCellSize);
       map.CenterOn(x, y);
       if (map.ScrollWithPlayer(x % 7, y % 5, x, y) > 3) __builtin_trap();
     }
   map.Draw();
+  // The swallowed short reads are nobody's to read here; they must not pile up.
+  TakeSwallowed();
   return 0;
 }

@@ -1,6 +1,7 @@
 #include "world/map/ground_obj.h"
 
 #include <algorithm>
+#include <climits>
 #include <span>
 
 #include "core/body_reader.h"
@@ -50,7 +51,7 @@ void TGroundObj::LoadWem(const std::string& Path, uint32_t LightColour) {
   Height = in.U16();
   Alpha = in.U8();
   Layer = in.U8();
-  Baseline *= 20;
+  Baseline = int32_t(uint32_t(Baseline) * 20u);
 
   LoadPicture(PictureName, LightColour);
   if (FrameCount == 0) return;
@@ -110,6 +111,12 @@ void TGroundObj::Draw() {
     CurrentFrame = CurrentFrame + 1 >= FrameCount ? 0 : uint8_t(CurrentFrame + 1);
     FrameTick = FrameTime;
   }
+}
+
+int32_t TGroundObj::DepthKey(int32_t MapViewY) const {
+  // A record's baseline may be any number; the key stays a number.
+  const int64_t key = int64_t(Top) - MapViewY + Baseline;
+  return int32_t(std::clamp<int64_t>(key, INT32_MIN, INT32_MAX));
 }
 
 void TGroundObj::Reset() {

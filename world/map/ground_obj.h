@@ -55,5 +55,5 @@ class TGroundObj : public TPx_GrBasic {
   void Reset();
   void FreePixels();
   // The depth key of a sorted object among the characters.
-  int32_t DepthKey(int32_t MapViewY) const { return Top - MapViewY + Baseline; }
+  int32_t DepthKey(int32_t MapViewY) const;
 };

@@ -33,22 +33,30 @@ constexpr TSizeOverride SizeOverrides[] = {
     {18443, 0, 1125}, {19002, 0, 735}, {21411, 2360, 0}, {21441, 0, 1135}, {59000, 0, 2170},
 };
 
+constexpr uint32_t MapMaxSide = 1u << 20;
 constexpr int32_t PieceWarningMs = 3000;
 // Data levels from this one on hold every ground picture.
 constexpr uint8_t FullDataLevel = 8;
 
 // The map entry read in sequence from its offset in the package, straight
-// from the file: an entry may claim far more cells, zones or objects than
-// a map holds, and the surplus is skipped, never loaded. A read past the
-// end of the file throws EReaderError.
+// from the file through a buffer: an entry may claim far more cells, zones
+// or objects than a map holds, and the surplus is skipped, never loaded. A
+// read past the end of the file throws EReaderError.
 class TEntryCursor {
  public:
   TEntryCursor(const FileReader& file, uint64_t offset) : file_(file), pos_(offset) {}
 
   void Read(void* target, size_t size) {
-    const size_t got = file_.ReadAt(pos_, target, size);
-    if (got != size) throw EReaderError(size_t(pos_), size, size_t(file_.Size()));
-    pos_ += size;
+    auto* out = static_cast<uint8_t*>(target);
+    while (size > 0) {
+      if (pos_ < bufferAt_ || pos_ >= bufferAt_ + bufferLength_) Fill();
+      const size_t from = size_t(pos_ - bufferAt_);
+      const size_t n = std::min(size, bufferLength_ - from);
+      std::copy_n(buffer_.data() + from, n, out);
+      out += n;
+      size -= n;
+      pos_ += n;
+    }
   }
   void Skip(uint64_t size) {
     if (pos_ > file_.Size() || size > file_.Size() - pos_)
@@ -60,6 +68,13 @@ class TEntryCursor {
   uint32_t U32() { return Little(4); }
 
  private:
+  static constexpr size_t BufferSize = 8 * 1024;
+
+  void Fill() {
+    bufferAt_ = pos_;
+    bufferLength_ = file_.ReadAt(pos_, buffer_.data(), BufferSize);
+    if (bufferLength_ == 0) throw EReaderError(size_t(pos_), 1, size_t(file_.Size()));
+  }
   uint32_t Little(size_t n) {
     uint8_t bytes[4] = {};
     Read(bytes, n);
@@ -69,6 +84,9 @@ class TEntryCursor {
 
   const FileReader& file_;
   uint64_t pos_;
+  std::array<uint8_t, BufferSize> buffer_;
+  uint64_t bufferAt_ = 0;
+  size_t bufferLength_ = 0;
 };
 
 std::string FileNamePart(const std::string& path) {
@@ -134,8 +152,10 @@ void TMap::ReadMapFile(const std::string& Path) {
     if (!file.IsOpen()) throw EReaderError(0, 1, 0);
     TEntryCursor in(file, GroundMmg->GetOffset(entry));
 
-    Width = int32_t(in.U32());
-    Height = int32_t(in.U32());
+    // The view's sums of sizes and positions must stay numbers: no map
+    // comes near this size, the grid itself covers only 5000 pixels.
+    Width = int32_t(std::min<uint32_t>(in.U32(), MapMaxSide));
+    Height = int32_t(std::min<uint32_t>(in.U32(), MapMaxSide));
     for (const TSizeOverride& o : SizeOverrides) {
       if (o.MapNo != mapNo) continue;
       if (o.Width) Width = o.Width;
@@ -158,14 +178,13 @@ void TMap::ReadMapFile(const std::string& Path) {
     // Users index the grid by these, so they never pass what it holds.
     GridColumns = std::min<int32_t>(columns, MapMaxCells);
     GridRows = std::min<int32_t>(rows, MapMaxCells);
-    std::vector<uint8_t> column(rows);
     for (int32_t c = 1; c <= columns; ++c) {
       if (c > MapMaxCells) {
         in.Skip(uint64_t(columns - c + 1) * rows);
         break;
       }
-      in.Read(column.data(), column.size());
-      std::copy_n(column.begin(), GridRows, Cells[size_t(c)].begin() + 1);
+      in.Read(Cells[size_t(c)].data() + 1, size_t(GridRows));
+      in.Skip(uint64_t(rows - GridRows));
     }
 
     const uint16_t zones = in.U16();

@@ -176,11 +176,17 @@ TEST_F(GroundObjects, WhatCannotBeReadLeavesTheObjectOut) {
   data.insert(data.end(), record.begin(), record.end());
   // The last entry starts 10 bytes before the file's end.
   const uint32_t size = uint32_t(data.size() + 5 * 29 + 2);
-  WriteWem(MmgFile(data, {{"16.wem", 0, 21},
-                          {"0.wem", 21, 21},
-                          {"2.wem", 42, 21},
-                          {"1.wem", 63, 21},
-                          {"short.wem", size - 10, 21}}));
+  std::vector<MmgDirEntry> entries;
+  for (const auto& [name, offset] :
+       {std::pair{"16.wem", 0u}, std::pair{"0.wem", 21u}, std::pair{"2.wem", 42u},
+        std::pair{"1.wem", 63u}, std::pair{"short.wem", size - 10}}) {
+    MmgDirEntry e;
+    e.name = name;
+    e.offset = offset;
+    e.size = 21;
+    entries.push_back(e);
+  }
+  WriteWem(MmgFile(data, entries));
 
   TGroundObj fine;
   Load(fine, 1);
