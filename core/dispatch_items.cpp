@@ -58,7 +58,7 @@ void PlayDone(const std::string&) {
 
 void RevStatusRefresh(const std::string& data) {
   if (ThingManage) ThingManage->RevStatusRefresh(data);
-  if (Player && Player->Equipment[PublicLineSlot] == PublicLineItem && Ym_ChannelForm)
+  if (Player && Player->Equipment[PublicLineSlot].ItemId == PublicLineItem && Ym_ChannelForm)
     Ym_ChannelForm->EnableChannel(TYm_ChannelForm::Alliance);
 }
 

@@ -48,6 +48,7 @@
 #include "social/child_form.h"
 #include "social/city_manage.h"
 #include "ui/talk_msg_form_plus.h"
+#include "world/characters/follow_npc.h"
 #include "world/characters/hum_manage.h"
 #include "world/characters/human.h"
 #include "world/characters/w_hum_manage.h"
@@ -309,8 +310,8 @@ void RevGeneralLeft() {
   INNFNpcForm->Pending2 = 0;
   const uint8_t slot = INNFNpcForm->SelectedSlot;
   if (slot == 0 || !Player || slot >= Player->Followers.size()) return;
-  THuman* follower = Player->Followers[slot];
-  if (!follower) return;
+  THuman* follower = Player->Followers[slot].get();
+  if (!follower || !follower->Present) return;
   if (Px_EquipForm2 && Px_EquipForm2->ShownHuman) Px_EquipForm2->ShowHuman(follower);
   if (Px_StatusInfoForm && Px_StatusInfoForm->ShownHuman) Px_StatusInfoForm->ShowHuman(follower);
 }

@@ -81,7 +81,8 @@ bool Always(int32_t) {
 bool AllShown(int32_t) {
   const bool gmReads = GmForm && GmForm->CheckBox2 && GmForm->CheckBox2->Checked;
   if (PlayerIsStaff() && !gmReads) return false;
-  return SwitchOn(TYm_ChannelForm::All) || (Player && Player->Equipment[6] == PublicLineItem);
+  return SwitchOn(TYm_ChannelForm::All) ||
+         (Player && Player->Equipment[6].ItemId == PublicLineItem);
 }
 bool WhisperShown(int32_t) {
   return SwitchOn(TYm_ChannelForm::Whisper);

@@ -22,6 +22,7 @@
 #include "social/icq_list.h"
 #include "social/membership.h"
 #include "social/organ_manage.h"
+#include "world/characters/follow_npc.h"
 #include "world/characters/hum_manage.h"
 #include "world/characters/human.h"
 #include "world/characters/players.h"
@@ -39,8 +40,8 @@ namespace {
 // Staff characters always show the same figure, whatever the server sends.
 void ApplyStaffLook(THuman& h) {
   if (!IsStaffId(h.Id)) return;
-  h.BodyKind = 0;
-  h.ModelNo = 120;
+  h.BodyType = 0;
+  h.LookNo = 120;
 }
 
 // Slot 0, which IndexOfId answers for an absent id, is the local player's.
@@ -94,9 +95,9 @@ void EnterLocal(const std::string& data) {
   TWorldPlayer* own = WorldPlayers[0];
 
   p.Present = true;
-  p.BodyKind = m.BodyKind;
-  p.LuckState1 = m.LuckState1;
-  p.LuckState2 = m.LuckState2;
+  p.BodyType = m.BodyKind;
+  p.TimedFlagA = m.LuckState1;
+  p.TimedFlagC = m.LuckState2;
   p.MapNo = m.MapNo;
 
   if (CityManage) p.CityNo = CityManage->FindCity(m.MapNo, 3);
@@ -106,14 +107,14 @@ void EnterLocal(const std::string& data) {
   if (WaterManage) WaterManage->CheckMap(m.MapNo);
   if (EffectManage) EffectManage->SetMapWeather(m.MapNo);
 
-  p.Look1 = m.Look1;
-  p.Look2 = m.Look2;
-  p.ModelNo = m.ModelNo;
+  p.LookByte = m.Look1;
+  p.HeadNo = m.Look2;
+  p.LookNo = m.ModelNo;
   if (own) {
-    own->BodyKind = p.BodyKind;
-    own->Look1 = p.Look1;
-    own->Look2 = p.Look2;
-    own->ModelNo = p.ModelNo;
+    own->BodyKind = p.BodyType;
+    own->Look1 = p.LookByte;
+    own->Look2 = p.HeadNo;
+    own->ModelNo = p.LookNo;
   }
   ApplyStaffLook(p);
 
@@ -125,22 +126,25 @@ void EnterLocal(const std::string& data) {
   for (const uint16_t itemId : m.Items) {
     if (!FItem) break;
     const uint8_t kind = FItem->GetKind(itemId);
-    if (kind >= p.Equip.size()) continue;
-    p.Equip[kind] = {itemId, kind, FItem->GetPictureIndex(itemId)};
+    if (kind >= p.Equipment.size()) continue;
+    TEquip& slot = p.Equipment[kind];
+    slot.ItemId = itemId;
+    slot.ItemKind = kind;
+    slot.PictureIndex = FItem->GetPictureIndex(itemId);
   }
 
-  p.ArenaWins = m.ArenaWins;
+  p.ArenaTitle = m.ArenaWins;
   p.ArenaRank = m.ArenaRank;
-  p.ChallengeWins = m.ChallengeWins;
+  p.ArenaWins = m.ChallengeWins;
   p.Name = TWHumManage::ShownName(m.Name, m.SuffixServerNo);
   p.CartKind = m.CartKind;
-  p.CartByte = m.CartByte;
+  p.CartVariant = m.CartByte;
 
-  p.SetPosition(m.X, m.Y);
-  p.SetMapMode();
+  p.PlaceAt(m.X, m.Y);
+  p.SetSceneMode();
   if (FCtrl) FCtrl->EnterMap();
   if (Map) Map->CenterOn(m.X, m.Y);
-  p.SetPosition(m.X, m.Y);
+  p.PlaceAt(m.X, m.Y);
   p.SetCart(m.CartKind, m.CartByte);
   p.PlaceFollowers(m.X, m.Y);
 
@@ -172,9 +176,9 @@ void EnterOther(const std::string& data, int32_t id, bool enters) {
   TPlayers* entered = HumManage->EnterPlayer(id);
   if (!entered) return;
   TPlayers& h = *entered;
-  h.SetPosition(x, y);
-  if (enters) h.SetMapMode();
-  h.SetCart(h.CartKind, h.CartByte);
+  h.PlaceAt(x, y);
+  if (enters) h.SetSceneMode();
+  h.SetCart(h.CartKind, h.CartVariant);
   h.PlaceFollowers(x, y);
   ApplyStaffLook(h);
 }
@@ -239,16 +243,16 @@ void RevWalk(const std::string& data) {
   TPlayers* h = PlayerAt(HumManage->IndexOfId(id));
   if (!h) return;
   h->SetWalkTarget(x, y);
-  h->Pose = uint8_t(direction + 8);
-  h->CellX = x / 20;
-  h->CellY = y / 20;
-  h->StartWalk();
-  h->UpdateWalkStep();
+  h->RestPose = uint8_t(direction + 8);
+  h->GoalCellX = x / 20;
+  h->GoalCellY = y / 20;
+  h->PlanPath();
+  h->FaceTarget();
 }
 
 // Message 6/2: the server stops the local player.
 void RevStopped(const std::string&) {
-  if (Player) Player->StopByServer(1);
+  if (Player) Player->StopWalk(1);
 }
 
 // Places a character of the player table after the cache gave it its fields.
@@ -258,12 +262,12 @@ void PlaceFromCache(int32_t id, int32_t x, int32_t y, bool clearWalk) {
   if (!h) return;
   if (WHumManage) WHumManage->FillHuman(id, h);
   if (clearWalk) {
-    h->WalkOffsetX = 0;
-    h->WalkOffsetY = 0;
+    h->WaypointCount = 0;
+    h->WaypointIndex = 0;
   }
-  h->SetPosition(x, y);
-  h->SetMapMode();
-  h->SetCart(h->CartKind, h->CartByte);
+  h->PlaceAt(x, y);
+  h->SetSceneMode();
+  h->SetCart(h->CartKind, h->CartVariant);
   h->PlaceFollowers(x, y);
   ApplyStaffLook(*h);
 }
@@ -277,11 +281,11 @@ void RevPlace(const std::string& data) {
   const uint16_t y = in.U16();
   if (IsLocal(id)) {
     TPlayer& p = *Player;
-    p.WalkOffsetX = 0;
-    p.WalkOffsetY = 0;
+    p.WaypointCount = 0;
+    p.WaypointIndex = 0;
     p.MapNo = mapNo;
     if (Map) Map->CenterOn(x, y);
-    p.SetPosition(x, y);
+    p.PlaceAt(x, y);
     p.PlaceFollowers(x, y);
     return;
   }
@@ -320,7 +324,8 @@ void RevFollowerStat(const std::string& data) {
   const uint16_t index = in.U16();
   const TStatChange c = ReadStatChange(in);
   if (!Player || index >= Player->Followers.size() || index == 0) return;
-  if (THuman* follower = Player->Followers[index]) follower->SetStat(c.Code, c.Amount, c.Second);
+  if (THuman* follower = Player->Followers[index].get())
+    follower->SetStat(c.Code, c.Amount, c.Second);
 }
 
 // Message 8/3: a statistic of another player in the world-player cache.

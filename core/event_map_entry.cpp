@@ -126,6 +126,6 @@ void TFConnect::EnterPendingEventMap() {
   if (EffectManage) EffectManage->SetMapWeather(p.MapNo);
   if (Map) Map->PieceWarningShown = false;
   if (HumManage) HumManage->ClearObjectList();
-  p.SetCart(p.CartKind, p.CartByte);
+  p.SetCart(p.CartKind, p.CartVariant);
   p.RefreshAfterEntry();
 }

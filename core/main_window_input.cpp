@@ -68,7 +68,7 @@ bool DragonBoatMap() {
   return Player && Player->MapNo >= 49911 && Player->MapNo <= 49915;
 }
 bool Hovering() {
-  return HumManage && HumManage->HoverFlag != 0;
+  return HumManage && HumManage->HoverValid != 0;
 }
 
 void StoreMouse(TfMouse* m, TShiftState shift, int32_t x, int32_t y) {
@@ -190,7 +190,7 @@ bool TForm1::WalkAllowed(bool byKeys) const {
   if (!Player || !InWorld()) return false;
   const TPlayer& p = *Player;
   if (p.TeamState == 2 || p.FightState != 0 || p.MoveLocked != 0) return false;
-  if (!HumManage || HumManage->ClickedFlag != 0 || !HumManage->WorldReady) return false;
+  if (!HumManage || HumManage->ClickValid != 0 || !HumManage->WorldReady) return false;
   if (Hx_BuyVenderMenu && Hx_BuyVenderMenu->Visible) return false;
   if (MouseMode != 0 || p.AutoWalk != 0) return false;
   if (p.MarkLightMode != 0 || p.Request41State != 0) return false;
@@ -235,7 +235,7 @@ void TForm1::DXDraw1MouseDown(TMouseButton button, TShiftState shift, int32_t x,
     if (offerToWidgets()) return;
     if (FConnect) FConnect->Send(15, 5);
   }
-  if (button == mbRight && Player && fight == 0 && Player->OneShotAction != 0 &&
+  if (button == mbRight && Player && fight == 0 && Player->OneShot != 0 &&
       !(Player->RidingNpc != 0 && (Player->RiddenNpcKind == 7 || Player->RiddenNpcKind == 11))) {
     Player->TurnTo(x, y);
     ResetSurfaceCursor(false);
@@ -476,9 +476,9 @@ void TForm1::WMSysChar(uint8_t) {}
 
 void TForm1::HoldToWalk() {
   if (!Player || !fMouse) return;
-  if (!Player->Walking) FollowMouse = false;
+  if (Player->Idle) FollowMouse = false;
   if (!fMouse->RepeatDue(WalkRepeatMs)) return;
-  if (!Player->Walking) return;
+  if (Player->Idle) return;
   if (Px_HInputDevice && Px_HInputDevice->FStopObject) return;
   if (Player->TeamState == 2 || Player->MoveLocked != 0 || Player->SaleOpen != 0) return;
   if (SportManage && SportManage->GameKind != 0) return;

@@ -11,6 +11,7 @@
 #include "core/settings.h"
 #include "core/wire_transport.h"
 #include "items/thing_manage.h"
+#include "platform/random.h"
 #include "world/characters/human.h"
 #include "world/player/player.h"
 
@@ -68,10 +69,10 @@ std::string CreateCharacter() {
   const TIx_mansel& w = *Ix_mansel;
   const THuman& figure = w.RoleImage.Figure;
   std::string body = Head(9, 1);
-  body.push_back(char(figure.BodyKind));
+  body.push_back(char(figure.BodyType));
   body.push_back(char(Vu_FaceSel ? Vu_FaceSel->Face : 0));
   body.push_back(char(figure.HeadNo));
-  body.push_back(char(uint8_t(figure.ModelNo)));
+  body.push_back(char(uint8_t(figure.LookNo)));
   body += TFConnect::LongToStr4(w.LookNumber1);
   body += TFConnect::LongToStr4(w.LookNumber2);
   body.push_back(char(w.Element));
@@ -98,6 +99,27 @@ std::optional<std::string> Registration() {
   return body;
 }
 
+// A walk (1) or stop (2) of the local player, unless its target was sent
+// already; the check and marker bytes serve the server's tamper check.
+std::optional<std::string> MoveRequest(uint8_t subCode) {
+  if (!Player || (subCode != 1 && subCode != 2)) return std::nullopt;
+  TPlayer& p = *Player;
+  const bool sameTarget = p.TargetX == p.SentTargetX && p.TargetY == p.SentTargetY;
+  if (sameTarget && !(p.LakeBattleRole == 2 && subCode == 2)) return std::nullopt;
+  std::string body = Head(6, subCode);
+  body.push_back(char(p.RestPose));
+  body += TFConnect::WordToStr2(uint16_t(p.TargetX));
+  body += TFConnect::WordToStr2(uint16_t(p.TargetY));
+  const uint32_t id = uint32_t(p.Id);
+  const uint8_t level = uint8_t(p.Stats[35]);
+  body.push_back(
+      char(uint8_t(id ^ id >> 8 ^ id >> 16 ^ id >> 24 ^ level ^ ClientSettings.WalkCheckKey)));
+  body.push_back(char(uint8_t(Random(128) + (ClientSettings.WalkMarkerRange == 1 ? 128 : 0))));
+  p.SentTargetX = p.TargetX;
+  p.SentTargetY = p.TargetY;
+  return body;
+}
+
 // The body of (code, sub-code), or nothing when the pair has none or the
 // state it is built from does not exist.
 std::optional<std::string> Build(uint8_t code, uint8_t subCode) {
@@ -110,6 +132,8 @@ std::optional<std::string> Build(uint8_t code, uint8_t subCode) {
     case 3:
       if (Player) return Head(3, Player->StateByte);
       return std::nullopt;
+    case 6:
+      return MoveRequest(subCode);
     case 9:
       if (subCode == 1 && Ix_mansel) return CreateCharacter();
       if (subCode == 2 && Ix_mansel) return Head(9, 2) + Ix_mansel->NameEditor.Text;

@@ -419,12 +419,12 @@ int32_t TIx_mansel::ModelCount() {
 
 void TIx_mansel::ArrowClick(int32_t Delta) {
   THuman& figure = RoleImage.Figure;
-  switch (figure.BodyKind) {
+  switch (figure.BodyType) {
     case 0:
       // A set without models leaves the figure as it is.
       if (const int32_t count = ModelCount(); count > 0)
-        figure.ModelNo =
-            uint16_t(Wrapped(std::min<int32_t>(figure.ModelNo, count - 1), Delta, count));
+        figure.LookNo =
+            uint16_t(Wrapped(std::min<int32_t>(figure.LookNo, count - 1), Delta, count));
       break;
     case 1:
       figure.HeadNo = uint8_t(Wrapped(std::min<int32_t>(figure.HeadNo, 4), Delta, 5));
@@ -441,15 +441,15 @@ void TIx_mansel::BodyClick(int32_t Index) {
   if (Index < 0 || Index >= int32_t(BodyButtons.size())) return;
   ChooseOne(BodyButtons, Index);
   THuman& figure = RoleImage.Figure;
-  figure.BodyKind = BodyKindOfButton[size_t(Index)];
-  figure.ModelNo = 0;
+  figure.BodyType = BodyKindOfButton[size_t(Index)];
+  figure.LookNo = 0;
   figure.HeadNo = 0;
   DefaultLooks();
 }
 
 void TIx_mansel::DefaultLooks() {
   THuman& figure = RoleImage.Figure;
-  figure.PartValues.fill(4);
+  figure.ColourLevels.fill(4);
   figure.Dyes.fill(4);
   if (BodyButtons[0]->StayDown) std::fill_n(figure.Dyes.begin() + 24, 3, uint8_t(2));
 }
@@ -460,16 +460,16 @@ void TIx_mansel::PartClick(int32_t Index) {
   ChooseOne(PartTabs, Index);
   THuman& figure = RoleImage.Figure;
   const size_t first = PartFirstDigit[size_t(Index)];
-  for (size_t k = 0; k < 3; ++k) figure.PartValues[k] = figure.Dyes[first + k];
+  for (size_t k = 0; k < 3; ++k) figure.ColourLevels[k] = figure.Dyes[first + k];
 }
 
 void TIx_mansel::ValueClick(int32_t Row, int32_t Delta) {
   if (Row < 0 || Row > 2) return;
   THuman& figure = RoleImage.Figure;
-  uint32_t& value = figure.PartValues[size_t(Row)];
-  value = uint32_t(std::clamp<int64_t>(int64_t(value) + Delta, 0, 9));
+  int32_t& value = figure.ColourLevels[size_t(Row)];
+  value = int32_t(std::clamp<int64_t>(int64_t(value) + Delta, 0, 9));
   const size_t first = PartFirstDigit[size_t(CurrentPart)];
-  for (size_t k = 0; k < 3; ++k) figure.Dyes[first + k] = uint8_t(figure.PartValues[k]);
+  for (size_t k = 0; k < 3; ++k) figure.Dyes[first + k] = uint8_t(figure.ColourLevels[k]);
 }
 
 void TIx_mansel::ZoomClick() {
@@ -510,7 +510,7 @@ void TIx_mansel::Draw() {
   auto drawFace = [&](int32_t x, int32_t y) {
     face.Dyes = figure.Dyes;
     face.HeadNo = figure.HeadNo;
-    face.BodyKind = figure.BodyKind;
+    face.BodyType = figure.BodyType;
     face.ScreenX = at.X + x;
     face.ScreenY = at.Y + y;
     DrawRoleFace(face);
@@ -524,7 +524,7 @@ void TIx_mansel::Draw() {
       if (Zoomed) drawFace(342, 198);
       for (size_t k = 0; k < BarPictures.size(); ++k) {
         if (BarPictures[k] == -1 || !PicDB) continue;
-        const int32_t width = 12 * int32_t(std::min<uint32_t>(figure.PartValues[k], 9)) + 1;
+        const int32_t width = 12 * int32_t(std::min<uint32_t>(figure.ColourLevels[k], 9)) + 1;
         PicDB->DrawRect(BarPictures[k], at.X + 83, at.Y + ValueRowTop[k] + 2,
                         TRect{0, 0, width, 16}, true);
       }

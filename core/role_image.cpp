@@ -15,28 +15,28 @@ constexpr double MsPerDay = 86400000.0;
 void PrepareFigure(THuman& figure, uint8_t direction, uint8_t bodyKind) {
   // Owner -2: no picking range reaches a figure a window draws.
   figure.PickId = -2;
-  figure.Direction = direction;
-  figure.BodyKind = bodyKind;
+  figure.Pose = direction;
+  figure.BodyType = bodyKind;
 }
 
 void DrawSet(Trole_show* set, int32_t action, THuman& figure) {
   if (!set) return;
-  set->Draw(action, figure.CurrentPose(), figure.FrameCount, figure.Frame, figure, false, 255,
-            pbKeyed, 255, 0, false);
+  set->Draw(action, figure.Pose, figure.FrameCount, figure.Frame, figure, false, 255, pbKeyed, 255,
+            0, false);
 }
 }  // namespace
 
 void DrawRoleFigure(THuman& Figure) {
-  switch (Figure.BodyKind) {
+  switch (Figure.BodyType) {
     case 0:
-      DrawSet(RoleShow001, 1000 + Figure.ModelNo, Figure);
+      DrawSet(RoleShow001, 1000 + Figure.LookNo, Figure);
       break;
     case 1:
-      DrawSet(RoleShow002, 2000 + Figure.ModelNo, Figure);
+      DrawSet(RoleShow002, 2000 + Figure.LookNo, Figure);
       DrawSet(RoleShow002h, 2100 + Figure.HeadNo, Figure);
       break;
     case 2:
-      DrawSet(RoleShow003, 3000 + Figure.ModelNo, Figure);
+      DrawSet(RoleShow003, 3000 + Figure.LookNo, Figure);
       DrawSet(RoleShow003h, 3100 + Figure.HeadNo, Figure);
       break;
     default:
@@ -45,8 +45,8 @@ void DrawRoleFigure(THuman& Figure) {
 }
 
 void DrawRoleFace(THuman& Figure) {
-  if (Figure.BodyKind == 1) DrawSet(RoleShow004, 4000 + Figure.HeadNo, Figure);
-  if (Figure.BodyKind == 2) DrawSet(RoleShow005, 5000 + Figure.HeadNo, Figure);
+  if (Figure.BodyType == 1) DrawSet(RoleShow004, 4000 + Figure.HeadNo, Figure);
+  if (Figure.BodyType == 2) DrawSet(RoleShow005, 5000 + Figure.HeadNo, Figure);
 }
 
 TIx_RoleImage::TIx_RoleImage(TPx_GrBasic* AParent) : TPx_GrBasic(AParent) {
@@ -71,7 +71,7 @@ void TIx_RoleImage::Draw() {
     const TDateTime now = Now();
     if (std::llround((now - wizard->RotationStamp) * MsPerDay) >= TurnIntervalMs) {
       wizard->RotationStamp = now;
-      Figure.Direction = uint8_t((Figure.Direction + 1) % 8);
+      Figure.Pose = uint8_t((Figure.Pose + 1) % 8);
     }
   }
   DrawRoleFigure(Figure);

@@ -28,6 +28,8 @@ void TClientSettings::Load() {
   if (EntryExists(path) && !FileReader(path).IsOpen()) throw FileOpenError(path);
   const TIniFile ini(path);
   ReadNumber(ini, "WireKey", WireKey, 0, 255);
+  ReadNumber(ini, "WalkCheckKey", WalkCheckKey, 0, 255);
+  ReadNumber(ini, "WalkMarkerRange", WalkMarkerRange, 0, 1);
   ReadNumber(ini, "AgreementKey", AgreementKey, 0, 255);
   ReadText(ini, "LightAddress", LightAddress);
   ReadText(ini, "OfficialSite", OfficialSite);

@@ -9,6 +9,7 @@ struct TClientSettings {
   static constexpr uint8_t DefaultWireKey = 0xA7;
   static constexpr uint8_t DefaultAgreementKey = 0x5C;
   static constexpr uint16_t DefaultGamePort = 6414;
+  static constexpr uint8_t DefaultWalkCheckKey = 0x3C;
   static constexpr uint16_t DefaultStatusPort = 6416;
   static constexpr const char* DefaultTransferPassword = "580947";
   static constexpr const char* DefaultTestPassword = "wena";
@@ -23,6 +24,10 @@ struct TClientSettings {
   // GamePort, StatusPort: settings rather than built in, so that tests can
   // run the scripted server on a free port and in parallel.
   uint16_t GamePort = DefaultGamePort;
+  // WalkCheckKey: mixed into the check byte of the walk requests (6/1, 6/2);
+  // WalkMarkerRange: 0 draws their marker byte from 0..127, 1 from 128..255.
+  uint8_t WalkCheckKey = DefaultWalkCheckKey;
+  uint8_t WalkMarkerRange = 0;
   uint16_t StatusPort = DefaultStatusPort;
   // TransferPassword: the password the automatic login after a server
   // transfer sends in place of the player's own.

@@ -10,6 +10,7 @@
 #include "platform/sound_mixer.h"
 #include "spriteblit/spriteblit.h"
 #include "ui/talk_msg_form_plus.h"
+#include "world/characters/follow_npc.h"
 #include "world/characters/human.h"
 #include "world/player/player.h"
 
@@ -102,15 +103,16 @@ void TForm1::AutoUsePotion() {
   if (!TicksPassed(PotionCheckMs, PotionStamp)) return;
   PotionStamp = GetTickCount();
   if (!Player || !FItem) return;
-  const TItemRecord* charm = FItem->Record(Player->Equipment[6]);
+  const TItemRecord* charm = FItem->Record(Player->Equipment[6].ItemId);
   if (!charm || (*charm)[ItemCharm] != AutoPotionCharm) return;
   if (Player->FightState != 0 && Player->FightState != 4) return;
   for (int32_t who = 0; who <= 4; ++who) {
-    const THuman* w = who == 0 ? Player : Player->Followers[size_t(who)];
-    if (!w) continue;
+    const THuman* w =
+        who == 0 ? static_cast<const THuman*>(Player) : Player->Followers[size_t(who)].get();
+    if (!w || (who != 0 && !w->Present)) continue;
     const int32_t wearer = who == 0 ? 0 : w->FollowerNumber;
-    if (UsePotions(int32_t(w->MaxHP) - w->HP, Pick(HpPotion), w->Name, wearer)) return;
-    if (UsePotions(int32_t(w->MaxSP) - w->SP, Pick(SpPotion), w->Name, wearer)) return;
+    if (UsePotions(int32_t(w->MaxHp) - w->Hp, Pick(HpPotion), w->Name, wearer)) return;
+    if (UsePotions(int32_t(w->MaxSp) - w->Sp, Pick(SpPotion), w->Name, wearer)) return;
   }
 }
 

@@ -45,6 +45,13 @@ class TFCtrl : public TObject {
   uint8_t AreaSide = 0;
   uint32_t KeepAliveStamp = 0;
   uint8_t TipPending = 0;
+  // A figure layer whose bit is set is not drawn; while it is not 0 no
+  // overlay texts are written.
+  uint8_t LayerMask = 0;
+  // While set no character moves; while PathDisplay is on the waypoints
+  // of each walk are drawn.
+  uint8_t WorldPaused = 0;
+  uint8_t PathDisplay = 0;
 
   // Every byte XORed with the key; a key of 0 means the configured wire key.
   static std::string Encode(const std::string& text, uint8_t key);

@@ -490,7 +490,7 @@ void Trole_show::ApplyFigureOffsets(int32_t a, uint8_t Pose, uint8_t FrameState,
   if (Name == "001") {
     const bool player = c.Kind == 1 || c.Kind == 2;
     if (player && c.Action == 59) dy -= 40;
-    if (player && c.BodyKind == 0 && c.ModelNo == 120) dy -= 20;
+    if (player && c.BodyType == 0 && c.LookNo == 120) dy -= 20;
     if (a == 1122) dy -= 30;
     if (OneOf(a, {1411, 1470, 1572, 1648, 1649, 1702})) dy -= 64;
     const bool aside = (a == 1188 || a == 1190) ||
@@ -555,12 +555,12 @@ bool Trole_show::Draw(int32_t Action, uint8_t Pose, uint8_t& FrameCount, uint8_t
     FrameState = Character.NextFrame(FrameState, forced);
     uint8_t frame = FrameState;
     if (AnimPackLevel == 1 && SetNumber == 1 && (Action == 1003 || Action == 1005)) FrameCount = 3;
-    if (Character.BodyKind == 1 && Pose == 20) frame = 0;
+    if (Character.BodyType == 1 && Pose == 20) frame = 0;
     ReadFrameInfo(Action, frame, Pose);
   }
 
   const uint32_t figure =
-      Character.Kind == 1 || Character.Kind == 2 ? Character.ShipFigure % 1000 : Character.ModelNo;
+      Character.Kind == 1 || Character.Kind == 2 ? Character.ShipFigure % 1000 : Character.LookNo;
   if (FrameHeight > Character.FigureHeight || FrameHeight < Character.FigureHeight - 20)
     Character.FigureHeight = uint16_t(FrameHeight);
   if (Character.FigureHeight < 90 || In(int32_t(figure), 472, 477)) Character.FigureHeight = 90;

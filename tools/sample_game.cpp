@@ -455,6 +455,72 @@ void WriteSampleTables(const std::string& folder) {
   for (const auto& [name, bytes] : EmptyDialogueTables()) Put(root, name, bytes);
 }
 
+namespace {
+// A walking figure of one body kind: 16 poses (walk, then stand, each in the
+// eight directions) of 4 frames. The body is one colour per kind, a lighter
+// head leans toward the direction, and the legs swing through the walk.
+JmaAction SampleFigure(int32_t figure, uint8_t colour) {
+  constexpr int32_t w = 24, h = 56;
+  // Eight directions counter-clockwise from up: the head's lean.
+  constexpr int32_t leanX[8] = {0, -1, -1, -1, 0, 1, 1, 1};
+  constexpr int32_t leanY[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
+  JmaAction a;
+  a.name = std::to_string(figure) + ".act";
+  a.framesPerPose = std::vector<uint8_t>(16, 4);
+  for (int32_t pose = 0; pose < 16; ++pose)
+    for (int32_t f = 0; f < 4; ++f) {
+      JmaFrameSpec frame;
+      frame.canvasWidth = 64;
+      frame.canvasHeight = 96;
+      frame.anchorX = 20;
+      frame.anchorY = 40;
+      frame.width = w;
+      frame.height = h;
+      const int32_t d = pose % 8;
+      const int32_t swing = pose < 8 ? (f % 2 == 0 ? 3 : -3) : 0;
+      for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w; ++x) {
+          uint8_t px = 0;
+          const int32_t hx = 12 + 5 * leanX[d], hy = 9 + 3 * leanY[d];
+          if ((x - hx) * (x - hx) + (y - hy) * (y - hy) <= 25)
+            px = 2;
+          else if (y >= 16 && y < 40 && x >= 5 && x < 19)
+            px = colour;
+          else if (y >= 40 &&
+                   ((x >= 6 + swing && x < 10 + swing) || (x >= 14 - swing && x < 18 - swing)))
+            px = 3;
+          frame.pixels.push_back(px);
+        }
+      a.frames.push_back(frame);
+    }
+  a.palette[1] = 0x30A050;  // the NPC bodies, green
+  a.palette[2] = 0xF0D0B0;  // heads
+  a.palette[3] = 0x303030;  // legs
+  a.palette[4] = 0x3060E0;  // the first player body, blue
+  a.palette[5] = 0xD04040;  // the second player body, red
+  return a;
+}
+
+// The three body sets with their first figures: the NPC set "001" and the
+// two player sets "002" and "003".
+void PutSampleFigures(const fs::path& root) {
+  const struct {
+    const char* set;
+    int32_t figure;
+    uint8_t colour;
+  } sets[] = {{"001", 1000, 1}, {"002", 2000, 4}, {"003", 3000, 5}};
+  for (const auto& s : sets) {
+    std::vector<JmaAction> figures;
+    for (int32_t look = 0; look < 3; ++look)
+      figures.push_back(SampleFigure(s.figure + look, s.colour));
+    const JmaFiles files = EncodeJma(figures);
+    Put(root, std::string("jma/") + s.set + ".jma", files.jma);
+    Put(root, std::string("jma/") + s.set + ".jxa", files.jxa);
+  }
+}
+
+}  // namespace
+
 void WriteSampleGame(const std::string& folder) {
   const fs::path root(folder);
   fs::create_directories(root);
@@ -492,6 +558,7 @@ void WriteSampleGame(const std::string& folder) {
     Put(root, "cursor/cursor" + std::to_string(n) + ".ani", Cursor(cursorColours[n]));
 
   for (const auto& [name, bytes] : EmptyRoleSetFiles()) Put(root, name, bytes);
+  PutSampleFigures(root);
 
   WriteSampleTables(folder);
   PutSampleMap(root);

@@ -132,7 +132,7 @@ class AccountReplies : public DispatcherTest {
     player.Id = id;
     player.Present = true;
     HumManage->UpdateHighestSlot();
-    ++HumManage->PresentCount;
+    ++HumManage->PlayerCount;
     TWorldPlayer& cached = *TWHumManage::MakeEntry(5);
     cached.Id = id;
     cached.Name = name;
@@ -283,8 +283,8 @@ TEST_F(AccountReplies, PrivatePartnerGoesOfflineEverywhere) {
   EXPECT_EQ(WorldPlayers[5], nullptr);
   EXPECT_TRUE(Vu_ICQList->Rows.empty()) << "the friend page is rebuilt";
   EXPECT_EQ(Players[4], nullptr);
-  EXPECT_EQ(HumManage->PresentCount, 0);
-  EXPECT_EQ(HumManage->HighestSlot, 0);
+  EXPECT_EQ(HumManage->PlayerCount, 0);
+  EXPECT_EQ(HumManage->HighestPlayerSlot, 0);
   EXPECT_EQ(Player->MemberCount, 0);
 }
 
@@ -326,8 +326,8 @@ TEST_F(AccountReplies, OfflinePlayerNotPresentKeepsItsSlot) {
   Players[2]->Present = false;
   Receive(TBodyBuilder(1, 1).I32(500));
   ASSERT_NE(Players[2], nullptr);
-  EXPECT_EQ(HumManage->PresentCount, 1);
-  EXPECT_EQ(HumManage->HighestSlot, 2);
+  EXPECT_EQ(HumManage->PlayerCount, 1);
+  EXPECT_EQ(HumManage->HighestPlayerSlot, 2);
 }
 
 TEST_F(AccountReplies, OfflinePlayerBelowTheHighestSlotLeavesTheHighestSlot) {
@@ -336,11 +336,11 @@ TEST_F(AccountReplies, OfflinePlayerBelowTheHighestSlotLeavesTheHighestSlot) {
   player.Id = 900;
   player.Present = true;
   HumManage->UpdateHighestSlot();
-  ++HumManage->PresentCount;
+  ++HumManage->PlayerCount;
   Receive(TBodyBuilder(1, 1).I32(900));
   EXPECT_EQ(Players[9], nullptr);
-  EXPECT_EQ(HumManage->HighestSlot, 2);
-  EXPECT_EQ(HumManage->PresentCount, 1);
+  EXPECT_EQ(HumManage->HighestPlayerSlot, 2);
+  EXPECT_EQ(HumManage->PlayerCount, 1);
 }
 
 TEST_F(AccountReplies, StateRequestIsAnsweredOnlyBetweenLoginAndWorld) {

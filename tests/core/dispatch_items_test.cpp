@@ -148,7 +148,7 @@ class ItemPublicLine : public ItemMessages, public ::testing::WithParamInterface
 
 TEST_P(ItemPublicLine, OpensTheAllianceChannelOnlyWhenWornInTheLastSlot) {
   const WornCase& c = GetParam();
-  Player->Equipment[c.slot] = c.item;
+  Player->Equipment[c.slot].ItemId = c.item;
   Ym_ChannelForm->Switches[TYm_ChannelForm::All] = 1;
   Receive(TBodyBuilder(23, 17));
   std::array<uint8_t, 6> expected{};
@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(Items, ItemPublicLine,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ItemMessages, PublicLineItemWithoutTheChannelsWindowChangesNothing) {
-  Player->Equipment[6] = 46006;
+  Player->Equipment[6].ItemId = 46006;
   delete Ym_ChannelForm;
   Ym_ChannelForm = nullptr;
   EXPECT_NO_THROW(Receive(TBodyBuilder(23, 17)));

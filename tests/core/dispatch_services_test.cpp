@@ -52,6 +52,7 @@
 #include "tools/program_folder.h"
 #include "tools/wav_writer.h"
 #include "ui/talk_msg_form_plus.h"
+#include "world/characters/follow_npc.h"
 #include "world/events/event_manage.h"
 #include "world/sky/effect_manage.h"
 
@@ -535,9 +536,9 @@ TEST_F(DispatchServices, InnAnswersClearThePendingRequests) {
 }
 
 TEST_F(DispatchServices, AGeneralLeavingTheInnTurnsTheCharacterWindowsToTheChosenFollower) {
-  THuman first, second;
-  Player->Followers[1] = &first;
-  Player->Followers[2] = &second;
+  Player->Followers[1]->Present = true;
+  Player->Followers[2]->Present = true;
+  const THuman* second = Player->Followers[2].get();
   INNFNpcForm->Pending1 = INNFNpcForm->Pending2 = InnManage->Pending = 1;
   Px_EquipForm2->ShownHuman = Player;
   Px_StatusInfoForm->ShownHuman = Player;
@@ -552,12 +553,12 @@ TEST_F(DispatchServices, AGeneralLeavingTheInnTurnsTheCharacterWindowsToTheChose
   INNFNpcForm->SelectedSlot = 2;
   Px_StatusInfoForm->ShownHuman = nullptr;
   Receive(TBodyBuilder(31, 12));
-  EXPECT_EQ(Px_EquipForm2->ShownHuman, &second);
+  EXPECT_EQ(Px_EquipForm2->ShownHuman, second);
   EXPECT_EQ(Px_StatusInfoForm->ShownHuman, nullptr) << "a window that shows nobody stays so";
 
   INNFNpcForm->SelectedSlot = 200;
   Receive(TBodyBuilder(31, 12));
-  EXPECT_EQ(Px_EquipForm2->ShownHuman, &second);
+  EXPECT_EQ(Px_EquipForm2->ShownHuman, second);
   Player->Followers = {};
 }
 

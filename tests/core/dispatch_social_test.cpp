@@ -92,7 +92,7 @@ class ChatLines : public SocialMessages, public ::testing::WithParamInterface<Ch
 TEST_P(ChatLines, FollowTheChannelSwitches) {
   const ChatCase& c = GetParam();
   Player->Id = c.playerId;
-  Player->Equipment[6] = c.wornItem;
+  Player->Equipment[6].ItemId = c.wornItem;
   Ym_ChannelForm->Switches = c.switches;
   GmForm->CheckBox2->Checked = c.gmReads;
   if (c.cached) Cache(7, c.speaker, "ผู้พูด");

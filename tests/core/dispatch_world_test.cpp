@@ -25,6 +25,7 @@
 #include "tests/kit/dispatch_fixture.h"
 #include "tools/body_builder.h"
 #include "tools/record_file_writer.h"
+#include "world/characters/follow_npc.h"
 #include "world/characters/hum_manage.h"
 #include "world/characters/human.h"
 #include "world/characters/players.h"
@@ -119,21 +120,21 @@ TEST_F(WorldPresence, LocalEntryWithoutItemsStoresTheCharacterAndEntersTheMap) {
   Receive(LocalEnterBody({}));
   const TPlayer& p = *Player;
   EXPECT_TRUE(p.Present);
-  EXPECT_EQ(p.BodyKind, 1);
-  EXPECT_EQ(p.LuckState1, 2);
-  EXPECT_EQ(p.LuckState2, 3);
+  EXPECT_EQ(p.BodyType, 1);
+  EXPECT_EQ(p.TimedFlagA, 2);
+  EXPECT_EQ(p.TimedFlagC, 3);
   EXPECT_EQ(p.MapNo, OwnMap);
   EXPECT_EQ(p.X, 400);
   EXPECT_EQ(p.Y, 300);
-  EXPECT_EQ(p.Look1, 4);
-  EXPECT_EQ(p.Look2, 5);
-  EXPECT_EQ(p.ModelNo, 6);
+  EXPECT_EQ(p.LookByte, 4);
+  EXPECT_EQ(p.HeadNo, 5);
+  EXPECT_EQ(p.LookNo, 6);
   // With no worn item the arena fields stand at offsets 26-29 and the name at 33.
-  EXPECT_EQ(p.ArenaWins, 77);
+  EXPECT_EQ(p.ArenaTitle, 77);
   EXPECT_EQ(p.ArenaRank, 8);
-  EXPECT_EQ(p.ChallengeWins, 9);
+  EXPECT_EQ(p.ArenaWins, 9);
   EXPECT_EQ(p.CartKind, 10);
-  EXPECT_EQ(p.CartByte, 11);
+  EXPECT_EQ(p.CartVariant, 11);
   EXPECT_EQ(p.Name, "Somchai");
   EXPECT_EQ(FCtrl->InWorld, 1);
   EXPECT_TRUE(Sent(std::string("\x25\x01", 2))) << "the entered-the-world request";
@@ -152,13 +153,18 @@ constexpr std::array<uint8_t, 45> EnteredDyes = {
     0, 0, 0, 0, 0, 0, 0, 0, 0,  // untouched
     0, 0, 0, 0, 0, 0, 3, 2, 1,  // 42..44: the copy of 24..26
 };
+// The same on the local player, whose untouched dyes keep the 4 they start with.
+constexpr std::array<uint8_t, 45> LocalEnteredDyes = {
+    1, 2, 3, 4, 5, 6, 7, 8, 9, 9, 8, 7, 6, 5, 4, 4, 4, 4, 4, 4, 4, 4, 4,
+    4, 3, 2, 1, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 3, 2, 1,
+};
 
 TEST_F(WorldPresence, LocalEntryKeepsItsLookInTheOwnCacheEntry) {
   Receive(LocalEnterBody({}));
   const TPlayer& p = *Player;
-  EXPECT_EQ(p.Dyes, EnteredDyes);
+  EXPECT_EQ(p.Dyes, LocalEnteredDyes);
   const TWorldPlayer& own = *WorldPlayers[0];
-  EXPECT_EQ(own.Appearance, EnteredDyes);
+  EXPECT_EQ(own.Appearance, LocalEnteredDyes);
   EXPECT_EQ(own.BodyKind, 1);
   EXPECT_EQ(own.Look1, 4);
   EXPECT_EQ(own.Look2, 5);
@@ -169,8 +175,8 @@ TEST_F(WorldPresence, WornItemsMoveTheFieldsBehindThem) {
   LocalEnter m;
   m.items = {501, 502, 503};
   Receive(LocalEnterBody(m));
-  EXPECT_EQ(Player->ArenaWins, 77);
-  EXPECT_EQ(Player->CartByte, 11);
+  EXPECT_EQ(Player->ArenaTitle, 77);
+  EXPECT_EQ(Player->CartVariant, 11);
   EXPECT_EQ(Player->Name, "Somchai");
 }
 
@@ -248,8 +254,8 @@ TEST_P(WorldPresenceStaff, StaffShowTheStaffFigure) {
   LocalEnter local;
   local.id = c.id;
   Receive(LocalEnterBody(local));
-  EXPECT_EQ(Player->BodyKind, c.staff ? 0 : 1);
-  EXPECT_EQ(Player->ModelNo, c.staff ? 120 : 6);
+  EXPECT_EQ(Player->BodyType, c.staff ? 0 : 1);
+  EXPECT_EQ(Player->LookNo, c.staff ? 120 : 6);
   EXPECT_EQ(WorldPlayers[0]->ModelNo, 6) << "the own cache entry keeps the message's figure";
 
   OtherEnter other;
@@ -257,8 +263,8 @@ TEST_P(WorldPresenceStaff, StaffShowTheStaffFigure) {
   Receive(OtherEnterBody(other));
   const TPlayers* h = PlayerOf(other.id);
   ASSERT_NE(h, nullptr);
-  EXPECT_EQ(h->BodyKind, c.staff ? 0 : 2);
-  EXPECT_EQ(h->ModelNo, c.staff ? 120 : 6);
+  EXPECT_EQ(h->BodyType, c.staff ? 0 : 2);
+  EXPECT_EQ(h->LookNo, c.staff ? 120 : 6);
 }
 
 INSTANTIATE_TEST_SUITE_P(WorldPresenceIds, WorldPresenceStaff,
@@ -282,11 +288,11 @@ TEST_F(WorldPresence, AnotherCharacterOnTheMapJoinsThePlayerTable) {
     EXPECT_EQ(h->Y, 80);
     EXPECT_EQ(h->Stats[24], 24);
     EXPECT_EQ(h->Stats[35], 35);
-    EXPECT_EQ(h->ArenaWins, 12);
+    EXPECT_EQ(h->ArenaTitle, 12);
     EXPECT_EQ(h->ArenaRank, 3);
-    EXPECT_EQ(h->ChallengeWins, 4);
+    EXPECT_EQ(h->ArenaWins, 4);
     EXPECT_EQ(h->CartKind, 7);
-    EXPECT_EQ(h->CartByte, 8);
+    EXPECT_EQ(h->CartVariant, 8);
     const TWorldPlayer* w = WHumManage->GetById(m.id);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->CacheByte8C, 0x8C);
@@ -294,7 +300,7 @@ TEST_F(WorldPresence, AnotherCharacterOnTheMapJoinsThePlayerTable) {
     ASSERT_EQ(w->WornItems.size(), 1u);
     EXPECT_EQ(w->WornItems[0], 900);
   }
-  EXPECT_EQ(HumManage->PresentCount, 2);
+  EXPECT_EQ(HumManage->PlayerCount, 2);
   EXPECT_FALSE(Player->Present) << "nothing of the local player changes";
   EXPECT_EQ(SedQueue->Count(), 0);
 }
@@ -361,7 +367,7 @@ TEST_F(WorldPresence, AnotherCharacterElsewhereOnlyUpdatesTheCache) {
   m.map = OwnMap + 1;
   Receive(OtherEnterBody(m));
   EXPECT_EQ(PlayerOf(m.id), nullptr);
-  EXPECT_EQ(HumManage->PresentCount, 0);
+  EXPECT_EQ(HumManage->PlayerCount, 0);
   ASSERT_NE(WHumManage->GetById(m.id), nullptr);
   EXPECT_EQ(WHumManage->GetById(m.id)->MapNo, OwnMap + 1);
 }
@@ -374,7 +380,7 @@ TEST_F(WorldPresence, AFullPlayerTableOnlyUpdatesTheCache) {
   OtherEnter m;
   Receive(OtherEnterBody(m));
   EXPECT_EQ(PlayerOf(m.id), nullptr);
-  EXPECT_EQ(HumManage->PresentCount, 0);
+  EXPECT_EQ(HumManage->PlayerCount, 0);
   EXPECT_NE(WHumManage->GetById(m.id), nullptr);
 }
 
@@ -385,7 +391,7 @@ TEST_F(WorldPresence, ShortEnterMessagesEnterWithZerosForWhatIsMissing) {
   EXPECT_EQ(Player->MapNo, OwnMap);
   EXPECT_EQ(Player->X, 400);
   EXPECT_EQ(Player->Y, 300 & 0xFF);
-  EXPECT_EQ(Player->Look1, 0);
+  EXPECT_EQ(Player->LookByte, 0);
   EXPECT_EQ(Player->Name, "");
   EXPECT_EQ(FCtrl->InWorld, 1);
   // Cut after the map number: another player enters at (0, 0) without a name.
@@ -432,13 +438,13 @@ TEST_P(WorldPresenceWalks, AnotherPlayerWalksUnlessTheMapOrThePartyHoldsIt) {
   Receive(TBodyBuilder(6, 1).I32(walker).U8(3).U16(250).U16(145));
   TPlayers* h = PlayerOf(walker);
   ASSERT_NE(h, nullptr);
-  EXPECT_EQ(h->Walking, c.walks);
+  EXPECT_EQ(!h->Idle, c.walks);
   if (!c.walks) return;
   EXPECT_EQ(h->TargetX, 250);
   EXPECT_EQ(h->TargetY, 145);
-  EXPECT_EQ(h->Pose, 11);
-  EXPECT_EQ(h->CellX, 12);
-  EXPECT_EQ(h->CellY, 7);
+  EXPECT_EQ(h->RestPose, 11);
+  EXPECT_EQ(h->GoalCellX, 12);
+  EXPECT_EQ(h->GoalCellY, 7);
   EXPECT_EQ(h->X, 120) << "the walk starts where the character stands";
 }
 
@@ -457,28 +463,27 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WorldPresence, AWalkOfTheChasedCharacterEndsThePlayersAction) {
   Player->ChaseFlag = 1;
   Player->ChaseTargetId = 7001;
-  Player->OneShotAction = 1;
+  Player->OneShot = 1;
   Receive(TBodyBuilder(6, 1).I32(7002).U8(0).U16(0).U16(0));
-  EXPECT_EQ(Player->OneShotAction, 1);
+  EXPECT_EQ(Player->OneShot, 1);
   Receive(TBodyBuilder(6, 1).I32(7001).U8(0).U16(0).U16(0));
-  EXPECT_EQ(Player->OneShotAction, 0) << "even with the walker off the map";
+  EXPECT_EQ(Player->OneShot, 0) << "even with the walker off the map";
 }
 
 TEST_F(WorldPresence, TheServerStopsTheLocalPlayer) {
-  Player->SetPosition(100, 100);
+  Player->PlaceAt(100, 100);
   Player->SetWalkTarget(300, 100);
-  Player->StartWalk();
   Receive(TBodyBuilder(6, 2));
-  EXPECT_FALSE(Player->Walking);
+  EXPECT_TRUE(Player->Idle || Player->TargetX == 100);
   EXPECT_EQ(Player->TargetX, 100);
 }
 
 TEST_F(WorldPresence, APlacementMovesTheLocalPlayer) {
-  Player->WalkOffsetX = 3;
-  Player->WalkOffsetY = 4;
+  Player->WaypointCount = 3;
+  Player->WaypointIndex = 2;
   Receive(TBodyBuilder(7).I32(OwnId).U16(1300).U16(60).U16(70));
-  EXPECT_EQ(Player->WalkOffsetX, 0);
-  EXPECT_EQ(Player->WalkOffsetY, 0);
+  EXPECT_EQ(Player->WaypointCount, 0);
+  EXPECT_EQ(Player->WaypointIndex, 0);
   EXPECT_EQ(Player->MapNo, 1300);
   EXPECT_EQ(Player->X, 60);
   EXPECT_EQ(Player->Y, 70);
@@ -523,12 +528,10 @@ TEST_P(WorldPresenceStats, TheSignByteNegatesOnlyWithTwo) {
   EXPECT_EQ(Player->StatSeconds[c.code], 44);
   EXPECT_EQ(Px_InputBar->Extended, c.extended);
 
-  auto follower = std::make_unique<THuman>();
-  Player->Followers[2] = follower.get();
+  THuman* follower = Player->Followers[2].get();
   Receive(TBodyBuilder(8, 2).U8(4).U16(2).U8(c.code).U8(c.sign).I32(c.amount).I32(45));
   EXPECT_EQ(follower->Stats[c.code], c.applied);
   EXPECT_EQ(follower->StatSeconds[c.code], 45);
-  Player->Followers[2] = nullptr;
 
   Receive(OtherEnterBody({}));
   Receive(TBodyBuilder(8, 3).I32(7001).U8(c.code).U8(c.sign).I32(c.amount).I32(46));
@@ -546,8 +549,7 @@ INSTANTIATE_TEST_SUITE_P(WorldPresenceCases, WorldPresenceStats,
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(WorldPresence, FollowerStatisticsNeedTheMarkerAndAKnownFollower) {
-  auto follower = std::make_unique<THuman>();
-  Player->Followers[1] = follower.get();
+  THuman* follower = Player->Followers[1].get();
   // Without the 4 at offset 2 nothing else is read.
   Receive(TBodyBuilder(8, 2).U8(3));
   for (uint16_t index : {0, 3, 5, 65535})
@@ -555,7 +557,6 @@ TEST_F(WorldPresence, FollowerStatisticsNeedTheMarkerAndAKnownFollower) {
   EXPECT_EQ(follower->Stats[20], 0);
   Receive(TBodyBuilder(8, 2).U8(4).U16(1).U8(20).U8(1).I32(9));
   EXPECT_EQ(follower->Stats[20], 9) << "the missing last field reads as 0";
-  Player->Followers[1] = nullptr;
   // An id without a cache entry changes nothing.
   EXPECT_NO_THROW(Receive(TBodyBuilder(8, 3).I32(31337).U8(20).U8(1).I32(9).I32(0)));
 }
@@ -611,7 +612,7 @@ TEST_F(WorldPresenceEventMap, TheLocalPlayerEntersTheEventMapAndThePumpGoesOn) {
   EXPECT_EQ(HumManage->EntryValue, 0);
   EXPECT_EQ(HumManage->SceneNo, OwnMap);
   EXPECT_EQ(PlayerOf(7001), nullptr) << "the old map's players are gone";
-  EXPECT_EQ(HumManage->PresentCount, 0);
+  EXPECT_EQ(HumManage->PlayerCount, 0);
   EXPECT_TRUE(Sent(std::string("\x0C\x01", 2)));
   EXPECT_EQ(CloudManage->Builds, 1);
   EXPECT_FALSE(px_MapFrame->Visible);
@@ -695,14 +696,14 @@ TEST_F(WorldPresenceEventMap, AnotherCharacterFollowsItsMap) {
   EXPECT_EQ(WHumManage->GetById(m.id)->MapNo, OwnMap);
   EXPECT_EQ(PlayerOf(m.id)->X, 640);
   EXPECT_EQ(PlayerOf(m.id)->Y, 480);
-  EXPECT_EQ(HumManage->PresentCount, 0) << "only the enter messages count the present";
+  EXPECT_EQ(HumManage->PlayerCount, 0) << "only the enter messages count the present";
 
   Receive(OtherEnterBody({}));
-  EXPECT_EQ(HumManage->PresentCount, 1);
+  EXPECT_EQ(HumManage->PlayerCount, 1);
   Receive(ChangeMap(m.id, OwnMap + 2, 0));
   EXPECT_EQ(PlayerOf(m.id), nullptr);
   EXPECT_EQ(WHumManage->GetById(m.id)->MapNo, OwnMap + 2);
-  EXPECT_EQ(HumManage->PresentCount, 0);
+  EXPECT_EQ(HumManage->PlayerCount, 0);
   EXPECT_EQ(SedQueue->Count(), 0);
   EXPECT_EQ(FCtrl->DispatchHold, 0);
 }

@@ -36,6 +36,14 @@ constexpr int32_t PlayerY = 1000;
 constexpr int32_t ViewX = 600;
 constexpr int32_t ViewY = 700;
 
+// Where a walk to a world point ends: the walking point of its cell.
+int32_t CellPointX(int32_t x) {
+  return x / 20 * 20 + 2;
+}
+int32_t CellPointY(int32_t y) {
+  return y / 20 * 20 + 15;
+}
+
 class WorldInput : public MainWindowTest {
  protected:
   void SetUp() override {
@@ -45,6 +53,10 @@ class WorldInput : public MainWindowTest {
     HumManage->WorldReady = true;
     Map->ViewX = ViewX;
     Map->ViewY = ViewY;
+    // Open ground all over, so that every walk goes straight.
+    Map->GridColumns = MapMaxCells;
+    Map->GridRows = MapMaxCells;
+    for (auto& column : Map->Cells) column.fill(0);
     ResetWalk();
   }
   void TearDown() override {
@@ -54,21 +66,23 @@ class WorldInput : public MainWindowTest {
     MainWindowTest::TearDown();
   }
   void ResetWalk() {
-    Player->SetPosition(PlayerX, PlayerY);
-    Player->Walking = false;
+    Player->PlaceAt(PlayerX, PlayerY);
+    Player->Idle = true;
     ClickMarkActive = 0;
   }
-  // A click at (300, 200): a walk goes to (900, 900) on the map.
+  // A click at (300, 200): a walk goes to (900, 900) on the map, that is to
+  // the walking point of its cell.
   bool ClickWalks(TMouseButton button = mbLeft) {
     Input().Click(300, 200, button);
-    return Player->TargetX == 300 + ViewX && Player->TargetY == 200 + ViewY && ClickMarkActive == 1;
+    return Player->TargetX == CellPointX(300 + ViewX) &&
+           Player->TargetY == CellPointY(200 + ViewY) && ClickMarkActive == 1;
   }
   bool KeyWalks() {
     FCtrl->WalkStamp = GetTickCount() - 1000;
     Input().KeyDown(39);
     Form1->KeyboardWalk();
     Input().KeyUp(39);
-    return Player->TargetX == PlayerX + 80 && Player->Walking;
+    return Player->TargetX == PlayerX + 80 && !Player->Idle;
   }
 };
 
@@ -152,7 +166,7 @@ TEST_F(WorldInput, EitherButtonWalksAndACharacterClickDoesNotAlsoWalk) {
   ResetWalk();
   HumManage->SetHoverObject(12);
   EXPECT_FALSE(ClickWalks());
-  EXPECT_EQ(HumManage->ClickObject, 12);
+  EXPECT_EQ(HumManage->ClickId, 12);
 }
 
 TEST_F(WorldInput, APartyMemberClicksCharactersOnlyInThePickingModes) {
@@ -164,7 +178,7 @@ TEST_F(WorldInput, APartyMemberClicksCharactersOnlyInThePickingModes) {
     ResetWalk();
     EXPECT_FALSE(ClickWalks());
     const bool picks = mode == 5 || mode == 9 || mode == 10 || mode == 15;
-    EXPECT_EQ(HumManage->ClickObject, picks ? 12 : -1) << int(mode);
+    EXPECT_EQ(HumManage->ClickId, picks ? 12 : -1) << int(mode);
   }
 }
 
@@ -189,8 +203,9 @@ TEST_F(WorldInput, ARightClickWhileRidingReachesAWidgetOnceOrAsksToDismount) {
 
   Px_HInputDevice->FStopObject = nullptr;
   EXPECT_TRUE(ClickWalks(mbRight)) << "the request goes and the click walks on";
-  ASSERT_EQ(SedQueue->Count(), queued + 1);
+  ASSERT_EQ(SedQueue->Count(), queued + 2) << "the dismount, then the walk";
   EXPECT_EQ((*SedQueue)[queued].substr(4), std::string("\x0F\x05"));
+  EXPECT_EQ((*SedQueue)[queued + 1].substr(4, 2), std::string("\x06\x01"));
 }
 
 TEST_F(WorldInput, FightClicksChooseTheFighterOrResetTheCommand) {
@@ -308,7 +323,7 @@ TEST_F(WorldInput, KeyStepsComeAtMostEvery400MsDiagonallyWithRightAndDownWinning
   EXPECT_EQ(Player->TargetX, PlayerX + 80);
   EXPECT_EQ(Player->TargetY, 4321) << "the axis not held keeps its target";
 
-  Player->SetPosition(2000, 2000);
+  Player->PlaceAt(2000, 2000);
   clock_->Advance(399);
   Form1->KeyboardWalk();
   EXPECT_EQ(Player->TargetX, 2000) << "too soon";
@@ -320,14 +335,14 @@ TEST_F(WorldInput, KeyStepsComeAtMostEvery400MsDiagonallyWithRightAndDownWinning
   Input().KeyDown(37);
   Input().KeyDown(38);
   Input().KeyDown(40);
-  Player->SetPosition(2000, 2000);
+  Player->PlaceAt(2000, 2000);
   clock_->Advance(400);
   Form1->KeyboardWalk();
   EXPECT_EQ(Player->TargetX, 2080);
   EXPECT_EQ(Player->TargetY, 2080);
   Input().KeyUp(39);
   Input().KeyUp(40);
-  Player->SetPosition(2000, 2000);
+  Player->PlaceAt(2000, 2000);
   clock_->Advance(400);
   Form1->KeyboardWalk();
   EXPECT_EQ(Player->TargetX, 1920);
@@ -337,7 +352,7 @@ TEST_F(WorldInput, KeyStepsComeAtMostEvery400MsDiagonallyWithRightAndDownWinning
 
   // The vi letters walk too.
   Input().KeyDown('K');
-  Player->SetPosition(2000, 2000);
+  Player->PlaceAt(2000, 2000);
   clock_->Advance(400);
   Form1->KeyboardWalk();
   EXPECT_EQ(Player->TargetY, 1920);
@@ -347,12 +362,12 @@ TEST_F(WorldInput, KeyStepsComeAtMostEvery400MsDiagonallyWithRightAndDownWinning
 TEST_F(WorldInput, HoldingTheButtonLatchesFollowingAtTheThirdRepeat) {
   Input().Move(300, 200);
   Input().Press();
-  ASSERT_TRUE(Player->Walking);
+  ASSERT_FALSE(Player->Idle);
   for (int repeat = 1; repeat <= 2; ++repeat) {
     Input().Move(320 + repeat, 200);
     clock_->Advance(401);
     Form1->HoldToWalk();
-    EXPECT_EQ(Player->TargetX, 320 + repeat + ViewX) << "re-walks after the pointer";
+    EXPECT_EQ(Player->TargetX, CellPointX(320 + repeat + ViewX)) << "re-walks after the pointer";
     EXPECT_FALSE(FollowMouse) << repeat;
   }
   clock_->Advance(401);
@@ -364,14 +379,14 @@ TEST_F(WorldInput, HoldingTheButtonLatchesFollowingAtTheThirdRepeat) {
   Input().Move(350, 250);
   clock_->Advance(401);
   Form1->HoldToWalk();
-  EXPECT_EQ(Player->TargetX, 350 + ViewX);
-  Player->Walking = false;
+  EXPECT_EQ(Player->TargetX, CellPointX(350 + ViewX));
+  Player->Idle = true;
   Form1->HoldToWalk();
   EXPECT_FALSE(FollowMouse);
   Input().Move(360, 250);
   clock_->Advance(401);
   Form1->HoldToWalk();
-  EXPECT_EQ(Player->TargetX, 350 + ViewX) << "standing, nothing follows";
+  EXPECT_EQ(Player->TargetX, CellPointX(350 + ViewX)) << "standing, nothing follows";
 }
 
 TEST_F(WorldInput, ReleasedBeforeTheThirdRepeatTheWalkEndsAsItIs) {
@@ -387,7 +402,7 @@ TEST_F(WorldInput, ReleasedBeforeTheThirdRepeatTheWalkEndsAsItIs) {
   clock_->Advance(200);
   Form1->HoldToWalk();
   EXPECT_FALSE(FollowMouse);
-  EXPECT_EQ(Player->TargetX, 300 + ViewX);
+  EXPECT_EQ(Player->TargetX, CellPointX(300 + ViewX));
 }
 
 class WalkMarker : public WorldInput {
@@ -425,10 +440,13 @@ TEST_F(WalkMarker, ShowsArrowTwoToFourFor120MsEachCentredOnTheTarget) {
 TEST_F(WalkMarker, TheMarkerIs64PixelsSquareAroundTheTarget) {
   ASSERT_TRUE(ClickWalks());
   Form1->MouseArrowPlay();
-  EXPECT_NE(Still(300 - 32, 200 - 32), 0);
-  EXPECT_NE(Still(300 + 31, 200 + 31), 0);
-  EXPECT_EQ(Still(300 - 33, 200), 0);
-  EXPECT_EQ(Still(300 + 32, 200), 0);
+  // Around the walk's target on the screen: the walking point of the clicked cell.
+  const int32_t x = CellPointX(300 + ViewX) - ViewX;
+  const int32_t y = CellPointY(200 + ViewY) - ViewY;
+  EXPECT_NE(Still(x - 32, y - 32), 0);
+  EXPECT_NE(Still(x + 31, y + 31), 0);
+  EXPECT_EQ(Still(x - 33, y), 0);
+  EXPECT_EQ(Still(x + 32, y), 0);
 }
 
 }  // namespace

@@ -337,7 +337,7 @@ class AutoPotion : public MainWindowTest {
     MainWindowTest::SetUp();
     Px_MsgPanel = new TPx_TalkMsgFormPlus;
     AddItem(900, "Charm", 0, 0, 0, AutoPotionCharmByte);
-    Player->Equipment[6] = 900;
+    Player->Equipment[6].ItemId = 900;
     Player->Name = "me";
   }
   void TearDown() override {
@@ -374,8 +374,8 @@ TEST_F(AutoPotion, UsesEnoughOfTheBestPotionForTheDeficit) {
   AddItem(11, "big", '4', 25, 350);
   Bag(1, 10, 5);
   Bag(2, 11, 9);
-  Player->MaxHP = 1000;
-  Player->HP = 400;
+  Player->MaxHp = 1000;
+  Player->Hp = 400;
   Check();
   EXPECT_EQ(ShownText(*Px_MsgPanel), "me" + cp874(" ใช้ ") + "big 3" + cp874(" อัน"));
   EXPECT_EQ(Px_MsgPanel->DisplayTime, 2000u);
@@ -384,8 +384,8 @@ TEST_F(AutoPotion, UsesEnoughOfTheBestPotionForTheDeficit) {
 TEST_F(AutoPotion, NoMoreThanTheSlotHolds) {
   AddItem(11, "big", '4', 25, 350);
   Bag(4, 11, 2);
-  Player->MaxHP = 1000;
-  Player->HP = 400;
+  Player->MaxHp = 1000;
+  Player->Hp = 400;
   Check();
   EXPECT_EQ(ShownText(*Px_MsgPanel), "me" + cp874(" ใช้ ") + "big 2" + cp874(" อัน"));
 }
@@ -393,8 +393,8 @@ TEST_F(AutoPotion, NoMoreThanTheSlotHolds) {
 TEST_F(AutoPotion, SpWhenHpIsFull) {
   AddItem(12, "blue", '4', 26, 300);
   Bag(3, 12, 4);
-  Player->MaxSP = 500;
-  Player->SP = 100;
+  Player->MaxSp = 500;
+  Player->Sp = 100;
   Check();
   EXPECT_EQ(ShownText(*Px_MsgPanel), "me" + cp874(" ใช้ ") + "blue 2" + cp874(" อัน"));
 }
@@ -415,12 +415,12 @@ class AutoPotionNone : public AutoPotion, public ::testing::WithParamInterface<P
 
 TEST_P(AutoPotionNone, UsesNothing) {
   const PotionRefusal& c = GetParam();
-  if (!c.charm) Player->Equipment[6] = 0;
+  if (!c.charm) Player->Equipment[6].ItemId = 0;
   Player->FightState = c.fightState;
   AddItem(11, "big", '4', 25, c.amount);
   Bag(1, 11, 5, c.locked);
-  Player->MaxHP = 1000;
-  Player->HP = 400;
+  Player->MaxHp = 1000;
+  Player->Hp = 400;
   Form1->PotionStamp = GetTickCount();
   clock_->Advance(c.wait);
   Form1->AutoUsePotion();

@@ -114,7 +114,7 @@ class MapEntry : public DispatcherTest {
 };
 
 TEST_F(MapEntry, EntersTheWorldWithItsWindowsFreshAndShownAndTellsTheServer) {
-  Player->SetPosition(640, 480);
+  Player->PlaceAt(640, 480);
   Player->RememberedPositions.fill(TPoint{1, 2});
   Player->DragonBoatState = 1;
   Tq_DragonBoat->Running = 1;

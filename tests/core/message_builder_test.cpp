@@ -98,9 +98,9 @@ const std::vector<RequestCase>& RequestCases() {
       {"create_character", 9, 1,
        [] {
          THuman& f = Ix_mansel->RoleImage.Figure;
-         f.BodyKind = 2;
+         f.BodyType = 2;
          f.HeadNo = 5;
-         f.ModelNo = 0x0103;
+         f.LookNo = 0x0103;
          Ix_mansel->LookNumber1 = 123456789;
          Ix_mansel->LookNumber2 = 0x01020304;
          Ix_mansel->Element = 3;

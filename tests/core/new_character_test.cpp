@@ -110,7 +110,7 @@ TEST_F(Wizard, MakesACharacterAtTheServer) {
   W().ValueClick(1, 1);
   // The fifth look tab edits digits 24..26, the last three of look number 2.
   W().PartClick(4);
-  EXPECT_EQ(W().RoleImage.Figure.PartValues, (std::array<uint32_t, 3>{2, 2, 2}));
+  EXPECT_EQ(W().RoleImage.Figure.ColourLevels, (std::array<int32_t, 3>{2, 2, 2}));
   W().ValueClick(2, -1);
   W().NextClick();
   ASSERT_EQ(W().Step, 2);
@@ -245,7 +245,7 @@ TEST_F(Wizard, BackToTheFirstStepAsksForTheNameAgain) {
   EXPECT_EQ(W().Step, 0);
   EXPECT_FALSE(W().NameAccepted);
   const THuman& f = W().RoleImage.Figure;
-  EXPECT_EQ(f.BodyKind, 2);
+  EXPECT_EQ(f.BodyType, 2);
   EXPECT_EQ(f.HeadNo, 2);
   EXPECT_EQ(f.Dyes[3], 4);
   EXPECT_EQ(f.Dyes[24], 4) << "only the first body has the lighter default";
@@ -327,7 +327,7 @@ TEST_F(Wizard, HeadsAndModelsWrapAndValuesStop) {
     SCOPED_TRACE(testing::Message() << c.body << " " << c.delta << " x" << c.steps);
     W().BodyClick(c.body);
     for (int32_t i = 0; i < c.steps; ++i) W().ArrowClick(c.delta);
-    EXPECT_EQ(c.body == 2 ? f.ModelNo : f.HeadNo, c.expected);
+    EXPECT_EQ(c.body == 2 ? f.LookNo : f.HeadNo, c.expected);
   }
   W().PartClick(2);
   for (int32_t i = 0; i < 12; ++i) W().ValueClick(0, 1);
@@ -415,26 +415,26 @@ TEST_F(Wizard, ClearingForgetsNamesAndPasswords) {
   for (const TPx_Editor& e : W().PasswordEditors) EXPECT_EQ(e.Text, "");
   EXPECT_EQ(W().PointsLeft, 6);
   EXPECT_EQ(W().Element, 1);
-  EXPECT_EQ(W().RoleImage.Figure.BodyKind, 1);
+  EXPECT_EQ(W().RoleImage.Figure.BodyType, 1);
 }
 
 // While the mouse rests on the preview it turns one direction per 200 ms.
 TEST_F(Wizard, ThePreviewTurnsUnderTheMouse) {
   OpenAt(0);
   TIx_RoleImage& image = W().RoleImage;
-  image.Figure.Direction = 7;
+  image.Figure.Pose = 7;
   W().RotationStamp = Now();
   image.MouseOver = true;
   clock_.Advance(199);
   image.Draw();
-  EXPECT_EQ(image.Figure.Direction, 7);
+  EXPECT_EQ(image.Figure.Pose, 7);
   clock_.Advance(1);
   image.Draw();
-  EXPECT_EQ(image.Figure.Direction, 0);
+  EXPECT_EQ(image.Figure.Pose, 0);
   image.MouseOver = false;
   clock_.Advance(1000);
   image.Draw();
-  EXPECT_EQ(image.Figure.Direction, 0);
+  EXPECT_EQ(image.Figure.Pose, 0);
 }
 }  // namespace
 

@@ -121,13 +121,13 @@ TEST_F(ResetGameStateTest, FromTheWorldMakesTheWorldAnew) {
   EXPECT_EQ(Player->TaskRefresh1, 1);
   EXPECT_EQ(Map->ViewX, 0) << "a new map";
   EXPECT_EQ(SedQueue->Count(), 0);
-  EXPECT_EQ(HumManage->HighestSlot, 0);
+  EXPECT_EQ(HumManage->HighestPlayerSlot, 0);
   EXPECT_EQ(Players[1], nullptr);
   EXPECT_EQ(WorldPlayers[5], nullptr);
   EXPECT_NE(WorldPlayers[0], nullptr) << "entry 0 stays";
   EXPECT_EQ(WHumManage->CachedCount, 0);
   EXPECT_FALSE(HumManage->WorldReady);
-  EXPECT_EQ(HumManage->ClickObject, -1);
+  EXPECT_EQ(HumManage->ClickId, -1);
   EXPECT_EQ(Px_MainStatus->MoneyHint, cp874("เงินทอง: 0 ตำลึง"));
   EXPECT_EQ(SkillFormTable1, (std::array<uint8_t, 765>{})) << "the skill window's tables";
   EXPECT_EQ(SkillFormTable2, (std::array<uint8_t, 45>{}));

@@ -15,21 +15,19 @@
 
 THumManage* HumManage = nullptr;
 
-void MoveAllHumans() {}
-
 int32_t THumManage::IndexOfId(int32_t id) const {
   const int32_t last =
-      HighestSlot < int32_t(Players.size()) ? HighestSlot : int32_t(Players.size()) - 1;
+      HighestPlayerSlot < int32_t(Players.size()) ? HighestPlayerSlot : int32_t(Players.size()) - 1;
   for (int32_t k = 1; k <= last; ++k)
     if (Players[size_t(k)] && Players[size_t(k)]->Id == id) return k;
   return 0;
 }
 
 void THumManage::UpdateHighestSlot() {
-  HighestSlot = 0;
+  HighestPlayerSlot = 0;
   for (int32_t k = int32_t(Players.size()) - 1; k >= 1; --k)
     if (Players[size_t(k)]) {
-      HighestSlot = k;
+      HighestPlayerSlot = k;
       return;
     }
 }
@@ -46,8 +44,11 @@ int32_t THumManage::FindSlot(int32_t id) const {
   return 0;
 }
 
+// A player's picking id is its slot.
 TPlayers* THumManage::MakePlayer(int32_t slot) {
-  return slot < 0 ? nullptr : Players.Make(size_t(slot));
+  TPlayers* player = slot < 0 ? nullptr : Players.Make(size_t(slot));
+  if (player) player->PickId = slot;
+  return player;
 }
 
 TPlayers* THumManage::SlotFor(int32_t id) {
@@ -69,7 +70,7 @@ void THumManage::TakeFromCache(int32_t id) {
 TPlayers* THumManage::EnterPlayer(int32_t id) {
   TPlayers* player = SlotFor(id);
   if (!player) return nullptr;
-  ++PresentCount;
+  ++PlayerCount;
   if (WHumManage) WHumManage->FillHuman(id, player);
   UpdateHighestSlot();
   return player;
@@ -81,14 +82,14 @@ void THumManage::RemoveById(int32_t id) {
   // The slot is emptied before the highest slot is looked for again, so that
   // the table never ends on an empty slot.
   Players.Free(size_t(k));
-  if (PresentCount > 0) --PresentCount;
+  if (PlayerCount > 0) --PlayerCount;
   UpdateHighestSlot();
 }
 
 void THumManage::ClearPlayers() {
   Players.FreeFrom(1);
-  HighestSlot = 0;
-  PresentCount = 0;
+  HighestPlayerSlot = 0;
+  PlayerCount = 0;
 }
 
 void THumManage::FreePlayerTable() {

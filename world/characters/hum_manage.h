@@ -1,20 +1,66 @@
 #pragma once
-// THumManage: the characters on the current map (global HumManage), made by
-// the start-up loader. Until characters are kept, there are none to move,
-// draw or label.
+// THumManage: the bookkeeper of the character tables of the current map
+// (global HumManage), made by the start-up loader: the shared pictures, the
+// picking ids, clicks on characters, the movement pass, the depth-sorted
+// draw list and the character and overlay passes.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class TPlayers;
+class THuman;
+class TLight;
+
+// One entry of the draw list: a picking id (the slot for another player),
+// its kind and its depth.
+struct TDrawEntry {
+  int32_t PickId = 0;
+  uint8_t Kind = 0;
+  int32_t Key = 0;
+};
+// More than the tables can fill (1 + 800 + 100 + 4 + 255 + 200 + 10 + 2),
+// so that the list is never allocated per frame.
+constexpr size_t DrawListSize = 2373;
+
+// Picking kinds.
+constexpr uint8_t PickSelf = 1;
+constexpr uint8_t PickPlayer = 2;
+constexpr uint8_t PickEventNpc = 3;
+constexpr uint8_t PickFollower = 4;
+constexpr uint8_t PickGround = 5;
+constexpr uint8_t PickNpc = 6;
+constexpr uint8_t PickObject = 16;
+constexpr uint8_t PickCart = 17;
+constexpr uint8_t PickCompanion = 19;
+
+// A picking id decoded: whether it names anything, its kind and table index.
+struct TPick {
+  uint8_t Valid = 0;
+  int32_t Id = -1;
+  int32_t Index = 0;
+  uint8_t Kind = 0;
+};
 
 class THumManage {
  public:
-  // The player table Players: its highest used slot and the number of
-  // players present on the map.
-  int32_t HighestSlot = 0;
-  int32_t PresentCount = 0;
-  // The slot 1..HighestSlot holding the id, 0 when absent.
+  // Loads the shared pictures and makes the camp light.
+  THumManage();
+  ~THumManage();
+  THumManage(const THumManage&) = delete;
+  THumManage& operator=(const THumManage&) = delete;
+
+  int32_t HumPicture = -1;
+  std::array<int32_t, 5> HeadPictures{};       // 1..4
+  std::array<int32_t, 8> FacePictures{};       // 1..7
+  std::array<int32_t, 8> SmallFacePictures{};  // 1..7
+  // The player table Players: the number of other players on the map and
+  // its highest used slot; every pass over it stops there.
+  int32_t PlayerCount = 0;
+  int32_t HighestPlayerSlot = 0;
+  int32_t NpcCount = 0;     // highest used index of NpcHumans
+  int32_t ObjectCount = 0;  // highest used index of ObjectHumans
+  // The slot 1..HighestPlayerSlot holding the id, 0 when absent.
   int32_t IndexOfId(int32_t id) const;
   void UpdateHighestSlot();
   // The slot holding the id, else the first free slot; 0 when the table is full.
@@ -35,12 +81,25 @@ class THumManage {
   void ClearPlayers();
   // Frees every entry, the local player's slot 0 too, when the main window goes.
   static void FreePlayerTable();
-  // Not built yet: the map objects; none is kept.
-  void ClearObjectHumans() {}
+  // Frees the object characters and the NPCs of NpcHumans.
+  void ClearObjectHumans();
+  // Not built yet: the map effects' list; none is kept.
   void ClearObjectList() {}
-  // Not built yet: the three shadow pictures under figures ("Shadow", "Horse_Shadow",
-  // "Monster_Shadow"), looked up when the manager is made; none is found, so no shadow is drawn.
+  // The shadows under player and NPC figures, mounts and monsters.
   int32_t ShadowPicture = -1;
+  // The party banner (six frames stacked), the leader's fan, the counters'
+  // icons and the guest-warrior icon.
+  int32_t BannerPicture = -1;
+  uint16_t BannerWidth = 0;
+  uint16_t BannerFrameHeight = 0;
+  int32_t FanPicture = -1;
+  uint16_t FanWidth = 0;
+  uint16_t FanHeight = 0;
+  std::array<int32_t, 13> CounterIcons{};  // 1..12
+  int32_t GuestWarPicture = -1;
+  std::array<int32_t, 51> WreckList{};  // NPC indexes of chariot wrecks, 1..50
+  std::string MapName;
+  uint16_t MapNameNo = 0;
   int32_t HorseShadowPicture = -1;
   int32_t MonsterShadowPicture = -1;
   // While false the characters are not drawn and map clicks are ignored.
@@ -121,34 +180,40 @@ class THumManage {
     VanishFxX = x;
     VanishFxY = y;
   }
-  // The object under the mouse and the one clicked (picking ids, -1 none),
-  // each with its flag.
-  int32_t HoverObject = -1;
-  uint8_t HoverFlag = 0;
-  int32_t ClickObject = -1;
-  uint8_t ClickedFlag = 0;
-  void SetHoverObject(int32_t index) {
-    HoverObject = index;
-    HoverFlag = index != -1 ? 1 : 0;
-  }
-  void SetClickObject(int32_t index) {
-    ClickObject = index;
-    ClickedFlag = index != -1 ? 1 : 0;
-  }
-  // A map click: the hovered object becomes the clicked one.
-  // Not built yet: the selection marks and the clicked character's own click operation.
-  void ClickHoveredHuman() { SetClickObject(HoverObject); }
-  // Not built yet: the hovered character's double click (a player's opens a private chat); nothing
-  // happens.
-  void DoubleClickHovered() {}
-  // Not built yet: the NPC list, and drawing the characters, their labels and marks and the
-  // counts; nothing is kept or drawn.
-  void ClearNpcs() {}
-  void BuildDrawList() {}
-  void DrawHumans() {}
+  // The object under the mouse and the one clicked, each a picking id
+  // (-1 none) decoded into its valid flag, kind and table index.
+  uint8_t HoverValid = 0;
+  int32_t HoverId = -1;
+  int32_t HoverIndex = 0;
+  uint8_t HoverKind = 0;
+  uint8_t ClickValid = 0;
+  int32_t ClickId = -1;
+  int32_t ClickIndex = 0;
+  uint8_t ClickKind = 0;
+  void SetHoverObject(int32_t pickId);
+  void SetClickObject(int32_t pickId);
+  // Decodes a picking id by the current map's ground-object count; an id
+  // above the cart's keeps the index given.
+  static TPick Decode(int32_t pickId, int32_t groundCount, int32_t index);
+  // The character a picking id names, null for ground objects and ids of no kind.
+  static THuman* HumanOfPick(uint8_t kind, int32_t index);
+  // A map click: every selection mark goes, the hovered character is selected and clicked.
+  void ClickHoveredHuman();
+  // The hovered character's double click.
+  void DoubleClickHovered();
+  // Frees entries 0..200 of NpcHumans.
+  void ClearNpcs();
+  // The depth-sorted draw list of the frame, DrawCount entries.
+  std::array<TDrawEntry, DrawListSize> DrawList{};
+  int32_t DrawCount = 0;
+  void BuildDrawList();
+  // Ascending by key, then kind, then picking id.
+  void SortDrawList();
+  void DrawHumans();
+  // Not built yet: the labels and marks, the position line and the counters; nothing is drawn.
   void DrawLabels() {}
   void DrawPlayerMark() {}
-  void DrawOverlays() {}
+  void DrawOverlays();
   void DrawPosition() {}
   void DrawKillCounts() {}
   void DrawAliveCount() {}
@@ -158,9 +223,11 @@ class THumManage {
   // The slot of the id (made when it has none), holding the id; null when
   // the table is full.
   TPlayers* SlotFor(int32_t id);
+  void DrawListEntry(int32_t pickId, uint8_t kind, int32_t key);
+  std::unique_ptr<TLight> CampLight;
 };
 
 extern THumManage* HumManage;
 
-// Not built yet: moving every character one frame along its way; none is kept to move.
+// The movement step of every character on the map, once per frame.
 void MoveAllHumans();

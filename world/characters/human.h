@@ -1,15 +1,22 @@
 #pragma once
-// THuman: a character of the world, the fields every kind of character
-// shares; the information window shows one (InfoHuman).
+// THuman: a character of the world, the record every kind of character
+// shares, its nine virtual operations and the helpers on poses and
+// directions; the information window shows one (InfoHuman).
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
-// One worn item: its id, its kind (the equipment slot) and its picture.
-struct TEquipSlot {
-  uint16_t ItemId = 0;
-  uint8_t Kind = 0;
-  int32_t PictureIndex = 0;
+#include "items/equip.h"
+
+class THorse;
+class TGar;
+class TLight;
+
+// A walk's corner point, world pixels.
+struct TWaypoint {
+  int32_t X = 0;
+  int32_t Y = 0;
 };
 
 // A party member other than the leader: its id and its table slot.
@@ -18,69 +25,162 @@ struct TTeamMember {
   int32_t Index = 0;
 };
 
+// Pose groups by their first code; an action is the first code of its group.
+constexpr uint8_t ActWalk = 0;
+constexpr uint8_t ActStand = 8;
+constexpr uint8_t ActRide = 18;
+constexpr uint8_t ActFall = 26;
+// The most waypoints a walk keeps.
+constexpr int32_t MaxWaypoints = 70;
+
 class THuman {
  public:
-  THuman() = default;
-  virtual ~THuman() = default;
+  explicit THuman(int32_t pickId = 0);
+  virtual ~THuman();
   THuman(const THuman&) = delete;
   THuman& operator=(const THuman&) = delete;
 
-  int32_t Id = 0;  // character id
-  std::string Name;
-  int32_t X = 0;  // map position, pixels
+  // The nine operations, in the order every kind keeps them.
+  // Not built yet: copying another character's identity and look; nothing is copied.
+  virtual void Assign(const THuman&) {}
+  // The name, titles and marks over the head; the waypoints while the path
+  // display is on.
+  virtual void DrawOverlay();
+  // One movement step per frame: UpdateMove, then ApplyStep.
+  virtual void Step();
+  virtual void UpdateMove();
+  // A click on this character, with the manager's click fields just set.
+  virtual void Click();
+  virtual void DoubleClick() {}
+  // Sets Action and Pose, carrying the direction over between groups of
+  // different direction counts.
+  virtual void SetAction(uint8_t action);
+  // Fills the character from the NPC table's record of the id; an id the
+  // table lacks changes nothing.
+  virtual void LoadNpcRecord(uint16_t npcId, bool keepHp);
+  // Ends a one-shot action.
+  virtual void EndAction();
+
+  int32_t Id = 0;
+  uint8_t BodyType = 0;  // 0 the NPC figure sets, 1 and 2 the two player body sets
+  std::string Name;      // at most 17 characters (SetName)
+  int32_t X = 0;         // position, world pixels: the point under the feet
   int32_t Y = 0;
-  int32_t ScreenX = 0;  // position on the screen: map position minus the view
+  int32_t PickId = 0;  // -1 cannot be picked; windows pass -2
+  uint16_t NpcRecordNo = 0;
+  uint8_t NpcCategory = 0;
+  std::array<TEquip, 7> Equipment;  // by item kind
+  uint8_t MouseOver = 0;
+  uint8_t Selected = 0;
+  int32_t TargetX = 0;
+  int32_t TargetY = 0;
+  int32_t ScreenX = 0;
   int32_t ScreenY = 0;
-  // Height of the current figure; names and marks are placed above it.
-  uint16_t FigureHeight = 90;
-  uint16_t HP = 0;
-  uint16_t SP = 0;
-  uint16_t MaxHP = 0;
-  uint16_t MaxSP = 0;
-  // The party: 0 in no party, 1 party leader, 2 party member; the leader's id (own id on
-  // the leader, 0 in no party); the members other than the leader, entries 1..MemberCount.
-  uint8_t TeamState = 0;
-  int32_t LeaderId = 0;
-  std::array<TTeamMember, 5> Members{};
-  uint8_t MemberCount = 0;
-  uint8_t FollowerNumber = 0;  // a follower's number, used as its wearer
-  uint8_t BodyKind = 0;        // 0..2
+  int32_t SentTargetX = 0;
+  int32_t SentTargetY = 0;
+  int32_t StepX = 0;
+  int32_t StepY = 0;
+  double FrameTime = 0;  // ms of the last animation frame advance
+  bool Present = false;
+  uint8_t Kind = 0;
+  uint8_t LookByte = 0;
   uint8_t HeadNo = 0;
-  uint16_t ModelNo = 0;
-  uint8_t Direction = 0;  // 0..7
-  // The three values of the look part a window is editing.
-  std::array<uint32_t, 3> PartValues{};
-  int32_t Action = 0;  // the animation action being played
-  // Changes the animation action, carrying the frame over.
-  virtual void SetAction(int32_t action) { Action = action; }
-  bool Present = false;  // on the map and drawn
-  // Picking id of the figure; -2 matches no picking range (figures drawn by windows, the
-  // reflection pass).
-  int32_t PickId = 0;
-  uint8_t Kind = 0;         // 0 a window's figure, 1 the local player, 2 another player, 3.. NPCs
-  uint8_t NpcCategory = 0;  // the NPC record's category byte; 23 is never drawn
-  uint8_t MouseOver = 0;    // a drawn pixel of the figure lay under the mouse last frame
-  uint8_t Ground = 0;       // attribute of the cell underfoot; 2 is water
-  uint8_t FightState = 0;   // 0 outside fights, 4 watching
-  uint8_t SceneMode = 0;    // kind of the current map, 0..3
-  uint8_t RidingMount = 0;  // rides one of its followers
-  // Set by skill effects: 1 or 3 hold the figure on its first frame.
-  uint8_t SkillMode = 0;
-  uint8_t StatusMark = 0;  // status effect number; 172 also scales an event figure
+  uint16_t LookNo = 0;
+  uint16_t WeaponNo = 0;
+  // Five groups of nine decimal digits (THumManage::SeparatePatt) that colour the figure's
+  // parts; 4 leaves a colour as drawn.
+  std::array<uint8_t, 45> Dyes{};
+  // The three colour levels 1..3 (entries 0..2) that the body and hair-dye windows change.
+  std::array<int32_t, 3> ColourLevels{};
+  uint16_t FigureHeight = 0;
+  uint8_t SkillMode = 0;  // 1 or 3 hold the first frame; 2 holds the jump arc
+  uint8_t SkillMark = 0;
+  uint8_t StatusMark = 0;
+  uint8_t Frame = 0;
+  uint8_t HeldFrame = 255;
+  uint8_t FrameCount = 0;
+  uint8_t Pose = 0;  // action + direction
+  uint8_t RestPose = 0;
+  bool Idle = true;
+  uint8_t Ground = 0;  // attribute of the cell underfoot, kept when bit 0 is clear; 2 is water
+  int32_t CellX = 0;   // start cell of the last path search
+  int32_t CellY = 0;
+  int32_t GoalCellX = 0;
+  int32_t GoalCellY = 0;
+  int32_t WaypointCount = 0;
+  int32_t WaypointIndex = 0;                            // 0: the walk has not begun
+  std::array<TWaypoint, MaxWaypoints + 1> Waypoints{};  // 1..70
+  double Speed = 0.16;                                  // pixels per millisecond
+  uint32_t MoveTime = 0;
+  uint8_t VanishState = 0;  // 0 or 1 shown, 2 hidden, 3 shown for a time, 4 vanishing
+  double VanishStart = 0;
+  uint32_t VanishDuration = 0;
+  uint8_t Visible = 1;
   uint8_t ShowShadow = 1;
-  // Size factors in tenths, used in fights and story scenes.
-  uint8_t EffectA = 10;
-  uint8_t EffectB = 10;
-  // While set the figure is drawn undyed as an outline.
-  uint8_t Outlined = 0;
-  // While set the frame's rows are drawn bottom up (reflections).
-  uint8_t Flipped = 0;
+  uint8_t FollowerCount = 0;
+  uint8_t TeamState = 0;  // 0 in no party, 1 leader, 2 member
+  uint8_t RidingMount = 0;
+  uint8_t RidingChariot = 0;
+  uint8_t Jumping = 0;
+  uint16_t JumpSpan = 0;
+  int32_t JumpLift = 0;
+  int32_t JumpBaseY = 0;
+  int32_t JumpY = 0;
+  uint8_t JumpByte = 0;
+  uint8_t JumpHold = 0;
+  uint8_t FightState = 0;  // 0 outside fights, 4 watching
+  uint8_t SceneMode = 0;
+  std::unique_ptr<THorse> Horse;      // while RidingMount
+  std::unique_ptr<TGar> ChariotSeat;  // while RidingChariot
+  uint8_t Action = 0;
+  std::array<uint32_t, 2> FightValues{};
+  uint8_t NameMark = 0;
   // The action effects' state, their drawing flag and their counter.
   uint8_t EffectState = 0;
-  uint8_t EffectByte = 0;
   uint8_t EffectCounter = 0;
-  // Two words the fight keeps in the character; they shift the drawn figure.
-  std::array<uint32_t, 2> FightValues{};
+  uint8_t EffectA = 10;  // size factors in tenths, in fights and story scenes
+  uint8_t EffectB = 10;
+  uint8_t Outlined = 0;
+  uint8_t Flipped = 0;
+  uint8_t EmotionNo = 0;
+  uint8_t EmotionFrame = 0;
+  uint8_t EmotionCycle = 0;
+  int32_t EmotionPicture = 0;
+  double EmotionStart = 0;
+  uint8_t EmotionStep = 0;
+  uint8_t ShowWeapon = 0;
+  // The numbered statistics and their second values, by code.
+  uint8_t Element = 0;
+  uint16_t Hp = 0;
+  uint16_t Sp = 0;
+  uint16_t MaxHp = 0;
+  uint16_t MaxSp = 0;
+  std::array<int32_t, 256> Stats{};
+  std::array<int32_t, 256> StatSeconds{};
+  uint8_t TimedFlagA = 0;
+  uint32_t TimedValueA = 0;
+  uint32_t TimedStampA = 0;
+  uint8_t TimedFlagB = 0;
+  uint8_t TimedFlagC = 0;
+  uint32_t TimedValueB = 0;
+  uint32_t TimedStampB = 0;
+  uint8_t TimedFlagD = 0;
+  uint16_t ArenaTitle = 0;
+  uint8_t ArenaRank = 0;
+  uint8_t ArenaWins = 0;
+  uint8_t OneShot = 0;
+  uint8_t EffectByte = 0;
+  int32_t HpBarPicture = -1;
+  int32_t RailPicture = -1;
+  uint32_t OrganId = 0;
+  std::string OrganName;
+  int32_t Emblem = -1;
+  std::array<std::unique_ptr<TLight>, 2> LightFields;  // none until first use
+  uint16_t ModelWord = 0;
+  int32_t RiseNumber = 0;
+  std::string RiseText;
+  double RiseTime = 0;
+  uint8_t RiseHeight = 0;
   // The magic-bean flight: while both flags are set the figure is drawn moved right by
   // FlyValueC and up by FlyValueB.
   uint8_t FlyState = 0;
@@ -88,85 +188,64 @@ class THuman {
   uint32_t FlyValueA = 0;
   int32_t FlyValueB = 0;
   int32_t FlyValueC = 0;
+  uint8_t CartKind = 0;
+  uint8_t CartVariant = 0;
   // The ship the character sails: its figure in the NPC set (0 not sailing) and its NPC id.
   uint32_t ShipFigure = 0;
   uint16_t ShipNpcId = 0;
-  // The animation clock's frame state.
-  uint8_t Frame = 0;
-  uint8_t FrameCount = 0;
-  bool Idle = true;
-  uint8_t Look1 = 0;
-  uint8_t Look2 = 0;
-  // Five groups of nine decimal digits (THumManage::SeparatePatt) that colour the figure's
-  // parts; 4 leaves a colour as drawn.
-  std::array<uint8_t, 45> Dyes{};
-  std::array<TEquipSlot, 7> Equip{};
-  uint8_t LuckState1 = 0;  // the bad-luck state
-  uint8_t LuckState2 = 0;
-  uint16_t ArenaWins = 0;
-  uint8_t ArenaRank = 0;
-  uint8_t ChallengeWins = 0;
-  uint8_t CartKind = 0;
-  uint8_t CartByte = 0;
-  int32_t TargetX = 0;  // walk target, map pixels
-  int32_t TargetY = 0;
-  int32_t WalkOffsetX = 0;
-  int32_t WalkOffsetY = 0;
-  uint8_t Pose = 0;
-  int32_t CellX = 0;
-  int32_t CellY = 0;
-  bool Walking = false;
-  uint8_t OneShotAction = 0;  // set by an action played once
-  // The numbered statistics and their second values, by code.
-  std::array<int32_t, 256> Stats{};
-  std::array<int32_t, 256> StatSeconds{};
-  void SetPosition(int32_t x, int32_t y) {
-    X = x;
-    Y = y;
-    TargetX = x;
-    TargetY = y;
-  }
+  uint8_t WaterTargetKind = 0;
+  int32_t WaterTargetIndex = 0;
+  uint8_t WaterWarByte = 0;
+  uint8_t FollowerNumber = 0;  // a follower's number, used as its wearer
+
+  // Names longer than 17 characters are cut.
+  void SetName(const std::string& name) { Name = name.substr(0, 17); }
+  static uint8_t AddPose(uint8_t action, uint8_t direction) { return uint8_t(action + direction); }
+  // The first code of the pose group a pose code belongs to, and the code's
+  // direction within it; 0 for both above 62.
+  static uint8_t PoseGroup(uint8_t pose);
+  static uint8_t PoseDirection(uint8_t pose);
+  // The pose to draw for an action: the pose itself while a one-shot action runs.
+  uint8_t CurrentPose(uint8_t action) const;
+  uint8_t DefaultAction() const;
+  // The eight-way direction from point 1 to point 2; the current pose when
+  // both points are the same.
+  uint8_t DirectionTo(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const;
+  uint8_t FaceTarget();
   void SetWalkTarget(int32_t x, int32_t y) {
     TargetX = x;
     TargetY = y;
+    Idle = false;
   }
-  void StartWalk() { Walking = true; }
-  // Not built yet: the steps and poses, which come with the animation sets.
-  void UpdateWalkStep() {}
-  void EndAction() { OneShotAction = 0; }
+  // Not built yet: the cart that follows the character is not made; its kind and variant are kept.
+  void SetCart(uint8_t kind, uint8_t variant) {
+    CartKind = kind;
+    CartVariant = variant;
+  }
+  // The weapon figure of the NPC record's two weapon bytes.
+  // Not built yet: the weapon and body table's codes; the figure is the first byte.
+  static uint16_t WeaponFigureCode(uint8_t a, uint8_t) { return a; }
   // Not built yet: turning toward a screen point; the figure keeps its direction.
   void TurnTo(int32_t, int32_t) {}
-  // Not built yet: the cart that follows the character is not drawn; its kind and byte are kept.
-  void SetCart(uint8_t kind, uint8_t byte) {
-    CartKind = kind;
-    CartByte = byte;
-  }
   // Not built yet: placing the followers; none is placed until they are kept on the map.
   void PlaceFollowers(int32_t, int32_t) {}
-  // Not built yet: the map modes and speeds by map number, which come with the map table; the mode
-  // stays as it is.
-  void SetMapMode() {}
-  // The first code of the pose group a pose code belongs to, and the code's
-  // direction within it; 0 for both above 62.
-  static uint8_t PoseGroup(uint8_t pose) {
-    if (pose > 62) return 0;
-    if (pose >= 59) return 59;
-    if (pose == 58) return 58;
-    if (pose >= 50) return 50;
-    if (pose >= 46) return 46;
-    if (pose >= 26) return uint8_t(pose & ~1);
-    if (pose >= 18) return 18;
-    if (pose >= 16) return 16;
-    return pose >= 8 ? 8 : 0;
-  }
-  static uint8_t PoseDirection(uint8_t pose) {
-    return pose > 62 ? 0 : uint8_t(pose - PoseGroup(pose));
-  }
-  // Not built yet: the pose by action and walk; a figure stands facing its direction.
-  uint8_t CurrentPose() const { return Direction; }
-  // Not built yet: the animation clock; the frame stays where it is, a forced frame other than
-  // 255 replaces it.
-  uint8_t NextFrame(uint8_t frame, uint8_t forced) { return forced != 255 ? forced : frame; }
+
+  // Movement and drawing.
+  void ApplyStep();
+  uint8_t GroundUnderFeet();
+  uint8_t SetSceneMode();
+  // Ends any walk at once and stands on the point.
+  void PlaceAt(int32_t x, int32_t y);
+  void SetDestination(int32_t x, int32_t y);
+  uint8_t NextFrame(uint8_t frame, uint8_t forced);
+  void ApplyJumpArc();
+  void DrawFigure(uint8_t layer, uint8_t mode, uint8_t level, uint32_t extra = 0);
+  // Not built yet: the worn layers, mounts and signs; only the body figure of the character's set
+  // is drawn.
+  void DrawLayers(uint8_t mode, uint8_t level, uint32_t extra);
+  // Not built yet: the speed bonus of a ship or mount; none.
+  double MountSpeedBonus() const { return 0; }
+  void DrawPath() const;
   // Not built yet: the jump, after-image, fight and flight adjustments around a figure's
   // drawing; the screen position stays.
   void AdjustForDraw(bool) {}
@@ -175,6 +254,9 @@ class THuman {
     StatSeconds[code] = second;
   }
 };
+
+// Rounds to the nearest integer, an exact half to the even neighbour.
+int32_t RoundEven(double x);
 
 // The character whose details the information window shows.
 extern THuman* InfoHuman;

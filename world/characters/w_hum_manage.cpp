@@ -19,8 +19,11 @@ void Wear(THuman& human, const std::vector<uint16_t>& items) {
   if (!FItem) return;
   for (const uint16_t itemId : items) {
     const uint8_t kind = FItem->GetKind(itemId);
-    if (kind >= human.Equip.size()) continue;
-    human.Equip[kind] = {itemId, kind, FItem->GetPictureIndex(itemId)};
+    if (kind >= human.Equipment.size()) continue;
+    TEquip& slot = human.Equipment[kind];
+    slot.ItemId = itemId;
+    slot.ItemKind = kind;
+    slot.PictureIndex = FItem->GetPictureIndex(itemId);
   }
 }
 }  // namespace
@@ -121,21 +124,21 @@ void TWHumManage::FillHuman(int32_t id, THuman* human) const {
   THuman& h = *human;
   h.Id = w->Id;
   h.Name = w->Name;
-  h.BodyKind = w->BodyKind;
-  h.Look1 = w->Look1;
-  h.Look2 = w->Look2;
-  h.ModelNo = w->ModelNo;
+  h.BodyType = w->BodyKind;
+  h.LookByte = w->Look1;
+  h.HeadNo = w->Look2;
+  h.LookNo = w->ModelNo;
   h.Dyes = w->Appearance;
   Wear(h, w->WornItems);
   h.Stats[24] = w->Stat24;
   h.Stats[35] = w->Stat35;
-  h.ArenaWins = w->ArenaWins;
+  h.ArenaTitle = w->ArenaWins;
   h.ArenaRank = w->ArenaRank;
-  h.ChallengeWins = w->ChallengeWins;
-  h.LuckState1 = w->LuckState1;
-  h.LuckState2 = w->LuckState2;
+  h.ArenaWins = w->ChallengeWins;
+  h.TimedFlagA = w->LuckState1;
+  h.TimedFlagC = w->LuckState2;
   h.CartKind = w->CartKind;
-  h.CartByte = w->CartByte;
+  h.CartVariant = w->CartByte;
   h.Present = true;
 }
 

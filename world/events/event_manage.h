@@ -30,6 +30,8 @@ class TEventManage {
   void DrawSpeech() {}
   void Process() {}
 
+  // The event NPCs MapNpcs[1..RoleCount] of the current map.
+  int32_t RoleCount = 0;
   // The event flags that the server's replies set and the per-frame pass reads.
   bool EventRunning = false;
   // While an event's result runs, map clicks do nothing.

@@ -6,14 +6,13 @@
 #include <cstdint>
 
 #include "platform/clock.h"
-#include "world/characters/human.h"
+#include "world/characters/base_npc.h"
 
-class TMapNpc : public THuman {
+class TMapNpc : public TBaseNpc {
  public:
-  // 0 or 1 shown, 2 hidden, 3 shown for a time, 4 hidden for a time.
-  uint8_t VanishState = 0;
-  int32_t VanishDuration = 0;  // ms
-  TDateTime VanishStart = 0;
+  explicit TMapNpc(int32_t pickId = 0) : TBaseNpc(pickId) { Kind = 3; }
+  // The search for the NPC's walk to its target.
+  void PlanPath();
   // When the player last talked with it; a new talk by touch waits a while.
   TDateTime TalkTime = 0;
   bool TalkMark = false;
@@ -21,11 +20,11 @@ class TMapNpc : public THuman {
 
   // Sent straight to the point; the walk itself is the NPC's own step.
   void WalkTo(int32_t x, int32_t y) { SetWalkTarget(x, y); }
-  void JumpTo(int32_t x, int32_t y) { SetPosition(x, y); }
+  void JumpTo(int32_t x, int32_t y) { PlaceAt(x, y); }
   void StartVanish(int32_t ms) {
     VanishState = 4;
     VanishStart = Now();
-    VanishDuration = ms;
+    VanishDuration = uint32_t(ms);
   }
 };
 

@@ -7,10 +7,16 @@
 
 #include "items/base_thing.h"
 #include "platform/types.h"
-#include "world/characters/human.h"
+#include "world/characters/base_player.h"
 
-class TPlayer : public THuman {
+class TPlayer : public TBasePlayer {
  public:
+  TPlayer() { Kind = 1; }
+  // The search for the local player's walk from (CellX, CellY) to (GoalCellX, GoalCellY).
+  void PlanPath();
+  // Stops the walk and reports it (6/2), unless the player is held still;
+  // a lock of 1 holds it.
+  void StopWalk(uint8_t lock);
   // Not built yet: what these server messages change; each is handed the whole body and changes
   // nothing.
   void RevFullState(const std::string&) {}
@@ -163,12 +169,11 @@ class TPlayer : public THuman {
   uint8_t Request41State = 0;  // 1 after request 41/1, 2 after 41/2
   // The water war runs for the player in states 1 and 2 (2: sailing a ship).
   bool InWaterWar() const { return SeaState == 1 || SeaState == 2; }
-  // Click-to-move toward the input device's mouse position on the map.
-  // Not built yet: the state checks with their refusal texts and the move request.
+  // Click-to-walk toward the input device's mouse position on the map.
   void WalkTo();
   // One keyboard step toward the walk target already set.
-  // Not built yet: the cell test and the move request.
-  void KeyboardStep() { StartWalk(); }
+  // Not built yet: the cell test and the move request; the player walks straight there.
+  void KeyboardStep() { Idle = false; }
   bool FestivalFlag = false;
   uint16_t FestivalCount1 = 0;
   uint16_t FestivalCount2 = 0;
@@ -182,7 +187,6 @@ class TPlayer : public THuman {
   uint8_t CampCountMode = 0;  // 0: kill counts shown, else survivors
   uint8_t TaskRefresh1 = 0;
   uint8_t TaskRefresh2 = 0;
-  std::array<uint16_t, 7> Equipment{};  // worn item ids by slot 0..6
   // The item containers, slot n at index n (slot 0 is never used).
   std::array<TThing, 26> Bag = MakeSlots<TThing, 26>();            // 1..25
   std::array<TThing, 26> Warehouse = MakeSlots<TThing, 26>();      // the city warehouse, 1..25
@@ -208,8 +212,6 @@ class TPlayer : public THuman {
   uint32_t CountdownTick = 0;
   // Not built yet: rebuilding the follower menu; nothing is drawn.
   void RefreshFollowerMenu() {}
-  // Followers 1..4 (0 unused); null where none is kept.
-  std::array<THuman*, 5> Followers{};
   // Per-map values taken from the map number on entering it.
   uint8_t CityNo = 0;  // the siege city of the map, 0 none
   uint8_t ArenaKind = 0;
@@ -223,9 +225,6 @@ class TPlayer : public THuman {
   uint8_t EntryState1 = 0;
   uint8_t EntryState2 = 0;
   uint8_t SiegeByte1 = 0;
-  // Unless already stopped, stops the walk where the player stands and
-  // reports it with request 6/2.
-  void StopByServer(uint8_t flag);
   // Not built yet: the side lights and the refresh after an entry; none is kept.
   void ClearSideLights() {}
   void RefreshAfterEntry() {}

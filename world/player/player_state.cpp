@@ -9,10 +9,3 @@ void TPlayer::SetStateByte(uint8_t value) {
   StateByte = value;
   if (FConnect) FConnect->Send(3, 0);
 }
-
-void TPlayer::StopByServer(uint8_t) {
-  if (!Walking) return;
-  Walking = false;
-  SetWalkTarget(X, Y);
-  if (FConnect) FConnect->Send(6, 2);
-}

@@ -1,0 +1,91 @@
+// The players' shared part: construction, the waypoint walk, the trail and
+// the party that walks behind its leader.
+#include "world/characters/base_player.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "items/vender_item.h"
+#include "media/light.h"
+#include "platform/clock.h"
+#include "world/characters/cart_npc.h"
+#include "world/characters/follow_npc.h"
+#include "world/characters/pet_npc.h"
+#include "world/characters/players.h"
+#include "world/player/player.h"
+
+namespace {
+constexpr int32_t TrailStep = 20;
+
+// The walk of one step straight to a point, begun at the next update.
+void SendTo(THuman& h, const TWaypoint& point) {
+  h.WaypointIndex = 0;
+  h.WaypointCount = 2;
+  h.Waypoints[2] = point;
+}
+}  // namespace
+
+TBasePlayer::TBasePlayer(int32_t pickId) : THuman(pickId) {
+  Dyes.fill(4);
+  BannerTime = GetTickCount();
+  FigureHeight = 90;
+  for (auto& follower : Followers) follower = std::make_unique<TFollowNpc>(-1, this);
+}
+
+TBasePlayer::~TBasePlayer() = default;
+
+int32_t TBasePlayer::FollowerSlotOfOrder(uint8_t order) const {
+  for (size_t slot = 1; slot < Followers.size(); ++slot)
+    if (Followers[slot] && Followers[slot]->Present && Followers[slot]->Order == order)
+      return int32_t(slot);
+  return 0;
+}
+
+void TBasePlayer::Step() {
+  THuman::Step();
+  if (Companion) Companion->Step();
+}
+
+void TBasePlayer::SetAction(uint8_t action) {
+  THuman::SetAction(action);
+  if (Companion) Companion->SetAction(action);
+}
+
+void TBasePlayer::WalkWaypoints() {
+  if (WaypointIndex == WaypointCount) return;
+  if (Player && Player->LakeBattleRole == 2) return;
+  const bool begin = WaypointIndex == 0;
+  if (!begin && (X != TargetX || Y != TargetY)) return;
+  WaypointIndex = begin ? 2 : WaypointIndex + 1;
+  if (WaypointIndex < 1 || WaypointIndex > MaxWaypoints) {
+    WaypointIndex = WaypointCount;
+    return;
+  }
+  const TWaypoint& next = Waypoints[size_t(WaypointIndex)];
+  TargetX = next.X;
+  TargetY = next.Y;
+  Idle = false;
+  Pose = DirectionTo(X, Y, TargetX, TargetY);
+}
+
+void TBasePlayer::LeadTheParty() {
+  const size_t count = std::min<size_t>(MemberCount, Members.size() - 1);
+  for (size_t m = 1; m <= count; ++m) {
+    if (Player && Members[m].Id == Player->Id) {
+      SendTo(*Player, Trail[m]);
+    } else if (Members[m].Index >= 1) {
+      if (TPlayers* member = Players[size_t(Members[m].Index)]) SendTo(*member, Trail[m]);
+    }
+  }
+}
+
+void TBasePlayer::UpdateMove() {
+  WalkWaypoints();
+  if (std::abs(Trail[0].X - X) >= TrailStep || std::abs(Trail[0].Y - Y) >= TrailStep) {
+    for (size_t i = Trail.size() - 1; i > 0; --i) Trail[i] = Trail[i - 1];
+    Trail[0] = {X, Y};
+  }
+  if (TeamState == 1 && !Idle) LeadTheParty();
+  if (Companion) SendTo(*Companion, Trail[1]);
+  THuman::UpdateMove();
+}

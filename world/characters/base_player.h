@@ -1,0 +1,71 @@
+#pragma once
+// TBasePlayer: the base of the players (the local player and the others):
+// the party, followers, trail, stall and effect fields.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "world/characters/human.h"
+
+class TFollowNpc;
+class TCartNpc;
+class TPetNpc;
+class TLight;
+class TVenderItem;
+
+class TBasePlayer : public THuman {
+ public:
+  explicit TBasePlayer(int32_t pickId = 0);
+  ~TBasePlayer() override;
+
+  void Step() override;
+  // Waypoints, trail and the party's dragging, then the movement update.
+  void UpdateMove() override;
+  void SetAction(uint8_t action) override;
+  // Not built yet: the stall's goods view; closing the stall only clears its sign.
+  virtual void ClearStall() {
+    StallOpen = 0;
+    StallTitle.clear();
+  }
+
+  // The slot 1..4 whose present follower walks at that place behind the
+  // player, 0 when none.
+  int32_t FollowerSlotOfOrder(uint8_t order) const;
+  // Not built yet: the followers' jump with their owner; they stay where they are.
+  void JumpWithFollowers(int32_t, int32_t) {}
+
+  int32_t LeaderId = 0;
+  int32_t SelectedMemberId = 0;
+  std::array<TTeamMember, 5> Members{};  // 1..MemberCount
+  uint8_t MemberCount = 0;
+  std::array<std::unique_ptr<TFollowNpc>, 5> Followers;  // slots 1..4
+  std::array<TWaypoint, 5> Trail{};                      // entry 0 the newest
+  uint8_t BannerFrame = 0;
+  uint32_t BannerTime = 0;
+  uint8_t StallOpen = 0;
+  std::string StallTitle;  // at most 14 characters
+  int32_t StallPicture = -1;
+  std::unique_ptr<TVenderItem> StallGoods;
+  uint8_t TeamMark = 0;
+  uint8_t Waiting = 0;
+  int32_t WaitPicture = 0;
+  uint8_t WaitFrame = 0;
+  double WaitTime = 0;
+  int32_t OrganNo = 0;
+  uint8_t Hidden = 0;
+  std::unique_ptr<TLight> RingLight;
+  std::unique_ptr<TLight> PoseLight;
+  std::unique_ptr<TCartNpc> Cart;
+  std::unique_ptr<TPetNpc> Companion;
+  uint16_t MapSpeed = 0;  // on the maps 49911..49915, in 1/500 pixel per ms
+
+ private:
+  void WalkWaypoints();
+  void LeadTheParty();
+};
+
+// The race maps, where each player's speed is its own.
+inline bool IsRaceMap(uint16_t mapNo) {
+  return mapNo >= 49911 && mapNo <= 49915;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// TFollowNpc: a follower (general) of a player, kind 4; every player keeps
+// five, slots 1..4 in use.
+#include <cstdint>
+
+#include "world/characters/base_npc.h"
+
+class THuman;
+
+// Not built yet: following the owner's trail, its overlay and its drawing; a follower stands where
+// it is put.
+class TFollowNpc : public TBaseNpc {
+ public:
+  explicit TFollowNpc(int32_t pickId = -1, THuman* owner = nullptr)
+      : TBaseNpc(pickId), Owner(owner) {
+    Kind = 4;
+  }
+  THuman* Owner;
+  uint8_t Order = 0;  // place behind the owner, 1..4
+  void UpdateMove() override { THuman::UpdateMove(); }
+  void Draw() { DrawFigure(1, 1, 255); }
+};
