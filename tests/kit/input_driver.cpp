@@ -1,5 +1,7 @@
 #include "tests/kit/input_driver.h"
 
+#include "platform/virtual_keys.h"
+
 void TInputDriver::Move(int32_t x, int32_t y) {
   x_ = x;
   y_ = y;
