@@ -18,10 +18,10 @@
 #include "platform/forms.h"
 #include "platform/library.h"
 #include "platform/sound_mixer.h"
-#include "platform/thai_break.h"
 #include "platform/types.h"
 
 class TLoadingThread;
+struct TTEBreak;
 
 class TForm1 : public TForm {
  public:
