@@ -1,8 +1,9 @@
 #pragma once
 // The dispatcher's cases, kept by the feature they serve: each file of
 // core/dispatch_*.cpp gives the codes it handles whole and the (code,
-// sub-code) pairs it handles. TFConnect::Receive finds a message's case here;
-// a code or pair that no file gives does nothing.
+// sub-code) pairs it handles, one row per pair, and the steps that run around
+// every sub-code of a code. TFConnect::Receive finds a message's case here; a
+// code or pair that no file gives does nothing.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -25,9 +26,20 @@ struct TSubCodeCase {
   TCaseHandler Handler;
 };
 
+// A code's step around every one of its sub-codes, those without a row
+// included: Before as the message is taken, before its sub-code is read;
+// After once the sub-code's row has run (not when the message fails). Either
+// may be empty. A code with a hook has sub-code rows.
+struct TCodeHook {
+  uint8_t Code;
+  TCaseHandler Before;
+  TCaseHandler After;
+};
+
 struct TDispatchCases {
   std::span<const TCodeCase> Codes;
   std::span<const TSubCodeCase> SubCodes;
+  std::span<const TCodeHook> Hooks = {};
 };
 
 TDispatchCases AccountCases();  // 0, 1, 9, 35, 46, 54-56, 71, 199

@@ -346,60 +346,25 @@ void ShowText(TTextOut out, const char* text) {
     ShowChat(cp874(text));
 }
 
-constexpr TSubCodeCase EventCases[] = {
-    {20, 1, RevEventResult},
-    {20, 2, RevEventResult},
-    {20, 3, RevEventResult},
-    {20, 4, RevEventResult},
-    {20, 5, RevEventResult},
-    {20, 6, RevEventResult},
-    {20, 7, RevEventShown},
-    {20, 8, RevEventEnd},
-    {20, 9, RevEventReplied},
-    {20, 10, RevEventStep},
-    {20, 11, RevEventStep},
-    {20, 12, RevEventStarted},
-    {20, 13, RevEventStep},
-    {20, 14, RevEventStep},
-    {20, 15, RevEventStep},
-    {20, 16, RevEventStep},
-    {20, 17, RevEventStep},
-    {20, 19, RevValueSaved},
-    {20, 20, ShowArenaSchedule},
-    {20, 22, RevAbilityPoints},
-    {20, 23, RevSkillPoints},
-    {20, 26, RevFinderRank},
-    {20, 31, RevFinderResults},
-    {20, 33, RevFestivalFlag},
-    {20, 34, RevFestivalCounts},
-    {20, 42, To<&EventManage, &TEventManage::ShowSignUpReply>},
-    {20, 44, To<&HumManage, &THumManage::RevCharacterMark>},
-    {20, 49, To<&HumManage, &THumManage::RevSkillLearned>},
-    {20, 50, To<&HumManage, &THumManage::RevFestivalNotice>},
-    {20, 51, To<&HumManage, &THumManage::RevEventEndNotice>},
-    {20, 52, RevByte52},
-    {20, 53, RevPlayAction},
-    {20, 54, To<&Player, &TPlayer::RevTaskTimeLimit>},
-    {20, 56, RevPlayAction2},
-};
-
-// Code 20 as a whole: a story scene held on its last picture is let go by
-// every message of the event engine, before its sub-code is looked at.
-void RevEvent(const std::string& data) {
-  if (Form1 && FCtrl && Form1->MovieStill == 1 && FCtrl->MovieMode == 2) Form1->MovieStill = 0;
+// 20/18, 20/21, 20/24, ...: the sub-code's one text.
+void ShowEventText(const std::string& data) {
   const uint8_t subCode = BodyAt(data, 1).U8();
   for (const TEventText& t : EventTexts)
     if (t.SubCode == subCode) return ShowText(t.Out, t.Text);
-  bool byChoice = false;
-  for (const TEventChoice& c : EventChoices) byChoice = byChoice || c.SubCode == subCode;
-  if (byChoice) {
-    const uint8_t value = BodyAt(data, 2).U8();
-    for (const TEventChoice& c : EventChoices)
-      if (c.SubCode == subCode && c.Value == value) return ShowText(c.Out, c.Text);
-    return;
-  }
-  for (const TSubCodeCase& c : EventCases)
-    if (c.SubCode == subCode) return c.Handler(data);
+}
+
+// 20/36, 20/38, 20/40, ...: the text of the sub-code and the value at offset 2.
+void ShowEventChoice(const std::string& data) {
+  const uint8_t subCode = BodyAt(data, 1).U8();
+  const uint8_t value = BodyAt(data, 2).U8();
+  for (const TEventChoice& c : EventChoices)
+    if (c.SubCode == subCode && c.Value == value) return ShowText(c.Out, c.Text);
+}
+
+// Before every message of code 20: a story scene held on its last picture
+// is let go by every message of the event engine.
+void ReleaseStillScene(const std::string&) {
+  if (Form1 && FCtrl && Form1->MovieStill == 1 && FCtrl->MovieMode == 2) Form1->MovieStill = 0;
 }
 
 // 22/2: the event NPC walks to a point.
@@ -446,10 +411,6 @@ void StartCommandPhase(const std::string&) {
   if (FightField) FightField->StartCommandPhase();
 }
 
-constexpr TCodeCase Codes[] = {
-    {20, RevEvent},
-};
-
 constexpr TSubCodeCase SubCodes[] = {
     {11, 0, To<&FightManage, &TFightManage::RevFightEnd>},
     {11, 1, To<&FightManage, &TFightManage::RevStatusReset>},
@@ -483,6 +444,62 @@ constexpr TSubCodeCase SubCodes[] = {
     {15, 19, To<&Px_SystemForm, &TPx_SystemForm::ShowRefusingItems>},
     {15, 20, To<&FNpcManage, &TFNpcManage::RevFollowerStats2>},
     {15, 21, To<&FNpcManage, &TFNpcManage::RevFollowerStats>},
+    {20, 1, RevEventResult},
+    {20, 2, RevEventResult},
+    {20, 3, RevEventResult},
+    {20, 4, RevEventResult},
+    {20, 5, RevEventResult},
+    {20, 6, RevEventResult},
+    {20, 7, RevEventShown},
+    {20, 8, RevEventEnd},
+    {20, 9, RevEventReplied},
+    {20, 10, RevEventStep},
+    {20, 11, RevEventStep},
+    {20, 12, RevEventStarted},
+    {20, 13, RevEventStep},
+    {20, 14, RevEventStep},
+    {20, 15, RevEventStep},
+    {20, 16, RevEventStep},
+    {20, 17, RevEventStep},
+    {20, 18, ShowEventText},
+    {20, 19, RevValueSaved},
+    {20, 20, ShowArenaSchedule},
+    {20, 21, ShowEventText},
+    {20, 22, RevAbilityPoints},
+    {20, 23, RevSkillPoints},
+    {20, 24, ShowEventText},
+    {20, 25, ShowEventText},
+    {20, 26, RevFinderRank},
+    {20, 27, ShowEventText},
+    {20, 28, ShowEventText},
+    {20, 29, ShowEventText},
+    {20, 30, ShowEventText},
+    {20, 31, RevFinderResults},
+    {20, 32, ShowEventText},
+    {20, 33, RevFestivalFlag},
+    {20, 34, RevFestivalCounts},
+    {20, 35, ShowEventText},
+    {20, 36, ShowEventChoice},
+    {20, 37, ShowEventText},
+    {20, 38, ShowEventChoice},
+    {20, 39, ShowEventText},
+    {20, 40, ShowEventChoice},
+    {20, 41, ShowEventChoice},
+    {20, 42, To<&EventManage, &TEventManage::ShowSignUpReply>},
+    {20, 43, ShowEventText},
+    {20, 44, To<&HumManage, &THumManage::RevCharacterMark>},
+    {20, 45, ShowEventText},
+    {20, 46, ShowEventChoice},
+    {20, 47, ShowEventChoice},
+    {20, 48, ShowEventChoice},
+    {20, 49, To<&HumManage, &THumManage::RevSkillLearned>},
+    {20, 50, To<&HumManage, &THumManage::RevFestivalNotice>},
+    {20, 51, To<&HumManage, &THumManage::RevEventEndNotice>},
+    {20, 52, RevByte52},
+    {20, 53, RevPlayAction},
+    {20, 54, To<&Player, &TPlayer::RevTaskTimeLimit>},
+    {20, 55, ShowEventText},
+    {20, 56, RevPlayAction2},
     {22, 1, To<&TeamManage, &THx_TeamManage::RevTeamNotice>},
     {22, 2, RevNpcWalk},
     {22, 3, RevNpcVanish},
@@ -512,8 +529,12 @@ constexpr TSubCodeCase SubCodes[] = {
     {53, 14, To<&FightManage, &TFightManage::RevTransform>},
     {53, 15, To<&FightManage, &TFightManage::RevFighterStat>},
 };
+
+constexpr TCodeHook Hooks[] = {
+    {20, ReleaseStillScene, nullptr},
+};
 }  // namespace
 
 TDispatchCases FightCases() {
-  return {Codes, SubCodes};
+  return {{}, SubCodes, Hooks};
 }

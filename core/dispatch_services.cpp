@@ -76,50 +76,38 @@ void AddGainEffect() {
   if (WaterManage && Player) WaterManage->AddEffect(Player->X, Player->Y);
 }
 
-// Message 24: task items and marks. Whatever the sub-code, the map weather
-// is applied again afterwards, since some weather follows the task items; a
-// message cut short ends before that.
-void RevTask(const std::string& data) {
-  const uint8_t subCode = BodyAt(data, 1).U8();
-  switch (subCode) {
-    case 1: {
-      const uint16_t id = BodyAt(data, 2).U16();
-      const uint8_t count = BodyAt(data, 4).U8();
-      if (Player) Player->AddTaskItem(id, count);
-      break;
-    }
-    case 2: {
-      const uint16_t id = BodyAt(data, 2).U16();
-      const uint8_t count = BodyAt(data, 4).U8();
-      if (Player) Player->RemoveTaskItem(id, count);
-      break;
-    }
-    case 3:
-      Panel(cp874("เนื้อที่ภารกิจเต็มแล้ว.."));
-      break;
-    case 4: {
-      const uint16_t id = BodyAt(data, 2).U16();
-      if (Player) Player->DeleteTaskItem(id);
-      break;
-    }
-    case 5: {
-      const uint16_t id = BodyAt(data, 2).U16();
-      const uint8_t value = BodyAt(data, 4).U8();
-      if (Player) Player->SetMark(id, value);
-      break;
-    }
-    case 6:
-      To<&Player, &TPlayer::RevTaskItems>(data);
-      break;
-    case 7:
-      To<&Player, &TPlayer::RevMarks>(data);
-      break;
-    case 8:
-      To<&Player, &TPlayer::ShowLuckEnded>(data);
-      break;
-    default:
-      break;
-  }
+// Message 24: task items and marks.
+void RevTaskItemAdded(const std::string& data) {
+  const uint16_t id = BodyAt(data, 2).U16();
+  const uint8_t count = BodyAt(data, 4).U8();
+  if (Player) Player->AddTaskItem(id, count);
+}
+
+void RevTaskItemRemoved(const std::string& data) {
+  const uint16_t id = BodyAt(data, 2).U16();
+  const uint8_t count = BodyAt(data, 4).U8();
+  if (Player) Player->RemoveTaskItem(id, count);
+}
+
+void TaskSpaceFull(const std::string&) {
+  Panel(cp874("เนื้อที่ภารกิจเต็มแล้ว.."));
+}
+
+void RevTaskItemDeleted(const std::string& data) {
+  const uint16_t id = BodyAt(data, 2).U16();
+  if (Player) Player->DeleteTaskItem(id);
+}
+
+void RevMark(const std::string& data) {
+  const uint16_t id = BodyAt(data, 2).U16();
+  const uint8_t value = BodyAt(data, 4).U8();
+  if (Player) Player->SetMark(id, value);
+}
+
+// After every message 24, whatever its sub-code: the map weather is applied
+// again, since some weather follows the task items; a message cut short ends
+// before that.
+void ApplyMapWeather(const std::string&) {
   if (EffectManage && Player) EffectManage->SetMapWeather(Player->MapNo);
 }
 
@@ -249,6 +237,7 @@ void ShowKeeperAnswer(const char* text) {
 
 constexpr const char* RestedEnough = "นายท่านสมาธิอิ่มเอิบ,ไม่จำเป็นต้องพักผ่อน";
 
+// 31/1: the inn keeper's answer.
 void RevInnAnswer(const std::string& data) {
   const uint8_t answer = BodyAt(data, 2).U8();
   switch (answer) {
@@ -304,7 +293,7 @@ void ClearInnPending() {
 
 // The general left the inn: the windows that show a character turn to the
 // follower chosen in the inn window.
-void RevGeneralLeft() {
+void RevGeneralLeft(const std::string&) {
   ClearInnPending();
   if (!INNFNpcForm) return;
   INNFNpcForm->Pending2 = 0;
@@ -316,71 +305,48 @@ void RevGeneralLeft() {
   if (Px_StatusInfoForm && Px_StatusInfoForm->ShownHuman) Px_StatusInfoForm->ShowHuman(follower);
 }
 
-// 31/10 starts the rest, which holds the receive queue until it has been
-// played.
-void RevInn(const std::string& data) {
-  const uint8_t subCode = BodyAt(data, 1).U8();
-  switch (subCode) {
-    case 1:
-      RevInnAnswer(data);
-      break;
-    case 2:
-      RevRestOffer(data);
-      break;
-    case 3: {
-      const uint8_t innSlot = BodyAt(data, 2).U8();
-      const uint8_t followerSlot = BodyAt(data, 3).U8();
-      if (InnManage) InnManage->PutGeneral(innSlot, followerSlot);
-      break;
-    }
-    case 4: {
-      const uint8_t innSlot = BodyAt(data, 2).U8();
-      if (InnManage) InnManage->ClearGeneral(innSlot);
-      break;
-    }
-    case 5: {
-      const uint8_t innSlot = BodyAt(data, 2).U8();
-      const uint8_t followerSlot = BodyAt(data, 3).U8();
-      if (InnManage) InnManage->TakeGeneral(innSlot, followerSlot);
-      break;
-    }
-    case 6:
-      To<&InnManage, &TINNManage::RevInnList>(data);
-      break;
-    case 7:
-      ShowWindow<&INNFNpcForm>(data);
-      break;
-    case 8:
-      ClearInnPending();
-      break;
-    case 9:
-      if (INNFNpcForm) INNFNpcForm->Pending2 = 0;
-      break;
-    case 10:
-      // Without the inn window nothing would ever end the rest, so nothing
-      // holds.
-      if (!INNAnsForm || !FCtrl) return;
-      INNAnsForm->RestStarted = 1;
-      INNAnsForm->Resting = 1;
-      FCtrl->DispatchHold = 6;
-      break;
-    case 11: {
-      const uint8_t followerSlot = BodyAt(data, 2).U8();
-      if (InnManage) InnManage->RestoreGeneral(InnManage->General, followerSlot);
-      break;
-    }
-    case 12:
-      RevGeneralLeft();
-      break;
-    case 13:
-      Panel(cp874("ที่โรงเตี๊ยมมีขุนพลเหมือนกันอยู่ 1 ท่านแล้ว"));
-      break;
-    case 14:
-      To<&WaterWarBankManage, &TWaterWarBankManage::RevDockData>(data);
-      break;
-    default:
-      break;
-  }
+void RevGeneralPut(const std::string& data) {
+  const uint8_t innSlot = BodyAt(data, 2).U8();
+  const uint8_t followerSlot = BodyAt(data, 3).U8();
+  if (InnManage) InnManage->PutGeneral(innSlot, followerSlot);
+}
+
+void RevGeneralCleared(const std::string& data) {
+  const uint8_t innSlot = BodyAt(data, 2).U8();
+  if (InnManage) InnManage->ClearGeneral(innSlot);
+}
+
+void RevGeneralTaken(const std::string& data) {
+  const uint8_t innSlot = BodyAt(data, 2).U8();
+  const uint8_t followerSlot = BodyAt(data, 3).U8();
+  if (InnManage) InnManage->TakeGeneral(innSlot, followerSlot);
+}
+
+void RevInnPendingCleared(const std::string&) {
+  ClearInnPending();
+}
+
+void RevInnSecondPendingCleared(const std::string&) {
+  if (INNFNpcForm) INNFNpcForm->Pending2 = 0;
+}
+
+// 31/10: the rest starts and holds the receive queue until it has been
+// played. Without the inn window nothing would ever end the rest, so nothing
+// holds.
+void StartRest(const std::string&) {
+  if (!INNAnsForm || !FCtrl) return;
+  INNAnsForm->RestStarted = 1;
+  INNAnsForm->Resting = 1;
+  FCtrl->DispatchHold = 6;
+}
+
+void RevGeneralRestored(const std::string& data) {
+  const uint8_t followerSlot = BodyAt(data, 2).U8();
+  if (InnManage) InnManage->RestoreGeneral(InnManage->General, followerSlot);
+}
+
+void InnHasSameGeneral(const std::string&) {
+  Panel(cp874("ที่โรงเตี๊ยมมีขุนพลเหมือนกันอยู่ 1 ท่านแล้ว"));
 }
 
 // Message 36: the windows an NPC's dialogue opens.
@@ -421,6 +387,14 @@ void ShowUpgrade(const std::string&) {
 }
 
 constexpr TSubCodeCase SubCodes[] = {
+    {24, 1, RevTaskItemAdded},
+    {24, 2, RevTaskItemRemoved},
+    {24, 3, TaskSpaceFull},
+    {24, 4, RevTaskItemDeleted},
+    {24, 5, RevMark},
+    {24, 6, To<&Player, &TPlayer::RevTaskItems>},
+    {24, 7, To<&Player, &TPlayer::RevMarks>},
+    {24, 8, To<&Player, &TPlayer::ShowLuckEnded>},
     {25, 1, To<&TradeManage, &TTradeManage::RevTradeStart>},
     {25, 2, To<&TradeManage, &TTradeManage::RevTrade>},
     {25, 3, To<&TradeManage, &TTradeManage::RevOffer>},
@@ -470,6 +444,20 @@ constexpr TSubCodeCase SubCodes[] = {
     {30, 11, To<&BankThingManage, &TBankThingManage::RevSecondBankItemRemove>},
     {30, 12, To<&WaterWarBankManage, &TWaterWarBankManage::RevBankItem>},
     {30, 13, To<&WaterWarBankManage, &TWaterWarBankManage::RevBankItemRemove>},
+    {31, 1, RevInnAnswer},
+    {31, 2, RevRestOffer},
+    {31, 3, RevGeneralPut},
+    {31, 4, RevGeneralCleared},
+    {31, 5, RevGeneralTaken},
+    {31, 6, To<&InnManage, &TINNManage::RevInnList>},
+    {31, 7, ShowWindow<&INNFNpcForm>},
+    {31, 8, RevInnPendingCleared},
+    {31, 9, RevInnSecondPendingCleared},
+    {31, 10, StartRest},
+    {31, 11, RevGeneralRestored},
+    {31, 12, RevGeneralLeft},
+    {31, 13, InnHasSameGeneral},
+    {31, 14, To<&WaterWarBankManage, &TWaterWarBankManage::RevDockData>},
     {36, 1, ShowWindow<&Qe_AnnounceForm>},
     {36, 2, RevAnnounceText},
     {36, 3, ShowWindow<&Qe_LeaveWordForm>},
@@ -503,12 +491,11 @@ constexpr TSubCodeCase SubCodes[] = {
     {44, 2, ShowUpgrade<1>},
     {44, 3, ShowUpgrade<2>},
 };
-constexpr TCodeCase Codes[] = {
-    {24, RevTask},
-    {31, RevInn},
+constexpr TCodeHook Hooks[] = {
+    {24, nullptr, ApplyMapWeather},
 };
 }  // namespace
 
 TDispatchCases ServiceCases() {
-  return {Codes, SubCodes};
+  return {{}, SubCodes, Hooks};
 }

@@ -13,6 +13,7 @@ struct TCaseIndex {
   // The codes with at least one sub-code row: each begins with its sub-code,
   // so a message with nothing after such a code fails there.
   std::array<bool, 200> HasSubCodes{};
+  std::array<const TCodeHook*, 200> Hooks{};
 };
 
 const TCaseIndex& Cases() {
@@ -24,6 +25,7 @@ const TCaseIndex& Cases() {
         x.SubCodes.emplace(uint16_t(c.Code << 8 | c.SubCode), c.Handler);
         x.HasSubCodes[c.Code] = true;
       }
+      for (const TCodeHook& h : file.Hooks) x.Hooks[h.Code] = &h;
     }
     return x;
   }();
@@ -49,7 +51,10 @@ void TFConnect::Receive(uint8_t code, const std::string& data) {
   const TCaseIndex& cases = Cases();
   if (TCaseHandler whole = cases.Codes[code]) return whole(data);
   if (!cases.HasSubCodes[code]) return;
+  const TCodeHook* hook = cases.Hooks[code];
+  if (hook && hook->Before) hook->Before(data);
   const uint8_t subCode = BodyAt(data, 1).U8();
   const auto found = cases.SubCodes.find(uint16_t(code << 8 | subCode));
   if (found != cases.SubCodes.end()) found->second(data);
+  if (hook && hook->After) hook->After(data);
 }

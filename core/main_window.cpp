@@ -62,6 +62,7 @@
 #include "platform/files.h"
 #include "platform/random.h"
 #include "platform/swallowed_exceptions.h"
+#include "platform/thai_break.h"
 #include "social/ally_list_form.h"
 #include "social/army_form.h"
 #include "social/city_manage.h"

@@ -11,16 +11,17 @@
 #include <string>
 #include <vector>
 
+#include "core/frame_globals.h"
 #include "platform/client_socket.h"
 #include "platform/display.h"
 #include "platform/dx_timer.h"
 #include "platform/forms.h"
 #include "platform/library.h"
 #include "platform/sound_mixer.h"
-#include "platform/thai_break.h"
 #include "platform/types.h"
 
 class TLoadingThread;
+struct TTEBreak;
 
 class TForm1 : public TForm {
  public:
@@ -209,28 +210,6 @@ class TForm1 : public TForm {
 };
 
 extern TForm1* Form1;
-
-// Globals set by the main window's creation.
-extern uint8_t Rgb555Display;
-extern std::array<int8_t, 256> CursorTable;
-extern uint16_t ScreenWidth;
-extern uint16_t ScreenHeight;
-extern uint16_t ScreenCenterX;
-extern uint16_t ScreenCenterY;
-extern TDirectDrawSurface* RoleFrameSurface;
-
-// The frame buffer of the world (ScreenWidth x ScreenHeight 16-bit pixels),
-// its frozen copy, and the 20 x 15 tiles of 40 x 40 pixels cut from it.
-extern uint16_t* StillBuf;
-extern uint16_t* FrozenBuf;
-constexpr int GridColumns = 20;
-constexpr int GridRows = 15;
-constexpr int GridTileSize = 40;
-extern std::array<std::array<uint16_t*, GridRows>, GridColumns> GridBuf;
-// Pixels per step of each tile while the tiles fall or drop in.
-extern std::array<std::array<int32_t, GridRows>, GridColumns> TileSpeed;
-// timeGetTime at the start of every drawn tick.
-extern uint32_t FrameTime;
 
 // The mouse mode of the picking action in force (0 none).
 extern uint8_t MouseMode;

@@ -27,6 +27,7 @@
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/dx_timer.h"
+#include "platform/virtual_keys.h"
 #include "social/icq_list.h"
 #include "social/send_mail_form.h"
 #include "ui/editor.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/main_window.h"
+#include "core/frame_globals.h"
 #include "platform/display.h"
 #include "platform/files.h"
 #include "platform/jpeg_decoder.h"
@@ -61,8 +61,7 @@ const TGroundPicture& TGround::Chosen() const {
 }
 
 void TGround::Draw() {
-  if (!Form1 || !Form1->DXDraw1) return;
-  if (TDirectDrawSurface* back = Form1->DXDraw1->Surface()) DrawOn(*back);
+  if (TDirectDrawSurface* back = BackSurface()) DrawOn(*back);
 }
 
 void TGround::DrawOn(TDirectDrawSurface& surface) const {

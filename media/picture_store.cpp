@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "core/body_reader.h"
-#include "core/main_window.h"
+#include "core/debug_memo.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
@@ -55,10 +55,7 @@ TPx_CachePicDB::TPx_CachePicDB() = default;
 TPx_CachePicDB::~TPx_CachePicDB() = default;
 
 void TPx_CachePicDB::Diagnose(const std::string& line) {
-  if (Form1 && Form1->Memo1)
-    Form1->Memo1->Lines.Add(line);
-  else
-    Diagnostics.Add(line);
+  if (!AddMemoLine(line)) Diagnostics.Add(line);
 }
 
 int32_t TPx_CachePicDB::BitmapIndex(const std::string& Name) const {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/main_window.h"
+#include "core/frame_globals.h"
 #include "platform/display.h"
 #include "platform/environment.h"
 #include "platform/thai_break.h"
@@ -44,8 +44,7 @@ constexpr std::array<TColourEntry, 24> ColourTable{{
 class TBackCanvas {
  public:
   TBackCanvas() {
-    if (!Form1 || !Form1->DXDraw1) return;
-    surface_ = Form1->DXDraw1->Surface();
+    surface_ = BackSurface();
     uint16_t* bits = nullptr;
     int32_t pitch = 0;
     if (!surface_ || !surface_->Lock(bits, pitch)) {
@@ -148,7 +147,7 @@ const TWrapEntry& Tdq_Chinese::Wrapped(const std::string& Text, int32_t MaxWidth
 
   const auto maxChars = uint8_t(MaxWidth / 8);
   const size_t end = std::min(Text.find('\0'), WrapBufferBytes - 1);
-  TTEBreak* breaker = Form1 ? Form1->BreakHandle : nullptr;
+  TTEBreak* breaker = WordBreakHandle();
   SetBreakParams(breaker, maxChars);
   const std::string broken = BreakString(breaker, Text.substr(0, end));
   CutLines(broken.empty() ? Text : broken, *entry);

@@ -8,6 +8,7 @@
 #include "platform/backend.h"
 #include "platform/codepage.h"
 #include "platform/display.h"
+#include "platform/virtual_keys.h"
 
 namespace {
 [[noreturn]] void Fail(const char* what) {

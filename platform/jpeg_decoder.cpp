@@ -116,9 +116,11 @@ bool RegionMatchesOutput(const TIjlProperties* p) {
 
 // The decoder's error jump returns from this function at once, so no local
 // is read after it: the optimiser's warning about locals a longjmp might
-// clobber does not apply here.
+// clobber does not apply here. Clang has no such warning.
 #pragma GCC diagnostic push
+#ifndef __clang__
 #pragma GCC diagnostic ignored "-Wclobbered"
+#endif
 int32_t ReadRegion(TIjlProperties* p) {
   if (!RegionMatchesOutput(p)) return ijlErrBadRegion;
   const TRect region = p->Region;

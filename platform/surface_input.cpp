@@ -5,6 +5,7 @@
 #include "platform/display.h"
 #include "platform/dx_timer.h"
 #include "platform/raise_event.h"
+#include "platform/virtual_keys.h"
 
 int16_t TDXDraw::GetKeyState(int32_t vk) const {
   if (vk < 0 || vk > 255 || keysDown_[size_t(vk)] == 0) return 0;

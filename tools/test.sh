@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds the tests under AddressSanitizer and UndefinedBehaviorSanitizer and runs them:
-# first the short fuzz runs (clang, libFuzzer), then every test; ends with CTest's summary
-# the time each phase took and how many "Not built yet:" marks remain per folder.
+# Builds the tests and the fuzz targets in one build (clang, AddressSanitizer
+# and UndefinedBehaviorSanitizer; the client library compiled once for both)
+# and runs them: first the short fuzz runs (libFuzzer), then every test; ends
+# with the wall and processor time each phase took and how many "Not built
+# yet:" marks remain per folder.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -15,43 +17,61 @@ summary() {
   [ ${#timings[@]} -eq 0 ] || printf '%s\n' "Time per phase:" "${timings[@]}"
   echo "Not built yet, per folder (information):"
   bash "$root/tools/not-built-yet.sh"
+  rm -f "$cpu_file"
 }
 trap summary EXIT
 
+# The processor time (user + system, in centiseconds) of this shell's
+# finished children so far, into cpu_now: steadier than the wall time on a
+# busy machine. times runs in this shell itself (a subshell's count starts at
+# zero).
+cpu_file=$(mktemp)
+child_cpu() {
+  local user sys
+  times >"$cpu_file"
+  { read -r _; read -r user sys; } <"$cpu_file"
+  cpu_now=$(($(seconds_cs "$user") + $(seconds_cs "$sys")))
+}
+# 1m2.345s -> 6234
+seconds_cs() {
+  local m=${1%%m*} s=${1#*m}
+  s=${s%s}
+  echo $((10#$m * 6000 + 10#${s%.*} * 100 + 10#${s#*.} / 10))
+}
+
 # Runs one phase and prints how long it took, also when it fails.
 phase() {
-  local name=$1 start=$SECONDS status=0
+  local name=$1 start=$SECONDS cpu status=0
+  child_cpu
+  cpu=$cpu_now
   shift
   echo "== $name"
   "$@" || status=$?
+  child_cpu
+  local took=$((SECONDS - start)) used=$((cpu_now - cpu))
   local line
-  line=$(printf '  %-12s %4d s%s' "$name" $((SECONDS - start)) "$([ $status -eq 0 ] || echo ' (failed)')")
+  line=$(printf '  %-12s %4d s, processor %4d.%d s%s' "$name" $took $((used / 100)) $((used % 100 / 10)) \
+    "$([ $status -eq 0 ] || echo ' (failed)')")
   timings+=("$line")
-  echo "== $name took $((SECONDS - start)) s"
+  echo "== $name took $took s"
   return $status
 }
 
-fuzz_build() {
-  cmake -S "$root" -B "$root/build/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+build_dir="$root/build/ci"
+build() {
+  cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCLIENT_FUZZ=ON \
     -DCLIENT_FUZZ_SECONDS="${CLIENT_FUZZ_SECONDS:-15}"
-  cmake --build "$root/build/fuzz" -j "$jobs" --target fuzz_targets
+  cmake --build "$build_dir" -j "$jobs"
 }
 fuzz_runs() {
-  (cd "$root/build/fuzz" && ctest --output-on-failure -j "$jobs")
-}
-debug_build() {
-  cmake -S "$root" -B "$root/build/debug" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCLIENT_SANITIZE=ON
-  cmake --build "$root/build/debug" -j "$jobs"
+  (cd "$build_dir" && ctest --output-on-failure -j "$jobs" -L fuzz)
 }
 tests() {
-  (cd "$root/build/debug" && ctest --output-on-failure -j "$((jobs * 2))" "$@")
+  (cd "$build_dir" && ctest --output-on-failure -j "$((jobs * 2))" -LE fuzz "$@")
 }
 
 phase install bash "$root/tools/install-deps.sh"
-if ls "$root"/tests/fuzz/*_fuzz.cpp >/dev/null 2>&1; then
-  phase "fuzz build" fuzz_build
-  phase "fuzz runs" fuzz_runs
-fi
-phase "debug build" debug_build
+phase build build
+phase "fuzz runs" fuzz_runs
 phase tests tests "$@"

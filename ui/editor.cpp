@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <array>
 
+#include "core/frame_globals.h"
 #include "core/input_device.h"
-#include "core/main_window.h"
 #include "core/time_helpers.h"
 #include "media/picture_store.h"
 #include "media/text_system.h"
 #include "platform/display.h"
 #include "platform/text_output.h"
+#include "platform/virtual_keys.h"
 
 namespace {
 

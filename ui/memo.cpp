@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "core/frame_globals.h"
 #include "core/input_device.h"
-#include "core/main_window.h"
 #include "core/time_helpers.h"
 #include "media/gb_to_big5.h"
 #include "media/picture_store.h"
 #include "media/text_system.h"
 #include "platform/display.h"
+#include "platform/virtual_keys.h"
 #include "ui/scroll_button.h"
 
 namespace {

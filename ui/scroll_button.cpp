@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "core/frame_globals.h"
 #include "core/input_device.h"
-#include "core/main_window.h"
 #include "core/mouse_records.h"
 #include "media/picture_store.h"
 #include "ui/bar_pieces.h"

@@ -5,6 +5,7 @@
 #include "core/input_device.h"
 #include "media/text_system.h"
 #include "platform/display.h"
+#include "platform/virtual_keys.h"
 #include "ui/scroll_button.h"
 
 namespace {

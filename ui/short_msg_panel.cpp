@@ -5,8 +5,8 @@
 #include <exception>
 #include <utility>
 
+#include "core/frame_globals.h"
 #include "core/input_device.h"
-#include "core/main_window.h"
 #include "items/gd_thing.h"
 #include "media/picture_store.h"
 #include "media/text_system.h"

@@ -200,14 +200,27 @@ TEST_F(ServerMessages, ShortMessagesEachCostOneLineAndTheRestGoesOn) {
   INNAnsForm = nullptr;
 }
 TEST(DispatchCases, EachCodeAndSubCodeHasOneCase) {
-  std::set<int> whole, pairs;
+  std::set<int> whole, pairs, hooked, withSubCodes;
   for (const TDispatchCases& file : AllDispatchCases()) {
     for (const TCodeCase& c : file.Codes) EXPECT_TRUE(whole.insert(c.Code).second) << int(c.Code);
-    for (const TSubCodeCase& c : file.SubCodes)
+    for (const TSubCodeCase& c : file.SubCodes) {
       EXPECT_TRUE(pairs.insert(c.Code << 8 | c.SubCode).second)
           << int(c.Code) << "/" << int(c.SubCode);
+      withSubCodes.insert(c.Code);
+    }
+    for (const TCodeHook& h : file.Hooks) {
+      EXPECT_TRUE(hooked.insert(h.Code).second) << "two hooks for " << int(h.Code);
+      EXPECT_TRUE(h.Before || h.After) << "an empty hook for " << int(h.Code);
+    }
   }
   for (int pair : pairs) EXPECT_FALSE(whole.count(pair >> 8)) << "sub-codes of a whole-code case";
+  for (int code : hooked) EXPECT_TRUE(withSubCodes.count(code)) << "a hook without rows: " << code;
+  // The event engine, the task items and the inn: every pair a row of its own.
+  for (const auto& [code, count] : {std::pair{20, 56}, {24, 8}, {31, 14}}) {
+    EXPECT_FALSE(whole.count(code)) << code;
+    for (int sub = 1; sub <= count; ++sub)
+      EXPECT_TRUE(pairs.count(code << 8 | sub)) << code << "/" << sub;
+  }
 }
 
 // The byte after the sub-code is body offset 2, the first byte of data after

@@ -51,7 +51,6 @@ std::string PackOf(const std::string& picture, uint32_t rgb) {
 
 constexpr uint32_t Red = 0xFF0000;
 constexpr uint32_t Blue = 0x0000FF;
-constexpr uint16_t Red565 = 0xF800;
 constexpr uint16_t Blue565 = 0x001F;
 
 class LoaderPacks : public MainWindowTest {

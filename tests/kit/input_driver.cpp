@@ -1,6 +1,7 @@
 #include "tests/kit/input_driver.h"
 
 #include "core/input_device.h"
+#include "platform/virtual_keys.h"
 
 void RouteToInputDevice(TDXDraw& display) {
   display.OnMouseMove = [](TShiftState s, int32_t x, int32_t y) {

@@ -29,13 +29,13 @@ void ExpectSwallowed::Collect() {
     g_unexpected.push_back({"the recorder", std::to_string(dropped) + " more, not kept"});
 }
 
-ExpectSwallowed::ExpectSwallowed(std::string pattern, std::source_location at)
+ExpectSwallowed::ExpectSwallowed(std::string pattern, TTestPlace at)
     : pattern_(std::move(pattern)), at_(at) {
   Collect();
   g_scopes.push_back(this);
 }
 
-ExpectSwallowed::ExpectSwallowed(std::string pattern, size_t count, std::source_location at)
+ExpectSwallowed::ExpectSwallowed(std::string pattern, size_t count, TTestPlace at)
     : pattern_(std::move(pattern)), count_(count), at_(at) {
   Collect();
   g_scopes.push_back(this);
@@ -75,6 +75,6 @@ void CheckSwallowedAt(const char* file, int line, const std::string& when) {
   ADD_FAILURE_AT(file, line) << out.str();
 }
 
-void CheckSwallowed(std::source_location at) {
+void CheckSwallowed(TTestPlace at) {
   CheckSwallowedAt(at.file_name(), int(at.line()), "so far");
 }

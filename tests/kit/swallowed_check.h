@@ -9,20 +9,39 @@
 // that caught it, instead of a passing test.
 #include <cstddef>
 #include <optional>
-#include <source_location>
 #include <string>
+#include <version>
+#if defined(__cpp_lib_source_location)
+#include <source_location>
+#endif
 
 #include "platform/swallowed_exceptions.h"
+
+// The place of a test's statement, for the failures reported there.
+#if defined(__cpp_lib_source_location)
+using TTestPlace = std::source_location;
+#else
+// clang 14 cannot build libstdc++ 12's std::source_location; its builtins
+// give the caller's file and line just the same.
+struct TTestPlace {
+  static constexpr TTestPlace current(const char* file = __builtin_FILE(),
+                                      unsigned line = __builtin_LINE()) noexcept {
+    return TTestPlace{file, line};
+  }
+  constexpr const char* file_name() const noexcept { return file_; }
+  constexpr unsigned line() const noexcept { return line_; }
+  const char* file_ = "";
+  unsigned line_ = 0;
+};
+#endif
 
 class ExpectSwallowed {
  public:
   // While the scope lives, swallowed exceptions whose place or text contains
   // `pattern` are expected. When it ends, the test fails unless one or more
   // of them were seen (exactly `count` when given).
-  explicit ExpectSwallowed(std::string pattern,
-                           std::source_location at = std::source_location::current());
-  ExpectSwallowed(std::string pattern, size_t count,
-                  std::source_location at = std::source_location::current());
+  explicit ExpectSwallowed(std::string pattern, TTestPlace at = TTestPlace::current());
+  ExpectSwallowed(std::string pattern, size_t count, TTestPlace at = TTestPlace::current());
   ~ExpectSwallowed();
   ExpectSwallowed(const ExpectSwallowed&) = delete;
   ExpectSwallowed& operator=(const ExpectSwallowed&) = delete;
@@ -39,7 +58,7 @@ class ExpectSwallowed {
 
   std::string pattern_;
   std::optional<size_t> count_;
-  std::source_location at_;
+  TTestPlace at_;
   size_t seen_ = 0;
 };
 
@@ -47,6 +66,6 @@ class ExpectSwallowed {
 // ExpectSwallowed took, naming where each was caught and what it said, and
 // forgets them. The kit's main calls it at the end of every test; a test may
 // call it earlier.
-void CheckSwallowed(std::source_location at = std::source_location::current());
+void CheckSwallowed(TTestPlace at = TTestPlace::current());
 // The same, at a given place, with a word on when (the kit's listener).
 void CheckSwallowedAt(const char* file, int line, const std::string& when);

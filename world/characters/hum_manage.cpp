@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/main_window.h"
+#include "core/debug_memo.h"
 #include "platform/swallowed_exceptions.h"
 #include "world/characters/players.h"
 #include "world/characters/w_hum_manage.h"
@@ -150,7 +150,6 @@ void THumManage::SeparatePatt(std::array<uint8_t, 45>& digits, int32_t value, in
   } catch (const std::exception& e) {
     NoteSwallowed("THumManage::SeparatePatt", std::current_exception());
     // The caller goes on with the dyes as they were; the memo keeps the trace.
-    if (Form1 && Form1->Memo1)
-      Form1->Memo1->Lines.Add(std::string(e.what()) + "In THumManage.SeparatePatt Procedure ");
+    AddMemoLine(std::string(e.what()) + "In THumManage.SeparatePatt Procedure ");
   }
 }

@@ -1,4 +1,6 @@
 #pragma once
+// TEventManage, the event engine of the maps, and the result of an event step
+// that the server sends it.
 #include <array>
 #include <cstdint>
 #include <string>
