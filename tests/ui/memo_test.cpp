@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/display.h"
+#include "platform/virtual_keys.h"
 #include "tests/kit/input_driver.h"
 #include "tests/ui/lists_fixture.h"
 #include "ui/memo.h"

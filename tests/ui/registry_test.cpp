@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/virtual_keys.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/button.h"
 #include "ui/editor.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/virtual_keys.h"
 #include "tests/ui/message_panel_fixture.h"
 #include "ui/button.h"
 #include "ui/form.h"
