@@ -12,6 +12,7 @@
 #include "platform/codepage.h"
 #include "platform/string_list.h"
 #include "platform/thai_break.h"
+#include "platform/virtual_keys.h"
 #include "tests/kit/golden_check.h"
 #include "tests/kit/pre_world_fixture.h"
 #include "tests/kit/swallowed_check.h"
