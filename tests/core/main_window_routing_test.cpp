@@ -254,6 +254,20 @@ TEST_F(WorldInput, AClickOnAPlayerAsksWhatTheMouseModeAsks) {
   ResetWalk();
   ClickWalks();
   EXPECT_EQ(Px_HotKeyForm->UsedOnIndex, 0);
+  // In water warfare only the party requests are asked, and the player becomes the target.
+  Player->LakeBattleRole = 2;
+  for (const uint8_t mode : {2, 1}) {
+    for (int32_t* id : EveryPlayerRequest()) *id = 0;
+    MouseMode = mode;
+    HumManage->SetHoverObject(Slot);
+    ResetWalk();
+    ClickWalks();
+    EXPECT_EQ(TeamManage->AskingId, mode == 2 ? Id : 0);
+    EXPECT_EQ(FightManage->AskedPlayer[F::DuelRequest], 0);
+    EXPECT_EQ(Player->WaterTargetKind, PickPlayer);
+    EXPECT_EQ(Player->WaterTargetIndex, Slot);
+  }
+  Player->LakeBattleRole = 0;
 }
 
 TEST_F(WorldInput, ClicksOnTheLocalPlayerItsFollowerAndItsCart) {
