@@ -1,5 +1,6 @@
 #pragma once
 // The fight controller (TFightManage, global FightManage).
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -16,6 +17,22 @@ class TFightManage {
   void ClickCursorFighter() { SetClickedFighter(CursorFighter); }
   // Not built yet: a double click on the fighter under the cursor; nothing happens.
   void DoubleClickCursorFighter() {}
+  // The fight requests a click on another player offers, each in its own mouse mode.
+  enum TPlayerRequest : uint8_t {
+    DuelRequest,
+    JoinFightRequest,
+    WatchFightRequest,
+    CampWarKillRequest,
+    CityWarKillRequest,
+    ArenaFightRequest,
+    PlayerRequestCount
+  };
+  // Not built yet: each request's checks and its message to the server; the player last asked is
+  // only kept, by request.
+  std::array<int32_t, PlayerRequestCount> AskedPlayer{};
+  void AskPlayer(TPlayerRequest request, int32_t playerId) {
+    AskedPlayer[size_t(request)] = playerId;
+  }
   // Not built yet: what these server messages change; each is handed the whole body and changes
   // nothing.
   void RevFightEnd(const std::string&) {}

@@ -1,5 +1,7 @@
 #pragma once
 // The game-master notices and lookups (TGmManage, global GmManage).
+#include <array>
+#include <cstdint>
 #include <string>
 
 // Not built yet: the game-master notices and lookups; their server messages change nothing.
@@ -18,6 +20,11 @@ class TGmManage {
   void RevGmNotice(const std::string&) {}
   void RevPrivateMessage(const std::string&) {}
   void RevPublicMessage(const std::string&) {}
+  // The staff's actions on a clicked player, by mouse mode 6, 7 and 8.
+  enum TStaffAction : uint8_t { AskQuestion, Mute, Unmute, StaffActionCount };
+  // Not built yet: each action's window or request; the player last acted on is only kept.
+  std::array<int32_t, StaffActionCount> ActedOn{};
+  void ActOn(TStaffAction action, int32_t playerId) { ActedOn[size_t(action)] = playerId; }
 };
 
 extern TGmManage* GmManage;

@@ -16,6 +16,14 @@ class TPx_HotKeyForm : public TPx_Form {
   void HandleHotKey(uint16_t, TShiftState) {}
   // Empties the ten shortcut slots; none is kept yet.
   void ClearSlots() {}
+  // Not built yet: using the chosen shortcut item on a character (the local player, a general,
+  // another player) by its picking kind and index; the target is only kept.
+  uint8_t UsedOnKind = 0;
+  int32_t UsedOnIndex = 0;
+  void UseOn(uint8_t kind, int32_t index) {
+    UsedOnKind = kind;
+    UsedOnIndex = index;
+  }
 };
 
 extern TPx_HotKeyForm* Px_HotKeyForm;

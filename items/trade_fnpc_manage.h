@@ -8,6 +8,9 @@ class TTradeFNpcManage {
   // Server messages, each handed the whole body; none changes anything yet.
   void RevTradeStart(const std::string&) {}
   void RevTrade(const std::string&) {}
+  // Not built yet: the checks and the trade request of generals; the player asked is only kept.
+  int AskedId = 0;
+  void AskTrade(int playerId) { AskedId = playerId; }
 };
 
 extern TTradeFNpcManage* TradeFNpcManage;

@@ -9,6 +9,9 @@ class TTradeManage {
   void RevTradeStart(const std::string&) {}
   void RevTrade(const std::string&) {}
   void RevOffer(const std::string&) {}
+  // Not built yet: the checks and the trade request; the player asked is only kept.
+  int AskedId = 0;
+  void AskTrade(int playerId) { AskedId = playerId; }
 };
 
 extern TTradeManage* TradeManage;

@@ -17,6 +17,9 @@ class TVu_ICQList : public TPx_Form {
   std::vector<int32_t> FriendIds;  // the friends' ids
   // The player who answered the last friend invitation.
   int32_t LastAnswerId = 0;
+  // Not built yet: the checks and the close-friend request; the player asked is only kept.
+  int32_t AskedFriendId = 0;
+  void AskCloseFriend(int32_t id) { AskedFriendId = id; }
   void AddFriend(int32_t id) {
     if (std::find(FriendIds.begin(), FriendIds.end(), id) == FriendIds.end())
       FriendIds.push_back(id);

@@ -19,6 +19,9 @@ class THx_OrganManage {
   void ReceiveCreateResult(const std::string&) {}
   void ShowInvitation(const std::string&) {}
   void ReceiveInviteResult(const std::string&) {}
+  // Not built yet: the checks and the invitation request; the player invited is only kept.
+  int32_t InvitedId = 0;
+  void InvitePlayer(int32_t playerId) { InvitedId = playerId; }
   void ReceiveLeaveResult(const std::string&) {}
   void RevArmyEntry(const std::string&) {}
   void ReceiveDissolveResult(const std::string&) {}

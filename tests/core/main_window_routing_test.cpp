@@ -3,7 +3,9 @@
 // and the walk marker.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,20 +13,31 @@
 #include "core/mouse_records.h"
 #include "fight/fight_manage.h"
 #include "games/apparatus_menu.h"
+#include "games/cart_select_form.h"
 #include "games/sport_manage.h"
 #include "hud/emotiom_form.h"
+#include "hud/gm_manage.h"
+#include "hud/hot_key_form.h"
 #include "hud/input_bar.h"
 #include "hud/status_info_form.h"
 #include "hud/system_form.h"
 #include "items/buy_vender_menu.h"
 #include "items/equip_form2.h"
+#include "items/trade_fnpc_manage.h"
+#include "items/trade_manage.h"
+#include "social/icq_list.h"
+#include "social/organ_manage.h"
 #include "tests/kit/input_driver.h"
 #include "tests/kit/main_window_fixture.h"
 #include "tools/bmp_writer.h"
 #include "ui/fnpc_team_menu.h"
 #include "ui/talk_msg_form.h"
 #include "ui/ui_handler.h"
+#include "world/characters/cart_npc.h"
+#include "world/characters/follow_npc.h"
 #include "world/characters/hum_manage.h"
+#include "world/characters/players.h"
+#include "world/characters/team_manage.h"
 #include "world/events/event_manage.h"
 #include "world/map/map.h"
 #include "world/player/player.h"
@@ -180,6 +193,122 @@ TEST_F(WorldInput, APartyMemberClicksCharactersOnlyInThePickingModes) {
     const bool picks = mode == 5 || mode == 9 || mode == 10 || mode == 15;
     EXPECT_EQ(HumManage->ClickId, picks ? 12 : -1) << int(mode);
   }
+}
+
+// Where each request a click on another player can make keeps the player
+// it asked.
+std::vector<int32_t*> EveryPlayerRequest() {
+  std::vector<int32_t*> all{&TeamManage->AskingId,      &TeamManage->InvitedId,
+                            &TradeManage->AskedId,      &TradeFNpcManage->AskedId,
+                            &Vu_ICQList->AskedFriendId, &OrganManage->InvitedId,
+                            &Px_HotKeyForm->UsedOnIndex};
+  for (int32_t& id : FightManage->AskedPlayer) all.push_back(&id);
+  for (int32_t& id : GmManage->ActedOn) all.push_back(&id);
+  return all;
+}
+
+// Each mouse mode asks its own requests of the clicked player, and no other.
+TEST_F(WorldInput, AClickOnAPlayerAsksWhatTheMouseModeAsks) {
+  constexpr int32_t Slot = 12, Id = 4242;
+  TPlayers& other = *THumManage::MakePlayer(Slot);
+  other.Id = Id;
+  other.Present = true;
+  HumManage->UpdateHighestSlot();
+  using F = TFightManage;
+  auto fight = [](F::TPlayerRequest r) { return &FightManage->AskedPlayer[r]; };
+  const std::vector<std::pair<uint8_t, std::vector<int32_t*>>> cases{
+      {2, {&TeamManage->AskingId}},
+      {16, {&TeamManage->InvitedId}},
+      {1, {fight(F::DuelRequest), fight(F::CityWarKillRequest), fight(F::ArenaFightRequest)}},
+      {0, {fight(F::CampWarKillRequest), fight(F::ArenaFightRequest)}},
+      {4, {fight(F::JoinFightRequest)}},
+      {3, {fight(F::WatchFightRequest)}},
+      {15, {&Px_HotKeyForm->UsedOnIndex}},
+      {9, {&TradeManage->AskedId}},
+      {10, {&TradeFNpcManage->AskedId}},
+      {5, {&Vu_ICQList->AskedFriendId}},
+      {6, {&GmManage->ActedOn[TGmManage::AskQuestion]}},
+      {7, {&GmManage->ActedOn[TGmManage::Mute]}},
+      {8, {&GmManage->ActedOn[TGmManage::Unmute]}},
+      {18, {&OrganManage->InvitedId}},
+      {11, {}},
+  };
+  for (const auto& [mode, asked] : cases) {
+    for (int32_t* id : EveryPlayerRequest()) *id = 0;
+    MouseMode = mode;
+    HumManage->SetHoverObject(Slot);
+    ResetWalk();
+    EXPECT_FALSE(ClickWalks()) << int(mode);
+    EXPECT_EQ(other.Selected, 1) << int(mode);
+    for (int32_t* id : EveryPlayerRequest()) {
+      const bool wanted = std::find(asked.begin(), asked.end(), id) != asked.end();
+      const int32_t expected = id == &Px_HotKeyForm->UsedOnIndex ? Slot : Id;
+      EXPECT_EQ(*id, wanted ? expected : 0) << "mode " << int(mode);
+    }
+  }
+  // The shortcut item goes only on a player outside a fight.
+  Px_HotKeyForm->UsedOnIndex = 0;
+  other.FightState = 1;
+  MouseMode = 15;
+  HumManage->SetHoverObject(Slot);
+  ResetWalk();
+  ClickWalks();
+  EXPECT_EQ(Px_HotKeyForm->UsedOnIndex, 0);
+  // In water warfare only the party requests are asked, and the player becomes the target.
+  Player->LakeBattleRole = 2;
+  for (const uint8_t mode : {2, 1}) {
+    for (int32_t* id : EveryPlayerRequest()) *id = 0;
+    MouseMode = mode;
+    HumManage->SetHoverObject(Slot);
+    ResetWalk();
+    ClickWalks();
+    EXPECT_EQ(TeamManage->AskingId, mode == 2 ? Id : 0);
+    EXPECT_EQ(FightManage->AskedPlayer[F::DuelRequest], 0);
+    EXPECT_EQ(Player->WaterTargetKind, PickPlayer);
+    EXPECT_EQ(Player->WaterTargetIndex, Slot);
+  }
+  Player->LakeBattleRole = 0;
+}
+
+TEST_F(WorldInput, ClicksOnTheLocalPlayerItsFollowerAndItsCart) {
+  // The local player: the shortcut item is used on itself.
+  Px_HotKeyForm->UsedOnKind = 0;
+  HumManage->SetHoverObject(0);
+  ResetWalk();
+  EXPECT_FALSE(ClickWalks());
+  EXPECT_EQ(Px_HotKeyForm->UsedOnKind, PickSelf);
+  // A follower: the shortcut item in mode 15, and the ride asked of an active one.
+  auto& f = Player->Followers[2];
+  f = std::make_unique<TFollowNpc>(902);
+  f->Id = 77;
+  f->Present = true;
+  for (const uint8_t count : {1, 2}) {
+    Player->FollowerCount = count;
+    f->RideAskedSlot = 0;
+    Px_HotKeyForm->UsedOnKind = 0;
+    MouseMode = 15;
+    HumManage->SetHoverObject(902);
+    ResetWalk();
+    EXPECT_FALSE(ClickWalks());
+    EXPECT_EQ(Px_HotKeyForm->UsedOnKind, PickFollower);
+    EXPECT_EQ(Px_HotKeyForm->UsedOnIndex, 2);
+    EXPECT_EQ(f->RideAskedSlot, count == 2 ? 2 : 0) << "only an active follower is ridden";
+  }
+  MouseMode = 0;
+  Px_HotKeyForm->UsedOnKind = 0;
+  HumManage->SetHoverObject(902);
+  ResetWalk();
+  ClickWalks();
+  EXPECT_EQ(Px_HotKeyForm->UsedOnKind, 0) << "the shortcut item needs its mode";
+  // The cart: the cart window opens.
+  Player->Cart = std::make_unique<TCartNpc>(1115 + Map->GroundCount);
+  Player->Cart->Present = true;
+  Lv_CartSelectForm->Visible = false;
+  HumManage->SetHoverObject(1115 + Map->GroundCount);
+  ResetWalk();
+  EXPECT_FALSE(ClickWalks());
+  EXPECT_TRUE(Lv_CartSelectForm->Visible);
+  Lv_CartSelectForm->Visible = false;
 }
 
 // Counts the presses that reach it.

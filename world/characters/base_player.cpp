@@ -41,6 +41,14 @@ int32_t TBasePlayer::FollowerSlotOfOrder(uint8_t order) const {
   return 0;
 }
 
+int32_t TBasePlayer::FollowerIndexOfId(int32_t id) const {
+  const size_t last = std::min(size_t(FollowerCount), Followers.size() - 1);
+  for (size_t slot = 1; slot <= last; ++slot)
+    if (Followers[slot] && Followers[slot]->Present && Followers[slot]->Id == id)
+      return int32_t(slot);
+  return 0;
+}
+
 void TBasePlayer::Step() {
   THuman::Step();
   if (Companion) Companion->Step();

@@ -32,6 +32,8 @@ class TBasePlayer : public THuman {
   // The slot 1..4 whose present follower walks at that place behind the
   // player, 0 when none.
   int32_t FollowerSlotOfOrder(uint8_t order) const;
+  // The slot 1..FollowerCount whose present follower has the id, 0 when none.
+  int32_t FollowerIndexOfId(int32_t id) const;
   // Not built yet: the followers' jump with their owner; they stay where they are.
   void JumpWithFollowers(int32_t, int32_t) {}
 

@@ -61,6 +61,14 @@ class THuman {
   // Ends a one-shot action.
   virtual void EndAction();
 
+  // Not built yet: asking the server to ride this follower; the slot asked is only kept.
+  int32_t RideAskedSlot = 0;
+  void AskRide(int32_t slot) { RideAskedSlot = slot; }
+  // Not built yet: boarding a chariot and the join, watch and fight actions a click on an NPC or an
+  // object character offers; such a click only selects.
+  void ClickChariot() {}
+  void ClickNpcActions() {}
+
   int32_t Id = 0;
   uint8_t BodyType = 0;  // 0 the NPC figure sets, 1 and 2 the two player body sets
   std::string Name;      // at most 17 characters (SetName)

@@ -7,13 +7,22 @@
 #include "core/identity_window.h"
 #include "core/main_window.h"
 #include "core/wire_transport.h"
+#include "fight/fight_manage.h"
+#include "games/cart_select_form.h"
+#include "hud/gm_manage.h"
+#include "hud/hot_key_form.h"
+#include "items/trade_fnpc_manage.h"
+#include "items/trade_manage.h"
 #include "media/text_system.h"
 #include "platform/codepage.h"
 #include "platform/display.h"
 #include "social/city_manage.h"
+#include "social/icq_list.h"
+#include "social/organ_manage.h"
 #include "ui/talk_msg_form_plus.h"
 #include "world/characters/hum_manage.h"
 #include "world/characters/human.h"
+#include "world/characters/team_manage.h"
 #include "world/events/event_manage.h"
 #include "world/map/map.h"
 #include "world/player/player.h"
@@ -41,11 +50,76 @@ void ClickEventNpc(THuman& npc) {
   }
   if (MouseMode == 0 && p.Idle && EventManage) EventManage->MouseDown();
 }
+
+void AskFight(TFightManage::TPlayerRequest request, const THuman& target) {
+  if (FightManage) FightManage->AskPlayer(request, target.Id);
+}
+void ActAsStaff(TGmManage::TStaffAction action, const THuman& target) {
+  if (GmManage) GmManage->ActOn(action, target.Id);
+}
+
+// What a click on another player offers, by mouse mode, in the order the
+// offers are made; one mode may offer more than one request.
+struct TPlayerOffer {
+  uint8_t Mode;
+  void (*Act)(const THuman& target, int32_t slot);
+};
+constexpr TPlayerOffer PlayerOffers[] = {
+    {2,
+     [](const THuman& t, int32_t) {
+       if (TeamManage) TeamManage->AskJoin(t.Id);
+     }},
+    {16,
+     [](const THuman& t, int32_t) {
+       if (TeamManage) TeamManage->Invite(t.Id);
+     }},
+    {1, [](const THuman& t, int32_t) { AskFight(TFightManage::DuelRequest, t); }},
+    {4, [](const THuman& t, int32_t) { AskFight(TFightManage::JoinFightRequest, t); }},
+    {15,
+     [](const THuman& t, int32_t slot) {
+       if (t.FightState == 0 && Px_HotKeyForm) Px_HotKeyForm->UseOn(PickPlayer, slot);
+     }},
+    {3, [](const THuman& t, int32_t) { AskFight(TFightManage::WatchFightRequest, t); }},
+    {9,
+     [](const THuman& t, int32_t) {
+       if (TradeManage) TradeManage->AskTrade(t.Id);
+     }},
+    {10,
+     [](const THuman& t, int32_t) {
+       if (TradeFNpcManage) TradeFNpcManage->AskTrade(t.Id);
+     }},
+    {5,
+     [](const THuman& t, int32_t) {
+       if (Vu_ICQList) Vu_ICQList->AskCloseFriend(t.Id);
+     }},
+    {6, [](const THuman& t, int32_t) { ActAsStaff(TGmManage::AskQuestion, t); }},
+    {7, [](const THuman& t, int32_t) { ActAsStaff(TGmManage::Mute, t); }},
+    {8, [](const THuman& t, int32_t) { ActAsStaff(TGmManage::Unmute, t); }},
+    {18,
+     [](const THuman& t, int32_t) {
+       if (OrganManage) OrganManage->InvitePlayer(t.Id);
+     }},
+    {0, [](const THuman& t, int32_t) { AskFight(TFightManage::CampWarKillRequest, t); }},
+    {1, [](const THuman& t, int32_t) { AskFight(TFightManage::CityWarKillRequest, t); }},
+    {0, [](const THuman& t, int32_t) { AskFight(TFightManage::ArenaFightRequest, t); }},
+    {1, [](const THuman& t, int32_t) { AskFight(TFightManage::ArenaFightRequest, t); }},
+};
+
+// Offers the click to the first `count` offers that act in the current mode.
+void OfferPlayerClick(const THuman& target, int32_t slot, size_t count = std::size(PlayerOffers)) {
+  for (size_t k = 0; k < count; ++k)
+    if (PlayerOffers[k].Mode == MouseMode) PlayerOffers[k].Act(target, slot);
+}
+constexpr size_t PartyOffers = 2;  // the join request and the invitation come first
+
+// A click on one of the local player's followers.
+void ClickFollower(THuman& follower, int32_t slot) {
+  if (follower.FightState == 0 && MouseMode == 15 && Px_HotKeyForm)
+    Px_HotKeyForm->UseOn(PickFollower, slot);
+  if (Player->FollowerIndexOfId(follower.Id) != 0) follower.AskRide(slot);
+}
 }  // namespace
 
-// Not built yet: the actions of the other kinds (the shortcut bar's use on self and on a general,
-// the offers to party, fight, trade, friend, staff and organisation requests by mouse mode, riding
-// a follower, chariots, object characters and the cart window); a click on them only selects.
 void THuman::Click() {
   Selected = 1;
   if (!Player || !HumManage) return;
@@ -53,13 +127,39 @@ void THuman::Click() {
   TPlayer& p = *Player;
   const THumManage& m = *HumManage;
   if (p.LakeBattleRole == 2) {
+    if (m.ClickKind == PickPlayer) OfferPlayerClick(*this, m.ClickIndex, PartyOffers);
     if (m.ClickKind == PickSelf || m.ClickIndex != 0) {
       p.WaterTargetIndex = m.ClickIndex;
       p.WaterTargetKind = m.ClickKind;
     }
     return;
   }
-  if (m.ClickKind == PickEventNpc) ClickEventNpc(*this);
+  switch (m.ClickKind) {
+    case PickSelf:
+      if (Px_HotKeyForm) Px_HotKeyForm->UseOn(PickSelf, 0);
+      break;
+    case PickPlayer:
+      OfferPlayerClick(*this, m.ClickIndex);
+      break;
+    case PickEventNpc:
+      ClickEventNpc(*this);
+      break;
+    case PickFollower:
+      ClickFollower(*this, m.ClickIndex);
+      break;
+    case PickNpc:
+      ClickChariot();
+      ClickNpcActions();
+      break;
+    case PickObject:
+      ClickNpcActions();
+      break;
+    case PickCart:
+      if (Lv_CartSelectForm) Lv_CartSelectForm->Show();
+      break;
+    default:
+      break;
+  }
 }
 
 void THuman::DrawOverlay() {

@@ -10,6 +10,11 @@ class THx_TeamManage {
   // A member left: the local player's party fields lose it; the local player's
   // own id takes the player out of its party.
   void RemoveMember(int32_t id);
+  // Not built yet: the checks and the join request; the player asked is only kept.
+  void AskJoin(int32_t playerId) { AskingId = playerId; }
+  // Not built yet: the checks and the invitation request; the player invited is only kept.
+  int32_t InvitedId = 0;
+  void Invite(int32_t playerId) { InvitedId = playerId; }
   // Not built yet: what these server messages change; each is handed the whole body and changes
   // nothing.
   void RevMemberJoined(const std::string&) {}
