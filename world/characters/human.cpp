@@ -95,7 +95,7 @@ bool EightWay(uint8_t action) {
 // The direction part of the new pose when the action changes from one group
 // to another with a different number of directions.
 uint8_t CarriedDirection(uint8_t from, uint8_t to, uint8_t p) {
-  for (const auto [four, other] : {std::pair<uint8_t, uint8_t>{46, 59}, {59, 46}}) {
+  for (const auto& [four, other] : {std::pair<uint8_t, uint8_t>{46, 59}, {59, 46}}) {
     if (from == four) {
       if (to == other) return p;
       return EightWay(to) ? uint8_t(2 * p) : uint8_t(p / 2);

@@ -35,10 +35,6 @@ bool IsLocal(const THuman& h) {
   return Player && h.Id == Player->Id && h.PickId == 0;
 }
 
-bool OnWaterMap(uint16_t mapNo) {
-  return mapNo == 57401 || mapNo == 60441;
-}
-
 uint16_t LocalMapNo() {
   return Player ? Player->MapNo : 0;
 }
