@@ -13,6 +13,7 @@
 #include "social/organ_manage.h"
 #include "ui/short_msg_panel.h"
 #include "ui/talk_msg_form_plus.h"
+#include "world/characters/gar_npc.h"
 #include "world/player/player.h"
 
 TThingManage* ThingManage = nullptr;
@@ -50,6 +51,9 @@ uint8_t Find(const std::array<TThing, N>& slots, size_t last, uint16_t id, bool 
   return 0;
 }
 
+// How near the city gate a chariot may not stand, in pixels.
+constexpr int32_t GateReachX = 50, GateReachY = 200;
+
 bool Refuse(const char* utf8) {
   if (Px_MsgPanel) Px_MsgPanel->ShowMessage(cp874(utf8), RefusalMs, 0, 0);
   return false;
@@ -83,6 +87,10 @@ bool ChariotAllowed(uint16_t id) {
   const int32_t army = OrganManage ? OrganManage->ArmyId : 0;
   if (CityManage && !CityManage->ChariotLimitAllows(army))
     return Refuse("รถศึกที่สามารเฝ้ารักษาถึงขีดจำกัดแล้ว");
+  // On siege maps entry 1 of the NPC table is the city gate.
+  if (const TGarNpc* gate = NpcHumans[1]; gate && std::abs(gate->X - Player->X) < GateReachX &&
+                                          std::abs(gate->Y - Player->Y) < GateReachY)
+    return Refuse("รถศึกนี้ใกล้ประตูเมืองเกินไป ไม่สามารถตั้งวาง");
   if (Among(LineChariots, id)) {
     if (!FCtrl || FCtrl->TestLineSide(Player->X, Player->Y, ChariotLine, Player->CityNo) == 0)
       return Refuse("รถศึกนี้ไม่สามารถตั้งวางไว้ที่นี้");
