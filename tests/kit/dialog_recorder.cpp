@@ -46,6 +46,12 @@ std::vector<TShownDialog> ScopedDialogRecorder::ModalForms() const {
   return forms;
 }
 
+std::vector<std::string> ScopedDialogRecorder::ShownBytes() const {
+  std::vector<std::string> texts;
+  for (const TShownDialog& d : MessageBoxes()) texts.push_back(d.Text);
+  return texts;
+}
+
 std::vector<std::string> ScopedDialogRecorder::Texts() const {
   std::vector<std::string> texts;
   for (auto& d : MessageBoxes()) {

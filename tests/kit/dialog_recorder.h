@@ -31,6 +31,8 @@ class ScopedDialogRecorder {
   // The message boxes' texts, turned into UTF-8 by their code pages, so that
   // a test can compare them with literals.
   std::vector<std::string> Texts() const;
+  // The message boxes' texts as shown, in their code pages' bytes.
+  std::vector<std::string> ShownBytes() const;
 
  private:
   bool allowUnused_ = false;

@@ -37,11 +37,7 @@ class NpcTable : public ::testing::Test {
     npc_ = std::make_unique<TFNpc>();
     npc_->LoadFromFile(AppPath + "Data\\Npc.Dat");
   }
-  std::vector<std::string> Boxes() const {
-    std::vector<std::string> texts;
-    for (const TShownDialog& d : dialogs_.MessageBoxes()) texts.push_back(d.Text);
-    return texts;
-  }
+  std::vector<std::string> Boxes() const { return dialogs_.ShownBytes(); }
 
   ProgramFolder folder_;
   ScopedDialogRecorder dialogs_;

@@ -28,11 +28,7 @@ class TalkTable : public ::testing::Test {
     talk_->LoadFromFile(AppPath + "Data\\Talk.Dat");
   }
   const std::string& Text(uint16_t id) const { return talk_->Records[talk_->IndexOfId(id)].Text; }
-  std::vector<std::string> Boxes() const {
-    std::vector<std::string> texts;
-    for (const TShownDialog& d : dialogs_.MessageBoxes()) texts.push_back(d.Text);
-    return texts;
-  }
+  std::vector<std::string> Boxes() const { return dialogs_.ShownBytes(); }
 
   ProgramFolder folder_;
   ScopedDialogRecorder dialogs_;

@@ -34,16 +34,16 @@ int main(int argc, char** argv) {
   bool still = false;
   std::string scriptPath;
   struct TShow {
-    std::string spec;
+    std::string asked;  // the argument as given
     std::string start;
     size_t offset = 0;
     size_t count = 0;
   };
   std::vector<TShow> shows;
   // START:OFFSET:COUNT, START an even number of hex digits.
-  const auto readShow = [](const std::string& spec, TShow& show) {
-    show.spec = spec;
-    std::istringstream in(spec);
+  const auto readShow = [](const std::string& asked, TShow& show) {
+    show.asked = asked;
+    std::istringstream in(asked);
     std::string start, offset, count;
     if (!std::getline(in, start, ':') || !std::getline(in, offset, ':') ||
         !std::getline(in, count) || start.empty() || start.size() % 2 != 0)
@@ -145,7 +145,7 @@ int main(int argc, char** argv) {
     for (const std::string& body : received)
       if (body.rfind(show.start, 0) == 0 && body.size() >= show.offset + show.count)
         bytes = TScriptedServer::Hex(body.substr(show.offset, show.count));
-    std::cout << "shown " << show.spec << " " << bytes << std::endl;
+    std::cout << "shown " << show.asked << " " << bytes << std::endl;
   }
   return 0;
 }
