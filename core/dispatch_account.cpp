@@ -204,7 +204,7 @@ void RevPlayerOffline(const std::string& data) {
 // Message 1/3: the login is accepted for an account without a character.
 void RevNewAccount(const std::string& data) {
   const uint8_t testMode = BodyAt(data, 2).U8();
-  if (Player) Player->Id = Player->LoginId;
+  if (Player) Player->Id = Player->AccountNumber;
   if (FCtrl) FCtrl->LoggedIn = 1;
   if (Ix_mansel) {
     Ix_mansel->TestMode = testMode;
@@ -298,7 +298,7 @@ void RevPasswordChange(const std::string& data) {
       break;
     case 1:
       PanelText(cp874("แก้ไขสำเร็จ"));
-      if (Player) Player->TransferPassword = ClientSettings.TransferPassword;
+      if (Player) Player->SavedPassword = ClientSettings.TransferPassword;
       break;
     case 2:
       PanelText(cp874("รหัสผ่านเก่าผิดพลาด"));

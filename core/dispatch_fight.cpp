@@ -386,7 +386,7 @@ void RevNpcVanish(const std::string& data) {
     npc->StartVanish(int32_t(seconds) * 1000);
     if (npc->Id == MarkedNpcId && HumManage) HumManage->ShowVanishLight(npc->X, npc->Y);
   }
-  if (Player && Player->LakeBattleRole == 2 && WaterManage) WaterManage->ShowNpcEffect(number);
+  if (Player && Player->MapMode == 2 && WaterManage) WaterManage->ShowNpcEffect(number);
 }
 
 // 22/5: the event NPC stands on a point at once.

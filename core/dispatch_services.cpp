@@ -120,7 +120,7 @@ void RevMoneyGained(const std::string& data) {
   const int32_t amount = BodyAt(data, 2).I32();
   if (!Player || !Player->AddMoney(amount) || !Player->GainNoticeAllowed()) return;
   ShowGain(amount, "ทอง");
-  if (Player->LakeBattleRole == 2) AddGainEffect();
+  if (Player->MapMode == 2) AddGainEffect();
 }
 
 void RevMoneyLost(const std::string& data) {

@@ -279,7 +279,7 @@ void RevFollowerJoin(const std::string& data) {
 
 void RevFollowerLeave(const std::string&) {
   EndWaitingCommand();
-  if (Player) Player->RefreshFollowerMenu();
+  if (Player) Player->ClearSelectedFollower();
   RefreshTeamForm();
 }
 

@@ -103,7 +103,7 @@ void EnterLocal(const std::string& data) {
   if (CityManage) p.CityNo = CityManage->FindCity(m.MapNo, 3);
   if (LifeManage) p.ArenaKind = LifeManage->ArenaKind(m.MapNo);
   if (NzBatterManage) p.LandBattleRole = NzBatterManage->RoleOf(m.MapNo);
-  if (Nz_WaterBattleManage) p.LakeBattleRole = Nz_WaterBattleManage->RoleOf(m.MapNo);
+  if (Nz_WaterBattleManage) p.MapMode = Nz_WaterBattleManage->RoleOf(m.MapNo);
   if (WaterManage) WaterManage->CheckMap(m.MapNo);
   if (EffectManage) EffectManage->SetMapWeather(m.MapNo);
 
@@ -192,7 +192,7 @@ void RevEnterMap(const std::string& data) {
   const int32_t id = BodyAt(data, 1).I32();
   // The first character message after the login names the local player.
   if (FCtrl && FCtrl->LoggedIn == 0) {
-    if (Player) Player->Id = Player->LoginId;
+    if (Player) Player->Id = Player->AccountNumber;
     FCtrl->LoggedIn = 1;
   }
   if (IsLocal(id))
@@ -236,7 +236,7 @@ void RevWalk(const std::string& data) {
     TPlayer& p = *Player;
     if (IsDragonBoatMap(p.MapNo)) return;
     // The leader's party walks with the leader, except in the lake battle.
-    if (p.LakeBattleRole != 2 && p.TeamState == 1 && IsPartyMember(p, id)) return;
+    if (p.MapMode != 2 && p.TeamState == 1 && IsPartyMember(p, id)) return;
     if (p.ChaseFlag != 0 && id == p.ChaseTargetId) p.EndAction();
   }
   if (!HumManage) return;
@@ -312,9 +312,7 @@ TStatChange ReadStatChange(TBodyReader& in) {
 void RevOwnStat(const std::string& data) {
   TBodyReader in = BodyAt(data, 2);
   const TStatChange c = ReadStatChange(in);
-  if (!Player) return;
-  Player->SetStat(c.Code, c.Amount, c.Second);
-  if (Player->Stats[62] >= 13 && Px_InputBar) Px_InputBar->SetExtended(true);
+  if (Player) Player->ChangeOwnStat(c.Code, c.Amount, c.Second);
 }
 
 // Message 8/2: a statistic of one of the local player's followers.
@@ -323,9 +321,7 @@ void RevFollowerStat(const std::string& data) {
   if (in.U8() != 4) return;
   const uint16_t index = in.U16();
   const TStatChange c = ReadStatChange(in);
-  if (!Player || index >= Player->Followers.size() || index == 0) return;
-  if (THuman* follower = Player->Followers[index].get())
-    follower->SetStat(c.Code, c.Amount, c.Second);
+  if (Player) Player->ChangeFollowerStat(index, c.Code, c.Amount, c.Second);
 }
 
 // Message 8/3: a statistic of another player in the world-player cache.

@@ -120,7 +120,7 @@ void TFConnect::EnterPendingEventMap() {
   if (CityManage) p.CityNo = CityManage->FindCity(p.MapNo, 3);
   if (LifeManage) p.ArenaKind = LifeManage->ArenaKind(p.MapNo);
   if (NzBatterManage) p.LandBattleRole = NzBatterManage->RoleOf(p.MapNo);
-  if (Nz_WaterBattleManage) p.LakeBattleRole = Nz_WaterBattleManage->RoleOf(p.MapNo);
+  if (Nz_WaterBattleManage) p.MapMode = Nz_WaterBattleManage->RoleOf(p.MapNo);
 
   if (WaterManage) WaterManage->RefreshMap();
   if (EffectManage) EffectManage->SetMapWeather(p.MapNo);

@@ -334,7 +334,7 @@ void TForm1::DXTimer1Timer() {
   AboutSound();
   if (EventManage && !(Player && Player->BusyState == 2)) EventManage->Process();
   if (GamePlatform && GamePlatform->Sliding != 0) GamePlatform->UpdateSlide();
-  if (Player && (Player->TaskRefresh1 != 0 || Player->TaskRefresh2 != 0) && gw_TaskViewForm)
+  if (Player && (Player->MarksChanged != 0 || Player->TaskItemsChanged != 0) && gw_TaskViewForm)
     gw_TaskViewForm->RefreshTasks();
   if (INNAnsForm) INNAnsForm->UpdateRest();
   if (QuizForm) QuizForm->Draw();

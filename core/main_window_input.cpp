@@ -136,15 +136,15 @@ bool AskAboutWork() {
   if (!Player) return false;
   const TPlayer& p = *Player;
   void (THx_BeeMenu::*ask)() = nullptr;
-  if (p.Producing)
+  if (p.WorkKind)
     ask = &THx_BeeMenu::AskStopProduction;
-  else if (p.Building)
+  else if (p.BuildKind)
     ask = &THx_BeeMenu::AskStopBuilding;
-  else if (p.MakingFeather)
+  else if (p.FeatherKind)
     ask = &THx_BeeMenu::AskStopFeather;
-  else if (p.Grilling)
+  else if (p.GrillState)
     ask = &THx_BeeMenu::AskStopGrill;
-  else if (p.TimedWork)
+  else if (p.ActionRunning)
     ask = &THx_BeeMenu::AskCancelAction;
   if (!ask) return false;
   if (Hx_BeeMenu) (Hx_BeeMenu->*ask)();
@@ -193,10 +193,10 @@ bool TForm1::WalkAllowed(bool byKeys) const {
   if (p.TeamState == 2 || p.FightState != 0 || p.MoveLocked != 0) return false;
   if (!HumManage || HumManage->ClickValid != 0 || !HumManage->WorldReady) return false;
   if (Hx_BuyVenderMenu && Hx_BuyVenderMenu->Visible) return false;
-  if (MouseMode != 0 || p.AutoWalk != 0) return false;
-  if (p.MarkLightMode != 0 || p.Request41State != 0) return false;
+  if (MouseMode != 0 || p.AutoWalking != 0) return false;
+  if (p.MarkLightMode != 0 || p.ChariotRequestPending != 0) return false;
   if (SportManage && SportManage->GameKind != 0) return false;
-  if (p.MagicBean != 0) return false;
+  if (p.MagicBeanShown != 0) return false;
   if (!byKeys) return !(Tq_ApparatusMenu && Tq_ApparatusMenu->AutoMode != 0);
   if (p.InWaterWar() || p.SaleOpen != 0) return false;
   if (p.RidingNpc != 0 && !((p.RiddenNpcKind >= 1 && p.RiddenNpcKind <= 5) || p.RiddenNpcKind == 7))
@@ -280,7 +280,7 @@ void TForm1::DXDraw1MouseDown(TMouseButton button, TShiftState shift, int32_t x,
   }
   FollowMouse = false;
   FollowMouseStart = Now();
-  if (button == mbRight && Player && Player->AutoWalk != 0 && Hx_BeeMenu)
+  if (button == mbRight && Player && Player->AutoWalking != 0 && Hx_BeeMenu)
     Hx_BeeMenu->AskCancelAutoWalk();
   ResetSurfaceCursor(true);
 }

@@ -53,9 +53,9 @@ std::string Login() {
   }
   const int32_t loginId = DecimalNumber("0" + digits).value_or(0);
   if (Player) {
-    Player->LoginId = loginId;
-    Player->TransferPassword = ClientSettings.TransferPassword;
-    Player->Account = account;
+    Player->AccountNumber = loginId;
+    Player->SavedPassword = ClientSettings.TransferPassword;
+    Player->AccountName = account;
   }
   body.push_back(char(uint8_t(password.size())));
   body += TFConnect::IntToStr4(loginId);
@@ -80,7 +80,7 @@ std::string CreateCharacter() {
   body += LText(w.PasswordEditors[1].Text);
   body += LText(w.PasswordEditors[3].Text);
   // As after a login: a later server move signs in with the configured one.
-  if (Player) Player->TransferPassword = ClientSettings.TransferPassword;
+  if (Player) Player->SavedPassword = ClientSettings.TransferPassword;
   return body;
 }
 
@@ -105,13 +105,13 @@ std::optional<std::string> MoveRequest(uint8_t subCode) {
   if (!Player || (subCode != 1 && subCode != 2)) return std::nullopt;
   TPlayer& p = *Player;
   const bool sameTarget = p.TargetX == p.SentTargetX && p.TargetY == p.SentTargetY;
-  if (sameTarget && !(p.LakeBattleRole == 2 && subCode == 2)) return std::nullopt;
+  if (sameTarget && !(p.MapMode == 2 && subCode == 2)) return std::nullopt;
   std::string body = Head(6, subCode);
   body.push_back(char(p.RestPose));
   body += TFConnect::WordToStr2(uint16_t(p.TargetX));
   body += TFConnect::WordToStr2(uint16_t(p.TargetY));
   const uint32_t id = uint32_t(p.Id);
-  const uint8_t level = uint8_t(p.Stats[35]);
+  const uint8_t level = p.Level;
   body.push_back(
       char(uint8_t(id ^ id >> 8 ^ id >> 16 ^ id >> 24 ^ level ^ ClientSettings.WalkCheckKey)));
   body.push_back(char(uint8_t(Random(128) + (ClientSettings.WalkMarkerRange == 1 ? 128 : 0))));
@@ -130,7 +130,7 @@ std::optional<std::string> Build(uint8_t code, uint8_t subCode) {
       if (Px_IDPassored) return Login();
       return std::nullopt;
     case 3:
-      if (Player) return Head(3, Player->StateByte);
+      if (Player) return Head(3, Player->EventByte);
       return std::nullopt;
     case 6:
       return MoveRequest(subCode);
@@ -190,6 +190,6 @@ void TFConnect::Send(uint8_t code, uint8_t subCode) {
   if (code == 1) {
     Px_IDPassored->PasswordEditor.Clear();
   } else if (code == 9 && subCode == 1) {
-    if (Player) Player->TransferPassword = ClientSettings.TransferPassword;
+    if (Player) Player->SavedPassword = ClientSettings.TransferPassword;
   }
 }

@@ -4,7 +4,6 @@
 
 #include "core/main_window.h"
 #include "core/select_server.h"
-#include "core/settings.h"
 #include "core/wire_transport.h"
 #include "fight/fight_field.h"
 #include "games/apparatus_menu.h"
@@ -18,9 +17,7 @@
 #include "hud/skill_tree_form.h"
 #include "items/equip_form2.h"
 #include "items/gd_thing_manage.h"
-#include "items/money_menu.h"
 #include "media/ground.h"
-#include "platform/codepage.h"
 #include "platform/files.h"
 #include "social/ally_list_form.h"
 #include "social/army_create_form.h"
@@ -125,20 +122,12 @@ void FreeWorld() {
   SedQueue = nullptr;
   if (Tq_ApparatusMenu) Tq_ApparatusMenu->Reset();
 
-  const std::string account = Player ? Player->Account : std::string();
-  delete Player;
-  Player = nullptr;
-  if (Px_MainStatus) Px_MainStatus->MoneyHint = cp874("เงินทอง: 0 ตำลึง");
-  if (Hx_MoneyMenu) Hx_MoneyMenu->StallButton.SetVisible(false);
+  TPlayer::Renew();
   if (HumManage) HumManage->ClearPlayers();
   if (WHumManage) WHumManage->ClearAll();
 
   RevQueue = new TStringList;
   SedQueue = new TStringList;
-  Player = new TPlayer;
-  Player->TaskRefresh1 = 1;
-  Player->Account = account;
-  Player->TransferPassword = ClientSettings.TransferPassword;
   ClearSkillFormTables();
 
   if (TalkMsgForm) TalkMsgForm->ClearLines();

@@ -27,8 +27,8 @@ void TForm1::RevServerNumber(const std::string& data) {
     TransferFromServerNo = 0;
     if (Px_IDPassored) {
       TPx_IDPassored& w = *Px_IDPassored;
-      w.AccountEditor.SetText(Player ? Player->Account : std::string());
-      w.PasswordEditor.SetText(Player ? Player->TransferPassword : std::string());
+      w.AccountEditor.SetText(Player ? Player->AccountName : std::string());
+      w.PasswordEditor.SetText(Player ? Player->SavedPassword : std::string());
       w.LoginClick();
     }
     if (FCtrl) FCtrl->TransferWait = 0;

@@ -115,10 +115,10 @@ uint8_t TThingManage::FirstFreeBackpackSlot() const {
   return Player ? FirstFree(Player->Backpack, 25) : 0;
 }
 uint8_t TThingManage::FirstFreeBackpack2Slot() const {
-  return Player ? FirstFree(Player->Backpack2, 10) : 0;
+  return Player ? FirstFree(Player->SecondPack, 10) : 0;
 }
 uint8_t TThingManage::FirstFreeSaleBoxSlot() const {
-  return Player ? FirstFree(Player->SaleBox, 10) : 0;
+  return Player ? FirstFree(Player->WebSaleItems, 10) : 0;
 }
 uint8_t TThingManage::FindBagItem(uint16_t id, bool needRoom) const {
   return Player ? Find(Player->Bag, 25, id, needRoom) : 0;
@@ -130,10 +130,10 @@ uint8_t TThingManage::FindBackpackItem(uint16_t id, bool needRoom) const {
   return Player ? Find(Player->Backpack, 25, id, needRoom) : 0;
 }
 uint8_t TThingManage::FindBackpack2Item(uint16_t id, bool needRoom) const {
-  return Player ? Find(Player->Backpack2, 10, id, needRoom) : 0;
+  return Player ? Find(Player->SecondPack, 10, id, needRoom) : 0;
 }
 uint8_t TThingManage::FindSaleBoxItem(uint16_t id, bool needRoom) const {
-  return Player ? Find(Player->SaleBox, 10, id, needRoom) : 0;
+  return Player ? Find(Player->WebSaleItems, 10, id, needRoom) : 0;
 }
 
 uint8_t TThingManage::CountFreeBagSlots() const {

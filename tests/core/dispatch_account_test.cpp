@@ -225,7 +225,7 @@ TEST_F(AccountReplies, ServerBusyOffersBackAndExit) {
 }
 
 TEST_F(AccountReplies, NewAccountOpensTheWizardAsTheLoginIdAndTurnsTheBackground) {
-  Player->LoginId = 123456;
+  Player->AccountNumber = 123456;
   Ix_mansel->Step = 3;
   const int32_t picture = Ground->Choice;
   Receive(TBodyBuilder(1, 3).U8(1));
@@ -238,7 +238,7 @@ TEST_F(AccountReplies, NewAccountOpensTheWizardAsTheLoginIdAndTurnsTheBackground
 }
 
 TEST_F(AccountReplies, ANewAccountReplyWithoutItsByteOpensTheWizardOutOfTestMode) {
-  Player->LoginId = 123456;
+  Player->AccountNumber = 123456;
   Player->Id = 9;
   Ix_mansel->TestMode = 1;
   const int32_t picture = Ground->Choice;
@@ -352,7 +352,7 @@ TEST_F(AccountReplies, StateRequestIsAnsweredOnlyBetweenLoginAndWorld) {
   EXPECT_EQ(SedQueue->Count(), 0) << "in the world";
   FCtrl->InWorld = 0;
   Receive(TBodyBuilder(9, 1));
-  EXPECT_EQ(Player->StateByte, 1);
+  EXPECT_EQ(Player->EventByte, 1);
   ASSERT_EQ(SedQueue->Count(), 1);
   EXPECT_EQ(SentBody(0), std::string("\x03\x01", 2));
 }
@@ -402,7 +402,7 @@ class AccountServices : public AccountReplies, public ::testing::WithParamInterf
 
 TEST_P(AccountServices, ShowTheResultText) {
   const ServiceCase& c = GetParam();
-  Player->TransferPassword = "mine";
+  Player->SavedPassword = "mine";
   Receive(TBodyBuilder(35, c.sub).U8(c.result));
   EXPECT_EQ(Px_MsgPanel->Visible, c.text != nullptr);
   if (c.text) {
@@ -410,7 +410,7 @@ TEST_P(AccountServices, ShowTheResultText) {
     EXPECT_EQ(Px_MsgPanel->DisplayTime, 2000u);
   }
   const bool changed = c.sub == 1 && c.result == 1;
-  EXPECT_EQ(Player->TransferPassword, changed ? ClientSettings.TransferPassword : "mine");
+  EXPECT_EQ(Player->SavedPassword, changed ? ClientSettings.TransferPassword : "mine");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -530,8 +530,8 @@ TEST_P(CrossServerLogin, LogsInAgainWithTheStoredAccount) {
   TransferFromServerNo = c.from;
   TransferToServerNo = c.server;
   FCtrl->TransferWait = 1;
-  Player->Account = "QW1130001";
-  Player->TransferPassword = ClientSettings.TransferPassword;
+  Player->AccountName = "QW1130001";
+  Player->SavedPassword = ClientSettings.TransferPassword;
   Px_SelectServer->Show();
   Receive(TBodyBuilder(1, 9).U8(c.server));
   EXPECT_EQ(ServerNo, c.server);

@@ -527,7 +527,7 @@ TEST_F(DispatchFightTest, VanishingNpcShowsItsLightOnlyFor38010) {
 }
 
 TEST_F(DispatchFightTest, VanishInTheLakeBattleTellsTheWaterWarEvenWithoutTheNpc) {
-  Player->LakeBattleRole = 2;
+  Player->MapMode = 2;
   Receive(TBodyBuilder(22, 3).U16(42).U16(1));
   EXPECT_EQ(WaterManage->EffectNpc, 42);
   PlaceNpc(9, 1);
@@ -555,7 +555,7 @@ TEST_F(DispatchFightTest, MessagesReachNoOwnerThatIsMissing) {
   HumManage = nullptr;
   FightField = new TFightField;
   PlaceNpc(2, 38010);
-  Player->LakeBattleRole = 2;
+  Player->MapMode = 2;
   for (int sub = 0; sub <= 60; ++sub)
     EXPECT_NO_THROW(Receive(TBodyBuilder(20, uint8_t(sub)).Text(std::string(20, '\x01')))) << sub;
   EXPECT_NO_THROW(Receive(TBodyBuilder(11, 7).U8(1).U8(1)));

@@ -216,7 +216,7 @@ TEST_F(DispatchServices, MoneyGainedInTheWaterBattleShowsTheGainEffect) {
   Player->Y = 240;
   Receive(TBodyBuilder(26, 1).I32(5));
   EXPECT_TRUE(WaterManage->GainEffects.empty());
-  Player->LakeBattleRole = 2;
+  Player->MapMode = 2;
   Receive(TBodyBuilder(26, 1).I32(5));
   ASSERT_EQ(WaterManage->GainEffects.size(), 1u);
   EXPECT_EQ(WaterManage->GainEffects[0].X, 320);
@@ -289,15 +289,15 @@ TEST_F(DispatchServicesSounds, PlayOnlyForTheGainsThatAreTold) {
 
 TEST_F(DispatchServices, SaleGoldStaysBetweenZeroAndItsLimit) {
   Receive(TBodyBuilder(26, 5).I32(1999999990));
-  EXPECT_EQ(Player->SaleGold, 1999999990);
+  EXPECT_EQ(Player->SaleMoney, 1999999990);
   Receive(TBodyBuilder(26, 5).I32(11));
-  EXPECT_EQ(Player->SaleGold, 1999999990);
+  EXPECT_EQ(Player->SaleMoney, 1999999990);
   Receive(TBodyBuilder(26, 5).I32(10));
-  EXPECT_EQ(Player->SaleGold, 2000000000);
+  EXPECT_EQ(Player->SaleMoney, 2000000000);
   Receive(TBodyBuilder(26, 6).I32(2000000001));
-  EXPECT_EQ(Player->SaleGold, 2000000000);
+  EXPECT_EQ(Player->SaleMoney, 2000000000);
   Receive(TBodyBuilder(26, 6).I32(2000000000));
-  EXPECT_EQ(Player->SaleGold, 0);
+  EXPECT_EQ(Player->SaleMoney, 0);
   EXPECT_FALSE(Px_MsgPanel->Visible);
 
   Receive(TBodyBuilder(26, 3));

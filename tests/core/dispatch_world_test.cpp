@@ -183,7 +183,7 @@ TEST_F(WorldPresence, WornItemsMoveTheFieldsBehindThem) {
 TEST_F(WorldPresence, TheFirstEntryAfterTheLoginNamesTheLocalPlayer) {
   FCtrl->LoggedIn = 0;
   Player->Id = 0;
-  Player->LoginId = OwnId;
+  Player->AccountNumber = OwnId;
   Receive(LocalEnterBody({}));
   EXPECT_EQ(FCtrl->LoggedIn, 1);
   EXPECT_EQ(Player->Id, OwnId);
@@ -286,8 +286,8 @@ TEST_F(WorldPresence, AnotherCharacterOnTheMapJoinsThePlayerTable) {
     EXPECT_EQ(h->Name, "Niran");
     EXPECT_EQ(h->X, 120);
     EXPECT_EQ(h->Y, 80);
-    EXPECT_EQ(h->Stats[24], 24);
-    EXPECT_EQ(h->Stats[35], 35);
+    EXPECT_EQ(h->Element, 24);
+    EXPECT_EQ(h->Level, 35);
     EXPECT_EQ(h->ArenaTitle, 12);
     EXPECT_EQ(h->ArenaRank, 3);
     EXPECT_EQ(h->ArenaWins, 4);
@@ -432,7 +432,7 @@ TEST_P(WorldPresenceWalks, AnotherPlayerWalksUnlessTheMapOrThePartyHoldsIt) {
   Receive(OtherEnterBody({}));
   Player->MapNo = c.map;
   Player->TeamState = c.teamState;
-  Player->LakeBattleRole = c.lakeRole;
+  Player->MapMode = c.lakeRole;
   Player->MemberCount = 2;
   Player->Members[2].Id = walker;
   Receive(TBodyBuilder(6, 1).I32(walker).U8(3).U16(250).U16(145));
@@ -524,28 +524,28 @@ class WorldPresenceStats : public WorldPresence, public ::testing::WithParamInte
 TEST_P(WorldPresenceStats, TheSignByteNegatesOnlyWithTwo) {
   const StatCase& c = GetParam();
   Receive(TBodyBuilder(8, 1).U8(c.code).U8(c.sign).I32(c.amount).I32(44));
-  EXPECT_EQ(Player->Stats[c.code], c.applied);
-  EXPECT_EQ(Player->StatSeconds[c.code], 44);
+  EXPECT_EQ(Player->GetStat(c.code), c.applied);
   EXPECT_EQ(Px_InputBar->Extended, c.extended);
 
   THuman* follower = Player->Followers[2].get();
   Receive(TBodyBuilder(8, 2).U8(4).U16(2).U8(c.code).U8(c.sign).I32(c.amount).I32(45));
-  EXPECT_EQ(follower->Stats[c.code], c.applied);
-  EXPECT_EQ(follower->StatSeconds[c.code], 45);
+  EXPECT_EQ(follower->GetStat(c.code), c.applied);
 
   Receive(OtherEnterBody({}));
   Receive(TBodyBuilder(8, 3).I32(7001).U8(c.code).U8(c.sign).I32(c.amount).I32(46));
-  EXPECT_EQ(WHumManage->GetById(7001)->Stats[c.code], c.applied);
+  // The cache keeps the signed value as it came.
+  EXPECT_EQ(WHumManage->GetById(7001)->Stats[c.code], c.sign == 2 ? -c.amount : c.amount);
   EXPECT_EQ(WHumManage->GetById(7001)->StatSeconds[c.code], 46);
 }
 
 INSTANTIATE_TEST_SUITE_P(WorldPresenceCases, WorldPresenceStats,
-                         ::testing::Values(StatCase{"negative", 20, 2, 30, -30, false},
-                                           StatCase{"positive", 20, 1, 30, 30, false},
-                                           StatCase{"sign_zero", 20, 0, 30, 30, false},
+                         ::testing::Values(StatCase{"negative", 36, 2, 30, -30, false},
+                                           StatCase{"positive", 36, 1, 30, 30, false},
+                                           StatCase{"sign_zero", 36, 0, 30, 30, false},
                                            StatCase{"bar_stays_below_13", 62, 1, 12, 12, false},
                                            StatCase{"bar_extends_at_13", 62, 1, 13, 13, true},
-                                           StatCase{"negated_below_13", 62, 2, 13, -13, false}),
+                                           StatCase{"negated_kept_as_a_byte", 62, 2, 13, 243,
+                                                    true}),
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(WorldPresence, FollowerStatisticsNeedTheMarkerAndAKnownFollower) {
@@ -553,10 +553,10 @@ TEST_F(WorldPresence, FollowerStatisticsNeedTheMarkerAndAKnownFollower) {
   // Without the 4 at offset 2 nothing else is read.
   Receive(TBodyBuilder(8, 2).U8(3));
   for (uint16_t index : {0, 3, 5, 65535})
-    Receive(TBodyBuilder(8, 2).U8(4).U16(index).U8(20).U8(1).I32(9).I32(0));
-  EXPECT_EQ(follower->Stats[20], 0);
-  Receive(TBodyBuilder(8, 2).U8(4).U16(1).U8(20).U8(1).I32(9));
-  EXPECT_EQ(follower->Stats[20], 9) << "the missing last field reads as 0";
+    Receive(TBodyBuilder(8, 2).U8(4).U16(index).U8(36).U8(1).I32(9).I32(0));
+  EXPECT_EQ(follower->GetStat(36), 0);
+  Receive(TBodyBuilder(8, 2).U8(4).U16(1).U8(36).U8(1).I32(9));
+  EXPECT_EQ(follower->GetStat(36), 9) << "the missing last field reads as 0";
   // An id without a cache entry changes nothing.
   EXPECT_NO_THROW(Receive(TBodyBuilder(8, 3).I32(31337).U8(20).U8(1).I32(9).I32(0)));
 }

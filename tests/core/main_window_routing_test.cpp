@@ -135,11 +135,11 @@ INSTANTIATE_TEST_SUITE_P(
         WalkCase{"BuyingAtAStall", [] { Hx_BuyVenderMenu->Visible = true; }, false, 0},
         WalkCase{"PickingMouseMode", [] { MouseMode = 3; }, false, 0},
         WalkCase{"MapNotReady", [] { HumManage->WorldReady = false; }, false, 0},
-        WalkCase{"AutoWalking", [] { Player->AutoWalk = 1; }, false, 0},
+        WalkCase{"AutoWalking", [] { Player->AutoWalking = 1; }, false, 0},
         WalkCase{"MarkLight", [] { Player->MarkLightMode = 1; }, false, 0},
-        WalkCase{"Request41", [] { Player->Request41State = 2; }, false, 0},
+        WalkCase{"Request41", [] { Player->ChariotRequestPending = 2; }, false, 0},
         WalkCase{"MiniGame", [] { SportManage->GameKind = 1; }, false, 0},
-        WalkCase{"MagicBean", [] { Player->MagicBean = 1; }, false, 0},
+        WalkCase{"MagicBeanShown", [] { Player->MagicBeanShown = 1; }, false, 0},
         WalkCase{"MechanismBoxAuto", [] { Tq_ApparatusMenu->AutoMode = 1; }, false, 1},
         WalkCase{"InTheWaterWar", [] { Player->SeaState = 1; }, true, 0},
         WalkCase{"StallOpen", [] { Player->SaleOpen = 1; }, true, 0},
@@ -163,8 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
         WalkCase{"Transition", [] { Form1->TransKind = 1; }, false, -1},
         WalkCase{"EventRuns", [] { EventManage->EventRunning = true; }, false, -1},
         WalkCase{"EventResultRuns", [] { EventManage->ResultRunning = 1; }, false, -1},
-        WalkCase{"Producing", [] { Player->Producing = 1; }, false, -1},
-        WalkCase{"TimedWork", [] { Player->TimedWork = 1; }, false, -1},
+        WalkCase{"WorkKind", [] { Player->WorkKind = 1; }, false, -1},
+        WalkCase{"ActionRunning", [] { Player->ActionRunning = 1; }, false, -1},
         WalkCase{"FollowerMenuWaits", [] { Hx_FNpcTeamMenu->WaitingTarget = 1; }, false, -1},
         WalkCase{"WidgetUnderTheMouse",
                  [] {
@@ -255,7 +255,7 @@ TEST_F(WorldInput, AClickOnAPlayerAsksWhatTheMouseModeAsks) {
   ClickWalks();
   EXPECT_EQ(Px_HotKeyForm->UsedOnIndex, 0);
   // In water warfare only the party requests are asked, and the player becomes the target.
-  Player->LakeBattleRole = 2;
+  Player->MapMode = 2;
   for (const uint8_t mode : {2, 1}) {
     for (int32_t* id : EveryPlayerRequest()) *id = 0;
     MouseMode = mode;
@@ -267,7 +267,7 @@ TEST_F(WorldInput, AClickOnAPlayerAsksWhatTheMouseModeAsks) {
     EXPECT_EQ(Player->WaterTargetKind, PickPlayer);
     EXPECT_EQ(Player->WaterTargetIndex, Slot);
   }
-  Player->LakeBattleRole = 0;
+  Player->MapMode = 0;
 }
 
 TEST_F(WorldInput, ClicksOnTheLocalPlayerItsFollowerAndItsCart) {

@@ -176,9 +176,9 @@ TEST_F(MessageBuilderTest, LoginKeepsTheAccountAndEmptiesThePassword) {
   ClientSettings.TransferPassword = "111222";
   Login("QX1030002", "secret");
   FConnect->Send(1, 0);
-  EXPECT_EQ(Player->LoginId, 1030002);
-  EXPECT_EQ(Player->Account, "QX1030002");
-  EXPECT_EQ(Player->TransferPassword, "111222");
+  EXPECT_EQ(Player->AccountNumber, 1030002);
+  EXPECT_EQ(Player->AccountName, "QX1030002");
+  EXPECT_EQ(Player->SavedPassword, "111222");
   EXPECT_EQ(Px_IDPassored->PasswordEditor.Text, "");
   EXPECT_EQ(Px_IDPassored->AccountEditor.Text, "QX1030002");
   EXPECT_EQ(SedQueue->Count(), 1);
@@ -190,16 +190,16 @@ TEST_F(MessageBuilderTest, TransferPasswordComesFromTheSetupFile) {
   ClientSettings.Load();
   Login("QW1", "p");
   FConnect->Send(1, 0);
-  EXPECT_EQ(Player->TransferPassword, "424242");
+  EXPECT_EQ(Player->SavedPassword, "424242");
   game.Write("Setup.ini", "[System]\r\nWireKey=167\r\n");
   ClientSettings.Load();
   FConnect->Send(1, 0);
-  EXPECT_EQ(Player->TransferPassword, "580947");
+  EXPECT_EQ(Player->SavedPassword, "580947");
 }
 
 TEST_F(MessageBuilderTest, CreationSetsTheTransferPassword) {
   FConnect->Send(9, 1);
-  EXPECT_EQ(Player->TransferPassword, TClientSettings::DefaultTransferPassword);
+  EXPECT_EQ(Player->SavedPassword, TClientSettings::DefaultTransferPassword);
 }
 
 TEST_F(MessageBuilderTest, ClosedGateBuildsAndChangesNothing) {
@@ -209,7 +209,7 @@ TEST_F(MessageBuilderTest, ClosedGateBuildsAndChangesNothing) {
   FConnect->Send(1, 0);
   FConnect->Send(0, 0);
   EXPECT_EQ(SedQueue->Count(), 0);
-  EXPECT_EQ(Player->Account, "");
+  EXPECT_EQ(Player->AccountName, "");
   EXPECT_EQ(Px_IDPassored->PasswordEditor.Text, "pw");
 }
 

@@ -210,7 +210,7 @@ TEST_F(LoginAndKeyboard, TheLoginRequestReachesTheServerByteForByte) {
   EXPECT_FALSE(Login().Visible);
   EXPECT_FALSE(Keyboard().Visible);
   EXPECT_EQ(Login().PasswordEditor.Text, "");
-  EXPECT_EQ(Player->Account, "qw123");
+  EXPECT_EQ(Player->AccountName, "qw123");
   Tick();
   ASSERT_TRUE(server_->WaitIdle(PreWorldWaitMs));
   EXPECT_TRUE(server_->Failures().empty()) << server_->Failures()[0];

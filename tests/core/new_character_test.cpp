@@ -119,7 +119,7 @@ TEST_F(Wizard, MakesACharacterAtTheServer) {
   W().NextClick();
   ASSERT_EQ(W().Step, 3);
   Passwords("abc123", "abc123", "zz9999", "zz9999");
-  Player->TransferPassword = "mine";
+  Player->SavedPassword = "mine";
   server_->Expect(std::string("\x09\x01\x01\x00\x00\x00", 6) + Le32(444464444) + Le32(444444221) +
                   std::string("\x03\x02\x00\x00\x01\x00\x03", 7) + "\x06" + "abc123" + "\x06" +
                   "zz9999");
@@ -127,7 +127,7 @@ TEST_F(Wizard, MakesACharacterAtTheServer) {
   EXPECT_EQ(W().Step, 4);
   EXPECT_FALSE(W().Visible);
   EXPECT_EQ(W().CharacterName, "Somchai");
-  EXPECT_EQ(Player->TransferPassword, ClientSettings.TransferPassword);
+  EXPECT_EQ(Player->SavedPassword, ClientSettings.TransferPassword);
   EXPECT_EQ(Ground->Choice, 5) << "one picture further at the login reply, per step and at the end";
   ExpectServerDone();
   delete Ground;

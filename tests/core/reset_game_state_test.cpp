@@ -11,7 +11,6 @@
 #include "core/main_window.h"
 #include "core/protocol.h"
 #include "core/select_server.h"
-#include "core/settings.h"
 #include "core/wire_transport.h"
 #include "fight/fight_field.h"
 #include "hud/main_status.h"
@@ -51,8 +50,8 @@ class ResetGameStateTest : public MainWindowTest {
   // What a session leaves behind: windows open, one of them modal, the
   // dispatcher held for an inn rest, half a frame and a message unread.
   void LeaveSessionState() {
-    Player->Account = "QW5";
-    Player->TransferPassword = "typed";
+    Player->AccountName = "QW5";
+    Player->SavedPassword = "typed";
     Player->MapNo = 1201;
     Px_MainStatus->Show();
     TalkMsgForm->Show();
@@ -91,7 +90,7 @@ TEST_F(ResetGameStateTest, BeforeTheWorldKeepsThePlayerAndTheMap) {
   EXPECT_EQ(Map, map);
   EXPECT_EQ(Ground, ground);
   EXPECT_EQ(Ground->Choice, choice);
-  EXPECT_EQ(Player->Account, "QW5");
+  EXPECT_EQ(Player->AccountName, "QW5");
   EXPECT_EQ(Player->MapNo, 1201);
 }
 
@@ -115,10 +114,10 @@ TEST_F(ResetGameStateTest, FromTheWorldMakesTheWorldAnew) {
   ExpectCleanStart();
   EXPECT_EQ(FCtrl->InWorld, 0);
   EXPECT_EQ(FightField, nullptr);
-  EXPECT_EQ(Player->Account, "QW5");
-  EXPECT_EQ(Player->TransferPassword, ClientSettings.TransferPassword);
+  EXPECT_EQ(Player->AccountName, "QW5");
+  EXPECT_EQ(Player->SavedPassword, "typed") << "carried over to the new player";
   EXPECT_EQ(Player->MapNo, 0) << "a new local player";
-  EXPECT_EQ(Player->TaskRefresh1, 1);
+  EXPECT_EQ(Player->MarksChanged, 1);
   EXPECT_EQ(Map->ViewX, 0) << "a new map";
   EXPECT_EQ(SedQueue->Count(), 0);
   EXPECT_EQ(HumManage->HighestPlayerSlot, 0);

@@ -84,7 +84,9 @@ class ServerMoveTest : public MainWindowTest {
     ConnectGameServer("127.0.0.1");
     ASSERT_TRUE(Until([] { return ServerNo == 3; }));
     ASSERT_TRUE(home_->Failures().empty()) << testing::PrintToString(home_->Failures());
-    Player->Account = "QW5";
+    // What the login stored.
+    Player->AccountName = "QW5";
+    Player->SavedPassword = ClientSettings.TransferPassword;
     Px_UIHandler->HideAll();
     FCtrl->LoggedIn = 1;
     FCtrl->SetInWorld(1);
@@ -117,7 +119,7 @@ TEST_F(ServerMoveTest, MoveToACrossServerLogsInAgainThere) {
   EXPECT_EQ(TransferFromServerNo, 0);
   EXPECT_EQ(FCtrl->TransferWait, 0);
   EXPECT_EQ(FCtrl->InWorld, 0);
-  EXPECT_EQ(Player->Account, "QW5");
+  EXPECT_EQ(Player->AccountName, "QW5");
 }
 
 // Each failure ends the wait and leaves the server list with the error shown.

@@ -22,6 +22,7 @@
 #include "tools/body_builder.h"
 #include "ui/talk_msg_form.h"
 #include "ui/talk_msg_form_plus.h"
+#include "world/characters/follow_npc.h"
 #include "world/player/player.h"
 
 namespace {
@@ -84,6 +85,17 @@ std::vector<CutCase> Cases() {
         Own + Finder + "7" + Place + "a " + cp874("ขอแสดงความยินดีท่านได้รับลำดับที่7ที่"),
         Own + Finder + "7" + Place + "ab " + cp874("ขอแสดงความยินดีท่านได้รับลำดับที่7ที่"),
         Own + Finder + "7" + Place + "abc " + cp874("ขอแสดงความยินดีท่านได้รับลำดับที่7ที่")}},
+      // A statistic of the local player: code, sign (2 negates), value, extra value.
+      {"own_statistic",
+       TBodyBuilder(8, 1).U8(36).U8(2).I32(300).I32(0),
+       [] { return std::to_string(Player->GetStat(36)); },
+       {"0", "0", "0", "-44", "-300", "-300", "-300", "-300", "-300", "-300", "-300"}},
+      // The same for the follower of slot 2, after the marker 4; slot 0 is none.
+      {"follower_statistic",
+       TBodyBuilder(8, 2).U8(4).U16(2).U8(36).U8(2).I32(300).I32(0),
+       [] { return std::to_string(Player->Followers[2]->GetStat(36)); },
+       {"0", "0", "0", "0", "0", "0", "-44", "-300", "-300", "-300", "-300", "-300", "-300",
+        "-300"}},
   };
 }
 

@@ -113,8 +113,8 @@ TEST_F(Slots, TheWaterWarBankSetsTheCountWhole) {
 TEST_F(Slots, TheContainersAreNumberedSlots) {
   EXPECT_EQ(Player->Bag.size(), 26u);
   EXPECT_EQ(Player->Bag[25].Slot, 25);
-  EXPECT_EQ(Player->Backpack2.size(), 11u);
-  EXPECT_EQ(Player->Bank2[50].Slot, 50);
+  EXPECT_EQ(Player->SecondPack.size(), 11u);
+  EXPECT_EQ(Player->BankPage2[50].Slot, 50);
   EXPECT_EQ(Player->WaterWarBank[25].Slot, 25);
 }
 }  // namespace

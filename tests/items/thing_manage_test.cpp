@@ -58,8 +58,8 @@ TEST_F(Lookups, FindSkipsFullStacksOnlyWhenRoomIsNeeded) {
 
 TEST_F(Lookups, EachContainerHasItsOwnRange) {
   for (size_t s = 1; s <= 10; ++s) {
-    Player->Backpack2[s].Put(Arrow, 50, 0, 0, 0, 0, 0, 0);
-    Player->SaleBox[s].Put(Arrow, 50, 0, 0, 0, 0, 0, 0);
+    Player->SecondPack[s].Put(Arrow, 50, 0, 0, 0, 0, 0, 0);
+    Player->WebSaleItems[s].Put(Arrow, 50, 0, 0, 0, 0, 0, 0);
   }
   Player->Warehouse[25].Put(Arrow, 3, 0, 0, 0, 0, 0, 0);
   Player->Backpack[1].Put(Sword, 1, 0, 0, 0, 0, 0, 0);

@@ -61,7 +61,7 @@ void TBasePlayer::SetAction(uint8_t action) {
 
 void TBasePlayer::WalkWaypoints() {
   if (WaypointIndex == WaypointCount) return;
-  if (Player && Player->LakeBattleRole == 2) return;
+  if (Player && Player->MapMode == 2) return;
   const bool begin = WaypointIndex == 0;
   if (!begin && (X != TargetX || Y != TargetY)) return;
   WaypointIndex = begin ? 2 : WaypointIndex + 1;

@@ -1,6 +1,7 @@
 #pragma once
 // TFollowNpc: a follower (general) of a player, kind 4; every player keeps
 // five, slots 1..4 in use.
+#include <array>
 #include <cstdint>
 
 #include "world/characters/base_npc.h"
@@ -17,6 +18,10 @@ class TFollowNpc : public TBaseNpc {
   }
   THuman* Owner;
   uint8_t Order = 0;  // place behind the owner, 1..4
+  uint8_t Loyalty = 0;
+  std::array<uint8_t, 4> SkillLevels{};  // the three skills of its NPC record, 1..3
+  uint16_t NpcNumber = 0;                // the NPC it stands for when not its Id; 0 its Id
+  uint16_t NpcNumberOf() const { return NpcNumber != 0 ? NpcNumber : uint16_t(Id); }
   void UpdateMove() override { THuman::UpdateMove(); }
   void Draw() { DrawFigure(1, 1, 255); }
 };

@@ -157,14 +157,33 @@ class THuman {
   double EmotionStart = 0;
   uint8_t EmotionStep = 0;
   uint8_t ShowWeapon = 0;
-  // The numbered statistics and their second values, by code.
-  uint8_t Element = 0;
-  uint16_t Hp = 0;
-  uint16_t Sp = 0;
-  uint16_t MaxHp = 0;
-  uint16_t MaxSp = 0;
-  std::array<int32_t, 256> Stats{};
-  std::array<int32_t, 256> StatSeconds{};
+  // The numbered statistics; the server names each by its code (SetStat).
+  uint8_t Element = 0;                   // 24: 1 Earth, 2 Water, 3 Fire, 4 Wind
+  uint16_t Hp = 0;                       // 25
+  uint16_t Sp = 0;                       // 26
+  std::array<uint16_t, 7> Attributes{};  // 27..32 as 1..6; 5 enters MaxHp, 6 MaxSp
+  uint8_t Level = 0;                     // 35
+  uint32_t Stat36 = 0;                   // 36
+  uint16_t Stat37 = 0;                   // 37, shown by the skill windows
+  uint16_t Stat38 = 0;                   // 38
+  uint16_t MaxHp = 0;                    // 205
+  uint16_t MaxSp = 0;                    // 206
+  uint16_t Stat215 = 0;                  // bonuses of MaxHp and MaxSp
+  uint16_t Stat216 = 0;
+  uint32_t Stat210 = 0;  // read by the equipment and status windows
+  uint32_t Stat211 = 0;
+  uint32_t Stat212 = 0;
+  uint32_t Stat214 = 0;
+  uint32_t Stat207 = 0;  // bonuses of MaxHp and MaxSp
+  uint32_t Stat208 = 0;
+  uint32_t Stat218 = 0;  // bonuses of MaxHp and MaxSp
+  uint32_t Stat219 = 0;
+  uint8_t BonusKind = 0;  // 209: kind 218 enters MaxHp, 219 MaxSp
+  uint8_t BonusValue = 0;
+  std::array<uint16_t, 6> Stat50{};  // 50, by the message's extra value 1..5
+  uint16_t Stat66 = 0;               // 66
+  uint8_t Stat62 = 0;                // 62; from 13 the chat bar's extended layout
+  uint32_t Experience = 0;           // 63
   uint8_t TimedFlagA = 0;
   uint32_t TimedValueA = 0;
   uint32_t TimedStampA = 0;
@@ -257,10 +276,11 @@ class THuman {
   // Not built yet: the jump, after-image, fight and flight adjustments around a figure's
   // drawing; the screen position stays.
   void AdjustForDraw(bool) {}
-  void SetStat(uint8_t code, int32_t amount, int32_t second) {
-    Stats[code] = amount;
-    StatSeconds[code] = second;
-  }
+  // Stores a statistic by its code and does what the change requires (clamping, the maxima
+  // again, the windows that show it); a code without a statistic changes nothing.
+  void SetStat(uint8_t code, int32_t value, int32_t extra);
+  // Codes 24..32, 35..38, 62, 63, 205 and 206; 0 for any other.
+  int32_t GetStat(uint8_t code) const;
 };
 
 // Rounds to the nearest integer, an exact half to the even neighbour.

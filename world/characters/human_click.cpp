@@ -126,7 +126,7 @@ void THuman::Click() {
   if (Px_Undeviating && Px_Undeviating->Visible) return;
   TPlayer& p = *Player;
   const THumManage& m = *HumManage;
-  if (p.LakeBattleRole == 2) {
+  if (p.MapMode == 2) {
     if (m.ClickKind == PickPlayer) OfferPlayerClick(*this, m.ClickIndex, PartyOffers);
     if (m.ClickKind == PickSelf || m.ClickIndex != 0) {
       p.WaterTargetIndex = m.ClickIndex;

@@ -262,7 +262,7 @@ void THuman::DrawFigure(uint8_t layer, uint8_t mode, uint8_t level, uint32_t ext
   if (ScreenX < -50 || ScreenY < -50 || ScreenX >= 850 || ScreenY >= 750) return;
   if (FCtrl && (FCtrl->LayerMask & layer) != 0) return;
   const bool player = Kind == 1 || Kind == 2;
-  const bool mapWater = Player && Player->LakeBattleRole == 2;
+  const bool mapWater = Player && Player->MapMode == 2;
   const uint16_t mapNo = LocalMapNo();
 
   if (Ground == 2 || mapWater) {

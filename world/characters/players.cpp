@@ -13,7 +13,7 @@ void TPlayers::UpdateMove() {
     Pose = RestPose;
     Action = PoseGroup(RestPose);
   }
-  if (Player && Player->LakeBattleRole == 2 && LeaderId == Player->LeaderId) {
+  if (Player && Player->MapMode == 2 && LeaderId == Player->LeaderId) {
     TBasePlayer::UpdateMove();
     return;
   }

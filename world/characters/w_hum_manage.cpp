@@ -130,8 +130,8 @@ void TWHumManage::FillHuman(int32_t id, THuman* human) const {
   h.LookNo = w->ModelNo;
   h.Dyes = w->Appearance;
   Wear(h, w->WornItems);
-  h.Stats[24] = w->Stat24;
-  h.Stats[35] = w->Stat35;
+  h.Element = uint8_t(w->Stat24);
+  h.Level = uint8_t(w->Stat35);
   h.ArenaTitle = w->ArenaWins;
   h.ArenaRank = w->ArenaRank;
   h.ArenaWins = w->ChallengeWins;

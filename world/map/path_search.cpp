@@ -361,7 +361,7 @@ void TPlayers::PlanPath() {
   WaypointIndex = 0;
   TPathCell start = NotNegative(CellOfPoint(X, Y));
   TPathCell goal = NotNegative(CellOfPoint(TargetX, TargetY));
-  const bool sameSea = Player && Player->LakeBattleRole == 2 && LeaderId == Player->LeaderId;
+  const bool sameSea = Player && Player->MapMode == 2 && LeaderId == Player->LeaderId;
   const bool ownLeader = Player && Player->TeamState == 2 && Player->LeaderId == Id;
   if (!sameSea && !ownLeader && FarFromView(TargetX, TargetY)) {
     PlaceAt(TargetX, TargetY);

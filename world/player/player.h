@@ -3,15 +3,25 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "items/base_thing.h"
 #include "platform/types.h"
 #include "world/characters/base_player.h"
 
+class TFollowNpc;
+class TLight;
+
 class TPlayer : public TBasePlayer {
  public:
-  TPlayer() { Kind = 1; }
+  // The local player: picking id 0, its five followers 900..904, every store with its slots.
+  explicit TPlayer(int32_t pickId = 0);
+  ~TPlayer() override;
+  // Frees the player and makes it anew in Player, keeping only the account name and the saved
+  // password; the task window then rebuilds its list.
+  static void Renew();
   // The search for the local player's walk from (CellX, CellY) to (GoalCellX, GoalCellY).
   void PlanPath();
   // Stops the walk and reports it (6/2), unless the player is held still;
@@ -104,6 +114,7 @@ class TPlayer : public TBasePlayer {
     uint8_t Count = 0;
   };
   std::array<TTaskItem, 201> TaskItems{};
+  uint16_t TaskItemCount = 0;  // entries in use
   int32_t AddTaskItem(uint16_t id, uint8_t count);
   int32_t RemoveTaskItem(uint16_t id, uint8_t count);
   int32_t DeleteTaskItem(uint16_t id);
@@ -114,7 +125,7 @@ class TPlayer : public TBasePlayer {
   // true when it was made.
   int32_t Money = 0;
   int32_t BankMoney = 0;
-  int32_t SaleGold = 0;
+  int32_t SaleMoney = 0;
   bool AddMoney(int32_t amount);
   bool SpendMoney(int32_t amount);
   bool AddBankMoney(int32_t amount);
@@ -135,38 +146,42 @@ class TPlayer : public TBasePlayer {
   bool AddGunpowder(uint16_t count);
   // The account as the login window had it, and the number after its
   // two-letter prefix, which the login reply turns into the player's id.
-  int32_t LoginId = 0;
-  std::string Account;
-  // Sent as the password by the automatic login after a server transfer.
-  std::string TransferPassword;
-  // The state byte that request 3 reports; set once the server asks for it
+  uint32_t AccountNumber = 0;
+  std::string AccountName;
+  // Sent as the password by the automatic login after a server transfer;
+  // never logged, shown in clear or written anywhere.
+  std::string SavedPassword;
+  // The byte that request 3 reports; set once the server asks for it
   // after the login and before the world is entered.
-  uint8_t StateByte = 0;
+  uint8_t EventByte = 0;
   void SetStateByte(uint8_t value);
   // The automatic-attack pill in force (its command number, 0 none) and the
   // fights it still lasts; the automatic HP pill's uses left.
   uint8_t AutoPillCommand = 0;
   uint8_t AutoPillFights = 0;
+  uint8_t AutoPillSkip = 0;  // 1: the next count-down is skipped
   uint8_t AutoHpPillCount = 0;
+  // After each fight: the pill lasts one fight less and ends at 0.
+  void CountDownFights();
   void SetAutoPill(uint8_t kind, uint8_t count) {
     AutoPillCommand = kind;
     AutoPillFights = count;
   }
-  uint8_t LakeBattleRole = 0;  // 2: in the water battle of the current map
-  uint8_t MoveLocked = 0;      // set while an event holds the player still
+  uint8_t MapMode = 0;     // 0 normal; 1 and 2 the water-warfare modes
+  uint8_t MoveLocked = 0;  // set while an event holds the player still
   uint8_t RidingHorse = 0;
   uint8_t RidingNpc = 0;
-  uint8_t RiddenNpcKind = 0;  // the NPC kind of the one ridden
-  uint8_t MagicBean = 0;      // the magic-bean effect shows on the player
-  uint8_t AutoWalk = 0;       // walking by itself toward a chosen place
+  uint8_t RiddenNpcKind = 0;   // the NPC kind of the one ridden
+  uint8_t MagicBeanShown = 0;  // the magic-bean effect shows on the player
+  uint8_t AutoWalking = 0;     // walking by itself toward a chosen place
   // Work in progress, each asked about before a map click goes on.
-  uint8_t Producing = 0;
-  uint8_t Building = 0;
-  uint8_t MakingFeather = 0;
-  uint8_t Grilling = 0;
-  uint8_t TimedWork = 0;  // wood cutting, medicine grinding and the like
+  uint8_t WorkKind = 0;
+  uint8_t BuildKind = 0;
+  uint8_t FeatherKind = 0;
+  uint8_t GrillState = 0;
+  uint8_t ActionRunning = 0;  // a timed activity (ActionKind 1 or 2)
   uint8_t MarkLightMode = 0;
-  uint8_t Request41State = 0;  // 1 after request 41/1, 2 after 41/2
+  uint8_t ChariotRequestPending = 0;  // 1 after request 41/1, 2 after 41/2
   // The water war runs for the player in states 1 and 2 (2: sailing a ship).
   bool InWaterWar() const { return SeaState == 1 || SeaState == 2; }
   // Click-to-walk toward the input device's mouse position on the map.
@@ -185,16 +200,16 @@ class TPlayer : public TBasePlayer {
   uint8_t BusyState = 0;      // 2: no event checks
   uint8_t SeaState = 0;       // 2: at sea in the water war
   uint8_t CampCountMode = 0;  // 0: kill counts shown, else survivors
-  uint8_t TaskRefresh1 = 0;
-  uint8_t TaskRefresh2 = 0;
+  uint8_t MarksChanged = 0;
+  uint8_t TaskItemsChanged = 0;
   // The item containers, slot n at index n (slot 0 is never used).
-  std::array<TThing, 26> Bag = MakeSlots<TThing, 26>();            // 1..25
-  std::array<TThing, 26> Warehouse = MakeSlots<TThing, 26>();      // the city warehouse, 1..25
-  std::array<TThing, 26> Backpack = MakeSlots<TThing, 26>();       // 1..25
-  std::array<TThing, 11> Backpack2 = MakeSlots<TThing, 11>();      // 1..10
-  std::array<TThing, 11> SaleBox = MakeSlots<TThing, 11>();        // 1..10
-  std::array<TBankThing, 51> Bank1 = MakeSlots<TBankThing, 51>();  // 1..50
-  std::array<TBankThing, 51> Bank2 = MakeSlots<TBankThing, 51>();  // 1..50
+  std::array<TThing, 26> Bag = MakeSlots<TThing, 26>();                // 1..25
+  std::array<TThing, 26> Warehouse = MakeSlots<TThing, 26>();          // the city warehouse, 1..25
+  std::array<TThing, 26> Backpack = MakeSlots<TThing, 26>();           // 1..25
+  std::array<TThing, 11> SecondPack = MakeSlots<TThing, 11>();         // 1..10
+  std::array<TThing, 11> WebSaleItems = MakeSlots<TThing, 11>();       // 1..10
+  std::array<TBankThing, 51> BankPage1 = MakeSlots<TBankThing, 51>();  // 1..50
+  std::array<TBankThing, 51> BankPage2 = MakeSlots<TBankThing, 51>();  // 1..50
   std::array<TWaterWarBankThing, 26> WaterWarBank = MakeSlots<TWaterWarBankThing, 26>();
   uint8_t SiegeFlag = 0;   // 1 while the player takes part in a siege war
   uint8_t GroundKind = 0;  // the ground under the player: 2 a river
@@ -228,6 +243,172 @@ class TPlayer : public TBasePlayer {
   // Not built yet: the side lights and the refresh after an entry; none is kept.
   void ClearSideLights() {}
   void RefreshAfterEntry() {}
+
+  // A statistic of the player (message 8/1), or of its follower of a slot 1..4 (8/2).
+  void ChangeOwnStat(uint8_t code, int32_t value, int32_t extra);
+  void ChangeFollowerStat(uint16_t slot, uint8_t code, int32_t value, int32_t extra);
+  // The follower of SelectedFollowerSlot; none while no general is chosen.
+  TFollowNpc* SelectedFollower() const;
+  // Chooses the active follower of the id; an id of no active follower changes nothing.
+  void SelectFollower(int32_t id);
+  void ClearSelectedFollower();
+  // No player kill on these maps.
+  bool IsNoPkMap() const;
+  // The cultivation scenes, where the player-kill switch is refused.
+  bool IsCultivationMap() const;
+  // The index into Skills of a learned skill (its record number, level 1 or more); else 0.
+  uint16_t IndexOfSkill(uint16_t skillId) const;
+
+  // Event values: two of message 20/34, the scene flag of 20/33, the event notice's flag and
+  // the event manager's progress values.
+  uint16_t EventWordA = 0;
+  uint16_t EventWordB = 0;
+  uint8_t EventSceneFlag = 0;
+  uint8_t EventNoticeFlag = 0;
+  uint16_t EventStateA = 0;
+  uint16_t EventStateB = 0;
+  uint8_t EventNpcBusy = 0;    // an event NPC's question is open
+  uint16_t EnemiesKilled = 0;  // in the current camp war
+  uint16_t FightWordA = 0;
+  uint16_t FightWordB = 0;
+  uint8_t FightMusicFlag = 0;
+  uint16_t FightItemId = 0;
+  uint8_t FightItemCount = 0;
+  uint8_t QuizRight = 0;
+  uint8_t QuizWrong = 0;
+  // Per follower slot 1..4: that general died in the current city war.
+  std::array<uint8_t, 5> GeneralDiedInCityWar{};
+  // Generals left at the inn (1..6) and riding in the cart (1..4); the rest of their records
+  // belongs to the inn and cart services. Id 0 marks a free entry.
+  struct TInnGeneral {
+    uint16_t Id = 0;
+    std::string Name;
+  };
+  std::array<TInnGeneral, 7> InnGenerals{};
+  struct TCartGeneral {
+    uint16_t Id = 0;
+    std::string Name;  // at most 10 characters
+    uint16_t Word = 0;
+    uint8_t Byte = 0;
+  };
+  std::array<TCartGeneral, 5> CartGenerals{};
+  // The water-warfare ships 1..5 and the one in use (0 none).
+  struct TShip {
+    uint16_t ItemId = 0;  // 0: a free entry
+    std::array<uint16_t, 4> Cargo{};
+    uint8_t InUse = 0;
+  };
+  std::array<TShip, 6> Ships{};
+  uint8_t CurrentShip = 0;
+  double PickupScanTime = 0;
+  // The body of request 8/1, filled just before it is sent.
+  struct TPendingRequest {
+    uint16_t Word = 0;
+    uint8_t Kind = 0;
+    int32_t Value = 0;
+    uint8_t Flag = 0;
+  };
+  TPendingRequest PendingRequest;
+  // Learned skills by their record number in the skill table; id 0 not learned.
+  struct TSkillEntry {
+    uint16_t Id = 0;
+    uint8_t Level = 0;
+  };
+  std::array<TSkillEntry, 256> Skills{};
+  std::array<uint8_t, 13> SkillTreeMarks{};  // 1..12
+  uint8_t SkillTreePoints = 0;
+  // The general chosen in the follower windows; 0 none.
+  uint32_t SelectedFollowerId = 0;
+  uint8_t SelectedFollowerSlot = 0;
+  uint8_t WaterPoseSet = 0;  // action 46 was set for the water of two maps
+  // The timed aura of message 23/38.
+  uint8_t AuraState = 0;
+  std::unique_ptr<TLight> AuraLight;
+  uint32_t AuraStart = 0;
+  uint32_t AuraDuration = 0;
+  // The automatic walk: its end and start ticks, its leg 1..8 and its anchor.
+  uint32_t AutoWalkEnd = 0;
+  uint32_t AutoWalkStart = 0;
+  uint8_t AutoWalkDirection = 0;
+  int32_t AutoWalkX = 0;
+  int32_t AutoWalkY = 0;
+  uint16_t CultivationLevel = 0;
+  int32_t CultivationPoints = 0;
+  uint8_t CultivationShown = 0;
+  std::unique_ptr<TLight> CultivationLightA;
+  std::unique_ptr<TLight> CultivationLightB;
+  uint8_t DeliveryFlag = 0;
+  uint8_t CartFlag = 0;
+  // The figures the player's drawing shows: the general walking away or up (state 0..4), the
+  // two of message 15/12 and the walking visitor.
+  std::unique_ptr<THuman> WalkingGeneral;
+  uint8_t WalkingGeneralState = 0;
+  std::unique_ptr<THuman> FigureA;
+  std::unique_ptr<THuman> FigureB;
+  uint8_t FigureKind = 0;
+  std::unique_ptr<THuman> FigureC;
+  uint8_t FigureCByte = 0;
+  std::unique_ptr<TLight> MagicBeanLight;
+  uint8_t MagicBeanStarted = 0;
+  // Points and level of each production (1..5), building (1..2) and of feather making.
+  struct TWorkRecord {
+    int32_t Points = 0;
+    uint8_t Level = 0;
+  };
+  std::array<TWorkRecord, 6> WorkRecords{};
+  std::array<TWorkRecord, 3> BuildRecords{};
+  TWorkRecord FeatherRecord;
+  uint32_t WorkStart = 0;
+  uint32_t WorkDuration = 0;
+  uint32_t RecruitCount = 0;
+  std::array<std::unique_ptr<TLight>, 5> OrgResourceLights;  // 1..4
+  uint8_t OrgResourceFrames = 0;                             // at most 10
+  uint32_t OrgResourceTick = 0;
+  uint8_t Held = 0;         // the server holds the player in place
+  uint8_t CampWarCity = 0;  // the city of the camp war taken part in, 0 none
+  uint8_t PkMode = 0;       // 2 refuses clicks on fighters
+  uint8_t PkFlag = 0;       // forbids player-kill requests
+  // The partner information and the last wedding vow question with its answer (2 yes, 1 no).
+  int32_t PartnerId = 0;
+  double PartnerValue = 0;
+  uint8_t PartnerState = 0;
+  uint8_t VowAnswer = 0;
+  uint8_t ArmyListMode = 0;
+  uint8_t StallState = 0;  // 0 while not busy at a stall window
+  uint8_t WebSaleState = 0;
+  std::unique_ptr<TLight> BonusLight;
+  uint8_t BonusLightKeep = 0;
+  uint8_t ExpBonusA = 0;
+  uint8_t ExpBonusB = 0;
+  int32_t ExpBonusTimeA = 0;
+  int32_t ExpBonusTimeB = 0;
+  int32_t BattlePoints = 0;
+  int32_t ShopPoints = 0;
+  int32_t ShopValue = 0;
+  uint32_t GrillTick = 0;
+  // Task missions with a time limit, 1..5; the deadline is a date-time.
+  struct TTimedMission {
+    std::string Name;
+    uint16_t Id = 0;
+    int32_t Value = 0;
+    double Deadline = 0;
+  };
+  std::array<TTimedMission, 6> TimedMissions{};
+  uint8_t CheckByte = 0;  // request 25/41's check byte
+  uint8_t ActionKind = 0;
+  uint32_t ActionStart = 0;
+  uint32_t ActionDuration = 0;
+  // The child: its follower slot (0 no child), the values the child window shows.
+  uint8_t ChildKind = 0;
+  uint8_t ChildByteA = 0;
+  uint8_t ChildByteB = 0;
+  std::vector<TSkillEntry> ChildSkills;
+  uint16_t ChildGrowth = 0;
+  uint16_t ChildWord = 0;
+  std::array<uint16_t, 7> ChildStats{};     // 1..6
+  std::array<uint8_t, 7> ChildStatBytes{};  // 1..6
+  uint16_t ChildAge = 0;                    // from 400 the child's state is 3
+  uint8_t ClassRank = 0;                    // drawn on the status bar
 };
 
 extern TPlayer* Player;

@@ -6,6 +6,6 @@
 // logged in, and the answer would mean nothing once the player is in.
 void TPlayer::SetStateByte(uint8_t value) {
   if (!FCtrl || FCtrl->LoggedIn != 1 || FCtrl->InWorld != 0) return;
-  StateByte = value;
+  EventByte = value;
   if (FConnect) FConnect->Send(3, 0);
 }

@@ -33,6 +33,7 @@ int32_t TPlayer::AddTaskItem(uint16_t id, uint8_t count) {
     TTaskItem& entry = TaskItems[slot];
     if (entry.Id != 0) continue;
     entry = {id, count};
+    ++TaskItemCount;
     return int32_t(slot);
   }
   return 0;
@@ -43,10 +44,12 @@ int32_t TPlayer::RemoveTaskItem(uint16_t id, uint8_t count) {
   for (size_t slot = 1; slot < TaskItems.size(); ++slot) {
     TTaskItem& entry = TaskItems[slot];
     if (entry.Id != id) continue;
-    if (count >= entry.Count)
+    if (count >= entry.Count) {
       entry = {};
-    else
+      --TaskItemCount;
+    } else {
       entry.Count = uint8_t(entry.Count - count);
+    }
     return int32_t(slot);
   }
   return 0;
@@ -57,6 +60,7 @@ int32_t TPlayer::DeleteTaskItem(uint16_t id) {
   for (size_t slot = 1; slot < TaskItems.size(); ++slot) {
     if (TaskItems[slot].Id != id) continue;
     TaskItems[slot] = {};
+    --TaskItemCount;
     return int32_t(slot);
   }
   return 0;
@@ -104,16 +108,16 @@ bool TPlayer::TakeBankMoney(int32_t amount) {
 }
 
 bool TPlayer::AddSaleGold(int32_t amount) {
-  const int64_t sum = int64_t(SaleGold) + amount;
+  const int64_t sum = int64_t(SaleMoney) + amount;
   if (sum > SaleGoldLimit || sum < 0) return false;
-  SaleGold = int32_t(sum);
+  SaleMoney = int32_t(sum);
   return true;
 }
 
 bool TPlayer::TakeSaleGold(int32_t amount) {
-  const int64_t rest = int64_t(SaleGold) - amount;
+  const int64_t rest = int64_t(SaleMoney) - amount;
   if (rest > SaleGoldLimit || rest < 0) return false;
-  SaleGold = int32_t(rest);
+  SaleMoney = int32_t(rest);
   return true;
 }
 

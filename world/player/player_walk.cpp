@@ -30,7 +30,7 @@ void TPlayer::WalkTo() {
           DiscNoticeMs);
   }
   if (Px_Undeviating && Px_Undeviating->Visible) return;
-  if (LakeBattleRole == 2 || MoveLocked != 0) return;
+  if (MapMode == 2 || MoveLocked != 0) return;
   if (EventManage && (EventManage->EventRunning || EventManage->ResultRunning != 0)) return;
   if (StallOpen == 1) {
     if (Px_MsgPanel) Px_MsgPanel->ShowMessage(cp874("ในระหว่างตั้งแผงไม่สามารถเคลื่อนย้าย"), NoticeMs);

@@ -26,7 +26,7 @@ class ClickToWalk : public WireTest {
     for (auto& column : Map->Cells) column.fill(0);
     Player = new TPlayer;
     Player->Id = 0x01020304;
-    Player->Stats[35] = 0x21;
+    Player->Level = 0x21;
     Player->PlaceAt(100, 100);
     Px_HInputDevice = new TPx_HInputDevice;
     Px_MsgPanel = new TPx_TalkMsgFormPlus;
