@@ -8,6 +8,7 @@
 
 #include "core/protocol.h"
 #include "core/wire_transport.h"
+#include "hud/skill_form.h"
 #include "media/light.h"
 #include "media/picture_store.h"
 #include "platform/clock.h"
@@ -35,7 +36,10 @@ THuman::THuman(int32_t pickId) : PickId(pickId) {
   TimedStampB = now;
 }
 
-THuman::~THuman() = default;
+// The skill window may be pointed at any character; it must not keep one that is gone.
+THuman::~THuman() {
+  if (Px_SkillForm && Px_SkillForm->Human == this) Px_SkillForm->Human = nullptr;
+}
 
 uint8_t THuman::PoseGroup(uint8_t pose) {
   if (pose > 62) return 0;

@@ -9,6 +9,7 @@
 
 #include "core/main_window.h"
 #include "hud/input_bar.h"
+#include "hud/skill_form.h"
 #include "platform/files.h"
 #include "tests/kit/dispatch_fixture.h"
 #include "tools/body_builder.h"
@@ -134,6 +135,18 @@ TEST_F(DispatcherTest, TheChatBarExtendsFromStatistic62Of13) {
   EXPECT_FALSE(Px_InputBar->Extended) << "a follower's value is its own";
   Receive(OwnStat(62, 13));
   EXPECT_TRUE(Px_InputBar->Extended);
+}
+
+TEST_F(DispatcherTest, Statistic37PointsTheHiddenSkillWindowAtItsCharacterWhileItLives) {
+  Own(Px_SkillForm);
+  Receive(FollowerStat(2, 37, 5));
+  EXPECT_EQ(Px_SkillForm->Human, Player->Followers[2].get());
+  Px_SkillForm->Show();
+  Receive(OwnStat(37, 6));
+  EXPECT_EQ(Px_SkillForm->Human, Player->Followers[2].get()) << "a shown window keeps its own";
+  Px_SkillForm->Hide();
+  TPlayer::Renew();
+  EXPECT_EQ(Px_SkillForm->Human, nullptr) << "the old follower is gone";
 }
 
 struct LoyaltyCase {
