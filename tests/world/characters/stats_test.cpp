@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/main_window.h"
+#include "fight/calculator.h"
 #include "hud/input_bar.h"
 #include "hud/skill_form.h"
 #include "platform/files.h"
@@ -104,6 +105,17 @@ TEST_F(DispatcherTest, PointsAreClampedToAWordAndOnlyKnownCodesAreReadBack) {
   EXPECT_EQ(Player->GetStat(64), 0) << "the player has no loyalty";
   EXPECT_EQ(Player->GetStat(20), 0);
   EXPECT_EQ(Player->GetStat(210), 0) << "not read back by code";
+}
+
+TEST_F(DispatcherTest, TheMaximaTheServerSentSurviveTheirRecomputation) {
+  Own(Calculator);
+  Receive(OwnStat(205, 900));
+  Receive(OwnStat(206, 800));
+  for (uint8_t code : {31, 32, 35, 207, 208, 215, 216, 218, 219}) Receive(OwnStat(code, 3));
+  Receive(OwnStat(209, 3, 218));
+  Receive(OwnStat(209, 3, 219));
+  EXPECT_EQ(Player->MaxHp, 900);
+  EXPECT_EQ(Player->MaxSp, 800);
 }
 
 TEST_F(DispatcherTest, AnEntryOfStatistic50OutsideOneToFiveIsIgnoredWithALine) {
