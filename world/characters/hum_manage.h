@@ -122,6 +122,11 @@ class THumManage {
   // the main window's memo.
   static void SeparatePatt(std::array<uint8_t, 45>& digits, int32_t value, int32_t group,
                            uint8_t part);
+  // The player of the id on the map shows an emotion, or plays the action of
+  // a pose code (0..62; another code is noted and ignored); ids not on the
+  // map are ignored.
+  void RevEmotion(int32_t id, uint8_t emotion);
+  void RevAction(int32_t id, uint8_t pose);
   // Not built yet: what these server messages change; each is handed the whole body and changes
   // nothing.
   void RevHumanLook(const std::string&) {}
@@ -130,8 +135,6 @@ class THumManage {
   void RevLevelUp(const std::string&) {}
   void RevCityValue(const std::string&) {}
   void RevItemEffect(const std::string&) {}
-  void RevEmotion(const std::string&) {}
-  void RevAction(const std::string&) {}
   void ShowEventFull(const std::string&) {}
   void RevFollowerLook(const std::string&) {}
   void RevFollowerState(const std::string&) {}

@@ -309,13 +309,19 @@ void THumManage::DrawHumans() {
       case PickSelf:
         selfDrawn = true;
         Player->DrawFigure(1, 1, 255);
+        Player->DrawEmotion();
         break;
       case PickPlayer:
-        if (TPlayers* p = PresentPlayer(entry.PickId); p && !p->Hidden) p->DrawFigure(1, 1, 255);
+        if (TPlayers* p = PresentPlayer(entry.PickId); p && !p->Hidden) {
+          p->DrawFigure(1, 1, 255);
+          p->DrawEmotion();
+        }
         break;
       case PickEventNpc:
-        if (THuman* npc = HumanOfPick(PickEventNpc, entry.PickId - LastPlayerPick))
+        if (THuman* npc = HumanOfPick(PickEventNpc, entry.PickId - LastPlayerPick)) {
           npc->DrawFigure(1, 1, 255);
+          npc->DrawEmotion();
+        }
         break;
       case PickFollower:
         if (THuman* f = HumanOfPick(PickFollower, entry.PickId - LastEventNpcPick))
@@ -351,7 +357,10 @@ void THumManage::DrawHumans() {
         break;
     }
   }
-  if (!selfDrawn) Player->DrawFigure(1, 1, 255);
+  if (!selfDrawn) {
+    Player->DrawFigure(1, 1, 255);
+    Player->DrawEmotion();
+  }
   DrawGroundLayer(false);
 }
 

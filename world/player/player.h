@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "items/base_thing.h"
@@ -11,9 +12,17 @@
 
 class TPlayer : public TBasePlayer {
  public:
-  TPlayer() { Kind = 1; }
+  TPlayer();
+  ~TPlayer() override;
   // The search for the local player's walk from (CellX, CellY) to (GoalCellX, GoalCellY).
   void PlanPath();
+  // A one-shot action's end also puts out the cultivation lights.
+  void EndAction() override;
+  uint8_t CultivationShown = 0;  // 1 while the cultivation lights are shown
+  std::unique_ptr<TLight> CultivationLightA;
+  std::unique_ptr<TLight> CultivationLightB;
+  // Tells the chat and the server (11/6) that the player asks for help.
+  void CallForHelp();
   // Stops the walk and reports it (6/2), unless the player is held still;
   // a lock of 1 holds it.
   void StopWalk(uint8_t lock);
