@@ -202,7 +202,8 @@ class THumManage {
   static THuman* HumanOfPick(uint8_t kind, int32_t index);
   // A map click: every selection mark goes, the hovered character is selected and clicked.
   void ClickHoveredHuman();
-  // The hovered character's double click.
+  // The double click on the map: the hovered object becomes the clicked one,
+  // every selection mark goes and the hovered character is double-clicked.
   void DoubleClickHovered();
   // Frees entries 0..200 of NpcHumans.
   void ClearNpcs();
@@ -223,6 +224,7 @@ class THumManage {
   void DrawExpBonus() {}
 
  private:
+  void ClearSelections();
   // The slot of the id (made when it has none), holding the id; null when
   // the table is full.
   TPlayers* SlotFor(int32_t id);

@@ -10,6 +10,7 @@
 #include "core/protocol.h"
 #include "core/time_helpers.h"
 #include "fight/fight_field.h"
+#include "hud/input_bar.h"
 #include "media/light.h"
 #include "media/palette_blit.h"
 #include "media/picture_store.h"
@@ -328,6 +329,11 @@ void THuman::AdjustForDraw(bool before) {
   if (fights && (JumpByte || JumpHold)) ScreenY = JumpBaseY;
   if (Jumping) ScreenY = JumpBaseY;
   MagicBeanLift(false);
+}
+
+void TPlayers::DoubleClick() {
+  if (Player && Player->ArenaKind == 2) return;
+  if (Px_InputBar) Px_InputBar->PartnerId = Id;
 }
 
 void THumManage::RevEmotion(int32_t id, uint8_t emotion) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "hud/input_bar.h"
 #include "media/bmp_decoder.h"
 #include "media/light.h"
 #include "media/picture_store.h"
@@ -218,6 +219,29 @@ TEST_F(Actions, TurningFacesThePointInTheActionsOwnDirections) {
     EXPECT_EQ(p.Pose, c.expected) << int(c.pose) << " to " << c.x << "," << c.y;
     EXPECT_EQ(p.OneShot, 1);
   }
+}
+
+TEST_F(Actions, ADoubleClickedPlayerBecomesTheWhisperPartnerOutsideKind2Arenas) {
+  Px_InputBar = new TPx_InputBar;
+  Other(71);
+  const int32_t slot = HumManage->IndexOfId(71);
+  TPlayers& other = Other(72);
+  other.Present = true;
+  other.Selected = 1;
+  Player->Selected = 1;
+  HumManage->SetHoverObject(slot);  // as the drawer reports the figure under the mouse
+  HumManage->DoubleClickHovered();
+  EXPECT_EQ(Px_InputBar->PartnerId, 71);
+  EXPECT_EQ(HumManage->ClickId, slot) << "the hovered player becomes the clicked one";
+  EXPECT_EQ(other.Selected, 0);
+  EXPECT_EQ(Player->Selected, 0);
+
+  Px_InputBar->PartnerId = 0;
+  Player->ArenaKind = 2;
+  HumManage->DoubleClickHovered();
+  EXPECT_EQ(Px_InputBar->PartnerId, 0);
+  delete Px_InputBar;
+  Px_InputBar = nullptr;
 }
 
 // The emotion picture "E101": four 32 x 32 cells side by side, each of its own colour.
