@@ -5,18 +5,21 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "hud/input_bar.h"
 #include "media/bmp_decoder.h"
 #include "media/light.h"
 #include "media/picture_store.h"
+#include "media/role_show.h"
 #include "platform/display.h"
 #include "tests/kit/software_store.h"
 #include "tests/world/characters/map_wire_fixture.h"
 #include "tests/world/characters/world_fixture.h"
 #include "tools/bmp_writer.h"
 #include "tools/body_builder.h"
+#include "tools/jma_writer.h"
 #include "tools/pack_writer.h"
 #include "tools/program_folder.h"
 #include "world/characters/human.h"
@@ -406,5 +409,94 @@ TEST_F(ActionMessages, ActionsOfFiveByteEntriesPlayAsOneShots) {
   EXPECT_EQ(a.Pose, 26);
   EXPECT_EQ(b.OneShot, 0);
   EXPECT_TRUE(server_->Received().empty()) << "other players' actions send nothing";
+}
+// A plain figure of the NPC set: a white 4 x 3 frame, halved on the plain map,
+// whose top left lies 11 left of and 38 above the character's screen point.
+class AfterImages : public ::testing::Test {
+ protected:
+  static constexpr uint16_t Fill = 0x1234;
+  void SetUp() override {
+    StartSoftwareStore(draw_, store_, buffer_, Fill);
+    PicDB = &store_;
+    JmaAction a = SolidJmaAction(1000, 4, 3, 0xFFFFFF);
+    a.frames[0].canvasWidth = 64;
+    a.frames[0].canvasHeight = 128;
+    a.frames[0].anchorX = 10;
+    a.frames[0].anchorY = 20;
+    const JmaFiles files = EncodeJma({a});
+    folder_.Write("jma\\001.jma", files.jma);
+    folder_.Write("jma\\001.jxa", files.jxa);
+    set_ = std::make_unique<Trole_show>("001", 1);
+    RoleShow001 = set_.get();
+    h_.Kind = 3;
+    h_.Dyes.fill(4);
+    h_.ScreenX = 300;
+    h_.ScreenY = 400;
+  }
+  void TearDown() override {
+    RoleShow001 = nullptr;
+    PicDB = nullptr;
+  }
+  // What stands at the frame's corner for a figure placed at (x, y): 'w' the
+  // figure, 'b' a blend of it, '.' nothing.
+  char At(int32_t x, int32_t y) const {
+    const uint16_t p = buffer_[size_t(y - 38) * 800 + size_t(x - 11)];
+    return p == Fill ? '.' : p == 0xFFFF ? 'w' : 'b';
+  }
+
+  TFakeClock clock_;
+  ProgramFolder folder_;
+  TDXDraw draw_;
+  TPx_CachePicDB store_;
+  std::vector<uint16_t> buffer_;
+  std::unique_ptr<Trole_show> set_;
+  THuman h_;
+};
+
+TEST_F(AfterImages, EachStateDrawsItsCopiesAtTheirPlaces) {
+  struct Case {
+    uint8_t state, counter, toggle;
+    const char* seen;  // at the own place, slot 0, slot 1, slot 2
+  };
+  const Case cases[] = {
+      {0, 0, 0, "w..."}, {5, 5, 0, "w.b."},  // one blended copy at slot 1 + the toggle's bit
+      {5, 5, 1, "w..b"}, {4, 5, 0, ".bb."},  // the first 20 counts: two blended copies only
+      {6, 0, 0, ".wwb"},  // the trail, an opaque copy at slot 1, the figure at slot 0
+      {7, 0, 0, "...."},  // only in fights
+  };
+  for (const Case& c : cases) {
+    std::fill(buffer_.begin(), buffer_.end(), Fill);
+    h_.EffectState = c.state;
+    h_.EffectCounter = c.counter;
+    h_.EffectToggle = c.toggle;
+    h_.AfterImages = {};
+    h_.AfterImages[0] = {360, 400};
+    h_.AfterImages[1] = {420, 400};
+    h_.AfterImages[2] = {480, 400};
+    h_.DrawFigure(1, 1, 255);
+    const std::string seen{At(300, 400), At(360, 400), At(420, 400), At(480, 400)};
+
+    EXPECT_EQ(seen, c.seen) << int(c.state) << " " << int(c.toggle);
+    // State 4 leaves the figure on slot 0, where its effect moves it; the
+    // others put the place back after their copies.
+    EXPECT_EQ(h_.ScreenX, c.state == 4 ? 360 : 300) << int(c.state);
+    EXPECT_EQ(h_.ScreenY, 400);
+    EXPECT_EQ(h_.EffectByte, 0);
+    h_.ScreenX = 300;
+  }
+}
+
+TEST_F(AfterImages, TheJumpLiftIsUndoneAfterTheFigure) {
+  h_.Jumping = 1;
+  h_.JumpSpan = 200;
+  h_.X = 100;
+  h_.TargetX = 200;
+  h_.AdjustForDraw(true);
+  EXPECT_EQ(h_.ScreenY, 400 - 83);
+  h_.AdjustForDraw(false);
+  EXPECT_EQ(h_.ScreenY, 400);
+  h_.EffectByte = 1;
+  h_.AdjustForDraw(true);
+  EXPECT_EQ(h_.ScreenY, 400) << "a copy drawn inside an effect is not adjusted again";
 }
 }  // namespace
