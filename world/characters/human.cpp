@@ -6,8 +6,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/protocol.h"
-#include "core/wire_transport.h"
 #include "media/light.h"
 #include "media/picture_store.h"
 #include "platform/clock.h"
@@ -15,7 +13,6 @@
 #include "world/characters/horse.h"
 #include "world/characters/hum_manage.h"
 #include "world/npc_table.h"
-#include "world/player/player.h"
 
 THuman* InfoHuman = nullptr;
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include "core/debug_memo.h"
 #include "core/protocol.h"
@@ -23,11 +24,11 @@
 #include "world/player/player.h"
 
 namespace {
-constexpr uint8_t ActKneel = 46;   // four directions
-constexpr uint8_t ActSpread = 59;  // four directions, with its own light
-constexpr uint8_t ActAlone = 58;   // one direction
+constexpr uint8_t ActFourWay = 46;  // four directions
+constexpr uint8_t ActLit = 59;      // four directions, with its own light
+constexpr uint8_t ActOneWay = 58;   // one direction
 constexpr uint8_t EmotionSilent = 113;
-constexpr uint8_t EmotionBowing = 125;
+constexpr uint8_t EmotionOfOneWay = 125;
 constexpr uint8_t LastPose = 62;
 constexpr int32_t EmotionCell = 32;
 
@@ -39,7 +40,7 @@ bool LocalFights() {
 // to another with a different number of directions.
 uint8_t CarriedDirection(uint8_t from, uint8_t to, uint8_t p) {
   for (const auto& [four, other] :
-       {std::pair<uint8_t, uint8_t>{ActKneel, ActSpread}, {ActSpread, ActKneel}}) {
+       {std::pair<uint8_t, uint8_t>{ActFourWay, ActLit}, {ActLit, ActFourWay}}) {
     if (from == four) {
       if (to == other) return p;
       return THuman::IsIdleAction(to) ? uint8_t(2 * p) : uint8_t(p / 2);
@@ -94,12 +95,12 @@ void THuman::SetAction(uint8_t action) {
     }
     return;
   }
-  if (a != ActAlone && EmotionNo == EmotionBowing) EmotionNo = 0;
-  if ((Action == ActKneel && a == ActKneel) || (Action == ActSpread && a == ActSpread)) return;
+  if (a != ActOneWay && EmotionNo == EmotionOfOneWay) EmotionNo = 0;
+  if ((Action == ActFourWay && a == ActFourWay) || (Action == ActLit && a == ActLit)) return;
   uint8_t d = CarriedDirection(Action, a, PoseDirection(Pose));
   if (Action == ActFall) HeldFrame = 255;
   if (a == ActFall) FrameCount = 0;
-  if (a == ActAlone) d = 0;
+  if (a == ActOneWay) d = 0;
   Action = a;
   Pose = uint8_t(a + d);
 }
@@ -108,10 +109,10 @@ void THuman::DoAction(uint8_t action) {
   TPlayer* const self = Player && this == Player ? Player : nullptr;
   if (self && Ground == 2) {
     const bool waterMap = self->MapNo == 57401 || self->MapNo == 60441;
-    if (!waterMap || (action != ActKneel && action != ActFall)) return;
+    if (!waterMap || (action != ActFourWay && action != ActFall)) return;
   }
-  if (self && self->PoseLight && action != ActSpread) self->PoseLight.reset();
-  if (BodyType == 0 && action == ActSpread) return;
+  if (self && self->PoseLight && action != ActLit) self->PoseLight.reset();
+  if (BodyType == 0 && action == ActLit) return;
   OneShot = 1;
   SetAction(action);
   if (self) {
@@ -138,7 +139,7 @@ void THuman::TurnTo(int32_t x, int32_t y) {
   // A point on the figure itself has no direction: the facing stays.
   if (x != ScreenX || y != ScreenY) {
     uint8_t d = DirectionTo(ScreenX, ScreenY, x, y);
-    if (Action == ActKneel || Action == ActSpread)
+    if (Action == ActFourWay || Action == ActLit)
       d = uint8_t(d / 2);
     else if (!IsIdleAction(Action))
       d = d >= 4 ? 1 : 0;
@@ -184,7 +185,7 @@ void THuman::DrawEmotion() {
   }
   if (n != EmotionSilent) {
     if (Action == ActFall) dy -= 50;
-    if (Action == ActKneel) dy -= 26;
+    if (Action == ActFourWay) dy -= 26;
   }
   if (!LocalFights() && RidingMount) dy += 10;
   if (n != EmotionSilent && PicDB) {

@@ -86,7 +86,7 @@ TEST(CharacterActions, RidersTwoPoseFiguresAndFallsHaveTheirOwnRules) {
   fallen.SetAction(0);
   EXPECT_EQ(fallen.Pose, 5);
   EXPECT_EQ(fallen.HeldFrame, 255) << "getting up lets the held frame go";
-  EXPECT_EQ(fallen.EmotionNo, 0) << "the kneeling emotion ends with another action";
+  EXPECT_EQ(fallen.EmotionNo, 0) << "the emotion of the one-way pose ends with another action";
 }
 
 TEST(CharacterActions, AssignCopiesTheLookAndIdentity) {
