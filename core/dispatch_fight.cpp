@@ -47,6 +47,12 @@ void PlayGainSound() {
   PlayEffect(AppPath + "sound\\WA0014.wav");
 }
 
+// 11/6: a player on the map calls for help and shows the help emotion.
+void RevHelpCall(const std::string& data) {
+  constexpr uint8_t HelpEmotion = 118;
+  if (HumManage) HumManage->RevEmotion(BodyAt(data, 2).I32(), HelpEmotion);
+}
+
 // 11/7: the automatic pill of the fights, which also lets the fight field
 // choose the commands.
 void RevAutoPill(const std::string& data) {
@@ -417,7 +423,7 @@ constexpr TSubCodeCase SubCodes[] = {
     {11, 3, To<&FightManage, &TFightManage::RevJoinRefused>},
     {11, 4, To<&FightManage, &TFightManage::RevFightStates>},
     {11, 5, To<&FightManage, &TFightManage::SupportRoleInfo>},
-    {11, 6, To<&HumManage, &THumManage::RevEmotion>},
+    {11, 6, RevHelpCall},
     {11, 7, RevAutoPill},
     {11, 9, RevAutoHpPill},
     {11, 10, To<&FightManage, &TFightManage::RevFightType>},

@@ -292,9 +292,24 @@ void RevFollowerState(const std::string& data) {
 void RevEmotion(const std::string& data) {
   if (!Player) return;
   if (Player->FightState == 0) {
-    if (HumManage) HumManage->RevEmotion(data);
+    TBodyReader in = BodyAt(data, 2);
+    const int32_t id = in.I32();
+    const uint8_t emotion = in.U8();
+    if (HumManage) HumManage->RevEmotion(id, emotion);
   } else if (Player->FightState != 4) {
     if (FightField) FightField->RevEmotion(data);
+  }
+}
+
+// Message 32/2: players and the actions they play, five bytes each (id, pose
+// code), as long as an entry starts before the body's last byte.
+void RevAction(const std::string& data) {
+  const size_t bodySize = data.size() + 1;
+  for (size_t at = 2; at + 1 < bodySize; at += 5) {
+    TBodyReader in = BodyAt(data, at);
+    const int32_t id = in.I32();
+    const uint8_t pose = in.U8();
+    if (HumManage) HumManage->RevAction(id, pose);
   }
 }
 
@@ -415,7 +430,7 @@ constexpr TSubCodeCase SubCodes[] = {
     {19, 4, RevFollowerState},
     {19, 6, To<&FNpcManage, &TFNpcManage::RevFollowerFlag>},
     {32, 1, RevEmotion},
-    {32, 2, To<&HumManage, &THumManage::RevAction>},
+    {32, 2, RevAction},
     {33, 1, RevFightRefused},
     {33, 2, RevServerSwitches},
     {37, 1, To<&WHumManage, &TWHumManage::RevPlayerTag>},

@@ -143,6 +143,9 @@ std::optional<std::string> Build(uint8_t code, uint8_t subCode) {
     case 46:
       if (subCode == 1) return Head(code, subCode);
       return std::nullopt;
+    case 11:
+      if (subCode == 6) return Head(11, 6);
+      return std::nullopt;
     case 15:
       // A right click on the map while riding: the server takes the bare pair.
       if (subCode == 5) return Head(15, 5);
@@ -153,6 +156,11 @@ std::optional<std::string> Build(uint8_t code, uint8_t subCode) {
       if (subCode == 10 && ThingManage)
         return Head(23, 10) + char(ThingManage->MoveSource) + char(ThingManage->MoveCount) +
                char(ThingManage->MoveTarget);
+      return std::nullopt;
+    case 32:
+      // A one-shot action that begins (with its pose) or ends.
+      if (subCode == 2 && Player) return Head(32, 2) + char(Player->Pose);
+      if (subCode == 3) return Head(32, 3);
       return std::nullopt;
     case 35:
       if (subCode == 1 && Px_ChangePassWordForm) {

@@ -6,6 +6,8 @@
 
 #include "platform/types.h"
 
+class THuman;
+
 class TFightField {
  public:
   // While on, the frozen background shakes and the fighters move with it.
@@ -34,6 +36,8 @@ class TFightField {
   // place's command state (4: waiting for the player's command).
   int8_t CommandedFighter = -1;
   std::array<uint8_t, 21> CommandStates{};
+  // Not built yet: the fighter's place on the field; a fighter is drawn at the height it has.
+  int32_t FighterPlaceY(const THuman& fighter) const;
   // Not built yet: message 32/1 in a fight, the fighter of the id showing an emotion; nothing
   // is shown.
   void RevEmotion(const std::string&) {}

@@ -337,6 +337,22 @@ TEST_F(WorldInput, ARightClickWhileRidingReachesAWidgetOnceOrAsksToDismount) {
   EXPECT_EQ((*SedQueue)[queued + 1].substr(4, 2), std::string("\x06\x01"));
 }
 
+TEST_F(WorldInput, ARightClickDuringAOneShotTurnsThePlayerAndReportsThePose) {
+  ConnectionOpen = 1;
+  Player->ScreenX = 400;
+  Player->ScreenY = 300;
+  Player->Action = 0;
+  Player->Pose = 4;
+  Player->OneShot = 1;
+  const int queued = SedQueue->Count();
+  Input().Click(300, 200, mbRight);  // up and to the left: direction 1
+  EXPECT_EQ(Player->Pose, 1);
+  EXPECT_EQ(Player->OneShot, 1);
+  EXPECT_TRUE(Player->Idle) << "the click does not walk";
+  ASSERT_EQ(SedQueue->Count(), queued + 1);
+  EXPECT_EQ((*SedQueue)[queued].substr(4), std::string("\x20\x02\x01", 3));
+}
+
 TEST_F(WorldInput, FightClicksChooseTheFighterOrResetTheCommand) {
   Player->FightState = 1;
   FightManage->SetCursorFighter(7);

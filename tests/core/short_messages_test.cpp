@@ -23,10 +23,14 @@
 #include "ui/talk_msg_form.h"
 #include "ui/talk_msg_form_plus.h"
 #include "world/characters/follow_npc.h"
+#include "world/characters/hum_manage.h"
+#include "world/characters/players.h"
 #include "world/player/player.h"
 
 namespace {
 constexpr int32_t OwnId = 0x0A0B0C0D;
+// Another player on the map.
+constexpr int32_t OtherId = 0x05112233;
 
 // A real message, and what the client shows of it when the body is kept to
 // each length from the sub-code on (index 0: code and sub-code only).
@@ -53,6 +57,13 @@ const std::string Finder = cp874("ขอแสดงความยินดี 
 const std::string Place = cp874("ที่");
 const std::string Own = std::to_string(OwnId) + ":";
 const std::string Pill = cp874("ใช้ยาเม็ดบำรุงเลือดอัตโนมัติ");
+
+TPlayers& OtherPlayer() {
+  return *Players[size_t(HumManage->IndexOfId(OtherId))];
+}
+std::string OtherEmotion() {
+  return std::to_string(OtherPlayer().EmotionNo);
+}
 
 std::vector<CutCase> Cases() {
   return {
@@ -96,6 +107,20 @@ std::vector<CutCase> Cases() {
        [] { return std::to_string(Player->Followers[2]->GetStat(36)); },
        {"0", "0", "0", "0", "0", "0", "-44", "-300", "-300", "-300", "-300", "-300", "-300",
         "-300"}},
+      // The other player's emotion: its id, then the number.
+      {"emotion",
+       TBodyBuilder(32, 1).I32(OtherId).U8(104),
+       OtherEmotion,
+       {"0", "0", "0", "0", "0", "104"}},
+      // Entries of an id and a pose code, begun before the body's last byte.
+      {"action",
+       TBodyBuilder(32, 2).I32(OtherId).U8(27),
+       [] {
+         return std::to_string(OtherPlayer().Pose) + " " + std::to_string(OtherPlayer().OneShot);
+       },
+       {"0 0", "0 0", "0 0", "0 0", "0 1", "27 1"}},
+      // A call for help: the caller's id.
+      {"help", TBodyBuilder(11, 6).I32(OtherId), OtherEmotion, {"0", "0", "0", "0", "118"}},
   };
 }
 
@@ -105,6 +130,8 @@ class ShortMessages : public DispatcherTest, public ::testing::WithParamInterfac
     DispatcherTest::SetUp();
     Own(TalkMsgForm);
     Own(Px_MsgPanel);
+    Own(HumManage);
+    HumManage->EnterPlayer(OtherId);
     Player->Id = OwnId;
   }
 };

@@ -122,6 +122,11 @@ class THumManage {
   // the main window's memo.
   static void SeparatePatt(std::array<uint8_t, 45>& digits, int32_t value, int32_t group,
                            uint8_t part);
+  // The player of the id on the map shows an emotion, or plays the action of
+  // a pose code (0..62; another code is noted and ignored); ids not on the
+  // map are ignored.
+  void RevEmotion(int32_t id, uint8_t emotion);
+  void RevAction(int32_t id, uint8_t pose);
   // Not built yet: what these server messages change; each is handed the whole body and changes
   // nothing.
   void RevHumanLook(const std::string&) {}
@@ -130,8 +135,6 @@ class THumManage {
   void RevLevelUp(const std::string&) {}
   void RevCityValue(const std::string&) {}
   void RevItemEffect(const std::string&) {}
-  void RevEmotion(const std::string&) {}
-  void RevAction(const std::string&) {}
   void ShowEventFull(const std::string&) {}
   void RevFollowerLook(const std::string&) {}
   void RevFollowerState(const std::string&) {}
@@ -199,7 +202,8 @@ class THumManage {
   static THuman* HumanOfPick(uint8_t kind, int32_t index);
   // A map click: every selection mark goes, the hovered character is selected and clicked.
   void ClickHoveredHuman();
-  // The hovered character's double click.
+  // The double click on the map: the hovered object becomes the clicked one,
+  // every selection mark goes and the hovered character is double-clicked.
   void DoubleClickHovered();
   // Frees entries 0..200 of NpcHumans.
   void ClearNpcs();
@@ -220,6 +224,7 @@ class THumManage {
   void DrawExpBonus() {}
 
  private:
+  void ClearSelections();
   // The slot of the id (made when it has none), holding the id; null when
   // the table is full.
   TPlayers* SlotFor(int32_t id);

@@ -180,9 +180,7 @@ THuman* THumManage::HumanOfPick(uint8_t kind, int32_t index) {
   }
 }
 
-void THumManage::ClickHoveredHuman() {
-  if (!FCtrl || FCtrl->InWorld == 0) return;
-  SetClickObject(-1);
+void THumManage::ClearSelections() {
   if (Player) {
     Player->Selected = 0;
     for (int32_t slot = 1; slot <= LocalFollowerCount(); ++slot)
@@ -197,15 +195,22 @@ void THumManage::ClickHoveredHuman() {
     if (TGarNpc* npc = NpcHumans[size_t(i)]; npc && npc->Present) npc->Selected = 0;
   for (int32_t i = 1; i <= std::min(ObjectCount, ObjectPicks); ++i)
     if (TForeignNpc* o = ObjectHumans[size_t(i)]; o && o->Present) o->Selected = 0;
+}
+
+void THumManage::ClickHoveredHuman() {
+  if (!FCtrl || FCtrl->InWorld == 0) return;
+  SetClickObject(-1);
+  ClearSelections();
   if (!HoverValid) return;
   SetClickObject(HoverId);
   if (THuman* clicked = HumanOfPick(ClickKind, ClickIndex)) clicked->Click();
 }
 
 void THumManage::DoubleClickHovered() {
+  SetClickObject(HoverId);
+  ClearSelections();
   if (!HoverValid) return;
-  const TPick p = Decode(HoverId, GroundCount(), HoverIndex);
-  if (THuman* h = HumanOfPick(p.Kind, p.Index)) h->DoubleClick();
+  if (THuman* h = HumanOfPick(HoverKind, HoverIndex)) h->DoubleClick();
 }
 
 void MoveAllHumans() {
@@ -309,13 +314,19 @@ void THumManage::DrawHumans() {
       case PickSelf:
         selfDrawn = true;
         Player->DrawFigure(1, 1, 255);
+        Player->DrawEmotion();
         break;
       case PickPlayer:
-        if (TPlayers* p = PresentPlayer(entry.PickId); p && !p->Hidden) p->DrawFigure(1, 1, 255);
+        if (TPlayers* p = PresentPlayer(entry.PickId); p && !p->Hidden) {
+          p->DrawFigure(1, 1, 255);
+          p->DrawEmotion();
+        }
         break;
       case PickEventNpc:
-        if (THuman* npc = HumanOfPick(PickEventNpc, entry.PickId - LastPlayerPick))
+        if (THuman* npc = HumanOfPick(PickEventNpc, entry.PickId - LastPlayerPick)) {
           npc->DrawFigure(1, 1, 255);
+          npc->DrawEmotion();
+        }
         break;
       case PickFollower:
         if (THuman* f = HumanOfPick(PickFollower, entry.PickId - LastEventNpcPick))
@@ -351,7 +362,10 @@ void THumManage::DrawHumans() {
         break;
     }
   }
-  if (!selfDrawn) Player->DrawFigure(1, 1, 255);
+  if (!selfDrawn) {
+    Player->DrawFigure(1, 1, 255);
+    Player->DrawEmotion();
+  }
   DrawGroundLayer(false);
 }
 

@@ -16,7 +16,6 @@
 #include "world/characters/horse.h"
 #include "world/characters/hum_manage.h"
 #include "world/npc_table.h"
-#include "world/player/player.h"
 
 THuman* InfoHuman = nullptr;
 
@@ -89,61 +88,6 @@ uint8_t THuman::DirectionTo(int32_t x1, int32_t y1, int32_t x2, int32_t y2) cons
 uint8_t THuman::FaceTarget() {
   Pose = DirectionTo(X, Y, TargetX, TargetY);
   return Pose;
-}
-
-namespace {
-bool EightWay(uint8_t action) {
-  return action == 0 || action == 8 || action == 18 || action == 50;
-}
-
-// The direction part of the new pose when the action changes from one group
-// to another with a different number of directions.
-uint8_t CarriedDirection(uint8_t from, uint8_t to, uint8_t p) {
-  for (const auto& [four, other] : {std::pair<uint8_t, uint8_t>{46, 59}, {59, 46}}) {
-    if (from == four) {
-      if (to == other) return p;
-      return EightWay(to) ? uint8_t(2 * p) : uint8_t(p / 2);
-    }
-    if (to == four) {
-      if (from == other) return p;
-      return EightWay(from) ? uint8_t(p / 2) : uint8_t(2 * p);
-    }
-  }
-  if (EightWay(from) == EightWay(to)) return p;
-  if (EightWay(from)) return p >= 4 ? 1 : 0;
-  return p == 1 ? 5 : 1;
-}
-}  // namespace
-
-void THuman::SetAction(uint8_t action) {
-  uint8_t a = action;
-  const bool localFights = Player && Player->FightState != 0;
-  if (RidingMount && !localFights) a = ActRide;
-  if (RidingChariot && ChariotSeat && ChariotSeat->Kind == 2 && BodyType > 0) a = ActRide;
-  if ((EffectState == 7 || EffectState == 8) && Action == ActFall) return;
-  if (NpcCategory == 12) {
-    if (a == 34 || a == 42) {
-      if (Pose == 0 || Pose == 1) Pose = uint8_t(Pose + 2);
-    } else if (Pose == 2 || Pose == 3) {
-      Pose = uint8_t(Pose - 2);
-    }
-    return;
-  }
-  if (a != 58 && EmotionNo == 125) EmotionNo = 0;
-  if ((Action == 46 && a == 46) || (Action == 59 && a == 59)) return;
-  uint8_t d = CarriedDirection(Action, a, PoseDirection(Pose));
-  if (Action == ActFall) HeldFrame = 255;
-  if (a == ActFall) FrameCount = 0;
-  if (a == 58) d = 0;
-  Action = a;
-  Pose = uint8_t(a + d);
-}
-
-void THuman::EndAction() {
-  if (!OneShot) return;
-  OneShot = 0;
-  SetAction(ActWalk);
-  if (Kind == 1 && FConnect) FConnect->Send(32, 3);
 }
 
 namespace {

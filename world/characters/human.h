@@ -41,8 +41,9 @@ class THuman {
   THuman& operator=(const THuman&) = delete;
 
   // The nine operations, in the order every kind keeps them.
-  // Not built yet: copying another character's identity and look; nothing is copied.
-  virtual void Assign(const THuman&) {}
+  // Copies another character's identity and look: the fight dresses a fighter
+  // with it, the windows their figure views.
+  virtual void Assign(const THuman& source);
   // The name, titles and marks over the head; the waypoints while the path
   // display is on.
   virtual void DrawOverlay();
@@ -58,7 +59,7 @@ class THuman {
   // Fills the character from the NPC table's record of the id; an id the
   // table lacks changes nothing.
   virtual void LoadNpcRecord(uint16_t npcId, bool keepHp);
-  // Ends a one-shot action.
+  // Ends a one-shot action and stands; the local player tells the server (32/3).
   virtual void EndAction();
 
   // Not built yet: asking the server to ride this follower; the slot asked is only kept.
@@ -144,8 +145,14 @@ class THuman {
   std::array<uint32_t, 2> FightValues{};
   uint8_t NameMark = 0;
   // The action effects' state, their drawing flag and their counter.
-  uint8_t EffectState = 0;
+  uint8_t EffectState = 0;  // 3..7 draw after-images
   uint8_t EffectCounter = 0;
+  // The after-images' places on the screen (entry 0 the figure's own, 1..5
+  // older ones), the byte that picks the copy of state 5 and the screen line
+  // below which the oldest copies are drawn first.
+  std::array<TWaypoint, 6> AfterImages{};
+  uint8_t EffectToggle = 0;
+  int32_t EffectDepthLine = 0;
   uint8_t EffectA = 10;  // size factors in tenths, in fights and story scenes
   uint8_t EffectB = 10;
   uint8_t Outlined = 0;
@@ -252,8 +259,26 @@ class THuman {
   // The weapon figure of the NPC record's two weapon bytes.
   // Not built yet: the weapon and body table's codes; the figure is the first byte.
   static uint16_t WeaponFigureCode(uint8_t a, uint8_t) { return a; }
-  // Not built yet: turning toward a screen point; the figure keeps its direction.
-  void TurnTo(int32_t, int32_t) {}
+  // Faces a screen point and plays the current action again as a one-shot.
+  void TurnTo(int32_t x, int32_t y);
+  // Faces a map point, eight ways, keeping the action.
+  void FacePoint(int32_t x, int32_t y);
+  // The actions with eight directions: 0, 8, 18 and 50.
+  static bool IsIdleAction(uint8_t action);
+  // Starts a one-shot action; the local player stops and tells the server
+  // (32/2), another character stands where it is.
+  void DoAction(uint8_t action);
+  void SetSpeed(double speed) { Speed = speed; }
+  // Shows emotion n over the head: four frames of 200 ms, four times (113 is
+  // never drawn and lasts 700 ms a frame).
+  void SetEmotion(uint8_t n);
+  // Draws the emotion over the head and advances its frames; once per frame.
+  void DrawEmotion();
+  void SetFightValue(const std::array<uint32_t, 2>& words) { FightValues = words; }
+  // The size of the current pose's first frame in the body's animation set;
+  // 1 for a body type without one.
+  int32_t FrameHeight() const;
+  int32_t FrameWidth() const;
   // Not built yet: placing the followers; none is placed until they are kept on the map.
   void PlaceFollowers(int32_t, int32_t) {}
 
@@ -273,9 +298,18 @@ class THuman {
   // Not built yet: the speed bonus of a ship or mount; none.
   double MountSpeedBonus() const { return 0; }
   void DrawPath() const;
-  // Not built yet: the jump, after-image, fight and flight adjustments around a figure's
-  // drawing; the screen position stays.
-  void AdjustForDraw(bool) {}
+  // Around a figure's drawing (before, then after): the jump lift, the
+  // after-images and the fight's heights, undone afterwards.
+  void AdjustForDraw(bool before);
+  // The after-images of EffectState 3..7, and one copy of the figure at an
+  // after-image place, drawn while EffectByte keeps the drawer from adjusting
+  // it again.
+  void DrawAfterImages();
+  void DrawAfterImage(size_t slot, uint8_t mode, uint8_t level);
+  // Not built yet: the worn-item after-image and the ship, cart-flight and magic-bean lifts
+  // around a figure's drawing; nothing is drawn and the figure stays where it is.
+  void DrawAfterImages10() {}
+  void MagicBeanLift(bool) {}
   // Stores a statistic by its code and does what the change requires (clamping, the maxima
   // again, the windows that show it); a code without a statistic changes nothing.
   void SetStat(uint8_t code, int32_t value, int32_t extra);

@@ -10,8 +10,9 @@ class TPlayers : public TBasePlayer {
   explicit TPlayers(int32_t pickId = 0) : TBasePlayer(pickId) { Kind = 2; }
   // The resting pose after a walk, and the jump to a target far off the screen.
   void UpdateMove() override;
-  // Not built yet: the private chat with the player; nothing opens.
-  void DoubleClick() override {}
+  // The player becomes the chat bar's whisper partner, except in the arenas
+  // of kind 2.
+  void DoubleClick() override;
   // The search for the walk that message 6/1 reports.
   void PlanPath();
 };

@@ -24,6 +24,10 @@ class TPlayer : public TBasePlayer {
   static void Renew();
   // The search for the local player's walk from (CellX, CellY) to (GoalCellX, GoalCellY).
   void PlanPath();
+  // A one-shot action's end also puts out the cultivation lights.
+  void EndAction() override;
+  // Tells the chat and the server (11/6) that the player asks for help.
+  void CallForHelp();
   // Stops the walk and reports it (6/2), unless the player is held still;
   // a lock of 1 holds it.
   void StopWalk(uint8_t lock);
