@@ -131,7 +131,7 @@ void FreeWorld() {
   if (Px_MainStatus) Px_MainStatus->MoneyHint = cp874("เงินทอง: 0 ตำลึง");
   if (Hx_MoneyMenu) Hx_MoneyMenu->StallButton.SetVisible(false);
   if (HumManage) HumManage->ClearPlayers();
-  if (WHumManage) WHumManage->ClearAll();
+  if (WHumManage) WHumManage->Clear();
 
   RevQueue = new TStringList;
   SedQueue = new TStringList;
@@ -156,7 +156,7 @@ void FreeWorld() {
   FCtrl->DisconnectText.clear();
   FCtrl->LoggedIn = 0;
   FCtrl->SetInWorld(0);
-  if (WHumManage) WHumManage->CachedCount = 0;
+  if (WHumManage) WHumManage->EntryCount = 0;
   if (HumManage) HumManage->WorldReady = false;
   if (Px_SendMailForm) Px_SendMailForm->Muted = 0;
   if (Px_MainStatus) Px_MainStatus->SetTeamHint(true);

@@ -37,8 +37,6 @@ class TPlayer : public TBasePlayer {
   void ShowEventNotice(const std::string&) {}
   void RevFollowerByte(const std::string&) {}
   void ShowMagicBean(const std::string&) {}
-  void RevFlagList(const std::string&) {}
-  void RevSkillIcon(const std::string&) {}
   void ShowHeroTitle(const std::string&) {}
   void RevSlotValue(const std::string&) {}
   void ClearSlotValue(const std::string&) {}
@@ -92,8 +90,6 @@ class TPlayer : public TBasePlayer {
   void RevMarks(const std::string&) {}
   void RevCultivation(const std::string&) {}
   void RevStallFailure(const std::string&) {}
-  void RevItemBankPages(const std::string&) {}
-  void ShowLuckEnded(const std::string&) {}
   void ShowFlowerResult(const std::string&) {}
   // Not built yet: the server's check: its answer and the request that carries it (25/41).
   void AnswerCheck() {}
@@ -228,6 +224,13 @@ class TPlayer : public TBasePlayer {
   // Not built yet: the side lights and the refresh after an entry; none is kept.
   void ClearSideLights() {}
   void RefreshAfterEntry() {}
+  // The element skill tree: the marked entries 0..12 and the points (23/77),
+  // the skills of its nodes (23/78); the item bank's level (29/9).
+  std::array<uint8_t, 13> SkillTreeMarks{};
+  uint8_t SkillTreePoints = 0;
+  void ReceiveSkillTreeMarks(const std::string& data);
+  void ReceiveSkillTreeNodes(const std::string& data);
+  void ReceiveBankLevel(const std::string& data);
 };
 
 extern TPlayer* Player;
