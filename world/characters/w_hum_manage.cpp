@@ -80,7 +80,23 @@ void SplitLook(std::array<uint8_t, 45>& dyes, int32_t group1, int32_t group5) {
   for (size_t i = 0; i < 3; ++i) dyes[42 + i] = dyes[24 + i];
 }
 
-void ReadItemsAndLook(TBodyReader& in, TLookFields& m) {
+// Both layouts after the id. Message 4 has the identity bytes A and B before
+// the luck states and the extra byte between rank and wins, so its map and
+// position stand at 10..15 and its item count at 27, message 3's at 8..13
+// and 25.
+TLookFields ReadLook(const std::string& data, bool identity) {
+  TBodyReader in = At(data, 5);
+  TLookFields m;
+  m.BodyType = in.U8();
+  if (identity) {
+    m.StatByteA = in.U8();
+    m.StatByteB = in.U8();
+  }
+  m.StatByteC = in.U8();
+  m.StatByteD = in.U8();
+  m.MapNo = in.U16();
+  m.X = in.U16();
+  m.Y = in.U16();
   m.LookByte = in.U8();
   m.HeadNo = in.U8();
   m.LookNo = in.U8();
@@ -90,51 +106,22 @@ void ReadItemsAndLook(TBodyReader& in, TLookFields& m) {
   for (uint8_t i = 0; i < count && !in.AtEnd(); ++i) m.Items.push_back(in.U16());
   m.ArenaTitle = in.U16();
   m.ArenaRank = in.U8();
+  if (identity) m.ExtraByte = in.U8();
+  m.ArenaWins = in.U8();
+  m.HomeServer = in.U8();
+  m.CartKind = in.U8();
+  m.CartVariant = in.U8();
+  m.Name = in.Text();
+  return m;
 }
-
-// Message 4: identity bytes A..D, map and position at 10..15, the item
-// count at 27, the extra byte between rank and wins.
 }  // namespace
 
 TLookFields TWHumManage::ReadLookMessage(const std::string& data) {
-  TBodyReader in = At(data, 5);
-  TLookFields m;
-  m.BodyType = in.U8();
-  m.StatByteA = in.U8();
-  m.StatByteB = in.U8();
-  m.StatByteC = in.U8();
-  m.StatByteD = in.U8();
-  m.MapNo = in.U16();
-  m.X = in.U16();
-  m.Y = in.U16();
-  ReadItemsAndLook(in, m);
-  m.ExtraByte = in.U8();
-  m.ArenaWins = in.U8();
-  m.HomeServer = in.U8();
-  m.CartKind = in.U8();
-  m.CartVariant = in.U8();
-  m.Name = in.Text();
-  return m;
+  return ReadLook(data, true);
 }
 
-// Message 3: the two luck states, map and position at 8..13, the item count
-// at 25; no identity bytes A and B and no extra byte.
 TLookFields TWHumManage::ReadEnterMessage(const std::string& data) {
-  TBodyReader in = At(data, 5);
-  TLookFields m;
-  m.BodyType = in.U8();
-  m.StatByteC = in.U8();
-  m.StatByteD = in.U8();
-  m.MapNo = in.U16();
-  m.X = in.U16();
-  m.Y = in.U16();
-  ReadItemsAndLook(in, m);
-  m.ArenaWins = in.U8();
-  m.HomeServer = in.U8();
-  m.CartKind = in.U8();
-  m.CartVariant = in.U8();
-  m.Name = in.Text();
-  return m;
+  return ReadLook(data, false);
 }
 
 namespace {
