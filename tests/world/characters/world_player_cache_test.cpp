@@ -62,6 +62,8 @@ TEST_F(WorldPlayerCache, ALookMessageFillsTheEntryAndASecondOneStartsItAfresh) {
   EXPECT_EQ(w.Name, "Niran");
   const TPlayers* h = PlayerOf(7001);
   ASSERT_NE(h, nullptr);
+  EXPECT_EQ(HumManage->PlayerById(7001), h);
+  EXPECT_EQ(HumManage->PlayerById(7002), nullptr);
   EXPECT_EQ(h->Stats[24], 24);
   EXPECT_EQ(h->Stats[35], 35);
   EXPECT_EQ(h->Equipment[5].ItemId, Cloak);
