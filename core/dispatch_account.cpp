@@ -189,7 +189,7 @@ void RevPlayerOffline(const std::string& data) {
     }
     bar.RemovePartnerName(name);
   }
-  if (WHumManage) WHumManage->RemoveEntry(id);
+  if (WHumManage) WHumManage->RemoveById(id);
   if (IsFriend(id) && Vu_ICQList && Vu_ICQList->Visible) Vu_ICQList->RefreshPage();
   if (IsArmyMember(id) && Px_ArmyList && Px_ArmyList->Visible) Px_ArmyList->Refresh();
   if (OrganManage && OrganManage->IsAllyMember(id) && Px_AllyListForm && Px_AllyListForm->Visible)
@@ -198,7 +198,7 @@ void RevPlayerOffline(const std::string& data) {
   const int32_t slot = HumManage->IndexOfId(id);
   if (slot == 0 || !Players[size_t(slot)]->Present) return;
   if (TeamManage) TeamManage->RemoveMember(id);
-  HumManage->RemoveById(id);
+  HumManage->RemovePlayer(id);
 }
 
 // Message 1/3: the login is accepted for an account without a character.
@@ -263,7 +263,7 @@ void RevRenameFirst(const std::string&) {
 }
 
 void RevStateRequest(const std::string&) {
-  if (Player) Player->SetStateByte(1);
+  if (Player) Player->RequestMapEntry();
 }
 
 // Message 9/3: the server's verdict on the new character's name.

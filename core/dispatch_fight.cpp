@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/big_npc_bmp.h"
+#include "core/debug_memo.h"
 #include "core/dispatch_cases.h"
 #include "core/main_window.h"
 #include "core/wire_transport.h"
@@ -373,13 +374,23 @@ void ReleaseStillScene(const std::string&) {
   if (Form1 && FCtrl && Form1->MovieStill == 1 && FCtrl->MovieMode == 2) Form1->MovieStill = 0;
 }
 
+// The event NPC a message of code 22 names; a number past the table is
+// noted and names none, an empty entry names none.
+TMapNpc* MessageNpc(uint16_t number) {
+  if (number >= MapNpcs.size()) {
+    AddMemoLine("event NPC " + std::to_string(number) + " ignored");
+    return nullptr;
+  }
+  return MapNpcAt(number);
+}
+
 // 22/2: the event NPC walks to a point.
 void RevNpcWalk(const std::string& data) {
   TBodyReader in = BodyAt(data, 2);
   const uint16_t number = in.U16();
   const uint16_t x = in.U16();
   const uint16_t y = in.U16();
-  if (TMapNpc* npc = MapNpcAt(number)) npc->WalkTo(x, y);
+  if (TMapNpc* npc = MessageNpc(number)) npc->WalkTo(x, y);
 }
 
 // 22/3: the event NPC fades away; in the lake battle the water war shows
@@ -388,7 +399,7 @@ void RevNpcVanish(const std::string& data) {
   TBodyReader in = BodyAt(data, 2);
   const uint16_t number = in.U16();
   const uint16_t seconds = in.U16();
-  if (TMapNpc* npc = MapNpcAt(number)) {
+  if (TMapNpc* npc = MessageNpc(number)) {
     npc->StartVanish(int32_t(seconds) * 1000);
     if (npc->Id == MarkedNpcId && HumManage) HumManage->ShowVanishLight(npc->X, npc->Y);
   }
@@ -401,15 +412,15 @@ void RevNpcJump(const std::string& data) {
   const uint16_t number = in.U16();
   const uint16_t x = in.U16();
   const uint16_t y = in.U16();
-  if (TMapNpc* npc = MapNpcAt(number)) npc->JumpTo(x, y);
+  if (TMapNpc* npc = MessageNpc(number)) npc->JumpTo(x, y);
 }
 
-// 22/6: the event NPC's state byte.
+// 22/6: the event NPC is shown or hidden by the state byte.
 void RevNpcState(const std::string& data) {
   TBodyReader in = BodyAt(data, 2);
   const uint16_t number = in.U16();
   const uint8_t state = in.U8();
-  if (TMapNpc* npc = MapNpcAt(number)) npc->State = state;
+  if (TMapNpc* npc = MessageNpc(number)) npc->VanishState = state;
 }
 
 // 52/1: a new turn; outside a fight there is none.

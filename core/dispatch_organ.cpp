@@ -30,7 +30,6 @@
 #include "ui/talk_msg_form_plus.h"
 #include "world/characters/hum_manage.h"
 #include "world/characters/w_hum_manage.h"
-#include "world/characters/world_player.h"
 #include "world/events/event_manage.h"
 #include "world/map/map_frame.h"
 #include "world/player/player.h"
@@ -90,11 +89,6 @@ void RefreshArmyListIfShown() {
 template <typename TForm>
 void HideIfShown(TForm* form) {
   if (form && form->Visible) form->Hide();
-}
-
-std::string CachedName(int32_t id) {
-  const TWorldPlayer* p = WHumManage ? WHumManage->GetById(id) : nullptr;
-  return p ? p->Name : std::string();
 }
 
 void ArmyRecord(const std::string& data) {
@@ -294,7 +288,7 @@ void GiftFromGuest(const std::string& data) {
   TBodyReader r = BodyAt(data, 2);
   const int32_t guestId = r.I32();
   const int32_t amount = r.I32();
-  Message(cp874("เก็บจากแขกที่มา ") + CachedName(guestId) + cp874(" เงินของขวัญ ") +
+  Message(cp874("เก็บจากแขกที่มา ") + GetWorldPlayerName(guestId) + cp874(" เงินของขวัญ ") +
               std::to_string(amount) + cp874(" ตำลึง"),
           2000);
 }
@@ -304,7 +298,8 @@ void InvitationCard(const std::string& data) {
   const int32_t senderId = r.I32();
   const double date = r.Double();
   const std::string text = r.Text();
-  if (Px_Invatation) Px_Invatation->ReceiveCard(senderId, CachedName(senderId) + "\r" + text, date);
+  if (Px_Invatation)
+    Px_Invatation->ReceiveCard(senderId, GetWorldPlayerName(senderId) + "\r" + text, date);
 }
 
 void CoupleEntries(const std::string& data) {

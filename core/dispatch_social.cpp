@@ -40,7 +40,6 @@
 #include "world/characters/players.h"
 #include "world/characters/team_manage.h"
 #include "world/characters/w_hum_manage.h"
-#include "world/characters/world_player.h"
 #include "world/map/map_frame.h"
 #include "world/player/player.h"
 #include "world/rights.h"
@@ -60,12 +59,6 @@ bool PlayerIsStaff() {
 
 void RefreshTeamForm() {
   if (Px_TeamForm) Px_TeamForm->Refresh();
-}
-
-// The name of the id's world-player cache entry, empty when it has none.
-std::string GetWorldPlayerName(int32_t id) {
-  const TWorldPlayer* entry = WHumManage ? WHumManage->GetById(id) : nullptr;
-  return entry ? entry->Name : std::string();
 }
 
 // Message 2: who said it and what; a line whose channel switch is off is dropped.

@@ -13,7 +13,6 @@
 #include "games/water_manage.h"
 #include "hud/input_bar.h"
 #include "hud/officer_view.h"
-#include "items/item_table.h"
 #include "items/life_manage.h"
 #include "platform/clock.h"
 #include "social/ally_list_form.h"
@@ -49,55 +48,17 @@ TPlayers* PlayerAt(int32_t slot) {
   return slot < 1 ? nullptr : Players[size_t(slot)];
 }
 
-// The fields of a character's enter message in the local player's layout.
-struct TLocalEnter {
-  uint8_t BodyKind, LuckState1, LuckState2;
-  uint16_t MapNo, X, Y;
-  uint8_t Look1, Look2, ModelNo;
-  int32_t Group1, Group5;
-  std::vector<uint16_t> Items;
-  uint16_t ArenaWins;
-  uint8_t ArenaRank, ChallengeWins, SuffixServerNo, CartKind, CartByte;
-  std::string Name;
-};
-
-TLocalEnter ReadLocalEnter(const std::string& data) {
-  TBodyReader in = BodyAt(data, 5);
-  TLocalEnter m;
-  m.BodyKind = in.U8();
-  m.LuckState1 = in.U8();
-  m.LuckState2 = in.U8();
-  m.MapNo = in.U16();
-  m.X = in.U16();
-  m.Y = in.U16();
-  m.Look1 = in.U8();
-  m.Look2 = in.U8();
-  m.ModelNo = in.U8();
-  m.Group1 = in.I32();
-  m.Group5 = in.I32();
-  const uint8_t count = in.U8();
-  for (uint8_t i = 0; i < count; ++i) m.Items.push_back(in.U16());
-  m.ArenaWins = in.U16();
-  m.ArenaRank = in.U8();
-  m.ChallengeWins = in.U8();
-  m.SuffixServerNo = in.U8();
-  m.CartKind = in.U8();
-  m.CartByte = in.U8();
-  m.Name = in.Text();
-  return m;
-}
-
 // The local player enters its map: the first entry into the world, or a
 // move to another map.
 void EnterLocal(const std::string& data) {
-  const TLocalEnter m = ReadLocalEnter(data);
+  const TLookFields m = TWHumManage::ReadEnterMessage(data);
   TPlayer& p = *Player;
   TWorldPlayer* own = WorldPlayers[0];
 
   p.Present = true;
-  p.BodyType = m.BodyKind;
-  p.TimedFlagA = m.LuckState1;
-  p.TimedFlagC = m.LuckState2;
+  p.BodyType = m.BodyType;
+  p.TimedFlagA = m.StatByteC;
+  p.TimedFlagC = m.StatByteD;
   p.MapNo = m.MapNo;
 
   if (CityManage) p.CityNo = CityManage->FindCity(m.MapNo, 3);
@@ -107,45 +68,37 @@ void EnterLocal(const std::string& data) {
   if (WaterManage) WaterManage->CheckMap(m.MapNo);
   if (EffectManage) EffectManage->SetMapWeather(m.MapNo);
 
-  p.LookByte = m.Look1;
-  p.HeadNo = m.Look2;
-  p.LookNo = m.ModelNo;
+  p.LookByte = m.LookByte;
+  p.HeadNo = m.HeadNo;
+  p.LookNo = m.LookNo;
   if (own) {
-    own->BodyKind = p.BodyType;
-    own->Look1 = p.LookByte;
-    own->Look2 = p.HeadNo;
-    own->ModelNo = p.LookNo;
+    own->BodyType = p.BodyType;
+    own->LookByte = p.LookByte;
+    own->HeadNo = p.HeadNo;
+    own->LookNo = p.LookNo;
   }
   ApplyStaffLook(p);
 
   THumManage::SeparatePatt(p.Dyes, m.Group1, 1, 255);
   THumManage::SeparatePatt(p.Dyes, m.Group5, 5, 255);
   for (size_t i = 0; i < 3; ++i) p.Dyes[42 + i] = p.Dyes[24 + i];
-  if (own) own->Appearance = p.Dyes;
+  if (own) own->Dyes = p.Dyes;
 
-  for (const uint16_t itemId : m.Items) {
-    if (!FItem) break;
-    const uint8_t kind = FItem->GetKind(itemId);
-    if (kind >= p.Equipment.size()) continue;
-    TEquip& slot = p.Equipment[kind];
-    slot.ItemId = itemId;
-    slot.ItemKind = kind;
-    slot.PictureIndex = FItem->GetPictureIndex(itemId);
-  }
+  for (const uint16_t itemId : m.Items) TWHumManage::PutInSlot(p.Equipment, itemId);
 
-  p.ArenaTitle = m.ArenaWins;
+  p.ArenaTitle = m.ArenaTitle;
   p.ArenaRank = m.ArenaRank;
-  p.ArenaWins = m.ChallengeWins;
-  p.Name = TWHumManage::ShownName(m.Name, m.SuffixServerNo);
+  p.ArenaWins = m.ArenaWins;
+  p.Name = TWHumManage::ShownName(m.Name, m.HomeServer);
   p.CartKind = m.CartKind;
-  p.CartVariant = m.CartByte;
+  p.CartVariant = m.CartVariant;
 
   p.PlaceAt(m.X, m.Y);
   p.SetSceneMode();
   if (FCtrl) FCtrl->EnterMap();
   if (Map) Map->CenterOn(m.X, m.Y);
   p.PlaceAt(m.X, m.Y);
-  p.SetCart(m.CartKind, m.CartByte);
+  p.SetCart(m.CartKind, m.CartVariant);
   p.PlaceFollowers(m.X, m.Y);
 
   if (p.CloudSwitch == 0 && CloudManage) {
@@ -163,10 +116,11 @@ void RefreshListsOf(int32_t id) {
     Px_AllyListForm->Refresh();
 }
 
-// Another character enters the map (code 3) or comes into view (code 4).
-void EnterOther(const std::string& data, int32_t id, bool enters) {
-  if (WHumManage) WHumManage->StoreEnterMessage(data);
-  TBodyReader in = BodyAt(data, 10);
+// Another player enters the map (code 3) or comes into view (code 4); the
+// cache has taken its look already. The two messages place the map number
+// and the position at different offsets.
+void EnterOther(const std::string& data, int32_t id, size_t mapAt, bool enters) {
+  TBodyReader in = BodyAt(data, mapAt);
   const uint16_t mapNo = in.U16();
   const uint16_t x = in.U16();
   const uint16_t y = in.U16();
@@ -195,16 +149,19 @@ void RevEnterMap(const std::string& data) {
     if (Player) Player->Id = Player->AccountNumber;
     FCtrl->LoggedIn = 1;
   }
-  if (IsLocal(id))
+  if (IsLocal(id)) {
     EnterLocal(data);
-  else
-    EnterOther(data, id, true);
+    return;
+  }
+  if (WHumManage) WHumManage->AddFromEnterMessage(data);
+  EnterOther(data, id, 8, true);
 }
 
 // Message 4: another player comes into view.
 void RevComeIntoView(const std::string& data) {
   const int32_t id = BodyAt(data, 1).I32();
-  EnterOther(data, id, false);
+  if (WHumManage) WHumManage->AddFromMessage(data);
+  EnterOther(data, id, 10, false);
 }
 
 // Message 5/4: the world is ready to be drawn and clicked.
@@ -289,7 +246,7 @@ void RevPlace(const std::string& data) {
     p.PlaceFollowers(x, y);
     return;
   }
-  if (HumManage) HumManage->TakeFromCache(id);
+  if (HumManage) HumManage->AddCachedPlayer(id);
   PlaceFromCache(id, x, y, true);
 }
 
@@ -330,7 +287,7 @@ void RevWorldPlayerStat(const std::string& data) {
   const int32_t id = in.I32();
   const TStatChange c = ReadStatChange(in);
   if (!WHumManage) return;
-  if (TWorldPlayer* w = WHumManage->GetById(id)) w->SetStat(c.Code, c.Amount, c.Second);
+  if (TWorldPlayer* w = WHumManage->GetById(id)) w->SetStat(c.Code, c.Amount);
 }
 
 // Message 12: a character changes map; the local player enters an event map.
@@ -357,25 +314,25 @@ void RevChangeMap(const std::string& data) {
     FConnect->EnterPendingEventMap();
     return;
   }
-  if (WHumManage) WHumManage->SetEntryMap(id, mapNo);
+  if (WHumManage) WHumManage->SetMap(id, mapNo);
   if (HumManage) {
     if (Player && mapNo == Player->MapNo)
-      HumManage->TakeFromCache(id);
+      HumManage->AddCachedPlayer(id);
     else
-      HumManage->RemoveById(id);
+      HumManage->RemovePlayer(id);
   }
   PlaceFromCache(id, x, y, false);
 }
 
 constexpr TSubCodeCase SubCodes[] = {
     {5, 0, To<&HumManage, &THumManage::RevHumanLook>},
-    {5, 1, To<&WHumManage, &TWHumManage::RevEntryDetails>},
-    {5, 2, To<&WHumManage, &TWHumManage::RevEntryDetails>},
+    {5, 1, To<&WHumManage, &TWHumManage::ApplyEquipChange>},
+    {5, 2, To<&WHumManage, &TWHumManage::ApplyEquipChange>},
     {5, 3, To<&Player, &TPlayer::RevFullState>},
     {5, 4, RevWorldReady},
     {5, 5, To<&HumManage, &THumManage::RevCreateHuman>},
     {5, 6, To<&Ym_OfficerView, &TYm_OfficerView::SetPostsFromServer>},
-    {5, 8, To<&WHumManage, &TWHumManage::RevEntryValue>},
+    {5, 8, To<&WHumManage, &TWHumManage::SetExtraByte>},
     {5, 9, To<&HumManage, &THumManage::RevHumanName>},
     {5, 10, To<&HumManage, &THumManage::RevLevelUp>},
     {6, 1, RevWalk},

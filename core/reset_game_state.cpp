@@ -124,7 +124,7 @@ void FreeWorld() {
 
   TPlayer::Renew();
   if (HumManage) HumManage->ClearPlayers();
-  if (WHumManage) WHumManage->ClearAll();
+  if (WHumManage) WHumManage->Clear();
 
   RevQueue = new TStringList;
   SedQueue = new TStringList;
@@ -145,7 +145,7 @@ void FreeWorld() {
   FCtrl->DisconnectText.clear();
   FCtrl->LoggedIn = 0;
   FCtrl->SetInWorld(0);
-  if (WHumManage) WHumManage->CachedCount = 0;
+  if (WHumManage) WHumManage->EntryCount = 0;
   if (HumManage) HumManage->WorldReady = false;
   if (Px_SendMailForm) Px_SendMailForm->Muted = 0;
   if (Px_MainStatus) Px_MainStatus->SetTeamHint(true);

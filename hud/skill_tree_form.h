@@ -2,6 +2,8 @@
 // TPx_SkillTreeForm: element skill tree window (tabs, node buttons, rebirth balls) (global
 // Px_SkillTreeForm, made by the start-up loader).
 #include <array>
+#include <cstddef>
+#include <cstdint>
 
 #include "hud/tree_node_btn1.h"
 #include "ui/form.h"
@@ -11,6 +13,13 @@
 class TPx_SkillTreeForm : public TPx_Form {
  public:
   void ResetTree() {}
+  // Not built yet: the node buttons; the skill given to each node and each
+  // node picture are only kept.
+  std::array<uint16_t, 261> NodeSkills{};
+  std::array<int32_t, 256> NodePictures{};
+  void SetNode(int32_t node, uint16_t skill, int32_t, int32_t, int32_t, int32_t) {
+    if (node >= 0 && size_t(node) < NodeSkills.size()) NodeSkills[size_t(node)] = skill;
+  }
 };
 
 extern TPx_SkillTreeForm* Px_SkillTreeForm;

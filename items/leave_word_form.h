@@ -16,6 +16,13 @@ class TQe_LeaveWordForm : public TPx_Form {
   void RevAllLeaveWord(const std::string&) {}
   void RevLeaveWord(const std::string&) {}
   void RevClearLeaveWord(const std::string&) {}
+  // Not built yet: the message rows of a player; the last player's number is only kept.
+  int32_t OwnRowId = 0;
+  int32_t OwnRowNumber = 0;
+  void SetOwnRowNumber(int32_t id, int32_t number) {
+    OwnRowId = id;
+    OwnRowNumber = number;
+  }
 };
 
 extern TQe_LeaveWordForm* Qe_LeaveWordForm;

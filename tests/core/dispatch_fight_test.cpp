@@ -496,7 +496,7 @@ TEST_F(DispatchFightTest, EventNpcsWalkJumpAndTakeTheirState) {
   EXPECT_EQ(npc->X, 65535);
   EXPECT_EQ(npc->Y, 12);
   Receive(TBodyBuilder(22, 6).U16(100).U8(2));
-  EXPECT_EQ(npc->State, 2);
+  EXPECT_EQ(npc->VanishState, 2);
 }
 
 TEST_F(DispatchFightTest, EventNpcNumbersWithoutAnNpcAreIgnored) {

@@ -24,6 +24,7 @@
 #include "social/organ_manage.h"
 #include "tests/kit/dispatch_fixture.h"
 #include "tools/body_builder.h"
+#include "tools/character_message_writer.h"
 #include "tools/record_file_writer.h"
 #include "world/characters/follow_npc.h"
 #include "world/characters/hum_manage.h"
@@ -60,7 +61,8 @@ std::string LocalEnterBody(const LocalEnter& m) {
   return b;
 }
 
-// The enter message of another character (code 3 or 4).
+// Another player entering (code 3) or coming into view (code 4), each in its
+// own layout.
 struct OtherEnter {
   uint8_t code = 3;
   int32_t id = 7001;
@@ -73,11 +75,30 @@ struct OtherEnter {
 };
 
 std::string OtherEnterBody(const OtherEnter& m) {
-  TBodyBuilder b(m.code);
-  b.I32(m.id).U8(2).U8(24).U8(35).U8(1).U8(0).U16(m.map).U16(m.x).U16(m.y).U8(4).U8(5);
-  b.U8(m.model).I32(m.group1).I32(m.group5).U8(1).U16(900);
-  b.U16(12).U8(3).U8(0x8C).U8(4).U8(m.suffix).U8(7).U8(8).Text(m.name);
-  return b;
+  TLookMessage l;
+  l.Id = m.id;
+  l.BodyType = 2;
+  l.StatByteA = 24;
+  l.StatByteB = 35;
+  l.TimedFlagA = 1;
+  l.MapNo = m.map;
+  l.X = m.x;
+  l.Y = m.y;
+  l.LookByte = 4;
+  l.HeadNo = 5;
+  l.LookNo = m.model;
+  l.Group1 = m.group1;
+  l.Group5 = m.group5;
+  l.Items = {900};
+  l.ArenaTitle = 12;
+  l.ArenaRank = 3;
+  l.ExtraByte = 0x8C;
+  l.ArenaWins = 4;
+  l.HomeServer = m.suffix;
+  l.CartKind = 7;
+  l.CartVariant = 8;
+  l.Name = m.name;
+  return m.code == 4 ? LookMessage(l) : EnterMessage(l);
 }
 
 bool Sent(const std::string& body) {
@@ -143,18 +164,10 @@ TEST_F(WorldPresence, LocalEntryWithoutItemsStoresTheCharacterAndEntersTheMap) {
   EXPECT_EQ(CloudManage->Speed, 3);
 }
 
-// The dyes of a new character after look numbers 123456789 (group 1) and
-// 987654321 (group 5): group 1 in 0..8, group 5 in 9..14 and 24..26, and
-// 24..26 kept again in 42..44.
+// The dyes after look numbers 123456789 (group 1) and 987654321 (group 5):
+// group 1 in 0..8, group 5 in 9..14 and 24..26, and 24..26 kept again in
+// 42..44; the untouched dyes keep the 4 they start with.
 constexpr std::array<uint8_t, 45> EnteredDyes = {
-    1, 2, 3, 4, 5, 6, 7, 8, 9,  // 0..8: group 1
-    9, 8, 7, 6, 5, 4, 0, 0, 0,  // 9..14: group 5's first two numbers
-    0, 0, 0, 0, 0, 0, 3, 2, 1,  // 24..26: group 5's last number
-    0, 0, 0, 0, 0, 0, 0, 0, 0,  // untouched
-    0, 0, 0, 0, 0, 0, 3, 2, 1,  // 42..44: the copy of 24..26
-};
-// The same on the local player, whose untouched dyes keep the 4 they start with.
-constexpr std::array<uint8_t, 45> LocalEnteredDyes = {
     1, 2, 3, 4, 5, 6, 7, 8, 9, 9, 8, 7, 6, 5, 4, 4, 4, 4, 4, 4, 4, 4, 4,
     4, 3, 2, 1, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 3, 2, 1,
 };
@@ -162,13 +175,13 @@ constexpr std::array<uint8_t, 45> LocalEnteredDyes = {
 TEST_F(WorldPresence, LocalEntryKeepsItsLookInTheOwnCacheEntry) {
   Receive(LocalEnterBody({}));
   const TPlayer& p = *Player;
-  EXPECT_EQ(p.Dyes, LocalEnteredDyes);
+  EXPECT_EQ(p.Dyes, EnteredDyes);
   const TWorldPlayer& own = *WorldPlayers[0];
-  EXPECT_EQ(own.Appearance, LocalEnteredDyes);
-  EXPECT_EQ(own.BodyKind, 1);
-  EXPECT_EQ(own.Look1, 4);
-  EXPECT_EQ(own.Look2, 5);
-  EXPECT_EQ(own.ModelNo, 6);
+  EXPECT_EQ(own.Dyes, EnteredDyes);
+  EXPECT_EQ(own.BodyType, 1);
+  EXPECT_EQ(own.LookByte, 4);
+  EXPECT_EQ(own.HeadNo, 5);
+  EXPECT_EQ(own.LookNo, 6);
 }
 
 TEST_F(WorldPresence, WornItemsMoveTheFieldsBehindThem) {
@@ -232,9 +245,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NameCase{"home_server", 3, "Somchai", 7, "Somchai"},
                       NameCase{"cross_server", 92, "Somchai", 7, "Somchai-7"},
                       NameCase{"cross_server_above_100", 195, "Ann", 12, "Ann-12"},
-                      NameCase{"cut_to_16", 90, "ABCDEFGHIJKLMNO", 7, "ABCDEFGHIJKLMNO-"},
+                      NameCase{"fits_17", 90, "ABCDEFGHIJKLMNO", 7, "ABCDEFGHIJKLMNO-7"},
+                      NameCase{"cut_to_17", 90, "ABCDEFGHIJKLMNOP", 7, "ABCDEFGHIJKLMNOP-"},
                       NameCase{"long_name_at_home", 3, "ABCDEFGHIJKLMNOPQRS", 0,
-                               "ABCDEFGHIJKLMNOP"}),
+                               "ABCDEFGHIJKLMNOPQ"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 struct StaffCase {
@@ -256,7 +270,7 @@ TEST_P(WorldPresenceStaff, StaffShowTheStaffFigure) {
   Receive(LocalEnterBody(local));
   EXPECT_EQ(Player->BodyType, c.staff ? 0 : 1);
   EXPECT_EQ(Player->LookNo, c.staff ? 120 : 6);
-  EXPECT_EQ(WorldPlayers[0]->ModelNo, 6) << "the own cache entry keeps the message's figure";
+  EXPECT_EQ(WorldPlayers[0]->LookNo, 6) << "the own cache entry keeps the message's figure";
 
   OtherEnter other;
   other.id = c.id + 1;
@@ -286,8 +300,11 @@ TEST_F(WorldPresence, AnotherCharacterOnTheMapJoinsThePlayerTable) {
     EXPECT_EQ(h->Name, "Niran");
     EXPECT_EQ(h->X, 120);
     EXPECT_EQ(h->Y, 80);
-    EXPECT_EQ(h->Element, 24);
-    EXPECT_EQ(h->Level, 35);
+    // Only message 4 carries the identity bytes.
+    EXPECT_EQ(h->Element, code == 4 ? 24 : 0);
+    EXPECT_EQ(h->Level, code == 4 ? 35 : 0);
+    EXPECT_EQ(h->TimedFlagA, 1);
+    EXPECT_EQ(h->LookNo, 6);
     EXPECT_EQ(h->ArenaTitle, 12);
     EXPECT_EQ(h->ArenaRank, 3);
     EXPECT_EQ(h->ArenaWins, 4);
@@ -295,10 +312,9 @@ TEST_F(WorldPresence, AnotherCharacterOnTheMapJoinsThePlayerTable) {
     EXPECT_EQ(h->CartVariant, 8);
     const TWorldPlayer* w = WHumManage->GetById(m.id);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->CacheByte8C, 0x8C);
+    EXPECT_EQ(w->ExtraByte, code == 4 ? 0x8C : 0);
     EXPECT_EQ(w->MapNo, OwnMap);
-    ASSERT_EQ(w->WornItems.size(), 1u);
-    EXPECT_EQ(w->WornItems[0], 900);
+    EXPECT_EQ(w->HomeServer, 0);
   }
   EXPECT_EQ(HumManage->PlayerCount, 2);
   EXPECT_FALSE(Player->Present) << "nothing of the local player changes";
@@ -318,7 +334,7 @@ TEST_F(WorldPresence, AnEnteringPlayersDyesAreTheDigitsOfItsLookNumbers) {
     EXPECT_EQ(h->Dyes, EnteredDyes) << int(code);
     const TWorldPlayer* w = WHumManage->GetById(m.id);
     ASSERT_NE(w, nullptr) << int(code);
-    EXPECT_EQ(w->Appearance, EnteredDyes) << int(code);
+    EXPECT_EQ(w->Dyes, EnteredDyes) << int(code);
   }
 }
 
@@ -394,12 +410,14 @@ TEST_F(WorldPresence, ShortEnterMessagesEnterWithZerosForWhatIsMissing) {
   EXPECT_EQ(Player->LookByte, 0);
   EXPECT_EQ(Player->Name, "");
   EXPECT_EQ(FCtrl->InWorld, 1);
-  // Cut after the map number: another player enters at (0, 0) without a name.
+  // Cut after x: another player enters at (120, 0) without a name.
   Receive(OtherEnterBody({}).substr(0, 12));
   ASSERT_NE(PlayerOf(7001), nullptr);
   EXPECT_EQ(PlayerOf(7001)->Name, "");
+  EXPECT_EQ(PlayerOf(7001)->X, 120);
+  EXPECT_EQ(PlayerOf(7001)->Y, 0);
   ASSERT_NE(WHumManage->GetById(7001), nullptr);
-  EXPECT_EQ(WHumManage->GetById(7001)->ModelNo, 0);
+  EXPECT_EQ(WHumManage->GetById(7001)->LookNo, 0);
 }
 
 TEST_F(WorldPresence, TheWorldBecomesReady) {
@@ -501,10 +519,11 @@ TEST_F(WorldPresence, APlacementTakesAnotherCharacterFromTheCache) {
   EXPECT_TRUE(h->Present);
   EXPECT_EQ(h->X, 60);
   EXPECT_EQ(h->Y, 70);
-  // An id the cache does not know still gets a slot, and nothing more.
+  EXPECT_EQ(HumManage->PlayerCount, 1);
+  // An id the cache does not know gets no slot.
   Receive(TBodyBuilder(7).I32(9999).U16(OwnMap).U16(1).U16(2));
-  ASSERT_NE(PlayerOf(9999), nullptr);
-  EXPECT_FALSE(PlayerOf(9999)->Present);
+  EXPECT_EQ(PlayerOf(9999), nullptr);
+  EXPECT_EQ(HumManage->PlayerCount, 1);
 }
 
 struct StatCase {
@@ -530,12 +549,6 @@ TEST_P(WorldPresenceStats, TheSignByteNegatesOnlyWithTwo) {
   THuman* follower = Player->Followers[2].get();
   Receive(TBodyBuilder(8, 2).U8(4).U16(2).U8(c.code).U8(c.sign).I32(c.amount).I32(45));
   EXPECT_EQ(follower->GetStat(c.code), c.applied);
-
-  Receive(OtherEnterBody({}));
-  Receive(TBodyBuilder(8, 3).I32(7001).U8(c.code).U8(c.sign).I32(c.amount).I32(46));
-  // The cache keeps the signed value as it came.
-  EXPECT_EQ(WHumManage->GetById(7001)->Stats[c.code], c.sign == 2 ? -c.amount : c.amount);
-  EXPECT_EQ(WHumManage->GetById(7001)->StatSeconds[c.code], 46);
 }
 
 INSTANTIATE_TEST_SUITE_P(WorldPresenceCases, WorldPresenceStats,
@@ -696,10 +709,10 @@ TEST_F(WorldPresenceEventMap, AnotherCharacterFollowsItsMap) {
   EXPECT_EQ(WHumManage->GetById(m.id)->MapNo, OwnMap);
   EXPECT_EQ(PlayerOf(m.id)->X, 640);
   EXPECT_EQ(PlayerOf(m.id)->Y, 480);
-  EXPECT_EQ(HumManage->PlayerCount, 0) << "only the enter messages count the present";
+  EXPECT_EQ(HumManage->PlayerCount, 1);
 
   Receive(OtherEnterBody({}));
-  EXPECT_EQ(HumManage->PlayerCount, 1);
+  EXPECT_EQ(HumManage->PlayerCount, 1) << "the same slot is filled again";
   Receive(ChangeMap(m.id, OwnMap + 2, 0));
   EXPECT_EQ(PlayerOf(m.id), nullptr);
   EXPECT_EQ(WHumManage->GetById(m.id)->MapNo, OwnMap + 2);

@@ -103,7 +103,7 @@ TEST_F(ResetGameStateTest, FromTheWorldMakesTheWorldAnew) {
   HumManage->EnterPlayer(77);
   HumManage->WorldReady = true;
   TWHumManage::MakeEntry(5);
-  WHumManage->CachedCount = 1;
+  WHumManage->EntryCount = 1;
   Map->ViewX = 320;
   HumManage->SetClickObject(3);
   SkillFormTable1.fill(3);
@@ -124,7 +124,7 @@ TEST_F(ResetGameStateTest, FromTheWorldMakesTheWorldAnew) {
   EXPECT_EQ(Players[1], nullptr);
   EXPECT_EQ(WorldPlayers[5], nullptr);
   EXPECT_NE(WorldPlayers[0], nullptr) << "entry 0 stays";
-  EXPECT_EQ(WHumManage->CachedCount, 0);
+  EXPECT_EQ(WHumManage->EntryCount, 0);
   EXPECT_FALSE(HumManage->WorldReady);
   EXPECT_EQ(HumManage->ClickId, -1);
   EXPECT_EQ(Px_MainStatus->MoneyHint, cp874("เงินทอง: 0 ตำลึง"));

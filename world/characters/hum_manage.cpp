@@ -53,30 +53,38 @@ TPlayers* THumManage::MakePlayer(int32_t slot) {
 
 TPlayers* THumManage::SlotFor(int32_t id) {
   const int32_t k = FindSlot(id);
-  if (k == 0) return nullptr;
+  if (k == 0) {
+    AddMemoLine("player " + std::to_string(id) + " ignored: the player table is full");
+    return nullptr;
+  }
+  if (!Players[size_t(k)] && PlayerCount < int32_t(LastSlot)) ++PlayerCount;
   TPlayers* player = MakePlayer(k);
   player->Id = id;
   return player;
 }
 
-void THumManage::TakeFromCache(int32_t id) {
+void THumManage::AddCachedPlayer(int32_t id) {
+  const TWorldPlayer* cached = WHumManage ? WHumManage->GetById(id) : nullptr;
+  if (!cached) return;
   TPlayers* player = SlotFor(id);
   if (!player) return;
-  if (WHumManage)
-    if (const TWorldPlayer* cached = WHumManage->GetById(id)) player->Name = cached->Name;
   UpdateHighestSlot();
+  player->Present = true;
+  player->SetName(cached->Name);
+  player->LookByte = cached->LookByte;
+  player->HeadNo = cached->HeadNo;
+  player->LookNo = cached->LookNo;
 }
 
 TPlayers* THumManage::EnterPlayer(int32_t id) {
   TPlayers* player = SlotFor(id);
   if (!player) return nullptr;
-  ++PlayerCount;
   if (WHumManage) WHumManage->FillHuman(id, player);
   UpdateHighestSlot();
   return player;
 }
 
-void THumManage::RemoveById(int32_t id) {
+void THumManage::RemovePlayer(int32_t id) {
   const int32_t k = IndexOfId(id);
   if (k == 0) return;
   // The slot is emptied before the highest slot is looked for again, so that
@@ -84,6 +92,13 @@ void THumManage::RemoveById(int32_t id) {
   Players.Free(size_t(k));
   if (PlayerCount > 0) --PlayerCount;
   UpdateHighestSlot();
+}
+
+TPlayers* THumManage::PlayerById(int32_t id) const {
+  const int32_t last = PlayerCount < int32_t(LastSlot) ? PlayerCount : int32_t(LastSlot);
+  for (int32_t k = 1; k <= last; ++k)
+    if (Players[size_t(k)] && Players[size_t(k)]->Id == id) return Players[size_t(k)];
+  return nullptr;
 }
 
 void THumManage::ClearPlayers() {

@@ -69,14 +69,18 @@ class THumManage {
   // Slot 0 is the local player's own entry, made with the main window before
   // this manager exists.
   static TPlayers* MakePlayer(int32_t slot);
-  // Gives the id a slot (making its player) and its name from the cache.
-  void TakeFromCache(int32_t id);
-  // A character enters the map: the id's slot (made when it has none) counts
-  // as one more present player and takes the cached fields; null when the
+  // A cached player comes onto the map: its slot (made when it has none,
+  // one more player then) takes the cache's id, name and figure; nothing
+  // when the id is not cached or the table is full.
+  void AddCachedPlayer(int32_t id);
+  // A player enters the map by its look message: its slot (made when it has
+  // none, one more player then) is filled from the cache; null when the
   // table is full.
   TPlayers* EnterPlayer(int32_t id);
-  // Frees the id's player and empties its slot.
-  void RemoveById(int32_t id);
+  // Frees the id's player, empties its slot and counts one player less.
+  void RemovePlayer(int32_t id);
+  // The first player among slots 1..PlayerCount whose id it is, or null.
+  TPlayers* PlayerById(int32_t id) const;
   // Frees the players of slots 1..800.
   void ClearPlayers();
   // Frees every entry, the local player's slot 0 too, when the main window goes.
@@ -127,6 +131,10 @@ class THumManage {
   // map are ignored.
   void RevEmotion(int32_t id, uint8_t emotion);
   void RevAction(int32_t id, uint8_t pose);
+  // Message 23/53: a player's new colours of group 1.
+  void ReceiveLookChange(const std::string& data);
+  // Message 25/34: the weapon looks of players, six bytes each.
+  void ReceiveModelWords(const std::string& data);
   // Not built yet: what these server messages change; each is handed the whole body and changes
   // nothing.
   void RevHumanLook(const std::string&) {}
@@ -148,9 +156,7 @@ class THumManage {
   void RevNpcValue(const std::string&) {}
   void RevStallName(const std::string&) {}
   void RevStallClosed(const std::string&) {}
-  void RevLookChange(const std::string&) {}
   void RevLights(const std::string&) {}
-  void RevFlowerState(const std::string&) {}
   void RevGarrison(const std::string&) {}
   void RevGarrisonTarget(const std::string&) {}
   void RevGarrisonRemove(const std::string&) {}
@@ -225,8 +231,8 @@ class THumManage {
 
  private:
   void ClearSelections();
-  // The slot of the id (made when it has none), holding the id; null when
-  // the table is full.
+  // The slot of the id (made when it has none, counted then), holding the
+  // id; null when the table is full.
   TPlayers* SlotFor(int32_t id);
   void DrawListEntry(int32_t pickId, uint8_t kind, int32_t key);
   std::unique_ptr<TLight> CampLight;

@@ -51,8 +51,6 @@ class TPlayer : public TBasePlayer {
   void ShowEventNotice(const std::string&) {}
   void RevFollowerByte(const std::string&) {}
   void ShowMagicBean(const std::string&) {}
-  void RevFlagList(const std::string&) {}
-  void RevSkillIcon(const std::string&) {}
   void ShowHeroTitle(const std::string&) {}
   void RevSlotValue(const std::string&) {}
   void ClearSlotValue(const std::string&) {}
@@ -106,8 +104,6 @@ class TPlayer : public TBasePlayer {
   void RevMarks(const std::string&) {}
   void RevCultivation(const std::string&) {}
   void RevStallFailure(const std::string&) {}
-  void RevItemBankPages(const std::string&) {}
-  void ShowLuckEnded(const std::string&) {}
   void ShowFlowerResult(const std::string&) {}
   // Not built yet: the server's check: its answer and the request that carries it (25/41).
   void AnswerCheck() {}
@@ -158,7 +154,8 @@ class TPlayer : public TBasePlayer {
   // The byte that request 3 reports; set once the server asks for it
   // after the login and before the world is entered.
   uint8_t EventByte = 0;
-  void SetStateByte(uint8_t value);
+  // Message 9/1: asks the server for the map entry (request 3).
+  void RequestMapEntry();
   // The automatic-attack pill in force (its command number, 0 none) and the
   // fights it still lasts; the automatic HP pill's uses left.
   uint8_t AutoPillCommand = 0;
@@ -413,6 +410,9 @@ class TPlayer : public TBasePlayer {
   std::array<uint8_t, 7> ChildStatBytes{};  // 1..6
   uint16_t ChildAge = 0;                    // from 400 the child's state is 3
   uint8_t ClassRank = 0;                    // drawn on the status bar
+  void ReceiveSkillTreeMarks(const std::string& data);
+  void ReceiveSkillTreeNodes(const std::string& data);
+  void ReceiveBankLevel(const std::string& data);
 };
 
 extern TPlayer* Player;

@@ -4,8 +4,8 @@
 
 // Only between the login and the world: the server asks once the account is
 // logged in, and the answer would mean nothing once the player is in.
-void TPlayer::SetStateByte(uint8_t value) {
+void TPlayer::RequestMapEntry() {
   if (!FCtrl || FCtrl->LoggedIn != 1 || FCtrl->InWorld != 0) return;
-  EventByte = value;
+  EventByte = 1;
   if (FConnect) FConnect->Send(3, 0);
 }

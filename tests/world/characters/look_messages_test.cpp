@@ -1,0 +1,92 @@
+// New colours (23/53) and weapon looks (25/34) of characters on the map, and
+// the local player's skill-tree marks and nodes (23/77, 23/78) and item bank
+// level (29/9), as the server sends them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "hud/skill_tree_form.h"
+#include "hud/status_info_form.h"
+#include "items/equip_form2.h"
+#include "items/leave_word_form.h"
+#include "items/thing_account_form.h"
+#include "tests/world/characters/presence_fixture.h"
+
+namespace presence_test {
+namespace {
+class LookMessages : public PresenceTest {};
+
+TEST_F(LookMessages, NewColoursReachTheCharacterAndTheCache) {
+  Qe_LeaveWordForm = new TQe_LeaveWordForm;
+  Deliver({LookMessage(Looking(7001)), LookMessage(Looking(7002, OwnMap + 1)),
+           TBodyBuilder(23, 53).I32(7001).I32(123456789),
+           TBodyBuilder(23, 53).I32(7002).I32(987000000),
+           TBodyBuilder(23, 53).I32(OwnId).I32(5007)});
+  EXPECT_EQ(PlayerOf(7001)->Dyes[0], 1);
+  EXPECT_EQ(PlayerOf(7001)->Dyes[8], 9);
+  EXPECT_EQ(WHumManage->GetById(7001)->Dyes[4], 5);
+  EXPECT_EQ(WHumManage->GetById(7002)->Dyes[0], 9) << "a player off the map keeps its cache";
+  EXPECT_EQ(WHumManage->GetById(7002)->Dyes[3], 0);
+  EXPECT_EQ(Player->Dyes[8], 7);
+  EXPECT_EQ(Player->Dyes[6], 0);
+  EXPECT_EQ(Qe_LeaveWordForm->OwnRowId, OwnId);
+  EXPECT_EQ(Qe_LeaveWordForm->OwnRowNumber, 5007);
+  // An id known nowhere changes only the left-messages window.
+  Deliver(TBodyBuilder(23, 53).I32(31337).I32(1));
+  EXPECT_EQ(Qe_LeaveWordForm->OwnRowId, 31337);
+  delete Qe_LeaveWordForm;
+  Qe_LeaveWordForm = nullptr;
+}
+
+TEST_F(LookMessages, WeaponLooksReadWholeRecordsAndRedrawTheLocalPlayersWindows) {
+  Px_EquipForm2 = new TPx_EquipForm2;
+  Px_StatusInfoForm = new TPx_StatusInfoForm;
+  TPlayers shownCopy(0);
+  shownCopy.Kind = 1;
+  Px_EquipForm2->Visible = true;
+  Px_EquipForm2->ShownHuman = &shownCopy;
+  Px_StatusInfoForm->ShownHuman = &shownCopy;  // hidden: left as it is
+  Deliver(LookMessage(Looking(7001)));
+  Deliver(TBodyBuilder(25, 34).I32(7001).U16(501).I32(31337).U16(502).U8(9));
+  EXPECT_EQ(PlayerOf(7001)->ModelWord, 501);
+  EXPECT_EQ(Px_EquipForm2->ShownHuman, &shownCopy) << "the local player was not among them";
+
+  // 13 bytes after the sub-code: two records, the last byte ignored.
+  Deliver(TBodyBuilder(25, 34).I32(OwnId).U16(601).I32(7001).U16(602).U8(1));
+  EXPECT_EQ(Player->ModelWord, 601);
+  EXPECT_EQ(PlayerOf(7001)->ModelWord, 602);
+  EXPECT_EQ(Px_EquipForm2->ShownHuman, Player);
+  EXPECT_EQ(Px_StatusInfoForm->ShownHuman, &shownCopy);
+  delete Px_StatusInfoForm;
+  Px_StatusInfoForm = nullptr;
+  delete Px_EquipForm2;
+  Px_EquipForm2 = nullptr;
+}
+
+TEST_F(LookMessages, SkillTreeMarksNodesAndTheBankLevel) {
+  Player->SkillTreeMarks.fill(1);
+  Deliver(TBodyBuilder(23, 77).U8(3).U8(2).U8(5).U8(40));
+  EXPECT_EQ(Player->SkillTreePoints, 3);
+  for (size_t i = 0; i < Player->SkillTreeMarks.size(); ++i)
+    EXPECT_EQ(Player->SkillTreeMarks[i], i == 2 || i == 5 ? 1 : 0) << i;
+
+  Px_SkillTreeForm = new TPx_SkillTreeForm;
+  Player->CartKind = 1;
+  Deliver(TBodyBuilder(23, 78).U8(1).U16(700));
+  EXPECT_EQ(Px_SkillTreeForm->NodeSkills[6], 0) << "below cart kind 2 nothing changes";
+  Player->CartKind = 2;
+  Deliver(TBodyBuilder(23, 78).U8(1).U16(700).U8(255).U16(701).U8(4));
+  EXPECT_EQ(Px_SkillTreeForm->NodeSkills[6], 700);
+  EXPECT_EQ(Px_SkillTreeForm->NodeSkills[260], 701);
+  delete Px_SkillTreeForm;
+  Px_SkillTreeForm = nullptr;
+
+  ThingAccountForm = new TThingAccountForm;
+  Deliver(TBodyBuilder(29, 9).U8(4));
+  EXPECT_EQ(ThingAccountForm->Level, 4);
+  EXPECT_EQ(ThingAccountForm->Page, 2);
+  delete ThingAccountForm;
+  ThingAccountForm = nullptr;
+}
+}  // namespace
+}  // namespace presence_test

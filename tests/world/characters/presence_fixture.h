@@ -1,0 +1,107 @@
+#pragma once
+// The world's characters over a real connection: the scripted server sends
+// the character messages, the client's receive pump hands them to the local
+// player, the character manager and the world-player cache. An item table of
+// a helmet (kind 1), a cloak (kind 5) and an item of kind 9 stands behind
+// the worn items; the local player stands on map 1201.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/debug_memo.h"
+#include "items/item_table.h"
+#include "tests/kit/wire_fixture.h"
+#include "tools/character_message_writer.h"
+#include "tools/record_file_writer.h"
+#include "world/characters/hum_manage.h"
+#include "world/characters/players.h"
+#include "world/characters/w_hum_manage.h"
+#include "world/characters/world_player.h"
+#include "world/map/map.h"
+#include "world/player/player.h"
+
+namespace presence_test {
+constexpr int32_t OwnId = 5000;
+constexpr uint16_t OwnMap = 1201;
+constexpr uint16_t Helmet = 301;
+constexpr uint16_t Cloak = 305;
+constexpr uint16_t Stone = 309;
+
+class PresenceTest : public WireTest {
+ protected:
+  void SetUp() override {
+    WireTest::SetUp();
+    Map = new TMap(nullptr, "");
+    Map->Width = 2000;
+    Map->Height = 1500;
+    Map->GridColumns = 100;
+    Map->GridRows = 75;
+    for (auto& column : Map->Cells) column.fill(0);
+    Player = new TPlayer;
+    Player->Id = OwnId;
+    Player->MapNo = OwnMap;
+    HumManage = new THumManage;
+    WHumManage = new TWHumManage;
+    TWHumManage::MakeEntry(0);
+    FItem = new TFItem;
+    FItem->ReadRecords(table_rows::ItemFile()
+                           .Add(table_rows::Item(Helmet).Picture(21).Kind(1))
+                           .Add(table_rows::Item(Cloak).Picture(25).Kind(5))
+                           .Add(table_rows::Item(Stone).Picture(29).Kind(9))
+                           .Bytes());
+    FCtrl->LoggedIn = 1;
+    Connect();
+  }
+  void TearDown() override {
+    HumManage->ClearPlayers();
+    delete FItem;
+    FItem = nullptr;
+    TWHumManage::FreeCache();
+    THumManage::FreePlayerTable();
+    delete WHumManage;
+    WHumManage = nullptr;
+    delete HumManage;
+    HumManage = nullptr;
+    delete Player;
+    Player = nullptr;
+    delete Map;
+    Map = nullptr;
+    WireTest::TearDown();
+  }
+
+  // The server sends the bodies; one tick dispatches them.
+  void Deliver(const std::vector<std::string>& bodies) {
+    for (const std::string& body : bodies) server_->Reply(body);
+    ASSERT_TRUE(Until([&] { return RevQueue->Count() >= int(bodies.size()); }));
+    Tick();
+    ASSERT_EQ(RevQueue->Count(), 0);
+  }
+  void Deliver(const std::string& body) { Deliver(std::vector<std::string>{body}); }
+
+  static TPlayers* PlayerOf(int32_t id) {
+    const int32_t k = HumManage->IndexOfId(id);
+    return k == 0 ? nullptr : Players[size_t(k)];
+  }
+  static int MemoLines() { return Form1->Memo1->Lines.Count(); }
+};
+
+// Another player on the local player's map, in message 3's layout.
+inline TEnterMessage Entering(int32_t id, uint16_t map = OwnMap) {
+  TEnterMessage m;
+  m.Id = id;
+  m.BodyType = 2;
+  m.MapNo = map;
+  m.X = 240;
+  m.Y = 160;
+  m.Name = "Niran";
+  return m;
+}
+
+// The same player in message 4's layout.
+inline TLookMessage Looking(int32_t id, uint16_t map = OwnMap) {
+  TLookMessage m;
+  static_cast<TEnterMessage&>(m) = Entering(id, map);
+  return m;
+}
+}  // namespace presence_test
