@@ -20,6 +20,7 @@
 #include "media/ground.h"
 #include "platform/codepage.h"
 #include "tests/kit/main_window_fixture.h"
+#include "ui/char_msg.h"
 #include "ui/talk_msg_form.h"
 #include "ui/talk_msg_form_plus.h"
 #include "ui/ui_handler.h"
@@ -72,7 +73,7 @@ class ResetGameStateTest : public MainWindowTest {
     EXPECT_EQ(FCtrl->LoggedIn, 0);
     EXPECT_TRUE(FCtrl->RecvBuf.empty());
     EXPECT_EQ(RevQueue->Count(), 0);
-    EXPECT_TRUE(TalkMsgForm->Lines.empty());
+    EXPECT_TRUE(TalkMsgForm->List->Messages.empty());
     EXPECT_FALSE(Form1->OnTransitionDone);
   }
 };

@@ -20,6 +20,7 @@
 #include "tests/kit/swallowed_check.h"
 #include "tests/kit/wire_fixture.h"
 #include "tools/body_builder.h"
+#include "ui/char_msg.h"
 #include "ui/talk_msg_form.h"
 #include "ui/talk_msg_form_plus.h"
 #include "world/player/player.h"
@@ -40,9 +41,9 @@ void PrintTo(const CutCase& c, std::ostream* os) {
 }
 
 std::string Chat() {
-  if (TalkMsgForm->Lines.empty()) return "-";
-  const auto& line = TalkMsgForm->Lines.back();
-  return std::to_string(line.SpeakerId) + ":" + line.Text;
+  if (TalkMsgForm->List->Messages.empty()) return "-";
+  const auto& line = TalkMsgForm->List->Messages.back();
+  return std::to_string(line.SpeakerId) + ":" + SaidPart(line.Text);
 }
 std::string Panel() {
   return Px_MsgPanel->Visible ? ShownText(*Px_MsgPanel) : "-";
@@ -101,7 +102,7 @@ TEST_P(ShortMessages, MissingBytesReadAsZeroAtEveryCut) {
   const CutCase& c = GetParam();
   ASSERT_EQ(c.byLength.size(), c.body.size() - 1) << "one expectation per kept length";
   for (size_t keep = 2; keep <= c.body.size(); ++keep) {
-    TalkMsgForm->Lines.clear();
+    TalkMsgForm->ClearLines();
     Px_MsgPanel->Hide();
     Receive(c.body.substr(0, keep));
     EXPECT_EQ(c.shown(), c.byLength[keep - 2]) << "kept " << keep << " bytes";
