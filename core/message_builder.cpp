@@ -10,6 +10,7 @@
 #include "core/protocol.h"
 #include "core/settings.h"
 #include "core/wire_transport.h"
+#include "core/world_requests.h"
 #include "items/thing_manage.h"
 #include "platform/random.h"
 #include "world/characters/human.h"
@@ -143,10 +144,6 @@ std::optional<std::string> Build(uint8_t code, uint8_t subCode) {
     case 46:
       if (subCode == 1) return Head(code, subCode);
       return std::nullopt;
-    case 15:
-      // A right click on the map while riding: the server takes the bare pair.
-      if (subCode == 5) return Head(15, 5);
-      return std::nullopt;
     case 23:
       if (subCode == 3 && ThingManage)
         return Head(23, 3) + char(ThingManage->ThrowSlot) + char(ThingManage->ThrowCount);
@@ -175,7 +172,7 @@ std::optional<std::string> Build(uint8_t code, uint8_t subCode) {
       if (subCode == 1 && Px_Undeviating) return Registration();
       return std::nullopt;
     default:
-      return std::nullopt;
+      return WorldRequest(code, subCode);
   }
 }
 }  // namespace

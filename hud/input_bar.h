@@ -29,6 +29,8 @@ class TPx_InputBar : public TPx_Form {
   // The private channel's partner, the chat editor and the names of the
   // recent private partners.
   int32_t PartnerId = 0;
+  // The line the bar sends on its channel.
+  std::string CurrentLine;
   TPx_Editor Editor;
   std::vector<std::string> PartnerNames;
   void RemovePartnerName(const std::string& name) { std::erase(PartnerNames, name); }

@@ -8,6 +8,9 @@ class TPx_TeamForm : public TPx_Form {
  public:
   // Rebuilds the window from the party and the followers; nothing is drawn yet.
   void Refresh() {}
+  // The member whose switch was turned on (13/5) and the member id field (13/6).
+  int32_t SwitchedMemberId = 0;
+  int32_t MemberId = 0;
 };
 
 extern TPx_TeamForm* Px_TeamForm;

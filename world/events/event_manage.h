@@ -34,6 +34,13 @@ class TEventManage {
 
   // The event NPCs MapNpcs[1..RoleCount] of the current map.
   int32_t RoleCount = 0;
+  // The request waiting to be sent (its kind byte and value), the zone
+  // clicked and the choice made.
+  uint8_t PendingKind = 0;
+  uint16_t PendingValue = 0;
+  uint8_t ZoneKind = 0;
+  uint16_t ZoneValue = 0;
+  uint8_t Choice = 0;
   // The event flags that the server's replies set and the per-frame pass reads.
   bool EventRunning = false;
   // While an event's result runs, map clicks do nothing.
