@@ -12,7 +12,6 @@
 #include "core/wire_transport.h"
 #include "core/world_requests.h"
 #include "items/thing_manage.h"
-#include "platform/random.h"
 #include "world/characters/human.h"
 #include "world/player/player.h"
 
@@ -111,11 +110,8 @@ std::optional<std::string> MoveRequest(uint8_t subCode) {
   body.push_back(char(p.RestPose));
   body += TFConnect::WordToStr2(uint16_t(p.TargetX));
   body += TFConnect::WordToStr2(uint16_t(p.TargetY));
-  const uint32_t id = uint32_t(p.Id);
-  const uint8_t level = uint8_t(p.Stats[35]);
-  body.push_back(
-      char(uint8_t(id ^ id >> 8 ^ id >> 16 ^ id >> 24 ^ level ^ ClientSettings.WalkCheckKey)));
-  body.push_back(char(uint8_t(Random(128) + (ClientSettings.WalkMarkerRange == 1 ? 128 : 0))));
+  body.push_back(char(WalkCheckByte(p.Id, uint8_t(p.Stats[35]))));
+  body.push_back(char(WalkMarkerByte()));
   p.SentTargetX = p.TargetX;
   p.SentTargetY = p.TargetY;
   return body;
@@ -181,6 +177,10 @@ std::optional<std::string> Build(uint8_t code, uint8_t subCode) {
 // sends nothing, and nothing at all is built until a server was chosen.
 void TFConnect::Send(uint8_t code, uint8_t subCode) {
   if (ConnectionOpen == 0 || Form1 == nullptr) return;
+  if (code == 22 && subCode == 1) {
+    for (const std::string& report : EventNpcReports()) Form1->Hx_AddSedQueue(report);
+    return;
+  }
   const std::optional<std::string> body = Build(code, subCode);
   if (!body) return;
   Form1->Hx_AddSedQueue(*body);

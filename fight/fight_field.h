@@ -34,6 +34,12 @@ class TFightField {
   // place's command state (4: waiting for the player's command).
   int8_t CommandedFighter = -1;
   std::array<uint8_t, 21> CommandStates{};
+  // The cells of the acting and the targeted fighter, and the acting
+  // fighter's chosen skill and item, as the fight commands (code 50) send them.
+  std::array<uint8_t, 2> ActingCell{};
+  std::array<uint8_t, 2> TargetCell{};
+  uint16_t ActingSkill = 0;
+  uint16_t ActingItem = 0;
   // Not built yet: message 32/1 in a fight, the fighter of the id showing an emotion; nothing
   // is shown.
   void RevEmotion(const std::string&) {}

@@ -2,6 +2,7 @@
 // TPx_SkillTreeForm: element skill tree window (tabs, node buttons, rebirth balls) (global
 // Px_SkillTreeForm, made by the start-up loader).
 #include <array>
+#include <string>
 
 #include "hud/tree_node_btn1.h"
 #include "ui/form.h"
@@ -10,6 +11,8 @@
 // nothing.
 class TPx_SkillTreeForm : public TPx_Form {
  public:
+  // The bytes request 28/5 sends.
+  std::string Prepared;
   void ResetTree() {}
 };
 

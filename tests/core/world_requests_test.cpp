@@ -7,20 +7,41 @@
 #include <string>
 #include <vector>
 
+#include "core/world_requests.h"
+#include "fight/fight_field.h"
+#include "fight/fight_form1.h"
+#include "fight/fight_manage.h"
+#include "games/cart_form.h"
+#include "games/cart_to_inn_form.h"
+#include "games/me_extractor.h"
+#include "games/tactics_form.h"
 #include "hud/day55_easy_form.h"
 #include "hud/day55_hard_question.h"
 #include "hud/day55_question_form.h"
+#include "hud/emotiom_form.h"
+#include "hud/gm_form.h"
+#include "hud/hot_key_form.h"
 #include "hud/input_bar.h"
+#include "hud/officer_view.h"
 #include "hud/option_form.h"
 #include "hud/question.h"
+#include "hud/ship_skill_tree_form.h"
+#include "hud/skill_form.h"
+#include "hud/skill_tree_form.h"
+#include "hud/system_form.h"
 #include "hud/team_form.h"
 #include "hud/vu_question.h"
+#include "items/thing_manage.h"
+#include "platform/random.h"
+#include "social/icq_list.h"
 #include "tests/kit/wire_fixture.h"
 #include "ui/ask_team_menu.h"
 #include "ui/invite_team_menu.h"
+#include "world/characters/hum_manage.h"
 #include "world/characters/team_manage.h"
 #include "world/events/event_manage.h"
 #include "world/player/player.h"
+#include "world/rights.h"
 
 namespace {
 template <typename T>
@@ -48,6 +69,24 @@ class WorldRequests : public WireTest {
   Held<TLv_Day55EasyForm> day55Easy_{Lv_Day55EasyForm};
   Held<TEventManage> events_{EventManage};
   Held<THx_OptionForm> options_{Hx_OptionForm};
+  Held<TYm_OfficerView> officers_{Ym_OfficerView};
+  Held<TVu_ICQList> friends_{Vu_ICQList};
+  Held<TFightForm1> fightForm_{FightForm1};
+  Held<TFightManage> fights_{FightManage};
+  Held<TFightField> field_{FightField};
+  Held<TLv_CartForm> cart_{Lv_CartForm};
+  Held<TLv_CartToInnForm> cartToInn_{Lv_CartToInnForm};
+  Held<TThingManage> things_{ThingManage};
+  Held<TPx_SystemForm> system_{Px_SystemForm};
+  Held<TVu_GMForm> gm_{Vu_GMForm};
+  Held<TPx_SkillForm> skills_{Px_SkillForm};
+  Held<TPx_SkillTreeForm> skillTree_{Px_SkillTreeForm};
+  Held<TShipSkillTreeForm> shipTree_{ShipSkillTreeForm};
+  Held<TPx_EmotiomForm> emotes_{Px_EmotiomForm};
+  Held<TPx_HotKeyForm> hotKeys_{Px_HotKeyForm};
+  Held<THumManage> humans_{HumManage};
+  Held<TTq_TacticsForm> tactics_{Tq_TacticsForm};
+  Held<TTq_MEExtractor> extractor_{Tq_MEExtractor};
 
   // Sends the request and returns the bodies the server got.
   std::vector<std::string> Sent(uint8_t code, uint8_t subCode) {
@@ -92,6 +131,26 @@ TEST_P(Bodies, CarryTheHoldersValues) {
     EXPECT_EQ(TScriptedServer::Hex(sent[i]), TScriptedServer::Hex(c.bodies[i]));
 }
 
+void FightRecord() {
+  FightManage->RequestKind = 2;
+  FightManage->RequestTarget = 0x01020304;
+  FightManage->RequestExtra = 0x0506;
+}
+void General() {
+  Px_TeamForm->SelectedSlot = 3;
+  Px_TeamForm->SelectedGeneralId = 10000;
+  Px_TeamForm->NewName = "Nu";
+}
+void Carts() {
+  Lv_CartForm->Slot = 4;
+  Lv_CartForm->Slot2 = 5;
+  Lv_CartToInnForm->Slot = 6;
+  Lv_CartToInnForm->Slot2 = 7;
+}
+void GmValues() {
+  Vu_GMForm->Values = {1, 2, 3};
+}
+
 auto Line(const char* text) {
   return [text] { Px_InputBar->CurrentLine = text; };
 }
@@ -100,6 +159,62 @@ INSTANTIATE_TEST_SUITE_P(
     WorldRequests, Bodies,
     ::testing::Values(
         RequestCase{"chat_all", 2, 1, Line("yo"), {Bytes({2, 1, 'y', 'o'})}},
+        RequestCase{"officer_posts", 5, 6, [] { Ym_OfficerView->Posts = {3, 7}; },
+                    {Bytes({5, 6, 3, 7})}},
+        RequestCase{"presence_busy", 5, 7, [] { Vu_ICQList->Presence = 2; }, {Bytes({5, 7, 2})}},
+        RequestCase{"fight_command_window", 11, 0, [] { FightForm1->Command = 1; },
+                    {Bytes({11, 0, 1})}},
+        RequestCase{"fight_command_keys", 11, 1, [] { FightForm1->Command = 3; },
+                    {Bytes({11, 1, 3})}},
+        RequestCase{"fight_against_a_player", 11, 2, FightRecord, {Bytes({11, 2, 2, 4, 3, 2, 1, 6, 5})}},
+        RequestCase{"fight_stop_watching", 11, 3, FightRecord, {Bytes({11, 3, 4, 3, 2, 1, 6, 5})}},
+        RequestCase{"fight_listed_extra_low_byte", 11, 8, FightRecord,
+                    {Bytes({11, 8, 2, 4, 3, 2, 1, 6})}},
+        RequestCase{"fight_controller", 11, 10, FightRecord, {Bytes({11, 10, 2, 4, 3, 2, 1})}},
+        RequestCase{"general_slot", 15, 2, General, {Bytes({15, 2, 3})}},
+        RequestCase{"general_rename", 15, 6, General, {Bytes({15, 6, 3, 'N', 'u'})}},
+        RequestCase{"cart_slot", 15, 10, Carts, {Bytes({15, 10, 4})}},
+        RequestCase{"cart_slot_again", 15, 11, Carts, {Bytes({15, 11, 4})}},
+        RequestCase{"cart_two_slots", 15, 12, Carts, {Bytes({15, 12, 4, 5})}},
+        RequestCase{"cart_to_inn_slot", 15, 13, Carts, {Bytes({15, 13, 6})}},
+        RequestCase{"cart_to_inn_slot_again", 15, 14, Carts, {Bytes({15, 14, 6})}},
+        RequestCase{"cart_to_inn_two_slots", 15, 15, Carts, {Bytes({15, 15, 6, 7})}},
+        RequestCase{"general_rename_with_an_item", 15, 17,
+                    [] {
+                      General();
+                      ThingManage->UseSlot = 9;
+                    },
+                    {Bytes({15, 17, 9, 3, 'N', 'u'})}},
+        RequestCase{"refuse_items", 15, 18, [] { Px_SystemForm->RefuseItems = true; },
+                    {Bytes({15, 18, 1})}},
+        RequestCase{"gm_asks", 16, 2, GmValues, {Bytes({16, 2, 1, 0, 0, 0})}},
+        RequestCase{"gm_mutes", 16, 3, GmValues, {Bytes({16, 3, 2, 0, 0, 0})}},
+        RequestCase{"gm_unmutes", 16, 4, GmValues, {Bytes({16, 4, 3, 0, 0, 0})}},
+        RequestCase{"general_name", 18, 1, General, {Bytes({18, 1, 0x10, 0x27, 0, 0, 'N', 'u'})}},
+        RequestCase{"general_joins", 19, 1, General, {Bytes({19, 1, 0x10, 0x27, 0, 0})}},
+        RequestCase{"event_npcs_at_2_5_and_9", 22, 1,
+                    [] {
+                      EventManage->RoleCount = 10;
+                      EventManage->MapNpcs.assign(12, {});
+                      for (size_t k : {2, 5, 9}) EventManage->MapNpcs[k] = {20001, 1};
+                      EventManage->MapNpcs[3] = {20002, 0};   // not waited for
+                      EventManage->MapNpcs[4] = {21000, 1};   // not an event NPC
+                      EventManage->MapNpcs[11] = {20003, 1};  // past the count
+                    },
+                    {Bytes({22, 1, 2, 0, 0}), Bytes({22, 1, 5, 0, 0}), Bytes({22, 1, 9, 0, 0})}},
+        RequestCase{"event_npcs_none", 22, 1, [] { EventManage->RoleCount = 3; }, {}},
+        RequestCase{"skill", 28, 1, [] { Px_SkillForm->Prepared = "ab"; }, {Bytes({28, 1, 'a', 'b'})}},
+        RequestCase{"skill_again", 28, 2, [] { Px_SkillForm->Prepared = "c"; }, {Bytes({28, 2, 'c'})}},
+        RequestCase{"skill_tree", 28, 5, [] { Px_SkillTreeForm->Prepared = "t"; },
+                    {Bytes({28, 5, 't'})}},
+        RequestCase{"ship_skill_tree", 28, 6, [] { ShipSkillTreeForm->Prepared = "s"; },
+                    {Bytes({28, 6, 's'})}},
+        RequestCase{"emote", 32, 1, [] { Px_EmotiomForm->ChosenEmote = 104; }, {Bytes({32, 1, 104})}},
+        RequestCase{"shortcuts", 40, 1, [] { Px_HotKeyForm->Prepared = "k"; }, {Bytes({40, 1, 'k'})}},
+        RequestCase{"clicked_object_low_byte", 41, 1, [] { HumManage->ClickIndex = 0x1234; },
+                    {Bytes({41, 1, 0x34})}},
+        RequestCase{"tactics", 41, 3, [] { Tq_TacticsForm->Choice = 2; }, {Bytes({41, 3, 2})}},
+        RequestCase{"extractor", 41, 4, [] { Tq_MEExtractor->Choice = 1; }, {Bytes({41, 4, 1})}},
         RequestCase{"chat_whisper", 2, 2, Line("a"), {Bytes({2, 2, 'a'})}},
         RequestCase{"chat_private_partner_300",
                     2,
@@ -205,5 +320,60 @@ TEST_F(WorldRequests, EventRequestsAwaitTheReplyAndStaffSendNone) {
   FConnect->Send(20, 3);
   EXPECT_TRUE(EventManage->AwaitingReply);
   EXPECT_EQ(SedQueue->Count(), 1);
+}
+// Two sends toward one target report it once; a stop in the water battle
+// goes out even unchanged.
+TEST_F(WorldRequests, AMoveIsSentOncePerTargetWithItsCheckAndMarker) {
+  Player->Id = 0x04030201;
+  Player->Stats[35] = 0x21;
+  Player->TargetX = 700;
+  Player->TargetY = 0x10203;
+  FConnect->Send(6, 1);
+  FConnect->Send(6, 1);
+  Player->LakeBattleRole = 2;
+  FConnect->Send(6, 1);
+  FConnect->Send(6, 2);
+  const std::vector<std::string> sent = Sent(10, 1);
+  ASSERT_EQ(sent.size(), 3u);
+  const uint8_t check = WalkCheckByte(0x04030201, 0x21);
+  EXPECT_EQ(check, uint8_t(1 ^ 2 ^ 3 ^ 4 ^ 0x21 ^ ClientSettings.WalkCheckKey));
+  EXPECT_EQ(TScriptedServer::Hex(sent[0].substr(0, 8)),
+            TScriptedServer::Hex(Bytes({6, 1, 0, 0xBC, 2, 3, 2, check})));
+  EXPECT_LT(uint8_t(sent[0][8]), 128);
+  EXPECT_EQ(sent[1].substr(0, 2), Bytes({6, 2}));
+  EXPECT_EQ(sent[2], Bytes({10, 1}));
+}
+
+TEST_F(WorldRequests, AFightCommandCarriesItsCellsAndAMarkBelowTheLastMoveMarker) {
+  SetRandSeed(7);
+  FightField->ActingCell = {1, 2};
+  FightField->TargetCell = {3, 4};
+  FightField->ActingSkill = 0x0102;
+  FightField->ActingItem = 0x0A0B;
+  for (int i = 0; i < 20; ++i) {
+    const uint8_t marker = uint8_t(WalkMarkerByte());
+    const std::optional<std::string> skill = WorldRequest(50, 1);
+    ASSERT_TRUE(skill);
+    ASSERT_EQ(skill->size(), 10u);
+    EXPECT_EQ(skill->substr(0, 8), Bytes({50, 1, 1, 2, 3, 4, 2, 1}));
+    EXPECT_LT(uint8_t((*skill)[8]), std::max<int>(marker, 1));
+  }
+  EXPECT_EQ(WorldRequest(50, 2)->substr(0, 8), Bytes({50, 2, 1, 2, 3, 4, 0x0B, 0x0A}));
+  EXPECT_FALSE(WorldRequest(50, 3));
+}
+
+TEST_F(WorldRequests, AZoneOfTheHaltingMapsStopsThePlayerFirst) {
+  EventManage->ZoneKind = 4;
+  EventManage->ZoneValue = 1;
+  Player->MapNo = 49412;
+  Player->Idle = false;
+  Player->X = 40;
+  Player->Y = 60;
+  const std::vector<std::string> sent = Sent(20, 4);
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0].substr(0, 7), Bytes({6, 2, 0, 40, 0, 60, 0}));
+  EXPECT_EQ(sent[1], Bytes({20, 4, 1, 0}));
+  Player->MapNo = 49415;
+  EXPECT_EQ(WorldRequest(20, 4), Bytes({20, 4, 1, 0})) << "no stop outside the halting maps";
 }
 }  // namespace
