@@ -26,6 +26,8 @@ constexpr int32_t WizardX = 175, WizardY = 150;
 // On the sample map: a blocked cell of its wall, and the ground around it.
 constexpr int32_t MapWallX = 105, MapWallY = 110;
 constexpr TRect MapArea{20, 20, 20 + 340, 20 + 240};
+// The chat lines over the map, above the ticker along the bottom.
+constexpr TRect ChatArea{13, 440, 13 + 387, 538};
 
 std::string Golden(const std::string& name) {
   return std::string(CLIENT_SOURCE_DIR) + "/tests/app/golden/" + name + ".png";
@@ -275,7 +277,10 @@ TEST_F(DemoE2E, AgreementNoticeServerListLoginAndTheServersAnswer) {
   // shows at screen x 100..119; the picture is of the ground left of the
   // character, where the wall meets the row of blocked cells below it.
   ASSERT_TRUE(WaitFor([&] { return Shows(main, MapWallX, MapWallY, 0x803028); })) << "no map";
-  if (MatchGolden(main, MapArea, "demo_map") || written) GTEST_SKIP() << "goldens written";
+  written = MatchGolden(main, MapArea, "demo_map") || written;
+  // The chat lines the server sent after the entry: the system's, the game
+  // master's and the two parts of an announcement.
+  if (MatchGolden(main, ChatArea, "demo_chat") || written) GTEST_SKIP() << "goldens written";
   EXPECT_TRUE(running_);
   TearDown();
   // The demo server played its script to the end: it took the greeting, the

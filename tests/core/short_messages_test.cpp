@@ -72,6 +72,12 @@ std::vector<CutCase> Cases() {
        TBodyBuilder(2, 0).I32(0x01020304).Text("hey"),
        Chat,
        {"0:", "4:", "772:", "131844:", "16909060:", "16909060:h", "16909060:he", "16909060:hey"}},
+      // The game master's channel, always shown, and the system line without a speaker.
+      {"gm_text",
+       TBodyBuilder(2, 4).I32(7).Text("ok"),
+       Chat,
+       {"0:", "7:", "7:", "7:", "7:", "7:o", "7:ok"}},
+      {"system_text", TBodyBuilder(2, 12).Text("ab"), Chat, {"0:", "0:a", "0:ab"}},
       // A byte, an integer and a text with its length byte; the line is the
       // local player's own.
       {"ltext",
