@@ -23,5 +23,7 @@ class TPx_BlockMsgList : public TPx_Form {
 
 extern TPx_BlockMsgList* Px_BlockMsgList;
 
-// Not built yet: the blocked ids, which come with the window; there is nothing to empty.
-inline void ClearBlockList() {}
+// The blocked ids go with the game state they were kept for.
+inline void ClearBlockList() {
+  if (Px_BlockMsgList) Px_BlockMsgList->BlockedIds.clear();
+}

@@ -14,6 +14,7 @@
 #include "core/settings.h"
 #include "core/wire_transport.h"
 #include "fight/fight_field.h"
+#include "hud/block_msg_list.h"
 #include "hud/main_status.h"
 #include "hud/skill_form.h"
 #include "hud/will_close_form.h"
@@ -58,6 +59,8 @@ class ResetGameStateTest : public MainWindowTest {
     Px_MainStatus->Show();
     TalkMsgForm->Show();
     TalkMsgForm->AddTalk(0, "hello", 0);
+    ASSERT_NE(Px_BlockMsgList, nullptr);
+    Px_BlockMsgList->BlockedIds = {7};
     Px_AskPanel->Show();
     Px_UIHandler->SetModalForm(true, Px_AskPanel);
     FCtrl->DispatchHold = 6;
@@ -74,6 +77,8 @@ class ResetGameStateTest : public MainWindowTest {
     EXPECT_TRUE(FCtrl->RecvBuf.empty());
     EXPECT_EQ(RevQueue->Count(), 0);
     EXPECT_TRUE(TalkMsgForm->List->Messages.empty());
+    EXPECT_TRUE(TalkMsgForm->AnnounceQueue.empty()) << "the ticker has nothing left to show";
+    EXPECT_TRUE(Px_BlockMsgList->BlockedIds.empty());
     EXPECT_FALSE(Form1->OnTransitionDone);
   }
 };
