@@ -10,8 +10,8 @@
 #include "core/protocol.h"
 #include "core/settings.h"
 #include "core/wire_transport.h"
+#include "core/world_requests.h"
 #include "items/thing_manage.h"
-#include "platform/random.h"
 #include "world/characters/human.h"
 #include "world/player/player.h"
 
@@ -110,11 +110,8 @@ std::optional<std::string> MoveRequest(uint8_t subCode) {
   body.push_back(char(p.RestPose));
   body += TFConnect::WordToStr2(uint16_t(p.TargetX));
   body += TFConnect::WordToStr2(uint16_t(p.TargetY));
-  const uint32_t id = uint32_t(p.Id);
-  const uint8_t level = p.Level;
-  body.push_back(
-      char(uint8_t(id ^ id >> 8 ^ id >> 16 ^ id >> 24 ^ level ^ ClientSettings.WalkCheckKey)));
-  body.push_back(char(uint8_t(Random(128) + (ClientSettings.WalkMarkerRange == 1 ? 128 : 0))));
+  body.push_back(char(WalkCheckByte(p.Id, p.Level)));
+  body.push_back(char(WalkMarkerByte()));
   p.SentTargetX = p.TargetX;
   p.SentTargetY = p.TargetY;
   return body;
@@ -143,13 +140,6 @@ std::optional<std::string> Build(uint8_t code, uint8_t subCode) {
     case 46:
       if (subCode == 1) return Head(code, subCode);
       return std::nullopt;
-    case 11:
-      if (subCode == 6) return Head(11, 6);
-      return std::nullopt;
-    case 15:
-      // A right click on the map while riding: the server takes the bare pair.
-      if (subCode == 5) return Head(15, 5);
-      return std::nullopt;
     case 23:
       if (subCode == 3 && ThingManage)
         return Head(23, 3) + char(ThingManage->ThrowSlot) + char(ThingManage->ThrowCount);
@@ -161,7 +151,7 @@ std::optional<std::string> Build(uint8_t code, uint8_t subCode) {
       // A one-shot action that begins (with its pose) or ends.
       if (subCode == 2 && Player) return Head(32, 2) + char(Player->Pose);
       if (subCode == 3) return Head(32, 3);
-      return std::nullopt;
+      return WorldRequest(code, subCode);
     case 35:
       if (subCode == 1 && Px_ChangePassWordForm) {
         const auto& e = Px_ChangePassWordForm->Editors;
@@ -183,7 +173,7 @@ std::optional<std::string> Build(uint8_t code, uint8_t subCode) {
       if (subCode == 1 && Px_Undeviating) return Registration();
       return std::nullopt;
     default:
-      return std::nullopt;
+      return WorldRequest(code, subCode);
   }
 }
 }  // namespace
@@ -192,6 +182,10 @@ std::optional<std::string> Build(uint8_t code, uint8_t subCode) {
 // sends nothing, and nothing at all is built until a server was chosen.
 void TFConnect::Send(uint8_t code, uint8_t subCode) {
   if (ConnectionOpen == 0 || Form1 == nullptr) return;
+  if (code == 22 && subCode == 1) {
+    for (const std::string& report : EventNpcReports()) Form1->Hx_AddSedQueue(report);
+    return;
+  }
   const std::optional<std::string> body = Build(code, subCode);
   if (!body) return;
   Form1->Hx_AddSedQueue(*body);

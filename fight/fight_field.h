@@ -38,6 +38,12 @@ class TFightField {
   std::array<uint8_t, 21> CommandStates{};
   // Not built yet: the fighter's place on the field; a fighter is drawn at the height it has.
   int32_t FighterPlaceY(const THuman& fighter) const;
+  // The cells of the acting and the targeted fighter, and the acting
+  // fighter's chosen skill and item, as the fight commands (code 50) send them.
+  std::array<uint8_t, 2> ActingCell{};
+  std::array<uint8_t, 2> TargetCell{};
+  uint16_t ActingSkill = 0;
+  uint16_t ActingItem = 0;
   // Not built yet: message 32/1 in a fight, the fighter of the id showing an emotion; nothing
   // is shown.
   void RevEmotion(const std::string&) {}

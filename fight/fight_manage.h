@@ -12,6 +12,10 @@ class TFightManage {
   void SetCursorFighter(int32_t index) { CursorFighter = index; }
   // Set while the player chooses the target of a command.
   uint8_t ChoosingTarget = 0;
+  // The record the fight requests carry: the fight's kind, its target and an extra value.
+  uint8_t RequestKind = 0;
+  int32_t RequestTarget = 0;
+  uint16_t RequestExtra = 0;
   // A left click in a fight: the fighter under the cursor becomes the clicked one.
   // Not built yet: the command the click gives.
   void ClickCursorFighter() { SetClickedFighter(CursorFighter); }

@@ -10,6 +10,8 @@
 // changes.
 class TTq_MEExtractor : public TPx_Form {
  public:
+  // The extraction chosen (request 41/4).
+  uint8_t Choice = 0;
   // Message 41/23: pairs of bytes (index, count) into the remaining counts.
   void RevCounts(const std::string&) {}
 };

@@ -8,6 +8,8 @@
 // Not built yet: the window's own controls, drawing and requests.
 class TPx_EmotiomForm : public TPx_Form {
  public:
+  // The emote chosen, 100 + its index (request 32/1).
+  uint8_t ChosenEmote = 0;
   // Ctrl+1..Ctrl+5 and Ctrl+Z, X, C, V, B: the ten emote shortcut slots.
   void HandleHotKey(uint16_t, TShiftState) {}
   // Reads the character's ten shortcuts; none is kept yet.

@@ -10,6 +10,8 @@
 // fills.
 class TPx_HotKeyForm : public TPx_Form {
  public:
+  // The text request 40/1 sends.
+  std::string Prepared;
   // Server messages, each handed the whole body; none changes anything yet.
   void LoadFromServer(const std::string&) {}
   // Not built yet: shortcut slots 1..5 (F1..F5) and 6..10 (Alt+1..Alt+5); no slot is used.

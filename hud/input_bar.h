@@ -29,9 +29,22 @@ class TPx_InputBar : public TPx_Form {
   // The private channel's partner, the chat editor and the names of the
   // recent private partners.
   int32_t PartnerId = 0;
+  // The line the bar sends on its channel.
+  std::string CurrentLine;
   TPx_Editor Editor;
   std::vector<std::string> PartnerNames;
   void RemovePartnerName(const std::string& name) { std::erase(PartnerNames, name); }
+  // A private speaker joins the recent partners once, the newest last.
+  void AddWhisperPartner(const std::string& name, bool) {
+    RemovePartnerName(name);
+    if (!name.empty()) PartnerNames.push_back(name);
+  }
+  // Not built yet: the bar's switch to the private channel for this speaker; only the id is kept.
+  int32_t WhisperTargetId = 0;
+  void SetWhisperTarget(int32_t id) { WhisperTargetId = id; }
+  // Not built yet: the flashing of the game-master notice on the bar; only the request is kept.
+  bool GmNoticeFlash = false;
+  void FlashGmNotice() { GmNoticeFlash = true; }
   // A pause of the player's chat, from the tick it started.
   bool ChatPaused = false;
   uint32_t ChatPauseTick = 0;

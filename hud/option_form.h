@@ -1,6 +1,7 @@
 #pragma once
 // THx_OptionForm: the options window (global Hx_OptionForm, made by the
 // start-up loader).
+#include <array>
 #include <cstdint>
 
 #include "ui/form.h"
@@ -11,6 +12,8 @@ class THx_OptionForm : public TPx_Form {
  public:
   uint8_t MusicOn = 1;  // the music switch, 1 = on
   uint8_t SoundOn = 1;  // the sound effect switch, 1 = on
+  // The text colour number of each chat channel 0..11.
+  std::array<uint8_t, 12> ChannelColors{};
 
   // Turns the option values into the sound object's volumes.
   void ApplySound() {}

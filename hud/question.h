@@ -12,6 +12,8 @@ class TEp_Question : public TPx_Form {
   // Messages 16/20 and 16/21: the question, and the right and wrong counts.
   virtual void SetQuestion(const std::string&) {}
   void SetScore(const std::string&) {}
+  // The answer chosen, sent back by the quiz's request.
+  int32_t Answer = 0;
 };
 
 extern TEp_Question* QuizForm;

@@ -2,9 +2,15 @@
 // TShipSkillTreeForm: the ship skill tree window (global ShipSkillTreeForm,
 // made by the start-up loader).
 
+#include <string>
+
 #include "ui/form.h"
 
 // Not built yet: the window's own controls, drawing and requests.
-class TShipSkillTreeForm : public TPx_Form {};
+class TShipSkillTreeForm : public TPx_Form {
+ public:
+  // The bytes request 28/6 sends.
+  std::string Prepared;
+};
 
 extern TShipSkillTreeForm* ShipSkillTreeForm;

@@ -3,6 +3,7 @@
 // Px_SkillForm, made by the start-up loader).
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "ui/form.h"
 
@@ -12,6 +13,8 @@ class THuman;
 // character shown.
 class TPx_SkillForm : public TPx_Form {
  public:
+  // The bytes the skill requests 28/1 and 28/2 send.
+  std::string Prepared;
   // The character whose skills the window shows; null when none.
   THuman* Human = nullptr;
   // The pages and buttons are not built yet: there is nothing to redraw.

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "hud/tree_node_btn1.h"
 #include "ui/form.h"
@@ -12,6 +13,8 @@
 // nothing.
 class TPx_SkillTreeForm : public TPx_Form {
  public:
+  // The bytes request 28/5 sends.
+  std::string Prepared;
   void ResetTree() {}
   // Not built yet: the node buttons; the skill given to each node and each
   // node picture are only kept.

@@ -10,6 +10,8 @@
 // changes.
 class TPx_SystemForm : public TPx_Form {
  public:
+  // The refuse-items switch, sent by request 15/18 each time it flips.
+  bool RefuseItems = false;
   // Server messages, each handed the whole body; none changes anything yet.
   void ShowRefusingItems(const std::string&) {}
   // Loads the skin the character chose; the default skin stays.

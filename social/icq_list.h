@@ -13,6 +13,8 @@
 // friend list message changes; it keeps the friends, the page and its rows.
 class TVu_ICQList : public TPx_Form {
  public:
+  // The presence chosen: 0 online, 1 away, 2 busy (request 5/7).
+  uint8_t Presence = 0;
   void RestoreSurfaces() {}
   std::vector<int32_t> FriendIds;  // the friends' ids
   // The player who answered the last friend invitation.

@@ -275,6 +275,13 @@ std::vector<uint8_t> WindowPack() {
     members.push_back({name + ".bmp", Named(name, 109, 16, barColours[k])});
   }
   members.push_back({"icon_sexPatch.bmp", Named("icon_sexPatch", 70, 30, 0x605030)});
+  // The chat window's buttons and scroll bar.
+  members.push_back({"btn_size.bmp", Button("btn_size", 13, 13, 0x606080, "+")});
+  members.push_back({"btn_046.bmp", Button("btn_046", 13, 13, 0x608060, "m")});
+  members.push_back({"Btn_scrollUp_S.bmp", Button("Btn_scrollUp_S", 16, 13, 0x505070, "^")});
+  members.push_back({"Btn_scrollDn_S.bmp", Button("Btn_scrollDn_S", 16, 13, 0x505070, "v")});
+  members.push_back({"rail_H4.bmp", Named("rail_H4", 13, 152, 0x202838)});
+  members.push_back({"bar_H4.bmp", Named("bar_H4", 9, 100, 0x6080B0)});
   // The on-screen keyboard's keys, a character each.
   for (int32_t k = 0; k < 36; ++k) {
     const std::string key(1, k < 10 ? char('0' + k) : char('A' + k - 10));
@@ -544,6 +551,9 @@ void WriteSampleGame(const std::string& folder) {
   Put(root, skin + "panel10.bmp", Panel(0x503828, 10));
   Put(root, skin + "panel13.bmp", Panel(0x384828, 10));
   Put(root, skin + "editorBG.bmp", Panel(0x101828, 3));
+  // The chat window's three backgrounds.
+  Put(root, skin + "panel4.bmp", Panel(0x203040, 13));
+  Put(root, skin + "panel12.bmp", Panel(0x302030, 13));
 
   Put(root, "pic/images.Bmg", WindowPack());
   Put(root, "pic/Web01.bmp", Strip("Web01: official site", 200, 45, 3, 0x305080));

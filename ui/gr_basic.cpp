@@ -285,3 +285,25 @@ void DrawTextTip(int32_t X, int32_t Y, const std::string& Text, uint32_t FillCol
   FillAlphaBox(box, FillColour, 200, BorderColour);
   DrawWidgetText(box.Left + 3, box.Top + 3, 65535, 0, 320, 16, Text);
 }
+
+// The pen's dash and dot: nine pixels drawn, three left, three drawn,
+// three left, along each side.
+void OutlineDashDot(const TRect& box, uint32_t colour) {
+  TDirectDrawSurface* s = BackSurface();
+  if (!s || box.Right <= box.Left || box.Bottom <= box.Top) return;
+  const uint16_t pixel = CanvasPixel(*s, colour);
+  auto drawn = [](int32_t step) {
+    const int32_t at = step % 18;
+    return at < 9 || (at >= 12 && at < 15);
+  };
+  for (int32_t x = box.Left; x < box.Right; ++x) {
+    if (!drawn(x - box.Left)) continue;
+    s->FillRect(TRect{x, box.Top, x + 1, box.Top + 1}, pixel);
+    s->FillRect(TRect{x, box.Bottom - 1, x + 1, box.Bottom}, pixel);
+  }
+  for (int32_t y = box.Top; y < box.Bottom; ++y) {
+    if (!drawn(y - box.Top)) continue;
+    s->FillRect(TRect{box.Left, y, box.Left + 1, y + 1}, pixel);
+    s->FillRect(TRect{box.Right - 1, y, box.Right, y + 1}, pixel);
+  }
+}

@@ -156,3 +156,5 @@ void FillAlphaBox(const TRect& Box, uint32_t FillColour, uint8_t Alpha, uint32_t
 // its edges Thickness pixels wide.
 void FillBox(const TRect& Box, uint32_t Colour);
 void OutlineBox(const TRect& Box, uint32_t Colour, int32_t Thickness);
+// A one-pixel dash-dot outline inside the box's edges, in a canvas colour.
+void OutlineDashDot(const TRect& Box, uint32_t Colour);

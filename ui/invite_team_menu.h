@@ -10,6 +10,9 @@ class THx_InviteTeamMenu : public TPx_TalkMsgFormPlus {
  public:
   // Message 13/9: the invitation.
   void ReceiveInvite(const std::string&) {}
+  // 1 agreed, 2 refused, 3 no answer, to the player who invited; request 13/8 sends them.
+  uint8_t Answer = 0;
+  int32_t InvitingId = 0;
 };
 
 extern THx_InviteTeamMenu* Hx_InviteTeamMenu;

@@ -14,17 +14,9 @@ void TPx_SelectTextPlus::AddText(const std::string& Text, uint16_t Colour, bool 
     Messages.erase(Messages.begin());
     MessageInfo.erase(MessageInfo.begin());
   }
-  const std::string wrapped = WrapText(Text, WrapChars - 1);
   const int32_t before = GetCount();
-  size_t start = 0;
-  for (bool first = true; start <= wrapped.size(); first = false) {
-    size_t end = wrapped.find('\r', start);
-    if (end == std::string::npos) end = wrapped.size();
-    const std::string piece = wrapped.substr(start, end - start);
-    // An empty piece adds no line, indented or not.
-    if (!piece.empty()) AddColored(Indent && !first ? "    " + piece : piece, Colour);
-    start = end + 1;
-  }
+  for (const std::string& line : WrappedLines(Text, WrapChars - 1, Indent))
+    AddColored(line, Colour);
   MessageInfo.back().LineCount = uint8_t(std::min(GetCount() - before, 255));
 }
 

@@ -48,6 +48,8 @@ constexpr int32_t FigureX = 400, FigureY = 304;
 constexpr int32_t WalkerEastX = 682, WalkerEastY = 359, WalkerSouthY = 479;
 // The blocked cells' colour on the sample map.
 constexpr uint32_t BlockedRgb = 0x803028;
+// The chat lines over the map, above the ticker along the bottom.
+constexpr TRect ChatArea{13, 440, 13 + 387, 538};
 
 std::string Golden(const std::string& name) {
   return std::string(CLIENT_SOURCE_DIR) + "/tests/app/golden/" + name + ".png";
@@ -344,6 +346,10 @@ TEST_F(DemoE2E, AgreementNoticeServerListLoginAndTheServersAnswer) {
   ASSERT_TRUE(WaitFor([&] { return Shows(main, MapWallX, MapWallY, 0x803028); })) << "no map";
   RestPointer(main);
   written = MatchGolden(main, MapArea, "demo_map") || written;
+  // The chat lines the server sent after the entry: the system's, the game
+  // master's and the two parts of an announcement, over the map where the
+  // player arrived (Stander stands behind them).
+  written = MatchGolden(main, ChatArea, "demo_chat") || written;
 
   // The player's blue figure stands in the middle of the screen.
   ASSERT_TRUE(WaitFor([&] { return Shows(main, FigureX, FigureY, 0x3060E0); })) << "no figure";

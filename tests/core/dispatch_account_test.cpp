@@ -27,6 +27,7 @@
 #include "tests/kit/server_list_fixture.h"
 #include "tests/kit/temp_folder.h"
 #include "tools/body_builder.h"
+#include "ui/char_msg.h"
 #include "ui/online_tip.h"
 #include "ui/talk_msg_form.h"
 #include "ui/talk_msg_form_plus.h"
@@ -272,10 +273,10 @@ TEST_F(AccountReplies, PrivatePartnerGoesOfflineEverywhere) {
 
   Receive(TBodyBuilder(1, 1).I32(777));
 
-  ASSERT_EQ(TalkMsgForm->Lines.size(), 1u);
-  EXPECT_EQ(TalkMsgForm->Lines[0].SpeakerId, 777);
-  EXPECT_EQ(TalkMsgForm->Lines[0].Text, cp874("คู่สนทนา ส่วนตัว ") + "Som" + cp874(" ออฟไลน์"));
-  EXPECT_EQ(TalkMsgForm->Lines[0].Channel, 10);
+  ASSERT_EQ(TalkMsgForm->List->Messages.size(), 1u);
+  EXPECT_EQ(TalkMsgForm->List->Messages[0].SpeakerId, 777);
+  EXPECT_EQ(TalkMsgForm->List->Messages[0].Text, cp874("คู่สนทนา ส่วนตัว ") + "Som" + cp874(" ออฟไลน์"));
+  EXPECT_EQ(TalkMsgForm->List->Messages[0].Channel, 10);
   EXPECT_EQ(Px_InputBar->Channel, 2);
   EXPECT_EQ(Px_InputBar->Editor.Text, "");
   EXPECT_EQ(Px_InputBar->PartnerNames, std::vector<std::string>{"Dang"});
@@ -297,7 +298,7 @@ TEST_F(AccountReplies, PartnerOfflineOnAnotherChannelOnlyLeavesThePartnerList) {
   Px_InputBar->Editor.SetText("hello");
   Px_InputBar->PartnerNames = {"Som"};
   Receive(TBodyBuilder(1, 1).I32(777));
-  EXPECT_TRUE(TalkMsgForm->Lines.empty());
+  EXPECT_TRUE(TalkMsgForm->List->Messages.empty());
   EXPECT_EQ(Px_InputBar->Channel, 5);
   EXPECT_EQ(Px_InputBar->Editor.Text, "hello");
   EXPECT_TRUE(Px_InputBar->PartnerNames.empty());
@@ -435,13 +436,13 @@ TEST_F(AccountReplies, ReferralResultsAreChatLinesOfThePlayer) {
   Receive(TBodyBuilder(35, 7).U8(1));
   Receive(TBodyBuilder(35, 7).U8(3));
   Receive(TBodyBuilder(35, 7).U8(2));
-  ASSERT_EQ(TalkMsgForm->Lines.size(), 2u);
-  EXPECT_EQ(TalkMsgForm->Lines[0].Text, cp874("แนะนำสำเร็จ!"));
-  EXPECT_EQ(TalkMsgForm->Lines[1].Text,
+  ASSERT_EQ(TalkMsgForm->List->Messages.size(), 2u);
+  EXPECT_EQ(TalkMsgForm->List->Messages[0].Text, cp874("แนะนำสำเร็จ!"));
+  EXPECT_EQ(TalkMsgForm->List->Messages[1].Text,
             cp874("แนะนำล้มเหลว! โปรดยืนยันว่าคนแนะนำกับคนที่ถูกแนะนำมีคุณสมบัติสอดคล้องหรือไม่!"));
-  for (const auto& line : TalkMsgForm->Lines) {
+  for (const auto& line : TalkMsgForm->List->Messages) {
     EXPECT_EQ(line.SpeakerId, 321);
-    EXPECT_EQ(line.Channel, 10);
+    EXPECT_EQ(line.Channel, 4) << "321 is a staff id: its lines take the game-master colour";
   }
   EXPECT_FALSE(Px_MsgPanel->Visible);
 }
@@ -646,6 +647,6 @@ TEST_F(AccountReplies, GameMasterNoticeFiveDoesNothing) {
   EXPECT_NO_THROW(Receive(TBodyBuilder(56, 1)));
   EXPECT_EQ(SedQueue->Count(), 0);
   EXPECT_FALSE(Px_MsgPanel->Visible);
-  EXPECT_TRUE(TalkMsgForm->Lines.empty());
+  EXPECT_TRUE(TalkMsgForm->List->Messages.empty());
 }
 }  // namespace

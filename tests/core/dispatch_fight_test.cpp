@@ -20,6 +20,7 @@
 #include "tests/kit/dispatch_fixture.h"
 #include "tests/kit/message_text.h"
 #include "tools/body_builder.h"
+#include "ui/char_msg.h"
 #include "ui/talk_msg_form.h"
 #include "ui/talk_msg_form_plus.h"
 #include "world/characters/hum_manage.h"
@@ -319,13 +320,13 @@ TEST_P(DispatchFightEventTexts, ShowTheAnnouncementWhereItBelongs) {
   if (c.value) body.U8(*c.value);
   Receive(body);
   if (c.chat && *c.text) {
-    ASSERT_EQ(TalkMsgForm->Lines.size(), 1u);
-    EXPECT_EQ(TalkMsgForm->Lines[0].SpeakerId, OwnId);
-    EXPECT_EQ(TalkMsgForm->Lines[0].Text, cp874(c.text));
-    EXPECT_EQ(TalkMsgForm->Lines[0].Channel, 0);
+    ASSERT_EQ(TalkMsgForm->List->Messages.size(), 1u);
+    EXPECT_EQ(TalkMsgForm->List->Messages[0].SpeakerId, OwnId);
+    EXPECT_EQ(SaidPart(TalkMsgForm->List->Messages[0].Text), cp874(c.text));
+    EXPECT_EQ(TalkMsgForm->List->Messages[0].Channel, 0);
     EXPECT_EQ(PanelText(), "");
   } else {
-    EXPECT_TRUE(TalkMsgForm->Lines.empty());
+    EXPECT_TRUE(TalkMsgForm->List->Messages.empty());
     EXPECT_EQ(PanelText(), cp874(c.text));
     if (*c.text) {
       EXPECT_EQ(Px_MsgPanel->DisplayTime, 2000u);
@@ -370,7 +371,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DispatchFightTest, TextsChosenByAMissingByteChooseValueZeroWhichHasNone) {
   for (const uint8_t sub : {36, 38, 40, 41, 46, 47, 48}) Receive(TBodyBuilder(20, sub));
-  EXPECT_TRUE(TalkMsgForm->Lines.empty());
+  EXPECT_TRUE(TalkMsgForm->List->Messages.empty());
   EXPECT_EQ(PanelText(), "");
 }
 
@@ -441,22 +442,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DispatchFightTest, FinderRankIsAnnouncedAndTheFinderIsCongratulated) {
   Receive(TBodyBuilder(20, 26).U8(2).I32(99).LText("Kai"));
-  ASSERT_EQ(TalkMsgForm->Lines.size(), 1u);
-  EXPECT_EQ(TalkMsgForm->Lines[0].Text,
+  ASSERT_EQ(TalkMsgForm->List->Messages.size(), 1u);
+  EXPECT_EQ(SaidPart(TalkMsgForm->List->Messages[0].Text),
             cp874("ขอแสดงความยินดี กิจกรรมตามหาปาโต้เยาอสูร:ลำดับที่") + "2" + cp874("ที่") + "Kai");
   EXPECT_EQ(PanelText(), "") << "another finder gets only the chat line";
 
   Receive(TBodyBuilder(20, 26).U8(1).I32(OwnId).LText("Me").Text("tail"));
-  ASSERT_EQ(TalkMsgForm->Lines.size(), 2u);
-  EXPECT_EQ(TalkMsgForm->Lines[1].Text,
+  ASSERT_EQ(TalkMsgForm->List->Messages.size(), 2u);
+  EXPECT_EQ(SaidPart(TalkMsgForm->List->Messages[1].Text),
             cp874("ขอแสดงความยินดี กิจกรรมตามหาปาโต้เยาอสูร:ลำดับที่") + "1" + cp874("ที่") + "Me");
   EXPECT_EQ(PanelText(), cp874("ขอแสดงความยินดีท่านได้รับลำดับที่") + "1" + cp874("ที่"));
 }
 
 TEST_F(DispatchFightTest, FinderRankWithAShortNameShowsWhatThereIs) {
   Receive(TBodyBuilder(20, 26).U8(1).I32(OwnId).U8(5).Text("abc"));
-  ASSERT_EQ(TalkMsgForm->Lines.size(), 1u);
-  EXPECT_EQ(TalkMsgForm->Lines[0].Text,
+  ASSERT_EQ(TalkMsgForm->List->Messages.size(), 1u);
+  EXPECT_EQ(SaidPart(TalkMsgForm->List->Messages[0].Text),
             cp874("ขอแสดงความยินดี กิจกรรมตามหาปาโต้เยาอสูร:ลำดับที่1ที่") + "abc");
   EXPECT_EQ(PanelText(), cp874("ขอแสดงความยินดีท่านได้รับลำดับที่1ที่"));
 }
@@ -464,11 +465,12 @@ TEST_F(DispatchFightTest, FinderRankWithAShortNameShowsWhatThereIs) {
 TEST_F(DispatchFightTest, FinderResultsListEveryPlace) {
   Receive(TBodyBuilder(20, 31).U8(0));
   Receive(TBodyBuilder(20, 31).U8(2));
-  ASSERT_EQ(TalkMsgForm->Lines.size(), 2u);
-  EXPECT_EQ(TalkMsgForm->Lines[0].Text, cp874("กิจกรรมตามหาปาโต้เยาอสูร:") + cp874("ผลลัพธ์ออกมาแล้ว!"));
-  EXPECT_EQ(TalkMsgForm->Lines[1].Text, cp874("กิจกรรมตามหาปาโต้เยาอสูร:") + cp874("ลำดับที่") + "1" +
-                                            cp874("ที่") + " " + cp874("ลำดับที่") + "2" + cp874("ที่") +
-                                            " " + cp874("ผลลัพธ์ออกมาแล้ว!"));
+  ASSERT_EQ(TalkMsgForm->List->Messages.size(), 2u);
+  EXPECT_EQ(SaidPart(TalkMsgForm->List->Messages[0].Text),
+            cp874("กิจกรรมตามหาปาโต้เยาอสูร:") + cp874("ผลลัพธ์ออกมาแล้ว!"));
+  EXPECT_EQ(SaidPart(TalkMsgForm->List->Messages[1].Text),
+            cp874("กิจกรรมตามหาปาโต้เยาอสูร:") + cp874("ลำดับที่") + "1" + cp874("ที่") + " " +
+                cp874("ลำดับที่") + "2" + cp874("ที่") + " " + cp874("ผลลัพธ์ออกมาแล้ว!"));
 }
 
 TEST_F(DispatchFightTest, FestivalFieldsAndTheFilterByteAreStored) {

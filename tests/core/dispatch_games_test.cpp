@@ -19,8 +19,10 @@
 #include "items/item_table.h"
 #include "platform/codepage.h"
 #include "tests/kit/dispatch_fixture.h"
+#include "tests/kit/message_text.h"
 #include "tools/body_builder.h"
 #include "tools/record_file_writer.h"
+#include "ui/char_msg.h"
 #include "ui/talk_msg_form.h"
 #include "ui/talk_msg_form_plus.h"
 #include "world/player/player.h"
@@ -184,15 +186,15 @@ TEST_F(GameMessages, ItemsBoughtWithPointsAreToldWithTheServersText) {
       table_rows::ItemFile().Add(table_rows::Item(0x0102).Name(cp874("ดาบ"))).Bytes());
   const std::string news = cp874("ยินดีด้วย ");
   Receive(TBodyBuilder(66, 24).U8(1).U16(0x0102).U8(3).Text(news));
-  ASSERT_EQ(TalkMsgForm->Lines.size(), 1u);
-  EXPECT_EQ(TalkMsgForm->Lines[0].SpeakerId, 0);
-  EXPECT_EQ(TalkMsgForm->Lines[0].Channel, 0);
-  EXPECT_EQ(TalkMsgForm->Lines[0].Text, news + cp874("ได้รับดาบ3อัน"));
+  ASSERT_EQ(TalkMsgForm->List->Messages.size(), 1u);
+  EXPECT_EQ(TalkMsgForm->List->Messages[0].SpeakerId, 0);
+  EXPECT_EQ(TalkMsgForm->List->Messages[0].Channel, 0);
+  EXPECT_EQ(SaidPart(TalkMsgForm->List->Messages[0].Text), news + cp874("ได้รับดาบ3อัน"));
   // Not told: another flag, an item the table lacks, no text after the count.
   Receive(TBodyBuilder(66, 24).U8(2).U16(0x0102).U8(3).Text(news));
   Receive(TBodyBuilder(66, 24).U8(1).U16(0x0103).U8(3).Text(news));
   Receive(TBodyBuilder(66, 24).U8(1).U16(0x0102).U8(3));
-  EXPECT_EQ(TalkMsgForm->Lines.size(), 1u);
+  EXPECT_EQ(TalkMsgForm->List->Messages.size(), 1u);
 }
 
 }  // namespace

@@ -24,10 +24,12 @@
 #include "platform/sound_mixer.h"
 #include "tests/kit/dispatch_fixture.h"
 #include "tests/kit/dispatch_sound.h"
+#include "tests/kit/message_text.h"
 #include "tools/body_builder.h"
 #include "tools/program_folder.h"
 #include "tools/record_file_writer.h"
 #include "tools/wav_writer.h"
+#include "ui/char_msg.h"
 #include "ui/talk_msg_form.h"
 #include "ui/talk_msg_form_plus.h"
 #include "world/player/player.h"
@@ -80,7 +82,7 @@ class ItemMessages : public DispatcherTest {
   // Nothing a player would see has changed.
   void ExpectNothingShown() const {
     for (TPx_panel* w : Windows()) EXPECT_FALSE(w->Visible);
-    EXPECT_TRUE(TalkMsgForm->Lines.empty());
+    EXPECT_TRUE(TalkMsgForm->List->Messages.empty());
     EXPECT_EQ(Ym_ChannelForm->Switches, (std::array<uint8_t, 6>{}));
     EXPECT_EQ(SedQueue->Count(), 0);
   }
@@ -91,7 +93,7 @@ class ItemPanelTexts : public ItemMessages, public ::testing::WithParamInterface
 TEST_P(ItemPanelTexts, ShowTheirTextForTheirTime) {
   Receive(GetParam().body);
   ExpectPanel(GetParam());
-  EXPECT_TRUE(TalkMsgForm->Lines.empty());
+  EXPECT_TRUE(TalkMsgForm->List->Messages.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, ItemPanelTexts,
@@ -195,10 +197,10 @@ TEST_F(ItemMessages, SaleClosedClearsTheSaleOpenByte) {
 
 TEST_F(ItemMessages, LuckyEggAddsOneSystemLine) {
   Receive(TBodyBuilder(23, 109));
-  ASSERT_EQ(TalkMsgForm->Lines.size(), 1u);
-  EXPECT_EQ(TalkMsgForm->Lines[0].SpeakerId, 0);
-  EXPECT_EQ(TalkMsgForm->Lines[0].Text, cp874("มอบไข่โชคเพิ่มให้อีก1ฟอง"));
-  EXPECT_EQ(TalkMsgForm->Lines[0].Channel, 0);
+  ASSERT_EQ(TalkMsgForm->List->Messages.size(), 1u);
+  EXPECT_EQ(TalkMsgForm->List->Messages[0].SpeakerId, 0);
+  EXPECT_EQ(SaidPart(TalkMsgForm->List->Messages[0].Text), cp874("มอบไข่โชคเพิ่มให้อีก1ฟอง"));
+  EXPECT_EQ(TalkMsgForm->List->Messages[0].Channel, 0);
 }
 
 TEST_F(ItemMessages, ItemReceivedNamesTheItemAndCountsOne) {
@@ -206,11 +208,12 @@ TEST_F(ItemMessages, ItemReceivedNamesTheItemAndCountsOne) {
   AddItem(0x3412, cp874("โล่"));
   Receive(TBodyBuilder(23, 114).U16(1234));
   Receive(TBodyBuilder(23, 114).U16(999).U8(7));
-  ASSERT_EQ(TalkMsgForm->Lines.size(), 2u);
-  EXPECT_EQ(TalkMsgForm->Lines[0].Text, cp874("ได้รับ ดาบ 1 ชิ้น")) << "the id is little-endian";
-  EXPECT_EQ(TalkMsgForm->Lines[1].Text, cp874("ได้รับ  1 ชิ้น"))
+  ASSERT_EQ(TalkMsgForm->List->Messages.size(), 2u);
+  EXPECT_EQ(SaidPart(TalkMsgForm->List->Messages[0].Text), cp874("ได้รับ ดาบ 1 ชิ้น"))
+      << "the id is little-endian";
+  EXPECT_EQ(SaidPart(TalkMsgForm->List->Messages[1].Text), cp874("ได้รับ  1 ชิ้น"))
       << "an item the table lacks has an empty name";
-  for (const auto& line : TalkMsgForm->Lines) {
+  for (const auto& line : TalkMsgForm->List->Messages) {
     EXPECT_EQ(line.SpeakerId, 0);
     EXPECT_EQ(line.Channel, 0);
   }
@@ -220,9 +223,10 @@ TEST_F(ItemMessages, ItemReceivedWithAShortIdReadsItsMissingBytesAsZero) {
   AddItem(0x34, cp874("ดาบ"));
   Receive(TBodyBuilder(23, 114).Bytes());
   Receive(TBodyBuilder(23, 114).U8(0x34).Bytes());
-  ASSERT_EQ(TalkMsgForm->Lines.size(), 2u);
-  EXPECT_EQ(TalkMsgForm->Lines[0].Text, cp874("ได้รับ  1 ชิ้น")) << "item 0 has no name";
-  EXPECT_EQ(TalkMsgForm->Lines[1].Text, cp874("ได้รับ ดาบ 1 ชิ้น"));
+  ASSERT_EQ(TalkMsgForm->List->Messages.size(), 2u);
+  EXPECT_EQ(SaidPart(TalkMsgForm->List->Messages[0].Text), cp874("ได้รับ  1 ชิ้น"))
+      << "item 0 has no name";
+  EXPECT_EQ(SaidPart(TalkMsgForm->List->Messages[1].Text), cp874("ได้รับ ดาบ 1 ชิ้น"));
 }
 
 TEST_F(ItemMessages, SubCodesWithoutAnEffectChangeNothing) {

@@ -28,6 +28,7 @@
 #include "tests/kit/dispatch_fixture.h"
 #include "tests/kit/message_text.h"
 #include "tools/body_builder.h"
+#include "ui/char_msg.h"
 #include "ui/talk_msg_form.h"
 #include "ui/talk_msg_form_plus.h"
 #include "world/characters/w_hum_manage.h"
@@ -61,10 +62,10 @@ class OrganMessages : public DispatcherTest {
   }
   static std::vector<std::string> ChatTexts() {
     std::vector<std::string> texts;
-    for (const TTalkMsgForm::TTalkLine& line : TalkMsgForm->Lines) {
+    for (const TPx_CharMsg::TMessage& line : TalkMsgForm->List->Messages) {
       EXPECT_EQ(line.SpeakerId, 0);
       EXPECT_EQ(line.Channel, 0);
-      texts.push_back(line.Text);
+      texts.push_back(SaidPart(line.Text));
     }
     return texts;
   }
@@ -140,7 +141,7 @@ TEST_F(OrganMessages, ArmyRecordLeavesHiddenWindowsAndSaysNothingWithoutADate) {
   EXPECT_TRUE(Vu_ICQList->Rows.empty());
   EXPECT_EQ(Px_ArmyForm->MemberCount, 0u);
   EXPECT_TRUE(Px_InputBar->Extended);
-  EXPECT_TRUE(TalkMsgForm->Lines.empty());
+  EXPECT_TRUE(TalkMsgForm->List->Messages.empty());
 }
 
 TEST_F(OrganMessages, DissolveDateIsStoredShownAndTold) {
@@ -165,10 +166,10 @@ TEST_F(OrganMessages, DissolveNoticeWritesTheDayAsYearMonthDay) {
                {Day(1850, 6, 7) - 0.5, "1850/6/7"},
                {Day(2000, 2, 29), "2000/2/29"}};
   for (const auto& c : cases) {
-    TalkMsgForm->Lines.clear();
+    TalkMsgForm->ClearLines();
     Receive(TBodyBuilder(39, 16).Double(c.date));
-    ASSERT_EQ(TalkMsgForm->Lines.size(), 1u) << c.day;
-    EXPECT_NE(TalkMsgForm->Lines[0].Text.find(std::string(c.day) + cp874("สลาย")),
+    ASSERT_EQ(TalkMsgForm->List->Messages.size(), 1u) << c.day;
+    EXPECT_NE(TalkMsgForm->List->Messages[0].Text.find(std::string(c.day) + cp874("สลาย")),
               std::string::npos)
         << c.day;
   }
@@ -179,7 +180,7 @@ TEST_F(OrganMessages, DissolveDateBeyondTheCalendarIsStoredButNotTold) {
     Receive(TBodyBuilder(39, 16).Double(date));
     EXPECT_EQ(OrganManage->DissolveDate == date, date == date);
   }
-  EXPECT_TRUE(TalkMsgForm->Lines.empty());
+  EXPECT_TRUE(TalkMsgForm->List->Messages.empty());
 }
 
 TEST_F(OrganMessages, ArmyMailIsStoredAndTheMailIconBlinks) {

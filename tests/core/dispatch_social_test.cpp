@@ -26,6 +26,7 @@
 #include "tests/kit/message_text.h"
 #include "tools/body_builder.h"
 #include "ui/ask_team_menu.h"
+#include "ui/char_msg.h"
 #include "ui/fnpc_team_menu.h"
 #include "ui/talk_msg_form.h"
 #include "ui/talk_msg_form_plus.h"
@@ -98,13 +99,13 @@ TEST_P(ChatLines, FollowTheChannelSwitches) {
   if (c.cached) Cache(7, c.speaker, "ผู้พูด");
   Receive(TBodyBuilder(2, c.sub).I32(c.speaker).Text(cp874("สวัสดี ครับ")));
   if (c.channel < 0) {
-    EXPECT_TRUE(TalkMsgForm->Lines.empty());
+    EXPECT_TRUE(TalkMsgForm->List->Messages.empty());
     return;
   }
-  ASSERT_EQ(TalkMsgForm->Lines.size(), 1u);
-  EXPECT_EQ(TalkMsgForm->Lines[0].SpeakerId, c.speaker);
-  EXPECT_EQ(TalkMsgForm->Lines[0].Text, cp874("สวัสดี ครับ"));
-  EXPECT_EQ(TalkMsgForm->Lines[0].Channel, c.channel);
+  ASSERT_EQ(TalkMsgForm->List->Messages.size(), 1u);
+  EXPECT_EQ(TalkMsgForm->List->Messages[0].SpeakerId, c.speaker);
+  EXPECT_EQ(SaidPart(TalkMsgForm->List->Messages[0].Text), cp874("สวัสดี ครับ"));
+  EXPECT_EQ(TalkMsgForm->List->Messages[0].Channel, c.channel);
 }
 
 constexpr std::array<uint8_t, 6> NoSwitch{};
@@ -142,18 +143,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SocialMessages, SystemLineWithoutSpeakerTakesTheTextFromOffsetTwo) {
   Receive(TBodyBuilder(2, 12).Text(cp874("ประกาศ")));
-  ASSERT_EQ(TalkMsgForm->Lines.size(), 1u);
-  EXPECT_EQ(TalkMsgForm->Lines[0].SpeakerId, 0);
-  EXPECT_EQ(TalkMsgForm->Lines[0].Text, cp874("ประกาศ"));
-  EXPECT_EQ(TalkMsgForm->Lines[0].Channel, 0);
+  ASSERT_EQ(TalkMsgForm->List->Messages.size(), 1u);
+  EXPECT_EQ(TalkMsgForm->List->Messages[0].SpeakerId, 0);
+  EXPECT_EQ(SaidPart(TalkMsgForm->List->Messages[0].Text), cp874("ประกาศ"));
+  EXPECT_EQ(TalkMsgForm->List->Messages[0].Channel, 0);
 }
 
 TEST_F(SocialMessages, ChatLineShorterThanItsSpeakerTakesTheMissingByteAsZero) {
   Ym_ChannelForm->Switches = AllSwitch;
   Receive(std::string("\x02\x00\x01\x02\x03", 5));
-  ASSERT_EQ(TalkMsgForm->Lines.size(), 1u);
-  EXPECT_EQ(TalkMsgForm->Lines[0].SpeakerId, 0x030201);
-  EXPECT_EQ(TalkMsgForm->Lines[0].Text, "") << "the text starts past the end";
+  ASSERT_EQ(TalkMsgForm->List->Messages.size(), 1u);
+  EXPECT_EQ(TalkMsgForm->List->Messages[0].SpeakerId, 0x030201);
+  EXPECT_EQ(SaidPart(TalkMsgForm->List->Messages[0].Text), "") << "the text starts past the end";
 }
 
 TEST_F(SocialMessages, ChatPauseStartsOnlyForOrdinaryPlayers) {
@@ -412,10 +413,10 @@ TEST_F(SocialMessages, MutesLiftedClearTheComposerFlagsWithALine) {
   EXPECT_EQ(Px_SendMailForm->GmMuted, 1);
   Receive(TBodyBuilder(16, 13));
   EXPECT_EQ(Px_SendMailForm->GmMuted, 0);
-  ASSERT_EQ(TalkMsgForm->Lines.size(), 2u);
-  EXPECT_EQ(TalkMsgForm->Lines[0].Text, cp874("ยกเลิกถูกห้ามพูด15นาที"));
-  EXPECT_EQ(TalkMsgForm->Lines[1].Text, cp874("ยกเลิกห้ามช่องเสียง GM 15 นาที"));
-  for (const auto& line : TalkMsgForm->Lines) {
+  ASSERT_EQ(TalkMsgForm->List->Messages.size(), 2u);
+  EXPECT_EQ(SaidPart(TalkMsgForm->List->Messages[0].Text), cp874("ยกเลิกถูกห้ามพูด15นาที"));
+  EXPECT_EQ(SaidPart(TalkMsgForm->List->Messages[1].Text), cp874("ยกเลิกห้ามช่องเสียง GM 15 นาที"));
+  for (const auto& line : TalkMsgForm->List->Messages) {
     EXPECT_EQ(line.SpeakerId, 0);
     EXPECT_EQ(line.Channel, 0);
   }
@@ -534,7 +535,7 @@ TEST_F(SocialMessages, UnlistedSubCodesChangeNothing) {
     EXPECT_NO_THROW(Receive(TBodyBuilder(uint8_t(code), uint8_t(sub)).I32(OwnId).I32(1)))
         << code << "/" << sub;
   EXPECT_EQ(PanelText(), "");
-  EXPECT_TRUE(TalkMsgForm->Lines.empty());
+  EXPECT_TRUE(TalkMsgForm->List->Messages.empty());
   EXPECT_EQ(SedQueue->Count(), 0);
 }
 

@@ -30,6 +30,7 @@
 #include "tests/kit/input_driver.h"
 #include "tests/kit/main_window_fixture.h"
 #include "tools/bmp_writer.h"
+#include "ui/char_msg.h"
 #include "ui/fnpc_team_menu.h"
 #include "ui/talk_msg_form.h"
 #include "ui/ui_handler.h"
@@ -454,10 +455,10 @@ TEST_F(WorldInput, AConsumedHotKeyTypesNothingAndDeleteClearsTheChatUnlessEditin
 
   TalkMsgForm->AddTalk(0, "line", 0);
   Input().Key(46);
-  EXPECT_EQ(TalkMsgForm->Lines.size(), 1u) << "the editor has the focus";
+  EXPECT_EQ(TalkMsgForm->List->Messages.size(), 1u) << "the editor has the focus";
   Px_HInputDevice->FFocusedObject = nullptr;
   Input().Key(46);
-  EXPECT_TRUE(TalkMsgForm->Lines.empty());
+  EXPECT_TRUE(TalkMsgForm->List->Messages.empty());
 }
 
 TEST_F(WorldInput, KeyStepsComeAtMostEvery400MsDiagonallyWithRightAndDownWinning) {

@@ -19,6 +19,7 @@
 #include "platform/sound_mixer.h"
 #include "tests/kit/dispatch_fixture.h"
 #include "tests/kit/temp_folder.h"
+#include "ui/char_msg.h"
 #include "ui/talk_msg_form.h"
 #include "ui/talk_msg_form_plus.h"
 #include "world/characters/hum_manage.h"
@@ -149,7 +150,7 @@ TEST_F(MapEntry, EntersTheWorldWithItsWindowsFreshAndShownAndTellsTheServer) {
   EXPECT_TRUE(Px_InputBar->Visible);
   EXPECT_TRUE(Px_HotKeyForm->Visible);
   EXPECT_TRUE(TalkMsgForm->Visible);
-  EXPECT_TRUE(TalkMsgForm->Lines.empty());
+  EXPECT_TRUE(TalkMsgForm->List->Messages.empty());
   EXPECT_FALSE(px_MapFrame->Visible) << "the mini-map is off";
   EXPECT_EQ(Ix_mansel->NameEditor.Text, "");
   EXPECT_EQ(Ix_mansel->PasswordEditors[2].Text, "");
@@ -174,7 +175,7 @@ TEST_F(MapEntry, EachEntryResetsAndShowsTheInterfaceAgainAndTellsTheServerAgain)
   EXPECT_EQ(EnteredReports(), 2);
   EXPECT_TRUE(Px_InputBar->Visible);
   EXPECT_TRUE(TalkMsgForm->Visible);
-  EXPECT_TRUE(TalkMsgForm->Lines.empty());
+  EXPECT_TRUE(TalkMsgForm->List->Messages.empty());
   EXPECT_EQ(MapOnceFlags[1], 0);
   EXPECT_EQ(FCtrl->InWorld, 1);
 }

@@ -13,12 +13,14 @@
 #include "core/select_server.h"
 #include "core/wire_transport.h"
 #include "fight/fight_field.h"
+#include "hud/block_msg_list.h"
 #include "hud/main_status.h"
 #include "hud/skill_form.h"
 #include "hud/will_close_form.h"
 #include "media/ground.h"
 #include "platform/codepage.h"
 #include "tests/kit/main_window_fixture.h"
+#include "ui/char_msg.h"
 #include "ui/talk_msg_form.h"
 #include "ui/talk_msg_form_plus.h"
 #include "ui/ui_handler.h"
@@ -56,6 +58,8 @@ class ResetGameStateTest : public MainWindowTest {
     Px_MainStatus->Show();
     TalkMsgForm->Show();
     TalkMsgForm->AddTalk(0, "hello", 0);
+    ASSERT_NE(Px_BlockMsgList, nullptr);
+    Px_BlockMsgList->BlockedIds = {7};
     Px_AskPanel->Show();
     Px_UIHandler->SetModalForm(true, Px_AskPanel);
     FCtrl->DispatchHold = 6;
@@ -71,7 +75,9 @@ class ResetGameStateTest : public MainWindowTest {
     EXPECT_EQ(FCtrl->LoggedIn, 0);
     EXPECT_TRUE(FCtrl->RecvBuf.empty());
     EXPECT_EQ(RevQueue->Count(), 0);
-    EXPECT_TRUE(TalkMsgForm->Lines.empty());
+    EXPECT_TRUE(TalkMsgForm->List->Messages.empty());
+    EXPECT_TRUE(TalkMsgForm->AnnounceQueue.empty()) << "the ticker has nothing left to show";
+    EXPECT_TRUE(Px_BlockMsgList->BlockedIds.empty());
     EXPECT_FALSE(Form1->OnTransitionDone);
   }
 };

@@ -20,6 +20,7 @@
 #include "tests/kit/swallowed_check.h"
 #include "tests/kit/wire_fixture.h"
 #include "tools/body_builder.h"
+#include "ui/char_msg.h"
 #include "ui/talk_msg_form.h"
 #include "ui/talk_msg_form_plus.h"
 #include "world/characters/follow_npc.h"
@@ -45,9 +46,9 @@ void PrintTo(const CutCase& c, std::ostream* os) {
 }
 
 std::string Chat() {
-  if (TalkMsgForm->Lines.empty()) return "-";
-  const auto& line = TalkMsgForm->Lines.back();
-  return std::to_string(line.SpeakerId) + ":" + line.Text;
+  if (TalkMsgForm->List->Messages.empty()) return "-";
+  const auto& line = TalkMsgForm->List->Messages.back();
+  return std::to_string(line.SpeakerId) + ":" + SaidPart(line.Text);
 }
 std::string Panel() {
   return Px_MsgPanel->Visible ? ShownText(*Px_MsgPanel) : "-";
@@ -83,6 +84,12 @@ std::vector<CutCase> Cases() {
        TBodyBuilder(2, 0).I32(0x01020304).Text("hey"),
        Chat,
        {"0:", "4:", "772:", "131844:", "16909060:", "16909060:h", "16909060:he", "16909060:hey"}},
+      // The game master's channel, always shown, and the system line without a speaker.
+      {"gm_text",
+       TBodyBuilder(2, 4).I32(7).Text("ok"),
+       Chat,
+       {"0:", "7:", "7:", "7:", "7:", "7:o", "7:ok"}},
+      {"system_text", TBodyBuilder(2, 12).Text("ab"), Chat, {"0:", "0:a", "0:ab"}},
       // A byte, an integer and a text with its length byte; the line is the
       // local player's own.
       {"ltext",
@@ -140,7 +147,7 @@ TEST_P(ShortMessages, MissingBytesReadAsZeroAtEveryCut) {
   const CutCase& c = GetParam();
   ASSERT_EQ(c.byLength.size(), c.body.size() - 1) << "one expectation per kept length";
   for (size_t keep = 2; keep <= c.body.size(); ++keep) {
-    TalkMsgForm->Lines.clear();
+    TalkMsgForm->ClearLines();
     Px_MsgPanel->Hide();
     Receive(c.body.substr(0, keep));
     EXPECT_EQ(c.shown(), c.byLength[keep - 2]) << "kept " << keep << " bytes";

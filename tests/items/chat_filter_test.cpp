@@ -11,6 +11,7 @@
 #include "tests/kit/dispatch_fixture.h"
 #include "tools/program_folder.h"
 #include "tools/record_file_writer.h"
+#include "ui/char_msg.h"
 #include "ui/talk_msg_form.h"
 
 namespace {
@@ -34,10 +35,10 @@ class ChatFilter : public DispatcherTest {
 TEST_F(ChatFilter, ALineWithAForbiddenWordIsNotShown) {
   Receive(TBodyBuilder(2, 0).I32(7).Text("what a BadWord"));
   Receive(TBodyBuilder(2, 0).I32(7).Text(cp874("มีคำห้ามอยู่")));
-  EXPECT_TRUE(TalkMsgForm->Lines.empty());
+  EXPECT_TRUE(TalkMsgForm->List->Messages.empty());
   Receive(TBodyBuilder(2, 0).I32(7).Text("bad word, apart"));
-  ASSERT_EQ(TalkMsgForm->Lines.size(), 1u);
-  EXPECT_EQ(TalkMsgForm->Lines[0].Text, "bad word, apart");
+  ASSERT_EQ(TalkMsgForm->List->Messages.size(), 1u);
+  EXPECT_EQ(TalkMsgForm->List->Messages[0].Text, cp874("(ระบบประกาศ):") + "bad word, apart");
   EXPECT_TRUE(dialogs_.Shown().empty());
 }
 }  // namespace

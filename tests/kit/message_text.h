@@ -10,3 +10,10 @@ inline std::string ShownText(const TPx_ShortMsgPanel& panel) {
   for (size_t i = 0; i < panel.Lines.size(); ++i) text += (i ? "\r" : "") + panel.Lines[i];
   return text;
 }
+
+// What a chat line says: the part after its channel's prefix and its
+// speaker's name, which end at the line's first ":".
+inline std::string SaidPart(const std::string& line) {
+  const size_t colon = line.find(':');
+  return colon == std::string::npos ? line : line.substr(colon + 1);
+}

@@ -7,6 +7,8 @@ class THx_TeamManage {
  public:
   // The player the party manager asked to join, answered by message 13/3.
   int32_t AskingId = 0;
+  // The party the requests 13/1 and 13/7 name.
+  int32_t PartyId = 0;
   // A member left: the local player's party fields lose it; the local player's
   // own id takes the player out of its party.
   void RemoveMember(int32_t id);

@@ -34,6 +34,20 @@ class TEventManage {
 
   // The event NPCs MapNpcs[1..RoleCount] of the current map.
   int32_t RoleCount = 0;
+  // The id and flag byte of each event NPC of the map, entry k at index k
+  // (entry 0 unused); request 22/1 reports those of the 20000s with flag 1.
+  struct TMapNpc {
+    int32_t Id = 0;
+    uint8_t Flag = 0;
+  };
+  std::vector<TMapNpc> MapNpcs;
+  // The request waiting to be sent (its kind byte and value), the zone
+  // clicked and the choice made.
+  uint8_t PendingKind = 0;
+  uint16_t PendingValue = 0;
+  uint8_t ZoneKind = 0;
+  uint16_t ZoneValue = 0;
+  uint8_t Choice = 0;
   // The event flags that the server's replies set and the per-frame pass reads.
   bool EventRunning = false;
   // While an event's result runs, map clicks do nothing.

@@ -8,6 +8,7 @@
 #include "platform/codepage.h"
 #include "tests/world/characters/map_wire_fixture.h"
 #include "tools/body_builder.h"
+#include "ui/char_msg.h"
 #include "ui/talk_msg_form.h"
 #include "world/player/player.h"
 
@@ -61,9 +62,10 @@ TEST_F(LocalActions, AnActionStopsTheWalkFirst) {
 TEST_F(LocalActions, ACallForHelpIsToldInTheChatAndSent) {
   TalkMsgForm = new TTalkMsgForm;
   Player->CallForHelp();
-  ASSERT_EQ(TalkMsgForm->Lines.size(), 1u);
-  EXPECT_EQ(TalkMsgForm->Lines[0].Text, cp874("ส่งข้อความขอความช่วยเหลือออกไป"));
-  EXPECT_EQ(TalkMsgForm->Lines[0].Channel, 10);
+  ASSERT_EQ(TalkMsgForm->List->Messages.size(), 1u);
+  EXPECT_NE(TalkMsgForm->List->Messages[0].Text.find(cp874("ส่งข้อความขอความช่วยเหลือออกไป")),
+            std::string::npos);
+  EXPECT_EQ(TalkMsgForm->List->Messages[0].Channel, 10);
   delete TalkMsgForm;
   TalkMsgForm = nullptr;
   ToServer(1);
