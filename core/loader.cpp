@@ -214,7 +214,7 @@ template <typename T>
 T* TForm1::Register(T*& global) {
   Px_UIHandler->Add(global);
   // The registry frees the window; its global must not outlive it.
-  windowGlobals_.push_back([&global] { global = nullptr; });
+  windowGlobals_.push_back({&global, [](void* g) { *static_cast<T**>(g) = nullptr; }});
   return global;
 }
 

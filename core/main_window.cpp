@@ -505,7 +505,7 @@ void TForm1::FormDestroy() {
     Px_HInputDevice->DragObject = nullptr;
   }
   Free(Px_UIHandler);
-  for (const auto& forget : windowGlobals_) forget();
+  for (const TWindowGlobal& g : windowGlobals_) g.forget(g.global);
   windowGlobals_.clear();
   Free(Px_HInputDevice);
   Free(Vu_GMForm);

@@ -202,9 +202,15 @@ class TForm1 : public TForm {
   T* Registered(T*& global);
   template <typename T>
   T* Register(T*& global);
-  // Resets of the globals of the windows the registry owns, run once it has
-  // freed them.
-  std::vector<std::function<void()>> windowGlobals_;
+  // The globals of the windows the registry owns, each with its reset, run
+  // once the registry has freed them. A plain function per window type: a
+  // std::function per type costs more to compile than all the rest of the
+  // loader.
+  struct TWindowGlobal {
+    void* global;
+    void (*forget)(void* global);
+  };
+  std::vector<TWindowGlobal> windowGlobals_;
   bool loading_ = false;
   bool closeHeld_ = false;
   TSharedLibrary spriteblit_;

@@ -9,6 +9,7 @@
 #include "platform/codepage.h"
 #include "tests/kit/dispatch_fixture.h"
 #include "tools/body_builder.h"
+#include "world/player/player.h"
 
 namespace {
 enum class Buttons { End, BackExit, FixExit };

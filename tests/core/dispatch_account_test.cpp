@@ -35,6 +35,7 @@
 #include "world/characters/players.h"
 #include "world/characters/team_manage.h"
 #include "world/characters/w_hum_manage.h"
+#include "world/player/player.h"
 
 namespace {
 // The windows and managers that the account replies reach, in a program

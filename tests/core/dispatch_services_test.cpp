@@ -54,6 +54,7 @@
 #include "ui/talk_msg_form_plus.h"
 #include "world/characters/follow_npc.h"
 #include "world/events/event_manage.h"
+#include "world/player/player.h"
 #include "world/sky/effect_manage.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "tests/kit/message_text.h"
 #include "tests/kit/pre_world_fixture.h"
 #include "ui/button.h"
+#include "world/player/player.h"
 
 namespace {
 class IdentityWindow : public PreWorldTest {

@@ -12,6 +12,7 @@
 #include "tools/body_builder.h"
 #include "ui/button.h"
 #include "ui/talk_msg_form_plus.h"
+#include "world/player/player.h"
 
 namespace {
 class LoginAndKeyboard : public PreWorldTest {

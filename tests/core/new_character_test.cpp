@@ -13,6 +13,7 @@
 #include "tools/body_builder.h"
 #include "tools/jma_writer.h"
 #include "ui/button.h"
+#include "world/player/player.h"
 
 namespace {
 constexpr uint16_t KeyTab = 9;

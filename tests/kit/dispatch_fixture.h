@@ -15,19 +15,19 @@
 #include "hud/will_close_form.h"
 #include "platform/codepage.h"
 #include "tests/kit/connection_globals.h"
+#include "tests/kit/local_player.h"
 #include "tests/kit/message_text.h"
 #include "tools/body_builder.h"
 #include "ui/talk_msg_form_plus.h"
 #include "world/characters/hum_manage.h"
 #include "world/characters/w_hum_manage.h"
 #include "world/characters/world_player.h"
-#include "world/player/player.h"
 
 class DispatcherTest : public ::testing::Test {
  protected:
   void SetUp() override {
     connection_.emplace();
-    Player = new TPlayer;
+    MakeLocalPlayer();
     Ko_WillCloseForm1 = new TKo_WillCloseForm1;
   }
   void TearDown() override {
@@ -37,8 +37,7 @@ class DispatcherTest : public ::testing::Test {
     TWHumManage::FreeCache();
     delete Ko_WillCloseForm1;
     Ko_WillCloseForm1 = nullptr;
-    delete Player;
-    Player = nullptr;
+    FreeLocalPlayer();
     connection_.reset();
   }
 

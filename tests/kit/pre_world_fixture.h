@@ -24,11 +24,11 @@
 #include "platform/application.h"
 #include "platform/codepage.h"
 #include "tests/kit/connection_globals.h"
+#include "tests/kit/local_player.h"
 #include "tests/ui/ui_fixture.h"
 #include "tools/scripted_server.h"
 #include "ui/online_tip.h"
 #include "ui/talk_msg_form_plus.h"
-#include "world/player/player.h"
 
 // One colour per load row of the signal picture.
 constexpr std::array<uint32_t, 4> SignalColour{0xE02020, 0x20E020, 0x2020E0, 0xE0E020};
@@ -76,7 +76,7 @@ class PreWorldTest : public ui_test::UiTest {
     ASSERT_TRUE(server_->Listening());
     ClientSettings.GamePort = server_->Port();
     StatusTable.fill(0);
-    Player = new TPlayer;
+    MakeLocalPlayer();
     Px_MsgPanel = Add(new TPx_TalkMsgFormPlus);
     gw_OnLineTipForm = Add(new Tgw_OnLineTip);
     Px_SelectServer = Add(new TPx_SelectServer);
@@ -95,8 +95,7 @@ class PreWorldTest : public ui_test::UiTest {
     Px_Undeviating = nullptr;
     Px_SelectCharacter = nullptr;
     UiTest::TearDown();
-    delete Player;
-    Player = nullptr;
+    FreeLocalPlayer();
     connection_.reset();
     server_.reset();
     ClientSettings = TClientSettings();

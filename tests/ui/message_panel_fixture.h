@@ -7,9 +7,9 @@
 
 #include "core/main_window.h"
 #include "platform/clock.h"
+#include "tests/kit/local_player.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/talk_msg_form_plus.h"
-#include "world/player/player.h"
 
 namespace ui_test {
 
@@ -26,8 +26,7 @@ class MessagePanel : public UiTest {
     FrameTime = timeGetTime();
   }
   void TearDown() override {
-    delete Player;
-    Player = nullptr;
+    FreeLocalPlayer();
     UiTest::TearDown();  // the registry frees the panel
     EXPECT_EQ(Px_MsgPanel, nullptr);
   }
