@@ -18,6 +18,7 @@
 #include "tools/program_folder.h"
 #include "world/characters/follow_npc.h"
 #include "world/npc_table.h"
+#include "world/player/player.h"
 
 namespace {
 std::string OwnStat(uint8_t code, int32_t value, int32_t extra = 0) {
