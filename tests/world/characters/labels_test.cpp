@@ -11,6 +11,7 @@
 
 #include "core/main_window.h"
 #include "core/protocol.h"
+#include "hud/option_form.h"
 #include "items/life_manage.h"
 #include "media/bmp_decoder.h"
 #include "media/emblems.h"
@@ -245,6 +246,100 @@ TEST_F(Labels, NamesTakeTheColourOfTheirKindTheFightAndTheCampWar) {
       if (other != c.colour) EXPECT_TRUE(Empty(BoxOf(TextColourPixel(other)))) << other;
     Reset();
   }
+}
+
+TEST_F(Labels, ArenaOrganisationAndStallTextsFollowTheMapTheOptionAndTheMouse) {
+  Hx_OptionForm = new THx_OptionForm;
+  struct Case {
+    const char* name;
+    std::function<void(TPlayers&)> set;
+    bool white, orange, dark, cyan;  // arena texts, organisation, stall title, name
+  };
+  const Case cases[] = {
+      {"one arena win shows no challenge",
+       [](TPlayers& p) {
+         Player->MapNo = 10991;
+         p.ArenaWins = 1;
+       },
+       false, false, false, true},
+      {"four wins show three",
+       [](TPlayers& p) {
+         Player->MapNo = 10991;
+         p.ArenaWins = 4;
+       },
+       true, false, false, true},
+      {"a title without a place elsewhere", [](TPlayers& p) { p.ArenaTitle = 5; }, false, false,
+       false, true},
+      {"a title with its place",
+       [](TPlayers& p) {
+         p.ArenaTitle = 5;
+         p.ArenaRank = 2;
+       },
+       true, false, false, true},
+      {"a title on the arena map",
+       [](TPlayers& p) {
+         Player->MapNo = 10991;
+         p.ArenaTitle = 5;
+       },
+       true, false, false, true},
+      {"a title under option 2",
+       [](TPlayers& p) {
+         Hx_OptionForm->infoDisplayA = 2;
+         p.ArenaTitle = 5;
+         p.ArenaRank = 2;
+       },
+       false, false, false, true},
+      {"a title under option 2 and the mouse",
+       [](TPlayers& p) {
+         Hx_OptionForm->infoDisplayA = 2;
+         p.ArenaTitle = 5;
+         p.ArenaRank = 2;
+         p.MouseOver = 1;
+       },
+       true, false, false, true},
+      {"an organisation", [](TPlayers& p) { p.OrganName = "AB"; }, false, true, false, true},
+      {"an organisation under option 2",
+       [](TPlayers& p) {
+         Hx_OptionForm->infoDisplayA = 2;
+         p.OrganName = "AB";
+       },
+       false, false, false, true},
+      {"an open stall",
+       [](TPlayers& p) {
+         p.StallOpen = 1;
+         p.StallTitle = "SHOP";
+       },
+       false, false, true, true},
+      {"a party member on water",
+       [](TPlayers& p) {
+         p.TeamState = 2;
+         p.Ground = 2;
+         p.OrganName = "AB";
+       },
+       false, false, false, false},
+      {"a hidden guest", [](TPlayers& p) { p.Hidden = 1; }, false, false, false, false},
+      {"a character of category 23", [](TPlayers& p) { p.NpcCategory = 23; }, false, false, false,
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reset();
+    Hx_OptionForm->infoDisplayA = 1;
+    c.set(Other());
+    Overlays();
+    EXPECT_EQ(!Empty(BoxOf(TextColourPixel(OverlayWhite))), c.white);
+    EXPECT_EQ(!Empty(BoxOf(TextColourPixel(OverlayOrange))), c.orange);
+    EXPECT_EQ(!Empty(BoxOf(TextColourPixel(OverlayDark))), c.dark);
+    EXPECT_EQ(!Empty(BoxOf(TextColourPixel(OverlayCyan))), c.cyan);
+  }
+  delete Hx_OptionForm;
+  Hx_OptionForm = nullptr;
+}
+
+TEST_F(Labels, AnEventNpcOnWaterStillShowsItsName) {
+  EventNpc().Ground = 2;
+  Overlays();
+  EXPECT_FALSE(Empty(BoxOf(TextColourPixel(OverlayWhite))));
 }
 
 TEST_F(Labels, TheNameStandsOverTheAnchorOfTheFigure) {
