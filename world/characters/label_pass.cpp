@@ -169,10 +169,6 @@ void THumManage::DrawGuestWarIcon() {
 
 void THumManage::DrawPosition() {
   if (!Player) return;
-  if (Player->MapNo != SceneMapNo) SceneName.clear();
-  std::string text = "X:" + std::to_string(Player->X) + " Y:" + std::to_string(Player->Y);
-  if (!SceneName.empty()) text = SceneName + " " + text;
-  OverlayTextFrom(630 - 8 * int32_t(text.size()), 550, OverlayWhite, text);
   if (Player->PkMode == 0)
     DrawKillCounts();
   else
