@@ -132,6 +132,25 @@ void ShowSlotMachine(const std::string&) {
   if (Nz_Slotform) Nz_Slotform->Show();
 }
 
+// The battle event's bonus flags and numbers of the local player.
+template <uint8_t TPlayer::*Field>
+void RevBonusFlag(const std::string& data) {
+  const uint8_t value = BodyAt(data, 2).U8();
+  if (Player) Player->*Field = value;
+}
+template <int32_t TPlayer::*Field>
+void RevBonusNumber(const std::string& data) {
+  const int32_t value = BodyAt(data, 2).I32();
+  if (Player) Player->*Field = value;
+}
+
+void RevEventNpcHp(const std::string& data) {
+  TBodyReader r = BodyAt(data, 2);
+  const uint8_t index = r.U8();
+  const uint16_t hp = r.U16();
+  if (HumManage) HumManage->SetEventNpcHp(index, hp);
+}
+
 constexpr TSubCodeCase SubCodes[] = {
     {57, 1, GameStarts},
     {57, 2, GameEnds},
@@ -158,13 +177,13 @@ constexpr TSubCodeCase SubCodes[] = {
     {62, 2, To<&LifeManage, &TLifeManage::ReadNumber>},
     {63, 1, To<&NzBatterManage, &TNzBatterManage::RevBattleState>},
     {63, 2, To<&NzBatterManage, &TNzBatterManage::RevResult>},
-    {63, 3, To<&HumManage, &THumManage::RevBattleByte1>},
-    {63, 4, To<&HumManage, &THumManage::RevBattlePoints1>},
-    {63, 5, To<&HumManage, &THumManage::RevBattlePoints3>},
-    {63, 6, To<&HumManage, &THumManage::RevBattlePoints2>},
-    {63, 7, To<&HumManage, &THumManage::RevBattleValue>},
+    {63, 3, RevBonusFlag<&TPlayer::ExpBonusA>},
+    {63, 4, RevBonusNumber<&TPlayer::ExpBonusTimeA>},
+    {63, 5, RevBonusNumber<&TPlayer::BattlePoints>},
+    {63, 6, RevBonusNumber<&TPlayer::ExpBonusTimeB>},
+    {63, 7, RevEventNpcHp},
     {63, 8, To<&Nz_BattleHelp, &TNz_BattleHelp::ShowPage>},
-    {63, 10, To<&HumManage, &THumManage::RevBattleByte2>},
+    {63, 10, RevBonusFlag<&TPlayer::ExpBonusB>},
     {63, 11, To<&Nz_WaterBattleManage, &TNz_WaterBattleManage::RevBattleState>},
     {63, 12, To<&Nz_WaterBattleManage, &TNz_WaterBattleManage::RevRefusal>},
     {63, 13, To<&Nz_WBManageOrgManage, &TNz_WBManageOrgManage::RevNoArmy>},

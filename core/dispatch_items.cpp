@@ -81,9 +81,9 @@ void ItemNotTakable(const std::string&) {
   Panel("สิ่งของนี้ไม่สามารถเก็บขึ้นมาได้ชั่วคราว", 1200);
 }
 
-void RevMapMark(const std::string& data) {
-  const bool shown = BodyAt(data, 2).Bool();
-  if (Player) Player->MapMark = shown;
+void RevHeld(const std::string& data) {
+  const bool held = BodyAt(data, 2).Bool();
+  if (Player) Player->Held = held;
 }
 
 void SaleCancelled(const std::string&) {
@@ -141,7 +141,7 @@ constexpr TSubCodeCase SubCodes[] = {
     {23, 38, To<&Player, &TPlayer::ShowUseLight>},
     {23, 39, To<&Player, &TPlayer::RevAutoWalk>},
     {23, 40, To<&Player, &TPlayer::RevFollowerRestore>},
-    {23, 41, RevMapMark},
+    {23, 41, RevHeld},
     {23, 42, To<&Player, &TPlayer::RevItemMerge>},
     {23, 43, To<&ThingManage, &TThingManage::RevItemList1>},
     {23, 44, To<&ThingManage, &TThingManage::RevItemRecord1>},

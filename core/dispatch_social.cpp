@@ -365,6 +365,17 @@ void RevCountdown(const std::string& data) {
   Player->CountdownTick = GetTickCount();
 }
 
+// Records of three bytes from offset 2: an event NPC's index and its hit points.
+void RevEventNpcHps(const std::string& data) {
+  TBodyReader r = BodyAt(data, 2);
+  const size_t records = data.empty() ? 0 : (data.size() - 1) / 3;
+  for (size_t k = 0; k < records; ++k) {
+    const uint8_t index = r.U8();
+    const uint16_t hp = r.U16();
+    if (HumManage) HumManage->SetEventNpcHp(index, hp);
+  }
+}
+
 constexpr TSubCodeCase SubCodes[] = {
     {2, 0, RevChatLine<0, Always>},
     {2, 1, RevChatLine<1, AllShown>},
@@ -457,7 +468,7 @@ constexpr TSubCodeCase SubCodes[] = {
     {41, 52, To<&CityManage, &TCityManage::RevCityLevels>},
     {64, 1, To<&WaterManage, &TWaterManage::RevWaterWar>},
     {64, 2, To<&px_MapFrame, &Tpx_MapFrame::RevMapValue>},
-    {64, 3, To<&HumManage, &THumManage::RevWaterWarValue>},
+    {64, 3, RevEventNpcHps},
 };
 }  // namespace
 

@@ -22,6 +22,11 @@ class THx_OptionForm : public TPx_Form {
   uint8_t ServerSwitch2 = 0;
   // Sets the pictures of the two server-side switches; none are drawn yet.
   void RefreshToggles() {}
+  // What the overlays write over other players: 1 everything, 2 the arena titles and
+  // organisation names only under the mouse, 4 the emblems of the own party, 5 those of
+  // party leaders.
+  uint8_t infoDisplayA = 1;
+  uint8_t infoDisplayB = 1;
   // Reads the per-character options; the window keeps its first values.
   void LoadOptions() {}
 };

@@ -10,6 +10,8 @@ class TLifeManage {
   void RevArena(const std::string&) {}
   void ReadNumber(const std::string&) {}
   void ShowArenaTop3(const std::string&) {}
+  // The fighters still standing on the arena map.
+  uint16_t SurvivorCount = 0;
   // The arena kind of a map: 2 on the arena maps 54541..54549, 1 on 54551..54554 and
   // 54556..54559, else 0.
   static uint8_t ArenaKind(uint16_t mapNo) {

@@ -11,6 +11,16 @@ class TCityManage {
   uint8_t FindCity(uint16_t, uint8_t) const { return 0; }
   // Not built yet: a siege city's level; no city is read, so every level is 0.
   uint8_t GetCityLevel(uint8_t) const { return 0; }
+  // A siege city's owner and ally organisations by name and emblem index (-1 none), and
+  // whether its siege runs (1) or is yet to come (0).
+  struct TCityOwners {
+    std::string OwnerName;
+    std::string AllyName;
+    int32_t OwnerEmblem = -1;
+    int32_t AllyEmblem = -1;
+    uint8_t SiegeRunning = 0;
+  };
+  std::array<TCityOwners, 6> Owners{};  // 1..5
   // The 64-byte records of the siege cities 1..5; the first byte is the city's state.
   std::array<std::array<uint8_t, 64>, 6> Cities{};
   // Not built yet: what these server messages change; each is handed the whole body and changes

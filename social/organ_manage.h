@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "media/emblems.h"
+
 class THx_OrganManage {
  public:
   // The ids of the allied armies' members.
@@ -90,6 +92,13 @@ class THx_OrganManage {
   // Not built yet: the emblems' surfaces and file; writing and freeing them change nothing.
   void SaveEmblems() {}
   void ClearEmblems() {}
+  // The organisations' emblems by index, and the five resource amounts of the own
+  // organisation (1..5).
+  std::vector<TEnsign> Emblems;
+  const TEnsign* EmblemAt(int32_t index) const {
+    return index >= 0 && size_t(index) < Emblems.size() ? &Emblems[size_t(index)] : nullptr;
+  }
+  std::array<int32_t, 6> Resources{};
   // Back to no army: no members, officers, allies or planned dissolution.
   void Reset() {
     Members.clear();

@@ -173,19 +173,19 @@ TEST_F(ItemMessages, PublicLineItemWithoutTheChannelsWindowChangesNothing) {
   EXPECT_NO_THROW(Receive(TBodyBuilder(23, 17)));
 }
 
-TEST_F(ItemMessages, MapMarkFollowsTheFlagByteAndOnlyOneTurnsItOn) {
+TEST_F(ItemMessages, HeldFollowsTheFlagByteAndOnlyOneTurnsItOn) {
   const std::vector<std::pair<uint8_t, bool>> cases = {
       {1, true}, {0, false}, {2, false}, {1, true}, {255, false}};
   for (const auto& [byte, shown] : cases) {
     Receive(TBodyBuilder(23, 41).U8(byte));
-    EXPECT_EQ(Player->MapMark, shown) << int(byte);
+    EXPECT_EQ(Player->Held != 0, shown) << int(byte);
   }
 }
 
-TEST_F(ItemMessages, MapMarkWithoutItsByteHidesTheMark) {
-  Player->MapMark = true;
+TEST_F(ItemMessages, HeldWithoutItsByteLetsThePlayerGo) {
+  Player->Held = 1;
   Receive(TBodyBuilder(23, 41));
-  EXPECT_FALSE(Player->MapMark);
+  EXPECT_EQ(Player->Held, 0);
 }
 
 TEST_F(ItemMessages, SaleClosedClearsTheSaleOpenByte) {
@@ -235,7 +235,7 @@ TEST_F(ItemMessages, SubCodesWithoutAnEffectChangeNothing) {
     EXPECT_NO_THROW(Receive(TBodyBuilder(23, uint8_t(sub)).U8(1).U16(46006))) << sub;
   ExpectNothingShown();
   EXPECT_EQ(Player->SaleOpen, 1);
-  EXPECT_FALSE(Player->MapMark);
+  EXPECT_EQ(Player->Held, 0);
 }
 
 // Two sub-codes only play the sound of a change made.

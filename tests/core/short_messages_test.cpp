@@ -26,6 +26,7 @@
 #include "world/characters/follow_npc.h"
 #include "world/characters/hum_manage.h"
 #include "world/characters/players.h"
+#include "world/events/map_npc.h"
 #include "world/player/player.h"
 
 namespace {
@@ -64,6 +65,15 @@ TPlayers& OtherPlayer() {
 }
 std::string OtherEmotion() {
   return std::to_string(OtherPlayer().EmotionNo);
+}
+
+// The event NPC of index 1.
+TMapNpc& CutNpc() {
+  static TMapNpc npc(801);
+  return npc;
+}
+std::string NpcHp() {
+  return std::to_string(CutNpc().Hp);
 }
 
 std::vector<CutCase> Cases() {
@@ -128,6 +138,18 @@ std::vector<CutCase> Cases() {
        {"0 0", "0 0", "0 0", "0 0", "0 1", "27 1"}},
       // A call for help: the caller's id.
       {"help", TBodyBuilder(11, 6).I32(OtherId), OtherEmotion, {"0", "0", "0", "0", "118"}},
+      // The hold flag, and the countdown's seconds.
+      {"held", TBodyBuilder(23, 41).U8(1), [] { return std::to_string(Player->Held); }, {"0", "1"}},
+      {"countdown",
+       TBodyBuilder(41, 50).U8(7),
+       [] { return std::to_string(Player->CountdownSeconds); },
+       {"0", "7"}},
+      // An event NPC's index and hit points, alone and as records of three bytes.
+      {"npc_hp", TBodyBuilder(63, 7).U8(1).U16(0x0102), NpcHp, {"0", "0", "2", "258"}},
+      {"npc_hps",
+       TBodyBuilder(64, 3).U8(1).U16(0x0102).U8(1).U16(5),
+       NpcHp,
+       {"0", "0", "0", "258", "258", "258", "5"}},
   };
 }
 
@@ -140,6 +162,12 @@ class ShortMessages : public DispatcherTest, public ::testing::WithParamInterfac
     Own(HumManage);
     HumManage->EnterPlayer(OtherId);
     Player->Id = OwnId;
+    CutNpc().Hp = 0;
+    MapNpcs[1] = &CutNpc();
+  }
+  void TearDown() override {
+    MapNpcs[1] = nullptr;
+    DispatcherTest::TearDown();
   }
 };
 

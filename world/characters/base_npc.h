@@ -7,7 +7,7 @@
 class TBaseNpc : public THuman {
  public:
   explicit TBaseNpc(int32_t pickId = 0) : THuman(pickId) {}
-  // Not built yet: an NPC's name and marks over its head; nothing is drawn but the waypoints.
-  void DrawOverlay() override { THuman::DrawOverlay(); }
+  // On water and in the water war only event NPCs get their texts.
+  void DrawOverlay() override;
   int32_t RiderId = -1;  // the player on a war chariot, -1 none
 };

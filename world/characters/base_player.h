@@ -23,6 +23,15 @@ class TBasePlayer : public THuman {
   // Waypoints, trail and the party's dragging, then the movement update.
   void UpdateMove() override;
   void SetAction(uint8_t action) override;
+  // Hidden players, party members in fights and disguised camp-war enemies get no texts.
+  void DrawOverlay() override;
+  // The stall's title over an open stall.
+  void DrawStallSign();
+  // The organisation emblem beside the organisation name, by the display option.
+  void DrawLabel();
+  // On a camp-war map a defender wearing item 23199 (or whose party leader wears it) is
+  // unknown to an attacker.
+  bool DisguisedInCampWar() const;
   // Not built yet: the stall's goods view; closing the stall only clears its sign.
   virtual void ClearStall() {
     StallOpen = 0;

@@ -8,8 +8,7 @@
 
 class THuman;
 
-// Not built yet: following the owner's trail, its overlay and its drawing; a follower stands where
-// it is put.
+// Not built yet: following the owner's trail and its drawing; a follower stands where it is put.
 class TFollowNpc : public TBaseNpc {
  public:
   explicit TFollowNpc(int32_t pickId = -1, THuman* owner = nullptr)
@@ -22,6 +21,10 @@ class TFollowNpc : public TBaseNpc {
   std::array<uint8_t, 4> SkillLevels{};  // the three skills of its NPC record, 1..3
   uint16_t NpcNumber = 0;                // the NPC it stands for when not its Id; 0 its Id
   uint16_t NpcNumberOf() const { return NpcNumber != 0 ? NpcNumber : uint16_t(Id); }
+  uint8_t NameColour = 0;  // 0 and a set NameMark orange, 2 pink, else cyan
+  uint8_t Ridden = 0;      // a mount under its rider
   void UpdateMove() override { THuman::UpdateMove(); }
+  // Hidden with a fighting or disguised owner, a hidden owner and while ridden.
+  void DrawOverlay() override;
   void Draw() { DrawFigure(1, 1, 255); }
 };

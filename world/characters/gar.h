@@ -7,4 +7,6 @@
 class TGar {
  public:
   uint8_t Kind = 0;  // the chariot kind
+  // Moves the rider onto its seat for what is drawn over it (phase 1) and back (phase 2).
+  void SeatShift(uint8_t, uint8_t) {}
 };

@@ -102,8 +102,6 @@ class THumManage {
   std::array<int32_t, 13> CounterIcons{};  // 1..12
   int32_t GuestWarPicture = -1;
   std::array<int32_t, 51> WreckList{};  // NPC indexes of chariot wrecks, 1..50
-  std::string MapName;
-  uint16_t MapNameNo = 0;
   int32_t HorseShadowPicture = -1;
   int32_t MonsterShadowPicture = -1;
   // While false the characters are not drawn and map clicks are ignored.
@@ -171,15 +169,8 @@ class THumManage {
   void RevFightValue(const std::string&) {}
   void RevApparatusFigure(const std::string&) {}
   void RevApparatusFigures(const std::string&) {}
-  void RevBattleByte1(const std::string&) {}
-  void RevBattlePoints1(const std::string&) {}
-  void RevBattlePoints3(const std::string&) {}
-  void RevBattlePoints2(const std::string&) {}
-  void RevBattleValue(const std::string&) {}
-  void RevBattleByte2(const std::string&) {}
   void RevServerTime(const std::string&) {}
   void RevFatigueNotice(const std::string&) {}
-  void RevWaterWarValue(const std::string&) {}
   // The light where the NPC 38010 vanished, while it shows.
   uint8_t VanishFxOn = 0;
   int32_t VanishFxX = 0;
@@ -220,14 +211,29 @@ class THumManage {
   // Ascending by key, then kind, then picking id.
   void SortDrawList();
   void DrawHumans();
-  // Not built yet: the labels and marks, the position line and the counters; nothing is drawn.
-  void DrawLabels() {}
-  void DrawPlayerMark() {}
+  // The label pass over the draw list: the emblems of players, the city emblems and hit-point
+  // bars of event NPCs.
+  void DrawLabels();
+  // The camp light at the local player while the server holds it.
+  void DrawPlayerMark();
   void DrawOverlays();
-  void DrawPosition() {}
-  void DrawKillCounts() {}
-  void DrawAliveCount() {}
-  void DrawExpBonus() {}
+  // The counters below the position line: the camp-war counters, or the survivors on an arena
+  // map, then the bonus rows.
+  // Not built yet: the position line itself and the race and quiz displays; none is drawn.
+  void DrawPosition();
+  // The camp-war kills and resources, the arena's survivors and the bonus rows; in the top
+  // right corner, or lower while the player fights.
+  void DrawKillCounts();
+  void DrawAliveCount();
+  void DrawExpBonus();
+  // The guest-war icon while the local player is a hidden guest of a city war.
+  void DrawGuestWarIcon();
+  // Sets the hit points of the event NPC of the index when it exists; an index past the table
+  // costs one diagnostic line.
+  void SetEventNpcHp(uint8_t index, uint16_t hp);
+  // The place names of the position line: the scene's name and the map it belongs to.
+  std::string SceneName;
+  uint16_t SceneMapNo = 0;
 
  private:
   void ClearSelections();
@@ -236,6 +242,10 @@ class THumManage {
   TPlayers* SlotFor(int32_t id);
   void DrawListEntry(int32_t pickId, uint8_t kind, int32_t key);
   std::unique_ptr<TLight> CampLight;
+  // Looked up the first time the bonus rows are drawn.
+  int32_t PersonaExpPicture = -1;
+  int32_t TeamExpPicture = -1;
+  std::array<int32_t, 6> ResourcePictures{-1, -1, -1, -1, -1, -1};
 };
 
 extern THumManage* HumManage;

@@ -275,15 +275,6 @@ void THumManage::BuildDrawList() {
   SortDrawList();
 }
 
-void THumManage::SortDrawList() {
-  std::sort(DrawList.begin(), DrawList.begin() + DrawCount,
-            [](const TDrawEntry& a, const TDrawEntry& b) {
-              if (a.Key != b.Key) return a.Key < b.Key;
-              if (a.Kind != b.Kind) return a.Kind < b.Kind;
-              return a.PickId < b.PickId;
-            });
-}
-
 namespace {
 void DrawGroundLayer(bool below) {
   if (!Map) return;
@@ -367,6 +358,7 @@ void THumManage::DrawHumans() {
     Player->DrawEmotion();
   }
   DrawGroundLayer(false);
+  DrawGuestWarIcon();
 }
 
 void THumManage::DrawOverlays() {
@@ -375,9 +367,13 @@ void THumManage::DrawOverlays() {
   for (int32_t e = 0; WorldReady && e < DrawCount; ++e) {
     const TDrawEntry& entry = DrawList[size_t(e)];
     if (entry.Kind == PickPlayer) {
-      if (TPlayers* p = PresentPlayer(entry.PickId)) p->DrawOverlay();
+      if (TPlayers* p = PresentPlayer(entry.PickId)) {
+        p->DrawOverlay();
+        p->DrawStallSign();
+      }
     } else if (entry.Kind == PickSelf) {
       Player->DrawOverlay();
+      Player->DrawStallSign();
     } else if (entry.Kind == PickEventNpc) {
       if (THuman* npc = HumanOfPick(PickEventNpc, entry.PickId - LastPlayerPick))
         npc->DrawOverlay();

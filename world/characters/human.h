@@ -298,6 +298,15 @@ class THuman {
   // Not built yet: the speed bonus of a ship or mount; none.
   double MountSpeedBonus() const { return 0; }
   void DrawPath() const;
+  // Where the texts over the head are anchored: above the figure, with the shifts of a fight,
+  // a mount, a jump and a few figures.
+  TWaypoint OverlayAnchor() const;
+  // The name's colour by the kind of character, the fight and the camp war.
+  uint16_t NameColour() const;
+  // False for the characters that never show a name.
+  bool ShowsName() const;
+  // The hit-point bar over the figure.
+  void DrawHpBar();
   // Around a figure's drawing (before, then after): the jump lift, the
   // after-images and the fight's heights, undone afterwards.
   void AdjustForDraw(bool before);

@@ -162,10 +162,6 @@ void THuman::Click() {
   }
 }
 
-void THuman::DrawOverlay() {
-  DrawPath();
-}
-
 namespace {
 constexpr uint16_t PathColour = 65535;
 constexpr int32_t PathNumberLift = 18;

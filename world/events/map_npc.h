@@ -13,6 +13,8 @@ class TMapNpc : public TBaseNpc {
   explicit TMapNpc(int32_t pickId = 0) : TBaseNpc(pickId) { Kind = 3; }
   // The search for the NPC's walk to its target.
   void PlanPath();
+  // The emblems of the city whose NPC it is.
+  void DrawLabel();
   // When the player last talked with it; a new talk by touch waits a while.
   TDateTime TalkTime = 0;
   bool TalkMark = false;

@@ -216,8 +216,6 @@ class TPlayer : public TBasePlayer {
   uint8_t GroundKind = 0;  // the ground under the player: 2 a river
   // Not built yet: the chariot places of the siege maps; every place is allowed.
   bool ChariotPlaceAllowed() const { return true; }
-  // The map marks are shown; the server switches them.
-  bool MapMark = false;
   // Non-zero while the player's sale is open.
   uint8_t SaleOpen = 0;
   // The zone of the siege map the player was put in, and a second siege byte.
@@ -226,6 +224,11 @@ class TPlayer : public TBasePlayer {
   // The big countdown: seconds left, and the tick of its last step (0: none).
   uint8_t CountdownSeconds = 0;
   uint32_t CountdownTick = 0;
+  // The big countdown number; it steps down by the whole seconds passed and goes one second
+  // after 0.
+  void DrawCountdown();
+  // The texts over the player, then its countdown.
+  void DrawOverlay() override;
   // Not built yet: rebuilding the follower menu; nothing is drawn.
   void RefreshFollowerMenu() {}
   // Per-map values taken from the map number on entering it.

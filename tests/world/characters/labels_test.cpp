@@ -1,0 +1,607 @@
+// The texts over characters, the label pass and the screen counters, read
+// back as pixels of the headless display and of the frame buffer.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/main_window.h"
+#include "core/protocol.h"
+#include "hud/option_form.h"
+#include "items/life_manage.h"
+#include "media/bmp_decoder.h"
+#include "media/emblems.h"
+#include "media/number_strips.h"
+#include "media/picture_store.h"
+#include "media/text_system.h"
+#include "platform/display.h"
+#include "platform/text_output.h"
+#include "platform/thai_break.h"
+#include "social/city_manage.h"
+#include "social/organ_manage.h"
+#include "tests/kit/software_store.h"
+#include "tests/world/characters/world_fixture.h"
+#include "tools/bmp_writer.h"
+#include "tools/pack_writer.h"
+#include "tools/program_folder.h"
+#include "world/characters/overlay_text.h"
+#include "world/characters/players.h"
+#include "world/events/map_npc.h"
+
+namespace {
+
+struct Rgb {
+  uint8_t r, g, b;
+  uint32_t Packed() const { return uint32_t(r) << 16 | uint32_t(g) << 8 | b; }
+  uint16_t Pixel() const { return BitmapColour(r, g, b, 0); }
+};
+
+constexpr Rgb RailColour{200, 40, 40};
+constexpr Rgb HpColour{40, 200, 40};
+constexpr Rgb KillsColour{10, 100, 200};
+constexpr Rgb DeadColour{20, 110, 210};
+constexpr Rgb AlivesColour{30, 120, 220};
+constexpr Rgb PersonaColour{40, 130, 230};
+constexpr Rgb TeamColour{50, 140, 240};
+// Digit d of a number strip.
+Rgb DigitColour(int32_t d) {
+  return Rgb{uint8_t(100 + d * 10), 60, 180};
+}
+
+std::vector<uint8_t> Solid(int32_t w, int32_t h, Rgb c) {
+  BmpPicture bmp;
+  bmp.width = w;
+  bmp.height = h;
+  bmp.pixels.assign(size_t(w) * size_t(h), c.Packed());
+  return EncodeBmp(bmp);
+}
+
+// Ten digit cells side by side, each of its own colour.
+std::vector<uint8_t> DigitStrip(int32_t cellW, int32_t cellH, int32_t step) {
+  BmpPicture bmp;
+  bmp.width = step * 10;
+  bmp.height = cellH;
+  for (int32_t y = 0; y < cellH; ++y)
+    for (int32_t x = 0; x < bmp.width; ++x)
+      bmp.pixels.push_back(x % step < cellW ? DigitColour(x / step).Packed() : 0x808080u);
+  return EncodeBmp(bmp);
+}
+
+uint16_t TextColourPixel(uint16_t value) {
+  return TextPixel(MapTextColor(value), false);
+}
+
+class Labels : public WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    store_ = std::make_unique<TPx_CachePicDB>();
+    StartSoftwareStore(*Form1->DXDraw1, *store_, buffer_, 0);
+    folder_.Write("pic\\labels.Bmg", EncodePack({{"Rail.bmp", Solid(40, 6, RailColour)},
+                                                 {"HpBar.bmp", Solid(40, 4, HpColour)},
+                                                 {"icon_KillEmyNum.bmp", Solid(8, 8, KillsColour)},
+                                                 {"icon_DeadMan.bmp", Solid(8, 8, DeadColour)},
+                                                 {"icon_Alives.bmp", Solid(8, 8, AlivesColour)},
+                                                 {"PersonaExp.bmp", Solid(8, 8, PersonaColour)},
+                                                 {"TeamExp.bmp", Solid(8, 8, TeamColour)},
+                                                 {"Number_MB2.bmp", DigitStrip(10, 12, 11)},
+                                                 {"Number_LR.bmp", DigitStrip(26, 35, 26)}}));
+    store_->RegisterPack(AppPath + "pic\\labels.Bmg");
+    PicDB = store_.get();
+    LoadNumberPictures();
+    Form1->BreakHandle = InitTEBreak();
+    InitTextSystem(*Form1->DXDraw1);
+    InitEnsignPalette();
+    delete HumManage;
+    HumManage = new THumManage;
+    HumManage->WorldReady = true;
+    CityManage = new TCityManage;
+    OrganManage = new THx_OrganManage;
+    LifeManage = new TLifeManage;
+    Player->SceneMode = 1;
+    Player->ScreenX = -100;
+    Player->ScreenY = 300;
+    Clear();
+  }
+  void TearDown() override {
+    MapNpcs[1] = nullptr;
+    EventManage->RoleCount = 0;
+    delete LifeManage;
+    LifeManage = nullptr;
+    delete OrganManage;
+    OrganManage = nullptr;
+    delete CityManage;
+    CityManage = nullptr;
+    FreeTextSystem();
+    CloseTEBreak(Form1->BreakHandle);
+    Form1->BreakHandle = nullptr;
+    NumberPictures.fill(-1);
+    PicDB = nullptr;
+    store_.reset();
+    WorldTest::TearDown();
+  }
+
+  TDirectDrawSurface& Back() { return *Form1->DXDraw1->Surface(); }
+  void Clear() {
+    Back().Fill(0);
+    std::fill(buffer_.begin(), buffer_.end(), 0);
+  }
+  // One frame's overlay pass, as the frame loop runs it after the windows.
+  void Overlays() {
+    Clear();
+    HumManage->BuildDrawList();
+    HumManage->DrawOverlays();
+  }
+  void LabelPass() {
+    Clear();
+    HumManage->BuildDrawList();
+    HumManage->DrawLabels();
+  }
+  // The box around the back surface's pixels of one value; empty when none.
+  TRect BoxOf(uint16_t pixel) {
+    TRect box{800, 600, -1, -1};
+    for (int32_t y = 0; y < 600; ++y)
+      for (int32_t x = 0; x < 800; ++x)
+        if (Back().Pixel(x, y) == pixel) {
+          box.Left = std::min(box.Left, x);
+          box.Top = std::min(box.Top, y);
+          box.Right = std::max(box.Right, x + 1);
+          box.Bottom = std::max(box.Bottom, y + 1);
+        }
+    return box;
+  }
+  static bool Empty(const TRect& r) { return r.Right <= r.Left; }
+  bool AnythingOnBack() {
+    for (int32_t y = 0; y < 600; ++y)
+      for (int32_t x = 0; x < 800; ++x)
+        if (Back().Pixel(x, y) != 0) return true;
+    return false;
+  }
+  uint16_t Buffer(int32_t x, int32_t y) const { return buffer_[size_t(y) * 800 + size_t(x)]; }
+
+  // No one on the map but a new local player off the screen.
+  void Reset() {
+    HumManage->ClearPlayers();
+    HumManage->UpdateHighestSlot();
+    HumManage->PlayerCount = 0;
+    delete Player;
+    Player = new TPlayer;
+    Player->SceneMode = 1;
+    Player->ScreenX = -100;
+    Player->ScreenY = 300;
+    MapNpcs[1] = nullptr;
+    EventManage->RoleCount = 0;
+  }
+  TPlayers& Other(const std::string& name = "HH") {
+    TPlayers& p = *THumManage::MakePlayer(3);
+    p.Id = 5000;
+    p.Present = true;
+    p.SetName(name);
+    p.ScreenX = 400;
+    p.ScreenY = 300;
+    p.FigureHeight = 90;
+    HumManage->UpdateHighestSlot();
+    HumManage->PlayerCount = 1;
+    return p;
+  }
+  TMapNpc& EventNpc() {
+    npc_.SetName("HH");
+    npc_.ScreenX = 400;
+    npc_.ScreenY = 300;
+    npc_.FigureHeight = 90;
+    MapNpcs[1] = &npc_;
+    EventManage->RoleCount = 1;
+    return npc_;
+  }
+
+  ProgramFolder folder_;
+  std::unique_ptr<TPx_CachePicDB> store_;
+  std::vector<uint16_t> buffer_;
+  TMapNpc npc_{801};
+};
+
+TEST_F(Labels, NamesTakeTheColourOfTheirKindTheFightAndTheCampWar) {
+  struct Case {
+    const char* name;
+    std::function<void()> place;
+    uint16_t colour;
+  };
+  const Case cases[] = {
+      {"local player",
+       [] {
+         Player->SetName("HH");
+         Player->ScreenX = 400;
+         Player->FigureHeight = 90;
+       },
+       OverlayYellow},
+      {"another player", [this] { Other(); }, OverlayCyan},
+      {"another player in a fight",
+       [this] {
+         Other();
+         Player->FightState = 1;
+       },
+       OverlayYellow},
+      {"another player with a cart", [this] { Other().CartKind = 2; }, OverlayPurple},
+      {"a cart on a camp-war map",
+       [this] {
+         Other().CartKind = 1;
+         Player->CampWarCity = 2;
+       },
+       OverlayCyan},
+      {"event NPC", [this] { EventNpc(); }, OverlayWhite},
+  };
+  const uint16_t all[] = {OverlayYellow, OverlayCyan, OverlayPurple, OverlayWhite};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.place();
+    Overlays();
+    const TRect box = BoxOf(TextColourPixel(c.colour));
+    ASSERT_FALSE(Empty(box));
+    EXPECT_NEAR((box.Left + box.Right) / 2, 400, 4) << "centred on the figure";
+    for (uint16_t other : all)
+      if (other != c.colour) EXPECT_TRUE(Empty(BoxOf(TextColourPixel(other)))) << other;
+    Reset();
+  }
+}
+
+TEST_F(Labels, ArenaOrganisationAndStallTextsFollowTheMapTheOptionAndTheMouse) {
+  Hx_OptionForm = new THx_OptionForm;
+  struct Case {
+    const char* name;
+    std::function<void(TPlayers&)> set;
+    bool white, orange, dark, cyan;  // arena texts, organisation, stall title, name
+  };
+  const Case cases[] = {
+      {"one arena win shows no challenge",
+       [](TPlayers& p) {
+         Player->MapNo = 10991;
+         p.ArenaWins = 1;
+       },
+       false, false, false, true},
+      {"four wins show three",
+       [](TPlayers& p) {
+         Player->MapNo = 10991;
+         p.ArenaWins = 4;
+       },
+       true, false, false, true},
+      {"a title without a place elsewhere", [](TPlayers& p) { p.ArenaTitle = 5; }, false, false,
+       false, true},
+      {"a title with its place",
+       [](TPlayers& p) {
+         p.ArenaTitle = 5;
+         p.ArenaRank = 2;
+       },
+       true, false, false, true},
+      {"a title on the arena map",
+       [](TPlayers& p) {
+         Player->MapNo = 10991;
+         p.ArenaTitle = 5;
+       },
+       true, false, false, true},
+      {"a title under option 2",
+       [](TPlayers& p) {
+         Hx_OptionForm->infoDisplayA = 2;
+         p.ArenaTitle = 5;
+         p.ArenaRank = 2;
+       },
+       false, false, false, true},
+      {"a title under option 2 and the mouse",
+       [](TPlayers& p) {
+         Hx_OptionForm->infoDisplayA = 2;
+         p.ArenaTitle = 5;
+         p.ArenaRank = 2;
+         p.MouseOver = 1;
+       },
+       true, false, false, true},
+      {"an organisation", [](TPlayers& p) { p.OrganName = "AB"; }, false, true, false, true},
+      {"an organisation under option 2",
+       [](TPlayers& p) {
+         Hx_OptionForm->infoDisplayA = 2;
+         p.OrganName = "AB";
+       },
+       false, false, false, true},
+      {"an open stall",
+       [](TPlayers& p) {
+         p.StallOpen = 1;
+         p.StallTitle = "SHOP";
+       },
+       false, false, true, true},
+      {"a party member on water",
+       [](TPlayers& p) {
+         p.TeamState = 2;
+         p.Ground = 2;
+         p.OrganName = "AB";
+       },
+       false, false, false, false},
+      {"a hidden guest", [](TPlayers& p) { p.Hidden = 1; }, false, false, false, false},
+      {"a character of category 23", [](TPlayers& p) { p.NpcCategory = 23; }, false, false, false,
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reset();
+    Hx_OptionForm->infoDisplayA = 1;
+    c.set(Other());
+    Overlays();
+    EXPECT_EQ(!Empty(BoxOf(TextColourPixel(OverlayWhite))), c.white);
+    EXPECT_EQ(!Empty(BoxOf(TextColourPixel(OverlayOrange))), c.orange);
+    EXPECT_EQ(!Empty(BoxOf(TextColourPixel(OverlayDark))), c.dark);
+    EXPECT_EQ(!Empty(BoxOf(TextColourPixel(OverlayCyan))), c.cyan);
+  }
+  delete Hx_OptionForm;
+  Hx_OptionForm = nullptr;
+}
+
+TEST_F(Labels, AnEventNpcOnWaterStillShowsItsName) {
+  EventNpc().Ground = 2;
+  Overlays();
+  EXPECT_FALSE(Empty(BoxOf(TextColourPixel(OverlayWhite))));
+}
+
+TEST_F(Labels, TheNameStandsOverTheAnchorOfTheFigure) {
+  struct Case {
+    const char* name;
+    uint8_t sceneMode, riding, jumping, fight;
+    int32_t screenY;
+    uint16_t lookNo;
+    int32_t x, y;  // the anchor
+  };
+  const Case cases[] = {
+      {"standing", 1, 0, 0, 0, 300, 0, 400, 210},
+      {"scene mode 0", 0, 0, 0, 0, 300, 0, 400, 245},
+      {"riding, scene mode 0", 0, 1, 0, 0, 300, 0, 400, 238},
+      {"riding", 1, 1, 0, 0, 300, 0, 400, 190},
+      {"jumping", 1, 0, 1, 0, 300, 0, 400, 160},
+      {"in a fight, kept below the header", 1, 0, 0, 1, 120, 0, 400, 80},
+      {"in a fight, a large figure", 1, 0, 0, 1, 300, 322, 520, 210},
+  };
+  int32_t lift = -1000;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TPlayers& p = Other();
+    Player->SceneMode = c.sceneMode;
+    Player->FightState = c.fight;
+    p.ScreenY = c.screenY;
+    p.RidingMount = c.riding;
+    p.Jumping = c.jumping;
+    p.JumpY = 250;
+    p.LookNo = c.lookNo;
+    Overlays();
+    const TRect box = BoxOf(TextColourPixel(c.fight ? OverlayYellow : OverlayCyan));
+    ASSERT_FALSE(Empty(box));
+    EXPECT_NEAR((box.Left + box.Right) / 2, c.x, 4);
+    // The name's line begins 10 pixels over the anchor; its glyphs stand a
+    // fixed way down that line.
+    if (lift == -1000) lift = box.Top - (c.y - 10);
+    EXPECT_EQ(box.Top - (c.y - 10), lift);
+    EXPECT_GE(lift, 0);
+    EXPECT_LT(lift, 12);
+  }
+}
+
+TEST_F(Labels, OverlaysOfCharactersOffTheScreenAreNotWritten) {
+  struct Case {
+    int32_t screenX;
+    bool drawn;
+  };
+  // A long name reaches onto the screen from either side.
+  for (const Case c : {Case{-60, false}, Case{-50, true}, Case{850, true}, Case{851, false}}) {
+    SCOPED_TRACE(c.screenX);
+    Other("HHHHHHHHHHHHHHHHH").ScreenX = c.screenX;
+    Overlays();
+    EXPECT_EQ(AnythingOnBack(), c.drawn);
+  }
+}
+
+TEST_F(Labels, TheLabelPassDrawsTheHitPointBarOfCategory35Only) {
+  struct Case {
+    uint8_t category;
+    uint16_t hp;
+    bool held;
+    bool bar;
+  };
+  const Case cases[] = {
+      {35, 50, false, true}, {35, 0, false, false}, {34, 50, false, false}, {35, 50, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.category) << " " << c.hp << " " << c.held);
+    TMapNpc& npc = EventNpc();
+    npc.NpcCategory = c.category;
+    npc.Hp = c.hp;
+    npc.MaxHp = 100;
+    npc.RailPicture = PicDB->GetIndex("Rail");
+    npc.HpBarPicture = PicDB->GetIndex("HpBar");
+    Player->Held = c.held;
+    LabelPass();
+    // Rail and bar from (382, 194): half the hit points fill 20 of 40 pixels.
+    EXPECT_EQ(Buffer(390, 195), c.bar ? HpColour.Pixel() : 0);
+    EXPECT_EQ(Buffer(401, 197), c.bar ? HpColour.Pixel() : 0);
+    EXPECT_EQ(Buffer(402, 195), c.bar ? RailColour.Pixel() : 0);
+    EXPECT_EQ(Buffer(390, 199), c.bar ? RailColour.Pixel() : 0);
+  }
+}
+
+TEST_F(Labels, TheLabelPassDrawsTheEmblemsOfPlayersBesideTheirOrganisation) {
+  TEnsign emblem;
+  emblem.fill(0x11);
+  OrganManage->Emblems = {emblem};
+  const uint16_t mark = EnsignPalette[1];
+  ASSERT_NE(mark, 0);
+  TPlayers& p = Other();
+  p.Emblem = 0;
+  p.OrganName = "AB";
+  Player->Emblem = 0;
+  Player->OrganName = "ABCD";
+  Player->ScreenX = 200;
+  Player->FigureHeight = 80;
+  LabelPass();
+  // x: 14 and 4 a character left of the figure; y: 38 over its head.
+  EXPECT_EQ(Buffer(378, 172), mark);
+  EXPECT_EQ(Buffer(377, 172), 0);
+  EXPECT_EQ(Buffer(378, 171), 0);
+  EXPECT_EQ(Buffer(170, 182), mark) << "the local player's";
+  HumManage->WorldReady = false;
+  LabelPass();
+  EXPECT_EQ(Buffer(378, 172), 0);
+}
+
+TEST(DrawListSort, OrdersByKeyThenKindThenIdWhateverTheStartingOrder) {
+  THumManage manager;
+  std::mt19937 random(7);
+  for (int32_t count : {0, 1, 2, 3, 17, 400, int32_t(DrawListSize)}) {
+    SCOPED_TRACE(count);
+    std::vector<TDrawEntry> entries;
+    for (int32_t i = 0; i < count; ++i)
+      entries.push_back(
+          {int32_t(random() % 30) - 5, uint8_t(1 + random() % 4), int32_t(random() % 40) - 300});
+    std::copy(entries.begin(), entries.end(), manager.DrawList.begin());
+    manager.DrawCount = count;
+    manager.SortDrawList();
+    std::sort(entries.begin(), entries.end(), [](const TDrawEntry& a, const TDrawEntry& b) {
+      if (a.Key != b.Key) return a.Key < b.Key;
+      if (a.Kind != b.Kind) return a.Kind < b.Kind;
+      return a.PickId < b.PickId;
+    });
+    for (int32_t i = 0; i < count; ++i) {
+      const TDrawEntry& got = manager.DrawList[size_t(i)];
+      ASSERT_EQ(got.Key, entries[size_t(i)].Key) << i;
+      ASSERT_EQ(got.Kind, entries[size_t(i)].Kind) << i;
+      ASSERT_EQ(got.PickId, entries[size_t(i)].PickId) << i;
+    }
+  }
+}
+
+TEST_F(Labels, CountersStandAtTheirPlacesInAndOutOfFights) {
+  struct Spot {
+    Rgb colour;
+    int32_t x, y;
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> set;
+    bool fight;
+    std::vector<Spot> spots;
+  };
+  const auto campWar = [] {
+    Player->CampWarCity = 3;
+    CityManage->Owners[3].SiegeRunning = 1;
+    Player->OrganId = 7;
+    Player->EnemiesKilled = 5;
+  };
+  const auto arena = [] {
+    Player->PkMode = 1;
+    LifeManage->SurvivorCount = 3;
+  };
+  const auto bonus = [] {
+    Player->ExpBonusA = 1;
+    Player->PkFlag = 1;
+    Player->ExpBonusTimeA = 6;
+    Player->ExpBonusTimeB = 4;
+  };
+  const Case cases[] = {
+      {"camp war",
+       campWar,
+       false,
+       {{KillsColour, 623, 10}, {DeadColour, 677, 12}, {DigitColour(5), 710, 12}}},
+      {"camp war, fighting",
+       campWar,
+       true,
+       {{KillsColour, 623, 100}, {DeadColour, 677, 102}, {DigitColour(5), 710, 102}}},
+      {"camp war without an organisation",
+       [&] {
+         campWar();
+         Player->OrganId = 0;
+       },
+       false,
+       {{Rgb{0, 0, 0}, 623, 10}, {Rgb{0, 0, 0}, 710, 12}}},
+      {"camp war before the siege",
+       [&] {
+         campWar();
+         CityManage->Owners[3].SiegeRunning = 0;
+       },
+       false,
+       {{Rgb{0, 0, 0}, 623, 10}}},
+      {"arena", arena, false, {{AlivesColour, 517, 10}, {DigitColour(3), 585, 12}}},
+      {"arena, fighting", arena, true, {{AlivesColour, 677, 100}, {DigitColour(3), 745, 102}}},
+      {"bonus",
+       bonus,
+       false,
+       {{PersonaColour, 600, 10},
+        {DigitColour(4), 684, 13},
+        {TeamColour, 600, 35},
+        {DigitColour(6), 684, 38}}},
+      {"bonus, fighting",
+       bonus,
+       true,
+       {{PersonaColour, 600, 100},
+        {DigitColour(4), 684, 103},
+        {TeamColour, 600, 125},
+        {DigitColour(6), 684, 128}}},
+      {"bonus off the battle maps",
+       [&] {
+         bonus();
+         Player->PkFlag = 0;
+       },
+       false,
+       {{Rgb{0, 0, 0}, 600, 10}, {Rgb{0, 0, 0}, 600, 35}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reset();
+    CityManage->Owners[3] = {};
+    LifeManage->SurvivorCount = 0;
+    c.set();
+    Player->FightState = c.fight ? 1 : 0;
+    Clear();
+    // Outside fights the position line draws them; in a fight the frame
+    // draws them again over the fight.
+    if (c.fight) {
+      if (Player->PkMode == 0)
+        HumManage->DrawKillCounts();
+      else
+        HumManage->DrawAliveCount();
+      HumManage->DrawExpBonus();
+    } else {
+      HumManage->DrawPosition();
+    }
+    for (const Spot& s : c.spots) {
+      const uint16_t want = s.colour.Packed() == 0 ? 0 : s.colour.Pixel();
+      EXPECT_EQ(Back().Pixel(s.x + 2, s.y + 2), want) << s.x << "," << s.y;
+      EXPECT_EQ(Back().Pixel(s.x - 1, s.y + 2), 0) << "begins at " << s.x;
+    }
+  }
+}
+
+TEST_F(Labels, TheCountdownStepsDownASecondAtATimeAndGoesAfterZero) {
+  // The digit at the middle of the screen, -1 for none.
+  const auto shown = [this] {
+    Clear();
+    HumManage->BuildDrawList();
+    HumManage->DrawOverlays();
+    const uint16_t got = Back().Pixel(410, 314);
+    for (int32_t d = 0; d <= 9; ++d)
+      if (got == DigitColour(d).Pixel()) return d;
+    return -1;
+  };
+  FConnect->Receive(41, std::string("\x32\x03", 2));
+  for (int32_t expected : {3, 2, 1, 0}) {
+    SCOPED_TRACE(expected);
+    EXPECT_EQ(shown(), expected);
+    clock_->Advance(999);
+    EXPECT_EQ(shown(), expected);
+    clock_->Advance(1);
+    EXPECT_EQ(shown(), expected) << "the step's own frame still shows the number";
+  }
+  EXPECT_EQ(shown(), -1);
+  EXPECT_EQ(Player->CountdownTick, 0u);
+
+  Player->Hidden = 1;
+  FConnect->Receive(41, std::string("\x32\x07", 2));
+  EXPECT_EQ(shown(), -1);
+  EXPECT_EQ(Back().Pixel(745, 22), DigitColour(7).Pixel()) << "a hidden guest sees it top right";
+}
+
+}  // namespace
