@@ -1,20 +1,24 @@
 // The world frame of a crowded map: 800 other players (about 150 of them on
 // the screen, all walking), 255 ground-object slots, the movement pass, the
 // draw list, the character pass and the overlay pass, each figure drawn from
-// a generated body set into the 800 x 600 frame buffer. And the path search
+// a generated body set into the 800 x 600 frame buffer; then the same crowd
+// dressed in five worn layers and a weapon. And the path search
 // at its worst: an open 40-cell diagonal, a maze, a blocked start and goal,
 // and 50 searches for 50 walk messages in one tick. Each figure is reported
 // as a share of the 30 ms tick, measured in the same run.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/mouse_records.h"
 #include "core/wire_transport.h"
+#include "items/item_table.h"
 #include "media/picture_store.h"
 #include "media/role_show.h"
 #include "platform/clock.h"
@@ -22,6 +26,7 @@
 #include "spriteblit/spriteblit.h"
 #include "tools/jma_writer.h"
 #include "tools/program_folder.h"
+#include "tools/record_file_writer.h"
 #include "world/characters/hum_manage.h"
 #include "world/characters/players.h"
 #include "world/map/map.h"
@@ -139,6 +144,78 @@ void BM_WorldFrame(benchmark::State& state) {
   state.counters["drawn_list"] = HumManage->DrawCount;
 }
 BENCHMARK(BM_WorldFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same crowd dressed: every player of body type 1 wearing five items
+// with layers of their own (hat, robe, boots, cloak, costume) and a weapon,
+// each layer a figure of its own set.
+struct TDressedWorld {
+  struct TLayer {
+    const char* Set;
+    Trole_show** Global;
+    int32_t Figure;
+    uint8_t Slot;  // 0 for the body and the head
+  };
+  static constexpr std::array<TLayer, 8> Layers = {{{"002", &RoleShow002, 2001, 0},
+                                                    {"002h", &RoleShow002h, 2101, 0},
+                                                    {"002c", &RoleShow002c, 2201, 1},
+                                                    {"pdz2", &RoleShowpdz2, 2302, 2},
+                                                    {"002w", &RoleShow002w, 2050, 3},
+                                                    {"pdz1", &RoleShowpdz1, 2304, 4},
+                                                    {"pdz3", &RoleShowpdz3, 2305, 5},
+                                                    {"002c", &RoleShow002c, 2214, 6}}};
+  TDressedWorld() {
+    std::map<std::string, std::vector<JmaAction>> sets;
+    TRecordFileWriter items = table_rows::ItemFile();
+    for (const TLayer& l : Layers) {
+      sets[l.Set].push_back(Body(l.Figure));
+      if (l.Slot != 0)
+        items.Add(table_rows::Item(uint16_t(200 + l.Slot))
+                      .Kind(l.Slot)
+                      .Figures(uint16_t(l.Figure), 1000));
+    }
+    for (const auto& [name, actions] : sets) {
+      const JmaFiles files = EncodeJma(actions);
+      world.folder.Write("jma\\" + name + ".jma", files.jma);
+      world.folder.Write("jma\\" + name + ".jxa", files.jxa);
+      made.push_back(std::make_unique<Trole_show>(name, 2));
+      for (const TLayer& l : Layers)
+        if (name == l.Set) *l.Global = made.back().get();
+    }
+    FItem = new TFItem;
+    FItem->ReadRecords(items.Bytes());
+    for (int32_t slot = 1; slot <= Others; ++slot) {
+      TPlayers& p = *Players[size_t(slot)];
+      p.BodyType = 1;
+      p.HeadNo = 1;
+      for (uint8_t s = 1; s <= 6; ++s) p.Equipment[s].ItemId = uint16_t(200 + s);
+    }
+  }
+  ~TDressedWorld() {
+    for (const TLayer& l : Layers) *l.Global = nullptr;
+    delete FItem;
+    FItem = nullptr;
+  }
+  TWorld world;
+  std::vector<std::unique_ptr<Trole_show>> made;
+};
+
+void BM_WorldFrameDressed(benchmark::State& state) {
+  TDressedWorld dressed;
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    dressed.world.clock.Advance(30);
+    HumManage->SetHoverObject(-1);
+    MoveAllHumans();
+    if (Map) Map->Draw();
+    HumManage->BuildDrawList();
+    HumManage->DrawHumans();
+    HumManage->DrawOverlays();
+    benchmark::DoNotOptimize(dressed.world.buffer.data());
+  }
+  state.counters["tick_share"] = Share(start, state);
+  state.counters["drawn_list"] = HumManage->DrawCount;
+}
+BENCHMARK(BM_WorldFrameDressed)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A map of open ground with a search's worst cases laid on it.
 struct TSearchMap {
