@@ -1,11 +1,14 @@
-// The world frame of a crowded map: 800 other players (about 150 of them on
-// the screen, all walking), 255 ground-object slots, the movement pass, the
-// draw list, the character pass and the overlay pass, each figure drawn from
-// a generated body set into the 800 x 600 frame buffer; then the same crowd
-// dressed in five worn layers and a weapon. And the path search
-// at its worst: an open 40-cell diagonal, a maze, a blocked start and goal,
-// and 50 searches for 50 walk messages in one tick. Each figure is reported
-// as a share of the 30 ms tick, measured in the same run.
+// The world frame of a crowded map: the map's JPEG pieces, 255 ground
+// objects of three animated pictures (about 50 of them on the screen), 800
+// other players (about 150 of them on the screen, all walking), the
+// movement pass, the draw list, the character pass and the overlay pass,
+// each figure drawn from a generated body set into the 800 x 600 frame
+// buffer; the map is read from its package as the client reads it; then the
+// same crowd dressed in five worn layers and a weapon each. And the
+// path search at its worst: an open 40-cell diagonal, a maze of corridors
+// whose goal is its deepest reachable cell, a blocked start and goal, and 50
+// searches for 50 walk messages in one tick. Each figure is reported as a
+// share of the 30 ms tick, measured in the same run.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,17 +19,25 @@
 #include <string>
 #include <vector>
 
+#include "core/frame_globals.h"
 #include "core/mouse_records.h"
 #include "core/wire_transport.h"
 #include "items/item_table.h"
 #include "media/picture_store.h"
 #include "media/role_show.h"
+#include "media/wmg_data.h"
 #include "platform/clock.h"
 #include "platform/display.h"
+#include "platform/random.h"
 #include "spriteblit/spriteblit.h"
+#include "tools/bmp_writer.h"
 #include "tools/jma_writer.h"
+#include "tools/jpeg_writer.h"
+#include "tools/map_writer.h"
+#include "tools/pack_writer.h"
 #include "tools/program_folder.h"
 #include "tools/record_file_writer.h"
+#include "tools/wem_writer.h"
 #include "world/characters/hum_manage.h"
 #include "world/characters/players.h"
 #include "world/map/map.h"
@@ -66,6 +77,56 @@ double Share(const std::chrono::steady_clock::time_point& start, benchmark::Stat
   return spent.count() / double(std::max<int64_t>(state.iterations(), 1)) / per / TickSeconds;
 }
 
+// Map 1, 2400 x 1800 pixels in twelve JPEG pieces of 640 (the last column
+// and row narrower), a ground of 20-pixel cells; 255 ground objects of three
+// kinds spread over it, one in five within the first screen.
+constexpr int32_t MapW = 2400, MapH = 1800;
+
+void WriteMap(const ProgramFolder& folder) {
+  MapFile map = OpenMap(MapW, MapH);
+  std::vector<PackMember> pieces;
+  uint16_t picture = 101;
+  for (int32_t y = 0; y < MapH; y += 640)
+    for (int32_t x = 0; x < MapW; x += 640) {
+      JpegPicture jpeg;
+      jpeg.width = std::min(640, MapW - x);
+      jpeg.height = std::min(640, MapH - y);
+      for (int32_t j = 0; j < jpeg.height; ++j)
+        for (int32_t i = 0; i < jpeg.width; ++i)
+          jpeg.pixels.push_back((i % 20 == 0 || j % 20 == 0)
+                                    ? 0x3C6038u
+                                    : 0x2A4A2Au + uint32_t(picture % 4) * 0x060606u);
+      pieces.push_back({std::to_string(picture) + ".jpg", EncodeJpeg(jpeg)});
+      map.pieces.push_back({picture++, uint16_t(x), uint16_t(y)});
+    }
+  // A torch of three frames, a fountain of four drawn with light and a
+  // flag of two sorted with the characters.
+  const std::vector<WemEntry> records = {{1, {9001, 0, 1, 3, 150, 20, 120, 255, 0}},
+                                         {2, {9002, 0, 1, 4, 200, 60, 160, 160, 4}},
+                                         {3, {9003, 0, 1, 2, 400, 30, 60, 255, 3}}};
+  std::vector<PackMember> pictures;
+  for (const WemEntry& e : records) {
+    BmpPicture bmp;
+    bmp.width = e.record.width;
+    bmp.height = e.record.height;
+    for (int32_t j = 0; j < bmp.height; ++j)
+      for (int32_t i = 0; i < bmp.width; ++i)
+        bmp.pixels.push_back((i + j) % 5 == 0 ? 0x00FF00u
+                                              : 0x805010u + uint32_t(j % 16) * 0x040404u);
+    pictures.push_back({std::to_string(e.record.picture) + ".bmp", EncodeBmp(bmp)});
+  }
+  for (int32_t k = 0; k < MapMaxGroundObjects; ++k) {
+    const bool near = k % 5 == 0;
+    const int32_t x = near ? (k * 41) % 780 : (k * 67) % (MapW - 40);
+    const int32_t y = near ? 40 + (k * 23) % 540 : (k * 53) % (MapH - 40);
+    map.grounds.push_back({uint32_t(1 + k % 3), uint16_t(x), uint16_t(y)});
+  }
+  folder.Write("pic\\map.Jmg", EncodePack(pieces));
+  folder.Write("pic\\images30.Bmg", EncodePack(pictures));
+  folder.Write("Data\\Ground.MMG", GroundPackage({{1, map}}));
+  folder.Write("Data\\Wem.MMG", WemPackage(records));
+}
+
 struct TWorld {
   TWorld() {
     fv_Init(0);
@@ -82,10 +143,15 @@ struct TWorld {
     RoleShow001 = new Trole_show("001", 1);
     FCtrl = new TFCtrl;
     FCtrl->InWorld = 1;
+    WriteMap(folder);
+    store.RegisterPack(AppPath + "pic\\map.Jmg");
+    store.RegisterPack(AppPath + "pic\\images30.Bmg");
+    GroundMmg = new THx_WmgData(AppPath + "Data\\Ground.MMG");
+    WemMmg = new THx_WmgData(AppPath + "Data\\Wem.MMG");
+    SetRandSeed(1);
     Map = new TMap(&draw, AppPath);
-    Map->GridColumns = Map->GridRows = MapMaxCells;
-    for (auto& column : Map->Cells) column.fill(0);
-    Map->GroundCount = MapMaxGroundObjects;
+    Map->ReadMapFile(AppPath + "data\\1.Map");
+    Map->SetViewOrigin(0, 0);
     Player = new TPlayer;
     Player->PlaceAt(400, 300);
     HumManage = new THumManage;
@@ -112,6 +178,10 @@ struct TWorld {
     Player = nullptr;
     delete Map;
     Map = nullptr;
+    delete WemMmg;
+    WemMmg = nullptr;
+    delete GroundMmg;
+    GroundMmg = nullptr;
     delete FCtrl;
     FCtrl = nullptr;
     delete RoleShow001;
@@ -127,21 +197,36 @@ struct TWorld {
   TfMouse mouse;
 };
 
+void WorldFrame(TWorld& world) {
+  world.clock.Advance(30);
+  FrameTime = timeGetTime();
+  HumManage->SetHoverObject(-1);
+  MoveAllHumans();
+  Map->Draw();
+  HumManage->BuildDrawList();
+  HumManage->DrawHumans();
+  HumManage->DrawOverlays();
+}
+
 void BM_WorldFrame(benchmark::State& state) {
   TWorld world;
+  // Counted after a first frame, which decodes the pieces it shows.
+  const auto frame = [&] { WorldFrame(world); };
+  frame();
+  if (Map->PieceIndex[1] < 0 || Map->GroundCount != MapMaxGroundObjects)
+    state.SkipWithError("the map was not read");
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
-    world.clock.Advance(30);
-    HumManage->SetHoverObject(-1);
-    MoveAllHumans();
-    if (Map) Map->Draw();
-    HumManage->BuildDrawList();
-    HumManage->DrawHumans();
-    HumManage->DrawOverlays();
+    frame();
     benchmark::DoNotOptimize(world.buffer.data());
   }
   state.counters["tick_share"] = Share(start, state);
   state.counters["drawn_list"] = HumManage->DrawCount;
+  // The share of the frame's pixels that the last frame painted: the map's
+  // pieces cover the screen.
+  const auto painted =
+      std::count_if(world.buffer.begin(), world.buffer.end(), [](uint16_t p) { return p != 0; });
+  state.counters["painted"] = double(painted) / double(world.buffer.size());
 }
 BENCHMARK(BM_WorldFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -201,15 +286,10 @@ struct TDressedWorld {
 
 void BM_WorldFrameDressed(benchmark::State& state) {
   TDressedWorld dressed;
+  WorldFrame(dressed.world);
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
-    dressed.world.clock.Advance(30);
-    HumManage->SetHoverObject(-1);
-    MoveAllHumans();
-    if (Map) Map->Draw();
-    HumManage->BuildDrawList();
-    HumManage->DrawHumans();
-    HumManage->DrawOverlays();
+    WorldFrame(dressed.world);
     benchmark::DoNotOptimize(dressed.world.buffer.data());
   }
   state.counters["tick_share"] = Share(start, state);
@@ -224,11 +304,48 @@ struct TSearchMap {
     Map = new TMap(nullptr, "");
     Map->GridColumns = Map->GridRows = MapMaxCells;
     for (auto& column : Map->Cells) column.fill(0);
-    if (kind == 1) {
-      // A maze of walls every other column, each open at alternate ends.
-      for (int32_t c = 2; c < 80; c += 2)
-        for (int32_t r = 0; r < 60; ++r)
-          if (r != ((c / 2) % 2 == 0 ? 59 : 0)) Map->Cells[size_t(c + 1)][size_t(r + 1)] = 1;
+    if (kind == 1 || kind == 3) {
+      // A maze of one-cell corridors over the screen's cells: rooms at the
+      // odd cells, walls between them, dug by a depth-first walk from the
+      // corner in a fixed order, so that every room is reached by one way.
+      for (int32_t c = 0; c <= 40; ++c)
+        for (int32_t r = 0; r <= 30; ++r) Map->Cells[size_t(c + 1)][size_t(r + 1)] = 1;
+      constexpr int32_t Columns = 20, Rows = 15;
+      std::vector<bool> dug(size_t(Columns * Rows), false);
+      std::vector<std::pair<int32_t, int32_t>> path{{0, 0}};
+      uint32_t seed = 12345;
+      const auto open = [&](int32_t c, int32_t r) { Map->Cells[size_t(c + 1)][size_t(r + 1)] = 0; };
+      dug[0] = true;
+      open(1, 1);
+      while (!path.empty()) {
+        const auto [i, j] = path.back();
+        std::vector<std::pair<int32_t, int32_t>> next;
+        for (const auto& [di, dj] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+          const int32_t ni = i + di, nj = j + dj;
+          if (ni >= 0 && nj >= 0 && ni < Columns && nj < Rows && !dug[size_t(nj * Columns + ni)])
+            next.push_back({ni, nj});
+        }
+        if (next.empty()) {
+          path.pop_back();
+          continue;
+        }
+        seed = seed * 1103515245u + 12345u;
+        const auto [ni, nj] = next[(seed >> 16) % next.size()];
+        dug[size_t(nj * Columns + ni)] = true;
+        open(i + ni + 1, j + nj + 1);
+        open(2 * ni + 1, 2 * nj + 1);
+        path.push_back({ni, nj});
+      }
+      // The goal: the reached cell farthest from the corner.
+      Flood({1, 1}, true, 1);
+      uint8_t farthest = 0;
+      for (int32_t i = 1; i <= PathWindow; ++i)
+        for (int32_t j = 1; j <= PathWindow; ++j)
+          if (PathGrid[size_t(i)][size_t(j)] != PathUnreached &&
+              PathGrid[size_t(i)][size_t(j)] > farthest) {
+            farthest = PathGrid[size_t(i)][size_t(j)];
+            MazeGoal = {1 + i - PathCentre, 1 + j - PathCentre};
+          }
     }
     if (kind == 2) {
       // Start and goal both inside blocked ground.
@@ -240,6 +357,7 @@ struct TSearchMap {
     }
     Player = new TPlayer;
   }
+  TPathCell MazeGoal;
   ~TSearchMap() {
     delete Player;
     Player = nullptr;
@@ -248,6 +366,15 @@ struct TSearchMap {
     delete FCtrl;
     FCtrl = nullptr;
   }
+  // Another player's walk to the middle of a cell, as message 6/1 reports it.
+  void SearchOther(int32_t c1, int32_t r1, int32_t c2, int32_t r2) {
+    other.PlaceAt(20 * c1 + 2, 20 * r1 + 15);
+    other.SetWalkTarget(20 * c2 + 2, 20 * r2 + 15);
+    other.GoalCellX = c2;
+    other.GoalCellY = r2;
+    other.PlanPath();
+  }
+  TPlayers other{1};
   void Search(int32_t c1, int32_t r1, int32_t c2, int32_t r2) {
     Player->PlaceAt(20 * c1 + 2, 20 * r1 + 15);
     Player->CellX = c1;
@@ -261,17 +388,26 @@ struct TSearchMap {
 void BM_PathSearch(benchmark::State& state) {
   const int kind = int(state.range(0));
   TSearchMap map(kind);
+  int32_t walks = 0;  // of the fifty searches, those that found a way
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     if (kind == 0) map.Search(0, 0, 40, 29);
-    if (kind == 1) map.Search(1, 1, 39, 29);
+    if (kind == 1) map.Search(1, 1, map.MazeGoal.C, map.MazeGoal.R);
     if (kind == 2) map.Search(2, 2, 33, 28);
+    // Fifty other players in the maze, from rooms of the west side to rooms
+    // across it, as fifty walk messages of one tick.
+    walks = 0;
     if (kind == 3)
-      for (int k = 0; k < 50; ++k) map.Search(1, 1 + k % 20, 39, 29 - k % 20);
+      for (int k = 0; k < 50; ++k) {
+        map.SearchOther(1 + 2 * (k % 5), 1 + 2 * (k % 15), 39 - 2 * (k % 7), 29 - 2 * (k % 11));
+        if (map.other.WaypointCount >= 2) ++walks;
+      }
     benchmark::DoNotOptimize(Player->WaypointCount);
+    benchmark::DoNotOptimize(map.other.WaypointCount);
   }
   state.counters["tick_share"] = Share(start, state);
-  state.counters["waypoints"] = Player->WaypointCount;
+  state.counters["waypoints"] = kind == 3 ? map.other.WaypointCount : Player->WaypointCount;
+  if (kind == 3) state.counters["walks"] = walks;
 }
 BENCHMARK(BM_PathSearch)
     ->Arg(0)

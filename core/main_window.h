@@ -48,6 +48,8 @@ class TForm1 : public TForm {
   TScrollBar* ScrollBar3 = nullptr;
 
   uint8_t ScreenMode = 1;  // 1 full screen, 2 windowed
+  // While set, players on water are drawn as the plain figure 1000 in pose 0.
+  uint8_t DisplayFlag = 0;
   TTEBreak* BreakHandle = nullptr;
   std::unique_ptr<TLoadingThread> LoadingThread;
   int32_t StartPic = -1;

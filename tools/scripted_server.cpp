@@ -328,9 +328,19 @@ bool TScriptedServer::TryStep(TStep& step) {
       peerClosed_ = true;
       return true;
     }
-    case TStep::TKind::Pause:
-      SleepMs(step.ms);
+    case TStep::TKind::Pause: {
+      // Not a sleep: the loop goes on reading the connection until the
+      // pause is over, so that what the client sends meanwhile is taken
+      // (a long script of pauses would otherwise leave it unread).
+      const auto now = std::chrono::steady_clock::now();
+      if (!pausing_) {
+        pausing_ = true;
+        pauseEnd_ = now + std::chrono::milliseconds(step.ms);
+      }
+      if (now < pauseEnd_) return false;
+      pausing_ = false;
       return true;
+    }
   }
   return true;
 }
@@ -381,7 +391,10 @@ void TScriptedServer::Run() {
       inbox_.clear();
       pending_.clear();
       taken_.clear();
-      if (repeat_) steps_ = repeated_;
+      if (repeat_) {
+        steps_ = repeated_;
+        pausing_ = false;
+      }
       changed_.notify_all();
     }
   }

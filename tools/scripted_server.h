@@ -5,6 +5,7 @@
 // added; a step that needs a connection waits for the client to connect, and
 // after Drop the next such step waits for a new connection. Everything the
 // client sends is recorded, frame by frame.
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -56,6 +57,7 @@ class TScriptedServer {
   TScriptedServer& Drip(const std::string& body);
   // Closes the connection.
   TScriptedServer& Drop();
+  // Waits so long before the next step, reading the connection meanwhile.
   TScriptedServer& Pause(uint32_t ms);
   // The steps added so far are played again from the first on each new
   // connection, whatever the last connection left undone.
@@ -131,6 +133,9 @@ class TScriptedServer {
   bool holdReading_ = false;
   size_t strayBytes_ = 0;
   size_t passedOver_ = 0;
+  // The end of the pause step at the head, once it has begun.
+  bool pausing_ = false;
+  std::chrono::steady_clock::time_point pauseEnd_;
 
   std::thread thread_;
 };

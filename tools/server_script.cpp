@@ -60,6 +60,19 @@ bool HexVerb(const std::string& verb) {
 
 bool ReadServerScript(std::istream& in, const std::string& name, std::vector<TScriptLine>& lines,
                       std::string& error) {
+  // The open repeat blocks: where each starts in lines, how often, and the
+  // line that opened it.
+  struct TBlock {
+    size_t start;
+    uint32_t times;
+    std::string text;
+    int32_t number;
+  };
+  std::vector<TBlock> open;
+  const auto refuse = [&](int32_t number, const std::string& text) {
+    error = name + ":" + std::to_string(number) + ": cannot read \"" + text + "\"";
+    return false;
+  };
   std::string text;
   int32_t number = 0;
   while (std::getline(in, text)) {
@@ -68,18 +81,36 @@ bool ReadServerScript(std::istream& in, const std::string& name, std::vector<TSc
     TScriptLine line;
     line.Number = number;
     if (!(words >> line.Verb) || line.Verb[0] == '#') continue;
+    if (line.Verb == "repeat") {
+      if (!ParseDecimal(words, line, 100000) || line.Values.size() != 1 || line.Values[0] == 0)
+        return refuse(number, text);
+      open.push_back({lines.size(), line.Values[0], text, number});
+      continue;
+    }
+    if (line.Verb == "end") {
+      std::string more;
+      if (open.empty() || words >> more) return refuse(number, text);
+      const TBlock block = open.back();
+      open.pop_back();
+      const size_t size = lines.size() - block.start;
+      if (size * block.times > MaxScriptSteps - block.start)
+        return refuse(block.number, block.text);
+      lines.reserve(block.start + size * block.times);
+      for (uint32_t k = 1; k < block.times; ++k)
+        for (size_t i = 0; i < size; ++i) lines.push_back(lines[block.start + i]);
+      continue;
+    }
     bool ok = false;
     if (line.Verb == "drop") ok = true;
     if (line.Verb == "pause" || line.Verb == "loads-every")
       ok = ParseDecimal(words, line, 24u * 3600u * 1000u) && line.Values.size() == 1;
     if (line.Verb == "loads") ok = ParseDecimal(words, line, 255);
     if (HexVerb(line.Verb)) ok = ParseHex(words, line);
-    if (!ok) {
-      error = name + ":" + std::to_string(number) + ": cannot read \"" + text + "\"";
-      return false;
-    }
+    if (!ok) return refuse(number, text);
+    if (lines.size() >= MaxScriptSteps) return refuse(number, text);
     lines.push_back(std::move(line));
   }
+  if (!open.empty()) return refuse(open.back().number, open.back().text);
   return true;
 }
 

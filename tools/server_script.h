@@ -12,6 +12,9 @@
 //   drip 01 09 05          a frame one byte at a time
 //   drop                   close the connection
 //   pause 200              milliseconds
+//   repeat 50              the steps up to the matching end, 50 times over
+//   end                    (blocks may nest); a server that should keep
+//                          something up for a session repeats it often
 // and, for the status service beside it, in decimal:
 //   loads 1 3 2            one round of loads, of server lines 1, 2, 3
 //   loads-every 4000       milliseconds between rounds
@@ -32,8 +35,11 @@ struct TScriptLine {
   std::vector<uint32_t> Values;                // pause, loads and loads-every
 };
 
-// Reads a whole script; false with a message naming the first line that
-// cannot be read.
+// Reads a whole script, with its repeated blocks written out; false with a
+// message naming the first line that cannot be read (an end without its
+// repeat names the end, a repeat without its end the repeat, and a script
+// that repeats to more than MaxScriptSteps steps the repeat that does).
+constexpr size_t MaxScriptSteps = 1000000;
 bool ReadServerScript(std::istream& in, const std::string& name, std::vector<TScriptLine>& lines,
                       std::string& error);
 

@@ -1,9 +1,13 @@
 // The run command's session, as a person clicks through it: the sample game
 // folder against the demo server and its status service, with real input
 // under a private X server. The server list (with the loads the status
-// service reports) and the login window are compared with their goldens.
+// service reports), the login window, the map, the player's figure before
+// and after a walk and another player on its walk round the pond are
+// compared with their goldens.
 
 #include <algorithm>
+#include <climits>
+#include <functional>
 #include <sstream>
 #include <vector>
 
@@ -26,9 +30,64 @@ constexpr int32_t WizardX = 175, WizardY = 150;
 // On the sample map: a blocked cell of its wall, and the ground around it.
 constexpr int32_t MapWallX = 105, MapWallY = 110;
 constexpr TRect MapArea{20, 20, 20 + 340, 20 + 240};
+// Map areas (in map pixels, not on the screen): the ground round the
+// player's figure where it arrives and where it goes after the click, at
+// the corner of the wall; and the pond, round which the demo's other
+// player walks.
+constexpr TRect StartGround{580, 400, 820, 600};
+constexpr TRect WallCorner{380, 250, 620, 450};
+constexpr TRect Pond{820, 490, 1040, 720};
+// The view's origin where the player arrives at (700, 500).
+constexpr int32_t StartViewX = 300, StartViewY = 200;
+// Where the pointer rests while the world is on the screen: on ground where
+// no character comes, so that none is under it.
+constexpr int32_t RestX = 60, RestY = 580;
+// Screen points of the player's body where it arrives, and of Walker's
+// body at two corners of the pond.
+constexpr int32_t FigureX = 400, FigureY = 304;
+constexpr int32_t WalkerEastX = 682, WalkerEastY = 359, WalkerSouthY = 479;
+// The blocked cells' colour on the sample map.
+constexpr uint32_t BlockedRgb = 0x803028;
 
 std::string Golden(const std::string& name) {
   return std::string(CLIENT_SOURCE_DIR) + "/tests/app/golden/" + name + ".png";
+}
+
+bool Near(uint32_t p, uint32_t rgb) {
+  for (int shift = 0; shift <= 16; shift += 8) {
+    const int32_t d = int32_t(p >> shift & 0xFF) - int32_t(rgb >> shift & 0xFF);
+    if (d > 12 || d < -12) return false;
+  }
+  return true;
+}
+
+// The view's origin on the map, from the west edge of the wall (map x 400,
+// crossed by map row 310) and the top edge of the row of blocked cells
+// below it (map y 400, in map column 500), looked for within 40 pixels of
+// the expected origin; false when the picture has neither there. A walk's
+// end snaps the player to its cell with the last frame's rest of the step,
+// and the view has not taken that rest, so the view's origin after a walk
+// is only known to a few pixels.
+bool FindView(const TRgbImage& shot, int32_t expectedX, int32_t expectedY, int32_t& x, int32_t& y) {
+  const auto first = [](int32_t from, const std::function<bool(int32_t)>& blocked) {
+    for (int32_t i = from - 40; i <= from + 40; ++i)
+      if (blocked(i) && !blocked(i - 1)) return i;
+    return INT32_MIN;
+  };
+  const int32_t wall = first(
+      400 - expectedX, [&](int32_t sx) { return Near(shot.At(sx, 310 - expectedY), BlockedRgb); });
+  if (wall == INT32_MIN) return false;
+  x = 400 - wall;
+  const int32_t row =
+      first(400 - expectedY, [&](int32_t sy) { return Near(shot.At(500 - x, sy), BlockedRgb); });
+  if (row == INT32_MIN) return false;
+  y = 400 - row;
+  return true;
+}
+
+// A map area on the screen, for the view at (x, y).
+TRect OnScreen(const TRect& area, int32_t x, int32_t y) {
+  return {area.Left - x, area.Top - y, area.Right - x, area.Bottom - y};
 }
 
 TPngImage Crop(const TRgbImage& shot, const TRect& r) {
@@ -47,13 +106,15 @@ TPngImage Crop(const TRgbImage& shot, const TRect& r) {
 
 // The demo server as the run command starts it, on free ports, holding the
 // status service's first round so that the signals stand still, and
-// showing the points of the character creation when it stops.
+// showing the points of the character creation and the last walk when it
+// stops.
 class DemoServer {
  public:
   explicit DemoServer(const fs::path& log)
       : log_(log),
         process_({std::string(CLIENT_BINARY_DIR) + "/tools/demo_server", "--still", "--show",
-                  "0901:15:6", std::string(CLIENT_SOURCE_DIR) + "/tools/demo_server.script"},
+                  "0901:15:6", "--show", "0601:2:5",
+                  std::string(CLIENT_SOURCE_DIR) + "/tools/demo_server.script"},
                  log.string()) {
     if (process_.Started()) WaitFor([this] { return Read(), StatusPort != 0; });
   }
@@ -111,22 +172,33 @@ class DemoE2E : public ClientE2E {
   // The picture in area of the game surface against its golden. The
   // editors' caret blinks, so a shot that matches is waited for; with the
   // update flag the picture is written once it has stood still for three
-  // shots. True when the golden was written.
-  bool MatchGolden(uint64_t window, const TRect& area, const std::string& name) {
+  // shots, each of which shows the moment meant (when one is given). True
+  // when the golden was written.
+  bool MatchGolden(uint64_t window, const TRect& area, const std::string& name,
+                   const std::function<bool(const TRgbImage&)>& moment = nullptr) {
     TPngImage golden, shot;
     const bool compare = !UpdateExpectedRequested() && ReadPng(Golden(name), golden);
     int same = 0;
     WaitFor([&] {
-      const TPngImage now = Crop(input_.CaptureWindow(window), area);
+      const TRgbImage screen = input_.CaptureWindow(window);
+      const TPngImage now = Crop(screen, area);
       if (compare) {
         shot = now;
         return shot == golden;
       }
-      same = now == shot ? same + 1 : 0;
+      same = now == shot && (!moment || moment(screen)) ? same + 1 : 0;
       shot = now;
       return same >= 2;
     });
     return UpdateOrCompareGolden(shot, Golden(name));
+  }
+
+  // On the map the pointer rests where no character comes.
+  void RestPointer(uint64_t window) {
+    TWindowGeometry g;
+    ASSERT_TRUE(input_.Geometry(window, g));
+    input_.MovePointer(g.X + RestX, g.Y + RestY);
+    input_.Sync();
   }
 
   // The pointer stays clear of the windows, whose parts light up under it.
@@ -177,12 +249,7 @@ class DemoE2E : public ClientE2E {
   // Whether the pixel at (x, y) of the game surface has about the colour
   // of a sample picture's part.
   bool Shows(uint64_t window, int32_t x, int32_t y, uint32_t rgb) {
-    const uint32_t p = input_.CaptureWindow(window).At(x, y);
-    for (int shift = 0; shift <= 16; shift += 8) {
-      const int32_t d = int32_t(p >> shift & 0xFF) - int32_t(rgb >> shift & 0xFF);
-      if (d > 12 || d < -12) return false;
-    }
-    return true;
+    return Near(input_.CaptureWindow(window).At(x, y), rgb);
   }
   // Inside the login window's labels.
   bool LoginShown(uint64_t window) {
@@ -230,7 +297,7 @@ TEST_F(DemoE2E, AgreementNoticeServerListLoginAndTheServersAnswer) {
   ASSERT_TRUE(WaitFor([&] { return LoginShown(main); })) << "no login window";
   // An account the client's checks pass, then the password, which the
   // keyboard types too (the on-screen keyboard opens below the window).
-  Type("qw123");
+  Type("qw2468");
   ClickGame(main, LoginArea.Left + 80 + 40, LoginArea.Top + 64 + 11);
   Type("secret");
   written = MatchGolden(main, LoginArea, "demo_login") || written;
@@ -275,15 +342,59 @@ TEST_F(DemoE2E, AgreementNoticeServerListLoginAndTheServersAnswer) {
   // shows at screen x 100..119; the picture is of the ground left of the
   // character, where the wall meets the row of blocked cells below it.
   ASSERT_TRUE(WaitFor([&] { return Shows(main, MapWallX, MapWallY, 0x803028); })) << "no map";
-  if (MatchGolden(main, MapArea, "demo_map") || written) GTEST_SKIP() << "goldens written";
+  RestPointer(main);
+  written = MatchGolden(main, MapArea, "demo_map") || written;
+
+  // The player's blue figure stands in the middle of the screen.
+  ASSERT_TRUE(WaitFor([&] { return Shows(main, FigureX, FigureY, 0x3060E0); })) << "no figure";
+  written = MatchGolden(main, OnScreen(StartGround, StartViewX, StartViewY), "demo_walk_before") ||
+            written;
+
+  // Walker, the other player the server sends, goes round the pond: each
+  // side is walked in under a second and followed by two seconds of
+  // standing at the corner, facing the way it came. Its red figure at
+  // two of the corners, north-east and then south-east.
+  const TRect pond = OnScreen(Pond, StartViewX, StartViewY);
+  ASSERT_TRUE(WaitFor([&] { return Shows(main, WalkerEastX, WalkerEastY, 0xD04040); }))
+      << "Walker never reached the north-east corner";
+  const auto walkerAt = [](int32_t y) {
+    return [y](const TRgbImage& screen) { return Near(screen.At(WalkerEastX, y), 0xD04040); };
+  };
+  written = MatchGolden(main, pond, "demo_other_east", walkerAt(WalkerEastY)) || written;
+  ASSERT_TRUE(WaitFor([&] { return Shows(main, WalkerEastX, WalkerSouthY, 0xD04040); }))
+      << "Walker never reached the south-east corner";
+  written = MatchGolden(main, pond, "demo_other_south", walkerAt(WalkerSouthY)) || written;
+
+  // A click above the row of blocked cells, left of its end (map (500,
+  // 340)): the player walks round the end of the row to the middle of the
+  // cell clicked, and the view goes with it. The walk is over when the
+  // view has stood still for a second.
+  ClickGame(main, 500 - StartViewX, 340 - StartViewY);
+  RestPointer(main);
+  int32_t viewX = StartViewX, viewY = StartViewY, still = 0;
+  ASSERT_TRUE(WaitFor([&] {
+    int32_t x = 0, y = 0;
+    const bool found = FindView(input_.CaptureWindow(main), 102, 55, x, y);
+    still = found && x == viewX && y == viewY ? still + 1 : 0;
+    viewX = x;
+    viewY = y;
+    return still >= 10;
+  })) << "the player did not walk to the wall's corner";
+  written = MatchGolden(main, OnScreen(WallCorner, viewX, viewY), "demo_walk_after") || written;
+  if (written) GTEST_SKIP() << "goldens written";
   EXPECT_TRUE(running_);
   TearDown();
-  // The demo server played its script to the end: it took the greeting, the
-  // login, the name check, the creation and the request to enter the map.
+  // The demo server took the greeting, the login, the name check, the
+  // creation, the request to enter the map and the walk; its walk round
+  // the pond goes on for as long as the client stays.
   const std::string log = server_.Stop();
-  EXPECT_NE(log.find("script played: yes"), std::string::npos) << log;
   EXPECT_NE(log.find("shown 0901:15:6 03 00 02 00 00 01"), std::string::npos)
       << "the creation carries the points clicked\n"
+      << log;
+  // The walk: the direction of its last side, west once round the row's
+  // end (2), then the middle of the cell clicked, (502, 355).
+  EXPECT_NE(log.find("shown 0601:2:5 02 F6 01 63 01"), std::string::npos)
+      << "the walk request carries the cell clicked\n"
       << log;
   EXPECT_EQ(log.find("secret"), std::string::npos) << "the password was shown";
 }

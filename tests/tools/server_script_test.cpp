@@ -117,4 +117,61 @@ TEST(ServerScriptRead, CopyTokensAreReadOrRefused) {
   EXPECT_EQ(lines[0].Copies[1].count, 2u);
   EXPECT_EQ(lines[0].Bytes, std::string("\x01", 1));
 }
+
+TEST(ServerScriptRead, RepeatedBlocksAreWrittenOutInOrder) {
+  struct TCase {
+    const char* script;
+    const char* verbs;  // the steps read, one letter each; "" when refused
+    const char* error;
+  };
+  const TCase cases[] = {
+      {"repeat 2\npause 5\nreply 06\nend\n", "prpr", ""},
+      {"reply 01\nrepeat 2\npause 5\nrepeat 3\nreply 06\nend\nend\nreply 07\n", "rprrrprrrr", ""},
+      {"repeat 1\nend\n", "", ""},
+      {"repeat 0\npause 5\nend\n", nullptr, "t:1: cannot read \"repeat 0\""},
+      {"repeat\nend\n", nullptr, "t:1: cannot read \"repeat\""},
+      {"repeat 2 3\nend\n", nullptr, "t:1: cannot read \"repeat 2 3\""},
+      {"pause 5\nend\n", nullptr, "t:2: cannot read \"end\""},
+      {"repeat 2\npause 5\nend 2\n", nullptr, "t:3: cannot read \"end 2\""},
+      {"pause 1\nrepeat 4\npause 5\n", nullptr, "t:2: cannot read \"repeat 4\""},
+      // Ten million steps are refused at the repeat that makes them.
+      {"repeat 100000\nrepeat 100\npause 5\nend\nend\n", nullptr,
+       "t:1: cannot read \"repeat 100000\""},
+  };
+  for (const TCase& c : cases) {
+    std::istringstream in(c.script);
+    std::vector<TScriptLine> lines;
+    std::string error;
+    const bool read = ReadServerScript(in, "t", lines, error);
+    ASSERT_EQ(read, c.verbs != nullptr) << c.script;
+    if (!read) {
+      EXPECT_EQ(error, c.error) << c.script;
+      continue;
+    }
+    std::string verbs;
+    for (const TScriptLine& line : lines) verbs += line.Verb[0];
+    EXPECT_EQ(verbs, c.verbs) << c.script;
+  }
+}
+
+TEST_F(ServerScriptTest, ARepeatedBlockIsPlayedAsOftenAsItSays) {
+  Play("request 01\nrepeat 3\nreply 06 01 @01:1:1\npause 10\nend\nreply 07\n");
+  socket_.SendText(Frame(std::string("\x01\x2A", 2)));
+  const std::string walk = Frame(std::string("\x06\x01\x2A", 3));
+  const std::string expected = walk + walk + walk + Frame(std::string("\x07", 1));
+  ASSERT_TRUE(Until([&] { return received_.size() >= expected.size(); }));
+  EXPECT_EQ(TScriptedServer::Hex(received_), TScriptedServer::Hex(expected));
+  ASSERT_TRUE(server_->WaitIdle(WaitMs));
+  EXPECT_TRUE(server_->Failures().empty());
+}
+
+TEST_F(ServerScriptTest, WhatTheClientSendsDuringAPauseIsTakenAtOnce) {
+  // A walk sent while the server pauses is received before the pause ends.
+  Play("pause 3000\nreply 07\n");
+  socket_.SendText(Frame(std::string("\x06\x01\x08", 3)));
+  ASSERT_TRUE(Until([&] { return server_->Received().size() == 1; }));
+  EXPECT_TRUE(received_.empty()) << "the pause was over before the walk was taken";
+  ASSERT_TRUE(Until([&] { return !received_.empty(); }));
+  EXPECT_EQ(TScriptedServer::Hex(received_), TScriptedServer::Hex(Frame(std::string("\x07", 1))));
+}
 }  // namespace

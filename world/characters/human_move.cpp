@@ -287,7 +287,10 @@ void THuman::DrawFigure(uint8_t layer, uint8_t mode, uint8_t level, uint32_t ext
       int32_t figure = 1016;
       uint8_t pose = CurrentPose(Action);
       const auto* self = dynamic_cast<const TBasePlayer*>(this);
-      if (mapNo == 60000) {
+      if (Form1 && Form1->DisplayFlag != 0) {
+        figure = 1000;
+        pose = 0;
+      } else if (mapNo == 60000) {
         figure = 1525;
       } else if (ShipFigure != 0) {
         figure = int32_t(ShipFigure);
