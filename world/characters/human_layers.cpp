@@ -145,7 +145,9 @@ const TWornNumbers& WornNumbersOf(uint8_t bodyType) {
 void DrawLayer(THuman& h, Trole_show* set, int32_t figure, uint8_t mode, uint8_t level,
                uint32_t extra, bool blueShift = false) {
   if (!set) return;
-  set->Draw(figure, h.Pose, h.FrameCount, h.Frame, h, true, 255, mode, level, extra, blueShift);
+  // The pose of the current action: a pose left over from another action group is not drawn.
+  set->Draw(figure, h.CurrentPose(h.Action), h.FrameCount, h.Frame, h, true, 255, mode, level,
+            extra, blueShift);
 }
 
 // Where the lantern glows in each pose and frame (frames 3 and later share
