@@ -3,7 +3,8 @@
 // other players (about 150 of them on the screen, all walking), the
 // movement pass, the draw list, the character pass and the overlay pass,
 // each figure drawn from a generated body set into the 800 x 600 frame
-// buffer; the map is read from its package as the client reads it. And the
+// buffer; the map is read from its package as the client reads it; then the
+// same crowd dressed in five worn layers and a weapon each. And the
 // path search at its worst: an open 40-cell diagonal, a maze of corridors
 // whose goal is its deepest reachable cell, a blocked start and goal, and 50
 // searches for 50 walk messages in one tick. Each figure is reported as a
@@ -11,7 +12,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +22,7 @@
 #include "core/frame_globals.h"
 #include "core/mouse_records.h"
 #include "core/wire_transport.h"
+#include "items/item_table.h"
 #include "media/picture_store.h"
 #include "media/role_show.h"
 #include "media/wmg_data.h"
@@ -32,6 +36,7 @@
 #include "tools/map_writer.h"
 #include "tools/pack_writer.h"
 #include "tools/program_folder.h"
+#include "tools/record_file_writer.h"
 #include "tools/wem_writer.h"
 #include "world/characters/hum_manage.h"
 #include "world/characters/players.h"
@@ -192,19 +197,21 @@ struct TWorld {
   TfMouse mouse;
 };
 
+void WorldFrame(TWorld& world) {
+  world.clock.Advance(30);
+  FrameTime = timeGetTime();
+  HumManage->SetHoverObject(-1);
+  MoveAllHumans();
+  Map->Draw();
+  HumManage->BuildDrawList();
+  HumManage->DrawHumans();
+  HumManage->DrawOverlays();
+}
+
 void BM_WorldFrame(benchmark::State& state) {
   TWorld world;
   // Counted after a first frame, which decodes the pieces it shows.
-  const auto frame = [&] {
-    world.clock.Advance(30);
-    FrameTime = timeGetTime();
-    HumManage->SetHoverObject(-1);
-    MoveAllHumans();
-    Map->Draw();
-    HumManage->BuildDrawList();
-    HumManage->DrawHumans();
-    HumManage->DrawOverlays();
-  };
+  const auto frame = [&] { WorldFrame(world); };
   frame();
   if (Map->PieceIndex[1] < 0 || Map->GroundCount != MapMaxGroundObjects)
     state.SkipWithError("the map was not read");
@@ -222,6 +229,73 @@ void BM_WorldFrame(benchmark::State& state) {
   state.counters["painted"] = double(painted) / double(world.buffer.size());
 }
 BENCHMARK(BM_WorldFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same crowd dressed: every player of body type 1 wearing five items
+// with layers of their own (hat, robe, boots, cloak, costume) and a weapon,
+// each layer a figure of its own set.
+struct TDressedWorld {
+  struct TLayer {
+    const char* Set;
+    Trole_show** Global;
+    int32_t Figure;
+    uint8_t Slot;  // 0 for the body and the head
+  };
+  static constexpr std::array<TLayer, 8> Layers = {{{"002", &RoleShow002, 2001, 0},
+                                                    {"002h", &RoleShow002h, 2101, 0},
+                                                    {"002c", &RoleShow002c, 2201, 1},
+                                                    {"pdz2", &RoleShowpdz2, 2302, 2},
+                                                    {"002w", &RoleShow002w, 2050, 3},
+                                                    {"pdz1", &RoleShowpdz1, 2304, 4},
+                                                    {"pdz3", &RoleShowpdz3, 2305, 5},
+                                                    {"002c", &RoleShow002c, 2214, 6}}};
+  TDressedWorld() {
+    std::map<std::string, std::vector<JmaAction>> sets;
+    TRecordFileWriter items = table_rows::ItemFile();
+    for (const TLayer& l : Layers) {
+      sets[l.Set].push_back(Body(l.Figure));
+      if (l.Slot != 0)
+        items.Add(table_rows::Item(uint16_t(200 + l.Slot))
+                      .Kind(l.Slot)
+                      .Figures(uint16_t(l.Figure), 1000));
+    }
+    for (const auto& [name, actions] : sets) {
+      const JmaFiles files = EncodeJma(actions);
+      world.folder.Write("jma\\" + name + ".jma", files.jma);
+      world.folder.Write("jma\\" + name + ".jxa", files.jxa);
+      made.push_back(std::make_unique<Trole_show>(name, 2));
+      for (const TLayer& l : Layers)
+        if (name == l.Set) *l.Global = made.back().get();
+    }
+    FItem = new TFItem;
+    FItem->ReadRecords(items.Bytes());
+    for (int32_t slot = 1; slot <= Others; ++slot) {
+      TPlayers& p = *Players[size_t(slot)];
+      p.BodyType = 1;
+      p.HeadNo = 1;
+      for (uint8_t s = 1; s <= 6; ++s) p.Equipment[s].ItemId = uint16_t(200 + s);
+    }
+  }
+  ~TDressedWorld() {
+    for (const TLayer& l : Layers) *l.Global = nullptr;
+    delete FItem;
+    FItem = nullptr;
+  }
+  TWorld world;
+  std::vector<std::unique_ptr<Trole_show>> made;
+};
+
+void BM_WorldFrameDressed(benchmark::State& state) {
+  TDressedWorld dressed;
+  WorldFrame(dressed.world);
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    WorldFrame(dressed.world);
+    benchmark::DoNotOptimize(dressed.world.buffer.data());
+  }
+  state.counters["tick_share"] = Share(start, state);
+  state.counters["drawn_list"] = HumManage->DrawCount;
+}
+BENCHMARK(BM_WorldFrameDressed)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A map of open ground with a search's worst cases laid on it.
 struct TSearchMap {

@@ -21,6 +21,13 @@ class TCityManage {
     uint8_t SiegeRunning = 0;
   };
   std::array<TCityOwners, 6> Owners{};  // 1..5
+  // The rank a player holds in a siege city's army: 1 for the first city, in city order, where
+  // the id is one of the two commanders, 2 where it is a deputy (a city's commanders are tested
+  // before its deputies); 0 when none or for an id of 0 or below.
+  uint8_t FindArmyCity(int32_t playerId) const;
+  // The player ids of each city's two sides, 1..5: entry 0 the commander, 1..3 the deputies.
+  std::array<std::array<uint32_t, 4>, 6> SideA{};
+  std::array<std::array<uint32_t, 4>, 6> SideB{};
   // The 64-byte records of the siege cities 1..5; the first byte is the city's state.
   std::array<std::array<uint8_t, 64>, 6> Cities{};
   // Not built yet: what these server messages change; each is handed the whole body and changes

@@ -151,6 +151,11 @@ TItemRow& TItemRow::Picture(uint16_t v) {
   U16(24, v);
   return *this;
 }
+TItemRow& TItemRow::Figures(uint16_t bodyType1, uint16_t bodyType2) {
+  U16(28, bodyType1);
+  U16(30, bodyType2);
+  return *this;
+}
 TItemRow& TItemRow::Kind(uint8_t v) {
   U8(48, v);
   return *this;

@@ -75,6 +75,8 @@ class TItemRow : public TRecordBuilder {
   TItemRow& Name(const std::string& v);
   TItemRow& Picture(uint16_t v);
   TItemRow& Kind(uint8_t v);
+  // The figures worn by body type 1 and body type 2.
+  TItemRow& Figures(uint16_t bodyType1, uint16_t bodyType2);
   TItemRow& Category(uint8_t v);
   TItemRow& UseKind(uint8_t v);
   TItemRow& RequiredLevel(uint8_t v);

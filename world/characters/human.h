@@ -292,9 +292,26 @@ class THuman {
   uint8_t NextFrame(uint8_t frame, uint8_t forced);
   void ApplyJumpArc();
   void DrawFigure(uint8_t layer, uint8_t mode, uint8_t level, uint32_t extra = 0);
-  // Not built yet: the worn layers, mounts and signs; only the body figure of the character's set
-  // is drawn.
+  // The figure as a stack of layers: the body, the worn items, the head, the weapon, the army
+  // banner and the two timed signs beside the head, in the order the pose asks.
   void DrawLayers(uint8_t mode, uint8_t level, uint32_t extra);
+  // The two timed signs; with draw 0 only their frames advance.
+  void DrawTimedSignA(uint8_t draw);
+  void DrawTimedSignC(uint8_t draw);
+  // Not built yet: the second-generation warrior beside its parent; nothing is drawn.
+  void DrawChildFigure() {}
+  // The figure number that the item of equipment slot s adds for the body type; 1000 (no
+  // figure) for an empty slot.
+  uint16_t SlotPicture(size_t s) const;
+  // Whether the layer of slot s (0 the head, 7 the army banner) shows while the item of
+  // picture p is worn.
+  bool ShowsWornLayer(uint16_t p, uint8_t s) const;
+  // Items worn over the whole figure, which hide layers under them.
+  bool IsOverlayItem(uint16_t itemId) const;
+  // True when the back ornament goes under the body in this pose and frame.
+  static bool BackLayerFirst(uint8_t bodyType, uint8_t pose, uint8_t frame);
+  // The hand lantern's glow in dark scenes; pass 1 or 2 draws it.
+  void DrawLantern(uint8_t pass);
   // Not built yet: the speed bonus of a ship or mount; none.
   double MountSpeedBonus() const { return 0; }
   void DrawPath() const;
@@ -315,9 +332,10 @@ class THuman {
   // it again.
   void DrawAfterImages();
   void DrawAfterImage(size_t slot, uint8_t mode, uint8_t level);
-  // Not built yet: the worn-item after-image and the ship, cart-flight and magic-bean lifts
-  // around a figure's drawing; nothing is drawn and the figure stays where it is.
-  void DrawAfterImages10() {}
+  // The translucent copies of effect state 10 at the six after-image places, fading with age.
+  void DrawAfterImages10();
+  // Not built yet: the ship, cart-flight and magic-bean lifts around a figure's drawing; the
+  // figure stays where it is.
   void MagicBeanLift(bool) {}
   // Stores a statistic by its code and does what the change requires (clamping, the maxima
   // again, the windows that show it); a code without a statistic changes nothing.

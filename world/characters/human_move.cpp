@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "world/characters/base_player.h"
 #include "world/characters/gar.h"
+#include "world/characters/horse.h"
 #include "world/characters/hum_manage.h"
 #include "world/characters/human.h"
 #include "world/map/map.h"
@@ -253,11 +254,6 @@ void DrawFightMarker(THuman& h, uint8_t mode, uint8_t level, uint32_t extra) {
 }
 }  // namespace
 
-void THuman::DrawLayers(uint8_t mode, uint8_t level, uint32_t extra) {
-  const TBodySet body = BodySetOf(*this);
-  DrawFrom(*this, body.Set, body.Figure, CurrentPose(Action), mode, level, extra);
-}
-
 void THuman::DrawFigure(uint8_t layer, uint8_t mode, uint8_t level, uint32_t extra) {
   if (ScreenX < -50 || ScreenY < -50 || ScreenX >= 850 || ScreenY >= 750) return;
   if (FCtrl && (FCtrl->LayerMask & layer) != 0) return;
@@ -327,6 +323,7 @@ void THuman::DrawFigure(uint8_t layer, uint8_t mode, uint8_t level, uint32_t ext
   }
 
   if (Player && Player->FightState != 0) {
+    if (RidingMount && Horse && Action == ActRide) Horse->DrawMount(*this);
     DrawLayers(mode, level, extra);
     if (ShowWeapon && Action != ActStand && Kind != 2) {
       const uint8_t savedFrame = Frame;
@@ -373,5 +370,6 @@ void THuman::DrawFigure(uint8_t layer, uint8_t mode, uint8_t level, uint32_t ext
     default:
       break;
   }
+  if (RidingMount && Horse) Horse->DrawMount(*this);
   DrawLayers(mode, level, extra);
 }
