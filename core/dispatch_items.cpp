@@ -59,14 +59,14 @@ void PlayDone(const std::string&) {
 }
 
 // 23/30: the own stall is open: its title, its sign and the bag slots
-// offered with their prices, whole entries of five bytes.
+// offered with their prices, five bytes each up to the end of the body.
 void RevOwnStall(const std::string& data) {
   if (!Player) return;
   TBodyReader in = BodyAt(data, 2);
   const std::string title = in.LText();
   const uint8_t sign = in.U8();
   std::vector<std::pair<uint8_t, int32_t>> goods;
-  while (in.Remaining() >= 5) {
+  while (!in.AtEnd()) {
     const uint8_t slot = in.U8();
     goods.emplace_back(slot, in.I32());
   }
