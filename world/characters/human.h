@@ -65,6 +65,15 @@ class THuman {
   // Not built yet: asking the server to ride this follower; the slot asked is only kept.
   int32_t RideAskedSlot = 0;
   void AskRide(int32_t slot) { RideAskedSlot = slot; }
+  // In the water war the clicked character becomes the local player's
+  // target (one of no index only when it is the local player itself), and
+  // the water war marks its kind.
+  void SetWaterTarget();
+  void SetWaterTargetSelf();
+  // Per frame in the water war: a target player that left, or an event NPC
+  // that is missing or still vanishing, is dropped; outside the water war
+  // no target is kept.
+  void CheckTarget();
   // Not built yet: boarding a chariot; such a click only selects.
   void ClickChariot() {}
   // The fight, watch and join actions of the mouse modes 1, 3 and 4 on the
@@ -230,6 +239,7 @@ class THuman {
   uint16_t ShipNpcId = 0;
   uint8_t WaterTargetKind = 0;
   int32_t WaterTargetIndex = 0;
+  std::array<int32_t, 3> WaterTargetValues{};
   uint8_t WaterWarByte = 0;
   uint8_t FollowerNumber = 0;  // a follower's number, used as its wearer
 
