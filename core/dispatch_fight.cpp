@@ -390,7 +390,7 @@ void RevNpcWalk(const std::string& data) {
   const uint16_t number = in.U16();
   const uint16_t x = in.U16();
   const uint16_t y = in.U16();
-  if (TMapNpc* npc = MessageNpc(number)) npc->WalkTo(x, y);
+  if (TMapNpc* npc = MessageNpc(number)) npc->MoveTo(x, y);
 }
 
 // 22/3: the event NPC fades away; in the lake battle the water war shows
@@ -400,7 +400,7 @@ void RevNpcVanish(const std::string& data) {
   const uint16_t number = in.U16();
   const uint16_t seconds = in.U16();
   if (TMapNpc* npc = MessageNpc(number)) {
-    npc->StartVanish(int32_t(seconds) * 1000);
+    npc->StartVanish(uint32_t(seconds) * 1000);
     if (npc->Id == MarkedNpcId && HumManage) HumManage->ShowVanishLight(npc->X, npc->Y);
   }
   if (Player && Player->MapMode == 2 && WaterManage) WaterManage->ShowNpcEffect(number);

@@ -1,6 +1,8 @@
 // Items, equipment, bag, stalls, skills and item services.
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/dispatch_cases.h"
 #include "games/hole_game.h"
@@ -54,6 +56,38 @@ void ShowWindow(const std::string&) {
 
 void PlayDone(const std::string&) {
   PlayEffect(AppPath + "sound\\WA0014.wav", 0);
+}
+
+// 23/30: the own stall is open: its title, its sign and the bag slots
+// offered with their prices, five bytes each up to the end of the body.
+void RevOwnStall(const std::string& data) {
+  if (!Player) return;
+  TBodyReader in = BodyAt(data, 2);
+  const std::string title = in.LText();
+  const uint8_t sign = in.U8();
+  std::vector<std::pair<uint8_t, int32_t>> goods;
+  while (!in.AtEnd()) {
+    const uint8_t slot = in.U8();
+    goods.emplace_back(slot, in.I32());
+  }
+  Player->ReceiveOwnStall(title, sign, goods);
+}
+
+// 23/31: other players' stalls, an entry wherever one starts before the
+// body's last byte.
+void RevStalls(const std::string& data) {
+  if (!Player) return;
+  TBodyReader in = BodyAt(data, 2);
+  while (in.Remaining() > 1) {
+    const int32_t id = in.I32();
+    const std::string title = in.LText();
+    Player->ReceiveStalls(id, title, in.U8());
+  }
+}
+
+// 23/32: a stall was closed.
+void RevStallClosed(const std::string& data) {
+  if (Player) Player->ReceiveStallClosed(BodyAt(data, 2).I32());
 }
 
 void RevStatusRefresh(const std::string& data) {
@@ -130,9 +164,9 @@ constexpr TSubCodeCase SubCodes[] = {
     {23, 26, To<&ThingManage, &TThingManage::RevItemDestroyed>},
     {23, 27, To<&ThingManage, &TThingManage::RevItemWorn>},
     {23, 28, To<&ThingManage, &TThingManage::RevItemBroken>},
-    {23, 30, To<&Player, &TPlayer::RevStallGoods>},
-    {23, 31, To<&HumManage, &THumManage::RevStallName>},
-    {23, 32, To<&HumManage, &THumManage::RevStallClosed>},
+    {23, 30, RevOwnStall},
+    {23, 31, RevStalls},
+    {23, 32, RevStallClosed},
     {23, 33, To<&Hx_BuyVenderMenu, &THx_BuyVenderMenu::RevStallList>},
     {23, 34, To<&Hx_VenderMenu, &THx_VenderMenu::RevSold>},
     {23, 35, To<&ThingManage, &TThingManage::RevFollowerEquip>},

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/debug_memo.h"
 #include "core/dispatch_cases.h"
 #include "core/startup_windows.h"
 #include "fight/fight_field.h"
@@ -36,6 +37,7 @@
 #include "ui/talk_msg_form.h"
 #include "ui/talk_msg_form_plus.h"
 #include "world/characters/fnpc_manage.h"
+#include "world/characters/foreign_npc.h"
 #include "world/characters/hum_manage.h"
 #include "world/characters/players.h"
 #include "world/characters/team_manage.h"
@@ -93,6 +95,46 @@ bool ArmyShown(int32_t) {
 }
 bool AllianceShown(int32_t) {
   return SwitchOn(TYm_ChannelForm::Alliance);
+}
+
+// The object index of a code 41 message; one outside 1..10 is noted and
+// names none.
+bool ObjectIndexKnown(uint8_t index) {
+  if (index >= 1 && index < ObjectHumans.size()) return true;
+  AddMemoLine("object character " + std::to_string(index) + " ignored");
+  return false;
+}
+
+// 41/20: object characters, whole records of ten bytes after the sub-code.
+void RevObjects(const std::string& data) {
+  if (!HumManage) return;
+  TBodyReader in = BodyAt(data, 2);
+  std::vector<TObjectRecord> records;
+  while (in.Remaining() >= 10) {
+    TObjectRecord r;
+    r.Index = in.U8();
+    r.NpcNo = in.I32();
+    r.X = in.U16();
+    r.Y = in.U16();
+    r.FightState = in.U8();
+    if (ObjectIndexKnown(r.Index)) records.push_back(r);
+  }
+  HumManage->ReceiveObjects(records);
+}
+
+// 41/21: an object character walks to a point.
+void RevObjectMove(const std::string& data) {
+  TBodyReader in = BodyAt(data, 2);
+  const uint8_t index = in.U8();
+  const uint16_t x = in.U16();
+  const uint16_t y = in.U16();
+  if (HumManage && ObjectIndexKnown(index)) HumManage->ReceiveObjectMove(index, x, y);
+}
+
+// 41/22: an object character goes.
+void RevObjectRemove(const std::string& data) {
+  const uint8_t index = BodyAt(data, 2).U8();
+  if (HumManage && ObjectIndexKnown(index)) HumManage->ReceiveObjectRemove(index);
 }
 
 template <uint8_t Channel, bool (*Shown)(int32_t)>
@@ -459,9 +501,9 @@ constexpr TSubCodeCase SubCodes[] = {
     {41, 13, To<&HumManage, &THumManage::RevSiegeMove>},
     {41, 14, ClearSiegeByte2},
     {41, 15, ShowCityOwners},
-    {41, 20, To<&HumManage, &THumManage::RevForeignNpcs>},
-    {41, 21, To<&HumManage, &THumManage::RevForeignNpcMove>},
-    {41, 22, To<&HumManage, &THumManage::ClearForeignNpcs>},
+    {41, 20, RevObjects},
+    {41, 21, RevObjectMove},
+    {41, 22, RevObjectRemove},
     {41, 23, To<&Tq_MEExtractor, &TTq_MEExtractor::RevCounts>},
     {41, 50, RevCountdown},
     {41, 51, To<&CityManage, &TCityManage::RevSiegeCart>},

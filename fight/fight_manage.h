@@ -37,6 +37,19 @@ class TFightManage {
   void AskPlayer(TPlayerRequest request, int32_t playerId) {
     AskedPlayer[size_t(request)] = playerId;
   }
+  // Not built yet: the fight requests on NPCs and object characters, their refusals on the
+  // watchtower and their message 11/8; the request kind and the index last asked are only kept.
+  uint8_t AskedNpcKind = 0;
+  int32_t AskedNpcIndex = 0;
+  void RequestFightNpc(int32_t index) { AskNpc(10, index); }
+  void RequestJoinNpcFight(int32_t index) { AskNpc(11, index); }
+  void RequestWatchNpcFight(int32_t index) { AskNpc(12, index); }
+  void RequestWatchObjectFight(int32_t index) { AskNpc(18, index); }
+  void RequestJoinObjectFight(int32_t index) { AskNpc(19, index); }
+  void AskNpc(uint8_t kind, int32_t index) {
+    AskedNpcKind = kind;
+    AskedNpcIndex = index;
+  }
   // Not built yet: what these server messages change; each is handed the whole body and changes
   // nothing.
   void RevFightEnd(const std::string&) {}

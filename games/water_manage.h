@@ -13,6 +13,9 @@ class TWaterManage {
   void AnimateThingMarks() {}
   void AnimateThingLights() {}
   void UpdatePlayerMark() {}
+  // Not built yet: the mark over the local player's target; the kind marked is only kept.
+  uint8_t MarkedKind = 0;
+  void SetPlayerMark(uint8_t kind) { MarkedKind = kind; }
   // The gain effects put on the map, at their pixel positions.
   struct TGainEffect {
     int32_t X = 0;

@@ -1,5 +1,16 @@
 #pragma once
-// TVenderItem: one cell of a stall's goods list.
+// TVenderItem: the goods view of one player's stall.
+#include <cstdint>
+#include <string>
 
-// Not built yet: the stall cell's title, owner and drawing; a stall shows no goods.
-class TVenderItem {};
+// Not built yet: the goods list's cells and drawing, which the stall's goods message fills; the
+// view keeps the stall's title and owner.
+class TVenderItem {
+ public:
+  void Load(const std::string& title, int32_t ownerId) {
+    Title = title;
+    OwnerId = ownerId;
+  }
+  std::string Title;
+  int32_t OwnerId = 0;
+};

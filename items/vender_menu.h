@@ -1,6 +1,7 @@
 #pragma once
 // THx_VenderMenu: the player's own stall window (global Hx_VenderMenu, made
 // by the start-up loader).
+#include <cstdint>
 #include <string>
 
 #include "ui/form.h"
@@ -14,6 +15,9 @@ class THx_VenderMenu : public TPx_Form {
   void RevStallPermit(const std::string&) {}
   // Clears the selection marks of the 25 stall cells; none is kept yet.
   void ClearMarks() {}
+  // The chosen stall sign and that sign's picture.
+  uint8_t SignNo = 1;
+  int32_t SignPicture = -1;
 };
 
 extern THx_VenderMenu* Hx_VenderMenu;

@@ -45,6 +45,15 @@ class TCityManage {
   // Not built yet: the sides of the siege war (1 defending, 2 attacking, 0 neither); no side is
   // known, so every army is on neither.
   uint8_t SideOf(int32_t) const { return 0; }
+  // The rally point of a siege city 1..5, which object characters on a
+  // blocked cell head for; false for any other number. The table gives
+  // every city the same point.
+  static bool RallyPoint(uint8_t city, int32_t& x, int32_t& y) {
+    if (city < 1 || city > 5) return false;
+    x = 182;
+    y = 2355;
+    return true;
+  }
   // Not built yet: one line per siege city in the message panel; no cities are kept.
   void OwnerText() {}
 };

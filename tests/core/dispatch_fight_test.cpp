@@ -491,8 +491,10 @@ TEST_F(DispatchFightTest, FestivalFieldsAndTheFilterByteAreStored) {
 TEST_F(DispatchFightTest, EventNpcsWalkJumpAndTakeTheirState) {
   TMapNpc* npc = PlaceNpc(100, 20001, 5, 6);
   Receive(TBodyBuilder(22, 2).U16(100).U16(400).U16(300));
-  EXPECT_EQ(npc->TargetX, 400);
-  EXPECT_EQ(npc->TargetY, 300);
+  EXPECT_EQ(npc->WaypointCount, 2) << "a straight walk to the point";
+  EXPECT_EQ(npc->WaypointIndex, 0);
+  EXPECT_EQ(npc->Waypoints[2].X, 400);
+  EXPECT_EQ(npc->Waypoints[2].Y, 300);
   EXPECT_EQ(npc->X, 5);
   Receive(TBodyBuilder(22, 5).U16(100).U16(65535).U16(12));
   EXPECT_EQ(npc->X, 65535);

@@ -15,6 +15,7 @@
 #include "tests/kit/dispatch_fixture.h"
 #include "tools/body_builder.h"
 #include "tools/character_message_writer.h"
+#include "world/characters/foreign_npc.h"
 #include "world/characters/hum_manage.h"
 #include "world/characters/players.h"
 #include "world/characters/w_hum_manage.h"
@@ -140,6 +141,16 @@ std::vector<CutCase> Cases() {
       {"npc_vanish", TBodyBuilder(22, 3).U16(4).U16(3)},
       {"npc_jump", TBodyBuilder(22, 5).U16(4).U16(200).U16(120)},
       {"npc_state", TBodyBuilder(22, 6).U16(4).U8(2)},
+      {"objects",
+       TBodyBuilder(41, 20).U8(2).I32(0).U16(300).U16(200).U8(1).U8(3).I32(0).U16(310).U16(210).U8(
+           4),
+       0, 0, 10},
+      {"object_move", TBodyBuilder(41, 21).U8(2).U16(320).U16(220)},
+      {"object_remove", TBodyBuilder(41, 22).U8(2)},
+      {"own_stall", TBodyBuilder(23, 30).LText("stall").U8(3).U8(2).I32(500).U8(3).I32(600)},
+      {"stalls", TBodyBuilder(23, 31).I32(Other).LText("rice").U8(2).I32(OwnId).LText("tea").U8(3)},
+      {"stall_closed_other", TBodyBuilder(23, 32).I32(Other)},
+      {"stall_closed_own", TBodyBuilder(23, 32).I32(OwnId)},
   };
 }
 
@@ -152,6 +163,7 @@ class ShortPresenceMessages : public DispatcherTest, public ::testing::WithParam
   }
   void TearDown() override {
     HumManage->ClearPlayers();
+    HumManage->ClearObjectHumans();
     delete MapNpcs[4];
     MapNpcs[4] = nullptr;
     DispatcherTest::TearDown();
@@ -172,7 +184,29 @@ class ShortPresenceMessages : public DispatcherTest, public ::testing::WithParam
     Receive(LookMessage(Looking(Other)));
     delete MapNpcs[4];
     MapNpcs[4] = new TMapNpc;
+    // An object character and a stall on each side, for the messages that change them.
+    HumManage->ClearObjectHumans();
+    Receive(TBodyBuilder(41, 20).U8(2).I32(0).U16(100).U16(100).U8(0));
+    Receive(TBodyBuilder(23, 31).I32(Other).LText("old").U8(1));
+    Player->OpenStall("mine", 1);
+    Player->Bag[2].SetStallPrice(9);
     SedQueue->Clear();
+  }
+  // The stall of a player: its title without the zeros a padded body adds,
+  // its sign and its goods; the object characters of the table.
+  static std::string Stall(const TBasePlayer* p) {
+    if (!p) return "none";
+    std::string title = p->StallTitle;
+    title.erase(title.find_last_not_of('\0') + 1);
+    return std::to_string(p->StallOpen) + " " + title + " " + std::to_string(p->StallPicture) +
+           " " + std::to_string(p->StallGoods != nullptr);
+  }
+  static std::string Objects() {
+    std::string s = std::to_string(HumManage->ObjectCount);
+    for (size_t i = 1; i < ObjectHumans.size(); ++i)
+      if (const TForeignNpc* o = ObjectHumans[i])
+        s += " " + std::to_string(i) + ":" + Human(o) + " " + std::to_string(o->FightState);
+    return s;
   }
   std::string State() const {
     std::string s = Human(Player) + " | " + std::to_string(HumManage->PlayerCount) + " " +
@@ -185,6 +219,10 @@ class ShortPresenceMessages : public DispatcherTest, public ::testing::WithParam
     s += " | " + Cached(WorldPlayers[0]) + " | " + std::to_string(FConnect->PendingMapNo) + " " +
          std::to_string(FConnect->PendingSceneIndex) + " " + std::to_string(MapNpcs[4]->TargetX) +
          " " + std::to_string(MapNpcs[4]->X) + " " + std::to_string(MapNpcs[4]->VanishState);
+    s += " | " + Stall(Player) + " " + std::to_string(Player->Bag[2].ForSale) + " " +
+         std::to_string(Player->Bag[2].SalePrice) + " " + std::to_string(Player->Bag[3].SalePrice);
+    const int32_t k = HumManage->IndexOfId(Other);
+    s += " | " + Stall(k ? Players[size_t(k)] : nullptr) + " | " + Objects();
     return s;
   }
 };

@@ -62,18 +62,7 @@ void TBasePlayer::SetAction(uint8_t action) {
 void TBasePlayer::WalkWaypoints() {
   if (WaypointIndex == WaypointCount) return;
   if (Player && Player->MapMode == 2) return;
-  const bool begin = WaypointIndex == 0;
-  if (!begin && (X != TargetX || Y != TargetY)) return;
-  WaypointIndex = begin ? 2 : WaypointIndex + 1;
-  if (WaypointIndex < 1 || WaypointIndex > MaxWaypoints) {
-    WaypointIndex = WaypointCount;
-    return;
-  }
-  const TWaypoint& next = Waypoints[size_t(WaypointIndex)];
-  TargetX = next.X;
-  TargetY = next.Y;
-  Idle = false;
-  Pose = DirectionTo(X, Y, TargetX, TargetY);
+  NextWaypoint();
 }
 
 void TBasePlayer::LeadTheParty() {

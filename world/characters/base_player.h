@@ -32,11 +32,24 @@ class TBasePlayer : public THuman {
   // On a camp-war map a defender wearing item 23199 (or whose party leader wears it) is
   // unknown to an attacker.
   bool DisguisedInCampWar() const;
-  // Not built yet: the stall's goods view; closing the stall only clears its sign.
-  virtual void ClearStall() {
-    StallOpen = 0;
-    StallTitle.clear();
-  }
+  // The stall's sign, title and goods view go.
+  virtual void ClearStall();
+  // Opens the stall under the sign "Stall<sign>"; the title keeps 14 characters.
+  void OpenStall(const std::string& title, uint8_t sign);
+  // The figure with the marks that belong to it: party mark and banner,
+  // rising text, stall sign picture, ring light, waiting sign and the light
+  // of action 59; nothing for players that are not shown.
+  void DrawPlayer();
+  // A text (and a number) rising over the head for about a second.
+  void ShowRisingText(const std::string& text, int32_t number);
+  void SetTeamMark() { TeamMark = 1; }
+  void ClearTeamMark() { TeamMark = 0; }
+  // The ring effect at the feet, played once.
+  void StartRingLight();
+  void StartWaiting();
+  void StopWaiting() { Waiting = 0; }
+  // The first party place 0..4 that holds the player itself, 0 when none.
+  uint8_t OwnMemberIndex() const;
 
   // The slot 1..4 whose present follower walks at that place behind the
   // player, 0 when none.
@@ -73,8 +86,21 @@ class TBasePlayer : public THuman {
 
  private:
   void WalkWaypoints();
+  // The marks of DrawPlayer, each drawn only while it is on.
+  int32_t MarkAnchorY() const;
+  void DrawTeamMark(int32_t y0);
+  void DrawBanner(int32_t y0);
+  void DrawRisingText();
+  void DrawRingLight();
+  void DrawWaitingSign();
+  void DrawPoseLight();
   void LeadTheParty();
 };
+
+// The picture name of stall sign n.
+inline std::string StallSignName(uint8_t sign) {
+  return "Stall" + std::to_string(sign);
+}
 
 // The race maps, where each player's speed is its own.
 inline bool IsRaceMap(uint16_t mapNo) {

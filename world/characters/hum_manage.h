@@ -7,10 +7,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class TPlayers;
 class THuman;
 class TLight;
+struct TObjectRecord;
 
 // One entry of the draw list: a picking id (the slot for another player),
 // its kind and its depth.
@@ -87,6 +89,16 @@ class THumManage {
   static void FreePlayerTable();
   // Frees the object characters and the NPCs of NpcHumans.
   void ClearObjectHumans();
+  // Messages 41/20, 41/21 and 41/22: object characters made (an index's old
+  // one replaced) on a free cell, walked to a point, freed. Indexes are
+  // 1..10; the count is not recomputed on a removal.
+  void ReceiveObjects(const std::vector<TObjectRecord>& records);
+  void ReceiveObjectMove(uint8_t index, uint16_t x, uint16_t y);
+  void ReceiveObjectRemove(uint8_t index);
+  // ObjectCount := the highest index holding an object character, 0 when none.
+  void UpdateObjectCount();
+  // The picking id of object character i, right after the NPCs'.
+  static int32_t ObjectPickId(int32_t index);
   // Not built yet: the map effects' list; none is kept.
   void ClearObjectList() {}
   // The shadows under player and NPC figures, mounts and monsters.
@@ -152,17 +164,12 @@ class THumManage {
   void RevNpcAction(const std::string&) {}
   void RevNpcActionTurn(const std::string&) {}
   void RevNpcValue(const std::string&) {}
-  void RevStallName(const std::string&) {}
-  void RevStallClosed(const std::string&) {}
   void RevLights(const std::string&) {}
   void RevGarrison(const std::string&) {}
   void RevGarrisonTarget(const std::string&) {}
   void RevGarrisonRemove(const std::string&) {}
   void ClearGarrison(const std::string&) {}
   void RevSiegeMove(const std::string&) {}
-  void RevForeignNpcs(const std::string&) {}
-  void RevForeignNpcMove(const std::string&) {}
-  void ClearForeignNpcs(const std::string&) {}
   void RevAttributeItem(const std::string&) {}
   void RevInsightItem(const std::string&) {}
   void RevWeddingState(const std::string&) {}

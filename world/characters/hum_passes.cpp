@@ -143,6 +143,10 @@ TPick THumManage::Decode(int32_t pickId, int32_t groundCount, int32_t index) {
   return pick;
 }
 
+int32_t THumManage::ObjectPickId(int32_t index) {
+  return LastFollowerPick + GroundCount() + NpcPicks + index;
+}
+
 void THumManage::SetHoverObject(int32_t pickId) {
   const TPick p = Decode(pickId, GroundCount(), HoverIndex);
   HoverValid = p.Valid;
@@ -309,13 +313,13 @@ void THumManage::DrawHumans() {
         break;
       case PickPlayer:
         if (TPlayers* p = PresentPlayer(entry.PickId); p && !p->Hidden) {
-          p->DrawFigure(1, 1, 255);
+          p->DrawPlayer();
           p->DrawEmotion();
         }
         break;
       case PickEventNpc:
-        if (THuman* npc = HumanOfPick(PickEventNpc, entry.PickId - LastPlayerPick)) {
-          npc->DrawFigure(1, 1, 255);
+        if (TMapNpc* npc = MapNpcAt(entry.PickId - LastPlayerPick)) {
+          npc->Draw();
           npc->DrawEmotion();
         }
         break;

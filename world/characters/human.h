@@ -65,10 +65,20 @@ class THuman {
   // Not built yet: asking the server to ride this follower; the slot asked is only kept.
   int32_t RideAskedSlot = 0;
   void AskRide(int32_t slot) { RideAskedSlot = slot; }
-  // Not built yet: boarding a chariot and the join, watch and fight actions a click on an NPC or an
-  // object character offers; such a click only selects.
+  // In the water war the clicked character becomes the local player's
+  // target (one of no index only when it is the local player itself), and
+  // the water war marks its kind.
+  void SetWaterTarget();
+  void SetWaterTargetSelf();
+  // Per frame in the water war: a target player that left, or an event NPC
+  // that is missing or still vanishing, is dropped; outside the water war
+  // no target is kept.
+  void CheckTarget();
+  // Not built yet: boarding a chariot; such a click only selects.
   void ClickChariot() {}
-  void ClickNpcActions() {}
+  // The fight, watch and join actions of the mouse modes 1, 3 and 4 on the
+  // NPC or object character under the mouse.
+  void ClickNpcActions();
 
   int32_t Id = 0;
   uint8_t BodyType = 0;  // 0 the NPC figure sets, 1 and 2 the two player body sets
@@ -229,6 +239,7 @@ class THuman {
   uint16_t ShipNpcId = 0;
   uint8_t WaterTargetKind = 0;
   int32_t WaterTargetIndex = 0;
+  std::array<int32_t, 3> WaterTargetValues{};
   uint8_t WaterWarByte = 0;
   uint8_t FollowerNumber = 0;  // a follower's number, used as its wearer
 
@@ -282,6 +293,10 @@ class THuman {
   // Not built yet: placing the followers; none is placed until they are kept on the map.
   void PlaceFollowers(int32_t, int32_t) {}
 
+  // The waypoint step of a walk: its first update takes waypoint 2, each
+  // later one the next waypoint once the character stands on its target,
+  // facing it. Nothing while the walk is done or the target is not reached.
+  void NextWaypoint();
   // Movement and drawing.
   void ApplyStep();
   uint8_t GroundUnderFeet();

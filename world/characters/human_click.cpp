@@ -128,10 +128,10 @@ void THuman::Click() {
   const THumManage& m = *HumManage;
   if (p.MapMode == 2) {
     if (m.ClickKind == PickPlayer) OfferPlayerClick(*this, m.ClickIndex, PartyOffers);
-    if (m.ClickKind == PickSelf || m.ClickIndex != 0) {
-      p.WaterTargetIndex = m.ClickIndex;
-      p.WaterTargetKind = m.ClickKind;
-    }
+    if (m.ClickKind == PickSelf)
+      SetWaterTargetSelf();
+    else
+      SetWaterTarget();
     return;
   }
   switch (m.ClickKind) {

@@ -300,10 +300,15 @@ int32_t TMap::ScrollWithPlayer(int32_t dx, int32_t dy, int32_t sx, int32_t sy) {
 }
 
 uint8_t TMap::CellAt(int32_t X, int32_t Y) const {
+  const uint8_t* cell = const_cast<TMap*>(this)->CellRefAt(X, Y);
+  return cell ? *cell : 0;
+}
+
+uint8_t* TMap::CellRefAt(int32_t X, int32_t Y) {
   const double column = std::ceil((double(X) - OffsetX) / MapCellSize);
   const double row = std::ceil((double(Y) - OffsetY) / MapCellSize);
-  if (column < 1 || column > MapMaxCells || row < 1 || row > MapMaxCells) return 0;
-  return Cells[size_t(column)][size_t(row)];
+  if (column < 1 || column > MapMaxCells || row < 1 || row > MapMaxCells) return nullptr;
+  return &Cells[size_t(column)][size_t(row)];
 }
 
 int32_t TMap::ZoneAt(int32_t Column, int32_t Row) const {

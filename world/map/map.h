@@ -120,6 +120,8 @@ class TMap {
   int32_t ScrollWithPlayer(int32_t StepX, int32_t StepY, int32_t ScreenX, int32_t ScreenY);
   // The attribute byte of the cell under a world point, 0 outside the grid.
   uint8_t CellAt(int32_t X, int32_t Y) const;
+  // The same cell for writing its bits, null outside the grid.
+  uint8_t* CellRefAt(int32_t X, int32_t Y);
   // The first zone (1-based) holding the world cell (Column, Row), 0 when
   // none.
   int32_t ZoneAt(int32_t Column, int32_t Row) const;

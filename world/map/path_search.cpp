@@ -304,30 +304,34 @@ bool TraceToGoal(THuman& h, TPathCell start, TraceFn&& trace) {
 }
 }  // namespace
 
-void TMapNpc::PlanPath() {
-  WaypointCount = 0;
-  WaypointIndex = 0;
-  TPathCell start = NotNegative(CellOfPoint(X, Y));
-  TPathCell goal = NotNegative(CellOfPoint(TargetX, TargetY));
-  if (FarFromView(TargetX, TargetY)) {
-    PlaceAt(TargetX, TargetY);
+void PlanNpcWalk(THuman& h) {
+  h.WaypointCount = 0;
+  h.WaypointIndex = 0;
+  TPathCell start = NotNegative(CellOfPoint(h.X, h.Y));
+  TPathCell goal = NotNegative(CellOfPoint(h.TargetX, h.TargetY));
+  if (FarFromView(h.TargetX, h.TargetY)) {
+    h.PlaceAt(h.TargetX, h.TargetY);
     return;
   }
   if (TooFar(start, goal)) {
-    StandStill(*this);
+    StandStill(h);
     return;
   }
-  if (WalkStraight(*this, start, goal, true)) return;
+  if (WalkStraight(h, start, goal, true)) return;
   if (!ReachableGoal(start, goal)) {
-    StandStill(*this);
+    StandStill(h);
     return;
   }
   Flood(goal, false, 1);
-  if (!TraceToGoal(*this, start, TraceRandom) || WaypointCount < 2) {
-    StandStill(*this);
+  if (!TraceToGoal(h, start, TraceRandom) || h.WaypointCount < 2) {
+    StandStill(h);
     return;
   }
-  WaypointsToWorld(*this);
+  WaypointsToWorld(h);
+}
+
+void TMapNpc::PlanPath() {
+  PlanNpcWalk(*this);
 }
 
 void TPlayer::PlanPath() {

@@ -54,3 +54,7 @@ bool SmoothPath(THuman& h);
 void SmoothFully(THuman& h);
 // The waypoints, held as cells, turned into their world points.
 void WaypointsToWorld(THuman& h);
+// The walk of an NPC to its target: a target off the screen is jumped to, a
+// goal more than 40 cells away is not walked, otherwise the search fills
+// the waypoints.
+void PlanNpcWalk(THuman& h);

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "items/base_thing.h"
@@ -41,7 +42,23 @@ class TPlayer : public TBasePlayer {
   void RevFollowerFlags(const std::string&) {}
   void RevTaskTimeLimit(const std::string&) {}
   void RevFollowerItem(const std::string&) {}
-  void RevStallGoods(const std::string&) {}
+  // Messages 23/30, 23/31 and 23/32: the local player's stall is open,
+  // other players' stalls, a stall closed.
+  void ReceiveOwnStall(const std::string& title, uint8_t sign,
+                       const std::vector<std::pair<uint8_t, int32_t>>& goods);
+  void ReceiveStalls(int32_t id, const std::string& title, uint8_t sign);
+  void ReceiveStallClosed(int32_t id);
+  // The own stall's reset: the stall window's sign and the bag's stall marks too.
+  void ClearStall() override;
+  // Not built yet: the bag's stacking onto a slot of the same item and the windows' notes; the
+  // item takes the first empty bag slot, and is lost when the bag is full.
+  void AddBagItem(uint16_t id, uint16_t count) {
+    for (size_t slot = 1; slot < Bag.size(); ++slot)
+      if (Bag[slot].Id == 0) {
+        Bag[slot].Put(id, count, 0, 0, 0, 0, 0, 0);
+        return;
+      }
+  }
   void RevRestore(const std::string&) {}
   void ShowUseLight(const std::string&) {}
   void RevAutoWalk(const std::string&) {}

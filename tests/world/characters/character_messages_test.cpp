@@ -217,8 +217,9 @@ TEST_F(CharacterMessages, EventNpcsThatDoNotExistAreIgnored) {
            TBodyBuilder(22, 2).U16(5).U16(1).U16(1), TBodyBuilder(22, 3).U16(9).U16(1),
            TBodyBuilder(22, 5).U16(101).U16(1).U16(1), TBodyBuilder(22, 6).U16(65535).U8(1),
            TBodyBuilder(22, 1).U16(300).U8(1), TBodyBuilder(22, 4).U16(300)});
-  EXPECT_EQ(npc->TargetX, 200);
-  EXPECT_EQ(npc->TargetY, 120);
+  EXPECT_EQ(npc->WaypointCount, 2) << "22/2 is a straight walk to the point";
+  EXPECT_EQ(npc->Waypoints[2].X, 200);
+  EXPECT_EQ(npc->Waypoints[2].Y, 120);
   EXPECT_EQ(npc->VanishState, 2);
   EXPECT_EQ(MemoLines(), lines + 2) << "one line for each number past the table";
   Deliver(TBodyBuilder(22, 5).U16(4).U16(33).U16(44));
