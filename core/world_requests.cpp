@@ -283,6 +283,9 @@ bool BarePair(uint8_t code, uint8_t subCode) {
 }
 }  // namespace
 
+// Not built yet: 15/4 (the general the riding menu selected) and 64/1 (the
+// boat skill's kind, target and value): neither the riding menu nor the
+// water warfare keeps them, so nothing is sent for either.
 std::optional<std::string> WorldRequest(uint8_t code, uint8_t subCode) {
   if (BarePair(code, subCode)) return Head(code, subCode);
   switch (code) {
@@ -296,6 +299,13 @@ std::optional<std::string> WorldRequest(uint8_t code, uint8_t subCode) {
       if (subCode == 6 && Ym_OfficerView)
         return Head(5, 6) + std::string(Ym_OfficerView->Posts.begin(), Ym_OfficerView->Posts.end());
       if (subCode == 7 && Vu_ICQList) return Head(5, 7) + char(Vu_ICQList->Presence);
+      return std::nullopt;
+    case 8:
+      // The player's change record, filled by the caller just before.
+      if (subCode == 1 && Player) {
+        const TPlayer::TPendingRequest& r = Player->PendingRequest;
+        return Head(8, 1) + U16(r.Word) + char(r.Kind) + I32(r.Value) + char(r.Flag);
+      }
       return std::nullopt;
     case 11:
       return Fight(subCode);
