@@ -84,5 +84,16 @@ void TBasePlayer::UpdateMove() {
   }
   if (TeamState == 1 && !Idle) LeadTheParty();
   if (Companion) SendTo(*Companion, Trail[1]);
+  // The local player kneels in the water of the two boat maps once it
+  // stands there, and is ready to kneel again after its next walk.
+  if (Player && this == Player) {
+    if (!Idle) {
+      Player->WaterPoseSet = 0;
+    } else if ((Player->MapNo == 57401 || Player->MapNo == 60441) && Ground == 2 &&
+               Player->WaterPoseSet == 0) {
+      DoAction(46);
+      Player->WaterPoseSet = 1;
+    }
+  }
   THuman::UpdateMove();
 }

@@ -10,6 +10,7 @@
 #include "tools/body_builder.h"
 #include "ui/char_msg.h"
 #include "ui/talk_msg_form.h"
+#include "world/characters/hum_manage.h"
 #include "world/player/player.h"
 
 namespace {
@@ -71,4 +72,26 @@ TEST_F(LocalActions, ACallForHelpIsToldInTheChatAndSent) {
   ToServer(1);
   EXPECT_EQ(server_->Received()[0], TBodyBuilder(11, 6).Bytes());
 }
+TEST_F(LocalActions, StandingInTheWaterOfTheBoatMapsKneelsOnceUntilTheNextWalk) {
+  Player->Ground = 2;
+  Player->Idle = true;
+  Player->Pose = 6;
+  for (const uint16_t map : {uint16_t(1), uint16_t(57401)}) {
+    Player->MapNo = map;
+    MoveAllHumans();
+  }
+  EXPECT_EQ(Player->Action, 46);
+  EXPECT_EQ(Player->WaterPoseSet, 1);
+  ToServer(1);
+  ASSERT_EQ(server_->Received().size(), 1u);
+  EXPECT_EQ(server_->Received()[0], TBodyBuilder(32, 2).U8(Player->Pose).Bytes());
+  // Standing on, it does not kneel again; a walk makes it ready to.
+  MoveAllHumans();
+  TickLater();
+  EXPECT_EQ(server_->Received().size(), 1u);
+  Player->Idle = false;
+  MoveAllHumans();
+  EXPECT_EQ(Player->WaterPoseSet, 0);
+}
+
 }  // namespace
