@@ -87,7 +87,7 @@ bool PrivateShown(int32_t) {
 }
 bool PartyShown(int32_t id) {
   if (!SwitchOn(TYm_ChannelForm::Party)) return false;
-  const std::string name = Player && id == Player->Id ? Player->Name : GetWorldPlayerName(id);
+  const std::string name = IsLocalPlayerId(id) ? Player->Name : GetWorldPlayerName(id);
   return !name.empty();
 }
 bool ArmyShown(int32_t) {
@@ -180,8 +180,7 @@ void RevMemberLeft(const std::string& data) {
   if (TeamManage) TeamManage->RemoveMember(id);
   const bool hasParty = Player && Player->TeamState != 0;
   if (hadParty != hasParty && Px_InputBar && Px_InputBar->Channel == 5) Px_InputBar->SetChannel(2);
-  if (((Player && id == Player->Id) || !hasParty) && Px_MainStatus)
-    Px_MainStatus->SetTeamHint(true);
+  if ((IsLocalPlayerId(id) || !hasParty) && Px_MainStatus) Px_MainStatus->SetTeamHint(true);
   RefreshTeamForm();
 }
 

@@ -43,11 +43,6 @@ void ApplyStaffLook(THuman& h) {
   h.LookNo = 120;
 }
 
-// Slot 0, which IndexOfId answers for an absent id, is the local player's.
-TPlayers* PlayerAt(int32_t slot) {
-  return slot < 1 ? nullptr : Players[size_t(slot)];
-}
-
 // The local player enters its map: the first entry into the world, or a
 // move to another map.
 void EnterLocal(const std::string& data) {
@@ -137,10 +132,6 @@ void EnterOther(const std::string& data, int32_t id, size_t mapAt, bool enters) 
   ApplyStaffLook(h);
 }
 
-bool IsLocal(int32_t id) {
-  return Player && id == Player->Id;
-}
-
 // Message 3: a character enters the map.
 void RevEnterMap(const std::string& data) {
   const int32_t id = BodyAt(data, 1).I32();
@@ -149,7 +140,7 @@ void RevEnterMap(const std::string& data) {
     if (Player) Player->Id = Player->AccountNumber;
     FCtrl->LoggedIn = 1;
   }
-  if (IsLocal(id)) {
+  if (IsLocalPlayerId(id)) {
     EnterLocal(data);
     return;
   }
@@ -197,7 +188,7 @@ void RevWalk(const std::string& data) {
     if (p.ChaseFlag != 0 && id == p.ChaseTargetId) p.EndAction();
   }
   if (!HumManage) return;
-  TPlayers* h = PlayerAt(HumManage->IndexOfId(id));
+  TPlayers* h = HumManage->OnMap(id);
   if (!h) return;
   h->SetWalkTarget(x, y);
   h->RestPose = uint8_t(direction + 8);
@@ -215,7 +206,7 @@ void RevStopped(const std::string&) {
 // Places a character of the player table after the cache gave it its fields.
 void PlaceFromCache(int32_t id, int32_t x, int32_t y, bool clearWalk) {
   if (!HumManage) return;
-  TPlayers* h = PlayerAt(HumManage->IndexOfId(id));
+  TPlayers* h = HumManage->OnMap(id);
   if (!h) return;
   if (WHumManage) WHumManage->FillHuman(id, h);
   if (clearWalk) {
@@ -236,7 +227,7 @@ void RevPlace(const std::string& data) {
   const uint16_t mapNo = in.U16();
   const uint16_t x = in.U16();
   const uint16_t y = in.U16();
-  if (IsLocal(id)) {
+  if (IsLocalPlayerId(id)) {
     TPlayer& p = *Player;
     p.WaypointCount = 0;
     p.WaypointIndex = 0;
@@ -298,7 +289,7 @@ void RevChangeMap(const std::string& data) {
   const uint16_t x = in.U16();
   const uint16_t y = in.U16();
   const uint16_t sceneIndex = in.U16();
-  if (IsLocal(id)) {
+  if (IsLocalPlayerId(id)) {
     if (!FConnect) return;
     FConnect->PendingMapNo = mapNo;
     FConnect->PendingX = x;

@@ -15,9 +15,8 @@
 namespace {
 // The local player when the id is its own, else the player of that id on the map.
 THuman* CharacterOf(const THumManage& manage, int32_t id) {
-  if (Player && id == Player->Id) return Player;
-  const int32_t k = manage.IndexOfId(id);
-  return k == 0 ? nullptr : Players[size_t(k)];
+  if (IsLocalPlayerId(id)) return Player;
+  return manage.OnMap(id);
 }
 
 // A window showing the local player draws it again.

@@ -84,6 +84,11 @@ TPlayers* THumManage::EnterPlayer(int32_t id) {
   return player;
 }
 
+TPlayers* THumManage::OnMap(int32_t id) const {
+  const int32_t k = IndexOfId(id);
+  return k == 0 ? nullptr : Players[size_t(k)];
+}
+
 void THumManage::RemovePlayer(int32_t id) {
   const int32_t k = IndexOfId(id);
   if (k == 0) return;

@@ -83,6 +83,8 @@ class THumManage {
   void RemovePlayer(int32_t id);
   // The first player among slots 1..PlayerCount whose id it is, or null.
   TPlayers* PlayerById(int32_t id) const;
+  // The player of the id in the table (any slot up to the highest), or null.
+  TPlayers* OnMap(int32_t id) const;
   // Frees the players of slots 1..800.
   void ClearPlayers();
   // Frees every entry, the local player's slot 0 too, when the main window goes.

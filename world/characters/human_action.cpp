@@ -338,15 +338,11 @@ void TPlayers::DoubleClick() {
 }
 
 void THumManage::RevEmotion(int32_t id, uint8_t emotion) {
-  const int32_t slot = IndexOfId(id);
-  if (slot == 0) return;
-  if (TPlayers* p = Players[size_t(slot)]) p->SetEmotion(emotion);
+  if (TPlayers* p = OnMap(id)) p->SetEmotion(emotion);
 }
 
 void THumManage::RevAction(int32_t id, uint8_t pose) {
-  const int32_t slot = IndexOfId(id);
-  if (slot == 0) return;
-  TPlayers* p = Players[size_t(slot)];
+  TPlayers* p = OnMap(id);
   if (!p) return;
   if (pose > LastPose) {
     AddMemoLine("action of player " + std::to_string(id) + ": no pose " + std::to_string(pose));

@@ -151,15 +151,9 @@ void Store(TWorldPlayer& w, int32_t id, const TLookFields& m) {
   w.Name = TWHumManage::ShownName(m.Name, m.HomeServer);
 }
 
-bool IsLocalId(int32_t id) {
-  return Player && id == Player->Id;
-}
-
 // The character of another player on the map, null when it has none.
 THuman* MapCharacterOf(int32_t id) {
-  if (!HumManage) return nullptr;
-  const int32_t k = HumManage->IndexOfId(id);
-  return k == 0 ? nullptr : Players[size_t(k)];
+  return HumManage ? HumManage->OnMap(id) : nullptr;
 }
 }  // namespace
 
@@ -230,7 +224,7 @@ void TWHumManage::ApplyEquipChange(const std::string& data) {
   const int32_t id = in.I32();
   const uint16_t itemId = in.U16();
   uint8_t kind = 0;
-  if (IsLocalId(id) || !KindOfItem(itemId, kind)) return;
+  if (IsLocalPlayerId(id) || !KindOfItem(itemId, kind)) return;
   auto apply = [&](std::array<TEquip, 7>& equipment, std::array<uint8_t, 45>& dyes,
                    uint8_t bodyType) {
     if (wearing)
@@ -253,7 +247,7 @@ void TWHumManage::SetHeadNo(const std::string& data) {
   TBodyReader in = At(data, 2);
   const int32_t id = in.I32();
   const uint8_t headNo = in.U8();
-  THuman* h = IsLocalId(id) ? Player : MapCharacterOf(id);
+  THuman* h = IsLocalPlayerId(id) ? Player : MapCharacterOf(id);
   if (h) h->HeadNo = headNo;
   if (TWorldPlayer* w = GetById(id)) w->HeadNo = headNo;
 }
@@ -266,7 +260,7 @@ void TWHumManage::SetLook(const std::string& data) {
   const int32_t group5 = in.I32();
   const uint8_t cartKind = in.U8();
   const uint8_t cartVariant = in.U8();
-  THuman* h = IsLocalId(id) ? Player : MapCharacterOf(id);
+  THuman* h = IsLocalPlayerId(id) ? Player : MapCharacterOf(id);
   if (h) {
     h->HeadNo = headNo;
     THumManage::SeparatePatt(h->Dyes, group1, 1, 255);
@@ -294,7 +288,7 @@ void SetArenaValue(const std::string& data, TValue (TBodyReader::*read)(),
   TBodyReader in = At(data, 2);
   const int32_t id = in.I32();
   const TValue value = (in.*read)();
-  if (IsLocalId(id)) {
+  if (IsLocalPlayerId(id)) {
     set(*Player, value);
     return;
   }
@@ -329,7 +323,7 @@ void TWHumManage::SetLuck(const std::string& data) {
   const uint8_t value = in.U8();
   if (kind != 1 && kind != 2) return;
   uint8_t THuman::*flag = kind == 1 ? &THuman::TimedFlagA : &THuman::TimedFlagC;
-  if (IsLocalId(id)) {
+  if (IsLocalPlayerId(id)) {
     if (kind == 1 && Player->TimedFlagA != 0 && value == 0) {
       PlayEffect(AppPath + "sound\\WA0006.wav");
       if (Px_MsgPanel) Px_MsgPanel->ShowMessage(cp874("เทพอัปโชคไปจากท่านแล้ว!"), 2000, 0, 0);

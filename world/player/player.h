@@ -436,3 +436,8 @@ class TPlayer : public TBasePlayer {
 };
 
 extern TPlayer* Player;
+
+// Whether the id is the local player's.
+inline bool IsLocalPlayerId(int32_t id) {
+  return Player && id == Player->Id;
+}
