@@ -1,13 +1,16 @@
 // Every blit on the scalar reference, SSE2, AVX2 and AVX-512, against memcpy,
 // pixman's matching composites and SDL2's 565 blits (its default paths and its
 // run-length paths), in one run, and the opaque copies also through the
-// library's exports; ends with a summary of the ratios, each with the two
-// figures it divides. With --benchmark_repetitions the summary uses
-// the medians.
+// library's exports; then the run-length sprites on the three kinds of sprite
+// the client draws, against SDL2's run-length path and the colour-key blit.
+// Ends with a summary of the ratios, each with the two figures it divides.
+// With --benchmark_repetitions the summary uses the medians.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <pixman.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -17,6 +20,7 @@
 #include <vector>
 
 #include "spriteblit/blit_set.h"
+#include "spriteblit/sprite_runs.h"
 
 namespace {
 
@@ -25,9 +29,11 @@ using spriteblit::Config;
 using spriteblit::Path;
 using spriteblit::PathName;
 
-// Where the sprite's transparent pixels lie: in runs, as around a figure, or
-// scattered one by one (the worst case for run-length encoding).
-enum class Content { Runs, Scattered };
+// Where the sprite's transparent pixels lie: in runs of seven, scattered one
+// by one (the worst case for run-length encoding), around a figure's
+// silhouette (one or two opaque runs a row between long transparent ones), or
+// in runs of 27.
+enum class Content { Runs, Scattered, Figure, LongRuns };
 
 struct Size {
   const char* name;
@@ -58,7 +64,30 @@ const Size kSprites[] = {
     {"800x600@7,7~scattered", 800, 600, 7, 7, Content::Scattered},
 };
 
+// The three kinds of sprite the client draws, each of a figure layer's size
+// at an odd position: a figure, key runs of 27 pixels, and the 7-pixel runs
+// of the sprites above.
+const Size kKinds[] = {
+    {"figure", 80, 120, 3, 5, Content::Figure},
+    {"long_runs", 80, 120, 3, 5, Content::LongRuns},
+    {"scattered", 80, 120, 3, 5, Content::Runs},
+};
+
 constexpr uint16_t kKey = 0;
+
+// A standing figure scaled to w x h: a round head, a body with its arms that
+// narrows towards the waist, and two legs apart; nothing in the top and bottom
+// rows.
+bool InFigure(int32_t x, int32_t y, int32_t w, int32_t h) {
+  const double u = std::fabs((x + 0.5) / w - 0.5), v = (y + 0.5) / h;
+  if (v < 0.04 || v > 0.97) return false;
+  if (v < 0.22) {
+    const double t = (v - 0.13) / 0.09;
+    return u < 0.14 * std::sqrt(std::max(0.0, 1 - t * t));
+  }
+  if (v < 0.62) return u < 0.2 + 0.14 * std::sin(3.14159 * (v - 0.22) / 0.4);
+  return u > 0.03 && u < 0.17;
+}
 
 // A source sprite and a destination large enough for it at (x, y), with rows
 // a multiple of four bytes as pixman wants them.
@@ -67,6 +96,9 @@ struct Buffers {
   int32_t srcStride, dstStride;  // pixels
   std::vector<uint16_t> src, dst, copy;
   std::vector<uint8_t> alpha;
+  // The source encoded as runs.
+  std::vector<uint16_t> runs;
+  std::vector<uint32_t> rowOffsets;
 
   explicit Buffers(const Size& s) : w(s.w), h(s.h), x(s.x), y(s.y) {
     srcStride = (w + 1) & ~1;
@@ -77,16 +109,35 @@ struct Buffers {
     alpha.resize(static_cast<size_t>(srcStride) * h);
     std::mt19937 rnd(42);
     // A third of the sprite is transparent: in runs of seven (i / 7 + row /
-    // 5 picks every third run), or each pixel by a 30% chance.
+    // 5 picks every third run) or 27, or each pixel by a 30% chance; or all
+    // around a figure.
+    auto transparentAt = [&](int32_t i, int32_t row) {
+      switch (s.content) {
+        case Content::Runs:
+          return (i / 7 + row / 5) % 3 == 0;
+        case Content::Scattered:
+          return rnd() % 10 < 3;
+        case Content::Figure:
+          return !InFigure(i, row, w, h);
+        case Content::LongRuns:
+          return (i / 27 + row / 5) % 3 == 0;
+      }
+      return false;
+    };
     for (int32_t row = 0; row < h; ++row)
       for (int32_t i = 0; i < srcStride; ++i) {
-        const bool transparent =
-            s.content == Content::Runs ? (i / 7 + row / 5) % 3 == 0 : rnd() % 10 < 3;
+        const bool transparent = transparentAt(i, row);
         src[static_cast<size_t>(row) * srcStride + i] =
             transparent ? kKey : static_cast<uint16_t>(rnd() | 1);
         alpha[static_cast<size_t>(row) * srcStride + i] = static_cast<uint8_t>(rnd() % 33);
       }
     for (auto& p : dst) p = static_cast<uint16_t>(rnd());
+    runs.resize(spriteblit::RunsMaxWords(w, h));
+    rowOffsets.resize(static_cast<size_t>(h));
+    const int32_t words =
+        spriteblit::RunsEncode(Config{true, kKey}, src.data(), SrcPitch(), w, h, runs.data(),
+                               static_cast<uint32_t>(runs.size()), rowOffsets.data());
+    runs.resize(static_cast<size_t>(std::max(words, 0)));
   }
   int32_t SrcPitch() const { return srcStride * 2; }
   int32_t DstPitch() const { return dstStride * 2; }
@@ -355,6 +406,34 @@ void RegisterAll() {
     Register("sdl_rle_alpha_colorkey_565" + tail, *size,
              [](Buffers& b) { SdlBlit(b, SdlWay::AlphaKeyRle); });
   }
+  for (const Size& size : kKinds) {
+    const std::string tail = std::string("/") + size.name;
+    for (Path p : Paths()) {
+      const BlitSet* set = &spriteblit::BlitsFor(p);
+      Register(std::string("Clipper_Runs_Blt/") + PathName(p) + tail, size, [set](Buffers& b) {
+        set->Clipper_Runs_Blt(k565, b.dstStride, b.DstHeight(), b.dst.data(), b.DstPitch(), b.x,
+                              b.y, b.w, b.h, b.runs.data(), static_cast<uint32_t>(b.runs.size()),
+                              b.rowOffsets.data());
+      });
+    }
+    Register("fv_Clipper_Runs_Blt" + tail, size, [](Buffers& b) {
+      fv_Clipper_Runs_Blt(b.dstStride, b.DstHeight(), b.dst.data(), b.DstPitch(), b.x, b.y, b.w,
+                          b.h, b.runs.data(), static_cast<uint32_t>(b.runs.size()),
+                          b.rowOffsets.data());
+    });
+    Register("fv_Clipper_ColorKey_Blt" + tail, size, [](Buffers& b) {
+      const fv_Rect r = SourceRect(b);
+      fv_Clipper_ColorKey_Blt(b.dstStride, b.DstHeight(), b.dst.data(), b.src.data(), b.DstPitch(),
+                              b.SrcPitch(), b.x, b.y, &r);
+    });
+    Register("sdl_rle_colorkey_565" + tail, size, [](Buffers& b) { SdlBlit(b, SdlWay::KeyRle); });
+    Register("memcpy_rows" + tail, size, [](Buffers& b) {
+      const uint16_t* from = b.src.data();
+      uint16_t* to = b.dst.data() + static_cast<ptrdiff_t>(b.y) * b.dstStride + b.x;
+      for (int32_t row = 0; row < b.h; ++row, from += b.srcStride, to += b.dstStride)
+        std::memcpy(to, from, static_cast<size_t>(b.w) * 2);
+    });
+  }
   for (const Size& size : kSizes) {
     const std::string tail = std::string("/") + size.name;
     Register("pixman_src_0565_0565" + tail, size, [](Buffers& b) {
@@ -492,6 +571,35 @@ void PrintSummary(const SummaryReporter& reporter) {
       std::printf("%-32s %-22s %8.2fx %9.0f %11.0f %s\n", copy.c_str(), size, ours / theirs, ours,
                   theirs, ours / theirs >= kTarget ? "met" : "missed");
     }
+  // The client's sprites: run-length encoded once, drawn through the export,
+  // held to 1.5x SDL2's run-length path; the colour-key blit of the same
+  // pixels beside them.
+  constexpr double kRunsTarget = 1.5;
+  std::printf(
+      "\nThe client's sprites (80 x 120 at 3, 5): fv_Clipper_Runs_Blt against SDL2's run-length "
+      "colour-key blit (target %.1fx), Mpx/s\n",
+      kRunsTarget);
+  std::printf("%-10s %9s %12s %12s %7s %13s %12s %9s\n", "kind", "runs/sdl", "runs", "sdl_rle",
+              "target", "colorkey/sdl", "colorkey", "sdl_rle");
+  for (const Size& kind : kKinds) {
+    const std::string tail = std::string("/") + kind.name;
+    const double runs = Mpx(rates, "fv_Clipper_Runs_Blt" + tail);
+    const double sdl = Mpx(rates, "sdl_rle_colorkey_565" + tail);
+    const double keyed = Mpx(rates, "fv_Clipper_ColorKey_Blt" + tail);
+    if (runs == 0 || sdl == 0) continue;
+    std::printf("%-10s %8.2fx %12.0f %12.0f %7s %12.2fx %12.0f %9.0f\n", kind.name, runs / sdl,
+                runs, sdl, runs / sdl >= kRunsTarget ? "met" : "missed", keyed / sdl, keyed, sdl);
+  }
+  std::printf("\nClipper_Runs_Blt per path, Mpx/s\n%-10s", "kind");
+  for (Path p : paths) std::printf(" %9s", PathName(p));
+  std::printf(" %12s\n", "memcpy_rows");
+  for (const Size& kind : kKinds) {
+    const std::string tail = std::string("/") + kind.name;
+    std::printf("%-10s", kind.name);
+    for (Path p : paths)
+      std::printf(" %9.0f", Mpx(rates, std::string("Clipper_Runs_Blt/") + PathName(p) + tail));
+    std::printf(" %12.0f\n", Mpx(rates, "memcpy_rows" + tail));
+  }
 }
 
 }  // namespace

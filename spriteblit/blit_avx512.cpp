@@ -21,7 +21,10 @@ struct Avx512 {
   static T LoadAlpha(const uint8_t* p) {
     return _mm512_cvtepu8_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)));
   }
-  static Mask FirstN(int32_t n) { return _cvtu32_mask32((1u << n) - 1); }
+  // n is 0 to 32.
+  static Mask FirstN(int32_t n) {
+    return _cvtu32_mask32(static_cast<uint32_t>((uint64_t{1} << n) - 1));
+  }
   static T LoadWhere(const uint8_t* p, Mask m) { return _mm512_maskz_loadu_epi16(m, p); }
   static void StoreWhere(uint8_t* p, T v, Mask m) { _mm512_mask_storeu_epi16(p, m, v); }
   static T LoadAlphaWhere(const uint8_t* p, Mask m) {

@@ -54,6 +54,12 @@ struct BlitSet {
                      int32_t srcPitch, const fv_Rect* dstRect, const fv_Rect* srcRect);
   void (*Reduce_ColorKey_Blt)(const Config&, uint16_t* dst, const uint16_t* src, int32_t dstPitch,
                               int32_t srcPitch, const fv_Rect* dstRect, const fv_Rect* srcRect);
+  // A run-length sprite (sprite_runs.h); neither the format nor the key plays
+  // a part, as the encoding holds only opaque pixels.
+  void (*Clipper_Runs_Blt)(const Config&, int32_t dstW, int32_t dstH, uint16_t* dst,
+                           int32_t dstPitch, int32_t dstX, int32_t dstY, int32_t width,
+                           int32_t height, const uint16_t* runs, uint32_t runsWords,
+                           const uint32_t* rowOffsets);
 };
 
 // Whether this processor (and its operating system) can run the AVX2 set, and

@@ -5,6 +5,7 @@
 
 #include "spriteblit/blit_set.h"
 #include "spriteblit/read_tga.h"
+#include "spriteblit/sprite_runs.h"
 #include "spriteblit/spriteblit.h"
 
 namespace {
@@ -124,6 +125,26 @@ extern "C" {
                                                            const fv_Rect* dstRect,
                                                            const fv_Rect* srcRect) {
   Blits().Reduce_ColorKey_Blt(Current(), dst, src, dstPitch, srcPitch, dstRect, srcRect);
+}
+
+[[gnu::visibility("default")]] uint32_t fv_Runs_MaxWords(int32_t width, int32_t height) {
+  return spriteblit::RunsMaxWords(width, height);
+}
+
+[[gnu::visibility("default")]] int32_t fv_Runs_Encode(const uint16_t* src, int32_t srcPitch,
+                                                      int32_t width, int32_t height, uint16_t* runs,
+                                                      uint32_t runsCapacity, uint32_t* rowOffsets) {
+  return spriteblit::RunsEncode(Current(), src, srcPitch, width, height, runs, runsCapacity,
+                                rowOffsets);
+}
+
+[[gnu::visibility("default")]] void fv_Clipper_Runs_Blt(int32_t dstW, int32_t dstH, uint16_t* dst,
+                                                        int32_t dstPitch, int32_t dstX,
+                                                        int32_t dstY, int32_t width, int32_t height,
+                                                        const uint16_t* runs, uint32_t runsWords,
+                                                        const uint32_t* rowOffsets) {
+  Blits().Clipper_Runs_Blt(Current(), dstW, dstH, dst, dstPitch, dstX, dstY, width, height, runs,
+                           runsWords, rowOffsets);
 }
 
 // No exception crosses the C interface: a failed load reports width = height

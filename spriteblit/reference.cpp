@@ -248,6 +248,32 @@ void Reduce(const Config& cfg, uint16_t* dst, const uint16_t* src, int32_t dstPi
     }
 }
 
+// Every pixel of every run on its own, the record read word by word only as
+// far as runsWords reaches; a pixel is drawn when it lies inside the sprite's
+// width and the destination.
+void Clipper_Runs_Blt(const Config&, int32_t dstW, int32_t dstH, uint16_t* dst, int32_t dstPitch,
+                      int32_t dstX, int32_t dstY, int32_t width, int32_t height,
+                      const uint16_t* runs, uint32_t runsWords, const uint32_t* rowOffsets) {
+  if (runs == nullptr || rowOffsets == nullptr) return;
+  for (int64_t sy = 0; sy < height; ++sy) {
+    const int64_t y = dstY + sy;
+    if (y < 0 || y >= dstH) continue;
+    uint64_t at = rowOffsets[sy];
+    if (at >= runsWords) continue;
+    uint32_t count = runs[at++];
+    int64_t sx = 0;
+    for (; count > 0 && at + 2 <= runsWords; --count) {
+      sx += runs[at];
+      uint32_t length = runs[at + 1];
+      at += 2;
+      for (; length > 0 && at < runsWords; --length, ++at, ++sx) {
+        const int64_t x = dstX + sx;
+        if (sx < width && x >= 0 && x < dstW) Store(dst, dstPitch, x, y, runs[at]);
+      }
+    }
+  }
+}
+
 }  // namespace
 
 const BlitSet& ReferenceBlits() {
@@ -261,7 +287,8 @@ const BlitSet& ReferenceBlits() {
                                Clipper_AlphaChannel_Blt2,
                                Clipper_Alpha_Fill,
                                Reduce<false>,
-                               Reduce<true>};
+                               Reduce<true>,
+                               Clipper_Runs_Blt};
   return set;
 }
 

@@ -211,6 +211,96 @@ void CopyRows(uint8_t* dst, int32_t dstPitch, const uint8_t* src, int32_t srcPit
   CopyRowsOf<V>(dst, dstPitch, src, srcPitch, n, height);
 }
 
+// One run of n opaque bytes (an even count, 0 included): up to a register
+// under one mask where there are masks, below a register by two overlapping
+// moves without; up to two registers, two overlapping registers; beyond that
+// whole registers and one that ends at the run's end. Only the run's own
+// bytes are read and written.
+template <class V>
+[[gnu::always_inline]] inline void CopyRun(uint8_t* dst, const uint16_t* run, size_t n) {
+  constexpr size_t r = 2 * V::kLanes;
+  const uint8_t* src = reinterpret_cast<const uint8_t*>(run);
+  if (n <= r) {
+    if constexpr (V::kMasked) {
+      const auto first = V::FirstN(static_cast<int32_t>(n / 2));
+      V::StoreWhere(dst, V::LoadWhere(src, first), first);
+      return;
+    } else if (n < r) {
+      if (n != 0) CopyShortRow(dst, src, n);
+      return;
+    }
+  }
+  if (n <= 2 * r) {
+    CopyRowEnds<V>(dst, src, n);
+    return;
+  }
+  size_t i = 0;
+  for (; i + r < n; i += r) V::Store(dst + i, V::Load(src + i));
+  V::Store(dst + n - r, V::Load(src + n - r));
+}
+
+// The runs of one row whose record starts at word `at`, drawn where they
+// meet the columns [left, right) of the sprite, the row's pixel `left` being
+// at `row`. A run that reaches past the words there are is cut at them and
+// one past `right` at it; either ends the row. Each run's words are found
+// from the previous run's length alone, which keeps the walk from one run to
+// the next short. Without a left clip (Left false, left 0) a run is copied
+// whole, and the cut of the row's last run stays out of that walk.
+template <class V, bool Left>
+[[gnu::always_inline]] inline void RunsRow(uint8_t* row, const uint16_t* runs, size_t words,
+                                           size_t at, size_t left, size_t right) {
+  if (at >= words) return;
+  size_t x = 0;
+  for (uint32_t count = runs[at++]; count > 0 && at + 2 <= words; --count) {
+    x += runs[at];
+    const size_t length = runs[at + 1];
+    at += 2;
+    if constexpr (Left) {
+      const size_t there = at + length > words ? words - at : length;
+      const size_t from = x > left ? x : left;
+      const size_t to = x + there < right ? x + there : right;
+      if (from < to) CopyRun<V>(row + 2 * (from - left), runs + at + (from - x), 2 * (to - from));
+      if (there < length || x + length > right) return;
+    } else {
+      if (at + length > words || x + length > right) [[unlikely]] {
+        const size_t there = at + length > words ? words - at : length;
+        if (x < right)
+          CopyRun<V>(row + 2 * x, runs + at, 2 * (x + there < right ? there : right - x));
+        return;
+      }
+      CopyRun<V>(row + 2 * x, runs + at, 2 * length);
+    }
+    at += length;
+    x += length;
+  }
+}
+
+// A run-length sprite: the runs of each visible row are copied where they
+// meet the drawn columns, so key pixels cost nothing and the destination is
+// never read. The record is trusted no further than runsWords, and the
+// drawn columns end at the sprite's width at most.
+template <class V>
+void RunsBlt(int32_t dstW, int32_t dstH, uint16_t* dst, int32_t dstPitch, int32_t dstX,
+             int32_t dstY, int32_t width, int32_t height, const uint16_t* runs, uint32_t runsWords,
+             const uint32_t* rowOffsets) {
+  DrawnBlock b;
+  if (runs == nullptr || rowOffsets == nullptr ||
+      !ClipToDestination(dstW, dstH, dstX, dstY, fv_Rect{0, 0, width, height}, b))
+    return;
+  // The drawn columns in the sprite's own, [left, right).
+  const size_t left = static_cast<size_t>(b.srcX);
+  const size_t right = left + static_cast<size_t>(b.width);
+  uint8_t* row = PixelAt(dst, dstPitch, b.dstX, b.dstY);
+  const uint32_t* offsets = rowOffsets + b.srcY;
+  if (left == 0) {
+    for (int32_t j = 0; j < b.height; ++j, row += dstPitch)
+      RunsRow<V, false>(row, runs, runsWords, offsets[j], 0, right);
+  } else {
+    for (int32_t j = 0; j < b.height; ++j, row += dstPitch)
+      RunsRow<V, true>(row, runs, runsWords, offsets[j], left, right);
+  }
+}
+
 template <class V>
 struct TakeSource {
   typename V::T operator()(typename V::T s, typename V::T) const { return s; }
@@ -601,6 +691,13 @@ struct SimdBlits {
                   FillOp<V, false>{{biased(r / 8), biased(g / 8), biased(b / 8)}, av, quarter});
   }
 
+  static void Clipper_Runs_Blt(const Config&, int32_t dstW, int32_t dstH, uint16_t* dst,
+                               int32_t dstPitch, int32_t dstX, int32_t dstY, int32_t width,
+                               int32_t height, const uint16_t* runs, uint32_t runsWords,
+                               const uint32_t* rowOffsets) {
+    RunsBlt<V>(dstW, dstH, dst, dstPitch, dstX, dstY, width, height, runs, runsWords, rowOffsets);
+  }
+
   static constexpr BlitSet Set() {
     return {Normal_Blt,
             Clipper_Blt,
@@ -612,7 +709,8 @@ struct SimdBlits {
             Clipper_AlphaChannel_Blt2,
             Clipper_Alpha_Fill,
             Reduce<V, false>,
-            Reduce<V, true>};
+            Reduce<V, true>,
+            Clipper_Runs_Blt};
   }
 };
 

@@ -24,15 +24,18 @@ const std::vector<std::string> kExports = {
     "fv_Clipper_Blt",
     "fv_Clipper_ColorKey_Blt",
     "fv_Clipper_LightAlpha_ColorKey_Blt",
+    "fv_Clipper_Runs_Blt",
     "fv_Free",
     "fv_Init",
     "fv_LoadTga",
     "fv_Normal_Blt",
     "fv_Reduce_Blt",
     "fv_Reduce_ColorKey_Blt",
+    "fv_Runs_Encode",
+    "fv_Runs_MaxWords",
 };
 
-TEST(SpriteblitLibrary, ExportsTheSixteenNamesAndNothingElse) {
+TEST(SpriteblitLibrary, ExportsItsNamesAndNothingElse) {
   EXPECT_EQ(DefinedDynamicSymbols(CLIENT_BINARY_DIR "/app/libspriteblit.so"), kExports);
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "spriteblit/blit_set.h"
+#include "spriteblit/sprite_runs.h"
 
 namespace {
 
@@ -32,6 +33,8 @@ enum class Export {
   Fill,
   Reduce,
   ReduceColorKey,
+  Runs,
+  LyingRuns,
 };
 
 const char* Name(Export e) {
@@ -45,7 +48,9 @@ const char* Name(Export e) {
                                 "Clipper_AlphaChannel_Blt2",
                                 "Clipper_Alpha_Fill",
                                 "Reduce_Blt",
-                                "Reduce_ColorKey_Blt"};
+                                "Reduce_ColorKey_Blt",
+                                "Clipper_Runs_Blt",
+                                "Clipper_Runs_Blt_lying"};
   return names[static_cast<int>(e)];
 }
 
@@ -123,6 +128,10 @@ struct Case {
   int32_t dstW = 0, dstH = 0, dstX = 0, dstY = 0, x = 0, y = 0, w = 0, h = 0;
   fv_Rect srcRect{}, dstRect{};
   uint32_t value = 0;
+  // A run-length sprite of w x h: its words, allocated to the last one, and
+  // its row offsets.
+  std::vector<uint16_t> runs;
+  std::vector<uint32_t> rowOffsets;
 
   std::string Describe() const {
     return std::string(Name(what)) + (cfg.Is565 ? " 565" : " 555") + " key " +
@@ -175,6 +184,41 @@ Case MakeCase(Random& rnd, Export what) {
                        key);
     c.dst = MakeBuffer(rnd, c.dstRect.left + dw + 2, c.dstRect.top + dh, c.dstRect.left + dw, is565,
                        key);
+    return c;
+  }
+  if (what == Export::Runs || what == Export::LyingRuns) {
+    c.w = Width(rnd);
+    c.h = rnd.In(1, 9);
+    c.src = MakeBuffer(rnd, c.w, c.h, c.w, is565, key);
+    c.runs.resize(spriteblit::RunsMaxWords(c.w, c.h));
+    c.rowOffsets.resize(static_cast<size_t>(c.h));
+    const int32_t words =
+        spriteblit::RunsEncode(c.cfg, c.src.Pixels(), c.src.pitch, c.w, c.h, c.runs.data(),
+                               static_cast<uint32_t>(c.runs.size()), c.rowOffsets.data());
+    c.runs.resize(static_cast<size_t>(std::max(words, 0)));
+    if (what == Export::LyingRuns) {
+      // Counts, skips and lengths overwritten, often with large values; rows
+      // sent elsewhere or past the end; the words cut short.
+      const int32_t edits = rnd.In(1, 8);
+      for (int32_t e = 0; e < edits && !c.runs.empty(); ++e) {
+        uint16_t& word =
+            c.runs[static_cast<size_t>(rnd.In(0, static_cast<int32_t>(c.runs.size()) - 1))];
+        word = static_cast<uint16_t>(rnd.Chance(30) ? 0xFFFF - rnd.In(0, 3) : rnd.In(0, 2 * c.w));
+      }
+      for (uint32_t& offset : c.rowOffsets)
+        if (rnd.Chance(20))
+          offset = rnd.Chance(50)
+                       ? static_cast<uint32_t>(rnd.In(0, static_cast<int32_t>(c.runs.size()) + 3))
+                       : rnd.Bits();
+      if (rnd.Chance(50))
+        c.runs.resize(static_cast<size_t>(rnd.In(0, static_cast<int32_t>(c.runs.size()))));
+    }
+    c.runs.shrink_to_fit();
+    c.dstW = rnd.Chance(3) ? 0 : Width(rnd);
+    c.dstH = rnd.In(1, 9);
+    c.dstX = rnd.In(-c.w - 2, c.dstW + 1);
+    c.dstY = rnd.In(-c.h - 2, c.dstH + 1);
+    c.dst = MakeBuffer(rnd, std::max(c.dstW, 1), c.dstH, std::max(c.dstW, 1), is565, key);
     return c;
   }
   if (what == Export::Fill) {
@@ -249,6 +293,10 @@ void RunBlit(const BlitSet& set, Case& c, Buffer& dst) {
       return set.Reduce_Blt(k, d, s, dp, sp, &c.dstRect, &c.srcRect);
     case Export::ReduceColorKey:
       return set.Reduce_ColorKey_Blt(k, d, s, dp, sp, &c.dstRect, &c.srcRect);
+    case Export::Runs:
+    case Export::LyingRuns:
+      return set.Clipper_Runs_Blt(k, c.dstW, c.dstH, d, dp, c.dstX, c.dstY, c.w, c.h, c.runs.data(),
+                                  static_cast<uint32_t>(c.runs.size()), c.rowOffsets.data());
   }
 }
 
@@ -260,7 +308,8 @@ INSTANTIATE_TEST_SUITE_P(
                      testing::Values(Export::Normal, Export::Clipper, Export::ColorKey,
                                      Export::Alpha, Export::BlackAlpha, Export::LightAlpha,
                                      Export::AlphaChannel, Export::AlphaChannel2, Export::Fill,
-                                     Export::Reduce, Export::ReduceColorKey)),
+                                     Export::Reduce, Export::ReduceColorKey, Export::Runs,
+                                     Export::LyingRuns)),
     [](const auto& info) {
       return std::string(spriteblit::PathName(std::get<0>(info.param))) + "_" +
              Name(std::get<1>(info.param));

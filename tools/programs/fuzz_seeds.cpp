@@ -12,6 +12,7 @@
 
 #include "core/dispatch_cases.h"
 #include "core/settings.h"
+#include "spriteblit/sprite_runs.h"
 #include "tools/ani_writer.h"
 #include "tools/bmp_writer.h"
 #include "tools/body_builder.h"
@@ -148,6 +149,45 @@ void TgaSeeds(TCorpus& c) {
       t.values = {s.value, 0, s.value, s.value, s.value, 0, 0, 0, s.value, s.value, 0, s.value};
       c.Add(EncodeTga(t));
     }
+}
+
+// Small sprites (a figure's outline, runs at both edges, a row of nothing but
+// key) encoded as runs: the header of sprite_runs_fuzz, the row offsets and
+// the words.
+void SpriteRunsSeeds(TCorpus& c) {
+  struct TShape {
+    int32_t width, height;
+    uint8_t dstW, dstH;
+    int8_t dstX, dstY;
+    uint32_t mask;  // pixel x of a row is opaque where bit (x + row) % 32 is set
+  };
+  const TShape shapes[] = {
+      {12, 6, 20, 10, 4, 2, 0x00F00F0F},
+      {9, 4, 8, 4, -3, -1, 0xFFFF00FF},
+      {32, 3, 16, 2, 5, 0, 0x55555555},
+      {5, 5, 5, 5, 0, 0, 0},
+  };
+  for (const TShape& s : shapes) {
+    std::vector<uint16_t> pixels(static_cast<size_t>(s.width) * s.height);
+    for (int32_t y = 0; y < s.height; ++y)
+      for (int32_t x = 0; x < s.width; ++x)
+        if (s.mask >> ((x + y) % 32) & 1) pixels[size_t(y) * s.width + x] = uint16_t(0x1000 + x);
+    std::vector<uint16_t> runs(spriteblit::RunsMaxWords(s.width, s.height));
+    std::vector<uint32_t> offsets(size_t(s.height));
+    const int32_t words =
+        spriteblit::RunsEncode({true, 0}, pixels.data(), 2 * s.width, s.width, s.height,
+                               runs.data(), uint32_t(runs.size()), offsets.data());
+    if (words < 0) throw std::runtime_error("cannot encode a sprite seed");
+    Bytes b = {uint8_t(s.width - 1), uint8_t(s.height - 1), s.dstW, s.dstH,
+               uint8_t(s.dstX),      uint8_t(s.dstY),       1,      255};
+    for (uint32_t o : offsets)
+      for (int i = 0; i < 4; ++i) b.push_back(uint8_t(o >> (8 * i)));
+    for (int32_t i = 0; i < words; ++i) {
+      b.push_back(uint8_t(runs[size_t(i)]));
+      b.push_back(uint8_t(runs[size_t(i)] >> 8));
+    }
+    c.Add(b);
+  }
 }
 
 void PictureStoreSeeds(TCorpus& c) {
@@ -336,6 +376,8 @@ int main(int argc, char** argv) {
     for (const Bytes& b : Bitmaps()) bmp.Add(b);
     TCorpus tga(root, "tga_fuzz");
     TgaSeeds(tga);
+    TCorpus spriteRuns(root, "sprite_runs_fuzz");
+    SpriteRunsSeeds(spriteRuns);
     TCorpus store(root, "picture_store_fuzz");
     PictureStoreSeeds(store);
     TCorpus mmg(root, "mmg_cuts_fuzz");
