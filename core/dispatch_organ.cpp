@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/dispatch_cases.h"
@@ -125,6 +126,22 @@ void MemberLeft(const std::string& data) {
   HideIfShown(Px_AllyListForm);
   HideIfShown(Px_DonateForm);
   HideIfShown(Px_ArmyWeaponBank);
+}
+
+// Entries of id, army id and counted name while the next one starts before the body's last byte.
+void PlayerArmies(const std::string& data) {
+  const size_t length = data.size() + 1;  // the code byte counts
+  TBodyReader r = BodyAt(data, 2);
+  std::vector<THx_OrganManage::TPlayerArmy> entries;
+  // The reader counts from the sub-code, one byte after the code.
+  while (r.Offset() + 1 < length - 1) {
+    THx_OrganManage::TPlayerArmy e;
+    e.PlayerId = r.I32();
+    e.ArmyId = r.I32();
+    e.Name = r.LText();
+    entries.push_back(std::move(e));
+  }
+  if (OrganManage) OrganManage->ReceivePlayerArmies(entries);
 }
 
 void MemberJoined(const std::string& data) {
@@ -333,7 +350,7 @@ constexpr TSubCodeCase SubCodes[] = {
     {39, 6, MemberLeft},
     {39, 7, To<&OrganManage, &THx_OrganManage::ReceiveLeaveResult>},
     {39, 8, MemberJoined},
-    {39, 9, To<&OrganManage, &THx_OrganManage::RevArmyEntry>},
+    {39, 9, PlayerArmies},
     {39, 10, To<&OrganManage, &THx_OrganManage::ReceiveDissolveResult>},
     {39, 11, To<&Px_ChangeDeclareForm, &TPx_ChangeDeclareForm::DeclarationChanged>},
     {39, 12, OfficerAdded},

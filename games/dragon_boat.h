@@ -13,6 +13,8 @@ class TTq_DragonBoat {
   void PlayStyle(const std::string&) {}
   void RevBoatFinish(const std::string&) {}
   void RevRaceStart(const std::string&) {}
+  // Not built yet: the race display on the race maps; nothing is drawn.
+  void Draw() {}
   // Not built yet: an oar stroke (37 or 39) in the race; the boat does not move.
   void RowKey(uint16_t) {}
   // Set while a race runs.

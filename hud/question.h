@@ -9,6 +9,8 @@
 class TEp_Question : public TPx_Form {
  public:
   void Draw() {}
+  // The right and wrong counts on the quiz maps; with the score not read yet nothing is drawn.
+  void DrawScore() {}
   // Messages 16/20 and 16/21: the question, and the right and wrong counts.
   virtual void SetQuestion(const std::string&) {}
   void SetScore(const std::string&) {}

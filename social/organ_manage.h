@@ -25,7 +25,6 @@ class THx_OrganManage {
   int32_t InvitedId = 0;
   void InvitePlayer(int32_t playerId) { InvitedId = playerId; }
   void ReceiveLeaveResult(const std::string&) {}
-  void RevArmyEntry(const std::string&) {}
   void ReceiveDissolveResult(const std::string&) {}
   void ShowResultMessage(const std::string&) {}
   void ShowRulesHelp(const std::string&) {}
@@ -56,6 +55,18 @@ class THx_OrganManage {
   void RevTableValue2(const std::string&) {}
   void RevTableValue3(const std::string&) {}
   void ReceiveAllianceLeave(const std::string&) {}
+
+  // The army labels of players: each player's army id and name, for the local player (whose
+  // army name the manager keeps too) or the player of that id on the map.
+  struct TPlayerArmy {
+    int32_t PlayerId = 0;
+    int32_t ArmyId = 0;
+    std::string Name;
+  };
+  void ReceivePlayerArmies(const std::vector<TPlayerArmy>& entries);
+  // Not built yet: the emblem indexes of the players and of the cities are not renewed.
+  void RenewEmblemIndexes() {}
+  std::string ArmyName;  // the local player's army
 
   // When the server dissolves the army unless it has enough members of level 15 or more;
   // 0.0 while no dissolution is planned.
@@ -101,6 +112,7 @@ class THx_OrganManage {
   std::array<int32_t, 6> Resources{};
   // Back to no army: no members, officers, allies or planned dissolution.
   void Reset() {
+    ArmyName.clear();
     Members.clear();
     Officers.fill(0);
     AllyMemberIds.clear();

@@ -173,6 +173,16 @@ std::vector<uint8_t> Thumb() {
   return c.Bmp();
 }
 
+// The stall sign of number 1: a counter drawn at its keeper's feet, its
+// top lighter, its name on its front.
+std::vector<uint8_t> StallSign() {
+  Canvas c(60, 34, 0x805028);
+  c.Fill(0, 0, 60, 6, 0xC09060);
+  c.Border(0, 0, 60, 34, 1, 0xE0C090);
+  c.Label(0, 6, 60, 28, "Stall1");
+  return c.Bmp();
+}
+
 std::vector<uint8_t> LoginLabels() {
   Canvas c(52, 64, 0x305070);
   c.Label(0, 0, 52, 24, "id");
@@ -250,6 +260,7 @@ std::vector<uint8_t> WindowPack() {
       {"btn_module.bmp", Button("btn_module", 70, 30, 0x505070)},
       {"Form_Undeviating.bmp", Named("Form_Undeviating", 449, 299, 0x3A3050)},
       {"form_module.bmp", Named("form_module", 200, 180, 0x304838)},
+      {"Stall1.bmp", StallSign()},
   };
   // The new-character wizard: a background per step, its buttons, the
   // value bars of the looks step and the patch over the body choice.
@@ -445,10 +456,170 @@ std::string SampleSetupIni(uint16_t gamePort, uint16_t statusPort) {
          "\r\nStatusPort=" + std::to_string(statusPort) + "\r\n";
 }
 
+namespace {
+// The figures' common frame: 24 x 56 pixels in a 64 x 96 canvas, the same
+// for the bodies and the layers they wear, so that every layer lies on its
+// body. Eight directions counter-clockwise from up lean the head.
+constexpr int32_t FigureW = 24, FigureH = 56;
+constexpr int32_t LeanX[8] = {0, -1, -1, -1, 0, 1, 1, 1};
+constexpr int32_t LeanY[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
+
+// The palette of every sample figure and layer; 0 is the transparent key.
+enum SampleColour : uint8_t {
+  NpcBody = 1,
+  Head = 2,
+  Legs = 3,
+  BlueBody = 4,
+  RedBody = 5,
+  HatGold = 6,
+  VestPurple = 7,
+  BladeSilver = 8,
+  HiltBrown = 9,
+  BootBrown = 10,
+  SashOrange = 11,
+};
+
+// One pixel of a frame: d the direction, swing the legs' stride, colour the
+// body's colour.
+struct FramePoint {
+  int32_t d, swing, x, y;
+  uint8_t colour;
+  int32_t HeadX() const { return 12 + 5 * LeanX[d]; }
+  int32_t HeadY() const { return 9 + 3 * LeanY[d]; }
+  bool OnLeg() const {
+    return y >= 40 && ((x >= 6 + swing && x < 10 + swing) || (x >= 14 - swing && x < 18 - swing));
+  }
+};
+using FramePainter = uint8_t (*)(const FramePoint& p);
+
+// The body: a lighter head leaning toward the direction, the trunk in the
+// body's colour and the legs swinging through the walk.
+uint8_t PaintBody(const FramePoint& p) {
+  const int32_t dx = p.x - p.HeadX(), dy = p.y - p.HeadY();
+  if (dx * dx + dy * dy <= 25) return Head;
+  if (p.y >= 16 && p.y < 40 && p.x >= 5 && p.x < 19) return p.colour;
+  return p.OnLeg() ? uint8_t(Legs) : uint8_t(0);
+}
+// Slot 1, a hat: a crown over the head and a brim across it.
+uint8_t PaintHat(const FramePoint& p) {
+  const int32_t dx = p.x - p.HeadX(), dy = p.y - p.HeadY();
+  if (dy == -3 && dx >= -8 && dx <= 8) return HatGold;
+  return dy < -3 && dx * dx + dy * dy <= 36 ? uint8_t(HatGold) : uint8_t(0);
+}
+// Slot 2, a vest over the upper trunk, the body's colour showing below it.
+uint8_t PaintVest(const FramePoint& p) {
+  return p.y >= 16 && p.y < 30 && p.x >= 4 && p.x < 20 ? uint8_t(VestPurple) : uint8_t(0);
+}
+// The weapon, a sword held at the side the figure faces (the right one when
+// it faces straight up or down).
+uint8_t PaintSword(const FramePoint& p) {
+  const int32_t side = LeanX[p.d] < 0 ? 2 : 20;
+  if (p.y >= 30 && p.y < 33 && p.x >= side - 1 && p.x < side + 3) return HiltBrown;
+  return p.y >= 8 && p.y < 30 && p.x >= side && p.x < side + 2 ? uint8_t(BladeSilver) : uint8_t(0);
+}
+// Slot 4, boots on the lower legs.
+uint8_t PaintBoots(const FramePoint& p) {
+  return p.y >= 49 && p.OnLeg() ? uint8_t(BootBrown) : uint8_t(0);
+}
+// Slot 5, a sash round the waist.
+uint8_t PaintSash(const FramePoint& p) {
+  return p.y >= 34 && p.y < 38 && p.x >= 5 && p.x < 19 ? uint8_t(SashOrange) : uint8_t(0);
+}
+
+// The sample's worn items: an item of each worn kind, its figure for body
+// type 1 and for body type 2 in the animation sets of that kind, and how its
+// layer is painted. The demo's other players wear them.
+struct SampleItem {
+  uint16_t id;
+  const char* name;
+  uint8_t kind;  // the equipment slot
+  const char* setOne;
+  uint16_t figureOne;
+  const char* setTwo;
+  uint16_t figureTwo;
+  FramePainter paint;
+};
+constexpr SampleItem SampleItems[] = {
+    {101, "Straw hat", 1, "002c", 2601, "pdz5", 3601, PaintHat},
+    {102, "Vest", 2, "pdz2", 2602, "pdz6", 3602, PaintVest},
+    {103, "Sword", 3, "002w", 2603, "003w", 3603, PaintSword},
+    {104, "Boots", 4, "pdz1", 2604, "pdz4", 3604, PaintBoots},
+    {105, "Sash", 5, "pdz3", 2605, "003s", 3605, PaintSash},
+};
+
+// A figure of 16 poses (walk, then stand, each in the eight directions) of
+// 4 frames, painted pixel by pixel.
+JmaAction SampleFigure(int32_t figure, uint8_t colour, FramePainter paint) {
+  JmaAction a;
+  a.name = std::to_string(figure) + ".act";
+  a.framesPerPose = std::vector<uint8_t>(16, 4);
+  for (int32_t pose = 0; pose < 16; ++pose)
+    for (int32_t f = 0; f < 4; ++f) {
+      JmaFrameSpec frame;
+      frame.canvasWidth = 64;
+      frame.canvasHeight = 96;
+      frame.anchorX = 20;
+      frame.anchorY = 40;
+      frame.width = FigureW;
+      frame.height = FigureH;
+      const int32_t swing = pose < 8 ? (f % 2 == 0 ? 3 : -3) : 0;
+      for (int32_t y = 0; y < FigureH; ++y)
+        for (int32_t x = 0; x < FigureW; ++x)
+          frame.pixels.push_back(paint({pose % 8, swing, x, y, colour}));
+      a.frames.push_back(frame);
+    }
+  a.palette[NpcBody] = 0x30A050;  // green
+  a.palette[Head] = 0xF0D0B0;
+  a.palette[Legs] = 0x303030;
+  a.palette[BlueBody] = 0x3060E0;  // the first player body
+  a.palette[RedBody] = 0xD04040;   // the second player body
+  a.palette[HatGold] = 0xE0C040;
+  a.palette[VestPurple] = 0x8040C0;
+  a.palette[BladeSilver] = 0xD0D0E0;
+  a.palette[HiltBrown] = 0x804020;
+  a.palette[BootBrown] = 0x603010;
+  a.palette[SashOrange] = 0xF08020;
+  return a;
+}
+
+void PutFigureSet(const fs::path& root, const std::string& set,
+                  const std::vector<JmaAction>& figures) {
+  const JmaFiles files = EncodeJma(figures);
+  Put(root, "jma/" + set + ".jma", files.jma);
+  Put(root, "jma/" + set + ".jxa", files.jxa);
+}
+
+// The three body sets with their first figures: the NPC set "001" and the
+// two player sets "002" and "003"; and the sets of the layers the sample
+// items add to each player body (see SampleItems).
+void PutSampleFigures(const fs::path& root) {
+  const struct {
+    const char* set;
+    int32_t figure;
+    uint8_t colour;
+  } sets[] = {{"001", 1000, NpcBody}, {"002", 2000, BlueBody}, {"003", 3000, RedBody}};
+  for (const auto& s : sets) {
+    std::vector<JmaAction> figures;
+    for (int32_t look = 0; look < 3; ++look)
+      figures.push_back(SampleFigure(s.figure + look, s.colour, PaintBody));
+    PutFigureSet(root, s.set, figures);
+  }
+  for (const SampleItem& item : SampleItems) {
+    PutFigureSet(root, item.setOne, {SampleFigure(item.figureOne, 0, item.paint)});
+    PutFigureSet(root, item.setTwo, {SampleFigure(item.figureTwo, 0, item.paint)});
+  }
+}
+
+}  // namespace
+
 void WriteSampleTables(const std::string& folder) {
   const fs::path root(folder);
   using namespace table_rows;
-  Put(root, "Data/Item.Dat", ItemFile().Bytes());
+  TRecordFileWriter items = ItemFile();
+  for (const SampleItem& item : SampleItems)
+    items.Add(
+        Item(item.id).Name(item.name).Kind(item.kind).Figures(item.figureOne, item.figureTwo));
+  Put(root, "Data/Item.Dat", items.Bytes());
   Put(root, "Data/Mark.Dat", MarkFile().Bytes());
   Put(root, "Data/Compound.Dat", CompoundFile().Bytes());
   Put(root, "Data/Scene.Dat", SceneFile().Bytes());
@@ -461,72 +632,6 @@ void WriteSampleTables(const std::string& folder) {
     Put(root, std::string("Data/") + name, TRecordFileWriter(size).Bytes());
   for (const auto& [name, bytes] : EmptyDialogueTables()) Put(root, name, bytes);
 }
-
-namespace {
-// A walking figure of one body kind: 16 poses (walk, then stand, each in the
-// eight directions) of 4 frames. The body is one colour per kind, a lighter
-// head leans toward the direction, and the legs swing through the walk.
-JmaAction SampleFigure(int32_t figure, uint8_t colour) {
-  constexpr int32_t w = 24, h = 56;
-  // Eight directions counter-clockwise from up: the head's lean.
-  constexpr int32_t leanX[8] = {0, -1, -1, -1, 0, 1, 1, 1};
-  constexpr int32_t leanY[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
-  JmaAction a;
-  a.name = std::to_string(figure) + ".act";
-  a.framesPerPose = std::vector<uint8_t>(16, 4);
-  for (int32_t pose = 0; pose < 16; ++pose)
-    for (int32_t f = 0; f < 4; ++f) {
-      JmaFrameSpec frame;
-      frame.canvasWidth = 64;
-      frame.canvasHeight = 96;
-      frame.anchorX = 20;
-      frame.anchorY = 40;
-      frame.width = w;
-      frame.height = h;
-      const int32_t d = pose % 8;
-      const int32_t swing = pose < 8 ? (f % 2 == 0 ? 3 : -3) : 0;
-      for (int32_t y = 0; y < h; ++y)
-        for (int32_t x = 0; x < w; ++x) {
-          uint8_t px = 0;
-          const int32_t hx = 12 + 5 * leanX[d], hy = 9 + 3 * leanY[d];
-          if ((x - hx) * (x - hx) + (y - hy) * (y - hy) <= 25)
-            px = 2;
-          else if (y >= 16 && y < 40 && x >= 5 && x < 19)
-            px = colour;
-          else if (y >= 40 &&
-                   ((x >= 6 + swing && x < 10 + swing) || (x >= 14 - swing && x < 18 - swing)))
-            px = 3;
-          frame.pixels.push_back(px);
-        }
-      a.frames.push_back(frame);
-    }
-  a.palette[1] = 0x30A050;  // the NPC bodies, green
-  a.palette[2] = 0xF0D0B0;  // heads
-  a.palette[3] = 0x303030;  // legs
-  a.palette[4] = 0x3060E0;  // the first player body, blue
-  a.palette[5] = 0xD04040;  // the second player body, red
-  return a;
-}
-
-// The three body sets with their first figures: the NPC set "001" and the
-// two player sets "002" and "003".
-void PutSampleFigures(const fs::path& root) {
-  const struct {
-    const char* set;
-    int32_t figure;
-    uint8_t colour;
-  } sets[] = {{"001", 1000, 1}, {"002", 2000, 4}, {"003", 3000, 5}};
-  for (const auto& s : sets) {
-    std::vector<JmaAction> figures;
-    for (int32_t look = 0; look < 3; ++look)
-      figures.push_back(SampleFigure(s.figure + look, s.colour));
-    const JmaFiles files = EncodeJma(figures);
-    Put(root, std::string("jma/") + s.set + ".jma", files.jma);
-    Put(root, std::string("jma/") + s.set + ".jxa", files.jxa);
-  }
-}
-
-}  // namespace
 
 void WriteSampleGame(const std::string& folder) {
   const fs::path root(folder);

@@ -3,7 +3,7 @@
 // under a private X server. The server list (with the loads the status
 // service reports), the login window, the map, the player's figure before
 // and after a walk and another player on its walk round the pond are
-// compared with their goldens.
+// compared with their goldens, and so is the crowd round a stall.
 
 #include <algorithm>
 #include <climits>
@@ -43,9 +43,15 @@ constexpr int32_t StartViewX = 300, StartViewY = 200;
 // no character comes, so that none is under it.
 constexpr int32_t RestX = 60, RestY = 580;
 // Screen points of the player's body where it arrives, and of Walker's
-// body at two corners of the pond.
+// body at two corners of the pond, between the vest and the sash it wears.
 constexpr int32_t FigureX = 400, FigureY = 304;
-constexpr int32_t WalkerEastX = 682, WalkerEastY = 359, WalkerSouthY = 479;
+constexpr int32_t WalkerEastX = 682, WalkerEastY = 362, WalkerSouthY = 482;
+// The crowd round Seller's stall in the top right of the screen, and the
+// point of the Merchant's body where the second point of its wander,
+// (1002, 395), puts it; the NPC bodies' green.
+constexpr TRect CrowdArea{440, 10, 800, 228};
+constexpr int32_t MerchantX = 1002 - StartViewX, MerchantY = 395 - StartViewY + 4;
+constexpr uint32_t NpcRgb = 0x30A050;
 // The blocked cells' colour on the sample map.
 constexpr uint32_t BlockedRgb = 0x803028;
 // The chat lines over the map, above the ticker along the bottom.
@@ -370,6 +376,17 @@ TEST_F(DemoE2E, AgreementNoticeServerListLoginAndTheServersAnswer) {
   ASSERT_TRUE(WaitFor([&] { return Shows(main, WalkerEastX, WalkerSouthY, 0xD04040); }))
       << "Walker never reached the south-east corner";
   written = MatchGolden(main, pond, "demo_other_south", walkerAt(WalkerSouthY)) || written;
+
+  // The crowd: Seller in its hat, vest and boots behind its stall sign with
+  // the stall's title over its name, the Guard standing, and the Merchant
+  // at the second point of its wander, facing the way it came from the
+  // first.
+  const auto merchantThere = [](const TRgbImage& screen) {
+    return Near(screen.At(MerchantX, MerchantY), NpcRgb);
+  };
+  ASSERT_TRUE(WaitFor([&] { return merchantThere(input_.CaptureWindow(main)); }))
+      << "the Merchant never reached the second point of its wander";
+  written = MatchGolden(main, CrowdArea, "demo_crowd", merchantThere) || written;
 
   // A click above the row of blocked cells, left of its end (map (500,
   // 340)): the player walks round the end of the row to the middle of the

@@ -31,6 +31,7 @@
 #include "ui/char_msg.h"
 #include "ui/talk_msg_form.h"
 #include "ui/talk_msg_form_plus.h"
+#include "world/characters/players.h"
 #include "world/characters/w_hum_manage.h"
 #include "world/player/player.h"
 
@@ -251,6 +252,39 @@ TEST_F(OrganMessages, NewMemberShowsInTheListsThatAreOpen) {
   Px_ArmyList->Show();
   Receive(TBodyBuilder(39, 8).I32(4));
   EXPECT_EQ(Px_ArmyList->Rows, (std::vector<int32_t>{-3, 4}));
+}
+
+TEST_F(OrganMessages, ArmyLabelsReachTheLocalPlayerAndThePlayersOnTheMap) {
+  Own(HumManage);
+  TPlayers& other = *HumManage->EnterPlayer(31);
+  // The local player, a player on the map, one who is not, and an entry
+  // cut in its name: each entry is read while it starts before the last byte.
+  Receive(TBodyBuilder(39, 9)
+              .I32(500)
+              .I32(7)
+              .LText("Lions")
+              .I32(99)
+              .I32(8)
+              .LText("Away")
+              .I32(31)
+              .I32(9)
+              .LText("Owls")
+              .I32(31)
+              .I32(10)
+              .U8(6)
+              .Text("Ha"));
+  EXPECT_EQ(Player->OrganName, "Lions");
+  EXPECT_EQ(Player->OrganId, 7u);
+  EXPECT_EQ(OrganManage->ArmyName, "Lions");
+  EXPECT_EQ(other.OrganName, "Ha") << "the cut entry came last and takes what is there";
+  EXPECT_EQ(other.OrganId, 10u);
+
+  // A body ending one byte into an entry reads no entry from that byte.
+  Receive(TBodyBuilder(39, 9).I32(31).I32(11).LText("Owls").U8(1));
+  EXPECT_EQ(other.OrganName, "Owls");
+  EXPECT_EQ(other.OrganId, 11u);
+  Receive(TBodyBuilder(39, 9).U8(0));
+  EXPECT_EQ(other.OrganId, 11u);
 }
 
 TEST_F(OrganMessages, OfficersAndPostsReachTheirMembers) {

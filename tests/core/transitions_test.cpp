@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "core/main_window.h"
@@ -8,6 +9,7 @@
 #include "platform/random.h"
 #include "spriteblit/spriteblit.h"
 #include "tests/kit/main_window_fixture.h"
+#include "world/characters/hum_manage.h"
 #include "world/player/player.h"
 
 namespace {
@@ -21,6 +23,7 @@ using TFrame = std::vector<uint16_t>;
 struct TLook {
   enum TKind { Picture, Black, Faded, Scaled, Inset, RowsSlid, ColumnsSlid, Fallen } kind;
   int a = 0, b = 0, c = 0, d = 0;  // alpha / rectangle / inset / offset / step factor
+  bool line = false;               // the position line written over it
 };
 
 TLook Picture() {
@@ -48,6 +51,13 @@ TLook ColumnsSlid(int d) {
 // Every tile moved down by factor x its speed.
 TLook Fallen(int factor) {
   return {TLook::Fallen, factor};
+}
+// The look with the position line over it, as the world's frames have it
+// whenever no transition runs (the last frame of one included) and nothing
+// is frozen.
+TLook WithLine(TLook look) {
+  look.line = true;
+  return look;
 }
 
 class TransitionTest : public MainWindowTest {
@@ -123,7 +133,31 @@ class TransitionTest : public MainWindowTest {
             tileMoved(c, r, 0, look.a * TileSpeed[size_t(c)][size_t(r)]);
         break;
     }
+    if (look.line)
+      for (const auto& [at, pixel] : PositionLine()) f[at] = pixel;
     return f;
+  }
+
+  // The pixels the position line sets, each with its value: the line drawn
+  // over two plain backs, the pixels of either that changed (the text is
+  // drawn without blending, so each pixel it sets has one value).
+  std::vector<std::pair<size_t, uint16_t>> PositionLine() {
+    std::vector<std::pair<size_t, uint16_t>> line;
+    std::vector<bool> seen(size_t(W) * H, false);
+    for (const uint16_t plain : {uint16_t(0x1234), uint16_t(0x4321)}) {
+      Back().Fill(plain);
+      HumManage->DrawPosition();
+      for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+          const uint16_t got = Back().Pixel(x, y);
+          const size_t at = size_t(y) * W + size_t(x);
+          if (got == plain || seen[at]) continue;
+          seen[at] = true;
+          line.emplace_back(at, got);
+        }
+    }
+    EXPECT_FALSE(line.empty()) << "the position line draws nothing";
+    return line;
   }
 
   // The number of pixels of the screen that differ from the look; the first
@@ -182,7 +216,10 @@ TEST_F(TransitionTest, EachKindRunsItsStepsFromItsFirstToItsLastFrame) {
         EXPECT_EQ(Differences(c.first, where), 0) << "first frame: " << where;
       }
     }
-    EXPECT_EQ(Differences(c.last, where), 0) << "last frame: " << where;
+    // The transition ends within its last frame, which the line is then written over, unless
+    // the fade to black froze it.
+    EXPECT_EQ(Differences(c.kind == 1 ? c.last : WithLine(c.last), where), 0)
+        << "last frame: " << where;
     EXPECT_EQ(Form1->TransKind, 0);
     EXPECT_EQ(Form1->TransStep, 0);
     EXPECT_EQ(told, 1);
@@ -199,7 +236,8 @@ TEST_F(TransitionTest, EachKindRunsItsStepsFromItsFirstToItsLastFrame) {
     if (c.kind == 1) Form1->ShowFrozen = 1;
     FillStillBuf();
     Form1->DXTimer1Timer();
-    EXPECT_EQ(Differences(c.kind == 1 ? Faded(180) : Picture(), where), 0) << "after: " << where;
+    EXPECT_EQ(Differences(c.kind == 1 ? Faded(180) : WithLine(Picture()), where), 0)
+        << "after: " << where;
     Form1->ShowFrozen = 0;
   }
 }
@@ -238,7 +276,7 @@ TEST_F(TransitionTest, FadeToBlackStaysFrozenUntilTheFadeIn) {
   for (int i = 0; i < 14; ++i) Tick();
   EXPECT_EQ(Form1->TransKind, 0);
   Tick();
-  EXPECT_EQ(Differences(Picture(), where), 0) << where;
+  EXPECT_EQ(Differences(WithLine(Picture()), where), 0) << where;
 }
 
 TEST_F(TransitionTest, FadeToBlackTellsBeforeItFreezes) {
@@ -289,7 +327,7 @@ TEST_F(TransitionTest, AKindPastTheLastEndsAtOnce) {
     EXPECT_EQ(Form1->TransKind, 0) << int(kind);
     EXPECT_EQ(told, 1) << int(kind);
     std::string where;
-    EXPECT_EQ(Differences(Picture(), where), 0) << where;
+    EXPECT_EQ(Differences(WithLine(Picture()), where), 0) << where;
   }
 }
 

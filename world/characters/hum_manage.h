@@ -226,9 +226,9 @@ class THumManage {
   // The camp light at the local player while the server holds it.
   void DrawPlayerMark();
   void DrawOverlays();
-  // The counters below the position line: the camp-war counters, or the survivors on an arena
-  // map, then the bonus rows.
-  // Not built yet: the position line itself and the race and quiz displays; none is drawn.
+  // The position line (the scene's name and the local player's place), then the camp-war
+  // counters or the survivors on an arena map, the bonus rows, and the race or quiz display
+  // on their maps.
   void DrawPosition();
   // The camp-war kills and resources, the arena's survivors and the bonus rows; in the top
   // right corner, or lower while the player fights.

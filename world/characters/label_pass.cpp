@@ -7,7 +7,9 @@
 #include "core/debug_memo.h"
 #include "core/main_window.h"
 #include "core/wire_transport.h"
+#include "games/dragon_boat.h"
 #include "games/sport_manage.h"
+#include "hud/question.h"
 #include "items/life_manage.h"
 #include "media/light.h"
 #include "media/number_strips.h"
@@ -33,6 +35,8 @@ constexpr uint8_t CountdownSize = 8;
 constexpr int32_t CounterIconKillsIndex = 1;
 constexpr int32_t CounterIconDeadIndex = 2;
 constexpr int32_t CounterIconAlivesIndex = 10;
+constexpr int32_t PositionRight = 630;
+constexpr int32_t PositionTop = 550;
 
 int32_t Compare(const TDrawEntry& a, const TDrawEntry& b) {
   // Differences as the 32-bit numbers they are: far keys wrap.
@@ -169,11 +173,20 @@ void THumManage::DrawGuestWarIcon() {
 
 void THumManage::DrawPosition() {
   if (!Player) return;
+  // A name stored for another map is not shown on this one.
+  if (Player->MapNo != SceneMapNo) SceneName.clear();
+  std::string text = "X:" + std::to_string(Player->X) + " Y:" + std::to_string(Player->Y);
+  if (!SceneName.empty()) text = SceneName + " " + text;
+  // Right-aligned: the line ends at x 630 whatever its length.
+  OverlayTextFrom(PositionRight - 8 * int32_t(text.size()), PositionTop, OverlayWhite, text);
   if (Player->PkMode == 0)
     DrawKillCounts();
   else
     DrawAliveCount();
   DrawExpBonus();
+  const uint16_t map = Player->MapNo;
+  if (map >= 49911 && map <= 49916 && Tq_DragonBoat) Tq_DragonBoat->Draw();
+  if (map >= 54911 && map <= 54913 && QuizForm) QuizForm->DrawScore();
 }
 
 void THumManage::SetEventNpcHp(uint8_t index, uint16_t hp) {

@@ -575,6 +575,43 @@ TEST_F(Labels, CountersStandAtTheirPlacesInAndOutOfFights) {
   }
 }
 
+TEST_F(Labels, ThePositionLineEndsAtTheSameColumnWithAndWithoutTheSceneName) {
+  struct Case {
+    const char* name;
+    int32_t x, y;
+    const char* scene;
+    uint16_t sceneMap;
+    const char* text;  // the line drawn
+  };
+  const Case cases[] = {
+      {"no scene name", 700, 500, "", 1, "X:700 Y:500"},
+      {"a longer place", 12345, 6, "", 1, "X:12345 Y:6"},
+      {"the scene's name first", 7, 8, "Town", 1, "Town X:7 Y:8"},
+      {"a name kept for another map", 7, 8, "Town", 2, "X:7 Y:8"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reset();
+    Player->MapNo = 1;
+    Player->X = c.x;
+    Player->Y = c.y;
+    HumManage->SceneName = c.scene;
+    HumManage->SceneMapNo = c.sceneMap;
+    Clear();
+    HumManage->DrawPosition();
+    const TRect box = BoxOf(TextColourPixel(OverlayWhite));
+    ASSERT_FALSE(Empty(box));
+    // Eight pixels a character to the left of x 630, on the line at y 550.
+    const int32_t begins = 630 - 8 * int32_t(std::string(c.text).size());
+    EXPECT_GE(box.Left, begins);
+    EXPECT_LE(box.Left, begins + 3);
+    EXPECT_LE(box.Right, 630);
+    EXPECT_GE(box.Top, 550);
+    EXPECT_LE(box.Bottom, 550 + 16) << "one line high";
+    if (c.sceneMap != 1) EXPECT_TRUE(HumManage->SceneName.empty());
+  }
+}
+
 TEST_F(Labels, TheCountdownStepsDownASecondAtATimeAndGoesAfterZero) {
   // The digit at the middle of the screen, -1 for none.
   const auto shown = [this] {
