@@ -61,7 +61,7 @@ void RevAutoPill(const std::string& data) {
   const uint8_t kind = in.U8();
   const uint8_t count = in.U8();
   if (FightField) FightField->AutoCommand = true;
-  if (Player) Player->SetAutoPill(kind, count);
+  if (Player) Player->ReceiveAutoPill(kind, count);
   if (FightField && Px_InputBar) {
     Px_InputBar->FightCommand = 0;
     Px_InputBar->SetFightButtons(true);
@@ -73,8 +73,7 @@ void RevAutoHpPill(const std::string& data) {
   TBodyReader in = BodyAt(data, 2);
   const uint8_t count = in.U8();
   const uint8_t notice = in.U8();
-  if (Player) Player->AutoHpPillCount = count;
-  if (notice == 1) ShowPanel(cp874("ใช้ยาเม็ดบำรุงเลือดอัตโนมัติ") + std::to_string(count) + cp874("ครั้ง"));
+  if (Player) Player->ReceiveAutoHpPill(count, notice);
 }
 
 // 15/11: the cart of the index at offset 2 is gone.

@@ -85,6 +85,22 @@ void RevStalls(const std::string& data) {
   }
 }
 
+// 23/37: a player restored a player's HP and SP; 23/40: the local player restored a follower's.
+void RevRecovery(const std::string& data) {
+  TBodyReader in = BodyAt(data, 2);
+  const int32_t healer = in.I32();
+  const int32_t healed = in.I32();
+  const uint16_t hp = in.U16();
+  if (Player) Player->ReceiveRecovery(healer, healed, hp, in.U16());
+}
+
+void RevFollowerRecovery(const std::string& data) {
+  TBodyReader in = BodyAt(data, 2);
+  const uint8_t slot = in.U8();
+  const uint16_t hp = in.U16();
+  if (Player) Player->ReceiveFollowerRecovery(slot, hp, in.U16());
+}
+
 // 23/32: a stall was closed.
 void RevStallClosed(const std::string& data) {
   if (Player) Player->ReceiveStallClosed(BodyAt(data, 2).I32());
@@ -171,10 +187,10 @@ constexpr TSubCodeCase SubCodes[] = {
     {23, 34, To<&Hx_VenderMenu, &THx_VenderMenu::RevSold>},
     {23, 35, To<&ThingManage, &TThingManage::RevFollowerEquip>},
     {23, 36, PlayDone},
-    {23, 37, To<&Player, &TPlayer::RevRestore>},
+    {23, 37, RevRecovery},
     {23, 38, To<&Player, &TPlayer::ShowUseLight>},
     {23, 39, To<&Player, &TPlayer::RevAutoWalk>},
-    {23, 40, To<&Player, &TPlayer::RevFollowerRestore>},
+    {23, 40, RevFollowerRecovery},
     {23, 41, RevHeld},
     {23, 42, To<&Player, &TPlayer::RevItemMerge>},
     {23, 43, To<&ThingManage, &TThingManage::RevItemList1>},

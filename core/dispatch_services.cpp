@@ -95,7 +95,7 @@ void TaskSpaceFull(const std::string&) {
 
 void RevTaskItemDeleted(const std::string& data) {
   const uint16_t id = BodyAt(data, 2).U16();
-  if (Player) Player->DeleteTaskItem(id);
+  if (Player) Player->ClearTaskItem(id);
 }
 
 void RevMark(const std::string& data) {
@@ -392,8 +392,8 @@ constexpr TSubCodeCase SubCodes[] = {
     {24, 3, TaskSpaceFull},
     {24, 4, RevTaskItemDeleted},
     {24, 5, RevMark},
-    {24, 6, To<&Player, &TPlayer::RevTaskItems>},
-    {24, 7, To<&Player, &TPlayer::RevMarks>},
+    {24, 6, To<&Player, &TPlayer::ReceiveTaskItems>},
+    {24, 7, To<&Player, &TPlayer::ReceiveMarkBytes>},
     {24, 8, To<&WHumManage, &TWHumManage::SetLuck>},
     {25, 1, To<&TradeManage, &TTradeManage::RevTradeStart>},
     {25, 2, To<&TradeManage, &TTradeManage::RevTrade>},
@@ -407,7 +407,7 @@ constexpr TSubCodeCase SubCodes[] = {
     {25, 23, To<&Px_EquipForm2, &TPx_EquipForm2::RevDeliveredItem>},
     {25, 24, To<&Px_EquipForm2, &TPx_EquipForm2::RevDeliverState>},
     {25, 31, To<&Player, &TPlayer::ShowFlowerResult>},
-    {25, 32, To<&WHumManage, &TWHumManage::RevFlowerNotice>},
+    {25, 32, To<&Player, &TPlayer::ShowValentineGift>},
     {25, 33, To<&Player, &TPlayer::RevFlowerCourier>},
     {25, 34, To<&HumManage, &THumManage::ReceiveModelWords>},
     {25, 41, AnswerCheck},

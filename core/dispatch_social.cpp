@@ -407,6 +407,11 @@ void RevCountdown(const std::string& data) {
 }
 
 // Records of three bytes from offset 2: an event NPC's index and its hit points.
+// 38/1: the cultivation points.
+void RevCultivation(const std::string& data) {
+  if (Player) Player->ReceiveCultivation(BodyAt(data, 2).U32());
+}
+
 void RevEventNpcHps(const std::string& data) {
   TBodyReader r = BodyAt(data, 2);
   const size_t records = data.empty() ? 0 : (data.size() - 1) / 3;
@@ -454,7 +459,7 @@ constexpr TSubCodeCase SubCodes[] = {
     {16, 3, To<&GmManage, &TGmManage::ShowMuteState>},
     {16, 4, To<&GmManage, &TGmManage::ShowPlayerPosition>},
     {16, 6, To<&GmManage, &TGmManage::ShowIdNameList>},
-    {16, 7, To<&Player, &TPlayer::ShowMuteNotice>},
+    {16, 7, To<&Player, &TPlayer::ShowChatBan>},
     {16, 8, RevMuteLifted},
     {16, 9, To<&GmManage, &TGmManage::RevInfoLines>},
     {16, 10, To<&GmManage, &TGmManage::ShowMuteDetails>},
@@ -481,10 +486,10 @@ constexpr TSubCodeCase SubCodes[] = {
     {37, 1, To<&WHumManage, &TWHumManage::RevPlayerTag>},
     {37, 2, To<&WHumManage, &TWHumManage::RevPlayerTagLevel>},
     {37, 3, To<&Player, &TPlayer::ShowArenaNotice>},
-    {37, 4, To<&WHumManage, &TWHumManage::RevArenaNone>},
-    {37, 5, To<&WHumManage, &TWHumManage::ShowArenaRanks>},
+    {37, 4, To<&Player, &TPlayer::IgnoreArenaNotice>},
+    {37, 5, To<&Player, &TPlayer::ShowArenaGroups>},
     {37, 6, To<&WHumManage, &TWHumManage::RevPlayerTagKind>},
-    {38, 1, To<&Player, &TPlayer::RevCultivation>},
+    {38, 1, RevCultivation},
     {41, 1, To<&HumManage, &THumManage::RevGarrison>},
     {41, 2, To<&HumManage, &THumManage::RevGarrisonTarget>},
     {41, 3, To<&HumManage, &THumManage::RevGarrisonRemove>},

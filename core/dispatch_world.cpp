@@ -155,6 +155,11 @@ void RevComeIntoView(const std::string& data) {
   EnterOther(data, id, 10, false);
 }
 
+// Message 5/10: a player of the map rose a level.
+void RevLevelUp(const std::string& data) {
+  if (HumManage) HumManage->ReceiveLevelUp(BodyAt(data, 2).I32());
+}
+
 // Message 5/4: the world is ready to be drawn and clicked.
 void RevWorldReady(const std::string&) {
   if (HumManage) HumManage->WorldReady = true;
@@ -319,13 +324,13 @@ constexpr TSubCodeCase SubCodes[] = {
     {5, 0, To<&HumManage, &THumManage::RevHumanLook>},
     {5, 1, To<&WHumManage, &TWHumManage::ApplyEquipChange>},
     {5, 2, To<&WHumManage, &TWHumManage::ApplyEquipChange>},
-    {5, 3, To<&Player, &TPlayer::RevFullState>},
+    {5, 3, To<&Player, &TPlayer::ReceiveFullStatus>},
     {5, 4, RevWorldReady},
-    {5, 5, To<&HumManage, &THumManage::RevCreateHuman>},
+    {5, 5, To<&HumManage, &THumManage::ReceiveTransform>},
     {5, 6, To<&Ym_OfficerView, &TYm_OfficerView::SetPostsFromServer>},
     {5, 8, To<&WHumManage, &TWHumManage::SetExtraByte>},
     {5, 9, To<&HumManage, &THumManage::RevHumanName>},
-    {5, 10, To<&HumManage, &THumManage::RevLevelUp>},
+    {5, 10, RevLevelUp},
     {6, 1, RevWalk},
     {6, 2, RevStopped},
     {8, 1, RevOwnStat},

@@ -1,5 +1,7 @@
 #include "fight/calculator.h"
 
+#include <cmath>
+
 #include "world/characters/human.h"
 
 TCalculator* Calculator = nullptr;
@@ -10,4 +12,35 @@ uint16_t TCalculator::HumanMaxHP(const THuman& human) const {
 
 uint16_t TCalculator::HumanMaxSP(const THuman& human) const {
   return human.MaxSp;
+}
+
+namespace {
+constexpr uint16_t MaxPointLevel = 200;
+constexpr int32_t MaxGradeBase = 43;
+}  // namespace
+
+int32_t TCalculator::PointCost(uint16_t level) {
+  return int32_t(std::nearbyint(std::pow(double(level), 3.0))) + 20;
+}
+
+uint32_t TCalculator::TotalPoints(uint16_t level) {
+  uint32_t sum = 0;
+  for (uint16_t i = 1; i <= level; ++i) sum += uint32_t(PointCost(i));
+  return sum;
+}
+
+uint16_t TCalculator::LevelFromPoints(uint32_t points, uint16_t from) {
+  uint32_t level = from;
+  do {
+    ++level;
+  } while (level <= MaxPointLevel && points >= TotalPoints(uint16_t(level)));
+  return uint16_t(level - 1);
+}
+
+int32_t TCalculator::GradeOfValue(int32_t value) {
+  if (value <= 0) return 0;
+  if (value == 1) return 1;
+  for (int32_t n = 1; n <= MaxGradeBase; ++n)
+    if (double(value) <= std::nearbyint(std::pow(double(n), 5.0))) return n - 1;
+  return MaxGradeBase - 1;
 }

@@ -11,6 +11,14 @@ class TCalculator {
   // bonuses; each answers the maximum the character already has, which the server also sends.
   uint16_t HumanMaxHP(const THuman& human) const;
   uint16_t HumanMaxSP(const THuman& human) const;
+  // The point costs of the cultivation, work and building levels: level I costs I^3 + 20, and a
+  // level is reached once the points cover the costs of every level up to it (at most 200).
+  static int32_t PointCost(uint16_t level);
+  static uint32_t TotalPoints(uint16_t level);
+  static uint16_t LevelFromPoints(uint32_t points, uint16_t from);
+  // The grade of a value such as the experience: the smallest n with value <= n^5, less one
+  // (0 for 0, 1 for 1, at most 42).
+  static int32_t GradeOfValue(int32_t value);
 };
 
 extern TCalculator* Calculator;

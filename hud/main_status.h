@@ -19,6 +19,10 @@ class TPx_MainStatus : public TPx_Form {
   void SetTeamHint(bool flag) { TeamHint = flag; }
   // Returns the bar to its state for a newly entered map.
   void Reset() {}
+  // The element the bar shows (1 Earth, 2 Water, 3 Fire, 4 Wind).
+  // Not built yet: its picture; only the element is kept.
+  uint8_t Element = 0;
+  void SetElement(uint8_t element) { Element = element; }
   // The hint of its money widget: the money the player carries.
   std::string MoneyHint;
   // Which of the bar's status pages is shown (0 the first).

@@ -18,6 +18,8 @@ class TPx_SkillForm : public TPx_Form {
   // The character whose skills the window shows; null when none.
   THuman* Human = nullptr;
   // The pages and buttons are not built yet: there is nothing to redraw.
+  // Not built yet: the skill pages; only the character shown changes.
+  void ShowSkillsOf(THuman* human) { Human = human; }
   void RefreshPage() {}
   void RefreshButtons() {}
   void Reset() {}

@@ -11,6 +11,8 @@ class THx_OrganManage {
  public:
   // The ids of the allied armies' members.
   std::vector<int32_t> AllyMemberIds;
+  // Not built yet: the armies' emblems; no army has one (-1).
+  int32_t IndexOfEmblem(uint32_t) const { return -1; }
   bool IsAllyMember(int32_t id) const {
     for (int32_t m : AllyMemberIds)
       if (m == id) return true;

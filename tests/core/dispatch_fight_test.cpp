@@ -83,18 +83,18 @@ TEST_F(DispatchFightTest, AutoPillSetsThePlayersPillAndInAFightTheAutomaticComma
   Receive(TBodyBuilder(11, 7).U8(2).U8(9));
   EXPECT_TRUE(FightField->AutoCommand);
   EXPECT_EQ(Player->AutoPillCommand, 2);
-  EXPECT_EQ(Player->AutoPillFights, 9);
+  EXPECT_EQ(Player->AutoPillFights, 14) << "the fights are added to those left";
   EXPECT_EQ(Px_InputBar->FightCommand, 0);
   EXPECT_TRUE(Px_InputBar->FightButtons);
 }
 
-TEST_F(DispatchFightTest, AutoPillWithoutItsCountSetsTheKindForNoFights) {
+TEST_F(DispatchFightTest, AutoPillWithoutItsCountSetsTheKindAndAddsNoFights) {
   FightField = new TFightField;
   Player->AutoPillFights = 7;
   Receive(TBodyBuilder(11, 7).U8(12));
   EXPECT_TRUE(FightField->AutoCommand);
   EXPECT_EQ(Player->AutoPillCommand, 12);
-  EXPECT_EQ(Player->AutoPillFights, 0);
+  EXPECT_EQ(Player->AutoPillFights, 7);
 }
 
 struct HpPillCase {

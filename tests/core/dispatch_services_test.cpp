@@ -121,10 +121,10 @@ TEST_F(DispatchServices, TaskItemsAreAddedTakenAndDeleted) {
   Receive(TBodyBuilder(24, 2).U16(700).U8(1));
   Receive(TBodyBuilder(24, 4).U16(700));
 
+  Receive(TBodyBuilder(24, 5).U16(1234).U8(1));
+  EXPECT_EQ(Player->GetMark(1234), 1);
   Receive(TBodyBuilder(24, 5).U16(1234).U8(7));
-  EXPECT_EQ(Player->Marks[1234], 7);
-  Receive(TBodyBuilder(24, 5).U16(1234).U8(0));
-  EXPECT_FALSE(Player->Marks.contains(1234));
+  EXPECT_EQ(Player->GetMark(1234), 0) << "a value other than 1 clears the mark";
 
   Receive(TBodyBuilder(24, 3));
   EXPECT_EQ(PanelText(), cp874("เนื้อที่ภารกิจเต็มแล้ว.."));
@@ -155,14 +155,14 @@ TEST_F(DispatchServices, EveryTaskMessageEndsByReapplyingTheWeather) {
 
 TEST_F(DispatchServices, ACutTaskMessageReadsZerosAndStillReappliesTheWeather) {
   Player->MapNo = 10201;
-  Player->SetMark(0x34, 9);
+  Player->SetMark(0x34, 1);
   Receive(TBodyBuilder(24, 1).U16(500));
   EXPECT_EQ(Player->TaskItems[1].Id, 500);
   EXPECT_EQ(Player->TaskItems[1].Count, 0) << "the missing count reads as 0";
   EXPECT_EQ(EffectManage->WeatherScene, 10201);
   EffectManage->WeatherScene = 0;
   Receive(TBodyBuilder(24, 5).U8(0x34));
-  EXPECT_FALSE(Player->Marks.contains(0x34)) << "mark 0x34 set to the missing value 0";
+  EXPECT_EQ(Player->GetMark(0x34), 0) << "mark 0x34 set to the missing value 0";
   EXPECT_EQ(EffectManage->WeatherScene, 10201);
 }
 

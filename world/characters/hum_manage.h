@@ -143,6 +143,10 @@ class THumManage {
   // map are ignored.
   void RevEmotion(int32_t id, uint8_t emotion);
   void RevAction(int32_t id, uint8_t pose);
+  // Message 5/5 (the body from its sub-code on): players of the map take an NPC's figure, or
+  // their own again for NPC id 0; 5/10: a player of the map rises a level.
+  void ReceiveTransform(const std::string& data);
+  void ReceiveLevelUp(int32_t id);
   // Message 23/53: a player's new colours of group 1.
   void ReceiveLookChange(const std::string& data);
   // Message 25/34: the weapon looks of players, six bytes each.
@@ -150,9 +154,7 @@ class THumManage {
   // Not built yet: what these server messages change; each is handed the whole body and changes
   // nothing.
   void RevHumanLook(const std::string&) {}
-  void RevCreateHuman(const std::string&) {}
   void RevHumanName(const std::string&) {}
-  void RevLevelUp(const std::string&) {}
   void RevCityValue(const std::string&) {}
   void RevItemEffect(const std::string&) {}
   void ShowEventFull(const std::string&) {}

@@ -86,12 +86,6 @@ class TWHumManage {
   // item of no slot is noted and left out.
   static void PutInSlot(std::array<TEquip, 7>& equipment, uint16_t itemId);
 
-  // Not built yet: what these server messages change; each is handed the whole body and changes
-  // nothing.
-  void RevArenaNone(const std::string&) {}
-  void ShowArenaRanks(const std::string&) {}
-  void RevFlowerNotice(const std::string&) {}
-
  private:
   // The entry for the id, made or reset to a new entry's state; null when
   // the cache is full.

@@ -34,7 +34,6 @@ class TPlayer : public TBasePlayer {
   void StopWalk(uint8_t lock);
   // Not built yet: what these server messages change; each is handed the whole body and changes
   // nothing.
-  void RevFullState(const std::string&) {}
   void RevShipSlots(const std::string&) {}
   void RevShipValue(const std::string&) {}
   void RevShipStats(const std::string&) {}
@@ -59,21 +58,14 @@ class TPlayer : public TBasePlayer {
         return;
       }
   }
-  void RevRestore(const std::string&) {}
   void ShowUseLight(const std::string&) {}
   void RevAutoWalk(const std::string&) {}
-  void RevFollowerRestore(const std::string&) {}
   void RevItemMerge(const std::string&) {}
   void ShowItemRefusal(const std::string&) {}
-  void ShowEventNotice(const std::string&) {}
   void RevFollowerByte(const std::string&) {}
   void ShowMagicBean(const std::string&) {}
-  void ShowHeroTitle(const std::string&) {}
   void RevSlotValue(const std::string&) {}
   void ClearSlotValue(const std::string&) {}
-  void ShowOnceItemRefusal(const std::string&) {}
-  void ShowMuteNotice(const std::string&) {}
-  void ShowArenaNotice(const std::string&) {}
   // While the player plays an action facing a point.
   bool PlayingAction = false;
   void RevPlayAction(const std::string&) { PlayingAction = true; }
@@ -91,9 +83,6 @@ class TPlayer : public TBasePlayer {
   void RevWeddingNotice(const std::string&) {}
   void RevWeddingCeremony(const std::string&) {}
   void AskMarriage(const std::string&) {}
-  void ShowLotteryNumbers(const std::string&) {}
-  void ShowLotteryWinners(const std::string&) {}
-  void ShowBridgeWinner(const std::string&) {}
   int32_t SpouseId = 0;  // 0 while unmarried
   double WeddingDate = 0.0;
   uint8_t MarriageKind = 0;
@@ -117,27 +106,36 @@ class TPlayer : public TBasePlayer {
   void RevChildState3(const std::string&) {}
   void RevBankMoney(const std::string&) {}
   void RevMoney(const std::string&) {}
-  void RevTaskItems(const std::string&) {}
-  void RevMarks(const std::string&) {}
-  void RevCultivation(const std::string&) {}
   void RevStallFailure(const std::string&) {}
-  void ShowFlowerResult(const std::string&) {}
   // Not built yet: the server's check: its answer and the request that carries it (25/41).
   void AnswerCheck() {}
-  // Task items 1..200 (id 0: a free entry); each operation returns the
-  // entry's slot, 0 when nothing changed.
+  // Task items 1..200 (id 0: a free entry); each change returns the entry changed, 0 when
+  // nothing changed, and sets TaskItemsChanged.
   struct TTaskItem {
     uint16_t Id = 0;
     uint8_t Count = 0;
   };
-  std::array<TTaskItem, 201> TaskItems{};
+  static constexpr size_t TaskItemEntries = 200;
+  std::array<TTaskItem, TaskItemEntries + 1> TaskItems{};
   uint16_t TaskItemCount = 0;  // entries in use
+  int32_t IndexOfTaskItem(uint16_t id) const;
+  // The first free entry; 0 when all 200 are used.
+  int32_t FreeTaskEntry() const;
+  // A held item's count grows only while it stays at most 255; a new item takes a free entry.
   int32_t AddTaskItem(uint16_t id, uint8_t count);
+  // Nothing changes while fewer than `count` are held; an entry that reaches 0 is freed.
   int32_t RemoveTaskItem(uint16_t id, uint8_t count);
-  int32_t DeleteTaskItem(uint16_t id);
-  // Task marks by id; a mark of value 0 is not kept.
-  std::map<uint16_t, uint8_t> Marks;
-  void SetMark(uint16_t id, uint8_t value);
+  int32_t ClearTaskItem(uint16_t id);
+  // Task marks 1..2400 as bits: mark m is bit (m - 1) mod 8 of byte ceil(m / 8), 1..300.
+  static constexpr size_t MarkCount = 2400;
+  std::array<uint8_t, MarkCount / 8 + 1> MarkBits{};
+  uint8_t GetMark(uint16_t mark) const;
+  // Value 1 sets the mark, any other value clears it; the collecting marks tell the player.
+  void SetMark(uint16_t mark, uint8_t value);
+  // Messages 24/6 and 24/7 (the body from its sub-code on): the whole task item list, entries
+  // of index, id and count; the mark bytes, entries of byte index and value.
+  void ReceiveTaskItems(const std::string& data);
+  void ReceiveMarkBytes(const std::string& data);
   // The purse, the money bank and the sale account; each change returns
   // true when it was made.
   int32_t Money = 0;
@@ -181,10 +179,35 @@ class TPlayer : public TBasePlayer {
   uint8_t AutoHpPillCount = 0;
   // After each fight: the pill lasts one fight less and ends at 0.
   void CountDownFights();
-  void SetAutoPill(uint8_t kind, uint8_t count) {
-    AutoPillCommand = kind;
-    AutoPillFights = count;
-  }
+  // The server's notices, each handed the body from its sub-code on: 23/57 the event notices,
+  // 25/31 a flower's delivery, 25/32 a valentine gift, 61/4, 61/10 and 61/11 the lottery and
+  // the bridge winners, 23/79 hero titles and compensations, 23/116 a once-only item refused,
+  // 37/3 the arena's times (37/4 tells nothing), 37/5 its groups by rank, 16/7 a chat ban.
+  void ShowEventNotice(const std::string& data);
+  void ShowFlowerResult(const std::string& data);
+  void ShowValentineGift(const std::string& data);
+  void ShowLotteryNumbers(const std::string& data);
+  void ShowLotteryWinners(const std::string& data);
+  void ShowBridgeWinner(const std::string& data);
+  void ShowHeroTitle(const std::string& data);
+  void ShowOnceItemRefusal(const std::string& data);
+  void ShowArenaNotice(const std::string& data);
+  void IgnoreArenaNotice(const std::string&) {}
+  void ShowArenaGroups(const std::string& data);
+  void ShowChatBan(const std::string& data);
+  // Not built yet: the two door lights of the moon festival, whose places come with the maps'
+  // doors; none is added.
+  void AddMoonDoorLights() {}
+  // Message 5/3, the whole status after entering the world (the body from its sub-code on);
+  // 11/7, the pill of the automatic attack and the fights it adds (at most 255 in all); 11/9,
+  // the automatic HP pill's uses left, told when the notice byte is 1; 38/1, the cultivation
+  // points; 23/37 and 23/40, a player's or a follower's recovery, told in the chat window.
+  void ReceiveFullStatus(const std::string& data);
+  void ReceiveAutoPill(uint8_t command, uint8_t fights);
+  void ReceiveAutoHpPill(uint8_t count, uint8_t notice);
+  void ReceiveCultivation(uint32_t points);
+  void ReceiveRecovery(int32_t healerId, int32_t healedId, uint16_t hp, uint16_t sp);
+  void ReceiveFollowerRecovery(uint8_t slot, uint16_t hp, uint16_t sp);
   uint8_t MapMode = 0;     // 0 normal; 1 and 2 the water-warfare modes
   uint8_t MoveLocked = 0;  // set while an event holds the player still
   uint8_t RidingHorse = 0;

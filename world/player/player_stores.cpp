@@ -1,5 +1,4 @@
-// The local player's task items, task marks, purse, bank, sale account and
-// water-war ship stores.
+// The local player's purse, bank, sale account and water-war ship stores.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -20,58 +19,6 @@ void RefreshMoneyHint(int32_t money) {
     Px_MainStatus->MoneyHint = cp874("เงินทอง: ") + std::to_string(money) + cp874("ตำลึง");
 }
 }  // namespace
-
-int32_t TPlayer::AddTaskItem(uint16_t id, uint8_t count) {
-  if (id == 0) return 0;
-  for (size_t slot = 1; slot < TaskItems.size(); ++slot) {
-    TTaskItem& entry = TaskItems[slot];
-    if (entry.Id != id) continue;
-    entry.Count = uint8_t(std::min(255, entry.Count + count));
-    return int32_t(slot);
-  }
-  for (size_t slot = 1; slot < TaskItems.size(); ++slot) {
-    TTaskItem& entry = TaskItems[slot];
-    if (entry.Id != 0) continue;
-    entry = {id, count};
-    ++TaskItemCount;
-    return int32_t(slot);
-  }
-  return 0;
-}
-
-int32_t TPlayer::RemoveTaskItem(uint16_t id, uint8_t count) {
-  if (id == 0) return 0;
-  for (size_t slot = 1; slot < TaskItems.size(); ++slot) {
-    TTaskItem& entry = TaskItems[slot];
-    if (entry.Id != id) continue;
-    if (count >= entry.Count) {
-      entry = {};
-      --TaskItemCount;
-    } else {
-      entry.Count = uint8_t(entry.Count - count);
-    }
-    return int32_t(slot);
-  }
-  return 0;
-}
-
-int32_t TPlayer::DeleteTaskItem(uint16_t id) {
-  if (id == 0) return 0;
-  for (size_t slot = 1; slot < TaskItems.size(); ++slot) {
-    if (TaskItems[slot].Id != id) continue;
-    TaskItems[slot] = {};
-    --TaskItemCount;
-    return int32_t(slot);
-  }
-  return 0;
-}
-
-void TPlayer::SetMark(uint16_t id, uint8_t value) {
-  if (value == 0)
-    Marks.erase(id);
-  else
-    Marks[id] = value;
-}
 
 // The sums are taken in 64 bits: an amount from the server may be anything,
 // and a refused change must not wrap into an accepted one.

@@ -19,6 +19,7 @@ class TYm_EffectManage {
   // the map table, which is not read yet.
   uint16_t WeatherScene = 0;
   void SetMapWeather(uint16_t scene) { WeatherScene = scene; }
+  void StartNewYearBanner() {}
   void ClearBribes() {}
   void ClearFireworks() {}
   void ClearWaterBalls() {}
