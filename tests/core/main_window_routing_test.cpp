@@ -213,6 +213,8 @@ TEST_F(WorldInput, AClickOnAPlayerAsksWhatTheMouseModeAsks) {
   TPlayers& other = *THumManage::MakePlayer(Slot);
   other.Id = Id;
   other.Present = true;
+  // It stands a few cells from the player, whom the party requests walk to it.
+  other.PlaceAt(PlayerX + 100, PlayerY);
   HumManage->UpdateHighestSlot();
   using F = TFightManage;
   auto fight = [](F::TPlayerRequest r) { return &FightManage->AskedPlayer[r]; };
@@ -255,6 +257,7 @@ TEST_F(WorldInput, AClickOnAPlayerAsksWhatTheMouseModeAsks) {
   ClickWalks();
   EXPECT_EQ(Px_HotKeyForm->UsedOnIndex, 0);
   // In water warfare only the party requests are asked, and the player becomes the target.
+  other.FightState = 0;
   Player->MapMode = 2;
   for (const uint8_t mode : {2, 1}) {
     for (int32_t* id : EveryPlayerRequest()) *id = 0;

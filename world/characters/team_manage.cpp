@@ -211,11 +211,12 @@ void THx_TeamManage::RemoveMember(int32_t id) {
       if (!leader) ClearTeam(p);
     }
     if (Hx_FNpcTeamMenu) Hx_FNpcTeamMenu->IsOpen = false;
-  } else if (TBasePlayer* leaver = CharacterOf(id)) {
+  } else if (TBasePlayer* leaver = CharacterOf(id); leaver && leaver->TeamState != 0) {
     leader = leaver->TeamState == 1 ? leaver : CharacterOf(leaver->LeaderId);
-  } else if (p.TeamState == 1) {
-    // A member who already left the map still leaves the local player's party.
-    leader = &p;
+  } else if (p.TeamState != 0) {
+    // A member whose party fields this client never saw, or who already left
+    // the map, still leaves the local player's party.
+    leader = p.TeamState == 1 ? &p : CharacterOf(p.LeaderId);
   }
   if (!leader || leader->TeamState != 1) return;
   const bool local = LocalBelongsTo(leader->Id);
