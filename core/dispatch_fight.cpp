@@ -516,7 +516,7 @@ constexpr TSubCodeCase SubCodes[] = {
     {20, 54, To<&Player, &TPlayer::RevTaskTimeLimit>},
     {20, 55, ShowEventText},
     {20, 56, RevPlayAction2},
-    {22, 1, To<&TeamManage, &THx_TeamManage::RevTeamNotice>},
+    {22, 1, To<&TeamManage, &THx_TeamManage::SetNpcState>},
     {22, 2, RevNpcWalk},
     {22, 3, RevNpcVanish},
     {22, 4, To<&FightManage, &TFightManage::RevNpcMoves>},

@@ -163,8 +163,8 @@ void RevJoinAnswer(const std::string& data) {
   const uint8_t answer = in.U8();
   const int32_t id = in.I32();
   if (Hx_AskTeamMenu) Hx_AskTeamMenu->Answer = answer;
-  if (!TeamManage || id != TeamManage->AskingId || !Hx_FNpcTeamMenu) return;
-  const int32_t slot = Hx_FNpcTeamMenu->ChosenSlot;
+  if (!TeamManage || id != TeamManage->TargetId || !Hx_FNpcTeamMenu) return;
+  const int32_t slot = Hx_FNpcTeamMenu->TargetIndex;
   const TPlayers* chosen = slot < 0 ? nullptr : Players[size_t(slot)];
   if (!chosen) return;
   const char* text = answer == 1   ? "ตกลงให้ท่านเข้าร่วม"
@@ -176,22 +176,28 @@ void RevJoinAnswer(const std::string& data) {
 
 void RevMemberLeft(const std::string& data) {
   const int32_t id = BodyAt(data, 2).I32();
-  const bool hadParty = Player && Player->TeamState != 0;
   if (TeamManage) TeamManage->RemoveMember(id);
+  if (IsLocalPlayerId(id) && Px_MainStatus) Px_MainStatus->SetTeamHint(true);
+}
+
+void RevSelectedMember(const std::string& data) {
+  if (Player) Player->SelectedMemberId = BodyAt(data, 2).I32();
+}
+
+void RevNoSelectedMember(const std::string&) {
+  if (Player) Player->SelectedMemberId = 0;
+}
+
+// After these replies the chat bar leaves the party channel when the local
+// player's membership changed, the team button offers to join again once the
+// player is out of a party, and the party window follows.
+template <void (*Reply)(const std::string&)>
+void PartyReply(const std::string& data) {
+  const bool hadParty = Player && Player->TeamState != 0;
+  Reply(data);
   const bool hasParty = Player && Player->TeamState != 0;
   if (hadParty != hasParty && Px_InputBar && Px_InputBar->Channel == 5) Px_InputBar->SetChannel(2);
-  if ((IsLocalPlayerId(id) || !hasParty) && Px_MainStatus) Px_MainStatus->SetTeamHint(true);
-  RefreshTeamForm();
-}
-
-void RevLeader(const std::string& data) {
-  const int32_t id = BodyAt(data, 2).I32();
-  if (Player) Player->LeaderId = id;
-  RefreshTeamForm();
-}
-
-void RevNoLeader(const std::string&) {
-  if (Player) Player->LeaderId = 0;
+  if (!hasParty && Px_MainStatus) Px_MainStatus->SetTeamHint(true);
   RefreshTeamForm();
 }
 
@@ -435,18 +441,18 @@ constexpr TSubCodeCase SubCodes[] = {
     {2, 11, RevChatLine<11, Always>},
     {2, 12, RevSystemLine},
     {13, 1, To<&Hx_AskTeamMenu, &THx_AskTeamMenu::ReceiveRequest>},
-    {13, 2, RevPartnerBusy},
-    {13, 3, RevJoinAnswer},
-    {13, 4, RevMemberLeft},
-    {13, 5, To<&TeamManage, &THx_TeamManage::RevMemberJoined>},
-    {13, 6, To<&TeamManage, &THx_TeamManage::RevTeamList>},
-    {13, 7, RevLeader},
-    {13, 8, RevNoLeader},
+    {13, 2, PartyReply<RevPartnerBusy>},
+    {13, 3, PartyReply<RevJoinAnswer>},
+    {13, 4, PartyReply<RevMemberLeft>},
+    {13, 5, To<&TeamManage, &THx_TeamManage::AddMember>},
+    {13, 6, To<&TeamManage, &THx_TeamManage::ReceiveParties>},
+    {13, 7, PartyReply<RevSelectedMember>},
+    {13, 8, PartyReply<RevNoSelectedMember>},
     {13, 9, To<&Hx_InviteTeamMenu, &THx_InviteTeamMenu::ReceiveInvite>},
-    {13, 10, To<&TeamManage, &THx_TeamManage::RevMemberInfo>},
-    {13, 11, To<&TeamManage, &THx_TeamManage::RevMemberState>},
-    {13, 12, To<&TeamManage, &THx_TeamManage::RevMemberUpdate>},
-    {13, 13, To<&TeamManage, &THx_TeamManage::RevRefusal>},
+    {13, 10, To<&TeamManage, &THx_TeamManage::ReceiveInviteAnswer>},
+    {13, 11, To<&TeamManage, &THx_TeamManage::SetTeamMarks>},
+    {13, 12, To<&TeamManage, &THx_TeamManage::ClearTeamMark>},
+    {13, 13, To<&TeamManage, &THx_TeamManage::ShowRefusal>},
     {14, 1, RevFriendMail},
     {14, 2, RevFriendInvitation},
     {14, 3, RevFriendAnswer},

@@ -266,7 +266,7 @@ void TForm1::DXDraw1MouseDown(TMouseButton button, TShiftState shift, int32_t x,
   }
   if (CharacterClickAllowed() && button == mbLeft && fight == 0 && HumManage)
     HumManage->ClickHoveredHuman();
-  if (Hx_FNpcTeamMenu && Hx_FNpcTeamMenu->WaitingTarget != 0) return;
+  if (Hx_FNpcTeamMenu && Hx_FNpcTeamMenu->IsOpen) return;
   if (SportManage) SportManage->MouseDown(button, shift, x, y);
   if (WalkAllowed(false)) {
     Player->WalkTo();

@@ -32,6 +32,8 @@
 #include "social/icq_list.h"
 #include "ui/ask_team_menu.h"
 #include "ui/invite_team_menu.h"
+#include "ui/riding_menu.h"
+#include "world/characters/follow_npc.h"
 #include "world/characters/hum_manage.h"
 #include "world/characters/team_manage.h"
 #include "world/events/event_manage.h"
@@ -78,11 +80,11 @@ std::optional<std::string> Party(uint8_t subCode) {
   switch (subCode) {
     case 1:
     case 7:
-      if (TeamManage) return head + I32(TeamManage->PartyId);
+      if (TeamManage) return head + I32(TeamManage->TargetId);
       break;
     case 3:
       if (Hx_AskTeamMenu && TeamManage)
-        return head + char(Hx_AskTeamMenu->Answer) + I32(TeamManage->AskingId);
+        return head + char(Hx_AskTeamMenu->Answer) + I32(TeamManage->RequesterId);
       break;
     case 4:
       if (Player) return head + I32(Player->LeaderId);
@@ -95,7 +97,7 @@ std::optional<std::string> Party(uint8_t subCode) {
       break;
     case 8:
       if (Hx_InviteTeamMenu)
-        return head + char(Hx_InviteTeamMenu->Answer) + I32(Hx_InviteTeamMenu->InvitingId);
+        return head + char(Hx_InviteTeamMenu->Answer) + I32(Hx_InviteTeamMenu->InviterId);
       break;
     default:
       break;
@@ -140,12 +142,20 @@ std::optional<std::string> FightCommand(uint8_t subCode) {
   return body;
 }
 
+int32_t FollowerIdOfSlot(uint8_t slot) {
+  if (slot >= Player->Followers.size() || !Player->Followers[slot]) return 0;
+  return Player->Followers[slot]->Id;
+}
+
 // Generals (the team window's selection), carts and the refuse-items switch.
 std::optional<std::string> Generals(uint8_t subCode) {
   const std::string head = Head(15, subCode);
   switch (subCode) {
     case 2:
       if (Px_TeamForm) return head + char(Px_TeamForm->SelectedSlot);
+      break;
+    case 4:
+      if (Hx_RidingMenu && Player) return head + I32(FollowerIdOfSlot(Hx_RidingMenu->RideSlot));
       break;
     case 6:
       if (Px_TeamForm) return head + char(Px_TeamForm->SelectedSlot) + Px_TeamForm->NewName;
@@ -283,9 +293,8 @@ bool BarePair(uint8_t code, uint8_t subCode) {
 }
 }  // namespace
 
-// Not built yet: 15/4 (the general the riding menu selected) and 64/1 (the
-// boat skill's kind, target and value): neither the riding menu nor the
-// water warfare keeps them, so nothing is sent for either.
+// Not built yet: 64/1 (the boat skill's kind, target and value): the water
+// warfare does not keep them, so nothing is sent.
 std::optional<std::string> WorldRequest(uint8_t code, uint8_t subCode) {
   if (BarePair(code, subCode)) return Head(code, subCode);
   switch (code) {

@@ -13,6 +13,9 @@ class THuman;
 // character shown.
 class TPx_SkillForm : public TPx_Form {
  public:
+  // The characters that outlive the window (the question dialog's speaker
+  // among them) look for it through the global as they go.
+  ~TPx_SkillForm() override;
   // The bytes the skill requests 28/1 and 28/2 send.
   std::string Prepared;
   // The character whose skills the window shows; null when none.

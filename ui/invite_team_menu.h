@@ -1,18 +1,29 @@
 #pragma once
-// THx_InviteTeamMenu: the question shown when a player is invited into a
-// party (global Hx_InviteTeamMenu, made by the start-up loader).
+// THx_InviteTeamMenu: the question shown when a player invites the local
+// player into a party (global Hx_InviteTeamMenu, made by the start-up
+// loader). Left unanswered for five seconds it closes and answers "no
+// answer" itself.
+#include <cstdint>
 #include <string>
 
 #include "ui/talk_msg_form_plus.h"
 
-// Not built yet: the invitation question; message 13/9 changes nothing.
 class THx_InviteTeamMenu : public TPx_TalkMsgFormPlus {
  public:
-  // Message 13/9: the invitation.
-  void ReceiveInvite(const std::string&) {}
-  // 1 agreed, 2 refused, 3 no answer, to the player who invited; request 13/8 sends them.
+  THx_InviteTeamMenu();
+  uint32_t ShownAt = 0;
+  // Who invited; request 13/8 answers it.
+  int32_t InviterId = 0;
+  // 1 agreed, 2 refused, 3 no answer; request 13/8 sends it.
   uint8_t Answer = 0;
-  int32_t InvitingId = 0;
+
+  // Message 13/9: the invitation; one from a player not on the map is not asked about.
+  void ReceiveInvite(const std::string& data);
+  void AcceptInvite();
+  void RefuseInvite();
+
+  void Show() override;
+  void Frame(TPx_HInputDevice* Device) override;
 };
 
 extern THx_InviteTeamMenu* Hx_InviteTeamMenu;

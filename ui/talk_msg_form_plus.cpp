@@ -4,10 +4,16 @@
 #include <utility>
 
 #include "core/big_npc_bmp.h"
+#include "core/role_sets.h"
 #include "core/wire_transport.h"
+#include "platform/text_output.h"
 #include "ui/button.h"
+#include "ui/panel.h"
+#include "ui/scroll_button.h"
+#include "ui/select_text.h"
 #include "ui/talk_msg_form.h"
 #include "ui/ui_handler.h"
+#include "world/characters/human.h"
 
 TPx_TalkMsgFormPlus* Px_MsgPanel = nullptr;
 TPx_TalkMsgFormPlus* Px_AskPanel = nullptr;
@@ -16,6 +22,10 @@ namespace {
 
 constexpr uint16_t EscKey = 27;
 constexpr int32_t ScreenSpan = 800;
+// Up to this many choices fit without a scroll bar.
+constexpr int32_t ChoicesWithoutBar = 5;
+constexpr int32_t ChoiceRow = 20;
+constexpr uint16_t NameColour = 65535;
 
 TPx_FixedButton* AnswerButton(TPx_TalkMsgFormPlus* dialog, const char* picture, int32_t left,
                               int32_t top, TPx_Event click) {
@@ -46,22 +56,57 @@ TPx_TalkMsgFormPlus::TPx_TalkMsgFormPlus() : TPx_ShortMsgPanel(nullptr) {
   CloseButton =
       AnswerButton(this, "btn_Close", (Width - 70) / 2, Height - 44, [this] { CloseClick(); });
   CloseButton->ReleaseSound = true;
+  Speaker = new THuman(-2);
+  ChoicePanel = new TPx_panel(this);
+  ChoicePanel->Setup("panel4", 15, 14, 210, 160, true, 0, 0, 50, 50);
+  ChoicePanel->SetMargins(6, 6, 6, 6);
+  ChoiceList = new TPx_SelectText(ChoicePanel);
+  ChoiceList->SetBounds(6, 8, 200, 135);
+  ChoiceList->OnSelect = [this](int32_t index) { ChooseClick(index); };
+  ScrollBar = new TPx_ScrollButton(ChoicePanel);
+  ScrollBar->Setup("rail_H4", 0, 11, 13, 150, true, 0, 0, 13, 183);
+  ScrollBar->SetPicture("bar_H4", 0, 0, 13, 183);
+  ScrollBar->SetEndSizes(10, 16);
+  ChoiceList->SetScrollBar(ScrollBar);
   ResetQuestion();
 }
 
 TPx_TalkMsgFormPlus::~TPx_TalkMsgFormPlus() {
+  delete Speaker;
   if (Px_MsgPanel == this) Px_MsgPanel = nullptr;
   if (Px_AskPanel == this) Px_AskPanel = nullptr;
 }
 
 void TPx_TalkMsgFormPlus::ResetQuestion() {
+  ChoiceMode = false;
   OkButton->SetVisible(false);
   CancelButton->SetVisible(false);
   CloseButton->SetVisible(false);
+  ChoiceList->SetVisible(false);
+  ScrollBar->SetVisible(false);
+  ChoicePanel->SetVisible(false);
   OnOK = nullptr;
   OnCancel = nullptr;
   OnClose = nullptr;
+  OnChoose = nullptr;
   OnTimeout = nullptr;
+  ChoiceList->Clear();
+}
+
+void TPx_TalkMsgFormPlus::SetSpeaker(const THuman* Human, bool Portrait) {
+  if (!Human) {
+    Speaker->Id = 0;
+    return;
+  }
+  Speaker->Assign(*Human);
+  PortraitMode = Portrait;
+  Speaker->X = 1;
+  if (Portrait) {
+    Speaker->Pose = 0;
+    Speaker->Frame = 0;
+  } else {
+    Speaker->Pose = 11;
+  }
 }
 
 void TPx_TalkMsgFormPlus::Ask(const std::string& Text, bool AModal, TPx_Event OK, TPx_Event Cancel,
@@ -90,14 +135,36 @@ void TPx_TalkMsgFormPlus::AskTimed(const std::string& Text, int32_t Time, TPx_Ev
   ShowMessage(Text, Time, AModal, Indent);
 }
 
+void TPx_TalkMsgFormPlus::AskChoice(const std::string& Text, const std::string& Items,
+                                    TPx_IndexEvent Choose, bool AModal, bool Indent) {
+  AskChoiceWithClose(Text, Items, std::move(Choose), nullptr, AModal, Indent);
+}
+
+void TPx_TalkMsgFormPlus::AskChoiceWithClose(const std::string& Text, const std::string& Items,
+                                             TPx_IndexEvent Choose, TPx_Event Close, bool AModal,
+                                             bool Indent) {
+  ResetQuestion();
+  OnChoose = std::move(Choose);
+  OnClose = std::move(Close);
+  ChoiceList->SetText(Items);
+  ChoiceMode = true;
+  ShowMessage(Text, 0, AModal, Indent);
+}
+
 void TPx_TalkMsgFormPlus::ShowMessageThen(const std::string& Text, int32_t Time, TPx_Event Closed,
                                           bool AModal, bool Indent) {
   ResetQuestion();
   TPx_ShortMsgPanel::ShowMessageThen(Text, Time, std::move(Closed), AModal, Indent);
 }
 
+void TPx_TalkMsgFormPlus::StartAnswer() {
+  if (!Opening) return;
+  Opening = false;
+  Speaker->Id = 0;
+}
+
 void TPx_TalkMsgFormPlus::Answer(TPx_Event TPx_TalkMsgFormPlus::*Handler) {
-  if (Opening) Opening = false;
+  StartAnswer();
   TPx_Event answer = std::move(this->*Handler);
   ResetQuestion();
   if (answer) answer();
@@ -115,17 +182,57 @@ void TPx_TalkMsgFormPlus::CloseClick() {
   Answer(&TPx_TalkMsgFormPlus::OnClose);
 }
 
+void TPx_TalkMsgFormPlus::ChooseClick(int32_t Index) {
+  StartAnswer();
+  TPx_IndexEvent choose = std::move(OnChoose);
+  ResetQuestion();
+  if (choose) choose(Index);
+}
+
 void TPx_TalkMsgFormPlus::Layout() {
   const int32_t n = int32_t(Lines.size());
   OpenWidth = WidestLine() + MarginLeft + MarginRight + 20;
   OpenHeight = n * LineHeight + MarginTop + MarginBottom + 20;
+  if (Speaker->Id != 0) {
+    if (PortraitMode) {
+      OpenHeight = std::max(OpenHeight, 75);
+      OpenWidth += 65;
+    } else {
+      int32_t figureWidth = 0, figureHeight = 0;
+      Speaker->CurrentFrameSize(figureWidth, figureHeight);
+      OpenHeight = std::max(OpenHeight, figureHeight + 70);
+      OpenWidth += figureWidth + 30;
+    }
+  }
   if (OnOK || OnCancel) {
     OpenHeight += 30;
     OpenWidth = std::max(OpenWidth, 170);
     if (OnOK) OkButton->SetPosition(10, OpenHeight - 35);
     if (OnCancel) CancelButton->SetPosition(90, OpenHeight - 35);
   }
-  if (OnClose) CloseButton->SetPosition((OpenWidth - CloseButton->Width) / 2, OpenHeight - 35);
+  if (ChoiceMode) {
+    const int32_t items = ChoiceList->GetCount();
+    ChoicePanel->SetPosition(14, OpenHeight - 18);
+    ChoicePanel->Width = OpenWidth - 33;
+    if (items > ChoicesWithoutBar) {
+      ChoicePanel->Height = 110;
+      ChoiceList->SetHeight(100);
+      ChoiceList->Width = ChoicePanel->Width - 40;
+      ScrollBar->SetHeight(ChoiceList->Height);
+      ScrollBar->SetPosition(ChoiceList->Left + ChoiceList->Width, ChoiceList->Top);
+    } else {
+      ChoicePanel->Height = items * ChoiceRow + 12;
+      ChoiceList->SetHeight(items * ChoiceRow);
+      ChoiceList->Width = ChoicePanel->Width - 12;
+    }
+    ChoiceList->SetScrollBar(ScrollBar);
+    ChoiceList->ScrollToTop();
+    OpenHeight += ChoicePanel->Height + 8;
+  }
+  if (OnClose) {
+    if (ChoiceMode) OpenHeight += 32;
+    CloseButton->SetPosition((OpenWidth - CloseButton->Width) / 2, OpenHeight - 35);
+  }
   ColStep = ColSteps > 1 ? OpenWidth / (ColSteps - 1) : OpenWidth;
   RowStep = RowSteps > 1 ? OpenHeight / (RowSteps - 1) : OpenHeight;
   if (!FixedPosition) OpenLeft = (ScreenSpan - OpenWidth) / 2;
@@ -136,6 +243,49 @@ void TPx_TalkMsgFormPlus::SetOpened(bool Flag) {
   if (OnOK) OkButton->SetVisible(Flag);
   if (OnCancel) CancelButton->SetVisible(Flag);
   if (OnClose) CloseButton->SetVisible(Flag);
+  if (!ChoiceMode) return;
+  ChoicePanel->SetVisible(Flag);
+  ChoiceList->SetVisible(Flag);
+  if (ChoiceList->GetCount() > ChoicesWithoutBar) ScrollBar->SetVisible(Flag);
+}
+
+void TPx_TalkMsgFormPlus::Draw() {
+  TPx_ShortMsgPanel::Draw();
+  if (Opened && Speaker->Id != 0) DrawSpeaker();
+}
+
+void TPx_TalkMsgFormPlus::DrawSpeaker() {
+  THuman& s = *Speaker;
+  const TPoint at = GetScreenPos();
+  if (!PortraitMode) {
+    int32_t figureWidth = 0, figureHeight = 0;
+    s.CurrentFrameSize(figureWidth, figureHeight);
+    const int32_t x = at.X + OpenWidth - figureWidth / 2 - 30;
+    const int32_t y = at.Y + figureHeight + 20;
+    s.ScreenX = x;
+    s.ScreenY = y;
+    s.DrawFigure(0, 0, 0);
+    if (Lv_BigNpcBmp) Lv_BigNpcBmp->Draw(s.Id);
+    const int32_t nameWidth = MeasureText(s.Name, TTextFont{10, false}).Width;
+    DrawWidgetText(x - nameWidth / 2, y + 10, NameColour, 0, ScreenSpan, 20, s.Name);
+    return;
+  }
+  s.ScreenX = at.X + Width - 40;
+  s.ScreenY = at.Y + 39;
+  s.Pose = 0;
+  s.PickId = -2;
+  Trole_show* set = nullptr;
+  int32_t figure = 0;
+  if (s.BodyType == 1) {
+    set = RoleSetByName("006");
+    figure = 6000 + s.LookNo;
+  } else if (s.BodyType == 2) {
+    set = RoleSetByName("007");
+    figure = 7000 + s.LookNo;
+  }
+  if (set)
+    set->Draw(figure, s.CurrentPose(s.Action), s.FrameCount, s.Frame, s, true, 255, 0, 255, 0,
+              false);
 }
 
 void TPx_TalkMsgFormPlus::Show() {
@@ -149,6 +299,8 @@ void TPx_TalkMsgFormPlus::Hide() {
   // may ask the next question.
   TPx_Event timeout = std::move(OnTimeout);
   ResetQuestion();
+  Speaker->Id = 0;
+  PortraitMode = false;
   // Only the dialog that switched the registry into modal mode switches it
   // back: a notice closing under an open question leaves the question modal.
   if (Handler && ModalWhileShown) Handler->SetModalMode(false);
@@ -161,7 +313,7 @@ void TPx_TalkMsgFormPlus::Hide() {
 void TPx_TalkMsgFormPlus::LeftUp(TShiftState, int32_t, int32_t) {
   // Clicks on the body of a question wait for one of its buttons.
   if (HasAnswers()) return;
-  if (Opening) Opening = false;
+  StartAnswer();
   if (OnPanelClick) OnPanelClick();
 }
 

@@ -9,21 +9,29 @@
 // The two common instances are made by the start-up loader: Px_MsgPanel,
 // the non-modal notice panel, and Px_AskPanel, the question panel.
 //
-// Not built yet: the choice list questions (AskChoice, AskChoiceWithClose, OnChoose, ChooseClick,
-// ChoiceMode, ChoicePanel, ChoiceList, ScrollBar) and the speaking figure beside the text
-// (Speaker, SetSpeaker, PortraitMode and its drawing and sizing).
+// A question may also offer a list of one-line choices (a scroll bar from
+// six of them) and show who asks: a private copy of a character drawn
+// beside the text, as a full figure with its name or as a portrait.
 #include <cstdint>
 #include <string>
 
+#include "ui/select_text.h"
 #include "ui/short_msg_panel.h"
 
 class TPx_FixedButton;
+class TPx_ScrollButton;
+class TPx_panel;
+class THuman;
 
 class TPx_TalkMsgFormPlus : public TPx_ShortMsgPanel {
  public:
   TPx_TalkMsgFormPlus();
   ~TPx_TalkMsgFormPlus() override;
 
+  // The current question shows the choice list.
+  bool ChoiceMode = false;
+  // The dialog's own copy of who asks; its id 0: nobody.
+  THuman* Speaker = nullptr;
   TPx_FixedButton* OkButton;      // child
   TPx_FixedButton* CancelButton;  // child
   TPx_FixedButton* CloseButton;   // child
@@ -33,6 +41,13 @@ class TPx_TalkMsgFormPlus : public TPx_ShortMsgPanel {
   TPx_Event OnClose;
   // Hidden without an answer: the display time ran out, or someone hid it.
   TPx_Event OnTimeout;
+  // The chosen item's index, from 0.
+  TPx_IndexEvent OnChoose;
+  TPx_ScrollButton* ScrollBar;  // child of ChoicePanel
+  TPx_panel* ChoicePanel;       // child
+  TPx_SelectText* ChoiceList;   // child of ChoicePanel
+  // The speaker is drawn as a half-length portrait instead of a full figure.
+  bool PortraitMode = false;
   // Show switches the registry into modal mode.
   bool ModalWhileShown = true;
 
@@ -45,6 +60,14 @@ class TPx_TalkMsgFormPlus : public TPx_ShortMsgPanel {
   // Closes by itself after Time ms and then runs Timeout.
   void AskTimed(const std::string& Text, int32_t Time, TPx_Event OK, TPx_Event Cancel,
                 TPx_Event Timeout, bool AModal = false, bool Indent = false);
+  // The items, separated by carriage returns, become the list's lines.
+  void AskChoice(const std::string& Text, const std::string& Items, TPx_IndexEvent Choose,
+                 bool AModal = false, bool Indent = false);
+  void AskChoiceWithClose(const std::string& Text, const std::string& Items, TPx_IndexEvent Choose,
+                          TPx_Event Close, bool AModal = false, bool Indent = false);
+  // Before the asking operation; no human: nobody speaks. The speaker stays
+  // until the question is answered or hidden.
+  void SetSpeaker(const THuman* Human, bool Portrait);
   void SetModal(bool Flag) { ModalWhileShown = Flag; }
   void ResetQuestion();
 
@@ -52,9 +75,11 @@ class TPx_TalkMsgFormPlus : public TPx_ShortMsgPanel {
   void OkClick();
   void CancelClick();
   void CloseClick();
+  void ChooseClick(int32_t Index);
 
   void ShowMessageThen(const std::string& Text, int32_t Time, TPx_Event Closed, bool AModal = false,
                        bool Indent = false) override;
+  void Draw() override;
   void Layout() override;
   void SetOpened(bool Flag) override;
   void Show() override;
@@ -66,7 +91,10 @@ class TPx_TalkMsgFormPlus : public TPx_ShortMsgPanel {
   // Starts the roll shut and runs the answer, taken out of its field first
   // so that it may ask the next question at once.
   void Answer(TPx_Event TPx_TalkMsgFormPlus::*Handler);
-  bool HasAnswers() const { return OnOK || OnCancel || OnClose; }
+  // The roll shut that every answer starts; the speaker goes with it.
+  void StartAnswer();
+  bool HasAnswers() const { return ChoiceMode || OnOK || OnCancel || OnClose; }
+  void DrawSpeaker();
 };
 
 // The common non-modal message panel.

@@ -261,6 +261,8 @@ TEST_F(AccountReplies, RenameFirstOpensTheRenameWindowInLoginMode) {
 
 TEST_F(AccountReplies, PrivatePartnerGoesOfflineEverywhere) {
   AddPresentPlayer(4, 777, "Som");
+  Player->TeamState = 1;
+  Player->LeaderId = Player->Id;
   Player->Members[1].Id = 777;
   Player->MemberCount = 1;
   Px_InputBar->Channel = 3;
@@ -274,7 +276,9 @@ TEST_F(AccountReplies, PrivatePartnerGoesOfflineEverywhere) {
 
   Receive(TBodyBuilder(1, 1).I32(777));
 
-  ASSERT_EQ(TalkMsgForm->List->Messages.size(), 1u);
+  // The offline line, then the party's line that the partner left it.
+  ASSERT_EQ(TalkMsgForm->List->Messages.size(), 2u);
+  EXPECT_EQ(TalkMsgForm->List->Messages[1].Channel, 10);
   EXPECT_EQ(TalkMsgForm->List->Messages[0].SpeakerId, 777);
   EXPECT_EQ(TalkMsgForm->List->Messages[0].Text, cp874("คู่สนทนา ส่วนตัว ") + "Som" + cp874(" ออฟไลน์"));
   EXPECT_EQ(TalkMsgForm->List->Messages[0].Channel, 10);

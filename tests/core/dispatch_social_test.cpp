@@ -190,8 +190,8 @@ class JoinAnswers : public SocialMessages, public ::testing::WithParamInterface<
 
 TEST_P(JoinAnswers, NameTheChosenPlayerForTheAskedId) {
   const JoinAnswerCase& c = GetParam();
-  TeamManage->AskingId = 42;
-  Hx_FNpcTeamMenu->ChosenSlot = 3;
+  TeamManage->TargetId = 42;
+  Hx_FNpcTeamMenu->TargetIndex = 3;
   THumManage::MakePlayer(3)->Name = cp874("สมชาย");
   Receive(TBodyBuilder(13, 3).U8(c.answer).I32(c.id));
   EXPECT_EQ(Hx_AskTeamMenu->Answer, c.answer) << "stored whoever answers";
@@ -212,9 +212,9 @@ INSTANTIATE_TEST_SUITE_P(SocialJoin, JoinAnswers,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SocialMessages, JoinAnswerForAnEmptyOrOutOfRangeSlotShowsNothing) {
-  TeamManage->AskingId = 42;
+  TeamManage->TargetId = 42;
   for (int32_t slot : {3, -1, 801, 100000}) {
-    Hx_FNpcTeamMenu->ChosenSlot = slot;
+    Hx_FNpcTeamMenu->TargetIndex = slot;
     Receive(TBodyBuilder(13, 3).U8(1).I32(42));
     EXPECT_EQ(PanelText(), "") << slot;
   }
@@ -238,8 +238,9 @@ TEST_P(MemberLeft, MovesThePartyChannelAndShowsTheHint) {
   const MemberLeftCase& c = GetParam();
   Player->TeamState = c.teamState;
   Player->LeaderId = c.teamState ? OwnId : 0;
-  Player->MemberCount = c.teamState ? 1 : 0;
+  Player->MemberCount = c.teamState ? 2 : 0;
   Player->Members[1].Id = c.teamState ? 77 : 0;
+  Player->Members[2].Id = c.teamState ? 78 : 0;
   Px_InputBar->Channel = c.channelBefore;
   Receive(TBodyBuilder(13, 4).I32(c.leaving));
   EXPECT_EQ(Px_InputBar->Channel, c.channelAfter);
@@ -265,11 +266,12 @@ TEST_F(SocialMessages, MemberLeftRemovesTheMember) {
   EXPECT_EQ(Player->Members[1].Id, 78);
 }
 
-TEST_F(SocialMessages, LeaderIsSetAndCleared) {
+TEST_F(SocialMessages, TheNamedMemberIsSetAndCleared) {
   Receive(TBodyBuilder(13, 7).I32(321));
-  EXPECT_EQ(Player->LeaderId, 321);
-  Receive(TBodyBuilder(13, 8));
+  EXPECT_EQ(Player->SelectedMemberId, 321);
   EXPECT_EQ(Player->LeaderId, 0);
+  Receive(TBodyBuilder(13, 8));
+  EXPECT_EQ(Player->SelectedMemberId, 0);
 }
 
 TEST_F(SocialMessages, FriendMailIsStoredAnnouncedAndTimed) {

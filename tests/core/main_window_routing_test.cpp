@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
         WalkCase{"EventResultRuns", [] { EventManage->ResultRunning = 1; }, false, -1},
         WalkCase{"WorkKind", [] { Player->WorkKind = 1; }, false, -1},
         WalkCase{"ActionRunning", [] { Player->ActionRunning = 1; }, false, -1},
-        WalkCase{"FollowerMenuWaits", [] { Hx_FNpcTeamMenu->WaitingTarget = 1; }, false, -1},
+        WalkCase{"FollowerMenuWaits", [] { Hx_FNpcTeamMenu->IsOpen = true; }, false, -1},
         WalkCase{"WidgetUnderTheMouse",
                  [] {
                    Px_SystemForm->Show();
@@ -199,10 +199,9 @@ TEST_F(WorldInput, APartyMemberClicksCharactersOnlyInThePickingModes) {
 // Where each request a click on another player can make keeps the player
 // it asked.
 std::vector<int32_t*> EveryPlayerRequest() {
-  std::vector<int32_t*> all{&TeamManage->AskingId,      &TeamManage->InvitedId,
-                            &TradeManage->AskedId,      &TradeFNpcManage->AskedId,
-                            &Vu_ICQList->AskedFriendId, &OrganManage->InvitedId,
-                            &Px_HotKeyForm->UsedOnIndex};
+  std::vector<int32_t*> all{&TeamManage->TargetId,     &TradeManage->AskedId,
+                            &TradeFNpcManage->AskedId, &Vu_ICQList->AskedFriendId,
+                            &OrganManage->InvitedId,   &Px_HotKeyForm->UsedOnIndex};
   for (int32_t& id : FightManage->AskedPlayer) all.push_back(&id);
   for (int32_t& id : GmManage->ActedOn) all.push_back(&id);
   return all;
@@ -214,12 +213,14 @@ TEST_F(WorldInput, AClickOnAPlayerAsksWhatTheMouseModeAsks) {
   TPlayers& other = *THumManage::MakePlayer(Slot);
   other.Id = Id;
   other.Present = true;
+  // It stands a few cells from the player, whom the party requests walk to it.
+  other.PlaceAt(PlayerX + 100, PlayerY);
   HumManage->UpdateHighestSlot();
   using F = TFightManage;
   auto fight = [](F::TPlayerRequest r) { return &FightManage->AskedPlayer[r]; };
   const std::vector<std::pair<uint8_t, std::vector<int32_t*>>> cases{
-      {2, {&TeamManage->AskingId}},
-      {16, {&TeamManage->InvitedId}},
+      {2, {&TeamManage->TargetId}},
+      {16, {&TeamManage->TargetId}},
       {1, {fight(F::DuelRequest), fight(F::CityWarKillRequest), fight(F::ArenaFightRequest)}},
       {0, {fight(F::CampWarKillRequest), fight(F::ArenaFightRequest)}},
       {4, {fight(F::JoinFightRequest)}},
@@ -256,6 +257,7 @@ TEST_F(WorldInput, AClickOnAPlayerAsksWhatTheMouseModeAsks) {
   ClickWalks();
   EXPECT_EQ(Px_HotKeyForm->UsedOnIndex, 0);
   // In water warfare only the party requests are asked, and the player becomes the target.
+  other.FightState = 0;
   Player->MapMode = 2;
   for (const uint8_t mode : {2, 1}) {
     for (int32_t* id : EveryPlayerRequest()) *id = 0;
@@ -263,7 +265,7 @@ TEST_F(WorldInput, AClickOnAPlayerAsksWhatTheMouseModeAsks) {
     HumManage->SetHoverObject(Slot);
     ResetWalk();
     ClickWalks();
-    EXPECT_EQ(TeamManage->AskingId, mode == 2 ? Id : 0);
+    EXPECT_EQ(TeamManage->TargetId, mode == 2 ? Id : 0);
     EXPECT_EQ(FightManage->AskedPlayer[F::DuelRequest], 0);
     EXPECT_EQ(Player->WaterTargetKind, PickPlayer);
     EXPECT_EQ(Player->WaterTargetIndex, Slot);

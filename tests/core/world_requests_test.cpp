@@ -239,14 +239,14 @@ INSTANTIATE_TEST_SUITE_P(
         RequestCase{"chat_army", 2, 6, Line("x"), {Bytes({2, 6, 'x'})}},
         RequestCase{"chat_alliance", 2, 7, Line("x"), {Bytes({2, 7, 'x'})}},
         RequestCase{"chat_unknown_channel", 2, 8, Line("x"), {}},
-        RequestCase{"party_join", 13, 1, [] { TeamManage->PartyId = 0x01020304; },
+        RequestCase{"party_join", 13, 1, [] { TeamManage->TargetId = 0x01020304; },
                     {Bytes({13, 1, 4, 3, 2, 1})}},
         RequestCase{"party_answer",
                     13,
                     3,
                     [] {
                       Hx_AskTeamMenu->Answer = 2;
-                      TeamManage->AskingId = 77;
+                      TeamManage->RequesterId = 77;
                     },
                     {Bytes({13, 3, 2, 77, 0, 0, 0})}},
         RequestCase{"party_leave_to_leader", 13, 4, [] { Player->LeaderId = -1; },
@@ -255,14 +255,14 @@ INSTANTIATE_TEST_SUITE_P(
                     {Bytes({13, 5, 5, 0, 0, 0})}},
         RequestCase{"party_member_field", 13, 6, [] { Px_TeamForm->MemberId = 6; },
                     {Bytes({13, 6, 6, 0, 0, 0})}},
-        RequestCase{"party_dissolve", 13, 7, [] { TeamManage->PartyId = 8; },
+        RequestCase{"party_dissolve", 13, 7, [] { TeamManage->TargetId = 8; },
                     {Bytes({13, 7, 8, 0, 0, 0})}},
         RequestCase{"party_invitation_answer",
                     13,
                     8,
                     [] {
                       Hx_InviteTeamMenu->Answer = 1;
-                      Hx_InviteTeamMenu->InvitingId = 0x100;
+                      Hx_InviteTeamMenu->InviterId = 0x100;
                     },
                     {Bytes({13, 8, 1, 0, 1, 0, 0})}},
         RequestCase{"gm_quiz_answer", 16, 1, [] { Vu_Question->Answer = 3; },

@@ -7,7 +7,11 @@
 #include "tests/ui/message_panel_fixture.h"
 #include "ui/button.h"
 #include "ui/form.h"
+#include "ui/panel.h"
+#include "ui/scroll_button.h"
+#include "ui/select_text.h"
 #include "ui/talk_msg_form_plus.h"
+#include "world/characters/human.h"
 
 namespace ui_test {
 namespace {
@@ -160,6 +164,94 @@ TEST_F(Questions, ShowMessageThenDropsTheQuestionBefore) {
   EXPECT_FALSE(Ask().Visible);
   EXPECT_EQ(closed, 1);
   EXPECT_TRUE(answers.empty());
+}
+
+struct ChoiceCase {
+  int32_t items;
+  bool bar;
+  int32_t panelHeight;
+  int32_t listHeight;
+};
+
+class ChoiceQuestions : public Questions, public ::testing::WithParamInterface<ChoiceCase> {};
+
+// Five choices fit; from six the list scrolls in a panel of fixed height.
+TEST_P(ChoiceQuestions, TheListScrollsFromSixItems) {
+  const ChoiceCase& c = GetParam();
+  std::string items;
+  for (int32_t i = 0; i < c.items; ++i) items += "item " + std::to_string(i) + "\r";
+  std::vector<int32_t> chosen;
+  Ask().AskChoice("which?", items, [&chosen](int32_t index) { chosen.push_back(index); });
+  Open();
+  EXPECT_EQ(Ask().ChoiceList->GetCount(), c.items);
+  EXPECT_TRUE(Ask().ChoicePanel->Visible);
+  EXPECT_TRUE(Ask().ChoiceList->Visible);
+  EXPECT_EQ(Ask().ScrollBar->Visible, c.bar);
+  EXPECT_EQ(Ask().ChoicePanel->Height, c.panelHeight);
+  EXPECT_EQ(Ask().ChoiceList->Height, c.listHeight);
+  EXPECT_FALSE(Ask().OkButton->Visible);
+
+  ClickPanel();
+  EXPECT_TRUE(Ask().Opening) << "a click beside the list waits for a choice";
+  // Still open: a click on the second row of a list with its scroll bar does not reach the list.
+  if (c.bar) return;
+  // The second row of the list.
+  const TRect list = Ask().ChoiceList->GetScreenRect();
+  ClickAt(list.Left + 20, list.Top + 30);
+  EXPECT_EQ(chosen, std::vector<int32_t>{1});
+  EXPECT_GT(FramesToHide(Px_AskPanel), 0);
+  EXPECT_EQ(chosen, std::vector<int32_t>{1});
+  EXPECT_FALSE(Ask().ChoiceMode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, ChoiceQuestions,
+                         ::testing::Values(ChoiceCase{5, false, 112, 100},
+                                           ChoiceCase{6, true, 110, 100},
+                                           ChoiceCase{2, false, 52, 40}),
+                         [](const auto& info) { return std::to_string(info.param.items); });
+
+TEST_F(Questions, AChoiceWithCloseClosesOnEscWithoutAChoice) {
+  int32_t chosen = 0;
+  Ask().AskChoiceWithClose(
+      "which?", "a\rb\r", [&chosen](int32_t) { ++chosen; }, Note("close"));
+  Open();
+  ASSERT_TRUE(Ask().CloseButton->Visible);
+  EXPECT_GT(Ask().CloseButton->Top, Ask().ChoicePanel->Top + Ask().ChoicePanel->Height);
+  Dev().FFocusedObject = Px_AskPanel;
+  input.Key(vkEscape);
+  EXPECT_EQ(answers, std::vector<std::string>{"close"});
+  EXPECT_GT(FramesToHide(Px_AskPanel), 0);
+  EXPECT_EQ(chosen, 0);
+}
+
+// The speaker makes room for its figure even beside one line, and goes
+// with the answer.
+TEST_F(Questions, ASpeakerMakesTheDialogAtLeastItsFigureHigh) {
+  THuman tall;
+  tall.Id = 4711;
+  tall.Name = "tall";
+  tall.FigureHeight = 150;
+  Ask().SetSpeaker(&tall, false);
+  Ask().Ask("one line", false, Note("ok"), nullptr);
+  EXPECT_EQ(Ask().Speaker->Id, 4711);
+  EXPECT_EQ(Ask().Speaker->X, 1);
+  EXPECT_EQ(Ask().Speaker->Pose, 11);
+  EXPECT_EQ(Ask().OpenHeight, 150 + 70 + 30);
+  Open();
+  ClickOn(*Ask().OkButton);
+  EXPECT_EQ(Ask().Speaker->Id, 0);
+  ASSERT_GT(FramesToHide(Px_AskPanel), 0);
+
+  Ask().SetSpeaker(&tall, true);
+  Ask().Ask("one line", false, nullptr, nullptr);
+  EXPECT_TRUE(Ask().PortraitMode);
+  EXPECT_EQ(Ask().Speaker->Pose, 0);
+  EXPECT_EQ(Ask().OpenHeight, 75);
+  Open();
+  ClickOn(Ask());
+  ASSERT_GT(FramesToHide(Px_AskPanel), 0);
+  EXPECT_FALSE(Ask().PortraitMode) << "hiding forgets the speaker";
+  EXPECT_EQ(Ask().Speaker->Id, 0);
 }
 
 }  // namespace

@@ -307,6 +307,9 @@ class THuman {
   uint8_t NextFrame(uint8_t frame, uint8_t forced);
   void ApplyJumpArc();
   void DrawFigure(uint8_t layer, uint8_t mode, uint8_t level, uint32_t extra = 0);
+  // Width and height of the body's current animation frame; the height is
+  // at least FigureHeight.
+  void CurrentFrameSize(int32_t& width, int32_t& height) const;
   // The figure as a stack of layers: the body, the worn items, the head, the weapon, the army
   // banner and the two timed signs beside the head, in the order the pose asks.
   void DrawLayers(uint8_t mode, uint8_t level, uint32_t extra);

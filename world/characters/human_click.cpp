@@ -67,7 +67,7 @@ struct TPlayerOffer {
 constexpr TPlayerOffer PlayerOffers[] = {
     {2,
      [](const THuman& t, int32_t) {
-       if (TeamManage) TeamManage->AskJoin(t.Id);
+       if (TeamManage) TeamManage->RequestJoin(t.Id);
      }},
     {16,
      [](const THuman& t, int32_t) {

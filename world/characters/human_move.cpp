@@ -1,6 +1,7 @@
 // A character's movement by the tick toward its target, the cell under its
 // feet, the scene mode and speed, the animation clock, the jump arc and the
 // rule chain that decides how its figure is drawn.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -202,6 +203,16 @@ TBodySet BodySetOf(const THuman& h) {
   }
 }
 }  // namespace
+
+void THuman::CurrentFrameSize(int32_t& width, int32_t& height) const {
+  width = 0;
+  height = FigureHeight;
+  const TBodySet body = BodySetOf(*this);
+  if (!body.Set) return;
+  body.Set->ReadFrameInfo(body.Figure, Frame, Pose);
+  width = body.Set->FrameWidth;
+  height = std::max(height, body.Set->FrameHeight);
+}
 
 uint8_t THuman::NextFrame(uint8_t frame, uint8_t forced) {
   uint32_t interval = Idle ? IdleFrameMs : WalkFrameMs;

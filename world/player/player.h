@@ -227,6 +227,13 @@ class TPlayer : public TBasePlayer {
   bool InWaterWar() const { return SeaState == 1 || SeaState == 2; }
   // Click-to-walk toward the input device's mouse position on the map.
   void WalkTo();
+  // The same walk toward a point of the map (world pixels); false only when
+  // the path search finds no way (a walk refused outright is no such failure).
+  bool WalkToPoint(int32_t x, int32_t y);
+  // The steps both walks share, after the mouse point was found on or off the screen.
+  bool WalkToward(int32_t x, int32_t y, bool onScreen);
+  // Where parties may not be formed.
+  uint8_t NoParty = 0;
   // One keyboard step toward the walk target already set.
   // Not built yet: the cell test and the move request; the player walks straight there.
   void KeyboardStep() { Idle = false; }

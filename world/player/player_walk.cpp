@@ -29,29 +29,35 @@ void TPlayer::WalkTo() {
           cp874("ยังไม่ได้ติดตั้งแผ่น [VE Dovovu] เวอร์ชั่นล่าสุดหน้าจอแสดงคำเตือนกับเสียงดนตรีผิดปกติ!"),
           DiscNoticeMs);
   }
-  if (Px_Undeviating && Px_Undeviating->Visible) return;
-  if (MapMode == 2 || MoveLocked != 0) return;
-  if (EventManage && (EventManage->EventRunning || EventManage->ResultRunning != 0)) return;
+  const int32_t mx = Px_HInputDevice ? Px_HInputDevice->MouseX : -1;
+  const int32_t my = Px_HInputDevice ? Px_HInputDevice->MouseY : -1;
+  const bool onScreen = mx >= 0 && my >= 0 && mx < 800 && my < 600;
+  WalkToward(mx + (Map ? Map->ViewX : 0), my + (Map ? Map->ViewY : 0), onScreen);
+}
+
+bool TPlayer::WalkToPoint(int32_t x, int32_t y) {
+  return WalkToward(x, y, true);
+}
+
+bool TPlayer::WalkToward(int32_t x, int32_t y, bool onScreen) {
+  if (Px_Undeviating && Px_Undeviating->Visible) return true;
+  if (MapMode == 2 || MoveLocked != 0) return true;
+  if (EventManage && (EventManage->EventRunning || EventManage->ResultRunning != 0)) return true;
   if (StallOpen == 1) {
     if (Px_MsgPanel) Px_MsgPanel->ShowMessage(cp874("ในระหว่างตั้งแผงไม่สามารถเคลื่อนย้าย"), NoticeMs);
-    return;
+    return true;
   }
-  if (RidingChariot && ChariotSeat && !ChariotMayWalk(ChariotSeat->Kind)) return;
-  if (!Px_HInputDevice) return;
-  const int32_t mx = Px_HInputDevice->MouseX;
-  const int32_t my = Px_HInputDevice->MouseY;
-  if (mx < 0 || my < 0 || mx >= 800 || my >= 600) return;
-  const int32_t viewX = Map ? Map->ViewX : 0;
-  const int32_t viewY = Map ? Map->ViewY : 0;
+  if (RidingChariot && ChariotSeat && !ChariotMayWalk(ChariotSeat->Kind)) return true;
+  if (!onScreen) return true;
   const int32_t offsetX = Map ? Map->OffsetX : 0;
   const int32_t offsetY = Map ? Map->OffsetY : 0;
-  TargetX = mx + viewX;
-  TargetY = my + viewY;
+  TargetX = x;
+  TargetY = y;
   CellX = (X - offsetX) / MapCellSize;
   CellY = (Y - offsetY) / MapCellSize;
   if (Hidden) {
     Idle = false;
-    return;
+    return true;
   }
   GoalCellX = (TargetX - offsetX) / MapCellSize;
   GoalCellY = (TargetY - offsetY) / MapCellSize;
@@ -59,7 +65,7 @@ void TPlayer::WalkTo() {
     const size_t current = size_t(std::clamp(WaypointIndex, 1, MaxWaypoints));
     TargetX = Waypoints[current].X;
     TargetY = Waypoints[current].Y;
-    return;
+    return true;
   }
   Idle = false;
   PlanPath();
@@ -69,7 +75,7 @@ void TPlayer::WalkTo() {
     // than walking straight through what blocks it.
     TargetX = X;
     TargetY = Y;
-    return;
+    return false;
   }
   const TWaypoint& last = Waypoints[size_t(WaypointCount)];
   const TWaypoint& before = Waypoints[size_t(std::max(WaypointCount - 1, 1))];
@@ -79,6 +85,7 @@ void TPlayer::WalkTo() {
   if (FConnect) FConnect->Send(6, 1);
   FaceTarget();
   if (RidingMount && Pose < 8) Pose = uint8_t(Pose + 18);
+  return true;
 }
 
 void TPlayer::StopWalk(uint8_t lock) {
