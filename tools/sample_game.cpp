@@ -448,7 +448,17 @@ std::string SampleSetupIni(uint16_t gamePort, uint16_t statusPort) {
 void WriteSampleTables(const std::string& folder) {
   const fs::path root(folder);
   using namespace table_rows;
-  Put(root, "Data/Item.Dat", ItemFile().Bytes());
+  // The demo server's gifts: a stack of herbs and a coat of kind 1 with its own colours.
+  Put(root, "Data/Item.Dat",
+      ItemFile()
+          .Add(Item(501).Name("Herb").Picture(501).Kind(9))
+          .Add(Item(502)
+                   .Name("Coat")
+                   .Picture(502)
+                   .Kind(1)
+                   .Look(1, 1, 444111444)
+                   .Look(1, 2, 444111444))
+          .Bytes());
   Put(root, "Data/Mark.Dat", MarkFile().Bytes());
   Put(root, "Data/Compound.Dat", CompoundFile().Bytes());
   Put(root, "Data/Scene.Dat", SceneFile().Bytes());
