@@ -279,7 +279,7 @@ class THuman {
   void Wear(uint16_t itemId, uint8_t a, uint8_t b, uint8_t c, uint8_t d, uint8_t level,
             uint32_t points, bool report);
   // The item's look numbers for the body type (1 or 2) over the dye groups 1..4, with the part
-  // of the item's kind.
+  // of the item's kind; a group whose look number is 0 keeps its colours.
   static void SplitItemLooks(std::array<uint8_t, 45>& dyes, uint16_t itemId, uint8_t bodyType,
                              uint8_t part);
   // Tells the player in the message panel the item worn (action 1) or taken off (2) and each of

@@ -64,7 +64,8 @@ void THuman::SplitItemLooks(std::array<uint8_t, 45>& dyes, uint16_t itemId, uint
                             uint8_t part) {
   if (!FItem) return;
   for (uint8_t group = 1; group <= 4; ++group)
-    THumManage::SeparatePatt(dyes, FItem->GetLookNumber(itemId, group, bodyType), group, part);
+    if (const int32_t look = FItem->GetLookNumber(itemId, group, bodyType))
+      THumManage::SeparatePatt(dyes, look, group, part);
 }
 
 void THuman::Wear(uint16_t itemId, uint8_t a, uint8_t b, uint8_t c, uint8_t d, uint8_t level,
