@@ -106,8 +106,8 @@ void RevStallClosed(const std::string& data) {
   if (Player) Player->ReceiveStallClosed(BodyAt(data, 2).I32());
 }
 
-void RevStatusRefresh(const std::string& data) {
-  if (ThingManage) ThingManage->RevStatusRefresh(data);
+void RevWear(const std::string& data) {
+  if (ThingManage) ThingManage->RevWear(data);
   if (Player && Player->Equipment[PublicLineSlot].ItemId == PublicLineItem && Ym_ChannelForm)
     Ym_ChannelForm->EnableChannel(TYm_ChannelForm::Alliance);
 }
@@ -125,6 +125,11 @@ template <auto Owner, auto Handler>
 void ThenRefreshSkills(const std::string& data) {
   To<Owner, Handler>(data);
   RefreshSkillWindows();
+}
+
+// 23/39: the automatic walk for the minutes at offset 2.
+void RevAutoWalk(const std::string& data) {
+  if (Player) Player->StartAutoWalk(BodyAt(data, 2).U8());
 }
 
 void ItemNotTakable(const std::string&) {
@@ -159,22 +164,22 @@ constexpr TSubCodeCase SubCodes[] = {
     {23, 3, To<&GdThingManage, &TGdThingManage::RevItemPlaced>},
     {23, 4, To<&GdThingManage, &TGdThingManage::RevItemDropped>},
     {23, 5, To<&ThingManage, &TThingManage::RevItemValue>},
-    {23, 6, To<&ThingManage, &TThingManage::RevItemGained>},
-    {23, 7, To<&ThingManage, &TThingManage::RevItemsRemoved>},
+    {23, 6, To<&ThingManage, &TThingManage::RevBagAdd>},
+    {23, 7, To<&ThingManage, &TThingManage::RevBagRemove>},
     {23, 8, To<&ThingManage, &TThingManage::RevItemGained2>},
-    {23, 9, To<&ThingManage, &TThingManage::RevSlotTaken>},
-    {23, 10, To<&ThingManage, &TThingManage::RevBagRefresh>},
+    {23, 9, To<&ThingManage, &TThingManage::RevBagTake>},
+    {23, 10, To<&ThingManage, &TThingManage::RevBagMove>},
     {23, 11, To<&EquipManage, &TEquipManage::RevWear>},
     {23, 12, To<&EquipManage, &TEquipManage::RevTakeOff>},
     {23, 13, To<&Px_EquipForm2, &TPx_EquipForm2::RevCellMarks>},
     {23, 15, PlayDone},
     {23, 16, To<&EquipManage, &TEquipManage::RevTakeOff2>},
-    {23, 17, RevStatusRefresh},
+    {23, 17, RevWear},
     {23, 18, To<&GdThingManage, &TGdThingManage::RevItemInfo>},
     {23, 19, To<&EquipManage, &TEquipManage::RevSlotCleared>},
     {23, 21, ThenRefreshSkills<&EquipManage, &TEquipManage::RevFollowerTakeOff>},
     {23, 22, ThenRefreshSkills<&EquipManage, &TEquipManage::RevFollowerTakeOff2>},
-    {23, 23, ThenRefreshSkills<&ThingManage, &TThingManage::RevFollowerWear>},
+    {23, 23, ThenRefreshSkills<&ThingManage, &TThingManage::RevGeneralWear>},
     {23, 24, To<&Player, &TPlayer::RevFollowerItem>},
     {23, 25, ItemNotTakable},
     {23, 26, To<&ThingManage, &TThingManage::RevItemDestroyed>},
@@ -189,7 +194,7 @@ constexpr TSubCodeCase SubCodes[] = {
     {23, 36, PlayDone},
     {23, 37, RevRecovery},
     {23, 38, To<&Player, &TPlayer::ShowUseLight>},
-    {23, 39, To<&Player, &TPlayer::RevAutoWalk>},
+    {23, 39, RevAutoWalk},
     {23, 40, RevFollowerRecovery},
     {23, 41, RevHeld},
     {23, 42, To<&Player, &TPlayer::RevItemMerge>},

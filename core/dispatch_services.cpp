@@ -118,14 +118,14 @@ void AnswerCheck(const std::string&) {
 // Message 26: the purse, the sale account and the water-war ship's stores.
 void RevMoneyGained(const std::string& data) {
   const int32_t amount = BodyAt(data, 2).I32();
-  if (!Player || !Player->AddMoney(amount) || !Player->GainNoticeAllowed()) return;
+  if (!Player || !Player->AddMoney(amount) || !Player->MoneyWindowsClosed()) return;
   ShowGain(amount, "ทอง");
   if (Player->MapMode == 2) AddGainEffect();
 }
 
 void RevMoneyLost(const std::string& data) {
   const int32_t amount = BodyAt(data, 2).I32();
-  if (!Player || !Player->SpendMoney(amount) || !Player->GainNoticeAllowed()) return;
+  if (!Player || !Player->SpendMoney(amount) || !Player->MoneyWindowsClosed()) return;
   Panel(cp874("ลดน้อยลง ") + std::to_string(amount) + cp874("ทอง"));
 }
 
@@ -414,7 +414,7 @@ constexpr TSubCodeCase SubCodes[] = {
     {26, 1, RevMoneyGained},
     {26, 2, RevMoneyLost},
     {26, 3, PurseFull},
-    {26, 4, To<&Player, &TPlayer::RevMoney>},
+    {26, 4, To<&Player, &TPlayer::ReceiveMoney>},
     {26, 5, RevSaleGoldAdded},
     {26, 6, RevSaleGoldTaken},
     {26, 7, To<&Player, &TPlayer::RevStallFailure>},
@@ -427,15 +427,15 @@ constexpr TSubCodeCase SubCodes[] = {
     {29, 1, RevBankDeposit},
     {29, 2, RevBankWithdrawal},
     {29, 3, BankFull},
-    {29, 4, To<&Player, &TPlayer::RevBankMoney>},
+    {29, 4, To<&Player, &TPlayer::ReceiveBankMoney>},
     {29, 5, ShowWindow<&MoneyAccountForm>},
     {29, 6, ShowWindow<&ThingAccountForm>},
     {29, 7, ClearBankMarker1},
     {29, 8, ClearBankMarker2},
     {29, 9, To<&Player, &TPlayer::ReceiveBankLevel>},
     {30, 1, To<&BankThingManage, &TBankThingManage::RevBankList>},
-    {30, 2, To<&BankThingManage, &TBankThingManage::RevExchangeItemAdd>},
-    {30, 3, To<&BankThingManage, &TBankThingManage::RevExchangeItemRemove>},
+    {30, 2, To<&BankThingManage, &TBankThingManage::RevBankAdd>},
+    {30, 3, To<&BankThingManage, &TBankThingManage::RevBankTake>},
     {30, 4, To<&BankThingManage, &TBankThingManage::RevBankItemAdd>},
     {30, 5, To<&BankThingManage, &TBankThingManage::RevBankItemRemove>},
     {30, 8, ClearBank},

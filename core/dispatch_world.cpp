@@ -321,7 +321,7 @@ void RevChangeMap(const std::string& data) {
 }
 
 constexpr TSubCodeCase SubCodes[] = {
-    {5, 0, To<&HumManage, &THumManage::RevHumanLook>},
+    {5, 0, To<&HumManage, &THumManage::ReceiveEquipment>},
     {5, 1, To<&WHumManage, &TWHumManage::ApplyEquipChange>},
     {5, 2, To<&WHumManage, &TWHumManage::ApplyEquipChange>},
     {5, 3, To<&Player, &TPlayer::ReceiveFullStatus>},

@@ -11,6 +11,7 @@
 #include "core/settings.h"
 #include "core/wire_transport.h"
 #include "core/world_requests.h"
+#include "items/equip_manage.h"
 #include "items/thing_manage.h"
 #include "world/characters/human.h"
 #include "world/player/player.h"
@@ -146,6 +147,12 @@ std::optional<std::string> Build(uint8_t code, uint8_t subCode) {
       if (subCode == 10 && ThingManage)
         return Head(23, 10) + char(ThingManage->MoveSource) + char(ThingManage->MoveCount) +
                char(ThingManage->MoveTarget);
+      // Throwing a worn item away: the player's, or a general's.
+      if (subCode == 13 && EquipManage) return Head(23, 13) + char(EquipManage->EquipSlot);
+      if (subCode == 19 && EquipManage)
+        return Head(23, 19) + char(EquipManage->GeneralSlot) + char(EquipManage->EquipSlot);
+      // The automatic walk has ended; the stall is given up.
+      if (subCode == 48 || subCode == 31) return Head(23, subCode);
       return std::nullopt;
     case 32:
       // A one-shot action that begins (with its pose) or ends.

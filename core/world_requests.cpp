@@ -256,7 +256,7 @@ std::optional<std::string> Event(uint8_t subCode) {
       body = Head(20, e.PendingKind) + TFConnect::WordToStr2(e.PendingValue);
       break;
     case 4:
-      if (Player && IsHaltingZoneScene(Player->MapNo)) Player->StopWalk(0);
+      if (Player && IsHaltingZoneScene(Player->MapNo)) Player->HaltOrStep(3);
       body = Head(20, e.ZoneKind) + TFConnect::WordToStr2(e.ZoneValue);
       break;
     case 6:
@@ -283,6 +283,8 @@ bool BarePair(uint8_t code, uint8_t subCode) {
       return subCode == 2;
     case 32:
       return subCode == 3;
+    case 39:
+      return subCode == 50 || subCode == 51;  // a production or a building work stops
     case 41:
       return subCode == 2;
     case 64:

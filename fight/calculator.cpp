@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "items/item_table.h"
 #include "world/characters/human.h"
 
 TCalculator* Calculator = nullptr;
@@ -43,4 +44,18 @@ int32_t TCalculator::GradeOfValue(int32_t value) {
   for (int32_t n = 1; n <= MaxGradeBase; ++n)
     if (double(value) <= std::nearbyint(std::pow(double(n), 5.0))) return n - 1;
   return MaxGradeBase - 1;
+}
+
+uint8_t TCalculator::SkillLevelFromPoints(uint16_t itemId, uint8_t startLevel, uint32_t points) {
+  constexpr uint8_t TopLevel = 20;
+  const int64_t grade = FItem ? FItem->GetGrowthGrade(itemId) : 0;
+  int64_t needed = 0;
+  uint8_t level = startLevel;
+  while (level < TopLevel) {
+    const int64_t step = 3 * grade + 13 * (level + 1);
+    needed += step * step;
+    if (needed > int64_t(points)) break;
+    ++level;
+  }
+  return level;
 }

@@ -19,6 +19,9 @@ class TCalculator {
   // The grade of a value such as the experience: the smallest n with value <= n^5, less one
   // (0 for 0, 1 for 1, at most 42).
   static int32_t GradeOfValue(int32_t value);
+  // The growth level an item reaches with its points, from the start level up to 20: level i
+  // of an item of growth grade g costs (3 g + 13 i) squared points.
+  static uint8_t SkillLevelFromPoints(uint16_t itemId, uint8_t startLevel, uint32_t points);
 };
 
 extern TCalculator* Calculator;

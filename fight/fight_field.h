@@ -36,6 +36,8 @@ class TFightField {
   // place's command state (4: waiting for the player's command).
   int8_t CommandedFighter = -1;
   std::array<uint8_t, 21> CommandStates{};
+  // Not built yet: the fighters; the local player's own fighter is none.
+  THuman* OwnFighter() const { return nullptr; }
   // Not built yet: the fighter's place on the field; a fighter is drawn at the height it has.
   int32_t FighterPlaceY(const THuman& fighter) const;
   // The cells of the acting and the targeted fighter, and the acting

@@ -14,6 +14,8 @@ class TPx_EmotiomForm : public TPx_Form {
   void HandleHotKey(uint16_t, TShiftState) {}
   // Reads the character's ten shortcuts; none is kept yet.
   void LoadShortcuts() {}
+  // Not built yet: the action buttons that follow what is worn; none is shown.
+  void RefreshActionButtons() {}
 };
 
 extern TPx_EmotiomForm* Px_EmotiomForm;

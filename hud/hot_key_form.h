@@ -18,6 +18,9 @@ class TPx_HotKeyForm : public TPx_Form {
   void HandleHotKey(uint16_t, TShiftState) {}
   // Empties the ten shortcut slots; none is kept yet.
   void ClearSlots() {}
+  // Not built yet: the item slots that lose their picture once the bag holds none of the item;
+  // no slot is kept.
+  void BlankSlotsOf(uint16_t) {}
   // Not built yet: using the chosen shortcut item on a character (the local player, a general,
   // another player) by its picking kind and index; the target is only kept.
   uint8_t UsedOnKind = 0;

@@ -12,6 +12,8 @@ class TPx_StatusInfoForm : public TPx_Form {
   THuman* ShownHuman = nullptr;
   // Points the window at another character and draws it for that one.
   void ShowHuman(THuman* human) { ShownHuman = human; }
+  // Not built yet: the window's figure view; a worn item's new look is not copied into it.
+  void CopyFigure(const THuman&) {}
 };
 
 extern TPx_StatusInfoForm* Px_StatusInfoForm;

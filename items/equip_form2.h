@@ -31,6 +31,11 @@ class TPx_EquipForm2 : public TPx_Form {
     if (cell < BagPictures.size()) BagPictures[cell] = picture;
   }
   std::array<int32_t, 26> BagPictures{};
+  // Not built yet: the equipment cells; the picture of cell n (0..6) is only kept.
+  void SetEquipPicture(uint8_t cell, int32_t picture) {
+    if (cell < EquipPictures.size()) EquipPictures[cell] = picture;
+  }
+  std::array<int32_t, 7> EquipPictures{};
 };
 
 extern TPx_EquipForm2* Px_EquipForm2;

@@ -5,6 +5,9 @@
 // Not built yet: wearing and taking off; the server messages change nothing.
 class TEquipManage {
  public:
+  // The general's follower slot and the equipment slot that requests 23/13 and 23/19 send.
+  uint8_t GeneralSlot = 0;
+  uint8_t EquipSlot = 0;
   // Server messages, each handed the whole body; none changes anything yet.
   void RevWear(const std::string&) {}
   void RevTakeOff(const std::string&) {}

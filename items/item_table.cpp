@@ -62,6 +62,12 @@ uint16_t TFItem::GetFigure(uint16_t id, uint8_t bodyType) const {
   return Records.Word(r, FigureAt + 2 * size_t(bodyType - 1));
 }
 
+int32_t TFItem::GetLookNumber(uint16_t id, uint8_t group, uint8_t bodyType) const {
+  const uint16_t r = IndexOf(id);
+  if (r == 0 || group < 1 || group > 4 || (bodyType != 1 && bodyType != 2)) return 0;
+  return int32_t(Records.Cardinal(r, LooksAt + 8 * size_t(group - 1) + 4 * size_t(bodyType - 1)));
+}
+
 std::string TFItem::GetName(uint16_t id) const {
   const uint16_t r = IndexOf(id);
   return r == 0 ? std::string() : Records.ShortString(r, 0, 21);

@@ -20,7 +20,7 @@ class TFItem : public TRecordTable {
   // Record offsets the getters read.
   static constexpr size_t CategoryAt = 21, IdAt = 22, PictureAt = 24, KindAt = 48, UseKindAt = 49,
                           RequiredLevelAt = 83, VersionAt = 84, RestrictionsAt = 93, LinkIdAt = 103,
-                          TradeFlagsAt = 111, FigureAt = 28;
+                          TradeFlagsAt = 111, FigureAt = 28, GrowthGradeAt = 47;
   // Restriction flags.
   static constexpr uint8_t LostWhenThrown = 0x01;
 
@@ -45,10 +45,16 @@ class TFItem : public TRecordTable {
   uint8_t GetRequiredLevel(uint16_t id) const { return Field(id, RequiredLevelAt); }
   uint8_t GetRestrictions(uint16_t id) const { return Field(id, RestrictionsAt); }
   uint8_t GetTradeFlags(uint16_t id) const { return Field(id, TradeFlagsAt); }
+  uint8_t GetGrowthGrade(uint16_t id) const { return Field(id, GrowthGradeAt); }
   uint16_t GetLinkId(uint16_t id) const;
   // The figure a worn item adds to a player of body type 1 or 2; 1000 (no
   // figure) for an id the table does not hold and for any other body type.
   uint16_t GetFigure(uint16_t id, uint8_t bodyType) const;
+  // The nine-digit look number that a worn item gives dye group 1..4 of body type 1 or 2: eight
+  // i32 from offset 50, group by group, body type 1 first; 0 for an id the table does not hold
+  // or any other group or body type.
+  int32_t GetLookNumber(uint16_t id, uint8_t group, uint8_t bodyType) const;
+  static constexpr size_t LooksAt = 50;
   // Eight "0" and "1" digits: the highest bit first, or reversed the lowest.
   static std::string ByteToBits(uint8_t value, bool reversed);
 

@@ -2,13 +2,21 @@
 
 #include <cstdlib>
 
+#include "core/body_reader.h"
 #include "core/protocol.h"
 #include "core/wire_transport.h"
+#include "fight/calculator.h"
+#include "games/water_manage.h"
+#include "hud/emotiom_form.h"
+#include "hud/status_info_form.h"
 #include "items/base_thing.h"
+#include "items/equip_form2.h"
 #include "items/gd_thing_manage.h"
 #include "items/item_table.h"
 #include "items/scene_set_table.h"
+#include "media/sound.h"
 #include "platform/codepage.h"
+#include "platform/files.h"
 #include "social/city_manage.h"
 #include "social/organ_manage.h"
 #include "ui/short_msg_panel.h"
@@ -217,4 +225,76 @@ bool TThingManage::IsSpentOnceUsed(uint16_t id) {
 bool TThingManage::IsTransformDollSlot(uint8_t slot) const {
   if (!Player || !FItem || slot >= Player->Bag.size()) return false;
   return FItem->GetCategory(Player->Bag[slot].Id) == TransformDoll;
+}
+
+namespace {
+constexpr uint32_t GainNoticeMs = 1300;
+constexpr uint8_t AtSea = 2;
+
+// Body offset 2, the first byte after the sub-code.
+TBodyReader Fields(const std::string& data) {
+  return TBodyReader::Message(data, 1);
+}
+
+// The status window shows whom the items window shows.
+void ShowSelectedWearer() {
+  if (Px_StatusInfoForm && Px_EquipForm2) Px_StatusInfoForm->ShowHuman(Px_EquipForm2->ShownHuman);
+}
+}  // namespace
+
+void TThingManage::RevBagAdd(const std::string& data) {
+  TBodyReader in = Fields(data);
+  const uint16_t id = in.U16();
+  const uint16_t count = in.U16();
+  const uint8_t wear = in.U8();
+  const uint8_t element = in.U8();
+  const uint8_t value = in.U8();
+  const uint8_t resistance = in.U8();
+  const uint32_t points = in.U32();
+  if (!Player) return;
+  Player->AddBagItem(id, count, wear, element, value, resistance,
+                     TCalculator::SkillLevelFromPoints(id, 0, points), points);
+  if (!Player->ItemBankClosed()) return;
+  const std::string name = FItem ? FItem->GetName(id) : std::string();
+  if (Px_MsgPanel)
+    Px_MsgPanel->ShowMessage(cp874("ได้รับ ") + std::to_string(count) + cp874(" อัน ") + name,
+                             GainNoticeMs);
+  PlayEffect(AppPath + "sound\\WA0014.wav", 0);
+  if (Player->SeaState == AtSea && WaterManage) WaterManage->AddEffect(Player->X, Player->Y);
+}
+
+void TThingManage::RevBagRemove(const std::string& data) {
+  TBodyReader in = Fields(data);
+  const uint16_t id = in.U16();
+  const uint8_t count = in.U8();
+  if (Player) Player->RemoveBagItems(id, count);
+}
+
+void TThingManage::RevBagTake(const std::string& data) {
+  TBodyReader in = Fields(data);
+  const uint8_t slot = in.U8();
+  const uint8_t count = in.U8();
+  if (IsTransformDollSlot(slot) && Px_EmotiomForm) Px_EmotiomForm->RefreshActionButtons();
+  if (Player) Player->TakeFromBagSlot(slot, count);
+}
+
+void TThingManage::RevBagMove(const std::string& data) {
+  TBodyReader in = Fields(data);
+  const uint8_t from = in.U8();
+  const uint8_t count = in.U8();
+  const uint8_t to = in.U8();
+  if (Player) Player->MoveBagItems(from, count, to);
+}
+
+void TThingManage::RevWear(const std::string& data) {
+  if (Player) Player->WearFromBag(Fields(data).U8());
+  ShowSelectedWearer();
+}
+
+void TThingManage::RevGeneralWear(const std::string& data) {
+  TBodyReader in = Fields(data);
+  const uint8_t followerSlot = in.U8();
+  const uint8_t bagSlot = in.U8();
+  if (Player) Player->WearOnFollower(followerSlot, bagSlot);
+  ShowSelectedWearer();
 }

@@ -49,18 +49,23 @@ class TThingManage {
   uint8_t UseWearer = 0;
   uint8_t UseFlag = 0;
 
+  // The bag's replies, each handed the whole body: items added (23/6) with their notice and
+  // sound while the item bank is closed, items of an id removed (23/7), pieces taken from a
+  // slot (23/9), a move between slots (23/10), wearing from a bag slot (23/17) and a general's
+  // wearing (23/23).
+  void RevBagAdd(const std::string& data);
+  void RevBagRemove(const std::string& data);
+  void RevBagTake(const std::string& data);
+  void RevBagMove(const std::string& data);
+  void RevWear(const std::string& data);
+  void RevGeneralWear(const std::string& data);
+
   // Not built yet: the use rules and their request; nothing is used.
   void UseItem(int32_t, int32_t, int32_t, int32_t) {}
   // Not built yet: what the server's item messages change; each is handed the whole body and
   // changes nothing.
   void RevItemValue(const std::string&) {}
-  void RevItemGained(const std::string&) {}
-  void RevItemsRemoved(const std::string&) {}
   void RevItemGained2(const std::string&) {}
-  void RevSlotTaken(const std::string&) {}
-  void RevBagRefresh(const std::string&) {}
-  void RevStatusRefresh(const std::string&) {}
-  void RevFollowerWear(const std::string&) {}
   void RevItemDestroyed(const std::string&) {}
   void RevItemWorn(const std::string&) {}
   void RevItemBroken(const std::string&) {}

@@ -156,6 +156,11 @@ TItemRow& TItemRow::Figures(uint16_t bodyType1, uint16_t bodyType2) {
   U16(30, bodyType2);
   return *this;
 }
+TItemRow& TItemRow::Look(uint8_t group, uint8_t bodyType, uint32_t v) {
+  if (group >= 1 && group <= 4 && (bodyType == 1 || bodyType == 2))
+    U32(50 + 8 * size_t(group - 1) + 4 * size_t(bodyType - 1), v);
+  return *this;
+}
 TItemRow& TItemRow::Kind(uint8_t v) {
   U8(48, v);
   return *this;

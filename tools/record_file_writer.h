@@ -77,6 +77,8 @@ class TItemRow : public TRecordBuilder {
   TItemRow& Kind(uint8_t v);
   // The figures worn by body type 1 and body type 2.
   TItemRow& Figures(uint16_t bodyType1, uint16_t bodyType2);
+  // The look number the worn item gives dye group 1..4 of body type 1 or 2.
+  TItemRow& Look(uint8_t group, uint8_t bodyType, uint32_t v);
   TItemRow& Category(uint8_t v);
   TItemRow& UseKind(uint8_t v);
   TItemRow& RequiredLevel(uint8_t v);

@@ -619,6 +619,10 @@ void WriteSampleTables(const std::string& folder) {
   for (const SampleItem& item : SampleItems)
     items.Add(
         Item(item.id).Name(item.name).Kind(item.kind).Figures(item.figureOne, item.figureTwo));
+  // The demo server's gifts: a stack of herbs and a coat of kind 1 with its own colours.
+  items.Add(Item(501).Name("Herb").Picture(501).Kind(9));
+  items.Add(
+      Item(502).Name("Coat").Picture(502).Kind(1).Look(1, 1, 444111444).Look(1, 2, 444111444));
   Put(root, "Data/Item.Dat", items.Bytes());
   Put(root, "Data/Mark.Dat", MarkFile().Bytes());
   Put(root, "Data/Compound.Dat", CompoundFile().Bytes());

@@ -6,9 +6,11 @@
 // compared with their goldens, and so is the crowd round a stall.
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <functional>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include "platform/types.h"
@@ -405,6 +407,18 @@ TEST_F(DemoE2E, AgreementNoticeServerListLoginAndTheServersAnswer) {
   })) << "the player did not walk to the wall's corner";
   written = MatchGolden(main, OnScreen(WallCorner, viewX, viewY), "demo_walk_after") || written;
   if (written) GTEST_SKIP() << "goldens written";
+
+  // The left arrow held for a moment: one keyboard step of 80 pixels, from the middle of the
+  // cell clicked to the middle of the cell 80 pixels west, (422, 355), which the server
+  // receives as a walk.
+  const size_t requestsBefore = server_.Requests();
+  input_.Key("Left", true);
+  input_.Sync();
+  std::this_thread::sleep_for(std::chrono::milliseconds(350));
+  input_.Key("Left", false);
+  input_.Sync();
+  EXPECT_TRUE(WaitFor([&] { return server_.Requests() > requestsBefore; }))
+      << "the arrow key sent no walk";
   EXPECT_TRUE(running_);
   TearDown();
   // The demo server took the greeting, the login, the name check, the
@@ -418,6 +432,9 @@ TEST_F(DemoE2E, AgreementNoticeServerListLoginAndTheServersAnswer) {
   // end (2), then the middle of the cell clicked, (502, 355).
   EXPECT_NE(log.find("shown 0601:2:5 02 F6 01 63 01"), std::string::npos)
       << "the walk request carries the cell clicked\n"
+      << log;
+  EXPECT_NE(log.find("shown 0601:2:5 02 A6 01 63 01"), std::string::npos)
+      << "the arrow key's walk goes to the cell west of the player\n"
       << log;
   EXPECT_EQ(log.find("secret"), std::string::npos) << "the password was shown";
 }

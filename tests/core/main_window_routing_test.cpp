@@ -96,7 +96,8 @@ class WorldInput : public MainWindowTest {
     Input().KeyDown(39);
     Form1->KeyboardWalk();
     Input().KeyUp(39);
-    return Player->TargetX == PlayerX + 80 && !Player->Idle;
+    // The step walks to the cell 80 pixels right of the player.
+    return Player->GoalCellX == (PlayerX + 80) / 20 && !Player->Idle;
   }
 };
 
@@ -468,42 +469,47 @@ TEST_F(WorldInput, KeyStepsComeAtMostEvery400MsDiagonallyWithRightAndDownWinning
   FCtrl->WalkStamp = GetTickCount() - 400;
   Input().KeyDown(39);
   Form1->KeyboardWalk();
-  EXPECT_EQ(Player->TargetX, PlayerX + 80);
-  EXPECT_EQ(Player->TargetY, 4321) << "the axis not held keeps its target";
+  // The keys set the target; the step plans the walk to its cell.
+  EXPECT_EQ(Player->GoalCellX, (PlayerX + 80) / 20);
+  EXPECT_EQ(Player->GoalCellY, 4321 / 20) << "the axis not held keeps its target";
 
   Player->PlaceAt(2000, 2000);
+  Player->GoalCellX = Player->GoalCellY = 0;  // no step planned yet
   clock_->Advance(399);
   Form1->KeyboardWalk();
   EXPECT_EQ(Player->TargetX, 2000) << "too soon";
   clock_->Advance(1);
   Form1->KeyboardWalk();
-  EXPECT_EQ(Player->TargetX, 2080);
+  EXPECT_EQ(Player->GoalCellX, 2080 / 20);
 
   // Left with Right: Right wins; Up with Down: Down wins; both axes move.
   Input().KeyDown(37);
   Input().KeyDown(38);
   Input().KeyDown(40);
   Player->PlaceAt(2000, 2000);
+  Player->GoalCellX = Player->GoalCellY = 0;  // no step planned yet
   clock_->Advance(400);
   Form1->KeyboardWalk();
-  EXPECT_EQ(Player->TargetX, 2080);
-  EXPECT_EQ(Player->TargetY, 2080);
+  EXPECT_EQ(Player->GoalCellX, 2080 / 20);
+  EXPECT_EQ(Player->GoalCellY, 2080 / 20);
   Input().KeyUp(39);
   Input().KeyUp(40);
   Player->PlaceAt(2000, 2000);
+  Player->GoalCellX = Player->GoalCellY = 0;  // no step planned yet
   clock_->Advance(400);
   Form1->KeyboardWalk();
-  EXPECT_EQ(Player->TargetX, 1920);
-  EXPECT_EQ(Player->TargetY, 1920);
+  EXPECT_EQ(Player->GoalCellX, 1920 / 20);
+  EXPECT_EQ(Player->GoalCellY, 1920 / 20);
   Input().KeyUp(37);
   Input().KeyUp(38);
 
   // The vi letters walk too.
   Input().KeyDown('K');
   Player->PlaceAt(2000, 2000);
+  Player->GoalCellX = Player->GoalCellY = 0;  // no step planned yet
   clock_->Advance(400);
   Form1->KeyboardWalk();
-  EXPECT_EQ(Player->TargetY, 1920);
+  EXPECT_EQ(Player->GoalCellY, 1920 / 20);
   Input().KeyUp('K');
 }
 

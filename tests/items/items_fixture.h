@@ -1,7 +1,7 @@
 #pragma once
 // The local player with an item table of a few items, for the slot and bag
 // tests: a sword (a single piece), an arrow stack, a stone lost when thrown,
-// a chariot, one that goes down anywhere and a transformation doll.
+// a chariot, one that goes down anywhere, a transformation doll and a helm lost when thrown.
 #include <string>
 
 #include "items/item_table.h"
@@ -16,6 +16,7 @@ constexpr uint16_t LineChariot = 53005;
 constexpr uint16_t Chariot = 53001;
 constexpr uint16_t Anywhere = 104;
 constexpr uint16_t Doll = 105;
+constexpr uint16_t LostHelm = 106;
 constexpr uint16_t Unknown = 999;
 
 // Item.Dat with these items.
@@ -29,6 +30,7 @@ inline std::string SampleItems() {
       .Add(Item(Chariot).Kind(9).Category(53))
       .Add(Item(Anywhere).Kind(9).UseKind(108))
       .Add(Item(Doll).Kind(9).Category(48))
+      .Add(Item(LostHelm).Name("helm").Kind(1).Restrictions(0x01))
       .Bytes();
 }
 

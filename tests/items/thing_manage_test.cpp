@@ -3,11 +3,14 @@
 // receives them.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/input_device.h"
+#include "items/equip_manage.h"
 #include "items/gd_thing_manage.h"
 #include "items/item_table.h"
 #include "items/scene_set_table.h"
@@ -23,6 +26,7 @@
 #include "ui/button.h"
 #include "ui/talk_msg_form_plus.h"
 #include "ui/ui_handler.h"
+#include "world/characters/follow_npc.h"
 
 namespace items_test {
 namespace {
@@ -260,6 +264,50 @@ TEST_F(Throwing, ALostItemAsksFirstAndTheLatestThrowIsSent) {
   ThingManage->SendMoveItem(7, 12, 9);
   EXPECT_EQ(Delivered(2),
             (std::vector<std::string>{thrown, std::string("\x17\x0A\x07\x0C\x09", 5)}));
+}
+
+// Throwing a worn item away: the player's (23/13) or a general's by its order (23/19).
+TEST_F(Throwing, WornItemsGoOutByTheirBytesAndALostOneAsksFirst) {
+  EquipManage = new TEquipManage;
+  Player->Stat210 = 40;
+  Player->Stat212 = 12;
+  Player->Equipment[1].ItemId = Sword;
+  Player->Equipment[2].ItemId = LostHelm;
+  auto& general = Player->Followers[3];
+  general = std::make_unique<TFollowNpc>(-1, Player);
+  general->Present = true;
+  general->Order = 2;
+  general->Stat210 = 7;
+  general->Equipment[1].ItemId = Sword;
+
+  Player->ThrowWornItem(1, 0);
+  EXPECT_EQ(AttrSnapshot, (std::array<int32_t, 6>{12, 40, 0, 0, 0, 0}));
+  Player->ThrowWornItem(1, 2);
+  EXPECT_EQ(AttrSnapshot, (std::array<int32_t, 6>{0, 7, 0, 0, 0, 0})) << "the general's values";
+  EXPECT_EQ(Delivered(2), (std::vector<std::string>{std::string("\x17\x0D\x01", 3),
+                                                    std::string("\x17\x13\x03\x01", 4)}));
+
+  Player->ThrowWornItem(2, 0);
+  EXPECT_EQ(SedQueue->Count(), 0) << "the question waits";
+  EXPECT_EQ(ShownText(*Px_AskPanel), cp874("สิ่งของนี้เมื่อทิ้งแล้วจะสูญหายไป ยืนยันจะทิ้งหรือไม่?"));
+  ASSERT_NO_FATAL_FAILURE(Answer(&TPx_TalkMsgFormPlus::OkButton));
+  EXPECT_EQ(queuedByClick_, 1);
+
+  // Refused: a full ground (with its text), a fight, a watched fight, a wearer of no general.
+  GdThingManage->Count = 255;
+  Player->ThrowWornItem(1, 0);
+  EXPECT_EQ(ShownText(*Px_MsgPanel), cp874(GroundFull));
+  GdThingManage->Count = 254;
+  Player->FightState = 4;
+  Player->ThrowWornItem(1, 0);
+  Player->FightState = 0;
+  Player->ThrowWornItem(1, 1);
+  Player->ThrowWornItem(1, 5);
+  Player->ThrowWornItem(7, 0);
+  EXPECT_EQ(Delivered(3).back(), std::string("\x17\x0D\x02", 3));
+  EXPECT_EQ(SedQueue->Count(), 0);
+  delete EquipManage;
+  EquipManage = nullptr;
 }
 
 TEST_F(Throwing, MovesAndThrowsOfOneGoOutByTheirBytes) {

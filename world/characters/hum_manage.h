@@ -149,11 +149,12 @@ class THumManage {
   void ReceiveLevelUp(int32_t id);
   // Message 23/53: a player's new colours of group 1.
   void ReceiveLookChange(const std::string& data);
+  // Message 5/0: the whole equipment of another player on the map, its item ids to the end.
+  void ReceiveEquipment(const std::string& data);
   // Message 25/34: the weapon looks of players, six bytes each.
   void ReceiveModelWords(const std::string& data);
   // Not built yet: what these server messages change; each is handed the whole body and changes
   // nothing.
-  void RevHumanLook(const std::string&) {}
   void RevHumanName(const std::string&) {}
   void RevCityValue(const std::string&) {}
   void RevItemEffect(const std::string&) {}

@@ -237,6 +237,8 @@ class THuman {
   // The ship the character sails: its figure in the NPC set (0 not sailing) and its NPC id.
   uint32_t ShipFigure = 0;
   uint16_t ShipNpcId = 0;
+  uint8_t ShipSpeedClass = 0;  // the ship record's speed class byte
+  uint32_t SailLevel = 0;      // message 8/7's sailing value
   uint8_t WaterTargetKind = 0;
   int32_t WaterTargetIndex = 0;
   std::array<int32_t, 3> WaterTargetValues{};
@@ -267,9 +269,29 @@ class THuman {
     CartKind = kind;
     CartVariant = variant;
   }
-  // The weapon figure of the NPC record's two weapon bytes.
-  // Not built yet: the weapon and body table's codes; the figure is the first byte.
-  static uint16_t WeaponFigureCode(uint8_t a, uint8_t) { return a; }
+  // The weapon figure of a weapon kind and a body kind: the weapon/body table's code, 0 without
+  // the table.
+  static uint16_t WeaponFigureCode(uint8_t weaponKind, uint8_t bodyKind);
+  // Puts the item on in the equipment slot of its kind (0..6; another kind, or an item the
+  // table lacks, changes nothing): a player's figure takes the item's colours, the local
+  // player's fight copy and windows follow, and with report the change of the attributes is
+  // told (ReportEquipChange).
+  void Wear(uint16_t itemId, uint8_t a, uint8_t b, uint8_t c, uint8_t d, uint8_t level,
+            uint32_t points, bool report);
+  // The item's look numbers for the body type (1 or 2) over the dye groups 1..4, with the part
+  // of the item's kind; a group whose look number is 0 keeps its colours.
+  static void SplitItemLooks(std::array<uint8_t, 45>& dyes, uint16_t itemId, uint8_t bodyType,
+                             uint8_t part);
+  // Tells the player in the message panel the item worn (action 1) or taken off (2) and each of
+  // the six attributes that changed since AttrSnapshot, a line each.
+  void ReportEquipChange(uint16_t itemId, uint8_t action) const;
+  // The equipment slot of an item, its kind; false, with one memo line, for a kind past the
+  // seven slots, and for an item the table does not hold.
+  static bool EquipKindOf(uint16_t itemId, uint8_t& kind);
+  // The slot takes the item of that kind with its picture.
+  static void FillEquipSlot(TEquip& slot, uint16_t itemId, uint8_t kind);
+  // The six attributes as AttrSnapshot keeps them.
+  std::array<int32_t, 6> AttrValues() const;
   // Faces a screen point and plays the current action again as a one-shot.
   void TurnTo(int32_t x, int32_t y);
   // Faces a map point, eight ways, keeping the action.
@@ -330,8 +352,13 @@ class THuman {
   static bool BackLayerFirst(uint8_t bodyType, uint8_t pose, uint8_t frame);
   // The hand lantern's glow in dark scenes; pass 1 or 2 draws it.
   void DrawLantern(uint8_t pass);
-  // Not built yet: the speed bonus of a ship or mount; none.
-  double MountSpeedBonus() const { return 0; }
+  // What a ship or a mount adds to the walking speed, pixels per millisecond.
+  double MountSpeedBonus() const;
+  // The bonus of a figure number, a mount's look byte and the NPC id whose record holds its
+  // level; a ship's bonus falls with the character's SailLevel below its record's sailing value.
+  double FigureSpeedBonus(uint32_t figure, int8_t lookByte, uint16_t npcId) const;
+  // The frame interval of a walking mount, milliseconds.
+  static uint32_t MountFrameInterval(uint16_t lookNo, uint8_t category);
   void DrawPath() const;
   // Where the texts over the head are anchored: above the figure, with the shifts of a fight,
   // a mount, a jump and a few figures.
@@ -367,3 +394,7 @@ int32_t RoundEven(double x);
 
 // The character whose details the information window shows.
 extern THuman* InfoHuman;
+
+// The wearer's attributes from before a wear, take-off or throw request, for the report of what
+// changed: intelligence, attack, defence, agility, maximum HP, maximum SP.
+extern std::array<int32_t, 6> AttrSnapshot;

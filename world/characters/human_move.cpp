@@ -11,6 +11,7 @@
 #include "media/role_show.h"
 #include "platform/clock.h"
 #include "world/characters/base_player.h"
+#include "world/characters/follow_npc.h"
 #include "world/characters/gar.h"
 #include "world/characters/horse.h"
 #include "world/characters/hum_manage.h"
@@ -221,8 +222,10 @@ uint8_t THuman::NextFrame(uint8_t frame, uint8_t forced) {
     const TBodySet body = BodySetOf(*this);
     if (body.Set && body.Set->GetFrameCount(body.Figure, Pose) > 2) interval = SlowActionFrameMs;
   }
-  // Not built yet: a ridden follower takes its mount's walking interval while its rider walks;
-  // followers are not ridden on the map yet, so every figure keeps the intervals above.
+  // A ridden follower takes its mount's walking interval while its rider walks.
+  if (const auto* mount = dynamic_cast<const TFollowNpc*>(this);
+      mount && mount->Ridden && mount->Owner && !mount->Owner->Idle)
+    interval = MountFrameInterval(LookNo, NpcCategory);
   if (TicksPassed(interval, FrameTime)) {
     FrameTime = GetTickCount();
     frame = uint8_t(frame + 1);

@@ -33,28 +33,17 @@ TBodyReader At(const std::string& data, size_t offset) {
   return TBodyReader::Message(data, offset - 1);
 }
 
-constexpr uint8_t EquipmentKinds = 7;
-
-// The equipment slot of an item, its kind; false, with one memo line, for a
-// kind past the seven slots or without an item table.
 bool KindOfItem(uint16_t itemId, uint8_t& kind) {
-  if (!FItem) return false;
-  kind = FItem->GetKind(itemId);
-  if (kind < EquipmentKinds) return true;
-  AddMemoLine("item " + std::to_string(itemId) + " of equipment kind " + std::to_string(kind) +
-              " ignored");
-  return false;
+  return THuman::EquipKindOf(itemId, kind);
 }
 
-// Not built yet: the item table's look numbers by group and body type; a worn item leaves the
-// dyes as they are.
-void SplitItemLooks(std::array<uint8_t, 45>&, uint16_t, uint8_t, uint8_t) {}
+void SplitItemLooks(std::array<uint8_t, 45>& dyes, uint16_t itemId, uint8_t bodyType,
+                    uint8_t kind) {
+  THuman::SplitItemLooks(dyes, itemId, bodyType, kind);
+}
 
 void FillSlot(std::array<TEquip, 7>& equipment, uint16_t itemId, uint8_t kind) {
-  TEquip& slot = equipment[kind];
-  slot.ItemId = itemId;
-  slot.ItemKind = kind;
-  slot.PictureIndex = FItem->GetPictureIndex(itemId);
+  THuman::FillEquipSlot(equipment[kind], itemId, kind);
 }
 
 void Wear(std::array<TEquip, 7>& equipment, std::array<uint8_t, 45>& dyes, uint8_t bodyType,

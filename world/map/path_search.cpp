@@ -336,6 +336,8 @@ void TMapNpc::PlanPath() {
 
 void TPlayer::PlanPath() {
   EndAction();
+  StopWork();
+  StopBuilding();
   WaypointCount = 0;
   WaypointIndex = 0;
   TPathCell start{CellX, CellY};

@@ -49,17 +49,38 @@ class TPlayer : public TBasePlayer {
   void ReceiveStallClosed(int32_t id);
   // The own stall's reset: the stall window's sign and the bag's stall marks too.
   void ClearStall() override;
-  // Not built yet: the bag's stacking onto a slot of the same item and the windows' notes; the
-  // item takes the first empty bag slot, and is lost when the bag is full.
-  void AddBagItem(uint16_t id, uint16_t count) {
-    for (size_t slot = 1; slot < Bag.size(); ++slot)
-      if (Bag[slot].Id == 0) {
-        Bag[slot].Put(id, count, 0, 0, 0, 0, 0, 0);
-        return;
-      }
-  }
+  // The bag's and the first bank page's mirror of what the server reports. Adding fills the
+  // stacks of the id with room in slot order, then empty slots; a single piece (kinds 1..6)
+  // takes an empty slot each. What finds no slot is dropped after the full text and one memo
+  // line. Removing takes from the stacks of the id in slot order.
+  void AddBagItem(uint16_t id, int32_t count, uint8_t a = 0, uint8_t b = 0, uint8_t c = 0,
+                  uint8_t d = 0, uint8_t level = 0, uint32_t points = 0);
+  void RemoveBagItems(uint16_t id, int32_t count);
+  void TakeFromBagSlot(uint8_t slot, uint8_t count);
+  // Moves pieces between two bag slots 1..25. A move onto itself, onto a slot holding another
+  // item, from an empty slot or of more pieces than the source holds changes nothing; the
+  // source loses only what the destination took.
+  void MoveBagItems(uint8_t from, uint8_t count, uint8_t to);
+  void AddBankItem(uint16_t id, int32_t count, uint8_t a = 0, uint8_t b = 0, uint8_t c = 0,
+                   uint8_t d = 0, uint8_t level = 0, uint32_t points = 0);
+  void RemoveBankItems(uint16_t id, int32_t count);
+  // True while the item bank window is not shown.
+  bool ItemBankClosed() const;
+  // Messages 26/4 and 29/4: the money carried and the sale money; the money banked.
+  void ReceiveMoney(const std::string& data);
+  void ReceiveBankMoney(const std::string& data);
+  // Wearing from the bag (23/17), on a general (23/23) and dressing a general from its
+  // equipment list; the worn item of that kind goes back into the same bag slot.
+  void WearFromBag(uint8_t bagSlot);
+  void ReturnWornToBag(uint8_t kind, uint8_t bagSlot);
+  void WearOnFollower(uint8_t followerSlot, uint8_t bagSlot);
+  void ReturnFollowerWornToBag(uint8_t followerSlot, uint8_t kind, uint8_t bagSlot);
+  void DressFollower(uint8_t followerSlot, uint16_t id, uint8_t a, uint8_t b, uint8_t c, uint8_t d,
+                     uint8_t level, uint32_t points);
+  // Throws a worn item away: wearer 0 the player (23/13), 1..4 the general of that order
+  // (23/19); an item lost when thrown is asked about first.
+  void ThrowWornItem(uint8_t equipSlot, uint8_t wearer);
   void ShowUseLight(const std::string&) {}
-  void RevAutoWalk(const std::string&) {}
   void RevItemMerge(const std::string&) {}
   void ShowItemRefusal(const std::string&) {}
   void RevFollowerByte(const std::string&) {}
@@ -104,8 +125,6 @@ class TPlayer : public TBasePlayer {
   void RevChildSkill(const std::string&) {}
   void RevChildLost(const std::string&) {}
   void RevChildState3(const std::string&) {}
-  void RevBankMoney(const std::string&) {}
-  void RevMoney(const std::string&) {}
   void RevStallFailure(const std::string&) {}
   // Not built yet: the server's check: its answer and the request that carries it (25/41).
   void AnswerCheck() {}
@@ -147,9 +166,9 @@ class TPlayer : public TBasePlayer {
   bool TakeBankMoney(int32_t amount);
   bool AddSaleGold(int32_t amount);
   bool TakeSaleGold(int32_t amount);
-  // Gains are told only while neither the money bank nor a shop's buying
-  // list is open.
-  bool GainNoticeAllowed() const;
+  // Gains and losses are told only while neither the money bank nor a shop's buying list is
+  // open.
+  bool MoneyWindowsClosed() const;
   // The water-war ship's sailors, jewels (ship assets) and arms (gunpowder).
   uint16_t SailorMax = 0;
   uint16_t SailorNow = 0;
@@ -234,9 +253,25 @@ class TPlayer : public TBasePlayer {
   bool WalkToward(int32_t x, int32_t y, bool onScreen);
   // Where parties may not be formed.
   uint8_t NoParty = 0;
-  // One keyboard step toward the walk target already set.
-  // Not built yet: the cell test and the move request; the player walks straight there.
-  void KeyboardStep() { Idle = false; }
+  // One keyboard step toward the walk target already set: the path there and its request 6/1.
+  void KeyboardStep();
+  // Mode 3 halts the player on its cell and reports the stop (6/2); any other mode is a
+  // keyboard step toward the target already set.
+  void HaltOrStep(uint8_t mode);
+  // Not built yet: the siege lines of the camp-war maps; every target may be walked to.
+  bool CanWalkTo(int32_t, int32_t) const { return true; }
+  // The automatic walk of message 23/39 (minutes at offset 2): a pattern of legs around the
+  // point where it began, one leg each time the player stands, until its time is up (23/48).
+  void StartAutoWalk(uint8_t minutes);
+  void StopAutoWalk();
+  void AutoWalkFrame();
+  // Whether a walk to the point finds a way ending in its 20-pixel square; the player stays.
+  bool CanReach(int32_t x, int32_t y);
+  // Walking ends a production (39/50) or a building work (39/51).
+  void StopWork();
+  void StopBuilding();
+  // The chariot question's OK: the action ends and the chosen chariot is asked for (41/1).
+  void AskEnterChariot();
   bool FestivalFlag = false;
   uint16_t FestivalCount1 = 0;
   uint16_t FestivalCount2 = 0;
@@ -463,6 +498,14 @@ class TPlayer : public TBasePlayer {
   void ReceiveSkillTreeMarks(const std::string& data);
   void ReceiveSkillTreeNodes(const std::string& data);
   void ReceiveBankLevel(const std::string& data);
+
+ private:
+  // The path from the position's cell to the target's and its walk request; false when no walk
+  // began.
+  bool PlanWalkToTarget();
+  void BackToCurrentWaypoint();
+  // A click-to-walk at a screen point, the mouse position kept.
+  void WalkToScreenPoint(int32_t x, int32_t y);
 };
 
 extern TPlayer* Player;

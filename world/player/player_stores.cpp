@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/body_reader.h"
 #include "hud/main_status.h"
 #include "items/inter_form.h"
 #include "items/money_account_form.h"
@@ -14,17 +15,25 @@ constexpr int64_t MoneyLimit = 9999999;
 constexpr int64_t SaleGoldLimit = 2000000000;
 constexpr uint8_t ShipAssetsLimit = 250;
 
+// The money bank window shows both amounts whenever either changes; the status bar's money
+// control tells the money carried.
+void RefreshBankWindow() {
+  if (MoneyAccountForm && Player) MoneyAccountForm->UpdateAmounts(Player->BankMoney, Player->Money);
+}
+
 void RefreshMoneyHint(int32_t money) {
+  RefreshBankWindow();
   if (Px_MainStatus)
     Px_MainStatus->MoneyHint = cp874("เงินทอง: ") + std::to_string(money) + cp874("ตำลึง");
 }
 }  // namespace
 
 // The sums are taken in 64 bits: an amount from the server may be anything,
-// and a refused change must not wrap into an accepted one.
+// and a refused change must not wrap into an accepted one. No change takes an
+// amount past the limit or below 0.
 bool TPlayer::AddMoney(int32_t amount) {
   const int64_t sum = int64_t(Money) + amount;
-  if (sum > MoneyLimit) return false;
+  if (sum > MoneyLimit || sum < 0) return false;
   Money = int32_t(sum);
   RefreshMoneyHint(Money);
   return true;
@@ -41,8 +50,9 @@ bool TPlayer::SpendMoney(int32_t amount) {
 
 bool TPlayer::AddBankMoney(int32_t amount) {
   const int64_t sum = int64_t(BankMoney) + amount;
-  if (sum > MoneyLimit) return false;
+  if (sum > MoneyLimit || sum < 0) return false;
   BankMoney = int32_t(sum);
+  RefreshBankWindow();
   return true;
 }
 
@@ -51,7 +61,21 @@ bool TPlayer::TakeBankMoney(int32_t amount) {
   const int64_t rest = int64_t(BankMoney) - amount;
   if (rest > MoneyLimit) return false;
   BankMoney = int32_t(rest);
+  RefreshBankWindow();
   return true;
+}
+
+// The server's own counts stand as they come, past the limit too.
+void TPlayer::ReceiveMoney(const std::string& data) {
+  TBodyReader in = TBodyReader::Message(data, 1);
+  Money = in.I32();
+  SaleMoney = in.I32();
+  RefreshMoneyHint(Money);
+}
+
+void TPlayer::ReceiveBankMoney(const std::string& data) {
+  BankMoney = TBodyReader::Message(data, 1).I32();
+  RefreshBankWindow();
 }
 
 bool TPlayer::AddSaleGold(int32_t amount) {
@@ -68,7 +92,7 @@ bool TPlayer::TakeSaleGold(int32_t amount) {
   return true;
 }
 
-bool TPlayer::GainNoticeAllowed() const {
+bool TPlayer::MoneyWindowsClosed() const {
   if (MoneyAccountForm && MoneyAccountForm->Visible) return false;
   if (InterForm && InterForm->Visible) return false;
   return true;

@@ -1,8 +1,14 @@
-// Click-to-walk of the local player and its stop, with their requests.
+// The local player's walks: click-to-walk, the keyboard step, the automatic walk and the reach
+// test, its stop and the works a walk ends, with their requests.
+#include <algorithm>
+#include <array>
+#include <string>
+
 #include "core/anim_pack_level.h"
 #include "core/identity_window.h"
 #include "core/input_device.h"
 #include "core/protocol.h"
+#include "platform/clock.h"
 #include "platform/codepage.h"
 #include "ui/talk_msg_form_plus.h"
 #include "world/characters/gar.h"
@@ -59,20 +65,36 @@ bool TPlayer::WalkToward(int32_t x, int32_t y, bool onScreen) {
     Idle = false;
     return true;
   }
+  // A walk under way from a blocked cell goes back to its waypoint: that is no failure to
+  // find a way.
+  if (!Idle && PathCellBlocked(CellX, CellY)) {
+    BackToCurrentWaypoint();
+    return true;
+  }
+  if (!PlanWalkToTarget()) return false;
+  if (RidingMount && Pose < 8) Pose = uint8_t(Pose + 18);
+  return true;
+}
+
+// From the cell of the position to the cell of the target: a walk already under way from a
+// blocked cell goes back to its waypoint; else the path, and with a way found its request
+// (6/1). A target without a way leaves the player where it stands, rather than walking
+// straight through what blocks it.
+bool TPlayer::PlanWalkToTarget() {
+  const int32_t offsetX = Map ? Map->OffsetX : 0;
+  const int32_t offsetY = Map ? Map->OffsetY : 0;
+  CellX = (X - offsetX) / MapCellSize;
+  CellY = (Y - offsetY) / MapCellSize;
   GoalCellX = (TargetX - offsetX) / MapCellSize;
   GoalCellY = (TargetY - offsetY) / MapCellSize;
   if (!Idle && PathCellBlocked(CellX, CellY)) {
-    const size_t current = size_t(std::clamp(WaypointIndex, 1, MaxWaypoints));
-    TargetX = Waypoints[current].X;
-    TargetY = Waypoints[current].Y;
-    return true;
+    BackToCurrentWaypoint();
+    return false;
   }
   Idle = false;
   PlanPath();
   SetAction(ActWalk);
   if (WaypointCount < 1) {
-    // A click that finds no way leaves the player where it stands, rather
-    // than walking straight through what blocks it.
     TargetX = X;
     TargetY = Y;
     return false;
@@ -84,8 +106,13 @@ bool TPlayer::WalkToward(int32_t x, int32_t y, bool onScreen) {
   RestPose = DirectionTo(before.X, before.Y, last.X, last.Y);
   if (FConnect) FConnect->Send(6, 1);
   FaceTarget();
-  if (RidingMount && Pose < 8) Pose = uint8_t(Pose + 18);
   return true;
+}
+
+void TPlayer::BackToCurrentWaypoint() {
+  const size_t current = size_t(std::clamp(WaypointIndex, 1, MaxWaypoints));
+  TargetX = Waypoints[current].X;
+  TargetY = Waypoints[current].Y;
 }
 
 void TPlayer::StopWalk(uint8_t lock) {
@@ -98,4 +125,148 @@ void TPlayer::StopWalk(uint8_t lock) {
   TargetY = Y;
   RestPose = Pose;
   if (FConnect) FConnect->Send(6, 2);
+}
+
+void TPlayer::KeyboardStep() {
+  if (StallOpen == 1) {
+    if (Px_MsgPanel) Px_MsgPanel->ShowMessage(cp874("ในระหว่างตั้งแผงไม่สามารถเคลื่อนย้าย"), NoticeMs);
+    return;
+  }
+  if (Hidden) {
+    Idle = false;
+    return;
+  }
+  if (!CanWalkTo(TargetX, TargetY)) {
+    if (Px_MsgPanel) Px_MsgPanel->ShowMessage(cp874("ไม่สามารถข้ามไป"), NoticeMs);
+    TargetX = X;
+    TargetY = Y;
+    return;
+  }
+  PlanWalkToTarget();
+}
+
+void TPlayer::HaltOrStep(uint8_t mode) {
+  constexpr uint8_t Halt = 3;
+  if (mode != Halt) {
+    KeyboardStep();
+    return;
+  }
+  WaypointCount = 0;
+  WaypointIndex = 0;
+  TargetX = X;
+  TargetY = Y;
+  RestPose = Pose;
+  Idle = true;
+  if (FConnect) FConnect->Send(6, 2);
+}
+
+namespace {
+constexpr uint32_t MinuteMs = 60000;
+// The legs of the automatic walk by direction 1..8: the offsets from the point it began at.
+constexpr std::array<TPoint, 9> AutoWalkLegs = {{
+    {0, 0},
+    {0, 0},
+    {-100, -100},
+    {-200, 0},
+    {-100, 100},
+    {0, 0},
+    {100, -100},
+    {200, 0},
+    {100, 100},
+}};
+}  // namespace
+
+void TPlayer::WalkToScreenPoint(int32_t x, int32_t y) {
+  if (!Px_HInputDevice) return;
+  const TPoint kept = Px_HInputDevice->GetMousePoint();
+  Px_HInputDevice->SetMousePos(x, y);
+  WalkTo();
+  Px_HInputDevice->SetMousePos(kept.X, kept.Y);
+}
+
+void TPlayer::StartAutoWalk(uint8_t minutes) {
+  if (StallOpen == 1) {
+    ClearStall();
+    if (FConnect) FConnect->Send(23, 31);
+  }
+  const uint32_t now = GetTickCount();
+  if (AutoWalking == 0) {
+    AutoWalkStart = now;
+    AutoWalkEnd = now;
+    AutoWalkX = X;
+    AutoWalkY = Y;
+    AutoWalkDirection = 2;
+    const TPoint leg = AutoWalkLegs[AutoWalkDirection];
+    WalkToScreenPoint(ScreenX + leg.X, ScreenY + leg.Y);
+    AutoWalking = 1;
+  }
+  AutoWalkEnd += uint32_t(minutes) * MinuteMs;
+  if (Px_MsgPanel)
+    Px_MsgPanel->ShowMessage(
+        cp874("เดินแบบอัตโนมัติ") + std::to_string((AutoWalkEnd - now) / 1000) + cp874("วินาที"),
+        NoticeMs);
+}
+
+void TPlayer::StopAutoWalk() {
+  AutoWalking = 0;
+  if (FConnect) FConnect->Send(23, 48);
+}
+
+void TPlayer::AutoWalkFrame() {
+  if (AutoWalking != 1 || !Idle) return;
+  // Tick differences, so that the walk ends right across the counter's wrap.
+  if (GetTickCount() - AutoWalkStart >= AutoWalkEnd - AutoWalkStart) {
+    StopAutoWalk();
+    return;
+  }
+  AutoWalkDirection = uint8_t((AutoWalkDirection & 7) + 1);
+  const TPoint leg = AutoWalkLegs[AutoWalkDirection];
+  const int32_t viewX = Map ? Map->ViewX : 0;
+  const int32_t viewY = Map ? Map->ViewY : 0;
+  WalkToScreenPoint(AutoWalkX + leg.X - viewX, AutoWalkY + leg.Y - viewY);
+}
+
+bool TPlayer::CanReach(int32_t x, int32_t y) {
+  const int32_t offsetX = Map ? Map->OffsetX : 0;
+  const int32_t offsetY = Map ? Map->OffsetY : 0;
+  TargetX = x;
+  TargetY = y;
+  CellX = (X - offsetX) / MapCellSize;
+  CellY = (Y - offsetY) / MapCellSize;
+  GoalCellX = (x - offsetX) / MapCellSize;
+  GoalCellY = (y - offsetY) / MapCellSize;
+  if (!Idle && PathCellBlocked(CellX, CellY)) {
+    BackToCurrentWaypoint();
+    return false;
+  }
+  Idle = false;
+  PlanPath();
+  bool reached = false;
+  if (WaypointCount >= 1) {
+    const TWaypoint& last = Waypoints[size_t(std::min(WaypointCount, MaxWaypoints))];
+    reached = last.X / MapCellSize == x / MapCellSize && last.Y / MapCellSize == y / MapCellSize;
+  }
+  WaypointCount = 0;
+  Waypoints.fill(TWaypoint{});
+  TargetX = X;
+  TargetY = Y;
+  return reached;
+}
+
+void TPlayer::StopWork() {
+  if (WorkKind == 0) return;
+  WorkKind = 0;
+  if (FConnect) FConnect->Send(39, 50);
+}
+
+void TPlayer::StopBuilding() {
+  if (BuildKind == 0) return;
+  BuildKind = 0;
+  if (FConnect) FConnect->Send(39, 51);
+}
+
+void TPlayer::AskEnterChariot() {
+  EndAction();
+  ChariotRequestPending = 1;
+  if (FConnect) FConnect->Send(41, 1);
 }
