@@ -11,3 +11,11 @@ uint16_t TCalculator::HumanMaxHP(const THuman& human) const {
 uint16_t TCalculator::HumanMaxSP(const THuman& human) const {
   return human.MaxSp;
 }
+
+uint16_t TCalculator::OtherMaxHP(const THuman& human) const {
+  return human.MaxHp;
+}
+
+uint16_t TCalculator::OtherMaxSP(const THuman& human) const {
+  return human.MaxSp;
+}

@@ -11,6 +11,17 @@ class THx_FNpcTeamMenu : public TPx_Form {
   int32_t ChosenSlot = 0;
   // Set while the menu waits for a click on a target; world clicks stop.
   uint8_t WaitingTarget = 0;
+  // In join mode the NPC's index in MapNpcs.
+  int32_t TargetIndex = 0;
+  // Set while the menu is open; the main window ignores world clicks meanwhile.
+  bool IsOpen = false;
+  // Not built yet: the buttons and the prompt of the join question; the menu keeps the NPC's
+  // index and opens.
+  void OpenForJoin(int32_t npcIndex) {
+    TargetIndex = npcIndex;
+    Show();
+    IsOpen = true;
+  }
 };
 
 extern THx_FNpcTeamMenu* Hx_FNpcTeamMenu;

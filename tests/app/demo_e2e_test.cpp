@@ -92,6 +92,28 @@ TRect OnScreen(const TRect& area, int32_t x, int32_t y) {
   return {area.Left - x, area.Top - y, area.Right - x, area.Bottom - y};
 }
 
+// The demo followers' body colours.
+constexpr uint32_t WenRgb = 0xE0B030, HorseRgb = 0x806040;
+
+// Where the player and its followers stand on the screen after the walk
+// east, clear of the other players and the chat lines.
+constexpr TRect FollowArea{200, 100, 600, 430};
+
+// The bounding box of the pixels of a colour in that area, right and
+// bottom outside; empty when there are none.
+TRect FindFigure(const TRgbImage& shot, uint32_t rgb) {
+  TRect r{INT32_MAX, INT32_MAX, 0, 0};
+  for (int32_t y = FollowArea.Top; y < FollowArea.Bottom; ++y)
+    for (int32_t x = FollowArea.Left; x < FollowArea.Right; ++x)
+      if (Near(shot.At(x, y), rgb)) {
+        r.Left = std::min(r.Left, x);
+        r.Top = std::min(r.Top, y);
+        r.Right = std::max(r.Right, x + 1);
+        r.Bottom = std::max(r.Bottom, y + 1);
+      }
+  return r.Right == 0 ? TRect{} : r;
+}
+
 TPngImage Crop(const TRgbImage& shot, const TRect& r) {
   TPngImage image;
   image.Width = r.Right - r.Left;
@@ -387,6 +409,39 @@ TEST_F(DemoE2E, AgreementNoticeServerListLoginAndTheServersAnswer) {
     return still >= 10;
   })) << "the player did not walk to the wall's corner";
   written = MatchGolden(main, OnScreen(WallCorner, viewX, viewY), "demo_walk_after") || written;
+
+  // Once Walker has gone round twice, the general Wen (gold) and the horse
+  // Red Hare (brown) join the player on the places it last walked through.
+  // A click east along the row above the blocked cells (map (702, 355)):
+  // the player walks there and the two walk behind it in their order, Wen
+  // the nearer. Where on its trail each stops depends on the frames, so the
+  // figures are found by their colours; the golden is the top of Wen's
+  // figure where it stands, which nothing else reaches.
+  ASSERT_TRUE(WaitFor([&] { return FindFigure(input_.CaptureWindow(main), WenRgb).Right > 0; }))
+      << "Wen never joined";
+  ClickGame(main, 702 - viewX, 355 - viewY);
+  RestPointer(main);
+  TRect player{}, wen{}, horse{};
+  int32_t standing = 0;
+  ASSERT_TRUE(WaitFor([&] {
+    const TRgbImage shot = input_.CaptureWindow(main);
+    int32_t x = 0, y = 0;
+    const bool east = FindView(shot, 302, 55, x, y) && x > 250;
+    const TRect p = FindFigure(shot, 0x3060E0), w = FindFigure(shot, WenRgb),
+                h = FindFigure(shot, HorseRgb);
+    const bool same = east && x == viewX && p == player && w == wen && h == horse;
+    standing = same ? standing + 1 : 0;
+    viewX = x, player = p, wen = w, horse = h;
+    return standing >= 10 && wen.Right > 0 && horse.Right > 0;
+  })) << "the player and its followers did not come to a stand east of the wall";
+  const auto centre = [](const TRect& r) { return (r.Left + r.Right) / 2; };
+  EXPECT_GE(centre(player) - centre(wen), 20) << "Wen walks behind the player";
+  EXPECT_LT(centre(player) - centre(wen), 50);
+  EXPECT_GE(centre(wen) - centre(horse), 15) << "the horse walks behind Wen";
+  EXPECT_LT(centre(wen) - centre(horse), 50);
+  EXPECT_EQ(wen.Bottom, horse.Bottom) << "both stand on the row the player walked";
+  written =
+      MatchGolden(main, {wen.Left, wen.Top, wen.Right, wen.Top + 40}, "demo_follower") || written;
   if (written) GTEST_SKIP() << "goldens written";
   EXPECT_TRUE(running_);
   TearDown();
@@ -401,6 +456,10 @@ TEST_F(DemoE2E, AgreementNoticeServerListLoginAndTheServersAnswer) {
   // end (2), then the middle of the cell clicked, (502, 355).
   EXPECT_NE(log.find("shown 0601:2:5 02 F6 01 63 01"), std::string::npos)
       << "the walk request carries the cell clicked\n"
+      << log;
+  // The walk east with the followers: facing east (6), to (702, 355).
+  EXPECT_NE(log.find("shown 0601:2:5 06 BE 02 63 01"), std::string::npos)
+      << "the second walk carries its cell\n"
       << log;
   EXPECT_EQ(log.find("secret"), std::string::npos) << "the password was shown";
 }

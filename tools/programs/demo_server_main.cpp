@@ -10,9 +10,10 @@
 // is stopped (SIGTERM or SIGINT), printing "requests N" whenever the count of
 // requests taken changes. It never shows what the client sends (a
 // login carries a password) but the bytes a --show asks for: COUNT bytes
-// from OFFSET of the last request that starts with the hex bytes START,
-// printed when it stops ("shown 0901:15:6 03 00 02 00 00 01"), so that a
-// test can see the points of a creation.
+// from OFFSET of each request that starts with the hex bytes START, a line
+// each, printed when it stops ("shown 0901:15:6 03 00 02 00 00 01"; "none"
+// when there was none), so that a test can see the points of a creation
+// and of every walk.
 #include <signal.h>
 
 #include <cstdlib>
@@ -141,11 +142,14 @@ int main(int argc, char** argv) {
             << " passed over; script played: " << (server.WaitIdle(0) ? "yes" : "no") << std::endl;
   const std::vector<std::string> received = server.Received();
   for (const TShow& show : shows) {
-    std::string bytes = "none";
+    bool any = false;
     for (const std::string& body : received)
-      if (body.rfind(show.start, 0) == 0 && body.size() >= show.offset + show.count)
-        bytes = TScriptedServer::Hex(body.substr(show.offset, show.count));
-    std::cout << "shown " << show.asked << " " << bytes << std::endl;
+      if (body.rfind(show.start, 0) == 0 && body.size() >= show.offset + show.count) {
+        std::cout << "shown " << show.asked << " "
+                  << TScriptedServer::Hex(body.substr(show.offset, show.count)) << std::endl;
+        any = true;
+      }
+    if (!any) std::cout << "shown " << show.asked << " none" << std::endl;
   }
   return 0;
 }

@@ -25,8 +25,9 @@ class THx_TeamManage {
   void RevMemberState(const std::string&) {}
   void RevMemberUpdate(const std::string&) {}
   void RevRefusal(const std::string&) {}
-  void RevFollowerState(const std::string&) {}
   void RevTeamNotice(const std::string&) {}
+  // Message 19/4: the general in the local player's fight party.
+  void SetFightFollower(const std::string& data);
 };
 
 extern THx_TeamManage* TeamManage;
