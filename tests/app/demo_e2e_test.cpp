@@ -2,8 +2,9 @@
 // folder against the demo server and its status service, with real input
 // under a private X server. The server list (with the loads the status
 // service reports), the login window, the map, the player's figure before
-// and after a walk and another player on its walk round the pond are
-// compared with their goldens.
+// and after a walk, another player on its walk round the pond and the
+// player's follower behind it after a walk east are compared with their
+// goldens.
 
 #include <algorithm>
 #include <climits>
@@ -410,15 +411,12 @@ TEST_F(DemoE2E, AgreementNoticeServerListLoginAndTheServersAnswer) {
   })) << "the player did not walk to the wall's corner";
   written = MatchGolden(main, OnScreen(WallCorner, viewX, viewY), "demo_walk_after") || written;
 
-  // Once Walker has gone round twice, the general Wen (gold) and the horse
-  // Red Hare (brown) join the player on the places it last walked through.
   // A click east along the row above the blocked cells (map (702, 355)):
-  // the player walks there and the two walk behind it in their order, Wen
-  // the nearer. Where on its trail each stops depends on the frames, so the
-  // figures are found by their colours; the golden is the top of Wen's
-  // figure where it stands, which nothing else reaches.
-  ASSERT_TRUE(WaitFor([&] { return FindFigure(input_.CaptureWindow(main), WenRgb).Right > 0; }))
-      << "Wen never joined";
+  // the walk east brings the general Wen (gold) and the horse Red Hare
+  // (brown), who join the player on its trail and walk behind it in their
+  // order, Wen the nearer. Where on the trail each stops depends on the
+  // frames, so the figures are found by their colours; the golden is the
+  // top of Wen's figure where it stands, which nothing else reaches.
   ClickGame(main, 702 - viewX, 355 - viewY);
   RestPointer(main);
   TRect player{}, wen{}, horse{};
@@ -440,8 +438,9 @@ TEST_F(DemoE2E, AgreementNoticeServerListLoginAndTheServersAnswer) {
   EXPECT_GE(centre(wen) - centre(horse), 15) << "the horse walks behind Wen";
   EXPECT_LT(centre(wen) - centre(horse), 50);
   EXPECT_EQ(wen.Bottom, horse.Bottom) << "both stand on the row the player walked";
-  written =
-      MatchGolden(main, {wen.Left, wen.Top, wen.Right, wen.Top + 40}, "demo_follower") || written;
+  // Wen's red plume stands on its gold body.
+  written = MatchGolden(main, {wen.Left, wen.Top - 6, wen.Right, wen.Top + 34}, "demo_follower") ||
+            written;
   if (written) GTEST_SKIP() << "goldens written";
   EXPECT_TRUE(running_);
   TearDown();

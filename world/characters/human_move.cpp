@@ -210,8 +210,8 @@ uint8_t THuman::NextFrame(uint8_t frame, uint8_t forced) {
     const TBodySet body = BodySetOf(*this);
     if (body.Set && body.Set->GetFrameCount(body.Figure, Pose) > 2) interval = SlowActionFrameMs;
   }
-  // Not built yet: a ridden follower takes its mount's walking interval while its rider walks;
-  // followers are not ridden on the map yet, so every figure keeps the intervals above.
+  // Not built yet: a ridden follower takes its mount's walking interval while its rider walks
+  // (the walking speed's mount interval); every figure keeps the intervals above.
   if (TicksPassed(interval, FrameTime)) {
     FrameTime = GetTickCount();
     frame = uint8_t(frame + 1);
