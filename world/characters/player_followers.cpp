@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "hud/skill_form.h"
+#include "hud/status_info_form.h"
+#include "items/equip_form2.h"
 #include "media/sound.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
@@ -23,6 +26,16 @@ constexpr int32_t JumpScatter = 30;
 
 bool InRange(int32_t slot) {
   return slot >= 1 && slot <= 4;
+}
+
+// The windows that show a character move on from a follower about to be
+// freed: the local player's to the player, anyone else's to nobody.
+void ForgetShown(const THuman& f, THuman* instead) {
+  if (Px_SkillForm && Px_SkillForm->Human == &f) Px_SkillForm->Human = instead;
+  if (Px_EquipForm2 && Px_EquipForm2->ShownHuman == &f) Px_EquipForm2->ShowHuman(instead);
+  if (Px_StatusInfoForm && Px_StatusInfoForm->ShownHuman == &f)
+    Px_StatusInfoForm->ShowHuman(instead);
+  if (InfoHuman == &f) InfoHuman = nullptr;
 }
 
 void AnnounceFollower(const std::string& name, const char* text) {
@@ -80,6 +93,7 @@ void TBasePlayer::RemoveFollower(int32_t slot) {
   RenumberFollowers(f.Order);
   if (FollowerCount > 0) --FollowerCount;
   if (self) AnnounceFollower(f.Name, "ออกจากท่านของกลุ่ม");
+  ForgetShown(f, self);
   ReplaceFollower(slot);
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fight/calculator.h"
+#include "hud/skill_form.h"
 #include "items/scene_set_table.h"
 #include "media/picture_store.h"
 #include "media/role_show.h"
@@ -145,7 +146,12 @@ TEST_F(Followers, AddingPutsTheNpcIntoTheOwnersSlotAndAnAbsentOwnerIsPassedOver)
 TEST_F(Followers, RemovingClosesTheLineAndTellsOfABetrayalOnlyInAFight) {
   Deliver({Add(OwnId, 1, Guan, 1), Add(OwnId, 2, Zhang, 2), Add(OwnId, 3, Liu, 3)});
   Player->DetailSlot = 2;
+  Px_SkillForm = new TPx_SkillForm;
+  Px_SkillForm->Human = &Own(2);
   Deliver(Remove(OwnId, 2));
+  EXPECT_EQ(Px_SkillForm->Human, Player) << "the window moves on from the freed follower";
+  delete Px_SkillForm;
+  Px_SkillForm = nullptr;
   EXPECT_EQ(Orders(*Player), (std::vector<int>{1, 0, 2, 0}));
   EXPECT_EQ(Player->FollowerCount, 2);
   EXPECT_EQ(Player->DetailSlot, 0);
