@@ -214,7 +214,7 @@ constexpr TSubCodeCase SubCodes[] = {
     {69, 6, To<&Player, &TPlayer::RevChildSkill>},
     {69, 7, To<&Player, &TPlayer::RevChildLost>},
     {69, 8, To<&Player, &TPlayer::RevChildState3>},
-    {69, 9, To<&FNpcManage, &TFNpcManage::RevFollowerByte>},
+    {69, 9, To<&FNpcManage, &TFNpcManage::RevDetail>},
     {69, 10, To<&Tq_ChildSkillDelForm, &TTq_ChildSkillDelForm::RevResult>},
     {69, 11, ChildState},
     {70, 1, To<&Tq_DragonBoat, &TTq_DragonBoat::RevAnnounce>},

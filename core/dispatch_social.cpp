@@ -313,7 +313,7 @@ void EndWaitingCommand() {
 
 void RevFollowerJoin(const std::string& data) {
   EndWaitingCommand();
-  if (FNpcManage) FNpcManage->RevFollowerJoin(data);
+  if (FNpcManage) FNpcManage->RevFightFollower(data);
   RefreshTeamForm();
 }
 
@@ -324,7 +324,7 @@ void RevFollowerLeave(const std::string&) {
 }
 
 void RevFollowerState(const std::string& data) {
-  if (TeamManage) TeamManage->RevFollowerState(data);
+  if (TeamManage) TeamManage->SetFightFollower(data);
   RefreshTeamForm();
 }
 
@@ -484,7 +484,7 @@ constexpr TSubCodeCase SubCodes[] = {
     {19, 1, RevFollowerJoin},
     {19, 2, RevFollowerLeave},
     {19, 4, RevFollowerState},
-    {19, 6, To<&FNpcManage, &TFNpcManage::RevFollowerFlag>},
+    {19, 6, To<&FNpcManage, &TFNpcManage::RevModes>},
     {32, 1, RevEmotion},
     {32, 2, RevAction},
     {33, 1, RevFightRefused},

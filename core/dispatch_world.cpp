@@ -94,7 +94,7 @@ void EnterLocal(const std::string& data) {
   if (Map) Map->CenterOn(m.X, m.Y);
   p.PlaceAt(m.X, m.Y);
   p.SetCart(m.CartKind, m.CartVariant);
-  p.PlaceFollowers(m.X, m.Y);
+  p.JumpWithFollowers(m.X, m.Y);
 
   if (p.CloudSwitch == 0 && CloudManage) {
     CloudManage->Build();
@@ -128,7 +128,7 @@ void EnterOther(const std::string& data, int32_t id, size_t mapAt, bool enters) 
   h.PlaceAt(x, y);
   if (enters) h.SetSceneMode();
   h.SetCart(h.CartKind, h.CartVariant);
-  h.PlaceFollowers(x, y);
+  h.JumpWithFollowers(x, y);
   ApplyStaffLook(h);
 }
 
@@ -221,7 +221,7 @@ void PlaceFromCache(int32_t id, int32_t x, int32_t y, bool clearWalk) {
   h->PlaceAt(x, y);
   h->SetSceneMode();
   h->SetCart(h->CartKind, h->CartVariant);
-  h->PlaceFollowers(x, y);
+  h->JumpWithFollowers(x, y);
   ApplyStaffLook(*h);
 }
 
@@ -239,7 +239,7 @@ void RevPlace(const std::string& data) {
     p.MapNo = mapNo;
     if (Map) Map->CenterOn(x, y);
     p.PlaceAt(x, y);
-    p.PlaceFollowers(x, y);
+    p.JumpWithFollowers(x, y);
     return;
   }
   if (HumManage) HumManage->AddCachedPlayer(id);

@@ -231,7 +231,7 @@ void TForm1::DXDraw1MouseDown(TMouseButton button, TShiftState shift, int32_t x,
   }
   const uint8_t fight = FightState();
   bool offered = false;
-  if (button == mbRight && Player && Player->RidingHorse != 0 && fight == 0) {
+  if (button == mbRight && Player && Player->RidingMount != 0 && fight == 0) {
     offered = true;
     if (offerToWidgets()) return;
     if (FConnect) FConnect->Send(15, 5);

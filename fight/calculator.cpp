@@ -59,3 +59,11 @@ uint8_t TCalculator::SkillLevelFromPoints(uint16_t itemId, uint8_t startLevel, u
   }
   return level;
 }
+
+uint16_t TCalculator::OtherMaxHP(const THuman& human) const {
+  return human.MaxHp;
+}
+
+uint16_t TCalculator::OtherMaxSP(const THuman& human) const {
+  return human.MaxSp;
+}

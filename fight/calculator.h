@@ -22,6 +22,10 @@ class TCalculator {
   // The growth level an item reaches with its points, from the start level up to 20: level i
   // of an item of growth grade g costs (3 g + 13 i) squared points.
   static uint8_t SkillLevelFromPoints(uint16_t itemId, uint8_t startLevel, uint32_t points);
+  // Not built yet: the derived maxima of a character other than the local player from its
+  // level and statistics; each answers the maximum the character already has.
+  uint16_t OtherMaxHP(const THuman& human) const;
+  uint16_t OtherMaxSP(const THuman& human) const;
 };
 
 extern TCalculator* Calculator;

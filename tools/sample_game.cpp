@@ -419,15 +419,19 @@ void PutSampleDialogue(const fs::path& root) {
                 {2, "The red cells are blocked."},
                 {3, cp874("สวัสดี")},
                 {33108, "Bring %d stones."}}));
+  // Two NPCs, then the demo's two followers: a general and a horse
+  // (category 9, a mount) with their own figures.
   std::vector<NpcEntry> npcs;
-  for (const auto& [name, id, level, hp] :
-       {std::tuple{"Guard", 1, 10, 500}, std::tuple{"Merchant", 2, 5, 200}}) {
+  for (const auto& [name, id, kind, level, hp, look] :
+       {std::tuple{"Guard", 1, 1, 10, 500, 0}, std::tuple{"Merchant", 2, 2, 5, 200, 0},
+        std::tuple{"Wen", 11, 5, 1, 300, 1003}, std::tuple{"Red Hare", 12, 9, 1, 300, 1004}}) {
     NpcEntry e;
     e.name = name;
     e.npcId = uint16_t(id);
-    e.kind = uint8_t(id);
+    e.kind = uint8_t(kind);
     e.level = uint8_t(level);
     e.hp = uint32_t(hp);
+    e.look = uint16_t(look);
     npcs.push_back(e);
   }
   Put(root, "Data/Npc.Dat", NpcFile(npcs));
@@ -582,6 +586,29 @@ JmaAction SampleFigure(int32_t figure, uint8_t colour, FramePainter paint) {
   return a;
 }
 
+// A follower's figure: one opaque block, the same in every pose and frame,
+// its feet on the same line as the walking figures'; a top band of another
+// colour (a plume, a mane).
+JmaAction FollowerFigure(int32_t figure, int32_t w, int32_t h, uint32_t body, uint32_t top) {
+  JmaAction a;
+  a.name = std::to_string(figure) + ".act";
+  a.framesPerPose = std::vector<uint8_t>(16, 4);
+  JmaFrameSpec frame;
+  frame.canvasWidth = 64;
+  frame.anchorX = 20 + (24 - w) / 2;
+  frame.anchorY = 40;
+  frame.canvasHeight = uint16_t(40 + h);
+  frame.width = uint32_t(w);
+  frame.height = uint32_t(h);
+  for (int32_t y = 0; y < h; ++y)
+    for (int32_t x = 0; x < w; ++x) frame.pixels.push_back(y < 6 ? 2 : 1);
+  a.frames.assign(16 * 4, frame);
+  a.palette.fill(0x808080);
+  a.palette[1] = body;
+  a.palette[2] = top;
+  return a;
+}
+
 void PutFigureSet(const fs::path& root, const std::string& set,
                   const std::vector<JmaAction>& figures) {
   const JmaFiles files = EncodeJma(figures);
@@ -590,8 +617,9 @@ void PutFigureSet(const fs::path& root, const std::string& set,
 }
 
 // The three body sets with their first figures: the NPC set "001" and the
-// two player sets "002" and "003"; and the sets of the layers the sample
-// items add to each player body (see SampleItems).
+// two player sets "002" and "003" (the NPC set also holds the demo's
+// followers: a tall general, 1003, and a low horse, 1004); and the sets of
+// the layers the sample items add to each player body (see SampleItems).
 void PutSampleFigures(const fs::path& root) {
   const struct {
     const char* set;
@@ -602,6 +630,10 @@ void PutSampleFigures(const fs::path& root) {
     std::vector<JmaAction> figures;
     for (int32_t look = 0; look < 3; ++look)
       figures.push_back(SampleFigure(s.figure + look, s.colour, PaintBody));
+    if (s.figure == 1000) {
+      figures.push_back(FollowerFigure(1003, 10, 70, 0xE0B030, 0xC02020));
+      figures.push_back(FollowerFigure(1004, 30, 25, 0x806040, 0x302010));
+    }
     PutFigureSet(root, s.set, figures);
   }
   for (const SampleItem& item : SampleItems) {

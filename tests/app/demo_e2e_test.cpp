@@ -2,8 +2,9 @@
 // folder against the demo server and its status service, with real input
 // under a private X server. The server list (with the loads the status
 // service reports), the login window, the map, the player's figure before
-// and after a walk and another player on its walk round the pond are
-// compared with their goldens, and so is the crowd round a stall.
+// and after a walk, another player on its walk round the pond, the crowd
+// round a stall and the player's follower behind it after a walk east are
+// compared with their goldens.
 
 #include <algorithm>
 #include <chrono>
@@ -98,6 +99,28 @@ bool FindView(const TRgbImage& shot, int32_t expectedX, int32_t expectedY, int32
 // A map area on the screen, for the view at (x, y).
 TRect OnScreen(const TRect& area, int32_t x, int32_t y) {
   return {area.Left - x, area.Top - y, area.Right - x, area.Bottom - y};
+}
+
+// The demo followers' body colours.
+constexpr uint32_t WenRgb = 0xE0B030, HorseRgb = 0x806040;
+
+// Where the player and its followers stand on the screen after the walk
+// east, clear of the other players and the chat lines.
+constexpr TRect FollowArea{200, 100, 600, 430};
+
+// The bounding box of the pixels of a colour in that area, right and
+// bottom outside; empty when there are none.
+TRect FindFigure(const TRgbImage& shot, uint32_t rgb) {
+  TRect r{INT32_MAX, INT32_MAX, 0, 0};
+  for (int32_t y = FollowArea.Top; y < FollowArea.Bottom; ++y)
+    for (int32_t x = FollowArea.Left; x < FollowArea.Right; ++x)
+      if (Near(shot.At(x, y), rgb)) {
+        r.Left = std::min(r.Left, x);
+        r.Top = std::min(r.Top, y);
+        r.Right = std::max(r.Right, x + 1);
+        r.Bottom = std::max(r.Bottom, y + 1);
+      }
+  return r.Right == 0 ? TRect{} : r;
 }
 
 TPngImage Crop(const TRgbImage& shot, const TRect& r) {
@@ -406,6 +429,37 @@ TEST_F(DemoE2E, AgreementNoticeServerListLoginAndTheServersAnswer) {
     return still >= 10;
   })) << "the player did not walk to the wall's corner";
   written = MatchGolden(main, OnScreen(WallCorner, viewX, viewY), "demo_walk_after") || written;
+
+  // A click east along the row above the blocked cells (map (702, 355)):
+  // the walk east brings the general Wen (gold) and the horse Red Hare
+  // (brown), who join the player on its trail and walk behind it in their
+  // order, Wen the nearer. Where on the trail each stops depends on the
+  // frames, so the figures are found by their colours; the golden is the
+  // top of Wen's figure where it stands, which nothing else reaches.
+  ClickGame(main, 702 - viewX, 355 - viewY);
+  RestPointer(main);
+  TRect player{}, wen{}, horse{};
+  int32_t standing = 0;
+  ASSERT_TRUE(WaitFor([&] {
+    const TRgbImage shot = input_.CaptureWindow(main);
+    int32_t x = 0, y = 0;
+    const bool east = FindView(shot, 302, 55, x, y) && x > 250;
+    const TRect p = FindFigure(shot, 0x3060E0), w = FindFigure(shot, WenRgb),
+                h = FindFigure(shot, HorseRgb);
+    const bool same = east && x == viewX && p == player && w == wen && h == horse;
+    standing = same ? standing + 1 : 0;
+    viewX = x, player = p, wen = w, horse = h;
+    return standing >= 10 && wen.Right > 0 && horse.Right > 0;
+  })) << "the player and its followers did not come to a stand east of the wall";
+  const auto centre = [](const TRect& r) { return (r.Left + r.Right) / 2; };
+  EXPECT_GE(centre(player) - centre(wen), 20) << "Wen walks behind the player";
+  EXPECT_LT(centre(player) - centre(wen), 50);
+  EXPECT_GE(centre(wen) - centre(horse), 15) << "the horse walks behind Wen";
+  EXPECT_LT(centre(wen) - centre(horse), 50);
+  EXPECT_EQ(wen.Bottom, horse.Bottom) << "both stand on the row the player walked";
+  // Wen's red plume stands on its gold body.
+  written = MatchGolden(main, {wen.Left, wen.Top - 6, wen.Right, wen.Top + 34}, "demo_follower") ||
+            written;
   if (written) GTEST_SKIP() << "goldens written";
 
   // The left arrow held for a moment: one keyboard step of 80 pixels, from the middle of the
@@ -433,7 +487,12 @@ TEST_F(DemoE2E, AgreementNoticeServerListLoginAndTheServersAnswer) {
   EXPECT_NE(log.find("shown 0601:2:5 02 F6 01 63 01"), std::string::npos)
       << "the walk request carries the cell clicked\n"
       << log;
-  EXPECT_NE(log.find("shown 0601:2:5 02 A6 01 63 01"), std::string::npos)
+  // The walk east with the followers: facing east (6), to (702, 355).
+  EXPECT_NE(log.find("shown 0601:2:5 06 BE 02 63 01"), std::string::npos)
+      << "the second walk carries its cell\n"
+      << log;
+  // The arrow key's step from there: 80 pixels west, to (622, 355).
+  EXPECT_NE(log.find("shown 0601:2:5 02 6E 02 63 01"), std::string::npos)
       << "the arrow key's walk goes to the cell west of the player\n"
       << log;
   EXPECT_EQ(log.find("secret"), std::string::npos) << "the password was shown";

@@ -32,7 +32,9 @@
 #include "tools/bmp_writer.h"
 #include "ui/char_msg.h"
 #include "ui/fnpc_team_menu.h"
+#include "ui/riding_menu.h"
 #include "ui/talk_msg_form.h"
+#include "ui/talk_msg_form_plus.h"
 #include "ui/ui_handler.h"
 #include "world/characters/cart_npc.h"
 #include "world/characters/follow_npc.h"
@@ -281,14 +283,19 @@ TEST_F(WorldInput, ClicksOnTheLocalPlayerItsFollowerAndItsCart) {
   ResetWalk();
   EXPECT_FALSE(ClickWalks());
   EXPECT_EQ(Px_HotKeyForm->UsedOnKind, PickSelf);
-  // A follower: the shortcut item in mode 15, and the ride asked of an active one.
+  // A follower: the shortcut item in mode 15, and the ride asked of an active mount (on a map
+  // where riding needs no skill).
   auto& f = Player->Followers[2];
-  f = std::make_unique<TFollowNpc>(902);
+  f = std::make_unique<TFollowNpc>(902, Player);
   f->Id = 77;
-  f->Present = true;
-  for (const uint8_t count : {1, 2}) {
-    Player->FollowerCount = count;
-    f->RideAskedSlot = 0;
+  f->NpcCategory = 9;
+  Player->MapNo = 12002;
+  Player->BodyType = 1;
+  Player->FollowerCount = 1;
+  for (const bool present : {false, true}) {
+    f->Present = present;
+    Px_AskPanel->Hide();
+    Hx_RidingMenu->RideSlot = 0;
     Px_HotKeyForm->UsedOnKind = 0;
     MouseMode = 15;
     HumManage->SetHoverObject(902);
@@ -296,8 +303,11 @@ TEST_F(WorldInput, ClicksOnTheLocalPlayerItsFollowerAndItsCart) {
     EXPECT_FALSE(ClickWalks());
     EXPECT_EQ(Px_HotKeyForm->UsedOnKind, PickFollower);
     EXPECT_EQ(Px_HotKeyForm->UsedOnIndex, 2);
-    EXPECT_EQ(f->RideAskedSlot, count == 2 ? 2 : 0) << "only an active follower is ridden";
+    EXPECT_EQ(Px_AskPanel->Visible, present) << "only an active follower is ridden";
+    EXPECT_EQ(Hx_RidingMenu->RideSlot, present ? 2 : 0);
   }
+  Px_AskPanel->Hide();
+  Player->MapNo = 0;
   MouseMode = 0;
   Px_HotKeyForm->UsedOnKind = 0;
   HumManage->SetHoverObject(902);
@@ -324,7 +334,7 @@ class CountingForm : public TPx_Form {
 
 TEST_F(WorldInput, ARightClickWhileRidingReachesAWidgetOnceOrAsksToDismount) {
   ConnectionOpen = 1;
-  Player->RidingHorse = 1;
+  Player->RidingMount = 1;
   auto* form = new CountingForm;
   Px_UIHandler->Add(form);
   form->Show();

@@ -11,9 +11,9 @@
 // requests taken changes. It never shows what the client sends (a
 // login carries a password) but the bytes a --show asks for: COUNT bytes
 // from OFFSET of each request that starts with the hex bytes START, a line
-// each in the order they came, printed when it stops ("shown 0901:15:6 03
-// 00 02 00 00 01"), so that a test can see the points of a creation and
-// every walk.
+// each, printed when it stops ("shown 0901:15:6 03 00 02 00 00 01"; "none"
+// when there was none), so that a test can see the points of a creation
+// and of every walk.
 #include <signal.h>
 
 #include <cstdlib>

@@ -16,13 +16,6 @@
 
 namespace {
 constexpr int32_t TrailStep = 20;
-
-// The walk of one step straight to a point, begun at the next update.
-void SendTo(THuman& h, const TWaypoint& point) {
-  h.WaypointIndex = 0;
-  h.WaypointCount = 2;
-  h.Waypoints[2] = point;
-}
 }  // namespace
 
 TBasePlayer::TBasePlayer(int32_t pickId) : THuman(pickId) {
@@ -42,8 +35,7 @@ int32_t TBasePlayer::FollowerSlotOfOrder(uint8_t order) const {
 }
 
 int32_t TBasePlayer::FollowerIndexOfId(int32_t id) const {
-  const size_t last = std::min(size_t(FollowerCount), Followers.size() - 1);
-  for (size_t slot = 1; slot <= last; ++slot)
+  for (size_t slot = 1; slot < Followers.size(); ++slot)
     if (Followers[slot] && Followers[slot]->Present && Followers[slot]->Id == id)
       return int32_t(slot);
   return 0;
@@ -69,9 +61,9 @@ void TBasePlayer::LeadTheParty() {
   const size_t count = std::min<size_t>(MemberCount, Members.size() - 1);
   for (size_t m = 1; m <= count; ++m) {
     if (Player && Members[m].Id == Player->Id) {
-      SendTo(*Player, Trail[m]);
+      Player->WalkStraightTo(Trail[m]);
     } else if (Members[m].Index >= 1) {
-      if (TPlayers* member = Players[size_t(Members[m].Index)]) SendTo(*member, Trail[m]);
+      if (TPlayers* member = Players[size_t(Members[m].Index)]) member->WalkStraightTo(Trail[m]);
     }
   }
 }
@@ -82,8 +74,9 @@ void TBasePlayer::UpdateMove() {
     for (size_t i = Trail.size() - 1; i > 0; --i) Trail[i] = Trail[i - 1];
     Trail[0] = {X, Y};
   }
+  if (TeamState == 0) FollowTrail();
   if (TeamState == 1 && !Idle) LeadTheParty();
-  if (Companion) SendTo(*Companion, Trail[1]);
+  if (Companion) Companion->WalkStraightTo(Trail[1]);
   // The local player kneels in the water of the two boat maps once it
   // stands there, and is ready to kneel again after its next walk.
   if (Player && this == Player) {

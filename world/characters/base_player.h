@@ -54,10 +54,35 @@ class TBasePlayer : public THuman {
   // The slot 1..4 whose present follower walks at that place behind the
   // player, 0 when none.
   int32_t FollowerSlotOfOrder(uint8_t order) const;
-  // The slot 1..FollowerCount whose present follower has the id, 0 when none.
+  // The slot 1..4 whose present follower has the id, 0 when none.
   int32_t FollowerIndexOfId(int32_t id) const;
-  // Not built yet: the followers' jump with their owner; they stay where they are.
-  void JumpWithFollowers(int32_t, int32_t) {}
+  // The first slot 1..4 without a present follower, 0 when all are taken.
+  int32_t FreeFollowerSlot() const;
+  // The first slot 1..4 whose present follower is ridden, 0 when none.
+  int32_t RiddenFollowerSlot() const;
+  // Puts the NPC of the id into a slot 1..4 as the last in the line; false
+  // when the slot is out of range or the id already follows the player. The
+  // local player's new follower is set up from its NPC record and, when
+  // announced, told to the player.
+  bool AddFollower(int32_t slot, uint16_t npcId, bool announce);
+  // Takes the follower of a slot 1..4 out of the line; the rest close up.
+  void RemoveFollower(int32_t slot);
+  void SetFollowerName(int32_t slot, const std::string& name);
+  // Every present follower behind the given place moves up one.
+  void RenumberFollowers(uint8_t order);
+  // A fresh, absent follower object in the slot, picked as the one before.
+  void ReplaceFollower(int32_t slot);
+  // The followers walk to the trail points by their order; on water and
+  // while ridden they stand on the player.
+  void FollowTrail();
+  // After the player was put on a point: the followers stand scattered
+  // around it and the cart on it.
+  void JumpWithFollowers(int32_t x, int32_t y);
+  // Mounts the present follower of the id; the speed NPC chooses the
+  // walking speed. An id of no present follower changes nothing.
+  void RideFollower(uint32_t mountId, uint32_t speedNpcId);
+  // Gets off the ridden follower; the player stands.
+  void Dismount();
 
   int32_t LeaderId = 0;
   int32_t SelectedMemberId = 0;
@@ -90,7 +115,6 @@ class TBasePlayer : public THuman {
   int32_t MarkAnchorY() const;
   void DrawTeamMark(int32_t y0);
   void DrawBanner(int32_t y0);
-  void DrawRisingText();
   void DrawRingLight();
   void DrawWaitingSign();
   void DrawPoseLight();

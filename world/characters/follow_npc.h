@@ -1,6 +1,6 @@
 #pragma once
 // TFollowNpc: a follower (general) of a player, kind 4; every player keeps
-// five, slots 1..4 in use.
+// five, slots 1..4 in use and slot 0 a spare.
 #include <array>
 #include <cstdint>
 
@@ -8,23 +8,57 @@
 
 class THuman;
 
-// Not built yet: following the owner's trail and its drawing; a follower stands where it is put.
 class TFollowNpc : public TBaseNpc {
  public:
   explicit TFollowNpc(int32_t pickId = -1, THuman* owner = nullptr)
       : TBaseNpc(pickId), Owner(owner) {
     Kind = 4;
   }
-  THuman* Owner;
-  uint8_t Order = 0;  // place behind the owner, 1..4
+  THuman* Owner;          // the player that owns the follower, which outlives it
+  uint8_t Ridden = 0;     // a mount under its rider
+  int32_t MountedBy = 0;  // the id of the player riding it
+  uint8_t Order = 0;      // place behind the owner, 1..4: it walks to the owner's Trail[Order]
   uint8_t Loyalty = 0;
+  uint8_t NameColour = 0;                // 0 and a set NameMark orange, 2 pink, else cyan
   std::array<uint8_t, 4> SkillLevels{};  // the three skills of its NPC record, 1..3
   uint16_t NpcNumber = 0;                // the NPC it stands for when not its Id; 0 its Id
   uint16_t NpcNumberOf() const { return NpcNumber != 0 ? NpcNumber : uint16_t(Id); }
-  uint8_t NameColour = 0;  // 0 and a set NameMark orange, 2 pink, else cyan
-  uint8_t Ridden = 0;      // a mount under its rider
-  void UpdateMove() override { THuman::UpdateMove(); }
+  // The owner's two condition bytes and the values derived from them.
+  uint8_t ConditionA = 0;
+  uint8_t ConditionB = 0;
+  int32_t ConditionValueA = 0;  // ConditionA x 50
+  int32_t ConditionValueB = 0;  // ConditionB x 10
+  // Set where the NPC record names skill 1..3; that skill's level starts over.
+  std::array<uint8_t, 4> SkillFlags{};
+  // The fields of the detail message 15/8 that only the follower windows read.
+  struct TDetail {
+    uint8_t Byte7 = 0;
+    std::array<uint16_t, 8> Stats{};
+    std::array<uint8_t, 3> BytesA{};  // the last is the order byte
+    uint16_t Word = 0;
+    std::array<uint8_t, 3> BytesB{};
+    uint8_t ByteC = 0;
+    bool Flag = false;
+    uint16_t Value = 0;
+  };
+  TDetail Detail;
+
+  // The walk to its trail point takes no waits: every frame while the walk
+  // lasts it faces its target and walks.
+  void UpdateMove() override;
   // Hidden with a fighting or disguised owner, a hidden owner and while ridden.
   void DrawOverlay() override;
-  void Draw() { DrawFigure(1, 1, 255); }
+  // Stands on its owner's trail point of its order, facing the owner, at the owner's speed;
+  // hidden while the owner is in a party.
+  void PlaceAtOwner();
+  // Its rising text, then its figure and the child icon unless it is on water, hidden or
+  // ridden; nothing for another player's follower whose owner fights or is disguised.
+  void Draw();
+  // The child icon beside the name of a follower of category 53, off the race maps.
+  void DrawChildIcon();
+
+ private:
+  // Another player's follower is not shown while that player fights or is disguised in a camp
+  // war.
+  bool HiddenWithOwner() const;
 };

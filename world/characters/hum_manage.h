@@ -211,6 +211,9 @@ class THumManage {
   static THuman* HumanOfPick(uint8_t kind, int32_t index);
   // A map click: every selection mark goes, the hovered character is selected and clicked.
   void ClickHoveredHuman();
+  // The clicked event NPC is offered to join the local player's followers,
+  // unless four follow it already or the NPC is one of them.
+  void OfferJoin();
   // The double click on the map: the hovered object becomes the clicked one,
   // every selection mark goes and the hovered character is double-clicked.
   void DoubleClickHovered();

@@ -62,9 +62,11 @@ class THuman {
   // Ends a one-shot action and stands; the local player tells the server (32/3).
   virtual void EndAction();
 
-  // Not built yet: asking the server to ride this follower; the slot asked is only kept.
-  int32_t RideAskedSlot = 0;
-  void AskRide(int32_t slot) { RideAskedSlot = slot; }
+  // A click on one's own mount follower of a slot 1..4: the first refusal
+  // that applies is told, otherwise the question whether to ride it.
+  void AskRide(int32_t slot, THuman* player);
+  // Riding is allowed on the ride maps and with the category's riding skill.
+  static bool MayRide(uint16_t mapNo, uint8_t category);
   // In the water war the clicked character becomes the local player's
   // target (one of no index only when it is the local player itself), and
   // the water war marks its kind.
@@ -259,6 +261,12 @@ class THuman {
   // both points are the same.
   uint8_t DirectionTo(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const;
   uint8_t FaceTarget();
+  // The walk of one step straight to a point, begun at the next update.
+  void WalkStraightTo(const TWaypoint& point) {
+    WaypointIndex = 0;
+    WaypointCount = 2;
+    Waypoints[2] = point;
+  }
   void SetWalkTarget(int32_t x, int32_t y) {
     TargetX = x;
     TargetY = y;
@@ -312,8 +320,6 @@ class THuman {
   // 1 for a body type without one.
   int32_t FrameHeight() const;
   int32_t FrameWidth() const;
-  // Not built yet: placing the followers; none is placed until they are kept on the map.
-  void PlaceFollowers(int32_t, int32_t) {}
 
   // The waypoint step of a walk: its first update takes waypoint 2, each
   // later one the next waypoint once the character stands on its target,
@@ -367,6 +373,8 @@ class THuman {
   uint16_t NameColour() const;
   // False for the characters that never show a name.
   bool ShowsName() const;
+  // The text of ShowRisingText climbing over the head, smaller over a follower.
+  void DrawRisingText();
   // The hit-point bar over the figure.
   void DrawHpBar();
   // Around a figure's drawing (before, then after): the jump lift, the

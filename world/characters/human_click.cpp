@@ -116,7 +116,7 @@ constexpr size_t PartyOffers = 2;  // the join request and the invitation come f
 void ClickFollower(THuman& follower, int32_t slot) {
   if (follower.FightState == 0 && MouseMode == 15 && Px_HotKeyForm)
     Px_HotKeyForm->UseOn(PickFollower, slot);
-  if (Player->FollowerIndexOfId(follower.Id) != 0) follower.AskRide(slot);
+  if (Player->FollowerIndexOfId(follower.Id) != 0) follower.AskRide(slot, Player);
 }
 }  // namespace
 

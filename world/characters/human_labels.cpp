@@ -240,14 +240,17 @@ void TBaseNpc::DrawOverlay() {
   THuman::DrawOverlay();
 }
 
-void TFollowNpc::DrawOverlay() {
+bool TFollowNpc::HiddenWithOwner() const {
   const auto* owner = dynamic_cast<const TBasePlayer*>(Owner);
-  if (owner && owner->Kind == 2) {
-    if (owner->FightState != 0) return;
-    if (CampWarMap() && LocalSide() == 2 && WarSideOf(owner->OrganNo) == 1 &&
-        owner->Equipment[6].ItemId == DisguiseItem)
-      return;
-  }
+  if (!owner || owner->Kind != 2) return false;
+  if (owner->FightState != 0) return true;
+  return CampWarMap() && LocalSide() == 2 && WarSideOf(owner->OrganNo) == 1 &&
+         owner->Equipment[6].ItemId == DisguiseItem;
+}
+
+void TFollowNpc::DrawOverlay() {
+  if (HiddenWithOwner()) return;
+  const auto* owner = dynamic_cast<const TBasePlayer*>(Owner);
   if ((owner && owner->Hidden) || Ridden) return;
   TBaseNpc::DrawOverlay();
 }

@@ -99,7 +99,7 @@ void TBasePlayer::DrawBanner(int32_t y0) {
   PicDB->DrawColorKeyRect(m.BannerPicture, x, y0, frame, nullptr, false);
 }
 
-void TBasePlayer::DrawRisingText() {
+void THuman::DrawRisingText() {
   if (RiseText.empty()) return;
   if (TicksPassed(RiseStepMs, RiseTime)) {
     RiseHeight = uint8_t(RiseHeight + RiseStep);

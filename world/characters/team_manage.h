@@ -45,9 +45,8 @@ class THx_TeamManage {
   void ClearTeamOf(int32_t slot);
   static void ClearTeam(TBasePlayer& character);
 
-  // Not built yet: what these server messages change; each is handed the whole body and changes
-  // nothing.
-  void RevFollowerState(const std::string&) {}
+  // Message 19/4: the general in the local player's fight party.
+  void SetFightFollower(const std::string& data);
 
  private:
   // The checks both requests make first; false once one refused.

@@ -406,6 +406,17 @@ class TPlayer : public TBasePlayer {
   // The general chosen in the follower windows; 0 none.
   uint32_t SelectedFollowerId = 0;
   uint8_t SelectedFollowerSlot = 0;
+  // The general in the fight party (message 19/4) and its slot, 0 none.
+  int32_t FightFollowerId = 0;
+  uint8_t FightFollowerSlot = 0;
+  // Per follower slot 1..4, the mode flag of message 19/6.
+  std::array<uint8_t, 5> FollowerModes{};
+  // Message 69/9: the slot the detail records were last sent for, the
+  // player's own record and the follower's.
+  static constexpr size_t DetailSize = 93;
+  uint8_t DetailSlot = 0;
+  std::array<uint8_t, DetailSize> OwnDetail{};
+  std::array<uint8_t, DetailSize> FollowerDetail{};
   uint8_t WaterPoseSet = 0;  // action 46 was set for the water of two maps
   // The timed aura of message 23/38.
   uint8_t AuraState = 0;
