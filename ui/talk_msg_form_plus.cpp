@@ -26,6 +26,22 @@ constexpr int32_t ScreenSpan = 800;
 constexpr int32_t ChoicesWithoutBar = 5;
 constexpr int32_t ChoiceRow = 20;
 constexpr uint16_t NameColour = 65535;
+// What the dialog's width gives away around the list: the panel's place
+// and edge, the list's room inside the panel (with and without the bar),
+// and the inset of the list's text.
+constexpr int32_t PanelRoom = 33;
+constexpr int32_t ListRoomWithBar = 40;
+constexpr int32_t ListRoomWithoutBar = 12;
+constexpr int32_t ItemInset = 4;
+
+// The widest item as the list draws it.
+int32_t WidestItem(const TPx_SelectText& list) {
+  const TTextFont font{10, true};
+  int32_t widest = 0;
+  for (const std::string& line : list.Lines)
+    widest = std::max(widest, MeasureText(line, font).Width);
+  return widest;
+}
 
 TPx_FixedButton* AnswerButton(TPx_TalkMsgFormPlus* dialog, const char* picture, int32_t left,
                               int32_t top, TPx_Event click) {
@@ -212,18 +228,25 @@ void TPx_TalkMsgFormPlus::Layout() {
   }
   if (ChoiceMode) {
     const int32_t items = ChoiceList->GetCount();
+    const bool bar = items > ChoicesWithoutBar;
+    // A short question must not squeeze the list: beside the bar's room a
+    // list sized from the text alone may be a few pixels wide or less, and
+    // its rows could not be clicked. The dialog widens to hold the widest
+    // item.
+    OpenWidth = std::max(OpenWidth, WidestItem(*ChoiceList) + ItemInset + PanelRoom +
+                                        (bar ? ListRoomWithBar : ListRoomWithoutBar));
     ChoicePanel->SetPosition(14, OpenHeight - 18);
-    ChoicePanel->Width = OpenWidth - 33;
-    if (items > ChoicesWithoutBar) {
+    ChoicePanel->Width = OpenWidth - PanelRoom;
+    if (bar) {
       ChoicePanel->Height = 110;
       ChoiceList->SetHeight(100);
-      ChoiceList->Width = ChoicePanel->Width - 40;
+      ChoiceList->Width = ChoicePanel->Width - ListRoomWithBar;
       ScrollBar->SetHeight(ChoiceList->Height);
       ScrollBar->SetPosition(ChoiceList->Left + ChoiceList->Width, ChoiceList->Top);
     } else {
       ChoicePanel->Height = items * ChoiceRow + 12;
       ChoiceList->SetHeight(items * ChoiceRow);
-      ChoiceList->Width = ChoicePanel->Width - 12;
+      ChoiceList->Width = ChoicePanel->Width - ListRoomWithoutBar;
     }
     ChoiceList->SetScrollBar(ScrollBar);
     ChoiceList->ScrollToTop();

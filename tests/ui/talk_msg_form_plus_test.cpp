@@ -193,10 +193,17 @@ TEST_P(ChoiceQuestions, TheListScrollsFromSixItems) {
 
   ClickPanel();
   EXPECT_TRUE(Ask().Opening) << "a click beside the list waits for a choice";
-  // Still open: a click on the second row of a list with its scroll bar does not reach the list.
-  if (c.bar) return;
-  // The second row of the list.
   const TRect list = Ask().ChoiceList->GetScreenRect();
+  if (c.bar) {
+    // The bar stands right of the rows and takes its own clicks.
+    const TRect bar = Ask().ScrollBar->GetScreenRect();
+    EXPECT_GE(bar.Left, list.Right);
+    ClickOn(*Ask().ScrollBar);
+    EXPECT_TRUE(chosen.empty()) << "a click on the bar chooses nothing";
+    EXPECT_TRUE(Ask().Opening);
+  }
+  // The second row of the list, even beside a question this short.
+  ASSERT_GT(list.Right - list.Left, 20);
   ClickAt(list.Left + 20, list.Top + 30);
   EXPECT_EQ(chosen, std::vector<int32_t>{1});
   EXPECT_GT(FramesToHide(Px_AskPanel), 0);

@@ -15,7 +15,9 @@
 #include "tests/kit/connection_globals.h"
 #include "tests/kit/message_text.h"
 #include "tests/ui/message_panel_fixture.h"
+#include "tools/bmp_writer.h"
 #include "tools/body_builder.h"
+#include "tools/pack_writer.h"
 #include "tools/scripted_server.h"
 #include "ui/ask_team_menu.h"
 #include "ui/button.h"
@@ -38,6 +40,13 @@ class TeamMenus : public MessagePanel {
  protected:
   void SetUp() override {
     MessagePanel::SetUp();
+    // The skinned windows take the mouse only where their pictures have
+    // pixels: without them no button of the instruction menu could be hit.
+    folder.Write("pic\\menus.Bmg",
+                 EncodePack({{"form_module.bmp", EncodeSolidBmp(200, 180, 0x406080)},
+                             {"btn_module.bmp", EncodeSolidBmp(70, 25, 0x804060)},
+                             {"editorBG.bmp", EncodeSolidBmp(50, 20, 0x202040)}}));
+    PicDB->RegisterPack(AppPath + "pic\\menus.Bmg");
     ClientSettings = TClientSettings();
     connection_.emplace();
     server_ = std::make_unique<TScriptedServer>(ClientSettings.WireKey);
@@ -210,6 +219,58 @@ TEST_F(TeamMenus, RidingAsksThroughTheQuestionPanelAndSendsTheMountsId) {
   ClickOn(*Px_AskPanel->CancelButton);
   EXPECT_TRUE(RequestsBeforeMarker().empty());
 }
+
+struct InstructionCase {
+  const char* name;
+  bool fighting;
+  TPx_Button* THx_FNpcTeamMenu::*button;
+  std::vector<std::string> sent;
+};
+
+constexpr int32_t General = 40123;
+constexpr uint8_t GeneralSlot = 2;
+
+class Instructions : public TeamMenus, public ::testing::WithParamInterface<InstructionCase> {};
+
+// The menu opened from the follower list for a general; each button closes
+// it, and the server hears what it says.
+TEST_P(Instructions, EachButtonClosesTheMenuAndTellsTheServer) {
+  const InstructionCase& c = GetParam();
+  Player->Followers[GeneralSlot] = std::make_unique<TFollowNpc>(-1, Player);
+  Player->Followers[GeneralSlot]->Id = General;
+  Player->Followers[GeneralSlot]->Name = "general";
+  Player->FollowerCount = 1;
+  Player->SelectedFollowerSlot = c.fighting ? GeneralSlot : 0;
+  // The generals' window holds the slot it acts on.
+  Px_TeamForm->SelectedSlot = GeneralSlot;
+  Hx_FNpcTeamMenu->OpenForFollower(GeneralSlot);
+  Frames(1);
+  ASSERT_TRUE(Hx_FNpcTeamMenu->Visible);
+  EXPECT_EQ(Hx_FNpcTeamMenu->GoFightButton->Visible, !c.fighting);
+  EXPECT_EQ(Hx_FNpcTeamMenu->StopFightButton->Visible, c.fighting);
+  EXPECT_FALSE(Hx_FNpcTeamMenu->JoinButton->Visible);
+  TPx_Button& button = *(Hx_FNpcTeamMenu->*c.button);
+  ASSERT_TRUE(button.Visible);
+
+  ClickOn(button);
+  EXPECT_FALSE(Hx_FNpcTeamMenu->Visible);
+  EXPECT_FALSE(Hx_FNpcTeamMenu->IsOpen);
+  EXPECT_EQ(RequestsBeforeMarker(), c.sent);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, Instructions,
+    ::testing::Values(
+        InstructionCase{
+            "leave", false, &THx_FNpcTeamMenu::LeaveButton, {TBodyBuilder(15, 2).U8(GeneralSlot)}},
+        InstructionCase{"go_fight",
+                        false,
+                        &THx_FNpcTeamMenu::GoFightButton,
+                        {TBodyBuilder(19, 1).I32(General)}},
+        InstructionCase{
+            "stop_fight", true, &THx_FNpcTeamMenu::StopFightButton, {TBodyBuilder(19, 2)}},
+        InstructionCase{"no", false, &THx_FNpcTeamMenu::NoButton, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace ui_test
