@@ -447,33 +447,37 @@ bool Trole_show::DrawFrame(int32_t Action, THuman& Character, bool Software, uin
     PaletteScaleBlit(dw, dh, target, source, palette.Colours, dw * 2, int32_t(stride), dst, src,
                      mode, colour, true);
   };
-  if (Colour != 0)
+  const TFigureFrame* converted = nullptr;
+  if (Colour != 0) {
     blit(pbTint, Colour);
-  else if (BlitMode != pbKeyed ||
-           !DrawConverted(slot, palette, framePixels, Character.Flipped != 0, scaled, dw, dh))
+  } else if (BlitMode == pbKeyed &&
+             (converted = Converted(slot, palette, framePixels, Character.Flipped != 0, scaled))) {
+    DrawFigureFrame(*converted, PicDB->TargetBuffer, dw, dh, scaled.Left, scaled.Top);
+  } else {
     blit(BlitMode, uint32_t(Alpha) << 24 | White);
-  if (highlight) blit(pbAdd, uint32_t(0x8C) << 24 | White);
+  }
+  constexpr uint32_t Highlight = uint32_t(0x8C) << 24 | White;
+  if (highlight && converted)
+    AddBlit565(dw, dh, target, converted->Pixels, converted->Width, converted->Height, scaled.Left,
+               scaled.Top, Highlight);
+  else if (highlight)
+    blit(pbAdd, Highlight);
   return hovered;
 }
 
-bool Trole_show::DrawConverted(const TJmpSlot& Slot, const TDyedPalette& Colours,
-                               std::span<const uint8_t> Pixels, bool Mirrored, const TRect& Scaled,
-                               int32_t TargetW, int32_t TargetH) {
+const TFigureFrame* Trole_show::Converted(const TJmpSlot& Slot, const TDyedPalette& Colours,
+                                          std::span<const uint8_t> Pixels, bool Mirrored,
+                                          const TRect& Scaled) {
   const int32_t w = Scaled.Right - Scaled.Left, h = Scaled.Bottom - Scaled.Top;
   const int32_t width = int32_t(Frame.Width), height = int32_t(Frame.Height);
   if (!CutKeepsSteps(-Scaled.Left, width, w) || !CutKeepsSteps(-Scaled.Top, height, h))
-    return false;
+    return nullptr;
   const TFigureFrameKey key{Colours.Serial, frameRecord_, uint32_t(w), uint32_t(h),
                             uint8_t(Mirrored)};
-  const TFigureFrame* converted = FigureFrames.Find(key);
-  if (!converted) {
-    TFigureFrame* made = FigureFrames.Add(key, w, h);
-    if (!made) return false;
-    ConvertFrame(Slot, Colours.Colours, Pixels, Mirrored, *made);
-    converted = made;
-  }
-  DrawFigureFrame(*converted, PicDB->TargetBuffer, TargetW, TargetH, Scaled.Left, Scaled.Top);
-  return true;
+  if (const TFigureFrame* kept = FigureFrames.Find(key)) return kept;
+  TFigureFrame* made = FigureFrames.Add(key, w, h);
+  if (made) ConvertFrame(Slot, Colours.Colours, Pixels, Mirrored, *made);
+  return made;
 }
 
 void Trole_show::ConvertFrame(const TJmpSlot& Slot, const std::array<uint16_t, 256>& Colours,

@@ -104,12 +104,12 @@ class Trole_show {
   // The 16-bit palette of the block with the dyes (null: undyed) and flags.
   const TDyedPalette& DyedPalette(const TJmpSlot& Slot, uint64_t PaletteAt,
                                   const std::array<uint8_t, 45>* Dyes, uint8_t Flags);
-  // Draws the current frame keyed from its converted form; false when it
-  // must be drawn the plain way (too large to keep, or cut where the
-  // converted steps would differ).
-  bool DrawConverted(const TJmpSlot& Slot, const TDyedPalette& Colours,
-                     std::span<const uint8_t> Pixels, bool Mirrored, const TRect& Scaled,
-                     int32_t TargetW, int32_t TargetH);
+  // The current frame converted for the palette at its drawn size, made
+  // now when it is not kept; null when it must be drawn the plain way (too
+  // large to keep, or cut where the converted steps would differ).
+  const TFigureFrame* Converted(const TJmpSlot& Slot, const TDyedPalette& Colours,
+                                std::span<const uint8_t> Pixels, bool Mirrored,
+                                const TRect& Scaled);
   void ConvertFrame(const TJmpSlot& Slot, const std::array<uint16_t, 256>& Colours,
                     std::span<const uint8_t> Pixels, bool Mirrored, TFigureFrame& Out);
   bool IsWeaponSet() const { return SetNumber == 3 || SetNumber == 27 || SetNumber == 47; }
