@@ -1,11 +1,22 @@
-// A crowded map: 800 characters of 10 layers each (8,000 frames of 80 x 120
-// palette pixels, dyed, placed and hover-tested) drawn by Trole_show into the
-// 800 x 600 frame buffer. The frame loop ticks every 30 ms; the benchmark
-// reports the time of one such screen as a share of that tick
-// (tick_share = 1 would leave no time for anything else).
+// Crowds of characters of 10 layers each (frames of 80 x 120 palette
+// pixels, figure-shaped: one opaque run a row, dyed, placed and hover-tested)
+// drawn by Trole_show into the 800 x 600 frame buffer as the character pass
+// draws them, a figure whose box lies off the view skipped whole:
+// - CrowdOfFigures: 800 figures, all on the screen;
+// - CrowdedScreen: the realistic crowded screen, 150 figures on the screen
+//   and 650 off it;
+// - AllOffScreen: 800 figures, all off the screen;
+// - SdlRunLengthReference: the same output as CrowdedScreen's 150 (the same
+//   frames, converted with the same dyes) through SDL2's run-length
+//   colour-key blit, measured in the same run.
+// The frame loop ticks every 30 ms; each reports the time of one such
+// screen as a share of that tick (tick_share = 1 would leave no time for
+// anything else).
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -22,14 +33,14 @@
 
 namespace {
 
-constexpr int Figures = 800, Layers = 10;
+constexpr int Layers = 10, Frames = 4, DyeKinds = 9;
 constexpr double TickSeconds = 0.030;
 
 JmaAction Layer(int32_t id) {
   JmaAction a;
   a.name = std::to_string(id) + ".act";
-  a.framesPerPose = {4};
-  for (int32_t f = 0; f < 4; ++f) {
+  a.framesPerPose = {Frames};
+  for (int32_t f = 0; f < Frames; ++f) {
     JmaFrameSpec frame;
     frame.canvasWidth = 128;
     frame.canvasHeight = 128;
@@ -51,7 +62,7 @@ JmaAction Layer(int32_t id) {
 }
 
 struct TCrowd {
-  TCrowd() {
+  TCrowd(int onScreen, int offScreen) {
     fv_Init(0);
     fv_CheckMMX_Bit16(1);
     draw.Initialize();
@@ -64,52 +75,163 @@ struct TCrowd {
     fMouse = &mouse;
     for (int l = 0; l < Layers; ++l) {
       const std::string name = "layer" + std::to_string(l);
-      const JmaFiles files = EncodeJma({Layer(1000 + l)});
+      actions.push_back(Layer(1000 + l));
+      const JmaFiles files = EncodeJma({actions.back()});
       folder.Write("jma\\" + name + ".jma", files.jma);
       folder.Write("jma\\" + name + ".jxa", files.jxa);
       sets.push_back(std::make_unique<Trole_show>(name, uint8_t(60 + l)));
     }
-    for (int i = 0; i < Figures; ++i) {
-      auto h = std::make_unique<THuman>();
-      h->ScreenX = (i * 37) % 840 - 20;
-      h->ScreenY = (i * 53) % 660;
-      h->Ground = 2;
-      h->Dyes.fill(uint8_t(i % 9));
-      humans.push_back(std::move(h));
+    // Feet from (40, 100) to (760, 560): every layer wholly on the screen.
+    for (int i = 0; i < onScreen; ++i) Add(40 + (i * 37) % 720, 100 + (i * 53) % 460, i);
+    // Around the view, up to 3,000 pixels away on every side.
+    for (int i = 0; i < offScreen; ++i) {
+      const int side = i % 4, along = (i * 53) % 3800 - 1500;
+      const int away = 200 + (i * 31) % 2800;
+      if (side == 0) Add(-away, along, i);
+      if (side == 1) Add(800 + away, along, i);
+      if (side == 2) Add(along, -away, i);
+      if (side == 3) Add(along, 600 + away + 100, i);
     }
   }
   ~TCrowd() {
     PicDB = nullptr;
     fMouse = nullptr;
   }
+  void Add(int x, int y, int i) {
+    auto h = std::make_unique<THuman>();
+    h->ScreenX = x;
+    h->ScreenY = y;
+    h->Ground = 2;
+    h->Dyes.fill(uint8_t(i % DyeKinds));
+    humans.push_back(std::move(h));
+  }
+  // One screen as the character pass draws it.
+  void Draw(uint8_t frame) {
+    for (auto& h : humans) {
+      if (h->FigureOffView()) continue;
+      h->FigureBox = TRect{};
+      for (int l = 0; l < Layers; ++l) {
+        uint8_t count = 0, st = frame;
+        sets[size_t(l)]->Draw(1000 + l, 0, count, st, *h, true, frame, 1, 255, 0, false);
+      }
+    }
+  }
   ProgramFolder folder;
   TDXDraw draw;
   TPx_CachePicDB store;
   std::vector<uint16_t> buffer;
   TfMouse mouse;
+  std::vector<JmaAction> actions;
   std::vector<std::unique_ptr<Trole_show>> sets;
   std::vector<std::unique_ptr<THuman>> humans;
 };
 
-void BM_CrowdOfFigures(benchmark::State& state) {
-  TCrowd crowd;
-  uint8_t frame = 0;
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) {
-    for (auto& h : crowd.humans)
-      for (int l = 0; l < Layers; ++l) {
-        uint8_t count = 0, st = frame;
-        crowd.sets[size_t(l)]->Draw(1000 + l, 0, count, st, *h, true, frame, 1, 255, 0, false);
-      }
-    frame = uint8_t((frame + 1) % 4);
-    benchmark::DoNotOptimize(crowd.buffer.data());
-  }
+void SetCounters(benchmark::State& state, std::chrono::steady_clock::time_point start, int figures,
+                 int onScreen) {
   const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
   state.counters["tick_share"] =
       spent.count() / double(std::max<int64_t>(state.iterations(), 1)) / TickSeconds;
-  state.counters["figures"] = Figures;
+  state.counters["figures"] = figures;
+  state.counters["on_screen"] = onScreen;
   state.counters["layers"] = Layers;
 }
+
+void RunCrowd(benchmark::State& state, int onScreen, int offScreen) {
+  TCrowd crowd(onScreen, offScreen);
+  // A first screen, as the one before it, places every figure once.
+  crowd.Draw(0);
+  uint8_t frame = 1;
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    crowd.Draw(frame);
+    frame = uint8_t((frame + 1) % Frames);
+    benchmark::DoNotOptimize(crowd.buffer.data());
+  }
+  SetCounters(state, start, onScreen + offScreen, onScreen);
+}
+
+void BM_CrowdOfFigures(benchmark::State& state) {
+  RunCrowd(state, 800, 0);
+}
 BENCHMARK(BM_CrowdOfFigures)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_CrowdedScreen(benchmark::State& state) {
+  RunCrowd(state, 150, 650);
+}
+BENCHMARK(BM_CrowdedScreen)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_AllOffScreen(benchmark::State& state) {
+  RunCrowd(state, 0, 800);
+}
+BENCHMARK(BM_AllOffScreen)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The frames of the crowded screen's 150, converted as the figures' dyes
+// and the drawing's hidden entries make them, each an SDL surface with
+// pixel 0 as its run-length key, blitted where the figures stand.
+void BM_SdlRunLengthReference(benchmark::State& state) {
+  constexpr int OnScreen = 150;
+  TCrowd crowd(OnScreen, 0);
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormatFrom(
+      crowd.buffer.data(), crowd.draw.SurfaceWidth(), crowd.draw.SurfaceHeight(), 16,
+      crowd.draw.SurfaceWidth() * 2, SDL_PIXELFORMAT_RGB565);
+  std::vector<std::vector<uint16_t>> pixels;
+  std::vector<SDL_Surface*> frames;  // by layer, frame and dye
+  for (int l = 0; l < Layers; ++l)
+    for (int f = 0; f < Frames; ++f)
+      for (int d = 0; d < DyeKinds; ++d) {
+        const JmaAction& a = crowd.actions[size_t(l)];
+        std::array<uint8_t, JmaPaletteSize> colours{};
+        for (size_t i = 0; i < 256; ++i)
+          for (size_t c = 0; c < 3; ++c) colours[i * 4 + c] = uint8_t(a.palette[i] >> (8 * c));
+        std::array<uint8_t, 45> dyes{};
+        dyes.fill(uint8_t(d));
+        Trole_show::ApplyDyes(colours, dyes, false);
+        for (size_t e : {254u, 255u}) {
+          colours[e * 4] = 0;
+          colours[e * 4 + 1] = 255;
+          colours[e * 4 + 2] = 0;
+        }
+        std::array<uint16_t, 256> palette{};
+        Trole_show::PaletteTo16(colours, palette);
+        const JmaFrameSpec& spec = a.frames[size_t(f)];
+        std::vector<uint16_t> converted;
+        for (uint8_t p : spec.pixels) converted.push_back(palette[p]);
+        pixels.push_back(std::move(converted));
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
+            pixels.back().data(), int(spec.width), int(spec.height), 16, int(spec.width) * 2,
+            SDL_PIXELFORMAT_RGB565);
+        SDL_SetColorKey(s, SDL_TRUE, 0);
+        SDL_SetSurfaceRLE(s, 1);
+        frames.push_back(s);
+      }
+  const auto frameOf = [&](int l, int f, int d) {
+    return frames[size_t((l * Frames + f) * DyeKinds + d)];
+  };
+  // The places: the frame's top-left corner from the feet, as the figure's.
+  const JmaFrameSpec& spec = crowd.actions[0].frames[0];
+  const int32_t dx = -spec.canvasWidth / 2 + spec.anchorX;
+  const int32_t dy = -spec.canvasHeight + spec.anchorY + 32;
+  const auto draw = [&](int f) {
+    for (size_t i = 0; i < crowd.humans.size(); ++i) {
+      const THuman& h = *crowd.humans[i];
+      for (int l = 0; l < Layers; ++l) {
+        SDL_Rect to{h.ScreenX + dx, h.ScreenY + dy, int(spec.width), int(spec.height)};
+        SDL_BlitSurface(frameOf(l, f, int(i % DyeKinds)), nullptr, target, &to);
+      }
+    }
+  };
+  draw(0);  // SDL encodes the runs on the first blit
+  int f = 1;
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    draw(f);
+    f = (f + 1) % Frames;
+    benchmark::DoNotOptimize(crowd.buffer.data());
+  }
+  SetCounters(state, start, OnScreen, OnScreen);
+  for (SDL_Surface* s : frames) SDL_FreeSurface(s);
+  SDL_FreeSurface(target);
+}
+BENCHMARK(BM_SdlRunLengthReference)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -39,4 +39,5 @@ void TClientSettings::Load() {
   ReadText(ini, "TransferPassword", TransferPassword);
   ReadText(ini, "TestPassword", TestPassword);
   ReadText(ini, "TestSecretCode", TestSecretCode);
+  ReadNumber(ini, "FrameCacheMegabytes", FrameCacheMegabytes, 0, 4096);
 }

@@ -14,6 +14,7 @@ struct TClientSettings {
   static constexpr const char* DefaultTransferPassword = "580947";
   static constexpr const char* DefaultTestPassword = "wena";
   static constexpr const char* DefaultTestSecretCode = "tosk";
+  static constexpr uint32_t DefaultFrameCacheMegabytes = 32;
 
   // Setup.ini, section System:
   uint8_t WireKey = DefaultWireKey;                      // WireKey: the stream's XOR key byte
@@ -36,6 +37,9 @@ struct TClientSettings {
   // gets, where the new-character wizard asks for neither.
   std::string TestPassword = DefaultTestPassword;
   std::string TestSecretCode = DefaultTestSecretCode;
+  // FrameCacheMegabytes: the memory the converted character frames may
+  // take (0 keeps none).
+  uint32_t FrameCacheMegabytes = DefaultFrameCacheMegabytes;
 
   // Reads AppPath + "Setup.ini"; a missing file, section or key (or an empty
   // or out-of-range value) keeps the default. Something there that is no

@@ -1,12 +1,17 @@
 #include "media/jmp_list.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 
 #include "core/time_helpers.h"
 #include "platform/clock.h"
 
 namespace {
+
+// Every block read gets its own number, so that what was made from an
+// earlier block in the same slot is never taken for this one's.
+std::atomic<uint64_t> blockSerials{0};
 
 uint32_t U32At(const uint8_t* p) {
   return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
@@ -108,6 +113,8 @@ int32_t TJmpList::GetActionSlot(int32_t Action) {
       item->Offset < size ? std::min<uint64_t>(item->Size, size - item->Offset) : 0;
   s.Data.resize(size_t(wanted));
   s.Data.resize(File.ReadAt(item->Offset, s.Data.data(), s.Data.size()));
+  s.Serial = ++blockSerials;
+  s.Runs.Build(s.Data);
   slotOfAction_[Action] = slot;
   return slot;
 }

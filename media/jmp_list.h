@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "media/frame_runs.h"
 #include "platform/files.h"
 
 constexpr size_t JmaHeaderSize = 14;
@@ -27,6 +28,8 @@ struct TJmpSlot {
   int32_t ActionId = 0;  // 0: free
   std::vector<uint8_t> Data;
   uint32_t LastUse = 0;
+  uint64_t Serial = 0;  // the number of this read of the block, never reused
+  TFrameRuns Runs;      // the opaque runs of the block's frames
 };
 
 struct TJmpItem {

@@ -214,3 +214,20 @@ void PaletteScaleBlit(int32_t clipW, int32_t clipH, std::span<uint16_t> dst,
   else
     RunMode<TFields555>(area, mode, colour);
 }
+
+void AddBlit565(int32_t clipW, int32_t clipH, std::span<uint16_t> dst,
+                std::span<const uint16_t> src, int32_t width, int32_t height, int32_t x, int32_t y,
+                uint32_t colour) {
+  if (width <= 0 || height <= 0 || src.size() < size_t(width) * size_t(height)) return;
+  if (dst.size() < size_t(std::max(clipW, 0)) * size_t(std::max(clipH, 0))) return;
+  const int64_t left = std::max<int64_t>(x, 0), top = std::max<int64_t>(y, 0);
+  const int64_t right = std::min<int64_t>(int64_t{x} + width, clipW);
+  const int64_t bottom = std::min<int64_t>(int64_t{y} + height, clipH);
+  const TAdd<TFields565> add{colour >> 27};
+  for (int64_t j = top; j < bottom; ++j) {
+    const uint16_t* in = src.data() + size_t(j - y) * size_t(width) + size_t(left - x);
+    uint16_t* out = dst.data() + size_t(j) * size_t(clipW) + size_t(left);
+    for (int64_t i = 0; i < right - left; ++i)
+      if (!TAdd<TFields565>::Skips(in[i])) out[i] = add(out[i], in[i]);
+  }
+}

@@ -30,3 +30,12 @@ void PaletteScaleBlit(int32_t clipW, int32_t clipH, std::span<uint16_t> dst,
                       std::span<const uint8_t> src, std::span<const uint16_t> palette,
                       int32_t dstPitch, int32_t srcPitch, TRect& dstRect, TRect& srcRect,
                       uint8_t mode, uint32_t colour, bool is565);
+
+// The add mode (pbAdd, strength colour >> 27) of a 16-bit RGB565 picture of
+// width x height pixels (rows width * 2 bytes apart; 0 is left out) placed
+// with its top-left corner at (x, y) of a dst of clipW x clipH pixels (rows
+// clipW * 2 bytes apart), clipped to it: pixel for pixel what the palette
+// blit adds for the palette picture the 16-bit one was converted from.
+void AddBlit565(int32_t clipW, int32_t clipH, std::span<uint16_t> dst,
+                std::span<const uint16_t> src, int32_t width, int32_t height, int32_t x, int32_t y,
+                uint32_t colour);

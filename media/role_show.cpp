@@ -1,15 +1,18 @@
 #include "media/role_show.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <initializer_list>
 #include <span>
+#include <string_view>
 
 #include "core/anim_pack_level.h"
 #include "core/body_reader.h"
 #include "core/mouse_records.h"
 #include "core/wire_transport.h"
 #include "fight/fight_manage.h"
+#include "media/figure_frame_cache.h"
 #include "media/palette_blit.h"
 #include "media/picture_store.h"
 #include "platform/display.h"
@@ -115,6 +118,10 @@ uint8_t Channel(int32_t v) {
 
 constexpr uint32_t White = 0xFFFFFF;
 
+// Converted frames of every set share one cache: each palette made gets a
+// number of its own across the sets.
+std::atomic<uint64_t> paletteSerials{0};
+
 }  // namespace
 
 Trole_show::Trole_show(const std::string& SetName, uint8_t Number)
@@ -156,20 +163,8 @@ void Trole_show::ReadFrameInfo(int32_t Action, uint8_t FrameNo, uint8_t Pose) {
   ActionHeader.fill(0);
   std::copy_n(data.begin(), std::min(data.size(), ActionHeader.size()), ActionHeader.begin());
   // A record outside the block reads as empty: nothing of it is drawn.
-  Frame = TJmaFrame{};
-  const size_t at = JmaHeaderSize + index * JmaFrameRecordSize;
-  if (at + JmaFrameRecordSize <= data.size()) {
-    TBodyReader in(data.data() + at, JmaFrameRecordSize);
-    in.Skip(12);
-    Frame.CanvasWidth = in.U16();
-    Frame.CanvasHeight = in.U16();
-    Frame.AnchorX = in.U16();
-    Frame.AnchorY = in.U16();
-    Frame.DataSize = in.U32();
-    Frame.DataOffset = in.U32();
-    Frame.Width = in.U32();
-    Frame.Height = in.U32();
-  }
+  ReadJmaFrame(data, index, Frame);
+  frameRecord_ = uint32_t(index);
   FrameWidth = int32_t(Frame.Width);
   FrameHeight = Frame.Height <= 65000 ? int32_t(Frame.Height) : 0;
 }
@@ -291,28 +286,75 @@ void Trole_show::SetGroupHover(bool Hovered) {
     GroupHover = (*group->front())->GroupHover;
 }
 
+namespace {
+// Whether cutting `cut` of `drawn` destination pixels off the start of a
+// scaled frame of `source` pixels leaves the palette blit stepping through
+// the source as it does uncut: it restarts the steps at the cut, which a
+// frame converted whole agrees with only when the steps are exact there.
+bool CutKeepsSteps(int32_t cut, int32_t source, int32_t drawn) {
+  if (cut <= 0) return true;
+  return (int64_t(source) * 100) % drawn == 0 && (int64_t(cut) * source) % drawn == 0;
+}
+}  // namespace
+
+size_t Trole_show::TPaletteKeyHash::operator()(const TPaletteKey& k) const {
+  const std::string_view dyes(reinterpret_cast<const char*>(k.Dyes.data()), k.Dyes.size());
+  return std::hash<std::string_view>{}(dyes) ^ (k.Block * 0x9E3779B97F4A7C15ull) ^ k.Flags;
+}
+
+const Trole_show::TDyedPalette& Trole_show::DyedPalette(const TJmpSlot& Slot, uint64_t PaletteAt,
+                                                        const std::array<uint8_t, 45>* Dyes,
+                                                        uint8_t Flags) {
+  TPaletteKey key{Slot.Serial, {}, Flags};
+  if (Dyes) key.Dyes = *Dyes;
+  if (const auto it = palettes_.find(key); it != palettes_.end()) return it->second;
+  // The palettes of every dye a crowd wears stay few; a set that has met
+  // very many starts again rather than keep them all.
+  if (palettes_.size() >= MostPalettes) palettes_.clear();
+  std::array<uint8_t, JmaPaletteSize> colours;
+  std::copy_n(Slot.Data.begin() + ptrdiff_t(PaletteAt), JmaPaletteSize, colours.begin());
+  if (Dyes) ApplyDyes(colours, *Dyes, (Flags & PaletteBlueShift) != 0);
+  if (Flags & PaletteOutlined)
+    for (size_t e = 16; e <= 239; ++e) SetEntry(colours, e, 0, 255, 0);
+  SetEntry(colours, 255, 0, 255, 0);
+  if (Flags & PaletteKeyTwo) SetEntry(colours, 254, 0, 255, 0);
+  if (Flags & PaletteLitEdge) SetEntry(colours, 255, 255, 255, 10);
+  TDyedPalette& made = palettes_[key];
+  PaletteTo16(colours, made.Colours);
+  made.Serial = ++paletteSerials;
+  return made;
+}
+
 bool Trole_show::DrawFrame(int32_t Action, THuman& Character, bool Software, uint8_t BlitMode,
                            uint8_t Alpha, uint32_t Colour, bool BlueShift) {
+  Placed = TRect{};
   if (Action < 1000 || CurrentSlot <= 0 || size_t(CurrentSlot) >= Directory.Slots.size())
     return false;
-  const std::vector<uint8_t>& data = Directory.Slots[size_t(CurrentSlot)].Data;
-  const uint64_t frames = uint64_t(ActionHeader[10]) | uint64_t(ActionHeader[11]) << 8 |
-                          uint64_t(ActionHeader[12]) << 16 | uint64_t(ActionHeader[13]) << 24;
-  const uint64_t paletteAt = JmaHeaderSize + frames * JmaFrameRecordSize;
+  const TJmpSlot& slot = Directory.Slots[size_t(CurrentSlot)];
+  const std::vector<uint8_t>& data = slot.Data;
+  const uint64_t paletteAt =
+      JmaHeaderSize + uint64_t(JmaFrameCount(ActionHeader)) * JmaFrameRecordSize;
   if (paletteAt + JmaPaletteSize > data.size()) return false;
-  std::copy_n(data.begin() + ptrdiff_t(paletteAt), JmaPaletteSize, Palette.begin());
 
-  if (!Character.Outlined && !IsDyeExempt(Action)) ApplyDyes(Palette, Character.Dyes, BlueShift);
+  bool outlineGreen = false;
   if (Character.Outlined) {
     if (SetNumber == 1 && OneOf(Action, {1123, 1131, 1204, 1206, 1226, 1255})) {
       BlitMode = pbBlend;
       Alpha = 100;
     } else {
-      for (size_t e = 16; e <= 239; ++e) SetEntry(Palette, e, 0, 255, 0);
+      outlineGreen = true;
     }
   }
-  SetEntry(Palette, 255, 0, 255, 0);
-  if (IsKeyTwo(Action)) SetEntry(Palette, 254, 0, 255, 0);
+  const bool keyTwo = IsKeyTwo(Action);
+  // The surface path takes the palette as the 8-bit picture carries it.
+  if (!Software) {
+    std::copy_n(data.begin() + ptrdiff_t(paletteAt), JmaPaletteSize, Palette.begin());
+    if (!Character.Outlined && !IsDyeExempt(Action)) ApplyDyes(Palette, Character.Dyes, BlueShift);
+    if (outlineGreen)
+      for (size_t e = 16; e <= 239; ++e) SetEntry(Palette, e, 0, 255, 0);
+    SetEntry(Palette, 255, 0, 255, 0);
+    if (keyTwo) SetEntry(Palette, 254, 0, 255, 0);
+  }
 
   // Placement: the figure stands with its feet on (x0, y0).
   const int32_t x0 = Character.ScreenX + int32_t(Character.FightValues[0]);
@@ -336,6 +378,8 @@ bool Trole_show::DrawFrame(int32_t Action, THuman& Character, bool Software, uin
   // The size drawn is decided here once, and the pixel block is checked
   // against exactly it. A record wider or taller than a 16-bit canvas lies:
   // nothing of it is drawn.
+  const std::span<const uint8_t> block(data);
+  const std::span<const uint8_t> framePixels = JmaFramePixels(block, Frame);
   const bool sized = Frame.Width <= 65535 && Frame.Height <= 65535;
   const int32_t width = sized ? int32_t(Frame.Width) : 0;
   const int32_t height = sized ? int32_t(Frame.Height) : 0;
@@ -344,10 +388,8 @@ bool Trole_show::DrawFrame(int32_t Action, THuman& Character, bool Software, uin
   const TRect scaled{sLeft, sTop, sLeft + Round(width * sy), sTop + Round(height * sx * sy)};
 
   // The pixel block of the frame, rows padded to a multiple of 4.
-  const uint64_t stride = (uint64_t(width) + 3) & ~uint64_t(3);
-  const bool pixelsInside = sized && uint64_t(Frame.DataOffset) + Frame.DataSize <= data.size() &&
-                            stride * uint64_t(height) <= Frame.DataSize;
-  const uint8_t* pixels = pixelsInside ? data.data() + Frame.DataOffset : nullptr;
+  const uint64_t stride = JmaStride(uint32_t(width));
+  const uint8_t* pixels = framePixels.empty() ? nullptr : framePixels.data();
 
   bool hovered = false;
   if (Character.NpcCategory == 23) {
@@ -365,41 +407,105 @@ bool Trole_show::DrawFrame(int32_t Action, THuman& Character, bool Software, uin
   SetGroupHover(hovered);
   const bool lit = Hover || GroupHover;
 
-  if (Software && ((LocalInFight() && lit) || Character.Outlined) && Name != "001w")
-    SetEntry(Palette, 255, 255, 255, 10);
+  const bool litEdge =
+      Software && ((LocalInFight() && lit) || Character.Outlined) && Name != "001w";
   if (!pixels || width == 0 || height == 0) return hovered;
 
-  const uint8_t* rows = pixels;
-  if (Character.Flipped) {
+  const auto rowsInOrder = [&]() -> const uint8_t* {
+    if (!Character.Flipped) return pixels;
     Work.resize(size_t(stride * uint64_t(height)));
     for (int32_t y = 0; y < height; ++y)
       std::copy_n(pixels + uint64_t(height - 1 - y) * stride, stride,
                   Work.begin() + ptrdiff_t(uint64_t(y) * stride));
-    rows = Work.data();
-  }
+    return Work.data();
+  };
   const bool highlight = lit && Character.PickId != -2 && !(SetNumber == 1 && Action == 1197);
   if (!Software) {
-    BlitSurface(rows, width, height, uint32_t(stride), left, top, highlight);
+    Placed = TRect{left, top, left + width, top + height};
+    BlitSurface(rowsInOrder(), width, height, uint32_t(stride), left, top, highlight);
     return hovered;
   }
   if (!PicDB || !PicDB->TargetBuffer || !PicDB->DXDraw) return hovered;
   const int32_t dw = PicDB->DXDraw->SurfaceWidth(), dh = PicDB->DXDraw->SurfaceHeight();
   if (dw <= 0 || dh <= 0) return hovered;
-  std::array<uint16_t, 256> colours{};
-  PaletteTo16(Palette, colours);
+  Placed = scaled;
+  // A frame that lies off the view costs no palette work.
+  if (TRect shown; !IntersectRect(shown, scaled, TRect{0, 0, dw, dh})) return hovered;
+  const bool dyed = !Character.Outlined && !IsDyeExempt(Action);
+  const uint8_t flags =
+      uint8_t((dyed ? PaletteDyed : 0) | (dyed && BlueShift ? PaletteBlueShift : 0) |
+              (outlineGreen ? PaletteOutlined : 0) | (keyTwo ? PaletteKeyTwo : 0) |
+              (litEdge ? PaletteLitEdge : 0));
+  const TDyedPalette& palette =
+      DyedPalette(slot, paletteAt, dyed ? &Character.Dyes : nullptr, flags);
   const std::span<uint16_t> target(PicDB->TargetBuffer, size_t(dw) * size_t(dh));
-  const std::span<const uint8_t> source(rows, size_t(stride * uint64_t(height)));
+  const uint8_t* rows = nullptr;
   const auto blit = [&](uint8_t mode, uint32_t colour) {
+    if (!rows) rows = rowsInOrder();
+    const std::span<const uint8_t> source(rows, size_t(stride * uint64_t(height)));
     TRect dst = scaled, src{0, 0, width, height};
-    PaletteScaleBlit(dw, dh, target, source, colours, dw * 2, int32_t(stride), dst, src, mode,
-                     colour, true);
+    PaletteScaleBlit(dw, dh, target, source, palette.Colours, dw * 2, int32_t(stride), dst, src,
+                     mode, colour, true);
   };
-  if (Colour == 0)
-    blit(BlitMode, uint32_t(Alpha) << 24 | White);
-  else
+  const TFigureFrame* converted = nullptr;
+  if (Colour != 0) {
     blit(pbTint, Colour);
-  if (highlight) blit(pbAdd, uint32_t(0x8C) << 24 | White);
+  } else if (BlitMode == pbKeyed &&
+             (converted = Converted(slot, palette, framePixels, Character.Flipped != 0, scaled))) {
+    DrawFigureFrame(*converted, PicDB->TargetBuffer, dw, dh, scaled.Left, scaled.Top);
+  } else {
+    blit(BlitMode, uint32_t(Alpha) << 24 | White);
+  }
+  constexpr uint32_t Highlight = uint32_t(0x8C) << 24 | White;
+  if (highlight && converted)
+    AddBlit565(dw, dh, target, converted->Pixels, converted->Width, converted->Height, scaled.Left,
+               scaled.Top, Highlight);
+  else if (highlight)
+    blit(pbAdd, Highlight);
   return hovered;
+}
+
+const TFigureFrame* Trole_show::Converted(const TJmpSlot& Slot, const TDyedPalette& Colours,
+                                          std::span<const uint8_t> Pixels, bool Mirrored,
+                                          const TRect& Scaled) {
+  const int32_t w = Scaled.Right - Scaled.Left, h = Scaled.Bottom - Scaled.Top;
+  const int32_t width = int32_t(Frame.Width), height = int32_t(Frame.Height);
+  if (!CutKeepsSteps(-Scaled.Left, width, w) || !CutKeepsSteps(-Scaled.Top, height, h))
+    return nullptr;
+  const TFigureFrameKey key{Colours.Serial, frameRecord_, uint32_t(w), uint32_t(h),
+                            uint8_t(Mirrored)};
+  if (const TFigureFrame* kept = FigureFrames.Find(key)) return kept;
+  TFigureFrame* made = FigureFrames.Add(key, w, h);
+  if (made) ConvertFrame(Slot, Colours.Colours, Pixels, Mirrored, *made);
+  return made;
+}
+
+void Trole_show::ConvertFrame(const TJmpSlot& Slot, const std::array<uint16_t, 256>& Colours,
+                              std::span<const uint8_t> Pixels, bool Mirrored, TFigureFrame& Out) {
+  const int32_t width = int32_t(Frame.Width), height = int32_t(Frame.Height);
+  const size_t stride = size_t(JmaStride(Frame.Width));
+  const int64_t xs = int64_t(width) * 100 / Out.Width;
+  const int64_t ys = int64_t(height) * 100 / Out.Height;
+  // The palette blit's steps: destination column i reads source column
+  // xs * i / 100, row j source row ys * j / 100 (counted from the bottom
+  // when mirrored).
+  const bool unscaled = Out.Width == width && Out.Height == height;
+  const bool byRuns = unscaled && Slot.Runs.Has(frameRecord_);
+  for (int32_t j = 0; j < Out.Height; ++j) {
+    const int64_t r = ys * j / 100;
+    const uint32_t from = uint32_t(Mirrored ? height - 1 - r : r);
+    const uint8_t* in = Pixels.data() + size_t(from) * stride;
+    uint16_t* out = Out.Pixels.data() + size_t(j) * size_t(Out.Width);
+    if (byRuns) {
+      const std::span<const uint16_t> runs = Slot.Runs.Row(frameRecord_, from);
+      for (size_t n = 0; !runs.empty() && n < runs[0]; ++n) {
+        const size_t start = runs[1 + 2 * n], length = runs[2 + 2 * n];
+        for (size_t x = start; x < start + length; ++x) out[x] = Colours[in[x]];
+      }
+    } else {
+      for (int32_t i = 0; i < Out.Width; ++i) out[i] = Colours[in[xs * i / 100]];
+    }
+  }
 }
 
 void Trole_show::BlitSurface(const uint8_t* pixels, int32_t width, int32_t height, uint32_t stride,
@@ -565,6 +671,20 @@ bool Trole_show::Draw(int32_t Action, uint8_t Pose, uint8_t& FrameCount, uint8_t
     Character.FigureHeight = uint16_t(FrameHeight);
   if (Character.FigureHeight < 90 || In(int32_t(figure), 472, 477)) Character.FigureHeight = 90;
 
+  // The figure's box is kept relative to its screen point as it comes in.
+  const int32_t baseX = Character.ScreenX, baseY = Character.ScreenY;
+  const auto addToBox = [&] {
+    if (Placed.Left >= Placed.Right || Placed.Top >= Placed.Bottom) return;
+    const TRect r{Placed.Left - baseX, Placed.Top - baseY, Placed.Right - baseX,
+                  Placed.Bottom - baseY};
+    TRect& box = Character.FigureBox;
+    if (box.Left >= box.Right || box.Top >= box.Bottom) {
+      box = r;
+      return;
+    }
+    box = {std::min(box.Left, r.Left), std::min(box.Top, r.Top), std::max(box.Right, r.Right),
+           std::max(box.Bottom, r.Bottom)};
+  };
   Character.AdjustForDraw(true);
   if (Character.FlyState && Character.FlyByte) {
     Character.ScreenX += Character.FlyValueC;
@@ -582,6 +702,7 @@ bool Trole_show::Draw(int32_t Action, uint8_t Pose, uint8_t& FrameCount, uint8_t
        (state == 5 && Character.EffectCounter < 3) || state == 6 || state == 7);
   if (!afterImagesOnly && FrameCount != 0) {
     hovered = DrawFrame(Action, Character, Software, BlitMode, Alpha, Colour, BlueShift);
+    addToBox();
     if (Software && !LocalInFight() && Player && Player->MapNo == 59841) {
       const int32_t pick = Character.PickId;
       const uint8_t flipped = Character.Flipped;
@@ -589,6 +710,7 @@ bool Trole_show::Draw(int32_t Action, uint8_t Pose, uint8_t& FrameCount, uint8_t
       Character.ScreenY += Character.FigureHeight;
       Character.PickId = -2;
       DrawFrame(Action, Character, Software, pbBlend, 128, Colour, BlueShift);
+      addToBox();
       Character.Flipped = flipped;
       Character.ScreenY -= Character.FigureHeight;
       Character.PickId = pick;

@@ -10,29 +10,25 @@
 // The action blocks come from the set's files through TJmpList; every read
 // of a frame record, palette or pixel block is checked against its block, so
 // a record that lies draws nothing.
+//
+// The software path converts a frame once for each palette it is drawn with
+// (the dyed 16-bit palettes are kept per action block, dyes and the entries
+// the drawing hides or lights) and keeps the converted frame in
+// FigureFrames, so that a figure on the screen costs one keyed blit a layer;
+// a frame that lies off the view costs no palette work at all.
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "media/jmp_list.h"
+#include "platform/types.h"
 
 class THuman;
-
-constexpr size_t JmaFrameRecordSize = 40;
-constexpr size_t JmaPaletteSize = 1024;
-
-struct TJmaFrame {
-  uint16_t CanvasWidth = 0;
-  uint16_t CanvasHeight = 0;
-  uint16_t AnchorX = 0;  // left of the frame inside the canvas
-  uint16_t AnchorY = 0;  // top of the frame inside the canvas
-  uint32_t DataSize = 0;
-  uint32_t DataOffset = 0;  // in the action block
-  uint32_t Width = 0;
-  uint32_t Height = 0;
-};
+struct TFigureFrame;
 
 class Trole_show {
  public:
@@ -70,6 +66,9 @@ class Trole_show {
   static void ApplyDyes(std::array<uint8_t, JmaPaletteSize>& Colours,
                         const std::array<uint8_t, 45>& Dyes, bool BlueShift);
 
+  // The rectangle the last frame drawn was placed at (scaled on the software
+  // path), empty when none was.
+  TRect Placed;
   uint8_t Hover = 0;
   uint8_t GroupHover = 0;
   int32_t FrameWidth = 0;
@@ -86,6 +85,33 @@ class Trole_show {
   TJmpList Directory;
 
  private:
+  static constexpr uint8_t PaletteDyed = 1, PaletteBlueShift = 2, PaletteOutlined = 4,
+                           PaletteKeyTwo = 8, PaletteLitEdge = 16;
+  static constexpr size_t MostPalettes = 4096;
+  struct TPaletteKey {
+    uint64_t Block = 0;  // serial of the action block read
+    std::array<uint8_t, 45> Dyes{};
+    uint8_t Flags = 0;
+    bool operator==(const TPaletteKey&) const = default;
+  };
+  struct TPaletteKeyHash {
+    size_t operator()(const TPaletteKey& k) const;
+  };
+  struct TDyedPalette {
+    std::array<uint16_t, 256> Colours{};
+    uint64_t Serial = 0;
+  };
+  // The 16-bit palette of the block with the dyes (null: undyed) and flags.
+  const TDyedPalette& DyedPalette(const TJmpSlot& Slot, uint64_t PaletteAt,
+                                  const std::array<uint8_t, 45>* Dyes, uint8_t Flags);
+  // The current frame converted for the palette at its drawn size, made
+  // now when it is not kept; null when it must be drawn the plain way (too
+  // large to keep, or cut where the converted steps would differ).
+  const TFigureFrame* Converted(const TJmpSlot& Slot, const TDyedPalette& Colours,
+                                std::span<const uint8_t> Pixels, bool Mirrored,
+                                const TRect& Scaled);
+  void ConvertFrame(const TJmpSlot& Slot, const std::array<uint16_t, 256>& Colours,
+                    std::span<const uint8_t> Pixels, bool Mirrored, TFigureFrame& Out);
   bool IsWeaponSet() const { return SetNumber == 3 || SetNumber == 27 || SetNumber == 47; }
   void DrawShadow(int32_t Action, uint8_t Pose, uint8_t FrameState, const THuman& Character);
   void ApplyFigureOffsets(int32_t Action, uint8_t Pose, uint8_t FrameState, THuman& Character,
@@ -97,6 +123,9 @@ class Trole_show {
   // Pixels holds height rows of stride bytes, width of them drawn.
   void BlitSurface(const uint8_t* pixels, int32_t width, int32_t height, uint32_t stride,
                    int32_t left, int32_t top, bool highlight);
+
+  uint32_t frameRecord_ = 0;  // index of the record read last
+  std::unordered_map<TPaletteKey, TDyedPalette, TPaletteKeyHash> palettes_;
 };
 
 // The sets made at start-up, in their order of creation.

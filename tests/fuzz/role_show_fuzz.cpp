@@ -5,7 +5,8 @@
 // (the pixels of a frame that claims more than a 16-bit canvas holds) while
 // a run keeps its speed. The actions of the directory are drawn in a few
 // poses and frames on both paths, with the mouse over the figure, dyed,
-// outlined and flipped.
+// outlined and flipped, whole, halved and cut by the screen's edge: the
+// frames' runs are made from the lying records and the frames converted.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -80,6 +81,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         human.Outlined = frame == 1;
         human.Flipped = frame == 2;
         human.Dyes[frame] = uint8_t(frame * 4);
+        // Whole and halved, and cut at the left edge.
+        human.Ground = pose == 2 ? 2 : 0;
+        human.ScreenX = frame == 2 ? 10 : 400;
         uint8_t count = 0, state = frame;
         mouse.X = 380 + frame * 10;
         mouse.Y = 280 + pose * 10;

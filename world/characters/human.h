@@ -8,6 +8,7 @@
 #include <string>
 
 #include "items/equip.h"
+#include "platform/types.h"
 
 class THorse;
 class TGar;
@@ -114,6 +115,9 @@ class THuman {
   // The three colour levels 1..3 (entries 0..2) that the body and hair-dye windows change.
   std::array<int32_t, 3> ColourLevels{};
   uint16_t FigureHeight = 0;
+  // The union of the rectangles its layers were placed at when the figure
+  // was last drawn, relative to its screen point; empty before that.
+  TRect FigureBox;
   uint8_t SkillMode = 0;  // 1 or 3 hold the first frame; 2 holds the jump arc
   uint8_t SkillMark = 0;
   uint8_t StatusMark = 0;
@@ -341,6 +345,10 @@ class THuman {
   // The figure as a stack of layers: the body, the worn items, the head, the weapon, the army
   // banner and the two timed signs beside the head, in the order the pose asks.
   void DrawLayers(uint8_t mode, uint8_t level, uint32_t extra);
+  // Whether the figure's layers lie off the view, judged by its box at its
+  // screen point with room for a change of frame: the character pass then
+  // draws none of them. False while the box is not known.
+  bool FigureOffView() const;
   // The two timed signs; with draw 0 only their frames advance.
   void DrawTimedSignA(uint8_t draw);
   void DrawTimedSignC(uint8_t draw);

@@ -380,11 +380,28 @@ void THuman::DrawAfterImages10() {
   ScreenY = y;
 }
 
+bool THuman::FigureOffView() const {
+  // A figure may change its frame, its action or its worn items while it is
+  // away: the box is given room for that.
+  constexpr int32_t Room = 64;
+  if (FigureBox.Left >= FigureBox.Right || FigureBox.Top >= FigureBox.Bottom) return false;
+  if (!PicDB || !PicDB->DXDraw) return false;
+  const int32_t w = PicDB->DXDraw->SurfaceWidth(), h = PicDB->DXDraw->SurfaceHeight();
+  return ScreenX + FigureBox.Right + Room <= 0 || ScreenY + FigureBox.Bottom + Room <= 0 ||
+         ScreenX + FigureBox.Left - Room >= w || ScreenY + FigureBox.Top - Room >= h;
+}
+
 void THuman::DrawLayers(uint8_t mode, uint8_t level, uint32_t extra) {
+  // Off the view no layer is worked on; nothing of the figure is under the
+  // mouse then. An after-image (EffectByte set) adds to the box of the
+  // figure it follows.
+  const bool offView = FigureOffView();
+  if (offView) MouseOver = 0;
+  if (!offView && EffectByte == 0) FigureBox = TRect{};
   if (Kind != 1 && Kind != 2) {
     const uint16_t map = Player ? Player->MapNo : 0;
     if (Kind == 4 && map >= 49911 && map <= 49915) return;
-    if (RoleShow001)
+    if (RoleShow001 && !offView)
       RoleShow001->Draw(1000 + LookNo, CurrentPose(Action), FrameCount, Frame, *this, true, 255,
                         mode, level, extra, false);
     return;
@@ -397,6 +414,10 @@ void THuman::DrawLayers(uint8_t mode, uint8_t level, uint32_t extra) {
   };
   const uint8_t army = CityManage ? CityManage->FindArmyCity(Id) : 0;
   DrawLantern(1);
+  if (offView) {
+    if (BodyType <= 2) signs();
+    return;
+  }
   if (BodyType == 0) {
     if (back) signs();
     DrawLayer(*this, RoleShow001, 1000 + LookNo, mode, level, extra);

@@ -305,6 +305,33 @@ TEST_F(FigureLayers, TheArmyBannerLiesUnderOrOverTheBody) {
   EXPECT_EQ(Drawn(), "B2A1") << "the fixture has no head 2; the hat goes on again";
 }
 
+// The pass skips a figure whose layers' box, as it was last drawn, lies off
+// the view with room to spare; one that comes back is drawn again.
+TEST_F(FigureLayers, AFigureWhoseBoxLiesOffTheViewIsSkippedUntilItComesBack) {
+  TPlayers& p = Wearing(1, {Hat, Robe, Sword});
+  struct Case {
+    int32_t y;
+    bool offView;
+    bool shown;
+  };
+  // Every layer is one row on the screen line.
+  const Case cases[] = {{300, false, true}, {599, false, true}, {640, false, false},
+                        {700, true, false}, {730, true, false}, {300, false, true}};
+  for (const Case& c : cases) {
+    Clear();
+    p.ScreenY = c.y;
+    EXPECT_EQ(p.FigureOffView(), c.offView) << c.y;
+    p.DrawFigure(1, pbKeyed, 255);
+    const bool shown =
+        std::any_of(buffer_.begin(), buffer_.end(), [](uint16_t v) { return v != Fill; });
+    EXPECT_EQ(shown, c.shown) << c.y;
+    if (c.y == 300) {
+      EXPECT_EQ(Drawn(), "B2H1W");
+    }
+  }
+  EXPECT_EQ(p.FigureBox, (TRect{-64, 0, -64 + int32_t(Columns), 1}));
+}
+
 TEST(WornLayerRules, OverlayItemsByBodyTypeAndPose) {
   TFItem items;
   using table_rows::Item;

@@ -1,0 +1,115 @@
+#include "media/figure_frame_cache.h"
+
+#include "core/settings.h"
+#include "spriteblit/spriteblit.h"
+
+TFigureFrameCache FigureFrames;
+
+size_t TFigureFrameCache::TKeyHash::operator()(const TFigureFrameKey& k) const {
+  uint64_t h = k.Palette * 0x9E3779B97F4A7C15ull;
+  h ^= (uint64_t(k.Record) << 32 | k.Width << 1 | k.Mirrored) + 0x632BE59BD9B4E019ull + (h << 6) +
+       (h >> 2);
+  h ^= uint64_t(k.Height) * 0xC2B2AE3D27D4EB4Full + (h << 6) + (h >> 2);
+  return size_t(h ^ (h >> 29));
+}
+
+uint64_t TFigureFrameCache::LimitBytes() {
+  return uint64_t(ClientSettings.FrameCacheMegabytes) << 20;
+}
+
+uint64_t TFigureFrameCache::EntryBytes(const TEntry& e) {
+  // The pixels and what keeping the entry costs besides them.
+  return uint64_t(e.Frame.Pixels.capacity()) * 2 + sizeof(TEntry) + 32;
+}
+
+void TFigureFrameCache::Unlink(uint32_t e) {
+  TEntry& entry = entries_[e];
+  if (entry.Newer != None)
+    entries_[entry.Newer].Older = entry.Older;
+  else
+    newest_ = entry.Older;
+  if (entry.Older != None)
+    entries_[entry.Older].Newer = entry.Newer;
+  else
+    oldest_ = entry.Newer;
+  entry.Newer = entry.Older = None;
+}
+
+void TFigureFrameCache::PushNewest(uint32_t e) {
+  TEntry& entry = entries_[e];
+  entry.Newer = None;
+  entry.Older = newest_;
+  if (newest_ != None) entries_[newest_].Newer = e;
+  newest_ = e;
+  if (oldest_ == None) oldest_ = e;
+}
+
+void TFigureFrameCache::DropOldest() {
+  const uint32_t e = oldest_;
+  Unlink(e);
+  TEntry& entry = entries_[e];
+  index_.erase(entry.Key);
+  bytes_ -= EntryBytes(entry);
+  // The pixels' memory goes: a frame kept for reuse would still count.
+  entry.Frame = TFigureFrame{};
+  free_.push_back(e);
+}
+
+const TFigureFrame* TFigureFrameCache::Find(const TFigureFrameKey& Key) {
+  const auto it = index_.find(Key);
+  if (it == index_.end()) return nullptr;
+  if (newest_ != it->second) {
+    Unlink(it->second);
+    PushNewest(it->second);
+  }
+  return &entries_[it->second].Frame;
+}
+
+TFigureFrame* TFigureFrameCache::Add(const TFigureFrameKey& Key, int32_t Width, int32_t Height) {
+  if (Width <= 0 || Height <= 0) return nullptr;
+  const uint64_t limit = LimitBytes();
+  const uint64_t need = uint64_t(Width) * uint64_t(Height) * 2 + sizeof(TEntry) + 32;
+  if (need > limit / 8) return nullptr;
+  if (const auto it = index_.find(Key); it != index_.end()) {
+    const uint32_t old = it->second;
+    Unlink(old);
+    bytes_ -= EntryBytes(entries_[old]);
+    index_.erase(it);
+    entries_[old].Frame = TFigureFrame{};
+    free_.push_back(old);
+  }
+  while (oldest_ != None && bytes_ + need > limit) DropOldest();
+  uint32_t e;
+  if (!free_.empty()) {
+    e = free_.back();
+    free_.pop_back();
+  } else {
+    e = uint32_t(entries_.size());
+    entries_.emplace_back();
+  }
+  TEntry& entry = entries_[e];
+  entry.Key = Key;
+  entry.Frame.Width = Width;
+  entry.Frame.Height = Height;
+  entry.Frame.Pixels.assign(size_t(Width) * size_t(Height), 0);
+  bytes_ += EntryBytes(entry);
+  index_.emplace(Key, e);
+  PushNewest(e);
+  return &entry.Frame;
+}
+
+void TFigureFrameCache::Clear() {
+  entries_.clear();
+  free_.clear();
+  index_.clear();
+  newest_ = oldest_ = None;
+  bytes_ = 0;
+}
+
+// The library's colour key is 0, as the client sets it at start.
+void DrawFigureFrame(const TFigureFrame& Frame, uint16_t* Target, int32_t TargetW, int32_t TargetH,
+                     int32_t X, int32_t Y) {
+  const fv_Rect all{0, 0, Frame.Width, Frame.Height};
+  fv_Clipper_ColorKey_Blt(TargetW, TargetH, Target, Frame.Pixels.data(), TargetW * 2,
+                          Frame.Width * 2, X, Y, &all);
+}

@@ -1,0 +1,80 @@
+#pragma once
+// TFigureFrameCache: character frames as they are drawn on the screen,
+// converted once to 16-bit pixels at their drawn size (dyed palette, blue
+// shift, mirror and scale all applied) and then drawn by one keyed blit
+// instead of a palette lookup per pixel. Pixel value 0 is transparent, as
+// the converted palettes make it. The cache keeps what was drawn lately
+// within a memory bound (Setup.ini, System, FrameCacheMegabytes) and drops
+// the least recently drawn frames first; once the frames on the screen are
+// in it, drawing them allocates nothing.
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+struct TFigureFrameKey {
+  uint64_t Palette = 0;  // serial of the converted palette (set, block, dyes)
+  uint32_t Record = 0;   // frame record of the action block
+  uint32_t Width = 0;    // drawn size
+  uint32_t Height = 0;
+  uint8_t Mirrored = 0;
+  bool operator==(const TFigureFrameKey&) const = default;
+};
+
+// One converted frame: Width x Height pixels in one block, rows Width * 2
+// bytes apart.
+struct TFigureFrame {
+  std::vector<uint16_t> Pixels;
+  int32_t Width = 0;
+  int32_t Height = 0;
+};
+
+class TFigureFrameCache {
+ public:
+  TFigureFrameCache() = default;
+  TFigureFrameCache(const TFigureFrameCache&) = delete;
+  TFigureFrameCache& operator=(const TFigureFrameCache&) = delete;
+
+  // The frame of the key, marked as drawn now; null when it is not kept.
+  const TFigureFrame* Find(const TFigureFrameKey& Key);
+  // A frame of width x height for the key, its pixels for the caller to
+  // fill, made room for by dropping the least recently drawn; null when one
+  // frame of that size would take more than an eighth of the bound.
+  TFigureFrame* Add(const TFigureFrameKey& Key, int32_t Width, int32_t Height);
+  void Clear();
+  // The bound in bytes, from the setting.
+  static uint64_t LimitBytes();
+  uint64_t Bytes() const { return bytes_; }
+  size_t Count() const { return index_.size(); }
+
+ private:
+  static constexpr uint32_t None = UINT32_MAX;
+  struct TKeyHash {
+    size_t operator()(const TFigureFrameKey& k) const;
+  };
+  struct TEntry {
+    TFigureFrameKey Key;
+    TFigureFrame Frame;
+    uint32_t Newer = None;
+    uint32_t Older = None;
+  };
+  static uint64_t EntryBytes(const TEntry& e);
+  void Unlink(uint32_t e);
+  void PushNewest(uint32_t e);
+  void DropOldest();
+
+  std::vector<TEntry> entries_;
+  std::vector<uint32_t> free_;
+  std::unordered_map<TFigureFrameKey, uint32_t, TKeyHash> index_;
+  uint32_t newest_ = None;
+  uint32_t oldest_ = None;
+  uint64_t bytes_ = 0;
+};
+
+extern TFigureFrameCache FigureFrames;
+
+// Draws a converted frame with its top-left corner at (x, y) into a target
+// of targetW x targetH pixels (rows targetW * 2 bytes apart), clipped to it,
+// leaving the transparent pixels out. Every cached frame is drawn here.
+void DrawFigureFrame(const TFigureFrame& Frame, uint16_t* Target, int32_t TargetW, int32_t TargetH,
+                     int32_t X, int32_t Y);
