@@ -58,9 +58,13 @@ phase() {
 }
 
 build_dir="$root/build/ci"
+# The benchmarks are left out: under the sanitizers they would measure the
+# sanitizers, and they cost seven programs to relink after every change of the
+# library. The optimised builds make them (tools/bench.sh, and every build
+# that keeps CLIENT_BENCH's default).
 build() {
   cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCLIENT_FUZZ=ON \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCLIENT_FUZZ=ON -DCLIENT_BENCH=OFF \
     -DCLIENT_FUZZ_SECONDS="${CLIENT_FUZZ_SECONDS:-15}"
   cmake --build "$build_dir" -j "$jobs"
 }
