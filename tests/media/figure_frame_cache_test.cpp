@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr uint16_t Fill = 0x1234;
+constexpr uint16_t NotDrawn = 0x1234;
 constexpr int32_t Actions = 48;
 
 // A frame of random size on a random canvas, figure-like: rows of opaque
@@ -68,7 +68,7 @@ JmaAction RandomAction(int32_t id, std::mt19937& random) {
 class FigureFrames_ : public ::testing::Test {
  protected:
   void SetUp() override {
-    StartSoftwareStore(draw, store, buffer, Fill);
+    StartSoftwareStore(draw, store, buffer, NotDrawn);
     PicDB = &store;
     fMouse = &mouse;
     FCtrl = new TFCtrl;
@@ -88,7 +88,7 @@ class FigureFrames_ : public ::testing::Test {
     folder.Write("jma\\" + name + ".jxa", files.jxa);
   }
   std::vector<uint16_t> DrawnBy(Trole_show& set, int32_t action, uint8_t frame, uint8_t mode) {
-    std::fill(buffer.begin(), buffer.end(), Fill);
+    std::fill(buffer.begin(), buffer.end(), NotDrawn);
     uint8_t count = 0, state = frame;
     set.Draw(action, 0, count, state, *human, true, frame, mode, 200, 0, blueShift);
     return buffer;
@@ -161,7 +161,7 @@ TEST_F(FigureFrames_, ConvertedFramesDrawThePixelsOfThePlainPath) {
     ASSERT_EQ(DrawnBy(set, action, frame, mode), plain) << "converting";
     converted += FigureFrames.Count() - before;
     ASSERT_EQ(DrawnBy(set, action, frame, mode), plain) << "from the cache";
-    if (std::count(plain.begin(), plain.end(), Fill) != std::ptrdiff_t(plain.size())) ++drawnCases;
+    if (std::count(plain.begin(), plain.end(), NotDrawn) != std::ptrdiff_t(plain.size())) ++drawnCases;
   }
   // The cases reach both paths and draw something often enough to mean it.
   EXPECT_GT(converted, 40u);
@@ -188,7 +188,7 @@ TEST_F(FigureFrames_, AFrameOffTheViewIsNeitherConvertedNorDrawn) {
     human->ScreenY = c.y;
     FigureFrames.Clear();
     const std::vector<uint16_t> seen = DrawnBy(set, 1000, 0, 1);
-    const bool shown = std::count(seen.begin(), seen.end(), Fill) != std::ptrdiff_t(seen.size());
+    const bool shown = std::count(seen.begin(), seen.end(), NotDrawn) != std::ptrdiff_t(seen.size());
     EXPECT_EQ(shown, c.shown) << c.x << "," << c.y;
     EXPECT_EQ(FigureFrames.Count(), c.shown ? 1u : 0u) << c.x << "," << c.y;
     EXPECT_EQ(set.Placed, (TRect{c.x - 32, c.y - 96, c.x - 12, c.y - 66}));

@@ -25,7 +25,7 @@
 
 namespace presence_test {
 namespace {
-constexpr int32_t Other = 7001, Absent = 7002;
+constexpr int32_t StatusOther = 7001, StatusAbsent = 7002;
 
 class PlayerStatus : public PresenceTest {
  protected:
@@ -191,8 +191,8 @@ TEST_F(PlayerStatus, AShortFullStatusReadsZerosForWhatIsMissing) {
 }
 
 TEST_F(PlayerStatus, ATransformationTakesTheNpcFigureAndNpcZeroGivesTheOwnBack) {
-  Deliver(LookMessage(Looking(Other)));
-  TPlayers& other = *PlayerOf(Other);
+  Deliver(LookMessage(Looking(StatusOther)));
+  TPlayers& other = *PlayerOf(StatusOther);
   TWorldPlayer& own = *TWHumManage::MakeEntry(0);
   own.BodyType = 2;
   own.LookByte = 4;
@@ -202,7 +202,7 @@ TEST_F(PlayerStatus, ATransformationTakesTheNpcFigureAndNpcZeroGivesTheOwnBack) 
   other.LookNo = 33;
   other.Dyes.fill(8);
   // Without an NPC table the figure loaded is an empty one.
-  Deliver(TBodyBuilder(5, 5).I32(OwnId).U16(4001).I32(Other).U16(4001).I32(Absent).U16(4001));
+  Deliver(TBodyBuilder(5, 5).I32(OwnId).U16(4001).I32(StatusOther).U16(4001).I32(StatusAbsent).U16(4001));
   EXPECT_EQ(Player->BodyType, 0);
   EXPECT_EQ(Player->LookNo, 0);
   EXPECT_EQ(other.BodyType, 0);
@@ -212,7 +212,7 @@ TEST_F(PlayerStatus, ATransformationTakesTheNpcFigureAndNpcZeroGivesTheOwnBack) 
 
   other.LookNo = 44;
   other.Dyes.fill(9);
-  Deliver(TBodyBuilder(5, 5).I32(OwnId).U16(0).I32(Other).U16(0));
+  Deliver(TBodyBuilder(5, 5).I32(OwnId).U16(0).I32(StatusOther).U16(0));
   EXPECT_EQ(Player->BodyType, 2);
   EXPECT_EQ(Player->LookByte, 4);
   EXPECT_EQ(Player->HeadNo, 5);
@@ -231,11 +231,11 @@ TEST_F(PlayerStatus, AnEntryCutShortAtTheEndOfATransformationIsNoEntry) {
 }
 
 TEST_F(PlayerStatus, ALevelUpRisesOverTheLocalPlayerAndOverPlayersOnTheMap) {
-  Deliver(LookMessage(Looking(Other)));
-  Deliver({TBodyBuilder(5, 10).I32(OwnId), TBodyBuilder(5, 10).I32(Other),
-           TBodyBuilder(5, 10).I32(Absent)});
+  Deliver(LookMessage(Looking(StatusOther)));
+  Deliver({TBodyBuilder(5, 10).I32(OwnId), TBodyBuilder(5, 10).I32(StatusOther),
+           TBodyBuilder(5, 10).I32(StatusAbsent)});
   EXPECT_EQ(Player->RiseText, "LevelUP");
-  EXPECT_EQ(PlayerOf(Other)->RiseText, "LevelUP");
+  EXPECT_EQ(PlayerOf(StatusOther)->RiseText, "LevelUP");
 }
 
 TEST_F(PlayerStatus, AutoPillsAddTheirFightsUpTo255AndTellTheirCommand) {
@@ -282,7 +282,7 @@ TEST_F(PlayerStatus, CultivationPointsTellTheirDifferenceUnlessTheCultivationSho
 }
 
 TEST_F(PlayerStatus, RecoveriesAreToldInTheChatWindowWithTheHealedAsSpeaker) {
-  TLookMessage m = Looking(Other);
+  TLookMessage m = Looking(StatusOther);
   m.Name = "Niran";
   Deliver(LookMessage(m));
   struct Case {
@@ -297,10 +297,10 @@ TEST_F(PlayerStatus, RecoveriesAreToldInTheChatWindowWithTheHealedAsSpeaker) {
        {cp874("เราฟื้นฟู HP:120"), cp874("เราฟื้นฟู SP:30")},
        OwnId},
       {"another helps",
-       TBodyBuilder(23, 37).I32(OwnId).I32(Other).U16(0).U16(45),
+       TBodyBuilder(23, 37).I32(OwnId).I32(StatusOther).U16(0).U16(45),
        {cp874("เราช่วยNiranฟื้นฟู SP:45")},
-       Other},
-      {"not on the map", TBodyBuilder(23, 37).I32(Absent).I32(OwnId).U16(10).U16(10), {}, 0},
+       StatusOther},
+      {"not on the map", TBodyBuilder(23, 37).I32(StatusAbsent).I32(OwnId).U16(10).U16(10), {}, 0},
       {"a follower", TBodyBuilder(23, 40).U8(2).U16(7).U16(0), {cp874("Guanฟื้นฟู HP:7")}, OwnId},
       {"no follower there", TBodyBuilder(23, 40).U8(3).U16(7).U16(7), {}, 0},
       {"no such slot", TBodyBuilder(23, 40).U8(9).U16(7).U16(7), {}, 0},
@@ -321,12 +321,12 @@ TEST_F(PlayerStatus, RecoveriesAreToldInTheChatWindowWithTheHealedAsSpeaker) {
 }
 
 TEST_F(PlayerStatus, RecoveryTextsAreCutToTheirLengths) {
-  TLookMessage m = Looking(Other);
+  TLookMessage m = Looking(StatusOther);
   m.Name = std::string(17, 'B');
   Deliver(LookMessage(m));
   Player->Name = std::string(17, 'A');
   Deliver(TBodyBuilder(23, 37).I32(OwnId).I32(OwnId).U16(1).U16(0));
-  Deliver(TBodyBuilder(23, 37).I32(OwnId).I32(Other).U16(2).U16(0));
+  Deliver(TBodyBuilder(23, 37).I32(OwnId).I32(StatusOther).U16(2).U16(0));
   ASSERT_EQ(ChatLines().size(), 2u);
   const std::string hp = cp874("ฟื้นฟู HP:");
   EXPECT_EQ(ChatLines()[0].Text, (std::string(17, 'A') + hp).substr(0, 27) + "1");
