@@ -1,5 +1,7 @@
 #include "media/figure_frame_cache.h"
 
+#include <algorithm>
+
 #include "core/settings.h"
 #include "spriteblit/spriteblit.h"
 
@@ -17,9 +19,36 @@ uint64_t TFigureFrameCache::LimitBytes() {
   return uint64_t(ClientSettings.FrameCacheMegabytes) << 20;
 }
 
+uint64_t TFigureFrameCache::FrameBytes(const TFigureFrame& f) {
+  return uint64_t(f.Pixels.capacity()) * 2 + uint64_t(f.Runs.capacity()) * 2 +
+         uint64_t(f.RowOffsets.capacity()) * 4;
+}
+
 uint64_t TFigureFrameCache::EntryBytes(const TEntry& e) {
-  // The pixels and what keeping the entry costs besides them.
-  return uint64_t(e.Frame.Pixels.capacity()) * 2 + sizeof(TEntry) + 32;
+  // The pixels, their runs and what keeping the entry costs besides them.
+  return FrameBytes(e.Frame) + sizeof(TEntry) + 32;
+}
+
+void TFigureFrameCache::Finish(TFigureFrame& Frame) {
+  const uint64_t before = FrameBytes(Frame);
+  const uint32_t capacity = fv_Runs_MaxWords(Frame.Width, Frame.Height);
+  Frame.Runs.assign(capacity, 0);
+  Frame.RowOffsets.assign(size_t(std::max(Frame.Height, 0)), 0);
+  const int32_t words = capacity == 0 ? -1
+                                      : fv_Runs_Encode(Frame.Pixels.data(), Frame.Width * 2,
+                                                       Frame.Width, Frame.Height, Frame.Runs.data(),
+                                                       capacity, Frame.RowOffsets.data());
+  if (words < 0) {
+    Frame.Runs = {};
+    Frame.RowOffsets = {};
+  } else {
+    Frame.Runs.resize(size_t(words));
+    Frame.Runs.shrink_to_fit();
+  }
+  bytes_ += FrameBytes(Frame) - before;
+  // The runs may take the cache past its bound: older frames make room.
+  const uint64_t limit = LimitBytes();
+  while (bytes_ > limit && oldest_ != None && &entries_[oldest_].Frame != &Frame) DropOldest();
 }
 
 void TFigureFrameCache::Unlink(uint32_t e) {
@@ -106,9 +135,15 @@ void TFigureFrameCache::Clear() {
   bytes_ = 0;
 }
 
-// The library's colour key is 0, as the client sets it at start.
+// The library's colour key is 0, as the client sets it at start. The runs
+// skip the transparent pixels without looking at them.
 void DrawFigureFrame(const TFigureFrame& Frame, uint16_t* Target, int32_t TargetW, int32_t TargetH,
                      int32_t X, int32_t Y) {
+  if (!Frame.Runs.empty()) {
+    fv_Clipper_Runs_Blt(TargetW, TargetH, Target, TargetW * 2, X, Y, Frame.Width, Frame.Height,
+                        Frame.Runs.data(), uint32_t(Frame.Runs.size()), Frame.RowOffsets.data());
+    return;
+  }
   const fv_Rect all{0, 0, Frame.Width, Frame.Height};
   fv_Clipper_ColorKey_Blt(TargetW, TargetH, Target, Frame.Pixels.data(), TargetW * 2,
                           Frame.Width * 2, X, Y, &all);

@@ -22,11 +22,15 @@ struct TFigureFrameKey {
 };
 
 // One converted frame: Width x Height pixels in one block, rows Width * 2
-// bytes apart.
+// bytes apart, and the same pixels as the blitting library's opaque runs,
+// which are what is drawn (empty when they could not be made: then the
+// pixels are drawn keyed).
 struct TFigureFrame {
   std::vector<uint16_t> Pixels;
   int32_t Width = 0;
   int32_t Height = 0;
+  std::vector<uint16_t> Runs;
+  std::vector<uint32_t> RowOffsets;
 };
 
 class TFigureFrameCache {
@@ -41,6 +45,9 @@ class TFigureFrameCache {
   // fill, made room for by dropping the least recently drawn; null when one
   // frame of that size would take more than an eighth of the bound.
   TFigureFrame* Add(const TFigureFrameKey& Key, int32_t Width, int32_t Height);
+  // Once the caller has filled a frame that Add gave: its runs are made and
+  // counted against the bound.
+  void Finish(TFigureFrame& Frame);
   void Clear();
   // The bound in bytes, from the setting.
   static uint64_t LimitBytes();
@@ -58,6 +65,7 @@ class TFigureFrameCache {
     uint32_t Newer = None;
     uint32_t Older = None;
   };
+  static uint64_t FrameBytes(const TFigureFrame& f);
   static uint64_t EntryBytes(const TEntry& e);
   void Unlink(uint32_t e);
   void PushNewest(uint32_t e);

@@ -476,7 +476,10 @@ const TFigureFrame* Trole_show::Converted(const TJmpSlot& Slot, const TDyedPalet
                             uint8_t(Mirrored)};
   if (const TFigureFrame* kept = FigureFrames.Find(key)) return kept;
   TFigureFrame* made = FigureFrames.Add(key, w, h);
-  if (made) ConvertFrame(Slot, Colours.Colours, Pixels, Mirrored, *made);
+  if (made) {
+    ConvertFrame(Slot, Colours.Colours, Pixels, Mirrored, *made);
+    FigureFrames.Finish(*made);
+  }
   return made;
 }
 

@@ -203,6 +203,7 @@ TEST_F(FigureFrames_, TheLeastRecentlyDrawnGoFirstWithinTheBound) {
     TFigureFrame* f = cache.Add(key(n), 64, 64);
     ASSERT_NE(f, nullptr);
     f->Pixels[0] = uint16_t(n);
+    cache.Finish(*f);
     // Frame 0 is drawn every time: it stays while those after it go.
     ASSERT_NE(cache.Find(key(0)), nullptr) << n;
     EXPECT_LE(cache.Bytes(), TFigureFrameCache::LimitBytes());
