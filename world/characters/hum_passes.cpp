@@ -308,7 +308,7 @@ void THumManage::DrawHumans() {
     switch (entry.Kind) {
       case PickSelf:
         selfDrawn = true;
-        Player->DrawFigure(1, 1, 255);
+        Player->Draw();
         Player->DrawEmotion();
         break;
       case PickPlayer:
