@@ -66,10 +66,11 @@ void DrawLevelLines(int32_t x, int32_t y, const std::string& name, TPlayer::TWor
                   std::to_string(record.Points - floor) + "/" + std::to_string(next - floor));
 }
 
-// Steps 0..22 of the time passed out of a duration; none while the duration is unknown.
-int32_t StepsOf(uint32_t passed, uint32_t duration) {
+// Steps 0..22 of the time passed out of a duration; none while the duration is unknown. A
+// duration far shorter than the time passed only fills the bar.
+int32_t StepsOf(double passed, uint32_t duration) {
   if (duration == 0) return 0;
-  return RoundEven(double(passed) * BarSteps / duration);
+  return RoundEven(std::min(passed * BarSteps / duration, double(BarSteps)));
 }
 
 void DrawBar(int32_t x, int32_t y, int32_t steps) {
@@ -194,7 +195,7 @@ void TPlayer::DrawBuildBar() {
   TWorkRecord& record = BuildRecords[BuildKind];
   DrawLevelLines(ScreenX, ScreenY, cp874(BuildNames[BuildKind]), record);
   const int32_t steps = StepsOf(GetTickCount() - WorkStart, WorkDuration) +
-                        StepsOf(RecruitCount * RecruitMs, WorkDuration);
+                        StepsOf(double(RecruitCount) * RecruitMs, WorkDuration);
   DrawBar(ScreenX, ScreenY, std::min<int32_t>(steps, BarSteps));
 }
 

@@ -326,6 +326,12 @@ TEST_F(PlayerDraw, RecruitsCountTwoMinutesEachOnTheBuildingBar) {
     EXPECT_EQ(Buffer(left + 3 * c.steps, top + 5), PixelOf(FrameColour));
     EXPECT_EQ(Player->WorkStart, start);
   }
+  // A server's count and duration far out of proportion only fill the bar.
+  Player->RecruitCount = 100000;
+  Player->WorkDuration = 1;
+  Player->WorkStart = GetTickCount() + 5;
+  Frame();
+  EXPECT_EQ(Buffer(285 + 65, 320), PixelOf(FillColour));
 }
 
 TEST_F(PlayerDraw, AWalkingGeneralComesToThePlayerAndTurnsBackInStates2And4) {
