@@ -89,6 +89,12 @@ void RevTaskItemRemoved(const std::string& data) {
   if (Player) Player->RemoveTaskItem(id, count);
 }
 
+void RevWalkingGeneral(const std::string& data) {
+  TBodyReader in = BodyAt(data, 2);
+  const int32_t id = in.I32();
+  if (Player) Player->ReceiveWalkingGeneral(id, in.U8());
+}
+
 void TaskSpaceFull(const std::string&) {
   Panel(cp874("เนื้อที่ภารกิจเต็มแล้ว.."));
 }
@@ -402,7 +408,7 @@ constexpr TSubCodeCase SubCodes[] = {
     {25, 11, To<&TradeFNpcManage, &TTradeFNpcManage::RevTrade>},
     {25, 12, To<&Hx_TradeFNpcMenu, &THx_TradeFNpcMenu::RevOffer>},
     {25, 20, To<&Px_EquipForm2, &TPx_EquipForm2::RevDelivery>},
-    {25, 21, To<&Player, &TPlayer::RevCourier>},
+    {25, 21, RevWalkingGeneral},
     {25, 22, To<&Px_EquipForm2, &TPx_EquipForm2::RevDeliverResult>},
     {25, 23, To<&Px_EquipForm2, &TPx_EquipForm2::RevDeliveredItem>},
     {25, 24, To<&Px_EquipForm2, &TPx_EquipForm2::RevDeliverState>},

@@ -13,6 +13,11 @@ class THuman;
 // delivery messages change; it keeps the character it shows.
 class TPx_EquipForm2 : public TPx_Form {
  public:
+  // Looks up the progress bar's pictures once, while a picture store is made.
+  TPx_EquipForm2();
+  // The progress bar of the player's work: its frame and its filling of 22 steps of 3 pixels.
+  int32_t BarFramePicture = -1;
+  int32_t BarFillPicture = -1;
   // Server messages, each handed the whole body; none changes anything yet.
   void RevCellMarks(const std::string&) {}
   void ClearCellMarks(const std::string&) {}

@@ -308,9 +308,7 @@ void THumManage::DrawHumans() {
     switch (entry.Kind) {
       case PickSelf:
         selfDrawn = true;
-        // The automatic walk starts its next leg once the player stands.
-        Player->AutoWalkFrame();
-        Player->DrawFigure(1, 1, 255);
+        Player->Draw();
         Player->DrawEmotion();
         break;
       case PickPlayer:

@@ -197,11 +197,6 @@ void THumManage::SetEventNpcHp(uint8_t index, uint16_t hp) {
   if (TMapNpc* npc = MapNpcAt(index)) npc->Hp = hp;
 }
 
-void TPlayer::DrawOverlay() {
-  TBasePlayer::DrawOverlay();
-  DrawCountdown();
-}
-
 void TPlayer::DrawCountdown() {
   if (CountdownTick == 0) return;
   TDirectDrawSurface* back = Form1 && Form1->DXDraw1 ? Form1->DXDraw1->Surface() : nullptr;

@@ -80,7 +80,8 @@ class TPlayer : public TBasePlayer {
   // Throws a worn item away: wearer 0 the player (23/13), 1..4 the general of that order
   // (23/19); an item lost when thrown is asked about first.
   void ThrowWornItem(uint8_t equipSlot, uint8_t wearer);
-  void ShowUseLight(const std::string&) {}
+  // Message 23/38 (no fields): the timed aura starts or lasts a minute longer.
+  void ShowUseLight(const std::string&) { StartAura(); }
   void RevItemMerge(const std::string&) {}
   void ShowItemRefusal(const std::string&) {}
   void RevFollowerByte(const std::string&) {}
@@ -99,7 +100,6 @@ class TPlayer : public TBasePlayer {
   void EndPlayAction2() {}
   // Not built yet: what these server messages change; each is handed the whole body and changes
   // nothing.
-  void RevCourier(const std::string&) {}
   void RevFlowerCourier(const std::string&) {}
   void RevWeddingNotice(const std::string&) {}
   void RevWeddingCeremony(const std::string&) {}
@@ -309,8 +309,39 @@ class TPlayer : public TBasePlayer {
   // The big countdown number; it steps down by the whole seconds passed and goes one second
   // after 0.
   void DrawCountdown();
-  // The texts over the player, then its countdown.
+  // The local player's figure with the effects and figures around it, drawn in its place of the
+  // character manager's draw list.
+  void Draw();
+  // The texts over the player, its cultivation caption, work and building bars, then its
+  // countdown.
   void DrawOverlay() override;
+  // Starts the aura for a minute, or lengthens a running one by a minute.
+  void StartAura();
+  // The aura light while the aura lasts; it ends when its time has passed.
+  void DrawAura();
+  // The cultivation level and points over a cultivating player on a cultivation map near the
+  // hermit (event NPC 15166); its first frame lights the two cultivation lights.
+  void DrawCultivation();
+  void DrawCultivationLights();
+  // The production's and the building's name, level, points and progress bar.
+  void DrawWorkBar();
+  void DrawBuildBar();
+  // Message 25/21: a general leaves the player (state 1) or comes to it (2 to 4).
+  void ReceiveWalkingGeneral(int32_t id, uint8_t state);
+  void DrawWalkingGeneral();
+  // Not built yet: the figures and effects of the player's other scenes; none is drawn.
+  void DrawMagicBean() {}
+  void CompanionWander() {}
+  void NameTimedMissions() {}
+  void DrawCartEffect() {}
+  void DrawVisitor() {}
+  void DrawCartScene() {}
+  // Not built yet: the feather, grilling and activity bars and the timed mission lines; none is
+  // drawn.
+  void DrawFeatherBar() {}
+  void DrawGrillBar() {}
+  void DrawTimedMissions() {}
+  void DrawActivityBar() {}
   // Not built yet: rebuilding the follower menu; nothing is drawn.
   void RefreshFollowerMenu() {}
   // Per-map values taken from the map number on entering it.
