@@ -13,6 +13,7 @@
 #include "platform/text_output.h"
 #include "tools/ani_writer.h"
 #include "tools/bmp_writer.h"
+#include "tools/event_pack_writer.h"
 #include "tools/jma_writer.h"
 #include "tools/jpeg_writer.h"
 #include "tools/map_writer.h"
@@ -437,6 +438,37 @@ void PutSampleDialogue(const fs::path& root) {
   Put(root, "Data/Npc.Dat", NpcFile(npcs));
 }
 
+// The sample map's event description: a door two cells wide with its
+// light and a guard who stands still, each owning one event.
+void PutSampleEvents(const fs::path& root) {
+  EveBlob blob;
+  blob.title = "Sample";
+  TRole guard;
+  guard.Id = 1;
+  guard.NpcId = 1;
+  guard.EventCount = 1;
+  guard.EventIds[1] = 1;
+  guard.MoveKind = 1;
+  guard.Direction = 4;
+  guard.X = 460;
+  guard.Y = 300;
+  blob.roles = {guard};
+  TDoor door;
+  door.Number = 1;
+  door.EventCount = 1;
+  door.EventIds[1] = 2;
+  door.X = 30;
+  door.Y = 8;
+  door.Columns = 2;
+  door.Rows = 1;
+  door.Marker = {1, 600, 150};
+  blob.doors = {door};
+  blob.entryPoints = {{1, TEntryPoint{0, 0, 0, 0, 1, "Sample gate", 0, 0}}};
+  blob.events = {{1, "guard", 0, {}}, {2, "door", 0, {}}};
+  Put(root, "Data/Eve.Emg",
+      EventPack({{std::to_string(SampleMapNo) + ".eve", EncodeEveBlob(blob)}}));
+}
+
 const char* const Agreement =
     "Sample game folder: agreement\r\n"
     "\r\n"
@@ -714,4 +746,5 @@ void WriteSampleGame(const std::string& folder) {
   WriteSampleTables(folder);
   PutSampleMap(root);
   PutSampleDialogue(root);
+  PutSampleEvents(root);
 }

@@ -17,6 +17,7 @@
 #include "tools/bmp_writer.h"
 #include "tools/body_builder.h"
 #include "tools/cuts_writer.h"
+#include "tools/event_pack_writer.h"
 #include "tools/jma_writer.h"
 #include "tools/jpeg_writer.h"
 #include "tools/map_writer.h"
@@ -361,6 +362,41 @@ void TransportSeeds(TCorpus& c) {
   }
 }
 
+// Event packs: an empty blob, one of every record type under its own map
+// and under 12003, and a blob that stops inside its first role.
+void EventPackSeeds(TCorpus& c) {
+  c.Add(EventPack({{"3.eve", EncodeEveBlob({})}}));
+  EveBlob full;
+  full.title = "seed";
+  TRole role;
+  role.EventCount = 1;
+  role.EventIds[1] = 2;
+  role.PathLast = 1;
+  role.ZoneRadius = 30;
+  full.roles = {role, role};
+  full.goods = {TGoods{}};
+  TDoor door;
+  door.EventCount = 1;
+  door.EventIds[1] = 2;
+  door.Marker.Kind = 2;
+  full.doors = {door};
+  full.mines = {TMine{}};
+  full.surfaces = {{4, 0, 0, 2, 1, {{20393, 1, 3, 0}, {7, 1, 1, 1}}}};
+  full.entryPoints = {{1, TEntryPoint{1, 2, 3, 4, 5, "east", 6, 7}}};
+  TPairRecord pairs;
+  pairs.PairCount = 1;
+  full.pairRecords = {{2, pairs}};
+  EveCondition condition;
+  condition.logic.B4 = 1;
+  condition.results = {TResult{1, 0, 3, 0, 0, 0, 0, 6}};
+  full.events = {{2, "talk", 0, {condition}}};
+  full.fights = {{6, 0, 0, 0, {TEnemy{}}, {TEnemy{}}, {{1, "win", {TWinCondition{}}}}}};
+  const std::string blob = EncodeEveBlob(full);
+  c.Add(EventPack({{"3.eve", blob}}));
+  c.Add(EventPack({{"5.eve", EncodeEveBlob({})}, {"12003.eve", blob}}));
+  c.Add(EventPack({{"3.eve", blob.substr(0, 150)}}));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -384,6 +420,8 @@ int main(int argc, char** argv) {
     MmgCutsSeeds(mmg);
     TCorpus map(root, "map_fuzz");
     MapSeeds(map);
+    TCorpus eventPack(root, "event_pack_fuzz");
+    EventPackSeeds(eventPack);
     TCorpus wem(root, "wem_fuzz");
     WemSeeds(wem);
     TCorpus dispatcher(root, "dispatcher_fuzz");

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "world/events/event_objects.h"
+#include "world/events/event_pack.h"
+
 // The result of an event step as the server sends it (messages 20/1-20/6).
 struct TEventResult {
   uint8_t Kind = 0;
@@ -19,11 +22,18 @@ struct TEventResult {
   uint16_t Value13 = 0;
 };
 
-// TEventManage: the event engine of the maps (global EventManage).
-// Not built yet: reading and running the events: there is no scene, and nothing is pending or
-// drawn; it keeps the flags, the result and the pending entry that the server's replies set.
-class TEventManage {
+// TEventManage: the event engine of the maps (global EventManage). Its
+// tables (roles, events, doors, ...) are those the event pack's blobs fill.
+// Not built yet: running the events: no scene is loaded on entering a map, and nothing is pending
+// or drawn; it keeps the flags, the result and the pending entry that the server's replies set.
+class TEventManage : public TEventTables {
  public:
+  // Opens Data\Eve.Emg under the working folder and reads its index, once.
+  void ReadPackIndex();
+  // Reads the blob of the map (its decimal number) into the tables.
+  void LoadEventFile(const std::string& MapName) { Pack.LoadEventFile(MapName, *this); }
+  TEventPack Pack;
+
   // Server messages, each handed the whole body; none changes anything yet.
   void ShowSignUpReply(const std::string&) {}
   void ClearScene() {}
@@ -32,8 +42,7 @@ class TEventManage {
   void DrawSpeech() {}
   void Process() {}
 
-  // The event NPCs MapNpcs[1..RoleCount] of the current map.
-  int32_t RoleCount = 0;
+  // The event NPCs of the current map are MapNpcs[1..RoleCount].
   // The id and flag byte of each event NPC of the map, entry k at index k
   // (entry 0 unused); request 22/1 reports those of the 20000s with flag 1.
   struct TMapNpc {
