@@ -161,7 +161,8 @@ TEST_F(FigureFrames_, ConvertedFramesDrawThePixelsOfThePlainPath) {
     ASSERT_EQ(DrawnBy(set, action, frame, mode), plain) << "converting";
     converted += FigureFrames.Count() - before;
     ASSERT_EQ(DrawnBy(set, action, frame, mode), plain) << "from the cache";
-    if (std::count(plain.begin(), plain.end(), NotDrawn) != std::ptrdiff_t(plain.size())) ++drawnCases;
+    if (std::count(plain.begin(), plain.end(), NotDrawn) != std::ptrdiff_t(plain.size()))
+      ++drawnCases;
   }
   // The cases reach both paths and draw something often enough to mean it.
   EXPECT_GT(converted, 40u);
@@ -188,7 +189,8 @@ TEST_F(FigureFrames_, AFrameOffTheViewIsNeitherConvertedNorDrawn) {
     human->ScreenY = c.y;
     FigureFrames.Clear();
     const std::vector<uint16_t> seen = DrawnBy(set, 1000, 0, 1);
-    const bool shown = std::count(seen.begin(), seen.end(), NotDrawn) != std::ptrdiff_t(seen.size());
+    const bool shown =
+        std::count(seen.begin(), seen.end(), NotDrawn) != std::ptrdiff_t(seen.size());
     EXPECT_EQ(shown, c.shown) << c.x << "," << c.y;
     EXPECT_EQ(FigureFrames.Count(), c.shown ? 1u : 0u) << c.x << "," << c.y;
     EXPECT_EQ(set.Placed, (TRect{c.x - 32, c.y - 96, c.x - 12, c.y - 66}));

@@ -202,7 +202,13 @@ TEST_F(PlayerStatus, ATransformationTakesTheNpcFigureAndNpcZeroGivesTheOwnBack) 
   other.LookNo = 33;
   other.Dyes.fill(8);
   // Without an NPC table the figure loaded is an empty one.
-  Deliver(TBodyBuilder(5, 5).I32(OwnId).U16(4001).I32(StatusOther).U16(4001).I32(StatusAbsent).U16(4001));
+  Deliver(TBodyBuilder(5, 5)
+              .I32(OwnId)
+              .U16(4001)
+              .I32(StatusOther)
+              .U16(4001)
+              .I32(StatusAbsent)
+              .U16(4001));
   EXPECT_EQ(Player->BodyType, 0);
   EXPECT_EQ(Player->LookNo, 0);
   EXPECT_EQ(other.BodyType, 0);
