@@ -545,6 +545,9 @@ class TPlayer : public TBasePlayer {
   // The path from the position's cell to the target's and its walk request; false when no walk
   // began.
   bool PlanWalkToTarget();
+  // The cells of the position and the target, then the path between them; a walk under way
+  // from a blocked cell goes back to its waypoint instead (false).
+  bool PlanPathToTarget();
   void BackToCurrentWaypoint();
   // A click-to-walk at a screen point, the mouse position kept.
   void WalkToScreenPoint(int32_t x, int32_t y);

@@ -81,18 +81,7 @@ bool TPlayer::WalkToward(int32_t x, int32_t y, bool onScreen) {
 // (6/1). A target without a way leaves the player where it stands, rather than walking
 // straight through what blocks it.
 bool TPlayer::PlanWalkToTarget() {
-  const int32_t offsetX = Map ? Map->OffsetX : 0;
-  const int32_t offsetY = Map ? Map->OffsetY : 0;
-  CellX = (X - offsetX) / MapCellSize;
-  CellY = (Y - offsetY) / MapCellSize;
-  GoalCellX = (TargetX - offsetX) / MapCellSize;
-  GoalCellY = (TargetY - offsetY) / MapCellSize;
-  if (!Idle && PathCellBlocked(CellX, CellY)) {
-    BackToCurrentWaypoint();
-    return false;
-  }
-  Idle = false;
-  PlanPath();
+  if (!PlanPathToTarget()) return false;
   SetAction(ActWalk);
   if (WaypointCount < 1) {
     TargetX = X;
@@ -106,6 +95,22 @@ bool TPlayer::PlanWalkToTarget() {
   RestPose = DirectionTo(before.X, before.Y, last.X, last.Y);
   if (FConnect) FConnect->Send(6, 1);
   FaceTarget();
+  return true;
+}
+
+bool TPlayer::PlanPathToTarget() {
+  const int32_t offsetX = Map ? Map->OffsetX : 0;
+  const int32_t offsetY = Map ? Map->OffsetY : 0;
+  CellX = (X - offsetX) / MapCellSize;
+  CellY = (Y - offsetY) / MapCellSize;
+  GoalCellX = (TargetX - offsetX) / MapCellSize;
+  GoalCellY = (TargetY - offsetY) / MapCellSize;
+  if (!Idle && PathCellBlocked(CellX, CellY)) {
+    BackToCurrentWaypoint();
+    return false;
+  }
+  Idle = false;
+  PlanPath();
   return true;
 }
 
@@ -227,20 +232,9 @@ void TPlayer::AutoWalkFrame() {
 }
 
 bool TPlayer::CanReach(int32_t x, int32_t y) {
-  const int32_t offsetX = Map ? Map->OffsetX : 0;
-  const int32_t offsetY = Map ? Map->OffsetY : 0;
   TargetX = x;
   TargetY = y;
-  CellX = (X - offsetX) / MapCellSize;
-  CellY = (Y - offsetY) / MapCellSize;
-  GoalCellX = (x - offsetX) / MapCellSize;
-  GoalCellY = (y - offsetY) / MapCellSize;
-  if (!Idle && PathCellBlocked(CellX, CellY)) {
-    BackToCurrentWaypoint();
-    return false;
-  }
-  Idle = false;
-  PlanPath();
+  if (!PlanPathToTarget()) return false;
   bool reached = false;
   if (WaypointCount >= 1) {
     const TWaypoint& last = Waypoints[size_t(std::min(WaypointCount, MaxWaypoints))];
