@@ -7,6 +7,7 @@
 #include "platform/codepage.h"
 #include "ui/button.h"
 #include "ui/editor.h"
+#include "ui/menu_dialog.h"
 #include "world/characters/follow_npc.h"
 #include "world/events/map_npc.h"
 #include "world/player/player.h"
@@ -14,21 +15,7 @@
 THx_FNpcTeamMenu* Hx_FNpcTeamMenu = nullptr;
 
 namespace {
-constexpr uint16_t White = 65535;
-constexpr int32_t MenuWidth = 180;
-constexpr int32_t MenuHeight = 110;
 constexpr size_t MaxFollowers = 4;
-
-TPx_Button* MenuButton(TPx_Form* form, const char* caption, int32_t left, int32_t top,
-                       TPx_Event click) {
-  auto* button = new TPx_Button(form);
-  button->Setup("btn_module", left, top, 50, 20, true, 0, 0, 70, 25);
-  button->SetMargins(10, 10, 10, 10);
-  button->TextColor = White;
-  button->SetCaption(cp950(caption));
-  button->OnLeftUp = std::move(click);
-  return button;
-}
 
 std::string Cut(const std::string& text, size_t bytes) {
   return text.substr(0, bytes);
@@ -36,20 +23,12 @@ std::string Cut(const std::string& text, size_t bytes) {
 }  // namespace
 
 THx_FNpcTeamMenu::THx_FNpcTeamMenu() {
-  Name = "Hx_FNpcTeamMenu";
-  Visible = false;
-  Setup("form_module", (800 - MenuWidth) / 2, (600 - MenuHeight) / 2, MenuWidth, MenuHeight, true,
-        0, 0, 200, 180);
-  SetMargins(64, 38, 44, 14);
-  Prompt = new TPx_Editor(this);
-  Prompt->Setup("editorBG", 10, 40, 160, 20, true, 0, 0, 50, 20);
-  Prompt->TextColor = White;
-  Prompt->ReadOnly = true;
-  JoinButton = MenuButton(this, "加入", 10, 70, [this] { JoinClick(); });
-  LeaveButton = MenuButton(this, "離隊", 10, 70, [this] { LeaveClick(); });
-  GoFightButton = MenuButton(this, "出戰", 65, 70, [this] { GoFightClick(); });
-  StopFightButton = MenuButton(this, "消戰", 65, 70, [this] { StopFightClick(); });
-  NoButton = MenuButton(this, "否", 120, 70, [this] { NoClick(); });
+  Prompt = SetupMenuDialog(*this, "Hx_FNpcTeamMenu");
+  JoinButton = MenuDialogButton(*this, "加入", 10, 70, [this] { JoinClick(); });
+  LeaveButton = MenuDialogButton(*this, "離隊", 10, 70, [this] { LeaveClick(); });
+  GoFightButton = MenuDialogButton(*this, "出戰", 65, 70, [this] { GoFightClick(); });
+  StopFightButton = MenuDialogButton(*this, "消戰", 65, 70, [this] { StopFightClick(); });
+  NoButton = MenuDialogButton(*this, "否", 120, 70, [this] { NoClick(); });
   LeaveButton->SetVisible(false);
   GoFightButton->SetVisible(false);
   StopFightButton->SetVisible(false);
