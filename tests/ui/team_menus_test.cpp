@@ -21,9 +21,12 @@
 #include "tools/scripted_server.h"
 #include "ui/ask_team_menu.h"
 #include "ui/button.h"
+#include "ui/fnpc_manage_menu.h"
 #include "ui/fnpc_team_menu.h"
 #include "ui/invite_team_menu.h"
 #include "ui/riding_menu.h"
+#include "ui/select_text.h"
+#include "world/characters/fnpc_manage.h"
 #include "world/characters/follow_npc.h"
 #include "world/characters/hum_manage.h"
 #include "world/characters/players.h"
@@ -271,6 +274,84 @@ INSTANTIATE_TEST_SUITE_P(
             "stop_fight", true, &THx_FNpcTeamMenu::StopFightButton, {TBodyBuilder(19, 2)}},
         InstructionCase{"no", false, &THx_FNpcTeamMenu::NoButton, {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The follower list as the game-master panel shows it, with two generals:
+// the one walking first sits in slot 3, the second in slot 1.
+class FollowerListMenu : public TeamMenus {
+ protected:
+  void SetUp() override {
+    TeamMenus::SetUp();
+    FNpcManage = new TFNpcManage;
+    Hx_FNpcManageMenu = new THx_FNpcManageMenu;
+    Reg().Add(Hx_FNpcManageMenu);
+    Follow(3, 1, 40001, "Guan");
+    Follow(1, 2, 40002, "ZhangFeiOfTheNorthGate");
+    Player->FollowerCount = 2;
+    Hx_FNpcManageMenu->Show();
+  }
+  void TearDown() override {
+    delete FNpcManage;
+    FNpcManage = nullptr;
+    TeamMenus::TearDown();
+    Hx_FNpcManageMenu = nullptr;
+  }
+  void Follow(size_t slot, uint8_t order, int32_t id, const char* name) {
+    auto& f = Player->Followers[slot];
+    f = std::make_unique<TFollowNpc>(-1, Player);
+    f->Present = true;
+    f->Order = order;
+    f->Id = id;
+    f->Name = name;
+  }
+  std::vector<std::string> Lines() const { return Hx_FNpcManageMenu->FollowerList->Lines; }
+  // A left click on a row of the list, from the top.
+  void ClickRow(int32_t row) {
+    const TRect r = Hx_FNpcManageMenu->FollowerList->GetScreenRect();
+    ClickAt((r.Left + r.Right) / 2, r.Top + row * 20 + 10);
+  }
+};
+
+TEST_F(FollowerListMenu, TheListFollowsTheServerAndCloseHidesIt) {
+  EXPECT_EQ(Hx_FNpcManageMenu->GetScreenRect().Left, 290);
+  EXPECT_EQ(Hx_FNpcManageMenu->GetScreenRect().Top, 60);
+  // The server sends the general in slot 1 to fight: its line is marked,
+  // cut to 23 bytes.
+  FromServer(TBodyBuilder(19, 1).I32(40002));
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"Guan", "ZhangFeiOfTheNorthGate("}));
+  // It stops fighting: the mark goes.
+  FromServer(TBodyBuilder(19, 2));
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"Guan", "ZhangFeiOfTheNorthGate"}));
+  EXPECT_EQ(Hx_FNpcManageMenu->FollowerList->Colors, (std::vector<uint16_t>{64512, 64512}));
+
+  ClickOn(*Hx_FNpcManageMenu->CloseButton);
+  EXPECT_FALSE(Hx_FNpcManageMenu->Visible);
+  EXPECT_FALSE(Hx_FNpcTeamMenu->Visible);
+}
+
+TEST_F(FollowerListMenu, AClickOnAGeneralOpensItsInstructionMenu) {
+  FromServer(TBodyBuilder(19, 1).I32(40002));
+  Frames(1);
+  ClickRow(2);
+  EXPECT_TRUE(Hx_FNpcManageMenu->Visible) << "a row without a general does nothing";
+  EXPECT_FALSE(Hx_FNpcTeamMenu->Visible);
+
+  ClickRow(1);
+  EXPECT_FALSE(Hx_FNpcManageMenu->Visible);
+  ASSERT_TRUE(Hx_FNpcTeamMenu->Visible);
+  EXPECT_TRUE(Hx_FNpcTeamMenu->IsOpen);
+  EXPECT_EQ(Hx_FNpcTeamMenu->FollowerId, 40002);
+  // The general fights, so the menu offers to stop it; the server hears so.
+  ASSERT_TRUE(Hx_FNpcTeamMenu->StopFightButton->Visible);
+  ClickOn(*Hx_FNpcTeamMenu->StopFightButton);
+  EXPECT_EQ(RequestsBeforeMarker(), std::vector<std::string>{TBodyBuilder(19, 2)});
+
+  Hx_FNpcManageMenu->Show();
+  Frames(1);
+  ClickRow(0);
+  ASSERT_TRUE(Hx_FNpcTeamMenu->Visible);
+  EXPECT_EQ(Hx_FNpcTeamMenu->FollowerId, 40001);
+  EXPECT_TRUE(Hx_FNpcTeamMenu->GoFightButton->Visible);
+}
 
 }  // namespace
 }  // namespace ui_test

@@ -342,8 +342,8 @@ class TPlayer : public TBasePlayer {
   void DrawGrillBar() {}
   void DrawTimedMissions() {}
   void DrawActivityBar() {}
-  // Not built yet: rebuilding the follower menu; nothing is drawn.
-  void RefreshFollowerMenu() {}
+  // The follower list window rebuilds its lines.
+  void RefreshFollowerMenu();
   // Per-map values taken from the map number on entering it.
   uint8_t CityNo = 0;  // the siege city of the map, 0 none
   uint8_t ArenaKind = 0;

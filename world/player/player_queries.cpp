@@ -4,6 +4,7 @@
 #include <array>
 
 #include "fight/skill_table.h"
+#include "ui/fnpc_manage_menu.h"
 #include "world/characters/follow_npc.h"
 #include "world/player/player.h"
 
@@ -15,6 +16,10 @@ constexpr std::array<uint16_t, 7> CultivationMaps{11423, 12412, 15434, 55001, 11
 TFollowNpc* TPlayer::SelectedFollower() const {
   if (SelectedFollowerSlot == 0 || SelectedFollowerSlot >= Followers.size()) return nullptr;
   return Followers[SelectedFollowerSlot].get();
+}
+
+void TPlayer::RefreshFollowerMenu() {
+  if (Hx_FNpcManageMenu) Hx_FNpcManageMenu->RefreshList();
 }
 
 void TPlayer::SelectFollower(int32_t id) {
