@@ -26,7 +26,7 @@ int32_t TCalculator::PointCost(uint16_t level) {
 
 uint32_t TCalculator::TotalPoints(uint16_t level) {
   uint32_t sum = 0;
-  for (uint16_t i = 1; i <= level; ++i) sum += uint32_t(PointCost(i));
+  for (uint32_t i = 1; i <= level; ++i) sum += uint32_t(PointCost(uint16_t(i)));
   return sum;
 }
 

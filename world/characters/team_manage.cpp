@@ -283,7 +283,8 @@ void THx_TeamManage::ReceiveParties(const std::string& data) {
     const int32_t leaderId = in.I32();
     const uint8_t count = in.U8();
     std::array<TTeamMember, 5> members{};
-    for (uint8_t m = 1; m <= count; ++m) {
+    // The count comes from the server: a wide counter, so that 255 ends.
+    for (int32_t m = 1; m <= count; ++m) {
       const int32_t id = in.I32();
       if (m <= MaxMembers) members[m] = {id, SlotOf(id)};
     }

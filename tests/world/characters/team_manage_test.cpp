@@ -256,6 +256,15 @@ TEST_F(Parties, AListOfMoreThanFourKeepsFourAndNotesIt) {
   EXPECT_NE(Form1->Memo1->Lines[Form1->Memo1->Lines.Count() - 1].find("7001"), std::string::npos);
 }
 
+// A count of 255 with the body ending early: the members read as 0 and the message ends.
+TEST_F(Parties, AListCountOf255EndsWithTheBody) {
+  TPlayers& leader = Other(7001);
+  Receive({TBodyBuilder(13, 6).I32(7001).U8(255).I32(7002)});
+  EXPECT_EQ(leader.MemberCount, 4);
+  EXPECT_EQ(leader.Members[1].Id, 7002);
+  EXPECT_EQ(leader.Members[2].Id, 0);
+}
+
 TEST_F(Parties, MarksGoToOneMemberOfAPartyAtATime) {
   TPlayers& leader = Other(7001);
   Other(7002);
