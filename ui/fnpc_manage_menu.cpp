@@ -5,6 +5,7 @@
 #include "platform/codepage.h"
 #include "ui/button.h"
 #include "ui/fnpc_team_menu.h"
+#include "ui/menu_dialog.h"
 #include "ui/select_text.h"
 #include "world/characters/follow_npc.h"
 #include "world/player/player.h"
@@ -26,13 +27,8 @@ THx_FNpcManageMenu::THx_FNpcManageMenu() {
   FollowerList->SetBounds(5, 25, 130, 100);
   FollowerList->TextColor = 64512;
   FollowerList->OnClickSelect = [this](int32_t index) { FollowerClick(index); };
-  CloseButton = new TPx_Button(this);
-  CloseButton->Setup("btn_module", MenuWidth / 2 - ButtonWidth / 2, 130, ButtonWidth, 20, true, 0,
-                     0, 70, 25);
-  CloseButton->SetMargins(10, 10, 10, 10);
-  CloseButton->TextColor = 65535;
-  CloseButton->SetCaption(cp950("關閉"));
-  CloseButton->OnLeftUp = [this] { Hide(); };
+  CloseButton =
+      MenuDialogButton(*this, "關閉", MenuWidth / 2 - ButtonWidth / 2, 130, [this] { Hide(); });
 }
 
 void THx_FNpcManageMenu::RefreshList() {

@@ -12,6 +12,6 @@ class TPx_Form;
 // Gives the form its name, place, skin and margins, hidden, and makes its
 // read-only prompt.
 TPx_Editor* SetupMenuDialog(TPx_Form& Form, const char* Name);
-// A button of the menu with its Big5 caption, at (left, top) of the form.
+// A 50 x 20 button of a menu with its Big5 caption, at (left, top) of the form.
 TPx_Button* MenuDialogButton(TPx_Form& Form, const char* Caption, int32_t Left, int32_t Top,
                              std::function<void()> Click);
