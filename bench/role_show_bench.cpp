@@ -193,12 +193,12 @@ void BM_SdlRunLengthReference(benchmark::State& state) {
         }
         std::array<uint16_t, 256> palette{};
         Trole_show::PaletteTo16(colours, palette);
-        const JmaFrameSpec& spec = a.frames[size_t(f)];
+        const JmaFrameSpec& frame = a.frames[size_t(f)];
         std::vector<uint16_t> converted;
-        for (uint8_t p : spec.pixels) converted.push_back(palette[p]);
+        for (uint8_t p : frame.pixels) converted.push_back(palette[p]);
         pixels.push_back(std::move(converted));
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
-            pixels.back().data(), int(spec.width), int(spec.height), 16, int(spec.width) * 2,
+            pixels.back().data(), int(frame.width), int(frame.height), 16, int(frame.width) * 2,
             SDL_PIXELFORMAT_RGB565);
         SDL_SetColorKey(s, SDL_TRUE, 0);
         SDL_SetSurfaceRLE(s, 1);
@@ -208,14 +208,14 @@ void BM_SdlRunLengthReference(benchmark::State& state) {
     return frames[size_t((l * Frames + f) * DyeKinds + d)];
   };
   // The places: the frame's top-left corner from the feet, as the figure's.
-  const JmaFrameSpec& spec = crowd.actions[0].frames[0];
-  const int32_t dx = -spec.canvasWidth / 2 + spec.anchorX;
-  const int32_t dy = -spec.canvasHeight + spec.anchorY + 32;
+  const JmaFrameSpec& layout = crowd.actions[0].frames[0];
+  const int32_t dx = -layout.canvasWidth / 2 + layout.anchorX;
+  const int32_t dy = -layout.canvasHeight + layout.anchorY + 32;
   const auto draw = [&](int f) {
     for (size_t i = 0; i < crowd.humans.size(); ++i) {
       const THuman& h = *crowd.humans[i];
       for (int l = 0; l < Layers; ++l) {
-        SDL_Rect to{h.ScreenX + dx, h.ScreenY + dy, int(spec.width), int(spec.height)};
+        SDL_Rect to{h.ScreenX + dx, h.ScreenY + dy, int(layout.width), int(layout.height)};
         SDL_BlitSurface(frameOf(l, f, int(i % DyeKinds)), nullptr, target, &to);
       }
     }
