@@ -215,11 +215,11 @@ void TForm1::DXTimer1Timer() {
     delete CurrentMovie;
     CurrentMovie = nullptr;
     while (ZoomLevel != 0) GrowZoomRect();
-    if (MovieQueue && MovieQueue->Count() > 0) {
+    if (SceneQueue && SceneQueue->Count() > 0) {
       FCtrl->MovieMode = 1;
       CurrentMovie = new TMovie(DXDraw1.get());
-      CurrentMovie->Play((*MovieQueue)[0]);
-      MovieQueue->Delete(0);
+      CurrentMovie->Play((*SceneQueue)[0]);
+      SceneQueue->Delete(0);
     }
     return;
   }

@@ -391,7 +391,7 @@ void TForm1::CreateSteps() {
   CheckRecord = new Tym_CheckBmp;
   EffectManage = new TYm_EffectManage;
   WaterManage = new TWaterManage;
-  MovieQueue = new TStringList;
+  SceneQueue = new TStringList;
   Map = new TMap(DXDraw1.get(), AppPath);
   FConnect = new TFConnect;
   TabControl2->Visible = false;
@@ -442,7 +442,7 @@ void TForm1::FormDestroy() {
   Free(CheckRecord);
   Free(EffectManage);
   Free(WaterManage);
-  Free(MovieQueue);
+  Free(SceneQueue);
 
   Free(FTalk);
   Free(FItem);

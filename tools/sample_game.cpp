@@ -20,6 +20,7 @@
 #include "tools/npc_writer.h"
 #include "tools/pack_writer.h"
 #include "tools/record_file_writer.h"
+#include "tools/sty_writer.h"
 #include "tools/talk_writer.h"
 #include "tools/wem_writer.h"
 
@@ -469,6 +470,40 @@ void PutSampleEvents(const fs::path& root) {
       EventPack({{std::to_string(SampleMapNo) + ".eve", EncodeEveBlob(blob)}}));
 }
 
+// The sample story scene sty\1.sty, which event result 5 with the number 1
+// plays: on a meadow of its own (Scene1 in pic\map29.Jmg) it fades in, the
+// player and Wen walk toward each other, Wen speaks line 1, and it fades out.
+void PutSampleScene(const fs::path& root) {
+  // The store draws JPEG pictures in whole tiles of 64 pixels.
+  Canvas meadow(1024, 704, 0x6890C8);
+  meadow.Fill(0, 380, 1024, 324, 0x4C8A3C);
+  meadow.Fill(0, 470, 1024, 40, 0x9A8050);
+  for (int32_t x = 60; x < 1024; x += 180) meadow.Fill(x, 300, 50, 90, 0x2E5A2A);
+  Put(root, "pic/map29.Jmg", EncodePack({{"Scene1.jpg", SamplePiece(meadow, 0, 0, 1024, 704)}}));
+
+  constexpr int32_t Walk = 0, Stand = 8, RoadY = 500;
+  auto walker = [](int32_t npcId, int32_t direction, int32_t from, int32_t to) {
+    StyRole r;
+    r.npcId = npcId;
+    r.direction = direction;
+    r.steps = {{from, RoadY, 2, Stand},
+               {from, RoadY, 2, Stand},
+               {to, RoadY, 2, Walk},
+               {to, RoadY, 2, Stand},
+               {to, RoadY, 2, Stand}};
+    return r;
+  };
+  StyScene scene;
+  scene.mainRole = walker(0, 6, 300, 470);
+  scene.roles = {walker(11, 2, 720, 540)};
+  scene.ground = StyGround{"Scene1", 0, std::vector<StyGroundStep>(5, StyGroundStep{512, 352})};
+  // Frames: standing, the fade in, the walk, the talk, the fade out.
+  scene.frames = {
+      {300, 0, 0, 0, 0}, {0, 1, 0, 0, 0}, {0, 0, 0, 0, 0}, {600, 0, 0, 0, 0}, {0, 2, 0, 0, 0}};
+  scene.talks = {{11, 1, 3, 2500}};
+  Put(root, "sty/1.sty", EncodeSty(scene));
+}
+
 const char* const Agreement =
     "Sample game folder: agreement\r\n"
     "\r\n"
@@ -747,4 +782,5 @@ void WriteSampleGame(const std::string& folder) {
   PutSampleMap(root);
   PutSampleDialogue(root);
   PutSampleEvents(root);
+  PutSampleScene(root);
 }

@@ -5,6 +5,7 @@
 #include "fight/fight_field.h"
 #include "platform/random.h"
 #include "tests/kit/main_window_fixture.h"
+#include "tools/sty_writer.h"
 #include "world/events/movie.h"
 #include "world/player/player.h"
 
@@ -121,6 +122,7 @@ TEST_F(FrameLoopTest, SceneThatEndsHoldsItsLastFrameWithoutAFlip) {
   for (int i = 0; i < 2; ++i) Form1->ShrinkZoomRect();
   FCtrl->MovieMode = 1;
   CurrentMovie = new TMovie(Form1->DXDraw1.get());
+  CurrentMovie->Frame = 1;  // past its last frame
   const uint32_t flips = Flips();
   Form1->DXTimer1Timer();
   EXPECT_EQ(FCtrl->MovieMode, 2);
@@ -141,12 +143,18 @@ TEST_F(FrameLoopTest, QueuedSceneStartsWhenTheLastOneEnds) {
   EnterWorld();
   FCtrl->MovieMode = 3;
   CurrentMovie = new TMovie(Form1->DXDraw1.get());
-  MovieQueue->Add("s2");
+  CurrentMovie->Frame = 1;
+  StyScene queued;
+  queued.frames.resize(4);
+  const std::vector<uint8_t> file = EncodeSty(queued);
+  folder_.Write("sty/s2.sty", std::string(file.begin(), file.end()));
+  SceneQueue->Add(AppPath + "sty\\s2.sty");
   Form1->DXTimer1Timer();
   ASSERT_NE(CurrentMovie, nullptr);
-  EXPECT_EQ(CurrentMovie->Scene, "s2");
+  EXPECT_EQ(CurrentMovie->Playing, 1);
+  EXPECT_EQ(CurrentMovie->FrameCount, 3) << "the queued file is the one read";
   EXPECT_EQ(FCtrl->MovieMode, 1);
-  EXPECT_EQ(MovieQueue->Count(), 0);
+  EXPECT_EQ(SceneQueue->Count(), 0);
   EXPECT_EQ(Form1->MovieStill, 0);
 }
 

@@ -24,6 +24,7 @@
 #include "tools/mmg_writer.h"
 #include "tools/pack_writer.h"
 #include "tools/record_file_writer.h"
+#include "tools/sty_writer.h"
 #include "tools/tga_writer.h"
 #include "tools/wem_writer.h"
 
@@ -397,6 +398,23 @@ void EventPackSeeds(TCorpus& c) {
   c.Add(EventPack({{"3.eve", blob.substr(0, 150)}}));
 }
 
+// Story scenes: one with every kind of record and effect byte, an empty
+// one, and the full one cut inside its timeline.
+void StySeeds(TCorpus& c) {
+  StyScene full;
+  full.mainRole = StyRole{0, 0, 2, {{100, 100}, {140, 100, 1, 255, 0, 1, 3}, {140, 100}}};
+  full.roles = {StyRole{1, 1, 4, {{300, 200}, {300, 260, 3, 16, 2, 4}, {300, 260, 2, 8, 0, 6}}}};
+  full.pictures = {StyPicture{"L10058", 1, 0, 200, 2, 3, 100, {{50, 50}, {60, 70, 3, 0, 15}}}};
+  full.ground = StyGround{"50041", 0, {{400, 300}, {500, 350}, {600, 300}}};
+  full.frames = {
+      {10, 1, 1, 4, 1}, {0, 2, 2, 5, 0}, {20, 3, 3, 6, 112}, {0, 6, 0, 2, 200}, {5, 0, 4, 1, 0}};
+  full.talks = {{65535, 3, 1, 50}, {1, 4, 2, 20}};
+  const Bytes bytes = EncodeSty(full);
+  c.Add(bytes);
+  c.Add(EncodeSty(StyScene{}));
+  c.Add(Bytes(bytes.begin(), bytes.end() - 40));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -422,6 +440,8 @@ int main(int argc, char** argv) {
     MapSeeds(map);
     TCorpus eventPack(root, "event_pack_fuzz");
     EventPackSeeds(eventPack);
+    TCorpus sty(root, "sty_fuzz");
+    StySeeds(sty);
     TCorpus wem(root, "wem_fuzz");
     WemSeeds(wem);
     TCorpus dispatcher(root, "dispatcher_fuzz");
