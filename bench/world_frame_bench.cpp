@@ -7,8 +7,11 @@
 // same crowd dressed in five worn layers and a weapon each. And the
 // path search at its worst: an open 40-cell diagonal, a maze of corridors
 // whose goal is its deepest reachable cell, a blocked start and goal, and 50
-// searches for 50 walk messages in one tick. Each figure is reported as a
-// share of the 30 ms tick, measured in the same run.
+// searches for 50 walk messages in one tick. And the crowd's frame under
+// weather at its fullest (every weather pool full, 255 falling drops, 150
+// fireworks, 150 water balls in flight, the rain's darkening) with 400
+// clouds over a 12,000 x 12,000 map. Each figure is reported as a share of
+// the 30 ms tick, measured in the same run.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -43,6 +46,9 @@
 #include "world/map/map.h"
 #include "world/map/path_search.h"
 #include "world/player/player.h"
+#include "world/sky/cloud_manage.h"
+#include "world/sky/effect_manage.h"
+#include "world/sky/scene_weather_flags.h"
 
 namespace {
 
@@ -296,6 +302,144 @@ void BM_WorldFrameDressed(benchmark::State& state) {
   state.counters["drawn_list"] = HumManage->DrawCount;
 }
 BENCHMARK(BM_WorldFrameDressed)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The crowd under the heaviest sky: every weather kind on with its pool
+// full, the drops, fireworks and water balls at their table sizes, all held
+// on the screen (no particle lands, no effect ends), and 400 clouds over a
+// map of 12,000 x 12,000 pixels, about four of them on the screen.
+struct TStormWorld {
+  TStormWorld() {
+    std::vector<PackMember> members;
+    const auto strip = [&](const std::string& name, int32_t w, int32_t h, uint32_t rgb) {
+      members.push_back({name + ".bmp", EncodeSolidBmp(w, h, rgb)});
+    };
+    strip("icon_leaves", 32, 32 * 5, 0x806020);
+    strip("icon_Snow1", 12, 12 * 4, 0xF0F0F0);
+    strip("icon_Snow2", 16, 16 * 4, 0xE0E0E0);
+    strip("icon_Rains1", 24, 96 * 6, 0x8080C0);
+    strip("icon_Rains2", 24, 96 * 6, 0x9090D0);
+    strip("icon_Star1", 48, 48 * 11, 0x606000);
+    strip("Bribe1", 32, 32 * 6, 0xC0A000);
+    strip("Bribe2", 32, 32 * 6, 0xC0B000);
+    strip("L10310", 64, 64 * 22, 0x806040);
+    strip("7001", 32, 32, 0x2040C0);
+    for (int n = 1; n <= 5; ++n) strip("cloud" + std::to_string(n), 400, 300, 0x303030);
+    world.folder.Write("pic\\images40.Bmg", EncodePack(members));
+    world.store.RegisterPack(AppPath + "pic\\images40.Bmg");
+    FItem = new TFItem;
+    FItem->ReadRecords(table_rows::ItemFile().Add(table_rows::Item(46089).Picture(7001)).Bytes());
+    Player->Id = 5000;
+    EffectManage = new TYm_EffectManage;
+    SceneWeatherFlags = 1 | 2 | 4 | 16 | 32;
+    TYm_EffectManage& e = *EffectManage;
+    const auto fill = [](auto& pool) {
+      for (size_t i = 1; i < pool.size(); ++i) {
+        pool[i].Reset();
+        pool[i].Active = true;
+        pool[i].Speed = 0;  // moved every frame, yet never landing
+      }
+    };
+    fill(e.Leaves);
+    fill(e.Snowflakes);
+    fill(e.RainDrops);
+    fill(e.OnlyRainDrops);
+    fill(e.Stars);
+    for (int32_t k = 0; k < 255; ++k) e.AddBribe(0, 20 + (k * 37) % 760, 600 + (k * 23) % 560);
+    for (auto& drop : e.Bribes) {
+      drop->Active = true;
+      drop->Speed = 0;
+      drop->Y = 100 + (drop->TargetY - 600) % 400;
+    }
+    std::string rockets(1, char(70));
+    rockets += '\x01';
+    const auto u16 = [&](uint16_t v) {
+      rockets += char(v & 0xFF);
+      rockets += char(v >> 8);
+    };
+    u16(400);
+    u16(300);
+    rockets += char(150);
+    e.ReceiveFirework(rockets);
+    for (size_t i = 1; i < e.Fireworks.size(); ++i) e.Fireworks[i]->FrameInterval = 1u << 30;
+    for (int32_t k = 0; k < 150; ++k) {
+      // Sub-code 72, thrower and target the local player (5000), ball kind 1.
+      const std::string ball("\x48\x88\x13\0\0\x88\x13\0\0\x01", 10);
+      Player->PlaceAt(100 + (k * 41) % 600, 100 + (k * 17) % 400);
+      e.ReceiveWaterBall(ball);
+    }
+    for (size_t i = 1; i < e.WaterBalls.size(); ++i) {
+      TWaterBallLight& ball = *e.WaterBalls[i];
+      ball.Speed = 0;  // held in its flight
+      ball.X = ball.HitX + 60;
+    }
+    Player->PlaceAt(400, 300);
+    // The cloud layer over a map of 12,000 x 12,000 pixels; the map's own
+    // pieces still cover the first screen.
+    Map->Width = Map->Height = 12000;
+    CloudManage = new TPx_CloudManage;
+    CloudManage->Build();
+    CloudManage->SetDirection(32);
+    CloudManage->SetSpeed(3);
+  }
+  ~TStormWorld() {
+    delete CloudManage;
+    CloudManage = nullptr;
+    delete EffectManage;
+    EffectManage = nullptr;
+    SceneWeatherFlags = 0;
+    delete FItem;
+    FItem = nullptr;
+  }
+  // The sky's part of the frame, in the frame loop's order.
+  static void Sky() {
+    EffectManage->DrawBack(0);
+    CloudManage->Process();
+    EffectManage->DrawFront(0);
+    EffectManage->ProcessBribes();
+    EffectManage->ProcessFireworks();
+    EffectManage->ProcessWaterBalls();
+    EffectManage->ProcessCountdown();
+    EffectManage->CheckTimedWeather();
+  }
+  TWorld world;
+};
+
+void BM_WorldFrameStorm(benchmark::State& state) {
+  TStormWorld storm;
+  const auto frame = [&] {
+    WorldFrame(storm.world);
+    TStormWorld::Sky();
+  };
+  frame();
+  int32_t on = 0;
+  for (const auto& drop : EffectManage->Bribes) on += drop && drop->Active ? 1 : 0;
+  if (CloudManage->CloudCount != 400 || on != 255 || EffectManage->FireworkCount != 150 ||
+      EffectManage->WaterBallCount != 150)
+    state.SkipWithError("the storm was not laid out");
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    frame();
+    benchmark::DoNotOptimize(storm.world.buffer.data());
+  }
+  state.counters["tick_share"] = Share(start, state);
+  state.counters["clouds"] = CloudManage->CloudCount;
+}
+BENCHMARK(BM_WorldFrameStorm)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The sky's part alone, over the same frame buffer.
+void BM_StormSkyOnly(benchmark::State& state) {
+  TStormWorld storm;
+  WorldFrame(storm.world);
+  TStormWorld::Sky();
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    storm.world.clock.Advance(30);
+    TStormWorld::Sky();
+    benchmark::DoNotOptimize(storm.world.buffer.data());
+  }
+  state.counters["tick_share"] = Share(start, state);
+}
+BENCHMARK(BM_StormSkyOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A map of open ground with a search's worst cases laid on it.
 struct TSearchMap {

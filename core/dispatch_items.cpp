@@ -249,7 +249,7 @@ constexpr TSubCodeCase SubCodes[] = {
     {23, 110, To<&ThingManage, &TThingManage::ShowServiceRequirement>},
     {23, 111, To<&ThingManage, &TThingManage::RevItemExpired>},
     {23, 112, To<&GdThingManage, &TGdThingManage::RevItemList>},
-    {23, 113, To<&SkyFight, &TTq_SkyFight::RevPlayerLight>},
+    {23, 113, To<&SkyFight, &TTq_SkyFight::AddPlayerLight>},
     {23, 114, ItemReceived},
     {23, 115, To<&ThingManage, &TThingManage::ShowPlayTimeNotice>},
     {23, 116, To<&Player, &TPlayer::ShowOnceItemRefusal>},

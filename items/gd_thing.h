@@ -8,4 +8,6 @@
 class TGdThing : public TPx_GrBasic {
  public:
   TGdThing() { Name = "TGdThing"; }
+  // Drawn and clickable only while 1: an item that falls onto the map is 0 until its drop lands.
+  uint8_t Shown = 1;
 };

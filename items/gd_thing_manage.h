@@ -1,7 +1,11 @@
 #pragma once
 // The items lying on the ground (TGdThingManage, global GdThingManage).
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+
+#include "items/gd_thing.h"
 
 // Not built yet: the ground items: none is kept, placed on the screen or labelled, and the server
 // messages change nothing.
@@ -22,3 +26,5 @@ class TGdThingManage {
 };
 
 extern TGdThingManage* GdThingManage;
+// The items lying on the map by entry 1..255 (entry 0 unused), none while the entry is empty.
+extern std::array<std::unique_ptr<TGdThing>, 256> GdThings;

@@ -709,6 +709,53 @@ void PutSampleFigures(const fs::path& root) {
   }
 }
 
+// The second map rains (without darkening the screen) under drifting
+// clouds: its row of the scene table carries the weather bit in byte C, and
+// the rain strips and the five cloud pictures come in a pack of their own,
+// drawn on the colour key.
+void PutSampleWeather(const fs::path& root) {
+  constexpr uint16_t WeatherMapNo = 2;
+  constexpr uint8_t RainWithoutDarkening = 32;
+  Put(root, "Data/SceneSet.Dat",
+      TRecordFileWriter(5)
+          .Add(table_rows::SceneSet(WeatherMapNo, 0, 0, RainWithoutDarkening))
+          .Bytes());
+  constexpr uint32_t Key = 0x00FF00;
+  std::vector<PackMember> members;
+  // Six frames of 12 x 32: a falling streak, then a splash spreading on the ground.
+  for (const auto& [name, colour] :
+       {std::pair{"icon_Rains1", 0xA8C8F0u}, {"icon_Rains2", 0xD0E0F8u}}) {
+    const uint32_t rgb = colour;
+    BmpPicture strip;
+    strip.width = 12;
+    strip.height = 32 * 6;
+    strip.pixels.assign(size_t(strip.width * strip.height), Key);
+    const auto put = [&](int32_t frame, int32_t x, int32_t y) {
+      if (x >= 0 && x < strip.width && y >= 0 && y < 32)
+        strip.pixels[size_t((frame * 32 + y) * strip.width + x)] = rgb;
+    };
+    for (int32_t y = 4; y < 28; ++y) put(0, 8 - y / 12, y);
+    for (int32_t f = 1; f < 6; ++f)
+      for (int32_t i = -f; i <= f; ++i) put(f, 6 + i, 31 - (i * i) / (f + 1) - (f > 3 ? 2 : 0));
+    members.push_back({std::string(name) + ".bmp", EncodeBmp(strip)});
+  }
+  // Soft round clouds of five sizes, brightest in the middle.
+  for (int32_t n = 1; n <= 5; ++n) {
+    BmpPicture cloud;
+    cloud.width = 240 + 40 * n;
+    cloud.height = 140 + 20 * n;
+    const double rx = cloud.width / 2.0, ry = cloud.height / 2.0;
+    for (int32_t y = 0; y < cloud.height; ++y)
+      for (int32_t x = 0; x < cloud.width; ++x) {
+        const double dx = (x - rx) / rx, dy = (y - ry) / ry, d = dx * dx + dy * dy;
+        const uint32_t v = d >= 1 ? 0 : uint32_t(255 * (1 - d));
+        cloud.pixels.push_back(d >= 1 ? Key : v << 16 | v << 8 | v);
+      }
+    members.push_back({"cloud" + std::to_string(n) + ".bmp", EncodeBmp(cloud)});
+  }
+  Put(root, "pic/images45.Bmg", EncodePack(members));
+}
+
 }  // namespace
 
 void WriteSampleTables(const std::string& folder) {
@@ -779,6 +826,7 @@ void WriteSampleGame(const std::string& folder) {
   PutSampleFigures(root);
 
   WriteSampleTables(folder);
+  PutSampleWeather(root);
   PutSampleMap(root);
   PutSampleDialogue(root);
   PutSampleEvents(root);

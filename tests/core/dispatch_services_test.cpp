@@ -56,6 +56,7 @@
 #include "world/events/event_manage.h"
 #include "world/player/player.h"
 #include "world/sky/effect_manage.h"
+#include "world/sky/scene_weather_flags.h"
 
 namespace {
 class DispatchServices : public DispatcherTest {
@@ -132,7 +133,7 @@ TEST_F(DispatchServices, TaskItemsAreAddedTakenAndDeleted) {
 }
 
 TEST_F(DispatchServices, EveryTaskMessageEndsByReapplyingTheWeather) {
-  Player->MapNo = 10201;
+  Player->MapNo = 12005;  // a map of falling leaves
   const std::vector<TBodyBuilder> bodies = {
       TBodyBuilder(24, 0),
       TBodyBuilder(24, 1).U16(5).U8(1),
@@ -147,23 +148,26 @@ TEST_F(DispatchServices, EveryTaskMessageEndsByReapplyingTheWeather) {
       TBodyBuilder(24, 255),
   };
   for (const TBodyBuilder& body : bodies) {
-    EffectManage->WeatherScene = 0;
+    SceneWeatherFlags = 0;
     Receive(body);
-    EXPECT_EQ(EffectManage->WeatherScene, 10201) << "sub-code " << int(uint8_t(body.Bytes()[1]));
+    EXPECT_EQ(SceneWeatherFlags, 1) << "sub-code " << int(uint8_t(body.Bytes()[1]));
   }
+  SceneWeatherFlags = 0;
 }
 
 TEST_F(DispatchServices, ACutTaskMessageReadsZerosAndStillReappliesTheWeather) {
-  Player->MapNo = 10201;
+  Player->MapNo = 12005;
+  SceneWeatherFlags = 0;
   Player->SetMark(0x34, 1);
   Receive(TBodyBuilder(24, 1).U16(500));
   EXPECT_EQ(Player->TaskItems[1].Id, 500);
   EXPECT_EQ(Player->TaskItems[1].Count, 0) << "the missing count reads as 0";
-  EXPECT_EQ(EffectManage->WeatherScene, 10201);
-  EffectManage->WeatherScene = 0;
+  EXPECT_EQ(SceneWeatherFlags, 1);
+  SceneWeatherFlags = 0;
   Receive(TBodyBuilder(24, 5).U8(0x34));
   EXPECT_EQ(Player->GetMark(0x34), 0) << "mark 0x34 set to the missing value 0";
-  EXPECT_EQ(EffectManage->WeatherScene, 10201);
+  EXPECT_EQ(SceneWeatherFlags, 1);
+  SceneWeatherFlags = 0;
 }
 
 struct PurseCase {

@@ -115,6 +115,10 @@ class WorldPresence : public DispatcherTest {
     Own(WHumManage);
     Own(EventManage);
     Own(CloudManage);
+    // Clouds of an earlier map and a direction of their own: a rebuild replaces both.
+    CloudManage->Clouds.resize(3);
+    CloudManage->CloudCount = 3;
+    CloudManage->Direction = 0;
     Own(Px_InputBar);
     Own(MouseInfo);
     Own(LifeManage);
@@ -159,9 +163,8 @@ TEST_F(WorldPresence, LocalEntryWithoutItemsStoresTheCharacterAndEntersTheMap) {
   EXPECT_EQ(p.Name, "Somchai");
   EXPECT_EQ(FCtrl->InWorld, 1);
   EXPECT_TRUE(Sent(std::string("\x25\x01", 2))) << "the entered-the-world request";
-  EXPECT_EQ(CloudManage->Builds, 1);
+  EXPECT_EQ(CloudManage->CloudCount, 0) << "the clouds were laid anew, none over no map";
   EXPECT_EQ(CloudManage->Direction, 32);
-  EXPECT_EQ(CloudManage->Speed, 3);
 }
 
 // The dyes after look numbers 123456789 (group 1) and 987654321 (group 5):
@@ -207,7 +210,8 @@ TEST_F(WorldPresence, TheFirstEntryAfterTheLoginNamesTheLocalPlayer) {
 TEST_F(WorldPresence, TheCloudSwitchKeepsTheCloudsAsTheyAre) {
   Player->CloudSwitch = 1;
   Receive(LocalEnterBody({}));
-  EXPECT_EQ(CloudManage->Builds, 0);
+  EXPECT_EQ(CloudManage->CloudCount, 3);
+  EXPECT_EQ(CloudManage->Direction, 0);
 }
 
 struct NameCase {
@@ -627,7 +631,8 @@ TEST_F(WorldPresenceEventMap, TheLocalPlayerEntersTheEventMapAndThePumpGoesOn) {
   EXPECT_EQ(PlayerOf(7001), nullptr) << "the old map's players are gone";
   EXPECT_EQ(HumManage->PlayerCount, 0);
   EXPECT_TRUE(Sent(std::string("\x0C\x01", 2)));
-  EXPECT_EQ(CloudManage->Builds, 1);
+  EXPECT_EQ(CloudManage->CloudCount, 0) << "the clouds were laid anew over the map";
+  EXPECT_EQ(CloudManage->Direction, 32);
   EXPECT_FALSE(px_MapFrame->Visible);
 }
 
@@ -655,7 +660,8 @@ TEST_F(WorldPresenceEventMap, TheEntryTakesTheArenaKindAndTheMiniMapOfTheScene) 
   EXPECT_TRUE(px_MapFrame->Visible);
   EXPECT_EQ(px_MapFrame->ShownMap, Map);
   EXPECT_NE(Map, nullptr);
-  EXPECT_EQ(CloudManage->Builds, 0) << "no clouds over a map with the mini-map";
+  EXPECT_EQ(CloudManage->Direction, 0) << "no clouds over a map with the mini-map";
+  EXPECT_EQ(CloudManage->CloudCount, 3);
 }
 
 TEST_F(WorldPresenceEventMap, AnEndedStoryScenesHeldFrameIsReleased) {
