@@ -247,29 +247,30 @@ void RevByte52(const std::string& data) {
   if (EventManage) EventManage->Byte52 = value;
 }
 
-// 20/53: the byte after the sub-code starts or ends the local player's
-// action facing a point.
-void RevPlayAction(const std::string& data) {
+// 20/53: grilling at the event NPC of the index starts (1) or ends (2).
+void RevGrill(const std::string& data) {
   TBodyReader in = BodyAt(data, 2);
-  const uint8_t step = in.U8();
+  const uint8_t kind = in.U8();
+  const uint8_t npcIndex = in.U8();
   if (!Player) return;
-  if (step == 1)
-    Player->RevPlayAction(data);
-  else if (step == 2)
-    Player->EndPlayAction();
+  if (kind == 1)
+    Player->StartGrill(npcIndex);
+  else if (kind == 2)
+    Player->StopGrill();
 }
 
-// 20/56: the same for the second kind of action, which has two ways to start.
-void RevPlayAction2(const std::string& data) {
+// 20/56: activity 1 or 2 at the event NPC of the index starts, or the one running ends (3).
+void RevActivity(const std::string& data) {
   TBodyReader in = BodyAt(data, 2);
-  const uint8_t step = in.U8();
+  const uint8_t kind = in.U8();
+  const uint8_t npcIndex = in.U8();
   if (!Player) return;
-  if (step == 1)
-    Player->RevPlayAction2(data);
-  else if (step == 2)
-    Player->RevPlayAction3(data);
-  else if (step == 3)
-    Player->EndPlayAction2();
+  if (kind == 1)
+    Player->StartActivity1(npcIndex);
+  else if (kind == 2)
+    Player->StartActivity2(npcIndex);
+  else if (kind == 3)
+    Player->StopActivity();
 }
 
 enum class TTextOut { Panel, Chat };
@@ -454,9 +455,9 @@ constexpr TSubCodeCase SubCodes[] = {
     {15, 13, To<&WaterManage, &TWaterManage::RevShips>},
     {15, 14, To<&WaterManage, &TWaterManage::RevShipOf>},
     {15, 15, To<&WaterManage, &TWaterManage::RevOwnShip>},
-    {15, 16, To<&HumManage, &THumManage::RevFollowerLook>},
-    {15, 17, To<&HumManage, &THumManage::RevFollowerState>},
-    {15, 18, To<&Player, &TPlayer::RevFollowerFlags>},
+    {15, 16, To<&HumManage, &THumManage::ReceiveFollowerChange>},
+    {15, 17, To<&HumManage, &THumManage::ReceiveFollowerRevert>},
+    {15, 18, To<&Player, &TPlayer::ReceiveInsight>},
     {15, 19, To<&Px_SystemForm, &TPx_SystemForm::ShowRefusingItems>},
     {15, 20, To<&FNpcManage, &TFNpcManage::RevConditions>},
     {15, 21, To<&FNpcManage, &TFNpcManage::RevCondition>},
@@ -508,14 +509,14 @@ constexpr TSubCodeCase SubCodes[] = {
     {20, 46, ShowEventChoice},
     {20, 47, ShowEventChoice},
     {20, 48, ShowEventChoice},
-    {20, 49, To<&HumManage, &THumManage::RevSkillLearned>},
-    {20, 50, To<&HumManage, &THumManage::RevFestivalNotice>},
-    {20, 51, To<&HumManage, &THumManage::RevEventEndNotice>},
+    {20, 49, To<&HumManage, &THumManage::ReceiveExtraSkill>},
+    {20, 50, To<&HumManage, &THumManage::ReceiveFestivalNotice>},
+    {20, 51, To<&HumManage, &THumManage::ReceiveEventNotice>},
     {20, 52, RevByte52},
-    {20, 53, RevPlayAction},
-    {20, 54, To<&Player, &TPlayer::RevTaskTimeLimit>},
+    {20, 53, RevGrill},
+    {20, 54, To<&Player, &TPlayer::ReceiveTimedMission>},
     {20, 55, ShowEventText},
-    {20, 56, RevPlayAction2},
+    {20, 56, RevActivity},
     {22, 1, To<&TeamManage, &THx_TeamManage::SetNpcState>},
     {22, 2, RevNpcWalk},
     {22, 3, RevNpcVanish},

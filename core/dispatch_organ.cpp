@@ -200,13 +200,10 @@ void ArmySiegeRefusal(const std::string& data) {
   MessageByReason(texts, BodyAt(data, 2).U8(), 2000);
 }
 
-// The first two resource kinds light the player up; the third has no lights of its own.
-template <size_t Kind, bool ClearLights>
-void ResourceDropped(const std::string&) {
-  if (!Player) return;
-  Player->OrgResources[Kind] = 0;
-  if (ClearLights) Player->ClearOrgResourceLights();
-  Player->SetAction(8);
+// 39/53, 39/56 and 39/59 carry nothing: a production, a building work or feather making ended.
+template <void (TPlayer::*End)()>
+void WorkEnded(const std::string&) {
+  if (Player) (Player->*End)();
 }
 
 void AllianceLeft(const std::string& data) {
@@ -378,13 +375,13 @@ constexpr TSubCodeCase SubCodes[] = {
     {39, 34, To<&OrganManage, &THx_OrganManage::ForceEmblemChange>},
     {39, 50, To<&OrganManage, &THx_OrganManage::RevResourceValue1>},
     {39, 51, To<&OrganManage, &THx_OrganManage::RevResourceEvent1>},
-    {39, 53, ResourceDropped<0, true>},
+    {39, 53, WorkEnded<&TPlayer::ReceiveWorkEnd>},
     {39, 54, To<&OrganManage, &THx_OrganManage::RevResourceValue2>},
     {39, 55, To<&OrganManage, &THx_OrganManage::RevResourceEvent2>},
-    {39, 56, ResourceDropped<1, true>},
+    {39, 56, WorkEnded<&TPlayer::ReceiveBuildEnd>},
     {39, 57, To<&OrganManage, &THx_OrganManage::RevResourceValue3>},
     {39, 58, To<&OrganManage, &THx_OrganManage::RevResourceEvent3>},
-    {39, 59, ResourceDropped<2, false>},
+    {39, 59, WorkEnded<&TPlayer::ReceiveFeatherEnd>},
     {43, 1, To<&OrganManage, &THx_OrganManage::AskAllianceOffer>},
     {43, 2, To<&OrganManage, &THx_OrganManage::ReceiveAllianceAnswer>},
     {43, 3, AllianceLeft},
@@ -397,15 +394,15 @@ constexpr TSubCodeCase SubCodes[] = {
     {45, 4, ShowWeddingFriendList},
     {45, 5, ShowCoupleList},
     {45, 6, GiftMoneyResult},
-    {45, 7, To<&Player, &TPlayer::AskMarriage>},
+    {45, 7, To<&Player, &TPlayer::ReceiveVowQuestion>},
     {45, 8, ProposalAnswer},
     {45, 9, GiftFromGuest},
     {45, 10, InvitationCard},
-    {45, 11, To<&Player, &TPlayer::RevWeddingNotice>},
+    {45, 11, To<&Player, &TPlayer::ReceiveWeddingBlessing>},
     {45, 12, CoupleEntries},
     {45, 13, MarriageKind},
-    {45, 14, To<&HumManage, &THumManage::RevWeddingState>},
-    {45, 15, To<&Player, &TPlayer::RevWeddingCeremony>},
+    {45, 14, To<&HumManage, &THumManage::ReceiveWeddingCouple>},
+    {45, 15, To<&Player, &TPlayer::ReceiveWeddingNotice>},
     {45, 16, To<&Nz_partnerInfoForm, &TNz_partnerInfoForm::ReceiveInfo>},
 };
 }  // namespace

@@ -459,7 +459,7 @@ constexpr TSubCodeCase SubCodes[] = {
     {14, 4, RevFriendRemoved},
     {14, 5, To<&Vu_ICQList, &TVu_ICQList::RevFriendList>},
     {14, 6, RevFriendMailFull},
-    {14, 7, To<&HumManage, &THumManage::ShowEventFull>},
+    {14, 7, To<&HumManage, &THumManage::ReceiveCrowdNotice>},
     {16, 1, RevQuizQuestion},
     {16, 2, RevQuizResult},
     {16, 3, To<&GmManage, &TGmManage::ShowMuteState>},

@@ -329,7 +329,7 @@ constexpr TSubCodeCase SubCodes[] = {
     {5, 5, To<&HumManage, &THumManage::ReceiveTransform>},
     {5, 6, To<&Ym_OfficerView, &TYm_OfficerView::SetPostsFromServer>},
     {5, 8, To<&WHumManage, &TWHumManage::SetExtraByte>},
-    {5, 9, To<&HumManage, &THumManage::RevHumanName>},
+    {5, 9, To<&HumManage, &THumManage::ReceiveFollowerReload>},
     {5, 10, RevLevelUp},
     {6, 1, RevWalk},
     {6, 2, RevStopped},
@@ -340,7 +340,7 @@ constexpr TSubCodeCase SubCodes[] = {
     {8, 5, To<&Player, &TPlayer::RevShipSlots>},
     {8, 6, To<&Player, &TPlayer::RevShipValue>},
     {8, 7, To<&Player, &TPlayer::RevShipStats>},
-    {8, 8, To<&HumManage, &THumManage::RevItemEffect>},
+    {8, 8, To<&HumManage, &THumManage::ReceiveBlessingBowl>},
 };
 constexpr TCodeCase Codes[] = {
     {3, RevEnterMap},

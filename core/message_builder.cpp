@@ -151,8 +151,9 @@ std::optional<std::string> Build(uint8_t code, uint8_t subCode) {
       if (subCode == 13 && EquipManage) return Head(23, 13) + char(EquipManage->EquipSlot);
       if (subCode == 19 && EquipManage)
         return Head(23, 19) + char(EquipManage->GeneralSlot) + char(EquipManage->EquipSlot);
-      // The automatic walk has ended; the stall is given up.
-      if (subCode == 48 || subCode == 31) return Head(23, subCode);
+      // The automatic walk has ended; the stall is given up; the player stopped grilling or an
+      // activity.
+      if (subCode == 48 || subCode == 31 || subCode == 53) return Head(23, subCode);
       return std::nullopt;
     case 32:
       // A one-shot action that begins (with its pose) or ends.

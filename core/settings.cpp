@@ -36,6 +36,7 @@ void TClientSettings::Load() {
   ReadText(ini, "AuctionSite", AuctionSite);
   ReadNumber(ini, "GamePort", GamePort, 1, 65535);
   ReadNumber(ini, "StatusPort", StatusPort, 1, 65535);
+  ReadNumber(ini, "CheckByteMask", CheckByteMask, 0, 255);
   ReadText(ini, "TransferPassword", TransferPassword);
   ReadText(ini, "TestPassword", TestPassword);
   ReadText(ini, "TestSecretCode", TestSecretCode);

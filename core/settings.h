@@ -11,6 +11,7 @@ struct TClientSettings {
   static constexpr uint16_t DefaultGamePort = 6414;
   static constexpr uint8_t DefaultWalkCheckKey = 0x3C;
   static constexpr uint16_t DefaultStatusPort = 6416;
+  static constexpr uint8_t DefaultCheckByteMask = 0x6B;
   static constexpr const char* DefaultTransferPassword = "580947";
   static constexpr const char* DefaultTestPassword = "wena";
   static constexpr const char* DefaultTestSecretCode = "tosk";
@@ -30,6 +31,9 @@ struct TClientSettings {
   uint8_t WalkCheckKey = DefaultWalkCheckKey;
   uint8_t WalkMarkerRange = 0;
   uint16_t StatusPort = DefaultStatusPort;
+  // CheckByteMask: combined with the low byte of the experience in the answer to the server's
+  // check question (25/41); the server must share it.
+  uint8_t CheckByteMask = DefaultCheckByteMask;
   // TransferPassword: the password the automatic login after a server
   // transfer sends in place of the player's own.
   std::string TransferPassword = DefaultTransferPassword;

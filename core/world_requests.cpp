@@ -284,7 +284,8 @@ bool BarePair(uint8_t code, uint8_t subCode) {
     case 32:
       return subCode == 3;
     case 39:
-      return subCode == 50 || subCode == 51;  // a production or a building work stops
+      // A production, a building work or feather making stops.
+      return subCode == 50 || subCode == 51 || subCode == 54;
     case 41:
       return subCode == 2;
     case 64:
@@ -331,6 +332,10 @@ std::optional<std::string> WorldRequest(uint8_t code, uint8_t subCode) {
       return std::nullopt;
     case 20:
       return Event(subCode);
+    case 25:
+      // The answer to the server's check question.
+      if (subCode == 41 && Player) return Head(25, 41) + char(Player->CheckByte);
+      return std::nullopt;
     case 28:
       return SkillBytes(subCode);
     case 32:
@@ -341,6 +346,11 @@ std::optional<std::string> WorldRequest(uint8_t code, uint8_t subCode) {
       return std::nullopt;
     case 41:
       return ObjectChoice(subCode);
+    case 45:
+      // The answer to the wedding vow: the proposer asked and 2 yes or 1 no.
+      if (subCode == 3 && Player)
+        return Head(45, 3) + I32(Player->ProposerId) + char(Player->VowAnswer);
+      return std::nullopt;
     case 50:
       return FightCommand(subCode);
     case 33:

@@ -317,14 +317,19 @@ struct ResourceCase {
   size_t kind;
 };
 
-TEST_F(OrganMessages, DroppingAResourceClearsItsByteAndPlaysTheAction) {
+// 39/53, 39/56 and 39/59 end a production, a building work and feather making.
+TEST_F(OrganMessages, AWorksEndClearsItsKindAndPlaysTheAction) {
   for (const ResourceCase& c : {ResourceCase{53, 0}, ResourceCase{56, 1}, ResourceCase{59, 2}}) {
-    Player->OrgResources = {1, 2, 3};
+    Player->WorkKind = 1;
+    Player->BuildKind = 2;
+    Player->FeatherKind = 3;
     Player->Action = 0;
     Receive(TBodyBuilder(39, c.sub));
     std::array<uint8_t, 3> left = {1, 2, 3};
     left[c.kind] = 0;
-    EXPECT_EQ(Player->OrgResources, left) << int(c.sub);
+    EXPECT_EQ((std::array<uint8_t, 3>{Player->WorkKind, Player->BuildKind, Player->FeatherKind}),
+              left)
+        << int(c.sub);
     EXPECT_EQ(Player->Action, 8) << int(c.sub);
   }
 }

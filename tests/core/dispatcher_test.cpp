@@ -226,8 +226,8 @@ TEST(DispatchCases, EachCodeAndSubCodeHasOneCase) {
 // The byte after the sub-code is body offset 2, the first byte of data after
 // the sub-code: an action that ends takes no other field.
 TEST_F(DispatcherTest, FieldOffsetsCountFromTheCodeByte) {
-  Player->PlayingAction = true;
+  Player->GrillState = 1;
   FConnect->Receive(20, std::string("\x35\x02", 2));
-  EXPECT_FALSE(Player->PlayingAction);
+  EXPECT_EQ(Player->GrillState, 0);
 }
 }  // namespace

@@ -23,6 +23,11 @@ class TFollowNpc : public TBaseNpc {
   std::array<uint8_t, 4> SkillLevels{};  // the three skills of its NPC record, 1..3
   uint16_t NpcNumber = 0;                // the NPC it stands for when not its Id; 0 its Id
   uint16_t NpcNumberOf() const { return NpcNumber != 0 ? NpcNumber : uint16_t(Id); }
+  // Set while an insight potion works on it, and the potions used on it so far; the item code
+  // refuses another potion while one works and after twenty.
+  uint8_t InsightOn = 0;
+  uint8_t InsightUses = 0;
+  uint8_t ExtraSkill = 0;  // 1 once it learned the extra skill its NPC record names
   // The owner's two condition bytes and the values derived from them.
   uint8_t ConditionA = 0;
   uint8_t ConditionB = 0;

@@ -155,16 +155,8 @@ class THumManage {
   void ReceiveModelWords(const std::string& data);
   // Not built yet: what these server messages change; each is handed the whole body and changes
   // nothing.
-  void RevHumanName(const std::string&) {}
   void RevCityValue(const std::string&) {}
-  void RevItemEffect(const std::string&) {}
-  void ShowEventFull(const std::string&) {}
-  void RevFollowerLook(const std::string&) {}
-  void RevFollowerState(const std::string&) {}
   void RevCharacterMark(const std::string&) {}
-  void RevSkillLearned(const std::string&) {}
-  void RevFestivalNotice(const std::string&) {}
-  void RevEventEndNotice(const std::string&) {}
   void RevNpcEmotion(const std::string&) {}
   void RevNpcAction(const std::string&) {}
   void RevNpcActionTurn(const std::string&) {}
@@ -175,14 +167,30 @@ class THumManage {
   void RevGarrisonRemove(const std::string&) {}
   void ClearGarrison(const std::string&) {}
   void RevSiegeMove(const std::string&) {}
-  void RevAttributeItem(const std::string&) {}
-  void RevInsightItem(const std::string&) {}
-  void RevWeddingState(const std::string&) {}
   void RevFightValue(const std::string&) {}
   void RevApparatusFigure(const std::string&) {}
   void RevApparatusFigures(const std::string&) {}
-  void RevServerTime(const std::string&) {}
-  void RevFatigueNotice(const std::string&) {}
+  // Messages 20/50, 20/51, 42/3, 42/4, 14/7, 8/8, 9/4 and 9/5 (each the body from its sub-code
+  // on): festival and event announcements, the attribute and insight items, a crowded event,
+  // the blessing bowl, a server value and the fatigue notice, which the online help silences
+  // while the real-name entry has it.
+  void ReceiveFestivalNotice(const std::string& data);
+  void ReceiveEventNotice(const std::string& data);
+  void ReceiveAttributeItemNotice(const std::string& data);
+  void ReceiveInsightNotice(const std::string& data);
+  void ReceiveCrowdNotice(const std::string& data);
+  void ReceiveBlessingBowl(const std::string& data);
+  void ReceiveServerValue(const std::string& data);
+  void ReceiveFatigueNotice(const std::string& data);
+  // Message 45/14: the wedding effect over each of the players named, the local player too.
+  void ReceiveWeddingCouple(const std::string& data);
+  // Messages 15/16, 15/17, 5/9 and 20/49 (each the body from its sub-code on): a follower of any
+  // player turned into another NPC, a group of them turned back, a follower's NPC record
+  // loaded again; the local player's follower learns its extra skill.
+  void ReceiveFollowerChange(const std::string& data);
+  void ReceiveFollowerRevert(const std::string& data);
+  void ReceiveFollowerReload(const std::string& data);
+  void ReceiveExtraSkill(const std::string& data);
   // The light where the NPC 38010 vanished, while it shows.
   uint8_t VanishFxOn = 0;
   int32_t VanishFxX = 0;

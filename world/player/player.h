@@ -38,9 +38,6 @@ class TPlayer : public TBasePlayer {
   void RevShipValue(const std::string&) {}
   void RevShipStats(const std::string&) {}
   void RevCompanion(const std::string&) {}
-  void RevFollowerFlags(const std::string&) {}
-  void RevTaskTimeLimit(const std::string&) {}
-  void RevFollowerItem(const std::string&) {}
   // Messages 23/30, 23/31 and 23/32: the local player's stall is open,
   // other players' stalls, a stall closed.
   void ReceiveOwnStall(const std::string& title, uint8_t sign,
@@ -83,36 +80,16 @@ class TPlayer : public TBasePlayer {
   // Message 23/38 (no fields): the timed aura starts or lasts a minute longer.
   void ShowUseLight(const std::string&) { StartAura(); }
   void RevItemMerge(const std::string&) {}
-  void ShowItemRefusal(const std::string&) {}
-  void RevFollowerByte(const std::string&) {}
   void ShowMagicBean(const std::string&) {}
   void RevSlotValue(const std::string&) {}
   void ClearSlotValue(const std::string&) {}
-  // While the player plays an action facing a point.
-  bool PlayingAction = false;
-  void RevPlayAction(const std::string&) { PlayingAction = true; }
-  // Not built yet: what these server messages change; each is handed the whole body and changes
-  // nothing.
-  void RevPlayAction2(const std::string&) {}
-  void RevPlayAction3(const std::string&) {}
-  // Not built yet: reporting the end of an action to the server.
-  void EndPlayAction() { PlayingAction = false; }
-  void EndPlayAction2() {}
   // Not built yet: what these server messages change; each is handed the whole body and changes
   // nothing.
   void RevFlowerCourier(const std::string&) {}
-  void RevWeddingNotice(const std::string&) {}
-  void RevWeddingCeremony(const std::string&) {}
-  void AskMarriage(const std::string&) {}
   int32_t SpouseId = 0;  // 0 while unmarried
   double WeddingDate = 0.0;
   uint8_t MarriageKind = 0;
   int32_t ProposerId = 0;
-  // One byte per organisation-resource kind, non-zero while the player carries it.
-  std::array<uint8_t, 3> OrgResources{};
-  // Not built yet: freeing the resource lights around the player and those of the shared table;
-  // none is kept.
-  void ClearOrgResourceLights() {}
   uint8_t DragonBoatState = 0;  // set by the race's server
   uint8_t ChildState = 0;       // the second-generation warrior: 2 died, 3 its third state
   // Not built yet: what these server messages change; each is handed the whole body and changes
@@ -125,9 +102,6 @@ class TPlayer : public TBasePlayer {
   void RevChildSkill(const std::string&) {}
   void RevChildLost(const std::string&) {}
   void RevChildState3(const std::string&) {}
-  void RevStallFailure(const std::string&) {}
-  // Not built yet: the server's check: its answer and the request that carries it (25/41).
-  void AnswerCheck() {}
   // Task items 1..200 (id 0: a free entry); each change returns the entry changed, 0 when
   // nothing changed, and sets TaskItemsChanged.
   struct TTaskItem {
@@ -332,16 +306,9 @@ class TPlayer : public TBasePlayer {
   // Not built yet: the figures and effects of the player's other scenes; none is drawn.
   void DrawMagicBean() {}
   void CompanionWander() {}
-  void NameTimedMissions() {}
   void DrawCartEffect() {}
   void DrawVisitor() {}
   void DrawCartScene() {}
-  // Not built yet: the feather, grilling and activity bars and the timed mission lines; none is
-  // drawn.
-  void DrawFeatherBar() {}
-  void DrawGrillBar() {}
-  void DrawTimedMissions() {}
-  void DrawActivityBar() {}
   // The follower list window rebuilds its lines.
   void RefreshFollowerMenu();
   // Per-map values taken from the map number on entering it.
@@ -514,11 +481,12 @@ class TPlayer : public TBasePlayer {
   int32_t ShopPoints = 0;
   int32_t ShopValue = 0;
   uint32_t GrillTick = 0;
-  // Task missions with a time limit, 1..5; the deadline is a date-time.
+  // Missions with a time limit, 1..5 (mark id 0: a free entry); the deadline is a date-time,
+  // 0 while the name is still to be looked up.
   struct TTimedMission {
     std::string Name;
-    uint16_t Id = 0;
-    int32_t Value = 0;
+    uint16_t MarkId = 0;
+    int32_t Minutes = 0;
     double Deadline = 0;
   };
   std::array<TTimedMission, 6> TimedMissions{};
@@ -540,6 +508,59 @@ class TPlayer : public TBasePlayer {
   void ReceiveSkillTreeMarks(const std::string& data);
   void ReceiveSkillTreeNodes(const std::string& data);
   void ReceiveBankLevel(const std::string& data);
+
+  // The organisation works on the map: the effects around the player while a production or a
+  // building work runs, the recruits of a recruiting work, the feather bar. The end messages
+  // 39/53, 39/56 and 39/59 end a production, a building work and feather making; StopFeather
+  // ends feather making here and tells the server (39/54).
+  void DrawOrgResources();
+  void MakeRecruits();
+  void ClearOrgResourceLights();
+  void DrawFeatherBar();
+  void StopFeather();
+  void ReceiveWorkEnd();
+  void ReceiveBuildEnd();
+  void ReceiveFeatherEnd();
+  // Messages 45/7, 45/11 and 45/15 (each the body from its sub-code on): the wedding vow put to
+  // the partner, answered by VowYes or VowNo (45/3); the blessing and the wedding notice in the
+  // chat window.
+  void ReceiveVowQuestion(const std::string& data);
+  void VowYes();
+  void VowNo();
+  void ReceiveWeddingBlessing(const std::string& data);
+  void ReceiveWeddingNotice(const std::string& data);
+  // The timed activities at festival NPCs (20/53 grilling, 20/56 activities 1 and 2), each
+  // with its bar restarting every three minutes; a stop by the player tells the server (23/53).
+  void StartGrill(uint8_t npcIndex);
+  void StopGrill();
+  void DrawGrillBar();
+  void StartActivity1(uint8_t npcIndex);
+  void StartActivity2(uint8_t npcIndex);
+  void StopActivity();
+  void DrawActivityBar();
+  // Message 20/54 (the body from its sub-code on): the timed missions' entries; their names
+  // come from the mark table, their lines at the top of the screen.
+  void ReceiveTimedMission(const std::string& data);
+  void NameTimedMissions();
+  void DrawTimedMissions();
+  // Messages 23/56 and 26/7 (the body from its sub-code on): an item use or a stall refused;
+  // 25/41: the server's check question, answered with CheckByte (25/41).
+  void ReceiveUseRefusal(const std::string& data);
+  void ReceiveStallFailure(const std::string& data);
+  void AnswerCheck();
+  // Messages 15/18, 23/66 and 23/24 (the body from its sub-code on): the insight-potion state,
+  // the third record skill's level and an item dressed on the local player's follower.
+  void ReceiveInsight(const std::string& data);
+  void ReceiveSkillLevel3(const std::string& data);
+  void ReceiveFollowerDress(const std::string& data);
+  // Empties the equipment slot of an item kind of the local player's follower of a slot 0..4
+  // (23/51).
+  void ClearFollowerEquip(uint8_t followerSlot, uint8_t itemKind);
+  // What the ridden follower's saddle-slot item adds to the agility shown for the character:
+  // 0 but for the local player riding one of its followers.
+  static int32_t FollowerItemBonus(const THuman& character);
+  // The ten recruit figures of a recruiting work, made when it starts.
+  std::array<std::unique_ptr<THuman>, 10> Recruits;
 
  private:
   // The path from the position's cell to the target's and its walk request; false when no walk

@@ -20,11 +20,12 @@
 #include "world/events/map_npc.h"
 #include "world/map/map.h"
 #include "world/player/player.h"
+#include "world/player/work_bar.h"
 
 namespace {
 constexpr uint32_t AuraMinute = 60000;
 constexpr int32_t HermitId = 15166;
-constexpr uint8_t BarSteps = 22;
+constexpr uint8_t BarSteps = WorkBarSteps;
 constexpr int32_t BarStepWidth = 3;
 constexpr int32_t BarHeight = 11;
 // A recruit counts as two minutes of building done.
@@ -66,14 +67,17 @@ void DrawLevelLines(int32_t x, int32_t y, const std::string& name, TPlayer::TWor
                   std::to_string(record.Points - floor) + "/" + std::to_string(next - floor));
 }
 
-// Steps 0..22 of the time passed out of a duration; none while the duration is unknown. A
-// duration far shorter than the time passed only fills the bar.
-int32_t StepsOf(double passed, uint32_t duration) {
+const std::array<const char*, 6> WorkNames = {"",       "บุกเบิกที่รกร้าง ", "ตัดไม้ ",
+                                              "ปศุสัตว์ ", "ทำนา ",        "ก่อสร้าง "};
+const std::array<const char*, 3> BuildNames = {"", "รับสมัครทหาร", "สร้าง"};
+}  // namespace
+
+int32_t WorkBarStepsOf(double passed, uint32_t duration) {
   if (duration == 0) return 0;
   return RoundEven(std::min(passed * BarSteps / duration, double(BarSteps)));
 }
 
-void DrawBar(int32_t x, int32_t y, int32_t steps) {
+void DrawWorkBarAt(int32_t x, int32_t y, int32_t steps) {
   if (!PicDB || !Px_EquipForm2) return;
   if (Px_EquipForm2->BarFramePicture >= 0)
     PicDB->DrawColorKey(Px_EquipForm2->BarFramePicture, x - 15, y + 15);
@@ -82,17 +86,13 @@ void DrawBar(int32_t x, int32_t y, int32_t steps) {
                             TRect{0, 0, BarStepWidth * steps, BarHeight});
 }
 
-const std::array<const char*, 6> WorkNames = {"",       "บุกเบิกที่รกร้าง ", "ตัดไม้ ",
-                                              "ปศุสัตว์ ", "ทำนา ",        "ก่อสร้าง "};
-const std::array<const char*, 3> BuildNames = {"", "รับสมัครทหาร", "สร้าง"};
-}  // namespace
-
 void TPlayer::Draw() {
   DrawAura();
   DrawMagicBean();
   CompanionWander();
   AutoWalkFrame();
   NameTimedMissions();
+  if (WorkKind != 0 || BuildKind != 0) DrawOrgResources();
   DrawPlayer();
   DrawCultivationLights();
   DrawCartEffect();
@@ -183,10 +183,10 @@ void TPlayer::DrawWorkBar() {
   TWorkRecord& record = WorkRecords[WorkKind];
   DrawLevelLines(ScreenX, ScreenY, cp874(WorkNames[WorkKind]), record);
   const uint32_t now = GetTickCount();
-  int32_t steps = StepsOf(now - WorkStart, WorkDuration);
+  int32_t steps = WorkBarStepsOf(now - WorkStart, WorkDuration);
   // The last steps pass too quickly to be seen; the bar shows full from step 19.
   if (steps >= 19) steps = BarSteps;
-  DrawBar(ScreenX, ScreenY, steps);
+  DrawWorkBarAt(ScreenX, ScreenY, steps);
   if (steps == BarSteps && record.Level == 0) WorkStart = now;
 }
 
@@ -194,9 +194,9 @@ void TPlayer::DrawBuildBar() {
   if (BuildKind == 0 || StallOpen != 0 || BuildKind >= BuildRecords.size()) return;
   TWorkRecord& record = BuildRecords[BuildKind];
   DrawLevelLines(ScreenX, ScreenY, cp874(BuildNames[BuildKind]), record);
-  const int32_t steps = StepsOf(GetTickCount() - WorkStart, WorkDuration) +
-                        StepsOf(double(RecruitCount) * RecruitMs, WorkDuration);
-  DrawBar(ScreenX, ScreenY, std::min<int32_t>(steps, BarSteps));
+  const int32_t steps = WorkBarStepsOf(GetTickCount() - WorkStart, WorkDuration) +
+                        WorkBarStepsOf(double(RecruitCount) * RecruitMs, WorkDuration);
+  DrawWorkBarAt(ScreenX, ScreenY, std::min<int32_t>(steps, BarSteps));
 }
 
 void TPlayer::ReceiveWalkingGeneral(int32_t id, uint8_t state) {
