@@ -228,9 +228,10 @@ void RevFinderResults(const std::string& data) {
   ShowChat(text + cp874("ผลลัพธ์ออกมาแล้ว!"));
 }
 
+// 20/33: the scene flag the event manager reads when it loads an event scene.
 void RevFestivalFlag(const std::string& data) {
   const uint8_t value = BodyAt(data, 2).U8();
-  if (Player) Player->FestivalFlag = value == 1;
+  if (Player) Player->EventSceneFlag = value == 1 ? 1 : 0;
 }
 
 void RevFestivalCounts(const std::string& data) {
@@ -238,8 +239,8 @@ void RevFestivalCounts(const std::string& data) {
   const uint16_t first = in.U16();
   const uint16_t second = in.U16();
   if (!Player) return;
-  Player->FestivalCount1 = first;
-  Player->FestivalCount2 = second;
+  Player->EventWordA = first;
+  Player->EventWordB = second;
 }
 
 void RevByte52(const std::string& data) {

@@ -61,7 +61,7 @@ void ResetWindows() {
     Px_Mp3PlayerForm->ClearLists();
   }
   if (px_MapFrame) {
-    if (Player && Player->SmallMapMode == 2) px_MapFrame->Recenter();
+    if (Player && Player->SmallMapMode == 2) px_MapFrame->SaveAndClear();
     px_MapFrame->ShowSmall();
   }
   if (Px_MainStatus) Px_MainStatus->SetArmyButton(false);
@@ -154,7 +154,7 @@ void FreeWorld() {
   delete Map;
   Map = new TMap(Form1 ? Form1->DXDraw1.get() : nullptr, AppPath);
   // The mini-map would otherwise keep the freed map.
-  if (px_MapFrame && px_MapFrame->ShownMap) px_MapFrame->SetMap(Map);
+  if (px_MapFrame && px_MapFrame->ShownMap()) px_MapFrame->SetMap(Map);
   if (HumManage) {
     HumManage->SetClickObject(-1);
     HumManage->SetHoverObject(-1);

@@ -1,7 +1,6 @@
 #include "media/sound.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <exception>
 #include <initializer_list>
@@ -77,15 +76,8 @@ int32_t LocalMapNo() {
   return Player ? Player->MapNo : 0;
 }
 
-// The picture number of the map's first ground picture. A map without
-// ground pictures, or a name that is no number, counts as 0: no special map.
 int32_t FirstPieceNumber() {
-  if (!Map || Map->PieceNames.Count() == 0) return 0;
-  const std::string& text = Map->PieceNames[0];
-  int32_t value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size()) return 0;
-  return value;
+  return Map ? Map->FirstPieceNumber() : 0;
 }
 
 // Positions and volumes come from map files and the server: worked out wide

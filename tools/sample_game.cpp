@@ -22,6 +22,7 @@
 #include "tools/record_file_writer.h"
 #include "tools/sty_writer.h"
 #include "tools/talk_writer.h"
+#include "tools/wav_writer.h"
 #include "tools/wem_writer.h"
 
 namespace fs = std::filesystem;
@@ -783,6 +784,27 @@ void WriteSampleTables(const std::string& folder) {
   for (const auto& [name, bytes] : EmptyDialogueTables()) Put(root, name, bytes);
 }
 
+// The map music of the sample maps: map 1 (scene mode 1, first piece 101)
+// plays track 3, "Mp3s\WM0001.mp3" in sound mode 1 and "Sound\WC0003.wav"
+// otherwise; a second map plays track 1 ("Sound\WC0004.wav") when its first
+// piece is 10901, or track 15 ("Sound\WC0002.wav") when its number is a
+// multiple of 1000. The waves are short tones of their own pitch; the MP3
+// files are silent frames.
+void PutSampleMusic(const fs::path& root) {
+  const std::pair<const char*, double> tones[] = {
+      {"Sound/WC0003.wav", 330.0}, {"Sound/WC0004.wav", 440.0}, {"Sound/WC0002.wav", 550.0}};
+  for (const auto& [name, frequency] : tones) {
+    WavShape shape;
+    shape.LengthMs = 1500;
+    shape.Frequency = frequency;
+    Put(root, name, MakeWav(shape));
+  }
+  Mp3Shape mp3;
+  mp3.Frames = 60;
+  Put(root, "Mp3s/WM0001.mp3", MakeMp3(mp3));
+  Put(root, "Mp3s/WM0006.mp3", MakeMp3(mp3));
+}
+
 void WriteSampleGame(const std::string& folder) {
   const fs::path root(folder);
   fs::create_directories(root);
@@ -831,4 +853,5 @@ void WriteSampleGame(const std::string& folder) {
   PutSampleDialogue(root);
   PutSampleEvents(root);
   PutSampleScene(root);
+  PutSampleMusic(root);
 }

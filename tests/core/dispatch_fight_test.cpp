@@ -475,15 +475,15 @@ TEST_F(DispatchFightTest, FinderResultsListEveryPlace) {
 
 TEST_F(DispatchFightTest, FestivalFieldsAndTheFilterByteAreStored) {
   Receive(TBodyBuilder(20, 33).U8(1));
-  EXPECT_TRUE(Player->FestivalFlag);
+  EXPECT_EQ(Player->EventSceneFlag, 1);
   Receive(TBodyBuilder(20, 33).U8(2));
-  EXPECT_FALSE(Player->FestivalFlag);
+  EXPECT_EQ(Player->EventSceneFlag, 0);
   Receive(TBodyBuilder(20, 34).U16(300).U16(65000));
-  EXPECT_EQ(Player->FestivalCount1, 300);
-  EXPECT_EQ(Player->FestivalCount2, 65000);
+  EXPECT_EQ(Player->EventWordA, 300);
+  EXPECT_EQ(Player->EventWordB, 65000);
   Receive(TBodyBuilder(20, 34).U16(1).U8(2));
-  EXPECT_EQ(Player->FestivalCount1, 1);
-  EXPECT_EQ(Player->FestivalCount2, 2) << "the missing high byte reads as 0";
+  EXPECT_EQ(Player->EventWordA, 1);
+  EXPECT_EQ(Player->EventWordB, 2) << "the missing high byte reads as 0";
   Receive(TBodyBuilder(20, 52).U8(3));
   EXPECT_EQ(EventManage->Byte52, 3);
 }

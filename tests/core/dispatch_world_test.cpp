@@ -658,7 +658,7 @@ TEST_F(WorldPresenceEventMap, TheEntryTakesTheArenaKindAndTheMiniMapOfTheScene) 
   EXPECT_EQ(Player->SiegeByte1, 0);
   EXPECT_EQ(Player->EntryState1, 0);
   EXPECT_TRUE(px_MapFrame->Visible);
-  EXPECT_EQ(px_MapFrame->ShownMap, Map);
+  EXPECT_EQ(px_MapFrame->ShownMap(), Map);
   EXPECT_NE(Map, nullptr);
   EXPECT_EQ(CloudManage->Direction, 0) << "no clouds over a map with the mini-map";
   EXPECT_EQ(CloudManage->CloudCount, 3);

@@ -184,7 +184,7 @@ TEST_F(MapEntry, TheMiniMapModeShowsTheFrameWithTheNewMap) {
   Player->SmallMapMode = 2;
   FCtrl->EnterMap();
   EXPECT_TRUE(px_MapFrame->Visible);
-  EXPECT_EQ(px_MapFrame->ShownMap, Map);
+  EXPECT_EQ(px_MapFrame->ShownMap(), Map);
 }
 
 TEST_F(MapEntry, TheStartMusicEndsWithTheScreensBeforeTheWorld) {

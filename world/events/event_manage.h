@@ -34,8 +34,9 @@ class TEventManage : public TEventTables {
   void LoadEventFile(const std::string& MapName) { Pack.LoadEventFile(MapName, *this); }
   TEventPack Pack;
 
+  // 20/42: the team sign-up reply of a tournament, told in the message panel.
+  void ShowSignUpReply(const std::string& data);
   // Server messages, each handed the whole body; none changes anything yet.
-  void ShowSignUpReply(const std::string&) {}
   void ClearScene() {}
   void RunPending() {}
   void DrawIndicators() {}

@@ -1,6 +1,7 @@
 #include "world/map/map.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <exception>
 
@@ -319,6 +320,15 @@ int32_t TMap::ZoneAt(int32_t Column, int32_t Row) const {
       return i;
   }
   return 0;
+}
+
+int32_t TMap::FirstPieceNumber() const {
+  if (PieceNames.Count() == 0) return 0;
+  const std::string& text = PieceNames[0];
+  int32_t value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return 0;
+  return value;
 }
 
 uint32_t TMap::LightColour() const {

@@ -131,6 +131,10 @@ class TMap {
   void ResolveGroundPictures();
   // The map's light colour as (R shl 16) or (G shl 8) or B.
   uint32_t LightColour() const;
+  // The picture number of the first ground picture (the music choice reads
+  // it). A map without ground pictures, or a name that is no number, counts
+  // as 0: no special map.
+  int32_t FirstPieceNumber() const;
 
   void AddPiece(int32_t X, int32_t Y, int32_t Picture);
   void AddGroundObject(int32_t X, int32_t Y, uint32_t Wem, uint32_t Colour);

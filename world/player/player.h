@@ -246,9 +246,6 @@ class TPlayer : public TBasePlayer {
   void StopBuilding();
   // The chariot question's OK: the action ends and the chosen chariot is asked for (41/1).
   void AskEnterChariot();
-  bool FestivalFlag = false;
-  uint16_t FestivalCount1 = 0;
-  uint16_t FestivalCount2 = 0;
   uint16_t MapNo = 0;  // the map the player stands on
   // Where the player stood before; entering a map starts them all at the
   // position there.
