@@ -782,5 +782,9 @@ void WriteSampleGame(const std::string& folder) {
   PutSampleMap(root);
   PutSampleDialogue(root);
   PutSampleEvents(root);
-  PutSampleScene(root);
+  WriteSampleScene(folder);
+}
+
+void WriteSampleScene(const std::string& folder) {
+  PutSampleScene(fs::path(folder));
 }
