@@ -269,7 +269,8 @@ TEST_F(Movie, TheSampleSceneFadesInWalksTalksAndFadesOut) {
   wen.look = 1003;
   Tables({wen}, {{1, "Welcome to the sample map."}});
   Px_AskPanel = new TPx_TalkMsgFormPlus;
-  TMovie& m = StartFile(AppPath + "sty\\1.sty");
+  // The path as event result 5 builds it: the program folder, then \sty\ and the number.
+  TMovie& m = StartFile(AppPath + "\\sty\\" + std::to_string(1) + ".sty");
   ASSERT_EQ(m.FrameCount, 4);
   EXPECT_EQ(SceneWidth, 1024);
   int32_t fadingFrames = 0, talkFrames = 0;
