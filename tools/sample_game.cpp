@@ -852,6 +852,10 @@ void WriteSampleGame(const std::string& folder) {
   PutSampleMap(root);
   PutSampleDialogue(root);
   PutSampleEvents(root);
-  PutSampleScene(root);
   PutSampleMusic(root);
+  WriteSampleScene(folder);
+}
+
+void WriteSampleScene(const std::string& folder) {
+  PutSampleScene(fs::path(folder));
 }

@@ -23,6 +23,10 @@ void WriteSampleGame(const std::string& folder);
 // message.
 void WriteSampleTables(const std::string& folder);
 
+// The sample story scene sty\1.sty (which event result 5 with the number 1
+// plays) and its ground picture, pic\map29.Jmg.
+void WriteSampleScene(const std::string& folder);
+
 // Setup.ini's text for the given ports. The folder is written with the
 // default ports; the run command and the tests write it again with the
 // ports their demo server got.

@@ -5,6 +5,7 @@
 #include "fight/fight_field.h"
 #include "platform/random.h"
 #include "tests/kit/main_window_fixture.h"
+#include "tools/bmp_writer.h"
 #include "tools/sty_writer.h"
 #include "world/events/movie.h"
 #include "world/player/player.h"
@@ -137,6 +138,41 @@ TEST_F(FrameLoopTest, SceneThatEndsHoldsItsLastFrameWithoutAFlip) {
   Form1->MovieStill = 0;
   Form1->DXTimer1Timer();
   EXPECT_EQ(Flips(), flips + 1) << "released: the world is drawn";
+}
+
+TEST_F(FrameLoopTest, StorySceneIsDrawnInPlaceOfTheWorldUntilItsStillIsHeld) {
+  const std::vector<uint8_t> picture = EncodeSolidBmp(40, 40, 0xFF0000);
+  folder_.Write("menu/skins/default/ScenePic.bmp", std::string(picture.begin(), picture.end()));
+  StyScene s;
+  s.pictures = {StyPicture{"ScenePic", 0, 0, 255, 1, 1, 200, {{300, 300}, {300, 300}}}};
+  s.frames = std::vector<StyFrame>(2, StyFrame{50, 0, 0, 0, 0});
+  const std::vector<uint8_t> file = EncodeSty(s);
+  folder_.Write("sty/1.sty", std::string(file.begin(), file.end()));
+  EnterWorld();
+  FCtrl->MovieMode = 1;
+  CurrentMovie = new TMovie(Form1->DXDraw1.get());
+  CurrentMovie->Play(AppPath + "\\sty\\1.sty");
+  ASSERT_EQ(CurrentMovie->PictureCount, 1);
+  FillStillBuf();
+  for (int i = 0; i < 3 && CurrentMovie && CurrentMovie->Frame < 1; ++i) {
+    clock_->Advance(30);
+    Form1->DXTimer1Timer();
+  }
+  ASSERT_NE(CurrentMovie, nullptr);
+  ASSERT_EQ(CurrentMovie->Frame, 1);
+  clock_->Advance(30);
+  const uint32_t flips = Flips();
+  Form1->DXTimer1Timer();
+  EXPECT_EQ(Flips(), flips + 1);
+  EXPECT_EQ(Shown().Pixel(300, 280), 0xF800) << "the scene's picture";
+  EXPECT_EQ(Shown().Pixel(100, 100), 0) << "no map under the scene";
+  for (int i = 0; i < 10 && FCtrl->MovieMode == 1; ++i) {
+    clock_->Advance(30);
+    Form1->DXTimer1Timer();
+  }
+  EXPECT_EQ(FCtrl->MovieMode, 2);
+  EXPECT_EQ(Form1->MovieStill, 1);
+  EXPECT_EQ(CurrentMovie, nullptr);
 }
 
 TEST_F(FrameLoopTest, QueuedSceneStartsWhenTheLastOneEnds) {

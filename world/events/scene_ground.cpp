@@ -13,8 +13,7 @@ Tym_Ground::Tym_Ground(TDXDraw* display, const TMovie* scene) : Display(display)
 }
 
 const Tym_GroundStep& Tym_Ground::StepAt(int32_t n) const {
-  static const Tym_GroundStep none;
-  return n >= 0 && size_t(n) < Steps.size() ? Steps[size_t(n)] : none;
+  return StepOf(Steps, n);
 }
 
 void Tym_Ground::Move() {

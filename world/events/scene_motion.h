@@ -2,6 +2,8 @@
 // What the actors of a story scene share: time as date-time stamps, the
 // speed of each speed kind and the one movement step toward a target that
 // the ground, the roles and the pictures all take.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/clock.h"
@@ -23,3 +25,11 @@ double SceneSpeed(int32_t speedKind);
 // than both distances lands on the target, and then the answer is true.
 bool SceneMoveStep(int32_t& x, int32_t& y, int32_t targetX, int32_t targetY, int64_t elapsedMs,
                    int32_t speedKind);
+
+// Step n of an actor's table; a number past the table (the timeline moves
+// one past an actor's last step) reads as an empty step.
+template <class Step, size_t N>
+const Step& StepOf(const std::array<Step, N>& steps, int32_t n) {
+  static const Step none{};
+  return n >= 0 && size_t(n) < N ? steps[size_t(n)] : none;
+}

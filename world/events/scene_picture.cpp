@@ -9,8 +9,7 @@ Tym_Picture::Tym_Picture(TDXDraw* display, const TMovie* scene) : Display(displa
 }
 
 const Tym_PictureStep& Tym_Picture::StepAt(int32_t n) const {
-  static const Tym_PictureStep none;
-  return n >= 0 && size_t(n) < Steps.size() ? Steps[size_t(n)] : none;
+  return StepOf(Steps, n);
 }
 
 void Tym_Picture::Move() {

@@ -74,8 +74,7 @@ Tym_Role::Tym_Role(TDXDraw* display, int32_t kind, const TMovie* scene)
 Tym_Role::~Tym_Role() = default;
 
 const Tym_RoleStep& Tym_Role::StepAt(int32_t n) const {
-  static const Tym_RoleStep none;
-  return n >= 0 && size_t(n) < Steps.size() ? Steps[size_t(n)] : none;
+  return StepOf(Steps, n);
 }
 
 Tym_RoleStep* Tym_Role::StepPtr(int32_t n) {

@@ -3,6 +3,7 @@
 #include "core/main_window.h"
 #include "tests/world/events/scene_fixture.h"
 #include "tools/bmp_writer.h"
+#include "tools/sample_game.h"
 #include "tools/wav_writer.h"
 #include "world/events/movie.h"
 
@@ -257,6 +258,37 @@ TEST_F(Movie, ActorsAreDrawnFromTheFrameAfterTheirStartLowerOnesLast) {
   ClearFrame();
   m.Draw();
   EXPECT_EQ(Pixel(205, 295), 0) << "past its last step";
+}
+
+TEST_F(Movie, TheSampleSceneFadesInWalksTalksAndFadesOut) {
+  WriteSampleScene(folder_->Root());
+  store_.RegisterPack(AppPath + "pic\\map29.Jmg");
+  NpcEntry wen;
+  wen.name = "Wen";
+  wen.npcId = 11;
+  wen.look = 1003;
+  Tables({wen}, {{1, "Welcome to the sample map."}});
+  Px_AskPanel = new TPx_TalkMsgFormPlus;
+  // The path as event result 5 builds it: the program folder, then \sty\ and the number.
+  TMovie& m = StartFile(AppPath + "\\sty\\" + std::to_string(1) + ".sty");
+  ASSERT_EQ(m.FrameCount, 4);
+  EXPECT_EQ(SceneWidth, 1024);
+  int32_t fadingFrames = 0, talkFrames = 0;
+  for (int i = 0; i < 1000 && m.Playing == 1; ++i) {
+    Tick(m, 30);
+    m.Draw();
+    fadingFrames += m.Fading;
+    talkFrames += m.TalkShowing;
+  }
+  EXPECT_EQ(m.Playing, 0);
+  EXPECT_EQ(FCtrl->MovieMode, 2);
+  // Each fade: the display frame that starts it and 51 steps of 5 levels.
+  EXPECT_EQ(fadingFrames, 2 * 52) << "a fade in and a fade out";
+  EXPECT_GT(talkFrames, 2500 / 30 - 2);
+  EXPECT_EQ(Px_AskPanel->Lines, std::vector<std::string>{"Welcome to the sample map."});
+  EXPECT_EQ(m.MainRole->X, 470) << "the player walked to Wen";
+  EXPECT_EQ(m.Roles[1]->X, 540) << "and Wen to the player";
+  EXPECT_EQ(m.Roles[1]->Human->Name, "Wen");
 }
 
 // Damaged files play with what was read and never reach past their bytes
