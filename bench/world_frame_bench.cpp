@@ -345,7 +345,8 @@ struct TStormWorld {
     fill(e.OnlyRainDrops);
     fill(e.Stars);
     for (int32_t k = 0; k < 255; ++k) e.AddBribe(0, 20 + (k * 37) % 760, 600 + (k * 23) % 560);
-    for (auto& drop : e.Bribes) {
+    for (size_t i = 1; i < e.Bribes.size(); ++i) {
+      TBribe* drop = e.Bribes[i].get();
       drop->Active = true;
       drop->Speed = 0;
       drop->Y = 100 + (drop->TargetY - 600) % 400;
