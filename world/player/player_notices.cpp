@@ -383,7 +383,7 @@ void TPlayer::ShowEventNotice(const std::string& data) {
       if (EffectManage) EffectManage->StartNewYearBanner();
       break;
     case TExtra::GrillEnds:
-      GrillState = 0;
+      StopGrill();
       break;
     case TExtra::WebAddress:
       text += ClientSettings.OfficialSite;

@@ -425,8 +425,10 @@ TEST_F(PlayerNoticeEffects, TheMoonFestivalSetsTheNoticeFlagAndTheGrillEnds) {
   Receive(Notice(57, 2));
   EXPECT_EQ(Player->EventNoticeFlag, 0);
   Player->GrillState = 3;
+  Player->Action = 0;
   Receive(Notice(31, 0));
   EXPECT_EQ(Player->GrillState, 0);
+  EXPECT_EQ(Player->Action, 8) << "the griller stands";
 }
 
 TEST_F(PlayerNoticeEffects, ChatBansSetTheMailWindowsFlags) {

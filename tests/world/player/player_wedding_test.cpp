@@ -13,7 +13,7 @@
 #include "platform/codepage.h"
 #include "tests/kit/input_driver.h"
 #include "tests/kit/message_text.h"
-#include "tests/kit/wire_fixture.h"
+#include "tests/world/characters/presence_fixture.h"
 #include "tools/body_builder.h"
 #include "ui/button.h"
 #include "ui/char_msg.h"
@@ -33,23 +33,18 @@ constexpr int32_t OwnId = 5100;
 constexpr int32_t PartnerId = 6200;
 constexpr int32_t GuestId = 6300;
 
-class Wedding : public WireTest {
+class Wedding : public presence_test::PresenceTest {
  protected:
   void SetUp() override {
-    WireTest::SetUp();
-    Player = new TPlayer;
+    PresenceTest::SetUp();
     Player->Id = OwnId;
     Player->Name = "Somsak";
-    HumManage = new THumManage;
-    WHumManage = new TWHumManage;
-    TWHumManage::MakeEntry(0);
     TalkMsgForm = new TTalkMsgForm;
     Form1->DXDraw1->Initialize();
     Px_HInputDevice = new TPx_HInputDevice;
     Px_UIHandler = new TPx_UIHandler(Px_HInputDevice);
     Px_AskPanel = new TPx_TalkMsgFormPlus;
     Px_UIHandler->Add(Px_AskPanel);
-    Connect();
   }
   void TearDown() override {
     MapNpcs[2] = nullptr;
@@ -60,16 +55,7 @@ class Wedding : public WireTest {
     Px_HInputDevice = nullptr;
     delete TalkMsgForm;
     TalkMsgForm = nullptr;
-    HumManage->ClearPlayers();
-    TWHumManage::FreeCache();
-    THumManage::FreePlayerTable();
-    delete WHumManage;
-    WHumManage = nullptr;
-    delete HumManage;
-    HumManage = nullptr;
-    delete Player;
-    Player = nullptr;
-    WireTest::TearDown();
+    PresenceTest::TearDown();
   }
 
   TPlayers& OnMap(int32_t id, int32_t slot, uint8_t body, const std::string& name) {
@@ -87,11 +73,6 @@ class Wedding : public WireTest {
     TWorldPlayer& entry = *TWHumManage::MakeEntry(slot);
     entry.Id = id;
     entry.Name = name;
-  }
-  void Deliver(const std::string& body) {
-    server_->Reply(body);
-    ASSERT_TRUE(Until([&] { return RevQueue->Count() >= 1; }));
-    Tick();
   }
   void Frame() {
     clock_->Advance(30);
