@@ -17,6 +17,7 @@
 #include "tests/ui/ui_fixture.h"
 #include "tools/body_builder.h"
 #include "tools/jpeg_writer.h"
+#include "tools/map_data_writer.h"
 #include "ui/button.h"
 #include "world/map/map.h"
 #include "world/map/map_frame.h"
@@ -183,6 +184,27 @@ TEST_F(SmallMapTest, TheFileRoundTripsAndAWhollyExploredPieceIsOneByte) {
   EXPECT_EQ(ImagePixel(51, 39), decoded_[12]);
   EXPECT_EQ(ImagePixel(52, 0), Unexplored);
   EXPECT_EQ(Mini().ExploredBytes(), bytes);
+}
+
+TEST_F(SmallMapTest, AWrittenFileMarksItsTilesAndCopiesTheirPixels) {
+  MakeMap(layout_);
+  std::vector<uint8_t> second(100, 0);
+  second[1 * 10 + 2] = 1;  // column 1, row 2
+  const std::vector<uint8_t> file =
+      EncodeMapData({{10, 10, true, {}}, {10, 10, false, second}, {5, 3, false, {}}}, 0x1234);
+  ForceDirectories(AppPath + "user\\Map");
+  ASSERT_TRUE(WriteWholeFile(FilePath(), file.data(), file.size()));
+  Frame().SetMap(Map);
+  EXPECT_TRUE(Mini().Pieces[0].AllExplored);
+  EXPECT_EQ(ExploredTiles(Mini().Pieces[1]), std::vector<std::string>{"1,2"});
+  EXPECT_EQ(ImagePixel(39, 39), 0x1234);
+  EXPECT_EQ(ImagePixel(40 + 4, 8), 0x1234);
+  EXPECT_EQ(ImagePixel(40 + 3, 8), Unexplored);
+  // Loaded tiles are never decoded again.
+  WorldFrame(0, 0);
+  EXPECT_EQ(ImagePixel(39, 39), 0x1234);
+  EXPECT_EQ(ImagePixel(40 + 4, 8), 0x1234);
+  EXPECT_EQ(ImagePixel(40 + 3, 8), decoded_[12]) << "its neighbour is explored now";
 }
 
 TEST_F(SmallMapTest, AFileOfAnotherPieceLayoutIsIgnored) {
