@@ -15,10 +15,13 @@
 #include "platform/files.h"
 #include "tests/kit/dispatch_fixture.h"
 #include "tests/ui/ui_fixture.h"
+#include "tools/bmp_writer.h"
 #include "tools/body_builder.h"
 #include "tools/jpeg_writer.h"
 #include "tools/map_data_writer.h"
 #include "ui/button.h"
+#include "world/characters/hum_manage.h"
+#include "world/characters/players.h"
 #include "world/map/map.h"
 #include "world/map/map_frame.h"
 #include "world/player/player.h"
@@ -260,6 +263,52 @@ TEST_F(SmallMapTest, TheFrameShowsTheExploredPartTheScreenAndThePlayer) {
   EXPECT_EQ(Px(x0 + 50, y0 + 5), decoded_[12]);
   EXPECT_EQ(Px(x0 + 60, y0 + 5), Unexplored);
   EXPECT_EQ(Px(x0 + 20, y0 + 60), Unexplored);
+}
+
+TEST_F(SmallMapTest, ThePartyIsMarkedInBlueAndThePlayerInRedOrWithTheThrowDownSign) {
+  constexpr uint32_t Red = 0xE02020, Blue = 0x2040E0, Sign = 0x20E040;
+  const auto solid = [](int32_t w, int32_t h, uint32_t rgb) {
+    BmpPicture p;
+    p.width = w;
+    p.height = h;
+    p.pixels.assign(size_t(w) * size_t(h), rgb);
+    return EncodeBmp(p);
+  };
+  folder.Write("pic\\images2.Bmg", EncodePack({{"Icon_PointRed.bmp", solid(9, 10, Red)},
+                                               {"Icon_PointBlue.bmp", solid(9, 10, Blue)},
+                                               {"Icon_ThrowDown.bmp", solid(9, 30, Sign)}}));
+  PicDB->RegisterPack(AppPath + "pic\\images2.Bmg");
+  HumManage = new THumManage;
+  TPlayers& member = *THumManage::MakePlayer(1);
+  member.Id = 555;
+  member.Present = true;
+  member.PlaceAt(1000, 600);
+  HumManage->UpdateHighestSlot();
+  Player->X = 400;
+  Player->Y = 300;
+  Player->TeamState = 1;
+  Player->MemberCount = 1;
+  Player->Members[1].Id = 555;
+
+  MakeMap(layout_);
+  Frame().SetMap(Map);
+  WorldFrame(0, 0);
+  const int32_t x0 = MapFrameLeft + MapFrameBorder, y0 = MapFrameTop + MapFrameBorder;
+  // A point's tip stands at the position div 16: the icon 4 to its left, 10 above.
+  EXPECT_EQ(Px(x0 + 25 - 4, y0 + 18 - 10), ui_test::P(Red));
+  EXPECT_EQ(Px(x0 + 25 + 4, y0 + 18 - 1), ui_test::P(Red));
+  EXPECT_EQ(Px(x0 + 62 - 4, y0 + 37 - 10), ui_test::P(Blue));
+  EXPECT_EQ(Px(x0 + 62 - 5, y0 + 37 - 10), Unexplored);
+
+  // Without the mini-map mode the player has the sign, and the party no points.
+  Player->SmallMapMode = 0;
+  FrameAt(0, 599);
+  EXPECT_EQ(Px(x0 + 25 - 4, y0 + 18 - 10), ui_test::P(Sign));
+  EXPECT_EQ(Px(x0 + 62 - 4, y0 + 37 - 10), Unexplored);
+
+  THumManage::FreePlayerTable();
+  delete HumManage;
+  HumManage = nullptr;
 }
 
 TEST_F(SmallMapTest, FollowingKeepsThePlayerInTheMiddleWithinTheImage) {
