@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -309,6 +310,32 @@ TEST_F(SmallMapTest, ThePartyIsMarkedInBlueAndThePlayerInRedOrWithTheThrowDownSi
   THumManage::FreePlayerTable();
   delete HumManage;
   HumManage = nullptr;
+}
+
+TEST_F(SmallMapTest, GroundObjectsAreShrunkIntoTheImageOncePerMap) {
+  MakeMap(layout_);
+  TGroundObj& object = *map_->GroundObjects[1];
+  map_->GroundCount = 1;
+  object.Loaded = object.HasPixels = true;
+  object.FrameCount = 2;
+  object.PixelWidth = 32;
+  object.PixelHeight = 64;  // two frames of 32 x 32
+  object.Pixels.assign(32 * 64, 0x07E0);
+  std::fill(object.Pixels.begin(), object.Pixels.begin() + 32 * 16, 0);  // a keyed top half
+  object.Left = 160;
+  object.Top = 800;
+  Frame().SetMap(Map);
+  WorldFrame(0, 0);
+  // The first frame, 32 x 32 pixels, as 2 x 2 at (10, 50); its keyed half leaves the image.
+  EXPECT_EQ(ImagePixel(10, 51), 0x07E0);
+  EXPECT_EQ(ImagePixel(11, 51), 0x07E0);
+  EXPECT_EQ(ImagePixel(10, 50), Unexplored);
+  EXPECT_EQ(ImagePixel(12, 51), Unexplored);
+  EXPECT_EQ(ImagePixel(10, 52), Unexplored);
+  EXPECT_TRUE(Mini().GroundDrawn);
+  object.Pixels.assign(32 * 64, 0x001F);
+  WorldFrame(0, 0);
+  EXPECT_EQ(ImagePixel(10, 51), 0x07E0) << "drawn once per map";
 }
 
 TEST_F(SmallMapTest, FollowingKeepsThePlayerInTheMiddleWithinTheImage) {
