@@ -45,6 +45,7 @@
 #include "world/characters/players.h"
 #include "world/map/map.h"
 #include "world/map/path_search.h"
+#include "world/map/small_map.h"
 #include "world/player/player.h"
 #include "world/sky/cloud_manage.h"
 #include "world/sky/effect_manage.h"
@@ -175,8 +176,13 @@ struct TWorld {
       p.SetDestination(x + 60, y + 40);
     }
     HumManage->UpdateHighestSlot();
+    Player->SmallMapMode = 2;
+    miniMap.SetMap(Map);
   }
   ~TWorld() {
+    // Left without saving: the benchmark keeps no explored cells.
+    miniMap.Image.clear();
+    miniMap.Clear();
     THumManage::FreePlayerTable();
     delete HumManage;
     HumManage = nullptr;
@@ -201,6 +207,7 @@ struct TWorld {
   TPx_CachePicDB store;
   std::vector<uint16_t> buffer;
   TfMouse mouse;
+  TPx_SmallMap miniMap;
 };
 
 void WorldFrame(TWorld& world) {
@@ -209,6 +216,7 @@ void WorldFrame(TWorld& world) {
   HumManage->SetHoverObject(-1);
   MoveAllHumans();
   Map->Draw();
+  world.miniMap.Explore();
   HumManage->BuildDrawList();
   HumManage->DrawHumans();
   HumManage->DrawOverlays();

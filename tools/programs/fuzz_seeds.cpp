@@ -20,6 +20,7 @@
 #include "tools/event_pack_writer.h"
 #include "tools/jma_writer.h"
 #include "tools/jpeg_writer.h"
+#include "tools/map_data_writer.h"
 #include "tools/map_writer.h"
 #include "tools/mmg_writer.h"
 #include "tools/pack_writer.h"
@@ -269,6 +270,17 @@ void WemSeeds(TCorpus& c) {
     c.Add(Concat(Concat(EncodeWem(records[i]), {40, 0, 30, 0}), bitmaps[i + 1]));
 }
 
+// The mini-map's explored cells for the target's three pieces: nothing, some
+// tiles, a wholly explored piece; and one of another layout.
+void MapDataSeeds(TCorpus& c) {
+  std::vector<uint8_t> some(50, 0);
+  for (size_t i = 0; i < some.size(); i += 3) some[i] = 1;
+  c.Add(EncodeMapData({{10, 10, false, {}}, {5, 10, false, {}}, {5, 3, false, {}}}, 0));
+  c.Add(EncodeMapData({{10, 10, true, {}}, {5, 10, false, some}, {5, 3, false, {1, 1}}}, 0x1234));
+  c.Add(EncodeMapData({{10, 10, true, {}}, {5, 10, true, {}}, {5, 3, true, {}}}, 0xF800));
+  c.Add(EncodeMapData({{4, 4, false, {1}}}, 7));
+}
+
 // Animation file pairs: a 16-bit length of the .jma, the .jma, the .jxa.
 void RoleShowSeeds(TCorpus& c) {
   JmaAction poses;
@@ -442,6 +454,8 @@ int main(int argc, char** argv) {
     EventPackSeeds(eventPack);
     TCorpus sty(root, "sty_fuzz");
     StySeeds(sty);
+    TCorpus mapData(root, "map_data_fuzz");
+    MapDataSeeds(mapData);
     TCorpus wem(root, "wem_fuzz");
     WemSeeds(wem);
     TCorpus dispatcher(root, "dispatcher_fuzz");

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,9 +16,13 @@
 #include "platform/files.h"
 #include "tests/kit/dispatch_fixture.h"
 #include "tests/ui/ui_fixture.h"
+#include "tools/bmp_writer.h"
 #include "tools/body_builder.h"
 #include "tools/jpeg_writer.h"
+#include "tools/map_data_writer.h"
 #include "ui/button.h"
+#include "world/characters/hum_manage.h"
+#include "world/characters/players.h"
 #include "world/map/map.h"
 #include "world/map/map_frame.h"
 #include "world/player/player.h"
@@ -185,6 +190,27 @@ TEST_F(SmallMapTest, TheFileRoundTripsAndAWhollyExploredPieceIsOneByte) {
   EXPECT_EQ(Mini().ExploredBytes(), bytes);
 }
 
+TEST_F(SmallMapTest, AWrittenFileMarksItsTilesAndCopiesTheirPixels) {
+  MakeMap(layout_);
+  std::vector<uint8_t> second(100, 0);
+  second[1 * 10 + 2] = 1;  // column 1, row 2
+  const std::vector<uint8_t> file =
+      EncodeMapData({{10, 10, true, {}}, {10, 10, false, second}, {5, 3, false, {}}}, 0x1234);
+  ForceDirectories(AppPath + "user\\Map");
+  ASSERT_TRUE(WriteWholeFile(FilePath(), file.data(), file.size()));
+  Frame().SetMap(Map);
+  EXPECT_TRUE(Mini().Pieces[0].AllExplored);
+  EXPECT_EQ(ExploredTiles(Mini().Pieces[1]), std::vector<std::string>{"1,2"});
+  EXPECT_EQ(ImagePixel(39, 39), 0x1234);
+  EXPECT_EQ(ImagePixel(40 + 4, 8), 0x1234);
+  EXPECT_EQ(ImagePixel(40 + 3, 8), Unexplored);
+  // Loaded tiles are never decoded again.
+  WorldFrame(0, 0);
+  EXPECT_EQ(ImagePixel(39, 39), 0x1234);
+  EXPECT_EQ(ImagePixel(40 + 4, 8), 0x1234);
+  EXPECT_EQ(ImagePixel(40 + 3, 8), decoded_[12]) << "its neighbour is explored now";
+}
+
 TEST_F(SmallMapTest, AFileOfAnotherPieceLayoutIsIgnored) {
   MakeMap(layout_);
   Frame().SetMap(Map);
@@ -238,6 +264,78 @@ TEST_F(SmallMapTest, TheFrameShowsTheExploredPartTheScreenAndThePlayer) {
   EXPECT_EQ(Px(x0 + 50, y0 + 5), decoded_[12]);
   EXPECT_EQ(Px(x0 + 60, y0 + 5), Unexplored);
   EXPECT_EQ(Px(x0 + 20, y0 + 60), Unexplored);
+}
+
+TEST_F(SmallMapTest, ThePartyIsMarkedInBlueAndThePlayerInRedOrWithTheThrowDownSign) {
+  constexpr uint32_t Red = 0xE02020, Blue = 0x2040E0, Sign = 0x20E040;
+  const auto solid = [](int32_t w, int32_t h, uint32_t rgb) {
+    BmpPicture p;
+    p.width = w;
+    p.height = h;
+    p.pixels.assign(size_t(w) * size_t(h), rgb);
+    return EncodeBmp(p);
+  };
+  folder.Write("pic\\images2.Bmg", EncodePack({{"Icon_PointRed.bmp", solid(9, 10, Red)},
+                                               {"Icon_PointBlue.bmp", solid(9, 10, Blue)},
+                                               {"Icon_ThrowDown.bmp", solid(9, 30, Sign)}}));
+  PicDB->RegisterPack(AppPath + "pic\\images2.Bmg");
+  HumManage = new THumManage;
+  TPlayers& member = *THumManage::MakePlayer(1);
+  member.Id = 555;
+  member.Present = true;
+  member.PlaceAt(1000, 600);
+  HumManage->UpdateHighestSlot();
+  Player->X = 400;
+  Player->Y = 300;
+  Player->TeamState = 1;
+  Player->MemberCount = 1;
+  Player->Members[1].Id = 555;
+
+  MakeMap(layout_);
+  Frame().SetMap(Map);
+  WorldFrame(0, 0);
+  const int32_t x0 = MapFrameLeft + MapFrameBorder, y0 = MapFrameTop + MapFrameBorder;
+  // A point's tip stands at the position div 16: the icon 4 to its left, 10 above.
+  EXPECT_EQ(Px(x0 + 25 - 4, y0 + 18 - 10), ui_test::P(Red));
+  EXPECT_EQ(Px(x0 + 25 + 4, y0 + 18 - 1), ui_test::P(Red));
+  EXPECT_EQ(Px(x0 + 62 - 4, y0 + 37 - 10), ui_test::P(Blue));
+  EXPECT_EQ(Px(x0 + 62 - 5, y0 + 37 - 10), Unexplored);
+
+  // Without the mini-map mode the player has the sign, and the party no points.
+  Player->SmallMapMode = 0;
+  FrameAt(0, 599);
+  EXPECT_EQ(Px(x0 + 25 - 4, y0 + 18 - 10), ui_test::P(Sign));
+  EXPECT_EQ(Px(x0 + 62 - 4, y0 + 37 - 10), Unexplored);
+
+  THumManage::FreePlayerTable();
+  delete HumManage;
+  HumManage = nullptr;
+}
+
+TEST_F(SmallMapTest, GroundObjectsAreShrunkIntoTheImageOncePerMap) {
+  MakeMap(layout_);
+  TGroundObj& object = *map_->GroundObjects[1];
+  map_->GroundCount = 1;
+  object.Loaded = object.HasPixels = true;
+  object.FrameCount = 2;
+  object.PixelWidth = 32;
+  object.PixelHeight = 64;  // two frames of 32 x 32
+  object.Pixels.assign(32 * 64, 0x07E0);
+  std::fill(object.Pixels.begin(), object.Pixels.begin() + 32 * 16, 0);  // a keyed top half
+  object.Left = 160;
+  object.Top = 800;
+  Frame().SetMap(Map);
+  WorldFrame(0, 0);
+  // The first frame, 32 x 32 pixels, as 2 x 2 at (10, 50); its keyed half leaves the image.
+  EXPECT_EQ(ImagePixel(10, 51), 0x07E0);
+  EXPECT_EQ(ImagePixel(11, 51), 0x07E0);
+  EXPECT_EQ(ImagePixel(10, 50), Unexplored);
+  EXPECT_EQ(ImagePixel(12, 51), Unexplored);
+  EXPECT_EQ(ImagePixel(10, 52), Unexplored);
+  EXPECT_TRUE(Mini().GroundDrawn);
+  object.Pixels.assign(32 * 64, 0x001F);
+  WorldFrame(0, 0);
+  EXPECT_EQ(ImagePixel(10, 51), 0x07E0) << "drawn once per map";
 }
 
 TEST_F(SmallMapTest, FollowingKeepsThePlayerInTheMiddleWithinTheImage) {
