@@ -51,6 +51,10 @@ void THuman::Step() {
 void THuman::UpdateMove() {
   const bool localFights = Player && Player->FightState != 0;
   if (!localFights && RidingMount) SetAction(ActRide);
+  if (RidingChariot && ChariotSeat) {
+    const uint8_t rest = TGar::RideAction(*this, ChariotSeat->ChariotKind);
+    if (rest != Action) SetAction(rest);
+  }
   if (LookNo == 217 && !Idle) SetAction(ActStand);
 
   double extra = MountSpeedBonus();
@@ -352,7 +356,7 @@ void THuman::DrawFigure(uint8_t layer, uint8_t mode, uint8_t level, uint32_t ext
     return;
   }
 
-  const uint8_t chariotKind = RidingChariot && ChariotSeat ? ChariotSeat->Kind : 0;
+  const uint8_t chariotKind = RidingChariot && ChariotSeat ? ChariotSeat->ChariotKind : 0;
   if (Kind != 3 && InFight(*this) &&
       !(RidingChariot && (chariotKind == 6 || chariotKind == 7 || chariotKind == 11))) {
     if (Kind == 6) {
