@@ -21,8 +21,8 @@
 namespace retinue_test {
 namespace {
 // The chariot figures of the fixture's NPC table, by kind.
-constexpr int32_t Kind2 = 20159, Kind3 = 20162, Kind6 = 20186, Kind8 = 20185, Kind10 = 20187,
-                  Kind11 = 20189, Kind12 = 20203, NoKind = 20999;
+constexpr int32_t Kind2 = 20159, Kind3 = 20162, Kind4 = 20164, Kind6 = 20186, Kind8 = 20185,
+                  Kind10 = 20187, Kind11 = 20189, Kind12 = 20203, NoKind = 20999;
 constexpr uint32_t Defender = 55, Attacker = 77;
 
 TBodyBuilder& Chariot(TBodyBuilder& b, uint8_t index, int32_t npc, uint16_t hp, uint32_t organ,
@@ -149,6 +149,33 @@ TEST_F(Chariots, ACampLeftInCityFiveFacesPose13AndARiderSitsOnAChariotThatStays)
   NpcHumans[6]->Pose = 8;
   Receive(TBodyBuilder(41, 3).I32(OwnId));
   EXPECT_EQ(NpcHumans[6]->Pose, 13);
+}
+
+TEST_F(Chariots, ARiddenChariotIsDrawnOnItsRidersSeatAndTheRiderStandsOnIt) {
+  Place(3, Kind4);
+  Player->Pose = 10;  // standing, facing direction 2
+  Receive(Riders(OwnId, 3));
+  const TGarNpc& c = *NpcHumans[3];
+  EXPECT_EQ(c.Pose, 10) << "a chariot of kind 4 takes its rider's facing";
+  Player->ScreenX = 410;
+  Player->DrawFigure(1, 1, 255);
+  EXPECT_EQ(c.X, 410) << "the chariot follows its rider";
+  EXPECT_EQ(c.TargetX, 410);
+  EXPECT_EQ(c.ScreenX, 410);
+  EXPECT_EQ(c.ScreenY, 270) << "seat 5 of kind 4, direction 2: (0, 30)";
+  EXPECT_EQ(Player->ScreenY, 300);
+  Player->Action = 34;
+  Run(30);
+  EXPECT_EQ(Player->Action, 34) << "a rider of kind 4 keeps its action";
+
+  Player->LeaveChariot();
+  Place(4, Kind6, 100, Attacker, 500, 300);
+  Receive(Riders(OwnId, 4));
+  EXPECT_EQ(Player->X, 500) << "the rider comes to a chariot of kind 6";
+  Run(30);
+  EXPECT_EQ(Player->Action, ActStand);
+  Player->DrawFigure(1, 1, 255);
+  EXPECT_EQ(Player->ScreenY, 300) << "the rider sits higher only while drawn";
 }
 
 TEST_F(Chariots, StatesRefreshOrFreeAChariotEvenARiddenOne) {

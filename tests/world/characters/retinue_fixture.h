@@ -44,8 +44,8 @@ class RetinueTest : public DispatcherTest {
     for (uint16_t id :
          {30006, 30013, 30014, 30015, 30016, 30017, 18005, 40041, 40042, 40043, 40044})
       npcs.push_back(Npc(id, uint16_t(id % 1000)));
-    // War chariots by figure: the kinds 2, 3, 6, 8, 10, 11, 12 and one of no kind.
-    for (uint16_t look : {159, 162, 186, 185, 187, 189, 203, 999})
+    // War chariots by figure: the kinds 2, 3, 4, 6, 8, 10, 11, 12 and one of no kind.
+    for (uint16_t look : {159, 162, 164, 186, 185, 187, 189, 203, 999})
       npcs.push_back(Npc(uint16_t(20000 + look), look));
     folder_->Write("Data\\Npc.Dat", NpcFile(npcs));
     FNpc = new TFNpc;
