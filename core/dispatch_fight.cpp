@@ -31,6 +31,12 @@
 #include "world/player/player.h"
 
 namespace {
+// 15/12: the phase of the cart's trip to the inn.
+void RevCartToInn(const std::string& data) {
+  const uint8_t phase = BodyAt(data, 2).U8();
+  if (Player) Player->ReceiveCartToInn(phase);
+}
+
 constexpr uint32_t EventTextMs = 2000;
 // The NPC whose vanishing and talks are marked with a light.
 constexpr int32_t MarkedNpcId = 38010;
@@ -452,7 +458,7 @@ constexpr TSubCodeCase SubCodes[] = {
     {15, 9, To<&FNpcManage, &TFNpcManage::RevRename>},
     {15, 10, To<&Lv_CartManage, &TLv_CartManage::RevCartList>},
     {15, 11, ClearCart},
-    {15, 12, To<&Player, &TPlayer::RevCompanion>},
+    {15, 12, RevCartToInn},
     {15, 13, To<&WaterManage, &TWaterManage::RevShips>},
     {15, 14, To<&WaterManage, &TWaterManage::RevShipOf>},
     {15, 15, To<&WaterManage, &TWaterManage::RevOwnShip>},

@@ -1,8 +1,11 @@
 // Mini-games, arena, battle events, the mechanism box, the point shop, renaming, second-generation
 // warriors, the dragon-boat race, the slot machine.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/dispatch_cases.h"
 #include "games/apparatus_menu.h"
@@ -82,6 +85,29 @@ void LottoNotice(const std::string& data) {
   // The prize hours are a longer read than the other notices.
   if (reason >= 1 && reason <= texts.size())
     Message(cp874(texts[reason - 1]), reason == 1 ? 2200 : 1200);
+}
+
+// 65/3: a player's companion switched on or off.
+void RevCompanion(const std::string& data) {
+  TBodyReader in = BodyAt(data, 2);
+  const int32_t id = in.I32();
+  const bool on = in.Bool();
+  if (Player) Player->ReceiveCompanion(id, on);
+}
+
+// 65/4: records of a player id and its switch, no more than the players on the map, nor 600.
+constexpr int32_t MaxCompanionSwitches = 600;
+void RevCompanions(const std::string& data) {
+  if (!HumManage) return;
+  TBodyReader in = BodyAt(data, 2);
+  const int32_t cap = std::min(HumManage->PlayerCount, MaxCompanionSwitches);
+  std::vector<std::pair<int32_t, bool>> switches;
+  while (!in.AtEnd() && int32_t(switches.size()) < cap) {
+    const int32_t id = in.I32();
+    const bool on = in.Bool();
+    switches.emplace_back(id, on);
+  }
+  HumManage->ReceiveCompanions(switches);
 }
 
 void AutoFightStarts(const std::string&) {
@@ -192,8 +218,8 @@ constexpr TSubCodeCase SubCodes[] = {
     {63, 22, To<&Nz_WaterBattleHelp, &TNz_WaterBattleHelp::ShowPage>},
     {65, 1, AutoFightStarts},
     {65, 2, AutoFightStops},
-    {65, 3, To<&HumManage, &THumManage::RevApparatusFigure>},
-    {65, 4, To<&HumManage, &THumManage::RevApparatusFigures>},
+    {65, 3, RevCompanion},
+    {65, 4, RevCompanions},
     {65, 5, ShowApparatusMenu},
     {65, 6, To<&Tq_ApparatusMenu, &TTq_ApparatusMenu::RevCrystals>},
     {65, 7, To<&Tq_ApparatusMenu, &TTq_ApparatusMenu::RevCrystalFull>},

@@ -2,6 +2,7 @@
 // cultivation, siege cities, water-warfare maps.
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/debug_memo.h"
@@ -38,6 +39,7 @@
 #include "ui/talk_msg_form_plus.h"
 #include "world/characters/fnpc_manage.h"
 #include "world/characters/foreign_npc.h"
+#include "world/characters/gar_npc.h"
 #include "world/characters/hum_manage.h"
 #include "world/characters/players.h"
 #include "world/characters/team_manage.h"
@@ -135,6 +137,70 @@ void RevObjectMove(const std::string& data) {
 void RevObjectRemove(const std::string& data) {
   const uint8_t index = BodyAt(data, 2).U8();
   if (HumManage && ObjectIndexKnown(index)) HumManage->ReceiveObjectRemove(index);
+}
+
+// 41/1: the chariots of the map, each record 20 bytes and its name, to the end of the body.
+void RevChariots(const std::string& data) {
+  if (!HumManage) return;
+  TBodyReader in = BodyAt(data, 2);
+  std::vector<TChariotRecord> records;
+  while (!in.AtEnd()) {
+    TChariotRecord r;
+    r.Index = in.U8();
+    r.NpcNo = in.I32();
+    r.Hp = in.U16();
+    r.OwnerOrgan = in.U32();
+    r.X = in.I32();
+    r.Y = in.I32();
+    r.Name = in.LText();
+    if (ChariotIndexKnown(r.Index)) records.push_back(std::move(r));
+  }
+  HumManage->ReceiveChariots(records);
+}
+
+// 41/2: players (by id) on chariots, five bytes each.
+void RevChariotRiders(const std::string& data) {
+  if (!HumManage) return;
+  TBodyReader in = BodyAt(data, 2);
+  std::vector<std::pair<int32_t, uint8_t>> riders;
+  while (in.Remaining() >= 5) {
+    const int32_t id = in.I32();
+    const uint8_t index = in.U8();
+    if (ChariotIndexKnown(index)) riders.emplace_back(id, index);
+  }
+  HumManage->ReceiveChariotRiders(riders);
+}
+
+// 41/3: players (by id) off their chariots.
+void RevChariotLeavers(const std::string& data) {
+  if (!HumManage) return;
+  TBodyReader in = BodyAt(data, 2);
+  std::vector<int32_t> ids;
+  while (in.Remaining() >= 4) ids.push_back(in.I32());
+  HumManage->ReceiveChariotLeavers(ids);
+}
+
+// 41/7: pairs of a chariot's index and its flag.
+void RevChariotStates(const std::string& data) {
+  if (!HumManage) return;
+  TBodyReader in = BodyAt(data, 2);
+  std::vector<std::pair<uint8_t, uint8_t>> states;
+  while (in.Remaining() >= 2) {
+    const uint8_t index = in.U8();
+    const uint8_t flag = in.U8();
+    if (ChariotIndexKnown(index)) states.emplace_back(index, flag);
+  }
+  HumManage->ReceiveChariotStates(states);
+}
+
+// 41/13: a player and its party put on a point, and the zone the local player is put in.
+void RevPartyJump(const std::string& data) {
+  TBodyReader in = BodyAt(data, 2);
+  const int32_t id = in.I32();
+  const int32_t x = in.I32();
+  const int32_t y = in.I32();
+  const uint8_t zone = in.U8();
+  if (HumManage) HumManage->ReceivePartyJump(id, x, y, zone);
 }
 
 template <uint8_t Channel, bool (*Shown)(int32_t)>
@@ -496,19 +562,19 @@ constexpr TSubCodeCase SubCodes[] = {
     {37, 5, To<&Player, &TPlayer::ShowArenaGroups>},
     {37, 6, To<&WHumManage, &TWHumManage::RevPlayerTagKind>},
     {38, 1, RevCultivation},
-    {41, 1, To<&HumManage, &THumManage::RevGarrison>},
-    {41, 2, To<&HumManage, &THumManage::RevGarrisonTarget>},
-    {41, 3, To<&HumManage, &THumManage::RevGarrisonRemove>},
+    {41, 1, RevChariots},
+    {41, 2, RevChariotRiders},
+    {41, 3, RevChariotLeavers},
     {41, 4, To<&CityManage, &TCityManage::RevSiegeSides>},
     {41, 5, To<&CityManage, &TCityManage::RevCityOwners>},
     {41, 6, To<&CityManage, &TCityManage::CanEnterCity>},
-    {41, 7, To<&HumManage, &THumManage::ClearGarrison>},
+    {41, 7, RevChariotStates},
     {41, 8, ClearNpcs},
     {41, 9, To<&CityManage, &TCityManage::ShowSiegeAnnouncement>},
     {41, 10, RevSiegeCartDestroyed},
     {41, 11, To<&CityManage, &TCityManage::CityInfoText>},
     {41, 12, RevChariotByte},
-    {41, 13, To<&HumManage, &THumManage::RevSiegeMove>},
+    {41, 13, RevPartyJump},
     {41, 14, ClearSiegeByte2},
     {41, 15, ShowCityOwners},
     {41, 20, RevObjects},

@@ -22,6 +22,7 @@
 #include "social/membership.h"
 #include "social/organ_manage.h"
 #include "world/characters/follow_npc.h"
+#include "world/characters/gar_npc.h"
 #include "world/characters/hum_manage.h"
 #include "world/characters/human.h"
 #include "world/characters/players.h"
@@ -286,6 +287,15 @@ void RevWorldPlayerStat(const std::string& data) {
   if (TWorldPlayer* w = WHumManage->GetById(id)) w->SetStat(c.Code, c.Amount);
 }
 
+// 8/4: a statistic of a war chariot.
+void RevChariotStat(const std::string& data) {
+  TBodyReader in = BodyAt(data, 2);
+  const uint8_t index = in.U8();
+  const uint8_t code = in.U8();
+  const int32_t value = in.I32();
+  if (HumManage && ChariotIndexKnown(index)) HumManage->ReceiveChariotStat(index, code, value);
+}
+
 // Message 12: a character changes map; the local player enters an event map.
 void RevChangeMap(const std::string& data) {
   TBodyReader in = BodyAt(data, 1);
@@ -336,7 +346,7 @@ constexpr TSubCodeCase SubCodes[] = {
     {8, 1, RevOwnStat},
     {8, 2, RevFollowerStat},
     {8, 3, RevWorldPlayerStat},
-    {8, 4, To<&HumManage, &THumManage::RevCityValue>},
+    {8, 4, RevChariotStat},
     {8, 5, To<&Player, &TPlayer::RevShipSlots>},
     {8, 6, To<&Player, &TPlayer::RevShipValue>},
     {8, 7, To<&Player, &TPlayer::RevShipStats>},

@@ -50,6 +50,10 @@ class TFightManage {
     AskedNpcKind = kind;
     AskedNpcIndex = index;
   }
+  // Not built yet: the fight request against a player riding a war chariot; the player's id is
+  // only kept.
+  int32_t AskedPkPlayer = 0;
+  void RequestPKPlayer(int32_t playerId) { AskedPkPlayer = playerId; }
   // Not built yet: what these server messages change; each is handed the whole body and changes
   // nothing.
   void RevFightEnd(const std::string&) {}

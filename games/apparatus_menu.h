@@ -24,6 +24,12 @@ class TTq_ApparatusMenu : public TPx_Form {
   void ShowUnlessBusy() {
     if (!Busy) Show();
   }
+  // Set while the box is switched on (the map change clears it), and while its wander option is
+  // chosen: the player then walks about by itself.
+  uint8_t SwitchedOn = 0;
+  uint8_t WanderOption = 0;
+  // The NPC record of the mechanism companion of a kind 1..4, 0 for any other kind.
+  static uint16_t FigureNo(uint8_t kind) { return kind >= 1 && kind <= 4 ? 40040 + kind : 0; }
   // Back to the state of a new box: no automatic fighting, not busy.
   void Reset() {
     AutoMode = 0;

@@ -102,7 +102,7 @@ bool ChariotAllowed(uint16_t id) {
   if (Among(LineChariots, id)) {
     if (!FCtrl || FCtrl->TestLineSide(Player->X, Player->Y, ChariotLine, Player->CityNo) == 0)
       return Refuse("รถศึกนี้ไม่สามารถตั้งวางไว้ที่นี้");
-  } else if (!Player->ChariotPlaceAllowed()) {
+  } else if (!Player->CanThrowHere()) {
     const uint8_t side = CityManage ? CityManage->SideOf(army) : 0;
     if (side == 1) return Refuse("ไม่สามารถจัดวางรถศึกที่นี้");
     if (side == 2) return Refuse("อยู่ในสมรภูมิจึงจะส่งรถศึกออกไป");

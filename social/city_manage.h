@@ -1,8 +1,10 @@
 #pragma once
 // The siege cities (TCityManage, global CityManage).
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class TCityManage {
  public:
@@ -42,9 +44,12 @@ class TCityManage {
   // Not built yet: counting the chariots standing on the army's side; none is counted, so the
   // limit is never reached.
   bool ChariotLimitAllows(int32_t) const { return true; }
-  // Not built yet: the sides of the siege war (1 defending, 2 attacking, 0 neither); no side is
-  // known, so every army is on neither.
-  uint8_t SideOf(int32_t) const { return 0; }
+  // Not built yet: the sides of the siege war come with message 41/4, which is not read; the
+  // organisations listed in Defenders are on the defending side (1), every other on neither (0).
+  std::vector<int32_t> Defenders;
+  uint8_t SideOf(int32_t organ) const {
+    return std::find(Defenders.begin(), Defenders.end(), organ) != Defenders.end() ? 1 : 0;
+  }
   // The rally point of a siege city 1..5, which object characters on a
   // blocked cell head for; false for any other number. The table gives
   // every city the same point.

@@ -315,7 +315,7 @@ TEST_F(WorldInput, ClicksOnTheLocalPlayerItsFollowerAndItsCart) {
   ClickWalks();
   EXPECT_EQ(Px_HotKeyForm->UsedOnKind, 0) << "the shortcut item needs its mode";
   // The cart: the cart window opens.
-  Player->Cart = std::make_unique<TCartNpc>(1115 + Map->GroundCount);
+  Player->Cart = std::make_unique<TCartNpc>(Player, 1115 + Map->GroundCount);
   Player->Cart->Present = true;
   Lv_CartSelectForm->Visible = false;
   HumManage->SetHoverObject(1115 + Map->GroundCount);

@@ -48,7 +48,7 @@ void TBasePlayer::Step() {
 
 void TBasePlayer::SetAction(uint8_t action) {
   THuman::SetAction(action);
-  if (Companion) Companion->SetAction(action);
+  if (Companion) Companion->MirrorAction();
 }
 
 void TBasePlayer::WalkWaypoints() {

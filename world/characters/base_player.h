@@ -83,6 +83,8 @@ class TBasePlayer : public THuman {
   void RideFollower(uint32_t mountId, uint32_t speedNpcId);
   // Gets off the ridden follower; the player stands.
   void Dismount();
+  // Gets off the war chariot, which stays where the player stands; the player stands.
+  void LeaveChariot();
 
   int32_t LeaderId = 0;
   int32_t SelectedMemberId = 0;
@@ -108,6 +110,8 @@ class TBasePlayer : public THuman {
   std::unique_ptr<TCartNpc> Cart;
   std::unique_ptr<TPetNpc> Companion;
   uint16_t MapSpeed = 0;  // on the maps 49911..49915, in 1/500 pixel per ms
+  // The mechanism companion's kind 1..4, which chooses its figure.
+  uint8_t CompanionKind = 0;
 
  private:
   void WalkWaypoints();

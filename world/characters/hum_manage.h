@@ -7,10 +7,13 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TPlayers;
 class THuman;
+class TBasePlayer;
+struct TChariotRecord;
 class TLight;
 struct TObjectRecord;
 
@@ -101,6 +104,29 @@ class THumManage {
   void UpdateObjectCount();
   // The picking id of object character i, right after the NPCs'.
   static int32_t ObjectPickId(int32_t index);
+  // War chariots. 41/1: chariots made (an index's old one replaced) from their records; 41/2:
+  // players (by id) get on free chariots; 41/3: players get off; 41/7: chariots' states
+  // refreshed (flag 1) or chariots freed; 8/4: a statistic of a chariot. NPC indexes are 1..200.
+  void ReceiveChariots(const std::vector<TChariotRecord>& records);
+  void ReceiveChariotRiders(const std::vector<std::pair<int32_t, uint8_t>>& riders);
+  void ReceiveChariotLeavers(const std::vector<int32_t>& ids);
+  void ReceiveChariotStates(const std::vector<std::pair<uint8_t, uint8_t>>& states);
+  void ReceiveChariotStat(uint8_t index, uint8_t code, int32_t value);
+  // 41/13: a player and its party are put on a point of the siege map; the local player's zone.
+  void ReceivePartyJump(int32_t id, int32_t x, int32_t y, uint8_t zone);
+  // NpcCount := the highest index holding an NPC, 0 when none.
+  void UpdateNpcCount();
+  // The present wrecks among the NPCs; 0 (with one memo line) when counting fails.
+  int32_t CountWrecks();
+  // The oldest wreck of the list that may fade starts fading and leaves the list.
+  void FadeOldestWreck();
+  // The party seat shifts of a member around its leader's chariot: kind 1 the local player,
+  // kind 2 the other player of a slot.
+  void SeatMemberForLabel(uint8_t kind, uint8_t phase, int32_t slot);
+  void SeatMemberForSort(uint8_t kind, uint8_t phase, int32_t slot);
+  // Message 65/4: players' (by id) companions switched on or off; the local player is never
+  // among them.
+  void ReceiveCompanions(const std::vector<std::pair<int32_t, bool>>& switches);
   // Not built yet: the map effects' list; none is kept.
   void ClearObjectList() {}
   // The shadows under player and NPC figures, mounts and monsters.
@@ -155,21 +181,13 @@ class THumManage {
   void ReceiveModelWords(const std::string& data);
   // Not built yet: what these server messages change; each is handed the whole body and changes
   // nothing.
-  void RevCityValue(const std::string&) {}
   void RevCharacterMark(const std::string&) {}
   void RevNpcEmotion(const std::string&) {}
   void RevNpcAction(const std::string&) {}
   void RevNpcActionTurn(const std::string&) {}
   void RevNpcValue(const std::string&) {}
   void RevLights(const std::string&) {}
-  void RevGarrison(const std::string&) {}
-  void RevGarrisonTarget(const std::string&) {}
-  void RevGarrisonRemove(const std::string&) {}
-  void ClearGarrison(const std::string&) {}
-  void RevSiegeMove(const std::string&) {}
   void RevFightValue(const std::string&) {}
-  void RevApparatusFigure(const std::string&) {}
-  void RevApparatusFigures(const std::string&) {}
   // Messages 20/50, 20/51, 42/3, 42/4, 14/7, 8/8, 9/4 and 9/5 (each the body from its sub-code
   // on): festival and event announcements, the attribute and insight items, a crowded event,
   // the blessing bowl, a server value and the fatigue notice, which the online help silences

@@ -11,6 +11,7 @@
 #include "world/characters/cart_npc.h"
 #include "world/characters/follow_npc.h"
 #include "world/characters/foreign_npc.h"
+#include "world/characters/gar.h"
 #include "world/characters/gar_npc.h"
 #include "world/characters/hum_manage.h"
 #include "world/characters/pet_npc.h"
@@ -254,13 +255,25 @@ void THumManage::BuildDrawList() {
   std::fill_n(DrawList.begin(), std::max(used, DrawCount), TDrawEntry{});
   DrawCount = 0;
   if (!Player) return;
+  // Party members on their leader's chariot, and the followers of a rider, sort by their seats.
+  SeatMemberForSort(1, 1, 0);
   DrawListEntry(Player->PickId, PickSelf, Player->ScreenY);
-  for (int32_t slot = 1; slot <= HighestPlayerSlot; ++slot)
-    if (TPlayers* p = PresentPlayer(slot)) DrawListEntry(slot, PickPlayer, p->ScreenY);
+  SeatMemberForSort(1, 2, 0);
+  for (int32_t slot = 1; slot <= HighestPlayerSlot; ++slot) {
+    if (TPlayers* p = PresentPlayer(slot)) {
+      SeatMemberForSort(2, 1, slot);
+      DrawListEntry(slot, PickPlayer, p->ScreenY);
+      SeatMemberForSort(2, 2, slot);
+    }
+  }
   for (int32_t i = 1; i <= roles; ++i)
     if (TMapNpc* npc = MapNpcs[size_t(i)]) DrawListEntry(npc->PickId, PickEventNpc, npc->ScreenY);
-  ForFollowersByOrder(*Player,
-                      [this](TFollowNpc& f) { DrawListEntry(f.PickId, PickFollower, f.ScreenY); });
+  const TGar* seat = Player->RidingChariot ? Player->ChariotSeat.get() : nullptr;
+  ForFollowersByOrder(*Player, [this, seat](TFollowNpc& f) {
+    if (seat) SeatShift(f, seat->ChariotKind, f.Order, *Player, 1);
+    DrawListEntry(f.PickId, PickFollower, f.ScreenY);
+    if (seat) SeatShift(f, seat->ChariotKind, f.Order, *Player, 2);
+  });
   for (int32_t i = 1; Map && i <= g; ++i) {
     const TGroundObj* o = Map->GroundObjects[size_t(i)].get();
     if (o && o->Layer == GroundLayerSorted)

@@ -77,8 +77,12 @@ class THuman {
   // that is missing or still vanishing, is dropped; outside the water war
   // no target is kept.
   void CheckTarget();
-  // Not built yet: boarding a chariot; such a click only selects.
-  void ClickChariot() {}
+  // A click on a war chariot in the plain mouse mode: a wreck or a far chariot is walked to;
+  // otherwise the question to get on, get off, set up or strike camp, a refusal, or a fight.
+  void ClickChariot();
+  // Seats the character on the chariot of an NPC index: the chariots that move with their rider
+  // take its place, the rider takes the place of the others.
+  void MountChariot(int32_t index);
   // The fight, watch and join actions of the mouse modes 1, 3 and 4 on the
   // NPC or object character under the mouse.
   void ClickNpcActions();
@@ -276,11 +280,8 @@ class THuman {
     TargetY = y;
     Idle = false;
   }
-  // Not built yet: the cart that follows the character is not made; its kind and variant are kept.
-  void SetCart(uint8_t kind, uint8_t variant) {
-    CartKind = kind;
-    CartVariant = variant;
-  }
+  // Keeps the cart's kind and variant; a player of kind 1 or 2 gets a new cart that trails it.
+  void SetCart(uint8_t kind, uint8_t variant);
   // The weapon figure of a weapon kind and a body kind: the weapon/body table's code, 0 without
   // the table.
   static uint16_t WeaponFigureCode(uint8_t weaponKind, uint8_t bodyKind);

@@ -85,7 +85,7 @@ bool THuman::IsIdleAction(uint8_t action) {
 void THuman::SetAction(uint8_t action) {
   uint8_t a = action;
   if (RidingMount && !LocalFights()) a = ActRide;
-  if (RidingChariot && ChariotSeat && ChariotSeat->Kind == 2 && BodyType > 0) a = ActRide;
+  if (RidingChariot && ChariotSeat && ChariotSeat->ChariotKind == 2 && BodyType > 0) a = ActRide;
   if ((EffectState == 7 || EffectState == 8) && Action == ActFall) return;
   if (NpcCategory == 12) {
     if (a == 34 || a == 42) {

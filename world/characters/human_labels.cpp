@@ -101,11 +101,11 @@ void FightFigureShift(uint16_t lookNo, int32_t& x, int32_t& top) {
 
 // The rider's seat shift around what is drawn over a chariot's rider.
 template <typename F>
-void OnSeat(const THuman& h, F&& draw) {
-  TGar* seat = h.RidingChariot ? h.ChariotSeat.get() : nullptr;
-  if (seat) seat->SeatShift(0, 1);
+void OnSeat(THuman& h, F&& draw) {
+  const TGar* seat = h.RidingChariot ? h.ChariotSeat.get() : nullptr;
+  if (seat) SeatShift(h, seat->ChariotKind, 0, h, 1);
   draw();
-  if (seat) seat->SeatShift(0, 2);
+  if (seat) SeatShift(h, seat->ChariotKind, 0, h, 2);
 }
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "world/characters/base_player.h"
 #include "world/characters/follow_npc.h"
 #include "world/characters/gar.h"
+#include "world/characters/gar_npc.h"
 #include "world/characters/horse.h"
 #include "world/characters/hum_manage.h"
 #include "world/characters/human.h"
@@ -51,6 +52,10 @@ void THuman::Step() {
 void THuman::UpdateMove() {
   const bool localFights = Player && Player->FightState != 0;
   if (!localFights && RidingMount) SetAction(ActRide);
+  if (RidingChariot && ChariotSeat) {
+    const uint8_t rest = TGar::RideAction(*this, ChariotSeat->ChariotKind);
+    if (rest != Action) SetAction(rest);
+  }
   if (LookNo == 217 && !Idle) SetAction(ActStand);
 
   double extra = MountSpeedBonus();
@@ -319,6 +324,7 @@ void THuman::DrawFigure(uint8_t layer, uint8_t mode, uint8_t level, uint32_t ext
     } else if (Kind == 16) {
       DrawFrom(*this, RoleShow001, 1043, CurrentPose(Action), mode, level, extra);
     }
+    if (RidingChariot && ChariotSeat) ChariotSeat->ChariotFollowsRider(*this);
     return;
   }
 
@@ -352,19 +358,22 @@ void THuman::DrawFigure(uint8_t layer, uint8_t mode, uint8_t level, uint32_t ext
     return;
   }
 
-  const uint8_t chariotKind = RidingChariot && ChariotSeat ? ChariotSeat->Kind : 0;
+  const uint8_t chariotKind = RidingChariot && ChariotSeat ? ChariotSeat->ChariotKind : 0;
   if (Kind != 3 && InFight(*this) &&
       !(RidingChariot && (chariotKind == 6 || chariotKind == 7 || chariotKind == 11))) {
     if (Kind == 6) {
       DrawLayers(mode, level, extra);
+      const auto* chariot = dynamic_cast<const TGarNpc*>(this);
+      const uint8_t own = chariot ? chariot->ChariotKind : 0;
+      const bool tall = own == 6 || own == 7 || own == ChariotCamp;
       const uint32_t phase = GetTickCount() % 400;
       const uint8_t frame = phase < 130 ? 0 : phase < 260 ? 1 : 2;
       const int32_t savedY = ScreenY;
-      ScreenY = ScreenY - FigureHeight + 70;
+      ScreenY = ScreenY - FigureHeight + (tall ? 90 : 70);
       if (RoleShow001) {
         uint8_t frameState = frame;
-        RoleShow001->Draw(1202, 0, FrameCount, frameState, *this, true, frame, mode, level, extra,
-                          false);
+        RoleShow001->Draw(own == 6 || own == 7 ? 1200 : 1202, 0, FrameCount, frameState, *this,
+                          true, frame, mode, level, extra, false);
       }
       ScreenY = savedY;
     } else {
@@ -386,6 +395,32 @@ void THuman::DrawFigure(uint8_t layer, uint8_t mode, uint8_t level, uint32_t ext
     default:
       break;
   }
-  if (RidingMount && Horse) Horse->DrawMount(*this);
+  if (RidingMount && Horse) {
+    Horse->DrawMount(*this);
+    DrawLayers(mode, level, extra);
+    return;
+  }
+  if (TGarNpc* chariot = RidingChariot && ChariotSeat ? ChariotSeat->Chariot() : nullptr) {
+    // The chariot comes to its rider's seat; the one lower on the screen is drawn over the other.
+    const uint8_t kind = ChariotSeat->ChariotKind;
+    ChariotSeat->ChariotFollowsRider(*this);
+    SeatShift(*chariot, kind, 5, *this, 1);
+    const auto drawRider = [&] {
+      SeatShift(*this, kind, 0, *this, 1);
+      if (InFight(*this))
+        DrawFightMarker(*this, mode, level, extra);
+      else
+        DrawLayers(mode, level, extra);
+      SeatShift(*this, kind, 0, *this, 2);
+    };
+    if (chariot->ScreenY > ScreenY) {
+      drawRider();
+      ChariotSeat->DrawChariot(*this);
+    } else {
+      ChariotSeat->DrawChariot(*this);
+      drawRider();
+    }
+    return;
+  }
   DrawLayers(mode, level, extra);
 }

@@ -86,7 +86,7 @@ std::vector<TBasePlayer*> MembersOf(const TBasePlayer& leader) {
 
 bool SettingUpCamp(const THuman& character) {
   return character.RidingChariot && character.ChariotSeat &&
-         character.ChariotSeat->Kind == CampChariot;
+         character.ChariotSeat->ChariotKind == CampChariot;
 }
 
 bool LocalBelongsTo(int32_t leaderId) {

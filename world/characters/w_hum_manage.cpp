@@ -258,6 +258,7 @@ void TWHumManage::SetLook(const std::string& data) {
     if (const uint16_t item = h->Equipment[1].ItemId)
       SplitItemLooks(h->Dyes, item, h->BodyType, h->Equipment[1].ItemKind);
     h->SetCart(cartKind, cartVariant);
+    if (h == Player) Player->StartCartEffect();
   }
   if (TWorldPlayer* w = GetById(id)) {
     w->CartKind = cartKind;

@@ -37,7 +37,6 @@ class TPlayer : public TBasePlayer {
   void RevShipSlots(const std::string&) {}
   void RevShipValue(const std::string&) {}
   void RevShipStats(const std::string&) {}
-  void RevCompanion(const std::string&) {}
   // Messages 23/30, 23/31 and 23/32: the local player's stall is open,
   // other players' stalls, a stall closed.
   void ReceiveOwnStall(const std::string& title, uint8_t sign,
@@ -232,8 +231,9 @@ class TPlayer : public TBasePlayer {
   // Mode 3 halts the player on its cell and reports the stop (6/2); any other mode is a
   // keyboard step toward the target already set.
   void HaltOrStep(uint8_t mode);
-  // Not built yet: the siege lines of the camp-war maps; every target may be walked to.
-  bool CanWalkTo(int32_t, int32_t) const { return true; }
+  // The siege lines of a camp-war map: whether the player may walk to the point from its side,
+  // by the main gate and its zone; elsewhere, and for staff, every point.
+  bool CanWalkTo(int32_t x, int32_t y) const;
   // The automatic walk of message 23/39 (minutes at offset 2): a pattern of legs around the
   // point where it began, one leg each time the player stands, until its time is up (23/48).
   void StartAutoWalk(uint8_t minutes);
@@ -267,8 +267,10 @@ class TPlayer : public TBasePlayer {
   std::array<TWaterWarBankThing, 26> WaterWarBank = MakeSlots<TWaterWarBankThing, 26>();
   uint8_t SiegeFlag = 0;   // 1 while the player takes part in a siege war
   uint8_t GroundKind = 0;  // the ground under the player: 2 a river
-  // Not built yet: the chariot places of the siege maps; every place is allowed.
-  bool ChariotPlaceAllowed() const { return true; }
+  // Whether the player's side may throw (or set up) an item where it stands on a camp-war map.
+  bool CanThrowHere() const;
+  // The leave question's OK: the chariot is given up (41/2).
+  void AskLeaveChariot();
   // Non-zero while the player's sale is open.
   uint8_t SaleOpen = 0;
   // The zone of the siege map the player was put in, and a second siege byte.
@@ -302,12 +304,27 @@ class TPlayer : public TBasePlayer {
   void DrawWalkingGeneral();
   // Not built yet: the figures and effects of the player's other scenes; none is drawn.
   void DrawMagicBean() {}
-  void CompanionWander() {}
-  void DrawCartEffect() {}
   void DrawVisitor() {}
-  void DrawCartScene() {}
   // The follower list window rebuilds its lines.
   void RefreshFollowerMenu();
+  // The cart: its light and jingle when it is given (23/69), the jingle's states each frame,
+  // and the scene of message 15/12 with the cart and its driver coming and going.
+  void StartCartEffect();
+  void DrawCartEffect();
+  void RunCartJingle();
+  void ReceiveCartToInn(uint8_t phase);
+  void DrawCartScene();
+  uint8_t CartJingleState = 0;  // 0 none; 1 to start, 2 the first sound, 3 the second
+  uint16_t CartJingleWait = 0;
+  uint32_t CartJingleStamp = 0;
+  std::string CartJingleMusic;
+  // Message 65/3: a player's (by id; the local player's when none of the others has it)
+  // companion switched on or off.
+  void ReceiveCompanion(int32_t id, bool on);
+  // The mechanism box's wander step each frame: the player walks about its anchor.
+  void CompanionWander();
+  uint8_t WanderIndex = 0;  // 1..8 of the round
+  TPoint WanderAnchor{};    // map pixels; the mechanism box sets it where the wandering begins
   // Per-map values taken from the map number on entering it.
   uint8_t CityNo = 0;  // the siege city of the map, 0 none
   uint8_t ArenaKind = 0;
@@ -569,6 +586,9 @@ class TPlayer : public TBasePlayer {
   void BackToCurrentWaypoint();
   // A click-to-walk at a screen point, the mouse position kept.
   void WalkToScreenPoint(int32_t x, int32_t y);
+  // The offset of leg 1..8 of the walks about a point (the automatic walk, the mechanism box's
+  // wandering) from that point; (0, 0) for any other leg.
+  static TPoint WalkLeg(uint8_t leg);
 };
 
 extern TPlayer* Player;

@@ -12,6 +12,7 @@
 #include "platform/codepage.h"
 #include "ui/talk_msg_form_plus.h"
 #include "world/characters/gar.h"
+#include "world/characters/gar_npc.h"
 #include "world/events/event_manage.h"
 #include "world/map/map.h"
 #include "world/map/path_search.h"
@@ -22,9 +23,6 @@ constexpr int32_t NoticeMs = 1500;
 constexpr int32_t DiscNoticeMs = 5000;
 bool DiscNoticeShown = false;
 
-bool ChariotMayWalk(uint8_t kind) {
-  return (kind >= 1 && kind <= 5) || kind == 7;
-}
 }  // namespace
 
 void TPlayer::WalkTo() {
@@ -53,7 +51,8 @@ bool TPlayer::WalkToward(int32_t x, int32_t y, bool onScreen) {
     if (Px_MsgPanel) Px_MsgPanel->ShowMessage(cp874("ในระหว่างตั้งแผงไม่สามารถเคลื่อนย้าย"), NoticeMs);
     return true;
   }
-  if (RidingChariot && ChariotSeat && !ChariotMayWalk(ChariotSeat->Kind)) return true;
+  if (RidingChariot && ChariotSeat && !TGarNpc::MovesWithRider(ChariotSeat->ChariotKind))
+    return true;
   if (!onScreen) return true;
   const int32_t offsetX = Map ? Map->OffsetX : 0;
   const int32_t offsetY = Map ? Map->OffsetY : 0;
@@ -180,6 +179,10 @@ constexpr std::array<TPoint, 9> AutoWalkLegs = {{
     {100, 100},
 }};
 }  // namespace
+
+TPoint TPlayer::WalkLeg(uint8_t leg) {
+  return leg < AutoWalkLegs.size() ? AutoWalkLegs[leg] : TPoint{};
+}
 
 void TPlayer::WalkToScreenPoint(int32_t x, int32_t y) {
   if (!Px_HInputDevice) return;
