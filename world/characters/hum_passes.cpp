@@ -100,6 +100,7 @@ THumManage::THumManage() {
 }
 
 THumManage::~THumManage() {
+  ClearFireworks();
   ClearNpcs();
   ClearObjectHumans();
 }
@@ -362,6 +363,8 @@ void THumManage::DrawHumans() {
     Player->DrawEmotion();
   }
   DrawGroundLayer(false);
+  DrawVanishEffect();
+  DrawFireworks();
   DrawGuestWarIcon();
 }
 

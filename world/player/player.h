@@ -34,9 +34,6 @@ class TPlayer : public TBasePlayer {
   void StopWalk(uint8_t lock);
   // Not built yet: what these server messages change; each is handed the whole body and changes
   // nothing.
-  void RevShipSlots(const std::string&) {}
-  void RevShipValue(const std::string&) {}
-  void RevShipStats(const std::string&) {}
   void RevCompanion(const std::string&) {}
   void RevFollowerFlags(const std::string&) {}
   void RevTaskTimeLimit(const std::string&) {}
@@ -85,9 +82,6 @@ class TPlayer : public TBasePlayer {
   void RevItemMerge(const std::string&) {}
   void ShowItemRefusal(const std::string&) {}
   void RevFollowerByte(const std::string&) {}
-  void ShowMagicBean(const std::string&) {}
-  void RevSlotValue(const std::string&) {}
-  void ClearSlotValue(const std::string&) {}
   // While the player plays an action facing a point.
   bool PlayingAction = false;
   void RevPlayAction(const std::string&) { PlayingAction = true; }
@@ -100,7 +94,6 @@ class TPlayer : public TBasePlayer {
   void EndPlayAction2() {}
   // Not built yet: what these server messages change; each is handed the whole body and changes
   // nothing.
-  void RevFlowerCourier(const std::string&) {}
   void RevWeddingNotice(const std::string&) {}
   void RevWeddingCeremony(const std::string&) {}
   void AskMarriage(const std::string&) {}
@@ -170,11 +163,6 @@ class TPlayer : public TBasePlayer {
   // open.
   bool MoneyWindowsClosed() const;
   // The water-war ship's sailors, jewels (ship assets) and arms (gunpowder).
-  uint16_t SailorMax = 0;
-  uint16_t SailorNow = 0;
-  uint8_t JewelNow = 0;
-  uint16_t ArmsMax = 0;
-  uint16_t ArmsNow = 0;
   bool AddWaterSoldiers(uint16_t count);
   bool AddShipAssets(uint8_t count);
   bool AddGunpowder(uint16_t count);
@@ -330,11 +318,9 @@ class TPlayer : public TBasePlayer {
   void ReceiveWalkingGeneral(int32_t id, uint8_t state);
   void DrawWalkingGeneral();
   // Not built yet: the figures and effects of the player's other scenes; none is drawn.
-  void DrawMagicBean() {}
   void CompanionWander() {}
   void NameTimedMissions() {}
   void DrawCartEffect() {}
-  void DrawVisitor() {}
   void DrawCartScene() {}
   // Not built yet: the feather, grilling and activity bars and the timed mission lines; none is
   // drawn.
@@ -540,6 +526,42 @@ class TPlayer : public TBasePlayer {
   void ReceiveSkillTreeMarks(const std::string& data);
   void ReceiveSkillTreeNodes(const std::string& data);
   void ReceiveBankLevel(const std::string& data);
+
+  // The ship: boarding is TBasePlayer::SetShip; leaving it, the chase of the marked player, the
+  // steering once per frame at sea and the four ship commands (0 cruise, 1 turn left, 2 turn
+  // right, 3 stop).
+  void ResetShipSlots();
+  void ToggleChase();
+  void ChaseShip();
+  void ShipCommand(uint8_t command);
+  // The ship-skill slots in use (0 without a ship), the slot 1..4 holding a skill (0 none) and
+  // the first free entry 1..5 of Ships (0 when all are used).
+  int32_t ShipSlotCount() const;
+  int32_t ShipSkillSlotOf(uint16_t skillId) const;
+  int32_t FreeShipSlot() const;
+  // How far the ship sails straight on along a heading within the distance, in 20-pixel steps up
+  // to the first blocked cell; (0, 0) for a cruise whose first step is blocked.
+  TPoint ForwardProbe(int32_t distance, uint8_t heading, uint8_t command) const;
+  // The floating items the hull touches are asked for (23/57).
+  void PickupScan();
+  // Messages 8/5 (the skill slots), 8/6 (a gauge's value), 8/7 (a maximum or the sailing value),
+  // 23/81 and 23/82 (a word of an owned ship set or cleared); each handed the whole body.
+  void RevShipSlots(const std::string& data);
+  void RevShipValue(const std::string& data);
+  void RevShipStats(const std::string& data);
+  void RevSlotValue(const std::string& data);
+  void ClearSlotValue(const std::string& data);
+  // The magic bean of message 23/68: the player stands by the growing plant for five seconds,
+  // then rises out of the screen and tells the server (23/45).
+  void StartMagicBean(const std::string& data);
+  void DrawMagicBean();
+  void EndMagicBean();
+  // The walking visitor of message 25/33: mode 1 walks away to the right and comes back, mode 2
+  // comes from the right and walks away.
+  void ReceiveVisitor(const std::string& data);
+  void DrawVisitor();
+  // The windows a map change closes, by the new map's mode and number.
+  void CloseWindowsOnMapChange();
 
  private:
   // The path from the position's cell to the target's and its walk request; false when no walk
