@@ -544,6 +544,15 @@ class TPlayer : public TBasePlayer {
   TPoint ForwardProbe(int32_t distance, uint8_t heading, uint8_t command) const;
   // The floating items the hull touches are asked for (23/57).
   void PickupScan();
+  // The ship skill fired, as request 64/1 sends it: the target's kind (2 a player, 3 an event
+  // NPC), the target (a player's id or an event NPC's slot) and the skill id; the water war fills
+  // it just before the request.
+  struct TShipSkillShot {
+    uint8_t TargetKind = 0;
+    int32_t Target = 0;
+    uint16_t SkillId = 0;
+  };
+  TShipSkillShot ShipSkillShot;
   // Messages 8/5 (the skill slots), 8/6 (a gauge's value), 8/7 (a maximum or the sailing value),
   // 23/81 and 23/82 (a word of an owned ship set or cleared); each handed the whole body.
   void RevShipSlots(const std::string& data);
