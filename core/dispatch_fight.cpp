@@ -408,7 +408,7 @@ void RevNpcVanish(const std::string& data) {
   const uint16_t seconds = in.U16();
   if (TMapNpc* npc = MessageNpc(number)) {
     npc->StartVanish(uint32_t(seconds) * 1000);
-    if (npc->Id == MarkedNpcId && HumManage) HumManage->ShowVanishLight(npc->X, npc->Y);
+    if (npc->Id == MarkedNpcId && HumManage) HumManage->StartVanishEffect(npc->X, npc->Y);
   }
   if (Player && Player->MapMode == 2 && WaterManage) WaterManage->ShowNpcEffect(number);
 }
@@ -511,7 +511,7 @@ constexpr TSubCodeCase SubCodes[] = {
     {20, 41, ShowEventChoice},
     {20, 42, To<&EventManage, &TEventManage::ShowSignUpReply>},
     {20, 43, ShowEventText},
-    {20, 44, To<&HumManage, &THumManage::RevCharacterMark>},
+    {20, 44, To<&HumManage, &THumManage::ReceiveWaitingSign>},
     {20, 45, ShowEventText},
     {20, 46, ShowEventChoice},
     {20, 47, ShowEventChoice},
@@ -530,10 +530,10 @@ constexpr TSubCodeCase SubCodes[] = {
     {22, 4, To<&FightManage, &TFightManage::RevNpcMoves>},
     {22, 5, RevNpcJump},
     {22, 6, RevNpcState},
-    {22, 7, To<&HumManage, &THumManage::RevNpcEmotion>},
-    {22, 8, To<&HumManage, &THumManage::RevNpcAction>},
-    {22, 9, To<&HumManage, &THumManage::RevNpcActionTurn>},
-    {22, 10, To<&HumManage, &THumManage::RevNpcValue>},
+    {22, 7, To<&HumManage, &THumManage::ReceiveNpcEmotion>},
+    {22, 8, To<&HumManage, &THumManage::ReceiveNpcAction>},
+    {22, 9, To<&HumManage, &THumManage::ReceiveNpcActionToward>},
+    {22, 10, To<&HumManage, &THumManage::ReceiveNpcWalk>},
     {50, 1, To<&FightManage, &TFightManage::RevAttackSkill>},
     {50, 2, To<&FightManage, &TFightManage::RevAttackSkill2>},
     {51, 1, To<&FightManage, &TFightManage::RevAttributes>},

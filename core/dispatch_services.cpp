@@ -414,7 +414,7 @@ constexpr TSubCodeCase SubCodes[] = {
     {25, 24, To<&Px_EquipForm2, &TPx_EquipForm2::RevDeliverState>},
     {25, 31, To<&Player, &TPlayer::ShowFlowerResult>},
     {25, 32, To<&Player, &TPlayer::ShowValentineGift>},
-    {25, 33, To<&Player, &TPlayer::RevFlowerCourier>},
+    {25, 33, To<&Player, &TPlayer::ReceiveVisitor>},
     {25, 34, To<&HumManage, &THumManage::ReceiveModelWords>},
     {25, 41, AnswerCheck},
     {26, 1, RevMoneyGained},

@@ -82,6 +82,7 @@ void TFConnect::EnterPendingEventMap() {
   if (HumManage) {
     HumManage->ClearNpcs();
     HumManage->ClearObjectHumans();
+    HumManage->ClearFireworks();
   }
   if (Player) Player->ClearSideLights();
   if (EffectManage) {
@@ -121,6 +122,7 @@ void TFConnect::EnterPendingEventMap() {
   if (LifeManage) p.ArenaKind = LifeManage->ArenaKind(p.MapNo);
   if (NzBatterManage) p.LandBattleRole = NzBatterManage->RoleOf(p.MapNo);
   if (Nz_WaterBattleManage) p.MapMode = Nz_WaterBattleManage->RoleOf(p.MapNo);
+  p.CloseWindowsOnMapChange();
 
   if (WaterManage) WaterManage->RefreshMap();
   if (EffectManage) EffectManage->SetMapWeather(p.MapNo);

@@ -1,7 +1,10 @@
 #include "core/input_device.h"
 
 #include <algorithm>
+#include <initializer_list>
 
+#include "core/main_window.h"
+#include "platform/display.h"
 #include "platform/swallowed_exceptions.h"
 #include "ui/component.h"
 #include "ui/drag_item.h"
@@ -106,4 +109,25 @@ void TPx_HInputDevice::MouseWheelDown(TShiftState shift, TPoint mousePos, bool& 
 void TPx_HInputDevice::MouseWheelUp(TShiftState shift, TPoint mousePos, bool& handled) {
   if (auto* c = dynamic_cast<TPx_Component*>(FFocusedObject))
     c->MouseWheelUp(shift, mousePos, handled);
+}
+
+TWalkKeys PollWalkKeys(const TDXDraw& surface) {
+  auto held = [&](std::initializer_list<int32_t> keys) {
+    for (const int32_t vk : keys)
+      if (surface.GetKeyState(vk) < 0) return true;
+    return false;
+  };
+  TWalkKeys k;
+  k.up = held({'K', 38, 104});
+  k.down = held({'J', 40, 98});
+  k.left = held({'H', 37, 100});
+  k.right = held({'L', 39, 102});
+  const bool buttons = held({'Z', 32, 'X', 13, 113});
+  k.any = k.up || k.down || k.left || k.right || buttons;
+  return k;
+}
+
+TWalkKeys TPx_HInputDevice::DirectionState() const {
+  if (!Form1 || !Form1->DXDraw1) return {};
+  return PollWalkKeys(*Form1->DXDraw1);
 }

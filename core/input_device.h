@@ -12,6 +12,18 @@
 #include "platform/types.h"
 
 class TPx_GrBasic;
+class TDXDraw;
+
+// The arrows held on the keyboard as the game binds them (also the vi letters and the number
+// pad), and whether any of them or of the three buttons is held.
+struct TWalkKeys {
+  bool up = false;
+  bool down = false;
+  bool left = false;
+  bool right = false;
+  bool any = false;
+};
+TWalkKeys PollWalkKeys(const TDXDraw& surface);
 
 class TPx_HInputDevice {
  public:
@@ -56,6 +68,8 @@ class TPx_HInputDevice {
   void KeyPress(uint8_t ch);
   void MouseWheelDown(TShiftState shift, TPoint mousePos, bool& handled);
   void MouseWheelUp(TShiftState shift, TPoint mousePos, bool& handled);
+  // The direction and button state of the main window's display, nothing held without one.
+  TWalkKeys DirectionState() const;
 
  private:
   std::vector<TPx_GrBasic**> focusReturns_;

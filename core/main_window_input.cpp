@@ -96,32 +96,6 @@ void StartClickMark() {
   ClickMarkFrame = 1;
 }
 
-// The input states of the keyboard as the game binds them: the arrows (also
-// the vi letters and the number pad) and three buttons.
-struct TWalkKeys {
-  bool up = false;
-  bool down = false;
-  bool left = false;
-  bool right = false;
-  bool any = false;
-};
-
-TWalkKeys PollWalkKeys(const TDXDraw& surface) {
-  auto held = [&](std::initializer_list<int32_t> keys) {
-    for (const int32_t vk : keys)
-      if (surface.GetKeyState(vk) < 0) return true;
-    return false;
-  };
-  TWalkKeys k;
-  k.up = held({'K', 38, 104});
-  k.down = held({'J', 40, 98});
-  k.left = held({'H', 37, 100});
-  k.right = held({'L', 39, 102});
-  const bool buttons = held({'Z', 32, 'X', 13, 113});
-  k.any = k.up || k.down || k.left || k.right || buttons;
-  return k;
-}
-
 // A press on a sailing ship, in the party or on the map: the character
 // under the mouse becomes the clicked one.
 bool CharacterClickAllowed() {

@@ -11,6 +11,7 @@
 #include "core/settings.h"
 #include "core/wire_transport.h"
 #include "core/world_requests.h"
+#include "games/water_manage.h"
 #include "items/equip_manage.h"
 #include "items/thing_manage.h"
 #include "world/characters/human.h"
@@ -152,8 +153,11 @@ std::optional<std::string> Build(uint8_t code, uint8_t subCode) {
       if (subCode == 19 && EquipManage)
         return Head(23, 19) + char(EquipManage->GeneralSlot) + char(EquipManage->EquipSlot);
       // The automatic walk has ended; the stall is given up; the player stopped grilling or an
-      // activity.
-      if (subCode == 48 || subCode == 31 || subCode == 53) return Head(23, subCode);
+      // activity; the magic bean has ended.
+      if (subCode == 48 || subCode == 31 || subCode == 53 || subCode == 45)
+        return Head(23, subCode);
+      // The floating item the ship's hull touched.
+      if (subCode == 57 && WaterManage) return Head(23, 57) + char(WaterManage->PickupIndex);
       return std::nullopt;
     case 32:
       // A one-shot action that begins (with its pose) or ends.

@@ -296,8 +296,6 @@ bool BarePair(uint8_t code, uint8_t subCode) {
 }
 }  // namespace
 
-// Not built yet: 64/1 (the boat skill's kind, target and value): the water
-// warfare does not keep them, so nothing is sent.
 std::optional<std::string> WorldRequest(uint8_t code, uint8_t subCode) {
   if (BarePair(code, subCode)) return Head(code, subCode);
   switch (code) {
@@ -343,6 +341,13 @@ std::optional<std::string> WorldRequest(uint8_t code, uint8_t subCode) {
       return std::nullopt;
     case 40:
       if (subCode == 1 && Px_HotKeyForm) return Head(40, 1) + Px_HotKeyForm->Prepared;
+      return std::nullopt;
+    case 64:
+      // A ship skill fired at the water-war target.
+      if (subCode == 1 && Player) {
+        const TPlayer::TShipSkillShot& s = Player->ShipSkillShot;
+        return Head(64, 1) + char(s.TargetKind) + I32(s.Target) + U16(s.SkillId);
+      }
       return std::nullopt;
     case 41:
       return ObjectChoice(subCode);

@@ -1,6 +1,7 @@
 #pragma once
 // TPx_HotKeyForm: the shortcut bar with ten slots (global Px_HotKeyForm,
 // made by the start-up loader).
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -28,6 +29,12 @@ class TPx_HotKeyForm : public TPx_Form {
   void UseOn(uint8_t kind, int32_t index) {
     UsedOnKind = kind;
     UsedOnIndex = index;
+  }
+  // Not built yet: the ship-skill buttons' pictures and the report of a change; the skill id of
+  // each button 1..4 is only kept.
+  std::array<uint16_t, 5> ShipSkillIds{};
+  void SetSkillSlot(uint8_t slot, uint16_t skillId, bool) {
+    if (slot >= 1 && slot < ShipSkillIds.size()) ShipSkillIds[slot] = skillId;
   }
 };
 

@@ -32,6 +32,12 @@ class TPx_MainStatus : public TPx_Form {
   // True when the key was one of the bar's own keys while sailing.
   // Not built yet: the bar's keys; none is taken.
   bool HandleHotKey(uint16_t, TShiftState) { return false; }
+  // Not built yet: the bar's mirror of the ship-skill buttons; the slots emptied are only noted,
+  // bit i for slot i.
+  uint8_t EmptiedShipSlots = 0;
+  void EmptyShipSkillSlot(uint8_t slot) {
+    if (slot >= 1 && slot <= 4) EmptiedShipSlots = uint8_t(EmptiedShipSlots | (1u << slot));
+  }
 };
 
 extern TPx_MainStatus* Px_MainStatus;

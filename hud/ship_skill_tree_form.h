@@ -11,6 +11,9 @@ class TShipSkillTreeForm : public TPx_Form {
  public:
   // The bytes request 28/6 sends.
   std::string Prepared;
+  // Not built yet: the skill buttons; the refreshes asked for are only counted.
+  int32_t Refreshes = 0;
+  void RefreshButtons() { ++Refreshes; }
 };
 
 extern TShipSkillTreeForm* ShipSkillTreeForm;

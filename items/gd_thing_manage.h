@@ -7,8 +7,8 @@
 
 #include "items/gd_thing.h"
 
-// Not built yet: the ground items: none is kept, placed on the screen or labelled, and the server
-// messages change nothing.
+// Not built yet: the ground items: no message fills the table, none is placed on the screen or
+// labelled, and the server messages change nothing.
 class TGdThingManage {
  public:
   void UpdateScreenPositions() {}

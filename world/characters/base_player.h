@@ -48,6 +48,9 @@ class TBasePlayer : public THuman {
   void StartRingLight();
   void StartWaiting();
   void StopWaiting() { Waiting = 0; }
+  // Puts the character on the ship of the NPC record of the id, lying still; an id the NPC table
+  // lacks changes nothing. The local player's ship skills go onto the shortcut bar.
+  void SetShip(uint16_t npcId);
   // The first party place 0..4 that holds the player itself, 0 when none.
   uint8_t OwnMemberIndex() const;
 

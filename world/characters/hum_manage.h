@@ -181,12 +181,6 @@ class THumManage {
   void ReceiveModelWords(const std::string& data);
   // Not built yet: what these server messages change; each is handed the whole body and changes
   // nothing.
-  void RevCharacterMark(const std::string&) {}
-  void RevNpcEmotion(const std::string&) {}
-  void RevNpcAction(const std::string&) {}
-  void RevNpcActionTurn(const std::string&) {}
-  void RevNpcValue(const std::string&) {}
-  void RevLights(const std::string&) {}
   void RevFightValue(const std::string&) {}
   // Messages 20/50, 20/51, 42/3, 42/4, 14/7, 8/8, 9/4 and 9/5 (each the body from its sub-code
   // on): festival and event announcements, the attribute and insight items, a crowded event,
@@ -209,15 +203,31 @@ class THumManage {
   void ReceiveFollowerRevert(const std::string& data);
   void ReceiveFollowerReload(const std::string& data);
   void ReceiveExtraSkill(const std::string& data);
-  // The light where the NPC 38010 vanished, while it shows.
+  // The light where the NPC 38010 vanished, while it shows: made on first use, kept on its map
+  // point (world pixels) while the view scrolls, freed after its last frame.
   uint8_t VanishFxOn = 0;
+  std::unique_ptr<TLight> VanishFx;
+  uint32_t VanishFxTime = 0;
   int32_t VanishFxX = 0;
   int32_t VanishFxY = 0;
-  void ShowVanishLight(int32_t x, int32_t y) {
-    VanishFxOn = 1;
-    VanishFxX = x;
-    VanishFxY = y;
-  }
+  void StartVanishEffect(int32_t x, int32_t y);
+  void DrawVanishEffect();
+  // The event NPC commands, each handed the whole body: 22/7 an emotion, 22/8 an action, 22/9 an
+  // action facing another event NPC, 22/10 a walk to a point; and 20/44, another player's (or
+  // the local player's) waiting sign on or off.
+  void ReceiveNpcEmotion(const std::string& data);
+  void ReceiveNpcAction(const std::string& data);
+  void ReceiveNpcActionToward(const std::string& data);
+  void ReceiveNpcWalk(const std::string& data);
+  void ReceiveWaitingSign(const std::string& data);
+  // Message 23/54: a rocket and a burst for each point; each rocket rises again four times with
+  // a shorter frame, a little away, with a new burst. Drawn every frame; cleared on a map change.
+  std::vector<std::unique_ptr<TLight>> Fireworks;
+  void ReceiveFireworks(const std::string& data);
+  void DrawFireworks();
+  void ClearFireworks();
+  // True while a water-war window or the question panel is shown: the ship's keys wait then.
+  bool WaterDialogOpen() const;
   // The object under the mouse and the one clicked, each a picking id
   // (-1 none) decoded into its valid flag, kind and table index.
   uint8_t HoverValid = 0;

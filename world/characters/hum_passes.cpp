@@ -101,6 +101,7 @@ THumManage::THumManage() {
 }
 
 THumManage::~THumManage() {
+  ClearFireworks();
   ClearNpcs();
   ClearObjectHumans();
 }
@@ -375,6 +376,8 @@ void THumManage::DrawHumans() {
     Player->DrawEmotion();
   }
   DrawGroundLayer(false);
+  DrawVanishEffect();
+  DrawFireworks();
   DrawGuestWarIcon();
 }
 

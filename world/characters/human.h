@@ -244,14 +244,41 @@ class THuman {
   int32_t FlyValueC = 0;
   uint8_t CartKind = 0;
   uint8_t CartVariant = 0;
-  // The ship the character sails: its figure in the NPC set (0 not sailing) and its NPC id.
+  // The ship the character sails: its record's name, its figure in the NPC set (0 not sailing)
+  // and its NPC id (0 no ship).
+  std::string ShipName;
   uint32_t ShipFigure = 0;
   uint16_t ShipNpcId = 0;
   uint8_t ShipSpeedClass = 0;  // the ship record's speed class byte
-  uint32_t SailLevel = 0;      // message 8/7's sailing value
+  uint8_t ShipStopped = 1;     // 1 while the ship lies still (or there is none); steering waits
   uint8_t WaterTargetKind = 0;
   int32_t WaterTargetIndex = 0;
+  // The id of the player chased (0 none) and the chase point, world pixels.
   std::array<int32_t, 3> WaterTargetValues{};
+  double CruiseTime = 0;  // date-time of the last cruise check
+  double TurnTime = 0;    // date-time of the last turn; 0 before the first
+  uint32_t TurnInterval = 0;
+  uint8_t ShipKind = 0;    // hull kind 1..6
+  uint32_t SailLevel = 0;  // message 8/7's sailing value
+  // The four ship gauges: maximum, current value and the value the status panel shows.
+  uint16_t SailorMax = 0;
+  uint16_t SailorNow = 0;
+  uint16_t SailorShown = 0;
+  uint16_t ArmorMax = 0;
+  uint16_t ArmorNow = 0;
+  uint16_t ArmorShown = 0;
+  uint16_t ArmsMax = 0;
+  uint16_t ArmsNow = 0;
+  uint16_t ArmsShown = 0;
+  uint8_t JewelMax = 0;
+  uint8_t JewelNow = 0;
+  uint8_t JewelShown = 0;
+  struct TShipSkillSlot {
+    uint16_t SkillId = 0;  // 0 empty
+    uint8_t Level = 0;
+    double UsedAt = 0;  // date-time of the last use
+  };
+  std::array<TShipSkillSlot, 5> ShipSkills{};  // 1..4
   uint8_t WaterWarByte = 0;
   uint8_t FollowerNumber = 0;  // a follower's number, used as its wearer
 
@@ -396,9 +423,9 @@ class THuman {
   void DrawAfterImage(size_t slot, uint8_t mode, uint8_t level);
   // The translucent copies of effect state 10 at the six after-image places, fading with age.
   void DrawAfterImages10();
-  // Not built yet: the ship, cart-flight and magic-bean lifts around a figure's drawing; the
-  // figure stays where it is.
-  void MagicBeanLift(bool) {}
+  // The magic bean's lift around a figure's drawing (before, then after): 6 pixels higher every
+  // 200 ms once the player rises.
+  void MagicBeanLift(bool before);
   // Stores a statistic by its code and does what the change requires (clamping, the maxima
   // again, the windows that show it); a code without a statistic changes nothing.
   void SetStat(uint8_t code, int32_t value, int32_t extra);

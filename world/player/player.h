@@ -34,9 +34,6 @@ class TPlayer : public TBasePlayer {
   void StopWalk(uint8_t lock);
   // Not built yet: what these server messages change; each is handed the whole body and changes
   // nothing.
-  void RevShipSlots(const std::string&) {}
-  void RevShipValue(const std::string&) {}
-  void RevShipStats(const std::string&) {}
   // Messages 23/30, 23/31 and 23/32: the local player's stall is open,
   // other players' stalls, a stall closed.
   void ReceiveOwnStall(const std::string& title, uint8_t sign,
@@ -79,12 +76,8 @@ class TPlayer : public TBasePlayer {
   // Message 23/38 (no fields): the timed aura starts or lasts a minute longer.
   void ShowUseLight(const std::string&) { StartAura(); }
   void RevItemMerge(const std::string&) {}
-  void ShowMagicBean(const std::string&) {}
-  void RevSlotValue(const std::string&) {}
-  void ClearSlotValue(const std::string&) {}
   // Not built yet: what these server messages change; each is handed the whole body and changes
   // nothing.
-  void RevFlowerCourier(const std::string&) {}
   int32_t SpouseId = 0;  // 0 while unmarried
   double WeddingDate = 0.0;
   uint8_t MarriageKind = 0;
@@ -143,11 +136,6 @@ class TPlayer : public TBasePlayer {
   // open.
   bool MoneyWindowsClosed() const;
   // The water-war ship's sailors, jewels (ship assets) and arms (gunpowder).
-  uint16_t SailorMax = 0;
-  uint16_t SailorNow = 0;
-  uint8_t JewelNow = 0;
-  uint16_t ArmsMax = 0;
-  uint16_t ArmsNow = 0;
   bool AddWaterSoldiers(uint16_t count);
   bool AddShipAssets(uint8_t count);
   bool AddGunpowder(uint16_t count);
@@ -303,8 +291,6 @@ class TPlayer : public TBasePlayer {
   void ReceiveWalkingGeneral(int32_t id, uint8_t state);
   void DrawWalkingGeneral();
   // Not built yet: the figures and effects of the player's other scenes; none is drawn.
-  void DrawMagicBean() {}
-  void DrawVisitor() {}
   // The follower list window rebuilds its lines.
   void RefreshFollowerMenu();
   // The cart: its light and jingle when it is given (23/69), the jingle's states each frame,
@@ -576,6 +562,50 @@ class TPlayer : public TBasePlayer {
   // The ten recruit figures of a recruiting work, made when it starts.
   std::array<std::unique_ptr<THuman>, 10> Recruits;
 
+  // The ship: boarding is TBasePlayer::SetShip; leaving it, the chase of the marked player, the
+  // steering once per frame at sea and the four ship commands (0 cruise, 1 turn left, 2 turn
+  // right, 3 stop).
+  void ResetShipSlots();
+  void ToggleChase();
+  void ChaseShip();
+  void ShipCommand(uint8_t command);
+  // The ship-skill slots in use (0 without a ship), the slot 1..4 holding a skill (0 none) and
+  // the first free entry 1..5 of Ships (0 when all are used).
+  int32_t ShipSlotCount() const;
+  int32_t ShipSkillSlotOf(uint16_t skillId) const;
+  int32_t FreeShipSlot() const;
+  // How far the ship sails straight on along a heading within the distance, in 20-pixel steps up
+  // to the first blocked cell; (0, 0) for a cruise whose first step is blocked.
+  TPoint ForwardProbe(int32_t distance, uint8_t heading, uint8_t command) const;
+  // The floating items the hull touches are asked for (23/57).
+  void PickupScan();
+  // The ship skill fired, as request 64/1 sends it: the target's kind (2 a player, 3 an event
+  // NPC), the target (a player's id or an event NPC's slot) and the skill id; the water war fills
+  // it just before the request.
+  struct TShipSkillShot {
+    uint8_t TargetKind = 0;
+    int32_t Target = 0;
+    uint16_t SkillId = 0;
+  };
+  TShipSkillShot ShipSkillShot;
+  // Messages 8/5 (the skill slots), 8/6 (a gauge's value), 8/7 (a maximum or the sailing value),
+  // 23/81 and 23/82 (a word of an owned ship set or cleared); each handed the whole body.
+  void RevShipSlots(const std::string& data);
+  void RevShipValue(const std::string& data);
+  void RevShipStats(const std::string& data);
+  void RevSlotValue(const std::string& data);
+  void ClearSlotValue(const std::string& data);
+  // The magic bean of message 23/68: the player stands by the growing plant for five seconds,
+  // then rises out of the screen and tells the server (23/45).
+  void StartMagicBean(const std::string& data);
+  void DrawMagicBean();
+  void EndMagicBean();
+  // The walking visitor of message 25/33: mode 1 walks away to the right and comes back, mode 2
+  // comes from the right and walks away.
+  void ReceiveVisitor(const std::string& data);
+  void DrawVisitor();
+  // The windows a map change closes, by the new map's mode and number.
+  void CloseWindowsOnMapChange();
  private:
   // The path from the position's cell to the target's and its walk request; false when no walk
   // began.
