@@ -35,8 +35,6 @@ class TTq_ApparatusMenu : public TPx_Form {
     AutoMode = 0;
     Busy = 0;
   }
-  // 1 while the box is switched on; a map change switches it off.
-  uint8_t SwitchedOn = 0;
 };
 
 extern TTq_ApparatusMenu* Tq_ApparatusMenu;
