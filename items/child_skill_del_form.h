@@ -12,8 +12,17 @@ class TTq_ChildSkillDelForm : public TPx_Form {
  public:
   // Server messages, each handed the whole body; none changes anything yet.
   void RevResult(const std::string&) {}
-  // The bag slot of the item the window holds; 0 while it holds none.
-  uint8_t ItemSlot = 0;
+  // The bag slot of the item being used (0 while the window holds none) and the skill group
+  // 1..3 it removes.
+  uint8_t BagSlot = 0;
+  uint8_t SkillGroup = 0;
+  // Not built yet: the removal request 69/2 with the group and the bag slot; nothing is sent.
+  void Confirm() {}
+  // The removal was declined: the window holds no item and no group.
+  void Reset() {
+    SkillGroup = 0;
+    BagSlot = 0;
+  }
 };
 
 extern TTq_ChildSkillDelForm* Tq_ChildSkillDelForm;
