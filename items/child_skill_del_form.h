@@ -6,8 +6,7 @@
 
 #include "ui/form.h"
 
-// Not built yet: the window's own controls, drawing and requests, and what its server message
-// changes.
+// Not built yet: the window's own controls and drawing, and what its server message changes.
 class TTq_ChildSkillDelForm : public TPx_Form {
  public:
   // Server messages, each handed the whole body; none changes anything yet.
@@ -16,8 +15,8 @@ class TTq_ChildSkillDelForm : public TPx_Form {
   // 1..3 it removes.
   uint8_t BagSlot = 0;
   uint8_t SkillGroup = 0;
-  // Not built yet: the removal request 69/2 with the group and the bag slot; nothing is sent.
-  void Confirm() {}
+  // The removal is confirmed: request 69/2 with the group and the bag slot.
+  void Confirm();
   // The removal was declined: the window holds no item and no group.
   void Reset() {
     SkillGroup = 0;

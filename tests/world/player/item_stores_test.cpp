@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "items/equip_form2.h"
 #include "items/item_table.h"
 #include "platform/codepage.h"
 #include "tests/kit/dispatch_fixture.h"
@@ -67,6 +68,18 @@ TEST_F(ItemStores, StacksFillFirstAndSinglePiecesTakeASlotEach) {
   EXPECT_EQ(Player->BankPage2[2].Id, Boots);
   EXPECT_EQ(Player->Backpack[2].Count, 1);
   EXPECT_FALSE(Px_MsgPanel->Visible);
+}
+
+TEST_F(ItemStores, OnlyTheBagsOwnSlotsPaintTheItemsWindowsCells) {
+  Own(Px_EquipForm2);
+  Px_EquipForm2->BagPictures.fill(-7);
+  Player->AddWarehouseItem(Stone, 1);
+  Player->AddBackpackItem(Stone, 1);
+  Player->AddSecondPackItem(Stone, 1);
+  Player->AddWebSaleItem(Stone, 1);
+  EXPECT_EQ(Px_EquipForm2->BagPictures[1], -7);
+  Player->PutBagSlot(1, Stone, 1);
+  EXPECT_EQ(Px_EquipForm2->BagPictures[1], Player->Bag[1].PictureIndex);
 }
 
 TEST_F(ItemStores, FullStoresDropSilentlyButTheSecondBankPageSaysSo) {

@@ -7,10 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "core/wire_transport.h"
 #include "items/child_skill_del_form.h"
 #include "platform/codepage.h"
+#include "platform/string_list.h"
 #include "social/child_form.h"
 #include "tests/kit/dispatch_fixture.h"
+#include "tests/kit/dispatch_sound.h"
 #include "tests/kit/message_text.h"
 #include "tools/body_builder.h"
 #include "ui/char_msg.h"
@@ -122,15 +125,25 @@ TEST_F(PlayerChild, ValuesAreStoredForTheSixAttributesOnly) {
 }
 
 TEST_F(PlayerChild, SkillsAreLearnedRaisedOrStoredSilently) {
+  DoneSound sound;
+  const auto playing = [&] {
+    const std::vector<std::string> files = sound.PlayingEffects();
+    for (const std::string& file : files) EXPECT_EQ(file, DoneSound::FileName());
+    return files.size();
+  };
   Receive(TBodyBuilder(69, 6).U8(5).U16(3001).U8(0));
   EXPECT_EQ(Child().OwnSkills[5].Id, 3001);
   EXPECT_FALSE(Px_MsgPanel->Visible) << "level 0 tells nothing";
+  EXPECT_EQ(playing(), 0u);
   Receive(TBodyBuilder(69, 6).U8(1).U16(3002).U8(1));
   EXPECT_EQ(Panel(), cp874(" เรียนได้ [] ")) << "the skill table knows no names yet";
   EXPECT_EQ(Px_MsgPanel->DisplayTime, 4000u);
+  EXPECT_EQ(playing(), 1u);
+  sound.Advance(2000);
   Receive(TBodyBuilder(69, 6).U8(9).U16(3003).U8(2));
   EXPECT_EQ(Panel(), cp874("ทักษะเลื่อนขั้น"));
   EXPECT_EQ(Child().OwnSkills[9].Level, 2);
+  EXPECT_EQ(playing(), 1u);
 
   Receive(TBodyBuilder(69, 6).U8(10).U16(1).U8(1));
   Receive(TBodyBuilder(69, 6).U8(0).U16(1).U8(1));
@@ -217,6 +230,15 @@ TEST_F(PlayerChild, TheRemovalItemsAskOnlyForAGroupWithSkills) {
     if (c.question) EXPECT_EQ(ShownText(*Px_AskPanel), cp874(c.question)) << what;
     EXPECT_EQ(Tq_ChildSkillDelForm->SkillGroup, c.group) << what;
   }
+  // Its OK asks the server to remove the group's skills for the item of the bag slot.
+  Child().OwnSkills[7].Id = 3001;
+  Tq_ChildSkillDelForm->BagSlot = 12;
+  Player->CheckChildSkillItem(65028);
+  ASSERT_TRUE(Px_AskPanel->OnOK);
+  const int32_t before = SedQueue->Count();
+  Px_AskPanel->OnOK();
+  ASSERT_EQ(SedQueue->Count(), before + 1);
+  EXPECT_EQ((*SedQueue)[before].substr(4), std::string("\x45\x02\x03\x0c", 4));
   // Declining the question leaves the window without an item or a group.
   Child().OwnSkills[5].Id = 3001;
   Player->CheckChildSkillItem(65027);
