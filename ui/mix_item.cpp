@@ -199,17 +199,18 @@ int32_t Tgw_MixItem::MixMaterials(const TMixMaterials& materials, TMixResult& re
   if (NeverMixed(category)) return 2;
   const uint8_t count = category >= 1 && category <= LastCountedCategory ? 1 : smallest;
 
-  const uint16_t rows = FItem ? FItem->Records.RowCount : 0;
-  uint16_t first = 0;
-  for (uint16_t r = 1; r <= rows && first == 0; ++r)
-    if (ItemByte(r, CategoryAt) == category) first = r;
+  const int32_t rows = FItem ? FItem->Records.RowCount : 0;
+  int32_t first = 0;
+  for (int32_t r = 1; r <= rows && first == 0; ++r)
+    if (ItemByte(uint16_t(r), CategoryAt) == category) first = r;
   if (first == 0) return 3;
   std::vector<uint16_t> found;
   for (int32_t lv = level; lv >= 1 && found.empty(); --lv) {
-    for (uint16_t r = first; r <= rows && ItemByte(r, CategoryAt) <= category; ++r) {
-      if (ItemByte(r, CategoryAt) != category || ItemByte(r, LevelAt) != lv) continue;
+    for (int32_t r = first; r <= rows && ItemByte(uint16_t(r), CategoryAt) <= category; ++r) {
+      const uint16_t record = uint16_t(r);
+      if (ItemByte(record, CategoryAt) != category || ItemByte(record, LevelAt) != lv) continue;
       if (found.size() == MostCandidates) break;
-      found.push_back(r);
+      found.push_back(record);
     }
   }
   if (found.empty()) return 3;

@@ -94,7 +94,7 @@ void TPlayer::ReceiveChildGains(const std::string& data) {
   TBodyReader in = At(data, 2);
   const uint8_t n = in.U8();
   std::string text;
-  for (uint8_t k = 1; k <= n; ++k) {
+  for (int32_t k = 1; k <= n; ++k) {
     const uint8_t code = in.U8();
     const int32_t amount = in.I32();
     if (k > 1) text += cp874("กับ");
