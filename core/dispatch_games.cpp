@@ -143,12 +143,6 @@ void RevItemsReceived(const std::string& data) {
       0, text + cp874("ได้รับ") + FItem->GetName(itemId) + std::to_string(count) + cp874("อัน"), 0);
 }
 
-// 69/3 and 69/8 set this byte to fixed states; 69/11 carries the state itself.
-void ChildState(const std::string& data) {
-  const uint8_t state = BodyAt(data, 2).U8();
-  if (Player) Player->ChildState = state;
-}
-
 void DragonBoatState(const std::string& data) {
   const uint8_t state = BodyAt(data, 2).U8();
   if (Player) Player->DragonBoatState = state;
@@ -232,17 +226,17 @@ constexpr TSubCodeCase SubCodes[] = {
     {66, 31, To<&Tq_RevMessage, &TTq_RevMessage::RevLevelInfo>},
     {66, 32, To<&Tq_RevMessage, &TTq_RevMessage::RevRefusal>},
     {67, 1, To<&Ub_ChgName, &TUb_ChgName::RevResult>},
-    {69, 1, To<&Player, &TPlayer::RevChildResult>},
-    {69, 2, To<&Player, &TPlayer::RevChildGain>},
-    {69, 3, To<&Player, &TPlayer::RevChildDied>},
-    {69, 4, To<&Player, &TPlayer::RevChildValue>},
-    {69, 5, To<&Player, &TPlayer::RevChildValue2>},
-    {69, 6, To<&Player, &TPlayer::RevChildSkill>},
-    {69, 7, To<&Player, &TPlayer::RevChildLost>},
-    {69, 8, To<&Player, &TPlayer::RevChildState3>},
+    {69, 1, To<&Player, &TPlayer::ReceiveChildResult>},
+    {69, 2, To<&Player, &TPlayer::ReceiveChildGains>},
+    {69, 3, To<&Player, &TPlayer::ReceiveChildGrowth>},
+    {69, 4, To<&Player, &TPlayer::ReceiveChildWord>},
+    {69, 5, To<&Player, &TPlayer::ReceiveChildStat>},
+    {69, 6, To<&Player, &TPlayer::ReceiveChildSkill>},
+    {69, 7, To<&Player, &TPlayer::ReceiveChildRecord>},
+    {69, 8, To<&Player, &TPlayer::ReceiveChildAge>},
     {69, 9, To<&FNpcManage, &TFNpcManage::RevDetail>},
     {69, 10, To<&Tq_ChildSkillDelForm, &TTq_ChildSkillDelForm::RevResult>},
-    {69, 11, ChildState},
+    {69, 11, To<&Player, &TPlayer::ReceiveChildState>},
     {70, 1, To<&Tq_DragonBoat, &TTq_DragonBoat::RevAnnounce>},
     {70, 2, To<&Tq_DragonBoat, &TTq_DragonBoat::RevArenaOpen>},
     {70, 3, To<&Tq_DragonBoat, &TTq_DragonBoat::RevBoatMove>},

@@ -60,6 +60,10 @@ void PlayDone(const std::string&) {
 
 // 23/30: the own stall is open: its title, its sign and the bag slots
 // offered with their prices, five bytes each up to the end of the body.
+void RetiredItems(const std::string&) {
+  if (Player) Player->ReplaceRetiredItems();
+}
+
 void RevOwnStall(const std::string& data) {
   if (!Player) return;
   TBodyReader in = BodyAt(data, 2);
@@ -197,7 +201,7 @@ constexpr TSubCodeCase SubCodes[] = {
     {23, 39, RevAutoWalk},
     {23, 40, RevFollowerRecovery},
     {23, 41, RevHeld},
-    {23, 42, To<&Player, &TPlayer::RevItemMerge>},
+    {23, 42, RetiredItems},
     {23, 43, To<&ThingManage, &TThingManage::RevItemList1>},
     {23, 44, To<&ThingManage, &TThingManage::RevItemRecord1>},
     {23, 45, To<&ThingManage, &TThingManage::ResetItemSlot1>},

@@ -141,12 +141,12 @@ void PurseFull(const std::string&) {
 
 void RevSaleGoldAdded(const std::string& data) {
   const int32_t amount = BodyAt(data, 2).I32();
-  if (Player) Player->AddSaleGold(amount);
+  if (Player) Player->AddSaleMoney(amount);
 }
 
 void RevSaleGoldTaken(const std::string& data) {
   const int32_t amount = BodyAt(data, 2).I32();
-  if (Player) Player->TakeSaleGold(amount);
+  if (Player) Player->TakeSaleMoney(amount);
 }
 
 void RevWaterSoldiers(const std::string& data) {

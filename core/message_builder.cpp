@@ -12,6 +12,7 @@
 #include "core/wire_transport.h"
 #include "core/world_requests.h"
 #include "games/water_manage.h"
+#include "items/child_skill_del_form.h"
 #include "items/equip_manage.h"
 #include "items/thing_manage.h"
 #include "world/characters/human.h"
@@ -180,6 +181,12 @@ std::optional<std::string> Build(uint8_t code, uint8_t subCode) {
       return std::nullopt;
     case 55:
       if (subCode == 1 && Px_CafeIDForm) return Head(55, 1) + Px_CafeIDForm->NumberEditor.Text;
+      return std::nullopt;
+    case 69:
+      // The second-generation warrior loses the skills of a group for the item of a bag slot.
+      if (subCode == 2 && Tq_ChildSkillDelForm)
+        return Head(69, 2) + char(Tq_ChildSkillDelForm->SkillGroup) +
+               char(Tq_ChildSkillDelForm->BagSlot);
       return std::nullopt;
     case 71:
       if (subCode == 1 && Px_Undeviating) return Registration();

@@ -5,6 +5,7 @@
 #include "items/item_table.h"
 #include "items/thing_manage.h"
 #include "media/picture_store.h"
+#include "world/player/player.h"
 
 namespace {
 bool SinglePiece(uint16_t id) {
@@ -77,7 +78,10 @@ uint8_t TThing::Put(uint16_t id, uint16_t count, uint8_t wear, uint8_t bonusElem
                     uint32_t growthPoints) {
   const uint8_t taken = TBaseThing::Put(id, count, wear, bonusElement, bonusValue, resistance,
                                         growthLevel, growthPoints);
-  if (Px_EquipForm2 && Slot != 0) Px_EquipForm2->SetBagPicture(Slot, PictureIndex);
+  // The warehouse and the packs hold slots of the same kind; only the bag's own have a cell.
+  const bool bagSlot =
+      Player && Slot != 0 && Slot < Player->Bag.size() && this == &Player->Bag[Slot];
+  if (Px_EquipForm2 && bagSlot) Px_EquipForm2->SetBagPicture(Slot, PictureIndex);
   return taken;
 }
 
@@ -99,7 +103,7 @@ void TThing::ClearStall() {
 }
 
 void TThing::ThrowOne() const {
-  if (Tq_ChildSkillDelForm && Tq_ChildSkillDelForm->ItemSlot != 0) return;
+  if (Tq_ChildSkillDelForm && Tq_ChildSkillDelForm->BagSlot != 0) return;
   if (ThingManage) ThingManage->ThrowItem(Slot, 1);
 }
 

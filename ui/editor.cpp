@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 
 #include "core/frame_globals.h"
 #include "core/input_device.h"
@@ -154,6 +155,13 @@ void TPx_Editor::SetText(const std::string& AText) {
   TextLength = int32_t(Text.size());
   uint16_t key = vkEnd;
   KeyDown(key, 0);
+}
+
+std::optional<int32_t> TPx_Editor::Number() const {
+  int32_t value = 0;
+  const auto [end, error] = std::from_chars(Text.data(), Text.data() + Text.size(), value);
+  if (error != std::errc() || end != Text.data() + Text.size() || Text.empty()) return std::nullopt;
+  return value;
 }
 
 void TPx_Editor::Clear() {

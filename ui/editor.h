@@ -6,6 +6,7 @@
 // them so that the caret, deletion and scrolling move by cells. Typed
 // characters come through InputChar, editing keys through KeyDown.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "ui/clipboard_text.h"
@@ -55,6 +56,8 @@ class TPx_Editor : public TPx_panel {
              int32_t AHeight, bool UseSrc = false, int32_t ASrcLeft = 0, int32_t ASrcTop = 0,
              int32_t ASrcWidth = 0, int32_t ASrcHeight = 0) override;
   void SetText(const std::string& AText);
+  // The text as a whole decimal number; none when it holds anything else or nothing.
+  std::optional<int32_t> Number() const;
   void Clear();
   void SetInputKind(uint8_t Kind) { InputKind = Kind; }
   void SetMaxLength(int32_t N);

@@ -1,6 +1,5 @@
 #include "ui/get_task.h"
 
-#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,14 +13,6 @@
 Tgw_GetTask* gw_GetTaskForm = nullptr;
 
 namespace {
-std::optional<int32_t> NumberIn(const TPx_Editor* editor) {
-  int32_t value = 0;
-  const std::string& text = editor->Text;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-  return value;
-}
-
 TPx_Button* MakeButton(TPx_GrBasic* parent, const char* caption, int32_t left, int32_t top) {
   auto* button = new TPx_Button(parent);
   button->Setup("btn_module", left, top, 60, 30, true, 0, 0, 70, 25);
@@ -66,14 +57,14 @@ void Tgw_GetTask::RemoveClick() {
 }
 
 void Tgw_GetTask::Apply(bool add) {
-  const std::optional<int32_t> id = NumberIn(Editors[0]);
+  const std::optional<int32_t> id = Editors[0]->Number();
   if (!id) return;
-  const std::optional<int32_t> count = NumberIn(Editors[1]);
+  const std::optional<int32_t> count = Editors[1]->Number();
   if (!count || !Player) return;
   if (add)
     Player->AddTaskItem(uint16_t(*id), uint8_t(*count));
   else
     Player->RemoveTaskItem(uint16_t(*id), uint8_t(*count));
-  const std::optional<int32_t> mark = NumberIn(Editors[2]);
+  const std::optional<int32_t> mark = Editors[2]->Number();
   if (mark && *mark > 0) Player->SetMark(uint16_t(*mark), add ? 1 : 0);
 }

@@ -495,8 +495,7 @@ TEST_F(AccountReplies, OnlineTipWaitsForTheWorld) {
   FCtrl->InWorld = 1;
   Receive(TBodyBuilder(71, 1));
   EXPECT_TRUE(gw_OnLineTipForm->Visible);
-  EXPECT_EQ(gw_OnLineTipForm->BackTo, Px_Undeviating);
-  EXPECT_EQ(gw_OnLineTipForm->HelpKind, 9);
+  EXPECT_EQ(gw_OnLineTipForm->ReturnWindow, Px_Undeviating);
   EXPECT_EQ(FCtrl->TipPending, 0);
 }
 

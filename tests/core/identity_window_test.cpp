@@ -9,6 +9,8 @@
 #include "tests/kit/message_text.h"
 #include "tests/kit/pre_world_fixture.h"
 #include "ui/button.h"
+#include "ui/memo.h"
+#include "ui/online_tip.h"
 #include "world/player/player.h"
 
 namespace {
@@ -99,7 +101,8 @@ TEST_F(IdentityWindow, ShowOpensTheHelpAndEmptiesTheEditors) {
   EXPECT_EQ(W().CardEditor.Text, "");
   EXPECT_EQ(W().NameEditor.Text, "");
   EXPECT_TRUE(gw_OnLineTipForm->Visible);
-  EXPECT_EQ(gw_OnLineTipForm->Page, 9);
+  ASSERT_EQ(gw_OnLineTipForm->TextMemo->Lines.size(), 1u) << "topic 9's text is shown";
+  EXPECT_EQ(gw_OnLineTipForm->TextMemo->Lines[0], "help 9");
 }
 
 TEST_F(IdentityWindow, HidingBringsTheWindowBackWithAReminder) {

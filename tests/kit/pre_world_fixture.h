@@ -78,6 +78,15 @@ class PreWorldTest : public ui_test::UiTest {
     StatusTable.fill(0);
     MakeLocalPlayer();
     Px_MsgPanel = Add(new TPx_TalkMsgFormPlus);
+    // Ten help topics of one line each, topic n reading "help n".
+    std::string topics, texts;
+    for (int n = 0; n < 10; ++n) {
+      const std::string start = std::to_string(n + 1);
+      topics += std::string(3 - start.size(), '0') + start + " topic " + std::to_string(n) + "\r\n";
+      texts += "    help " + std::to_string(n) + "\r\n";
+    }
+    folder.Write("txt\\hotkeyt.txt", topics);
+    folder.Write("txt\\hotkeye.txt", texts);
     gw_OnLineTipForm = Add(new Tgw_OnLineTip);
     Px_SelectServer = Add(new TPx_SelectServer);
     Px_IDPassored = Add(new TPx_IDPassored);

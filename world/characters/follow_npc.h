@@ -35,6 +35,14 @@ class TFollowNpc : public TBaseNpc {
   int32_t ConditionValueB = 0;  // ConditionB x 10
   // Set where the NPC record names skill 1..3; that skill's level starts over.
   std::array<uint8_t, 4> SkillFlags{};
+  // A second-generation warrior keeps skills of its own (SkillSource 4): entries 1..9, three
+  // each of the general, rebirth and hero groups.
+  struct TOwnSkill {
+    uint16_t Id = 0;
+    uint8_t Level = 0;
+  };
+  std::array<TOwnSkill, 10> OwnSkills{};
+  uint8_t SkillSource = 0;
   // The fields of the detail message 15/8 that only the follower windows read.
   struct TDetail {
     uint8_t Byte7 = 0;

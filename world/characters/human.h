@@ -380,8 +380,9 @@ class THuman {
   // The two timed signs; with draw 0 only their frames advance.
   void DrawTimedSignA(uint8_t draw);
   void DrawTimedSignC(uint8_t draw);
-  // Not built yet: the second-generation warrior beside its parent; nothing is drawn.
-  void DrawChildFigure() {}
+  // The second-generation warrior's small figure beside the player whose child has died, in
+  // sign A's place; in a fight beside that player's own fighter.
+  void DrawChildFigure();
   // The figure number that the item of equipment slot s adds for the body type; 1000 (no
   // figure) for an empty slot.
   uint16_t SlotPicture(size_t s) const;

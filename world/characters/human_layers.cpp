@@ -1,12 +1,14 @@
 // A player's figure as a stack of layers: the body, the worn items, the head,
 // the weapon and the army banner, the rules of which worn layers a costume or
-// overlay item hides, the two timed signs beside the head, the hand lantern's
-// glow and the after-images of effect state 10.
+// overlay item hides, the two timed signs and the second-generation warrior
+// beside the head, the hand lantern's glow and the after-images of effect
+// state 10.
 #include <algorithm>
 #include <array>
 #include <initializer_list>
 
 #include "core/role_sets.h"
+#include "fight/fight_field.h"
 #include "items/item_table.h"
 #include "media/light.h"
 #include "media/palette_blit.h"
@@ -218,11 +220,13 @@ constexpr TSign SignC{
 constexpr int32_t SignHalfSize = 40;
 constexpr uint32_t SignFrameMs = 200;
 
-void DrawSign(THuman& h, const TSign& sign, uint8_t draw) {
-  if (h.Kind != 1 && h.Kind != 2) return;
-  if (h.*sign.Flag == 0) return;
-  if (!HumManage || !HumManage->WorldReady) return;
-  if (Player && Player->ChildState == 2 && h.Id == Player->Id) return;
+// The second-generation warrior's figure stands where sign A would, with its pictures.
+constexpr TSign ChildSign{
+    nullptr, &THuman::TimedFlagB, &THuman::TimedValueA, &THuman::TimedStampA, -10, 80, 0};
+
+// A sign's facing, frame and place beside the figure, then its picture of that facing.
+template <class TPictureOf>
+void PlaceSign(THuman& h, const TSign& sign, uint8_t draw, const TPictureOf& pictureOf) {
   uint8_t f = h.*sign.Facing;
   int32_t dx = f == 0 || f == 2 ? -65 : sign.NearDx;
   if (LocalFights()) {
@@ -261,13 +265,21 @@ void DrawSign(THuman& h, const TSign& sign, uint8_t draw) {
   const auto inside = [](int32_t x, int32_t yy) { return x > 0 && x < 800 && yy > 0 && yy < 600; };
   if (!inside(dest.Left, dest.Top) || !inside(dest.Right, dest.Bottom)) return;
 
-  const int32_t picture = PreloadedPicsA[sign.FirstPicture + f];
+  const int32_t picture = pictureOf(f);
   const int32_t frame = int32_t(h.*sign.Frame % 4);
   const TRect src{0, sign.Size * frame, sign.Size, sign.Size * frame + sign.Size};
   // A picture smaller than its four frames draws nothing rather than reading past its pixels.
   if (picture < 0 || PicDB->GetWidth(picture) < src.Right || PicDB->GetHeight(picture) < src.Bottom)
     return;
   PicDB->DrawScaledColorKey(picture, dest, src);
+}
+
+void DrawSign(THuman& h, const TSign& sign, uint8_t draw) {
+  if (h.Kind != 1 && h.Kind != 2) return;
+  if (h.*sign.Flag == 0) return;
+  if (!HumManage || !HumManage->WorldReady) return;
+  if (Player && Player->ChildState == 2 && h.Id == Player->Id) return;
+  PlaceSign(h, sign, draw, [&](uint8_t f) { return PreloadedPicsA[sign.FirstPicture + f]; });
 }
 }  // namespace
 
@@ -335,6 +347,19 @@ void THuman::DrawTimedSignA(uint8_t draw) {
 
 void THuman::DrawTimedSignC(uint8_t draw) {
   DrawSign(*this, SignC, draw);
+}
+
+void THuman::DrawChildFigure() {
+  if (Kind != 1 && Kind != 2) return;
+  if (!HumManage || !HumManage->WorldReady || !Player || Player->ChildState != 2) return;
+  // The figure goes with the player whose child has died: in a fight with its own fighter.
+  if (LocalFights()) {
+    const THuman* own = FightField ? FightField->OwnFighter() : nullptr;
+    if (!own || own->Id != Id) return;
+  } else if (Kind != 1) {
+    return;
+  }
+  PlaceSign(*this, ChildSign, 1, [](uint8_t f) { return PreloadedPicsB[f]; });
 }
 
 void THuman::DrawLantern(uint8_t pass) {

@@ -59,6 +59,26 @@ class TPlayer : public TBasePlayer {
   void RemoveBankItems(uint16_t id, int32_t count);
   // True while the item bank window is not shown.
   bool ItemBankClosed() const;
+  // The other stores' mirror: the warehouse, the back pack, the second pack, the web-sale list
+  // and the second bank page fill as the bag does; what finds no slot is dropped, and only the
+  // second bank page says it is full. A bag slot 1..25 takes pieces put straight into it.
+  void AddWarehouseItem(uint16_t id, int32_t count, uint8_t a = 0, uint8_t b = 0, uint8_t c = 0,
+                        uint8_t d = 0, uint8_t level = 0, uint32_t points = 0);
+  void AddBackpackItem(uint16_t id, int32_t count, uint8_t a = 0, uint8_t b = 0, uint8_t c = 0,
+                       uint8_t d = 0, uint8_t level = 0, uint32_t points = 0);
+  void AddSecondPackItem(uint16_t id, int32_t count, uint8_t a = 0, uint8_t b = 0, uint8_t c = 0,
+                         uint8_t d = 0, uint8_t level = 0, uint32_t points = 0);
+  void AddWebSaleItem(uint16_t id, int32_t count, uint8_t a = 0, uint8_t b = 0, uint8_t c = 0,
+                      uint8_t d = 0, uint8_t level = 0, uint32_t points = 0);
+  void AddBankPage2Item(uint16_t id, int32_t count, uint8_t a = 0, uint8_t b = 0, uint8_t c = 0,
+                        uint8_t d = 0, uint8_t level = 0, uint32_t points = 0);
+  void PutBagSlot(int32_t slot, uint16_t id, int32_t count, uint8_t a = 0, uint8_t b = 0,
+                  uint8_t c = 0, uint8_t d = 0, uint8_t level = 0, uint32_t points = 0);
+  // Message 23/42: the retired item ids 20748..20750 become 20747 in the bag, the first bank
+  // page, the worn items of the player and its four generals, the inn generals' items, the
+  // warehouse, the back pack and the web-sale list; the second bank page and the second pack
+  // keep theirs.
+  void ReplaceRetiredItems();
   // Messages 26/4 and 29/4: the money carried and the sale money; the money banked.
   void ReceiveMoney(const std::string& data);
   void ReceiveBankMoney(const std::string& data);
@@ -75,7 +95,6 @@ class TPlayer : public TBasePlayer {
   void ThrowWornItem(uint8_t equipSlot, uint8_t wearer);
   // Message 23/38 (no fields): the timed aura starts or lasts a minute longer.
   void ShowUseLight(const std::string&) { StartAura(); }
-  void RevItemMerge(const std::string&) {}
   // Not built yet: what these server messages change; each is handed the whole body and changes
   // nothing.
   int32_t SpouseId = 0;  // 0 while unmarried
@@ -86,14 +105,6 @@ class TPlayer : public TBasePlayer {
   uint8_t ChildState = 0;       // the second-generation warrior: 2 died, 3 its third state
   // Not built yet: what these server messages change; each is handed the whole body and changes
   // nothing.
-  void RevChildResult(const std::string&) {}
-  void RevChildGain(const std::string&) {}
-  void RevChildDied(const std::string&) {}
-  void RevChildValue(const std::string&) {}
-  void RevChildValue2(const std::string&) {}
-  void RevChildSkill(const std::string&) {}
-  void RevChildLost(const std::string&) {}
-  void RevChildState3(const std::string&) {}
   // Task items 1..200 (id 0: a free entry); each change returns the entry changed, 0 when
   // nothing changed, and sets TaskItemsChanged.
   struct TTaskItem {
@@ -130,8 +141,8 @@ class TPlayer : public TBasePlayer {
   bool SpendMoney(int32_t amount);
   bool AddBankMoney(int32_t amount);
   bool TakeBankMoney(int32_t amount);
-  bool AddSaleGold(int32_t amount);
-  bool TakeSaleGold(int32_t amount);
+  bool AddSaleMoney(int32_t amount);
+  bool TakeSaleMoney(int32_t amount);
   // Gains and losses are told only while neither the money bank nor a shop's buying list is
   // open.
   bool MoneyWindowsClosed() const;
@@ -367,6 +378,7 @@ class TPlayer : public TBasePlayer {
   struct TInnGeneral {
     uint16_t Id = 0;
     std::string Name;
+    std::array<uint16_t, 6> ItemIds{};  // what it wears: offsets 48..58 of its 61-byte record
   };
   std::array<TInnGeneral, 7> InnGenerals{};
   struct TCartGeneral {
@@ -498,13 +510,30 @@ class TPlayer : public TBasePlayer {
   uint8_t ChildKind = 0;
   uint8_t ChildByteA = 0;
   uint8_t ChildByteB = 0;
-  std::vector<TSkillEntry> ChildSkills;
+  std::array<TSkillEntry, 10> ChildSkills{};  // 1..9
   uint16_t ChildGrowth = 0;
   uint16_t ChildWord = 0;
   std::array<uint16_t, 7> ChildStats{};     // 1..6
   std::array<uint8_t, 7> ChildStatBytes{};  // 1..6
   uint16_t ChildAge = 0;                    // from 400 the child's state is 3
-  uint8_t ClassRank = 0;                    // drawn on the status bar
+  // The child's messages of code 69, each handed the body from its sub-code on: 69/1 an
+  // adoption, noble or revival result in the chat; 69/2 its gains on the message panel and
+  // the child window's reaction; 69/3 its growth, where 0 is its death; 69/4, 69/5 and 69/8
+  // its values, where an age of 400 is state 3; 69/6 a skill learned or raised; 69/7 its whole
+  // 93-byte record; 69/11 its state.
+  void ReceiveChildResult(const std::string& data);
+  void ReceiveChildGains(const std::string& data);
+  void ReceiveChildGrowth(const std::string& data);
+  void ReceiveChildWord(const std::string& data);
+  void ReceiveChildStat(const std::string& data);
+  void ReceiveChildSkill(const std::string& data);
+  void ReceiveChildRecord(const std::string& data);
+  void ReceiveChildAge(const std::string& data);
+  void ReceiveChildState(const std::string& data);
+  // The skill-removal items 65025..65028 before they are used: the removal window, or for a
+  // group the question, unless the child has learned none of that group's skills.
+  void CheckChildSkillItem(uint16_t itemId);
+  uint8_t ClassRank = 0;  // drawn on the status bar
   void ReceiveSkillTreeMarks(const std::string& data);
   void ReceiveSkillTreeNodes(const std::string& data);
   void ReceiveBankLevel(const std::string& data);

@@ -12,7 +12,7 @@
 
 namespace {
 constexpr int64_t MoneyLimit = 9999999;
-constexpr int64_t SaleGoldLimit = 2000000000;
+constexpr int64_t SaleMoneyLimit = 2000000000;
 constexpr uint8_t ShipAssetsLimit = 250;
 
 // The money bank window shows both amounts whenever either changes; the status bar's money
@@ -78,16 +78,16 @@ void TPlayer::ReceiveBankMoney(const std::string& data) {
   RefreshBankWindow();
 }
 
-bool TPlayer::AddSaleGold(int32_t amount) {
+bool TPlayer::AddSaleMoney(int32_t amount) {
   const int64_t sum = int64_t(SaleMoney) + amount;
-  if (sum > SaleGoldLimit || sum < 0) return false;
+  if (sum > SaleMoneyLimit || sum < 0) return false;
   SaleMoney = int32_t(sum);
   return true;
 }
 
-bool TPlayer::TakeSaleGold(int32_t amount) {
+bool TPlayer::TakeSaleMoney(int32_t amount) {
   const int64_t rest = int64_t(SaleMoney) - amount;
-  if (rest > SaleGoldLimit || rest < 0) return false;
+  if (rest > SaleMoneyLimit || rest < 0) return false;
   SaleMoney = int32_t(rest);
   return true;
 }

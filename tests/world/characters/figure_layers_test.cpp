@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -625,5 +626,72 @@ TEST_F(FigureLayers, TimedSignsBesideTheHead) {
   p.SetWalkTarget(150, 50);
   p.DrawTimedSignA(0);
   EXPECT_EQ(p.TimedFlagB, 2);
+}
+}  // namespace
+
+namespace {
+constexpr uint16_t ChildPixel = 0xF81F;
+
+// The second-generation warrior beside the local player whose child has died: a small figure
+// outside fights and scenes, drawn only while it lies wholly inside the screen.
+TEST_F(FigureLayers, TheChildFigureStandsBesideThePlayerWhoseChildDied) {
+  for (size_t i = 0; i < 4; ++i) {
+    const std::string name = "L1077" + std::to_string(i + 4);
+    folder_.Write("pic\\" + name + ".bmp", EncodeSolidBmp(80, 320, 0xFF00FF));
+    store_.LoadBitmap(AppPath + "pic\\", name, 0);
+  }
+  for (size_t f = 0; f < 4; ++f)
+    PreloadedPicsB[f] = store_.GetIndex(std::array{"L10776", "L10775", "L10774", "L10777"}[f]);
+  TPlayer& p = *Player;
+  p.BodyType = 1;
+  p.LookNo = 1;
+  p.HeadNo = 1;
+  p.Dyes.fill(4);
+  p.SceneMode = 0;
+  p.ScreenY = 300;
+  p.TimedFlagB = 0;
+  const auto at = [&](int32_t x, int32_t y) { return buffer_[size_t(y) * 800 + size_t(x)]; };
+  struct Case {
+    const char* name;
+    int32_t screenX;
+    uint8_t childState;
+    bool drawn;
+  };
+  const Case cases[] = {
+      {"inside", 30, 2, true},
+      {"left edge at -5", 20, 2, false},
+      {"child alive", 30, 0, false},
+      {"grown child", 30, 3, false},
+  };
+  for (const Case& c : cases) {
+    Clear();
+    p.ScreenX = c.screenX;
+    p.ChildState = c.childState;
+    p.DrawFigure(1, pbKeyed, 255);
+    // Facing 0: beside the far side, 40 x 40 from half the figure's height (the fixture's body
+    // is 90 high, so the square spans y 255..295; at x 30 it spans x 5..45).
+    const int32_t left = c.screenX - 65 + 40;
+    ASSERT_EQ(p.FigureHeight, 90);
+    const int32_t top = 300 - 45;
+    const bool all = at(left + 1, top + 1) == ChildPixel && at(left + 39, top + 39) == ChildPixel;
+    EXPECT_EQ(all, c.drawn) << c.name;
+    if (!c.drawn) EXPECT_NE(at(std::max(left + 10, 1), top + 10), ChildPixel) << c.name;
+    if (c.drawn) {
+      EXPECT_NE(at(left - 1, top + 10), ChildPixel) << "nothing left of the square";
+      EXPECT_NE(at(left + 40, top + 10), ChildPixel);
+      EXPECT_NE(at(left + 10, top - 1), ChildPixel) << "nor above or below it";
+      EXPECT_NE(at(left + 10, top + 40), ChildPixel);
+    }
+  }
+  // Another player is never given the figure outside a fight.
+  Clear();
+  TPlayers& other = Wearing(1, {});
+  other.ScreenX = 30;
+  other.ScreenY = 300;
+  other.FigureHeight = 90;
+  p.ChildState = 2;
+  other.DrawFigure(1, pbKeyed, 255);
+  EXPECT_NE(at(10, 265), ChildPixel);
+  p.ChildState = 0;
 }
 }  // namespace
