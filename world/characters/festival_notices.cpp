@@ -153,7 +153,7 @@ void THumManage::ReceiveFatigueNotice(const std::string& data) {
   FatigueFlag = in.U8();
   // While the real-name entry waits for the help or has it open, the help speaks for itself.
   if (FCtrl && FCtrl->TipPending != 0) return;
-  if (gw_OnLineTipForm && gw_OnLineTipForm->BackTo) return;
+  if (gw_OnLineTipForm && gw_OnLineTipForm->ReturnWindow) return;
   ShowInPanel(FatigueFlag == 1 ? cp874("ท่านอายุครบเกณฑ์แล้ว ไม่ได้จัดเข้าสู่ระบบวัดความเหนื่อยล้า ")
                                : cp874("ท่านยังมีอายุไม่ถึงเกณฑ์ ได้จัดเข้าสู่ระบบวัดความเหนื่อยล้าแล้ว "),
               FatiguePanelMs);
