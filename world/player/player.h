@@ -32,8 +32,6 @@ class TPlayer : public TBasePlayer {
   // Stops the walk and reports it (6/2), unless the player is held still;
   // a lock of 1 holds it.
   void StopWalk(uint8_t lock);
-  // Not built yet: what these server messages change; each is handed the whole body and changes
-  // nothing.
   // Messages 23/30, 23/31 and 23/32: the local player's stall is open,
   // other players' stalls, a stall closed.
   void ReceiveOwnStall(const std::string& title, uint8_t sign,
@@ -95,16 +93,12 @@ class TPlayer : public TBasePlayer {
   void ThrowWornItem(uint8_t equipSlot, uint8_t wearer);
   // Message 23/38 (no fields): the timed aura starts or lasts a minute longer.
   void ShowUseLight(const std::string&) { StartAura(); }
-  // Not built yet: what these server messages change; each is handed the whole body and changes
-  // nothing.
   int32_t SpouseId = 0;  // 0 while unmarried
   double WeddingDate = 0.0;
   uint8_t MarriageKind = 0;
   int32_t ProposerId = 0;
   uint8_t DragonBoatState = 0;  // set by the race's server
   uint8_t ChildState = 0;       // the second-generation warrior: 2 died, 3 its third state
-  // Not built yet: what these server messages change; each is handed the whole body and changes
-  // nothing.
   // Task items 1..200 (id 0: a free entry); each change returns the entry changed, 0 when
   // nothing changed, and sets TaskItemsChanged.
   struct TTaskItem {
@@ -301,7 +295,6 @@ class TPlayer : public TBasePlayer {
   // Message 25/21: a general leaves the player (state 1) or comes to it (2 to 4).
   void ReceiveWalkingGeneral(int32_t id, uint8_t state);
   void DrawWalkingGeneral();
-  // Not built yet: the figures and effects of the player's other scenes; none is drawn.
   // The follower list window rebuilds its lines.
   void RefreshFollowerMenu();
   // The cart: its light and jingle when it is given (23/69), the jingle's states each frame,
@@ -635,6 +628,7 @@ class TPlayer : public TBasePlayer {
   void DrawVisitor();
   // The windows a map change closes, by the new map's mode and number.
   void CloseWindowsOnMapChange();
+
  private:
   // The path from the position's cell to the target's and its walk request; false when no walk
   // began.

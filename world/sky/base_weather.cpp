@@ -5,9 +5,12 @@
 #include <cstdlib>
 
 #include "core/time_helpers.h"
+#include "core/wire_transport.h"
 #include "media/picture_store.h"
 #include "platform/clock.h"
 #include "platform/random.h"
+#include "world/events/movie.h"
+#include "world/events/scene_ground.h"
 #include "world/map/map.h"
 
 namespace {
@@ -32,8 +35,11 @@ TPoint MapView() {
 }  // namespace
 
 TPoint WeatherOrigin() {
-  // Not built yet: the story scene's own view origin while a scene plays; the weather of a scene
-  // keeps the map's view.
+  // While a story scene plays, its weather falls over the scene's own ground, shaken with it.
+  if (FCtrl && (FCtrl->MovieMode == 1 || FCtrl->MovieMode == 3) && CurrentMovie &&
+      CurrentMovie->Ground)
+    return {CurrentMovie->Ground->ViewX + CurrentMovie->ShakeX,
+            CurrentMovie->Ground->ViewY + CurrentMovie->ShakeY};
   return MapView();
 }
 

@@ -8,11 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "core/wire_transport.h"
 #include "items/gd_thing_manage.h"
 #include "items/scene_set_table.h"
 #include "spriteblit/spriteblit.h"
 #include "tests/world/sky/sky_fixture.h"
 #include "tools/body_builder.h"
+#include "world/events/movie.h"
+#include "world/events/scene_ground.h"
 #include "world/sky/scene_weather_flags.h"
 
 namespace effect_manage_test {
@@ -268,6 +271,35 @@ TEST_F(Effects, TheRainDarkensTheWholeFrameAndParticlesDrawAtTheirSwayedPlace) {
   E().DrawFront(0);
   EXPECT_EQ(At(100, 50), brown) << "a landed particle no longer sways";
   EXPECT_EQ(At(108, 50), Fill);
+}
+
+TEST_F(Effects, AStorySceneDrawsTheWeatherOverItsOwnShakenGround) {
+  SceneWeatherFlags = 1;
+  TLeaf& leaf = E().Leaves[1];
+  leaf.Reset();
+  leaf.Active = true;
+  leaf.Arrived = true;
+  leaf.X = 1100;
+  leaf.Y = 550;
+  leaf.Frame = 2;
+  Map->ViewX = 0;
+  Map->ViewY = 0;
+  TMovie movie(nullptr);
+  movie.Ground = std::make_unique<Tym_Ground>(nullptr, &movie);
+  movie.Ground->ViewX = 990;
+  movie.Ground->ViewY = 500;
+  movie.ShakeX = 10;
+  CurrentMovie = &movie;
+  const uint16_t brown = Rgb565(0x806020);
+  for (const uint8_t mode : {uint8_t(1), uint8_t(3), uint8_t(0)}) {
+    SCOPED_TRACE(int(mode));
+    FCtrl->MovieMode = mode;
+    Refill();
+    E().DrawFront(0);
+    EXPECT_EQ(At(100, 50), mode == 0 ? Fill : brown);
+  }
+  CurrentMovie = nullptr;
+  FCtrl->MovieMode = 0;
 }
 
 TEST_F(Effects, TheMapTableAndTheTaskItemRulesSetTheFlags) {
