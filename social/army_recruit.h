@@ -1,9 +1,22 @@
 #pragma once
 // TPx_ArmyRecruit: army recruiting list window (global Px_ArmyRecruit, made by the start-up
 // loader).
-#include "ui/form.h"
+#include <cstdint>
+#include <string>
+#include <vector>
 
-// Not built yet: the window's own controls, drawing and requests.
-class TPx_ArmyRecruit : public TPx_Form {};
+#include "ui/form.h"
+#include "ui/gr_basic.h"
+#include "ui/select_text.h"
+
+// Not built yet: the window's own controls, drawing and requests; it keeps
+// the caption, the NPC ids and the handlers an event's service window gives it.
+class TPx_ArmyRecruit : public TPx_Form {
+ public:
+  std::string Caption;
+  std::vector<uint16_t> NpcIds;
+  TPx_Event OnClose;
+  TPx_IndexEvent OnChoose;
+};
 
 extern TPx_ArmyRecruit* Px_ArmyRecruit;
