@@ -93,15 +93,15 @@ void ClearCart(const std::string& data) {
 void RevEventResult(const std::string& data) {
   TBodyReader in = BodyAt(data, 2);
   TEventResult r;
+  r.Source = in.U8();
+  r.ResultId = in.U16();
+  r.Param = in.U8();
   r.Kind = in.U8();
-  r.Value1 = in.U16();
-  r.B3 = in.U8();
-  r.B4 = in.U8();
-  r.B5 = in.U8();
-  r.Value6 = in.U16();
-  r.B8 = in.U8();
-  r.Amount = in.I32();
-  r.Value13 = in.U16();
+  r.Sub = in.U8();
+  r.Target = in.U16();
+  r.Op = in.U8();
+  r.Value = in.I32();
+  r.Ref = in.U16();
   if (EventManage) {
     EventManage->Result = r;
     EventManage->AwaitingReply = false;
@@ -110,63 +110,8 @@ void RevEventResult(const std::string& data) {
   if (EventManage) EventManage->Inter_RunResults();
 }
 
-// 20/7: the event has shown its opening; a story scene that has ended waits
-// on its last picture.
-void RevEventShown(const std::string&) {
-  if (EventManage) {
-    EventManage->EventShown = true;
-    EventManage->AwaitingReply = false;
-    EventManage->ReportPending = true;
-  }
-  if (Form1 && FCtrl && Form1->MovieStill == 0 && FCtrl->MovieMode == 2) Form1->MovieStill = 1;
-}
-
-// 20/8: the event is over; the engine and the main window go back to the
-// ordinary world.
-void RevEventEnd(const std::string&) {
-  if (EventManage) EventManage->DialogOpen = false;
-  if (InterForm) InterForm->Hide();
-  if (EventManage) {
-    EventManage->EventRunning = false;
-    EventManage->EventShown = false;
-    EventManage->ReportPending = false;
-    EventManage->AwaitingReply = false;
-  }
-  if (Player) Player->MoveLocked = 0;
-  if (EventManage) {
-    if (EventManage->NpcState == 2) {
-      if (TMapNpc* npc = MapNpcAt(EventManage->TalkNpc)) {
-        npc->TalkTime = Now();
-        EventManage->NpcState = 1;
-      }
-    }
-    EventManage->SpeechA.clear();
-    EventManage->SpeechB.clear();
-  }
-  if (Form1) Form1->MovieStill = 0;
-  if (FCtrl) FCtrl->MovieMode = 0;
-  if (EventManage) {
-    EventManage->CurrentNpc = 0;
-    TMapNpc* npc = MapNpcAt(EventManage->TalkNpc);
-    if (npc && npc->Id == MarkedNpcId) npc->TalkMark = false;
-  }
-}
-
 void RevEventReplied(const std::string&) {
   if (EventManage) EventManage->AwaitingReply = false;
-}
-
-// 20/10, 20/11, 20/13-20/17: replied, and the next step is to be reported.
-void RevEventStep(const std::string&) {
-  if (!EventManage) return;
-  EventManage->AwaitingReply = false;
-  EventManage->ReportPending = true;
-}
-
-void RevEventStarted(const std::string&) {
-  if (!EventManage) return;
-  EventManage->EventRunning = true;
-  EventManage->AwaitingReply = true;
 }
 
 // 20/19: a value was saved.
@@ -474,17 +419,17 @@ constexpr TSubCodeCase SubCodes[] = {
     {20, 4, RevEventResult},
     {20, 5, RevEventResult},
     {20, 6, RevEventResult},
-    {20, 7, RevEventShown},
-    {20, 8, RevEventEnd},
+    {20, 7, To<&EventManage, &TEventManage::RevDoorsSuspended>},
+    {20, 8, To<&EventManage, &TEventManage::EndTalk>},
     {20, 9, RevEventReplied},
-    {20, 10, RevEventStep},
-    {20, 11, RevEventStep},
-    {20, 12, RevEventStarted},
-    {20, 13, RevEventStep},
-    {20, 14, RevEventStep},
-    {20, 15, RevEventStep},
-    {20, 16, RevEventStep},
-    {20, 17, RevEventStep},
+    {20, 10, To<&EventManage, &TEventManage::RevStepDone>},
+    {20, 11, To<&EventManage, &TEventManage::RevStepDone>},
+    {20, 12, To<&EventManage, &TEventManage::RevTalkHeld>},
+    {20, 13, To<&EventManage, &TEventManage::RevStepDone>},
+    {20, 14, To<&EventManage, &TEventManage::RevStepDone>},
+    {20, 15, To<&EventManage, &TEventManage::RevStepDone>},
+    {20, 16, To<&EventManage, &TEventManage::RevStepDone>},
+    {20, 17, To<&EventManage, &TEventManage::RevStepDone>},
     {20, 18, ShowEventText},
     {20, 19, RevValueSaved},
     {20, 20, ShowArenaSchedule},

@@ -17,6 +17,9 @@ class TYm_OfficerView : public TPx_Form {
   void SetPostsFromServer(const std::string&) {}
   // Empties the player's post list; none is kept yet.
   void Clear() {}
+  // Not built yet: an event NPC's id offered after an event step; no post is kept, so none is
+  // added.
+  void AddPost(int32_t, bool) {}
 };
 
 extern TYm_OfficerView* Ym_OfficerView;

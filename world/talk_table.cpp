@@ -104,6 +104,11 @@ uint16_t TFTalk::IndexOfId(uint16_t Id) const {
   return TalkIndex[Id];
 }
 
+std::string TFTalk::TextOfId(uint16_t Id) const {
+  const uint16_t record = SearchId(Id);
+  return record == 0 || record >= Records.size() ? std::string() : Records[record].Text;
+}
+
 uint16_t TFTalk::SearchId(uint16_t Key) const {
   int32_t lo = 0, hi = RecordCount;
   for (int32_t round = 0; hi - lo >= ScanSpan && round <= RecordCount; ++round) {

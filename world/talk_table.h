@@ -32,6 +32,8 @@ class TFTalk {
   // The record holding the id, searched by halves in the sorted records and
   // then one by one; 0 when none holds it.
   uint16_t SearchId(uint16_t Key) const;
+  // The text of the record holding the id; empty when none holds it.
+  std::string TextOfId(uint16_t Id) const;
   // The first occurrence of Old in the record's text becomes New, the text
   // kept to 254 characters.
   void ReplaceText(const std::string& Old, const std::string& New, int32_t Record);

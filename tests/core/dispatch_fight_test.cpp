@@ -156,15 +156,15 @@ TEST_F(DispatchFightTest, EventResultIsCopiedWholeAndShowsThePortrait) {
                 .I32(-123456)
                 .U16(0xFFFE));
     const TEventResult& r = EventManage->Result;
-    EXPECT_EQ(r.Kind, sub);
-    EXPECT_EQ(r.Value1, 0x1234);
-    EXPECT_EQ(r.B3, 3);
-    EXPECT_EQ(r.B4, 4);
-    EXPECT_EQ(r.B5, 5);
-    EXPECT_EQ(r.Value6, 0xBEEF);
-    EXPECT_EQ(r.B8, 8);
-    EXPECT_EQ(r.Amount, -123456);
-    EXPECT_EQ(r.Value13, 0xFFFE);
+    EXPECT_EQ(r.Source, sub);
+    EXPECT_EQ(r.ResultId, 0x1234);
+    EXPECT_EQ(r.Param, 3);
+    EXPECT_EQ(r.Kind, 4);
+    EXPECT_EQ(r.Sub, 5);
+    EXPECT_EQ(r.Target, 0xBEEF);
+    EXPECT_EQ(r.Op, 8);
+    EXPECT_EQ(r.Value, -123456);
+    EXPECT_EQ(r.Ref, 0xFFFE);
     EXPECT_FALSE(EventManage->AwaitingReply) << int(sub);
     EXPECT_EQ(Lv_BigNpcBmp->State, 20) << int(sub);
   }
@@ -184,10 +184,10 @@ TEST_F(DispatchFightTest, EventResultShortOfItsLastFieldsReadsThemAsZero) {
                                .U16(0x0D0E)
                                .Bytes();
   FConnect->Receive(20, full.substr(1, full.size() - 4));  // the amount's top byte and on
-  EXPECT_EQ(EventManage->Result.Kind, 1);
-  EXPECT_EQ(EventManage->Result.Value6, 6);
-  EXPECT_EQ(EventManage->Result.Amount, 0x020304);
-  EXPECT_EQ(EventManage->Result.Value13, 0);
+  EXPECT_EQ(EventManage->Result.Source, 1);
+  EXPECT_EQ(EventManage->Result.Target, 6);
+  EXPECT_EQ(EventManage->Result.Value, 0x020304);
+  EXPECT_EQ(EventManage->Result.Ref, 0);
   EXPECT_FALSE(EventManage->AwaitingReply);
   EXPECT_EQ(Lv_BigNpcBmp->State, 20);
 }

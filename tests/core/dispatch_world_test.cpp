@@ -624,10 +624,11 @@ TEST_F(WorldPresenceEventMap, TheLocalPlayerEntersTheEventMapAndThePumpGoesOn) {
   EXPECT_EQ(e.Entry.X, 640);
   EXPECT_EQ(e.Entry.Y, 480);
   EXPECT_EQ(e.Entry.Flag, 5);
-  EXPECT_EQ(e.Entry.Name, "The old gate");
+  EXPECT_EQ(e.Entry.Name, "") << "the arrival name is shown once";
   EXPECT_EQ(HumManage->EventName, "The old gate");
   EXPECT_EQ(HumManage->EntryValue, 0);
-  EXPECT_EQ(HumManage->SceneNo, OwnMap);
+  EXPECT_EQ(Player->MapNo, 12001) << "the player stands on the event map";
+  EXPECT_EQ(HumManage->SceneNo, 12001);
   EXPECT_EQ(PlayerOf(7001), nullptr) << "the old map's players are gone";
   EXPECT_EQ(HumManage->PlayerCount, 0);
   EXPECT_TRUE(Sent(std::string("\x0C\x01", 2)));
@@ -641,19 +642,20 @@ TEST_F(WorldPresenceEventMap, TheSquareGetsItsOwnName) {
   Player->MapNo = 59401;
   Ep_Scene->ReadRecords(
       table_rows::SceneFile().Add(table_rows::Scene(59401, 0, "Scene name")).Bytes());
+  Own(Px_MsgPanel);
   Receive(ChangeMap(OwnId, 12003, 0));
-  EXPECT_EQ(EventManage->Entry.Name, cp874("ลานกว้างจัวจวิ้น"));
+  EXPECT_EQ(ShownText(*Px_MsgPanel), cp874("ลานกว้างจัวจวิ้น"));
   EXPECT_EQ(HumManage->EventName, "Scene name");
+  Player->MapNo = 59401;
   Receive(ChangeMap(OwnId, 12004, 0));
-  EXPECT_EQ(EventManage->Entry.Name, "Scene name");
+  EXPECT_EQ(ShownText(*Px_MsgPanel), "Scene name");
 }
 
 TEST_F(WorldPresenceEventMap, TheEntryTakesTheArenaKindAndTheMiniMapOfTheScene) {
-  Player->MapNo = 54541;
   Player->SmallMapMode = 2;
   Player->SiegeByte1 = 1;
   Player->EntryState1 = 1;
-  Receive(ChangeMap(OwnId, 12001, 0));
+  Receive(ChangeMap(OwnId, 54541, 0));
   EXPECT_EQ(Player->ArenaKind, 2);
   EXPECT_EQ(Player->SiegeByte1, 0);
   EXPECT_EQ(Player->EntryState1, 0);
