@@ -93,7 +93,6 @@ class TEventManage : public TEventTables {
   // The text with every "||" taken out.
   static std::string ExpandTalkText(const std::string& Text);
 
-
   // The id and flag byte of each event NPC of the map, entry k at index k
   // (entry 0 unused); request 22/1 reports those of the 20000s with flag 1.
   struct TMapNpc {

@@ -18,6 +18,7 @@
 #include "items/inter_form.h"
 #include "media/text_system.h"
 #include "platform/codepage.h"
+#include "platform/string_list.h"
 #include "tests/kit/message_text.h"
 #include "tests/kit/swallowed_check.h"
 #include "tests/world/characters/map_wire_fixture.h"
@@ -543,9 +544,16 @@ TEST_F(EventTalk, AStoryResultStartsTheSceneAndOpZeroLeavesTheStepAsItWas) {
   EXPECT_TRUE(EventManage->ReportPending);
   EXPECT_EQ(FCtrl->MovieMode, 1);
   ASSERT_NE(CurrentMovie, nullptr);
-  EXPECT_NE(CurrentMovie->Scene.find("sty\\77.sty"), std::string::npos) << CurrentMovie->Scene;
+  EXPECT_EQ(CurrentMovie->Playing, 1);
+  // A second scene while the first plays waits in the queue under its own file.
+  TStringList queue;
+  TStringList* const savedQueue = SceneQueue;
+  SceneQueue = &queue;
   Receive(ResultBody(5, 5, 0, 0, 1, 78, 0));
+  SceneQueue = savedQueue;
   EXPECT_FALSE(EventManage->ReportPending);
+  ASSERT_EQ(queue.Count(), 1);
+  EXPECT_NE(queue[0].find("sty\\78.sty"), std::string::npos) << queue[0];
 }
 
 // Surfaces of the question panel: two buttons, three buttons, choices.

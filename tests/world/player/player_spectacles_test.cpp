@@ -227,8 +227,8 @@ class MapChange : public DispatcherTest {
 };
 
 TEST_F(MapChange, TheMapsModeAndNumberChooseTheWindowsClosed) {
-  const MapChangeCase cases[] = {{"plain map", 100, 0, false, false},
-                                 {"sea battle", 100, 2, true, false},
+  const MapChangeCase cases[] = {{"plain map", 12001, 0, false, false},
+                                 {"sea battle", 12001, 2, true, false},
                                  {"race map 49913", 49913, 0, true, true},
                                  {"race map 49916 is none", 49916, 0, false, false}};
   for (const MapChangeCase& c : cases) {
@@ -239,10 +239,11 @@ TEST_F(MapChange, TheMapsModeAndNumberChooseTheWindowsClosed) {
     Tq_ApparatusMenu->SwitchedOn = 1;
     HumManage->Fireworks.push_back(std::make_unique<TLight>());
     Player->MapMode = c.mapMode;
-    Player->MapNo = c.mapNo;
-    // The map change that message 12 leaves pending, taken at once.
-    Receive(TBodyBuilder(12).I32(Player->Id).U16(12001).U16(640).U16(480).U16(0));
-    ASSERT_EQ(EventManage->Entry.MapNo, 12001);
+    // The map change that message 12 leaves pending, taken at once: the new map's number
+    // decides.
+    Receive(TBodyBuilder(12).I32(Player->Id).U16(uint16_t(c.mapNo)).U16(640).U16(480).U16(0));
+    ASSERT_EQ(EventManage->Entry.MapNo, c.mapNo);
+    ASSERT_EQ(Player->MapNo, c.mapNo);
     EXPECT_FALSE(InterForm->Visible);
     EXPECT_FALSE(Px_AskPanel->Visible);
     EXPECT_FALSE(WaterWarBankForm->Visible);
