@@ -454,6 +454,8 @@ void PutSampleEvents(const fs::path& root) {
   guard.Direction = 4;
   guard.X = 460;
   guard.Y = 300;
+  // Hidden until a server shows it: the demo's crowd stands as it stood.
+  guard.StartHidden = 1;
   blob.roles = {guard};
   TDoor door;
   door.Number = 1;

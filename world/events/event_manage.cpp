@@ -87,6 +87,23 @@ void MarkCell(int32_t x, int32_t y) {
 
 TEventManage::TEventManage() = default;
 
+TEventManage::~TEventManage() {
+  for (size_t i = 0; i < made_.size(); ++i) FreeNpc(i);
+}
+
+::TMapNpc* TEventManage::MakeNpc(size_t i, int32_t pickId) {
+  FreeNpc(i);
+  made_[i] = std::make_unique<::TMapNpc>(pickId);
+  ::MapNpcs[i] = made_[i].get();
+  return made_[i].get();
+}
+
+void TEventManage::FreeNpc(size_t i) {
+  if (!made_[i]) return;
+  if (::MapNpcs[i] == made_[i].get()) ::MapNpcs[i] = nullptr;
+  made_[i].reset();
+}
+
 void TEventManage::ReadPackIndex() {
   Pack.ReadPackIndex(GetCurrentDir() + "\\Data\\Eve.Emg");
 }
@@ -127,11 +144,15 @@ void TEventManage::EnterEventMap() {
 void TEventManage::LoadScene() {
   SavedPose = 0;
   const uint16_t mapNo = Player ? Player->MapNo : 0;
-  // Without a pack its absence was told once, at start.
+  // The pack is opened at the first map entry, and a missing one is told
+  // then, once; a map entered without it has no events.
+  if (!Pack.HasIndex() && !PackTried) {
+    PackTried = true;
+    ReadPackIndex();
+  }
   if (Pack.HasIndex()) LoadEventFile(std::to_string(mapNo));
   RoleCount = std::clamp<int32_t>(RoleCount, 0, int32_t(RoleLimit));
-  delete ::MapNpcs[0];
-  ::MapNpcs[0] = new ::TMapNpc(RolePickBase);
+  MakeNpc(0, RolePickBase);
   ChaserIndex = 0;
   FacingChanged = 0;
   SavedPose = 0;
@@ -146,8 +167,7 @@ void TEventManage::LoadScene() {
 }
 
 void TEventManage::PlaceRole(int32_t i) {
-  delete ::MapNpcs[size_t(i)];
-  ::MapNpcs[size_t(i)] = nullptr;
+  FreeNpc(size_t(i));
   if (!Roles[size_t(i)]) return;
   TRole& role = *Roles[size_t(i)];
   role.L3 = role.L4 = 7;
@@ -156,8 +176,7 @@ void TEventManage::PlaceRole(int32_t i) {
     area->Top += OffsetY();
     area->Left += OffsetX();
   }
-  auto* npc = new ::TMapNpc(RolePickBase + i);
-  ::MapNpcs[size_t(i)] = npc;
+  ::TMapNpc* npc = MakeNpc(size_t(i), RolePickBase + i);
   npc->LoadNpcRecord(role.NpcId, false);
   npc->SetSceneMode();
   npc->X = npc->TargetX = role.X + OffsetX();
@@ -247,11 +266,8 @@ void TEventManage::AddDoorLights() {
 }
 
 void TEventManage::ClearScene() {
-  const int32_t last = std::clamp<int32_t>(RoleCount, 0, int32_t(RoleLimit));
-  for (int32_t i = 0; i <= last; ++i) {
-    delete ::MapNpcs[size_t(i)];
-    ::MapNpcs[size_t(i)] = nullptr;
-  }
+  // Every character the scene made goes, whatever RoleCount now says.
+  for (size_t i = 0; i < made_.size(); ++i) FreeNpc(i);
   Clear();
   TriggerObject = nullptr;
   TalkNpc = 0;

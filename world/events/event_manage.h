@@ -3,6 +3,7 @@
 // that the server sends it.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@ struct TEventResult {
 class TEventManage : public TEventTables {
  public:
   TEventManage();
+  ~TEventManage();
   TEventManage(const TEventManage&) = delete;
   TEventManage& operator=(const TEventManage&) = delete;
 
@@ -41,6 +43,7 @@ class TEventManage : public TEventTables {
   // Reads the blob of the map (its decimal number) into the tables.
   void LoadEventFile(const std::string& MapName) { Pack.LoadEventFile(MapName, *this); }
   TEventPack Pack;
+  bool PackTried = false;
 
   // 20/42: the team sign-up reply of a tournament, told in the message panel.
   void ShowSignUpReply(const std::string& data);
@@ -181,6 +184,10 @@ class TEventManage : public TEventTables {
   uint8_t MarkerLevel = 30;
 
  private:
+  // The characters the scene made, which MapNpcs points at while they live.
+  std::array<std::unique_ptr<::TMapNpc>, RoleLimit + 1> made_;
+  ::TMapNpc* MakeNpc(size_t i, int32_t pickId);
+  void FreeNpc(size_t i);
   // The character of role i, null outside the roles or for an empty entry.
   ::TMapNpc* RoleNpc(int64_t i) const;
   void PlaceRole(int32_t i);
