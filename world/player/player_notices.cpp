@@ -18,6 +18,7 @@
 #include "world/characters/players.h"
 #include "world/characters/w_hum_manage.h"
 #include "world/characters/world_player.h"
+#include "world/events/event_manage.h"
 #include "world/events/map_npc.h"
 #include "world/player/player.h"
 #include "world/sky/effect_manage.h"
@@ -29,6 +30,8 @@ constexpr uint8_t NoticeChannel = 10;
 // The notices whose text the dialogue table holds, and the event NPC that speaks some of them.
 constexpr uint16_t GiftTalkId = 31141;
 constexpr uint16_t FestivalTalkId = 34151;
+// The role that speaks the festival notices on the festival maps.
+constexpr size_t FestivalSpeakerRole = 14;
 // The moon festival's maps, whose doors light up while it runs.
 constexpr uint16_t MoonMapA = 12403;
 constexpr uint16_t MoonMapB = 12405;
@@ -311,10 +314,21 @@ void Panel(const std::string& text, uint32_t ms = NoticeMs) {
   if (Px_MsgPanel) Px_MsgPanel->ShowMessage(text, int32_t(ms));
 }
 
-// Not built yet: the speaking figure beside the question panel's text; the text alone is shown
-// until it is clicked.
-void Ask(const std::string& text) {
-  if (Px_AskPanel) Px_AskPanel->ShowMessage(text, 0);
+// The event NPC of a role number, when the map has it.
+const TMapNpc* EventNpc(size_t index) {
+  return index < MapNpcs.size() ? MapNpcs[index] : nullptr;
+}
+
+// The role the player talks with, which speaks the notices that name no role of their own.
+const THuman* TalkingNpc() {
+  return EventManage && EventManage->TalkNpc > 0 ? EventNpc(size_t(EventManage->TalkNpc)) : nullptr;
+}
+
+// A question panel entry: the text, spoken by the figure beside it, shown until it is clicked.
+void Ask(const std::string& text, const THuman* speaker) {
+  if (!Px_AskPanel) return;
+  Px_AskPanel->SetSpeaker(speaker, false);
+  Px_AskPanel->ShowMessage(text, 0);
 }
 
 // The text from a body offset to the end; empty when the body ends before it.
@@ -331,10 +345,6 @@ std::string TalkText(uint16_t id) {
   const uint16_t record = FTalk->SearchId(id);
   return record == 0 || record >= FTalk->Records.size() ? std::string()
                                                         : FTalk->Records[record].Text;
-}
-
-const TMapNpc* EventNpc(size_t index) {
-  return index < MapNpcs.size() ? MapNpcs[index] : nullptr;
 }
 
 const TEventNotice* FindEventNotice(uint8_t number, uint8_t variant) {
@@ -367,10 +377,10 @@ void TPlayer::ShowEventNotice(const std::string& data) {
       }
       break;
     case 56:
-      Ask(TalkText(GiftTalkId));
+      Ask(TalkText(GiftTalkId), EventNpc(variant));
       return;
     case 60:
-      Ask(TalkText(FestivalTalkId));
+      Ask(TalkText(FestivalTalkId), EventNpc(FestivalSpeakerRole));
       return;
     default:
       break;
@@ -422,7 +432,7 @@ void TPlayer::ShowEventNotice(const std::string& data) {
       Chat(cp874(notice->ChatText));
       break;
     case TOutlet::Ask:
-      Ask(text);
+      Ask(text, number == 66 ? EventNpc(FestivalSpeakerRole) : TalkingNpc());
       break;
   }
 }

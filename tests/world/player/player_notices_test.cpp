@@ -18,6 +18,7 @@
 #include "ui/char_msg.h"
 #include "ui/talk_msg_form.h"
 #include "ui/talk_msg_form_plus.h"
+#include "world/events/event_manage.h"
 #include "world/events/map_npc.h"
 #include "world/player/player.h"
 #include "world/sky/effect_manage.h"
@@ -416,6 +417,40 @@ INSTANTIATE_TEST_SUITE_P(Notices, PlayerNotices, ::testing::ValuesIn(NoticeCases
                          [](const auto& info) { return std::string(info.param.name); });
 
 class PlayerNoticeEffects : public PlayerNotices {};
+
+TEST_F(PlayerNoticeEffects, QuestionPanelNoticesAreSpokenByTheirRole) {
+  Own(EventManage);
+  TMapNpc guard, crier;
+  guard.Id = 501;
+  guard.Name = "Guard";
+  crier.Id = 514;
+  crier.Name = "Crier";
+  MapNpcs[3] = &guard;
+  MapNpcs[14] = &crier;
+  struct Case {
+    const char* name;
+    std::string body;
+    int32_t talking;  // the role the player talks with, 0 none
+    int32_t speaker;  // the id beside the text, 0 none
+  };
+  const Case cases[] = {
+      {"gift by its role byte", Notice(56, 3), 0, 501},
+      {"gift of an absent role", Notice(56, 9), 0, 0},
+      {"festival by role 14", Notice(60, 0), 3, 514},
+      {"festival's end by role 14", Notice(66, 4), 0, 514},
+      {"the talking role", Notice(57, 3), 3, 501},
+      {"no talk, no speaker", Notice(59, 5), 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Px_AskPanel->Hide();
+    EventManage->TalkNpc = c.talking;
+    Receive(c.body);
+    ASSERT_TRUE(Px_AskPanel->Visible);
+    EXPECT_EQ(Px_AskPanel->Speaker->Id, c.speaker);
+  }
+  MapNpcs[3] = MapNpcs[14] = nullptr;
+}
 
 TEST_F(PlayerNoticeEffects, TheMoonFestivalSetsTheNoticeFlagAndTheGrillEnds) {
   Player->MapNo = 1201;
