@@ -384,6 +384,37 @@ std::vector<uint8_t> SampleObjectPicture(const SampleObject& o) {
   return c.Bmp();
 }
 
+// The second sample map: map 12000, a multiple of 1000 (scene mode 0, under
+// clouds), 1200 x 1000 pixels of plain ground in four JPEG pieces of its own
+// (pic\map2.Jmg) with the 20-pixel cells drawn, its east part from x 800 a
+// lake whose cells are blocked (attribute 1). The player arrives there
+// through the sample map's door.
+constexpr int32_t LakeMapNo = 12000;
+constexpr int32_t LakeMapWidth = 1200, LakeMapHeight = 1000, LakeShoreX = 800;
+
+MapFile PutSampleLake(const fs::path& root) {
+  // Whole 64-pixel tiles: the canvas reaches past the map's right and bottom.
+  Canvas c(1216, 1024, 0x6A7A3A);
+  for (int32_t y = 0; y < 1024; y += 20) c.Fill(0, y, 1216, 1, 0x7A8A48);
+  for (int32_t x = 0; x < 1216; x += 20) c.Fill(x, 0, 1, 1024, 0x7A8A48);
+  c.Fill(LakeShoreX, 0, 1216 - LakeShoreX, 1024, 0x2A5A9A);
+  c.Fill(LakeShoreX, 0, 4, 1024, 0xC8B878);
+  MapFile map = OpenMap(LakeMapWidth, LakeMapHeight);
+  std::vector<PackMember> pieces;
+  uint16_t picture = 12001;
+  for (int32_t y : {0, 640})
+    for (int32_t x : {0, 640}) {
+      const int32_t w = x == 0 ? 640 : 576, h = y == 0 ? 640 : 384;
+      pieces.push_back({std::to_string(picture) + ".jpg", SamplePiece(c, x, y, w, h)});
+      map.pieces.push_back({picture++, uint16_t(x), uint16_t(y)});
+    }
+  for (int32_t column = LakeShoreX / 20 + 1; column <= LakeMapWidth / 20; ++column)
+    for (int32_t row = 1; row <= LakeMapHeight / 20; ++row) map.SetCell(column, row, 1);
+  map.name = "Lake";
+  Put(root, "pic/map2.Jmg", EncodePack(pieces));
+  return map;
+}
+
 void PutSampleMap(const fs::path& root) {
   const Canvas ground = SampleGround();
   MapFile map = OpenMap(SampleMapWidth, SampleMapHeight);
@@ -411,7 +442,8 @@ void PutSampleMap(const fs::path& root) {
   map.name = "Sample";
   Put(root, "pic/map.Jmg", EncodePack(pieces));
   Put(root, "pic/images30.Bmg", EncodePack(pictures));
-  Put(root, "Data/Ground.MMG", GroundPackage({{SampleMapNo, map}}));
+  Put(root, "Data/Ground.MMG",
+      GroundPackage({{SampleMapNo, map}, {LakeMapNo, PutSampleLake(root)}}));
   Put(root, "Data/Wem.MMG", WemPackage(records));
 }
 
@@ -421,13 +453,15 @@ void PutSampleDialogue(const fs::path& root) {
       TalkFile({{1, "Welcome to the sample map."},
                 {2, "The red cells are blocked."},
                 {3, cp874("สวัสดี")},
+                {4, "Rain clouds gather over the lake beyond the gate."},
                 {33108, "Bring %d stones."}}));
   // Two NPCs, then the demo's two followers: a general and a horse
   // (category 9, a mount) with their own figures.
   std::vector<NpcEntry> npcs;
   for (const auto& [name, id, kind, level, hp, look] :
        {std::tuple{"Guard", 1, 1, 10, 500, 0}, std::tuple{"Merchant", 2, 2, 5, 200, 0},
-        std::tuple{"Wen", 11, 5, 1, 300, 1003}, std::tuple{"Red Hare", 12, 9, 1, 300, 1004}}) {
+        std::tuple{"Elder", 3, 1, 20, 400, 1}, std::tuple{"Wen", 11, 5, 1, 300, 1003},
+        std::tuple{"Red Hare", 12, 9, 1, 300, 1004}}) {
     NpcEntry e;
     e.name = name;
     e.npcId = uint16_t(id);
@@ -440,20 +474,38 @@ void PutSampleDialogue(const fs::path& root) {
   Put(root, "Data/Npc.Dat", NpcFile(npcs));
 }
 
+// A role of the sample map that stands facing south, owning one event.
+TRole StandingRole(uint16_t id, uint16_t npcId, uint8_t event, int32_t x, int32_t y) {
+  TRole role;
+  role.Id = id;
+  role.NpcId = npcId;
+  role.EventCount = 1;
+  role.EventIds[1] = event;
+  role.MoveKind = 1;
+  role.Direction = 4;
+  role.X = x;
+  role.Y = y;
+  return role;
+}
+
+// The demo's event role on the sample map, in the north-west where no
+// walk of the demo comes near: the Elder (role 2, NPC 3) stands at
+// (240, 140) and talks when clicked (talk request 20/1); the cell
+// (300..319, 140..159) east of it is its trigger area, which sends 20/3
+// when the player walks onto it (the demo server plays scene 1 then).
+void PutSampleTalkers(EveBlob& blob) {
+  TRole elder = StandingRole(2, 3, 3, 240, 140);
+  elder.Area = {140, 300, 20, 20};
+  blob.roles.push_back(elder);
+  blob.events.push_back({3, "elder", 0, {}});
+}
+
 // The sample map's event description: a door two cells wide with its
 // light and a guard who stands still, each owning one event.
 void PutSampleEvents(const fs::path& root) {
   EveBlob blob;
   blob.title = "Sample";
-  TRole guard;
-  guard.Id = 1;
-  guard.NpcId = 1;
-  guard.EventCount = 1;
-  guard.EventIds[1] = 1;
-  guard.MoveKind = 1;
-  guard.Direction = 4;
-  guard.X = 460;
-  guard.Y = 300;
+  TRole guard = StandingRole(1, 1, 1, 460, 300);
   // Hidden until a server shows it: the demo's crowd stands as it stood.
   guard.StartHidden = 1;
   blob.roles = {guard};
@@ -469,8 +521,12 @@ void PutSampleEvents(const fs::path& root) {
   blob.doors = {door};
   blob.entryPoints = {{1, TEntryPoint{0, 0, 0, 0, 1, "Sample gate", 0, 0}}};
   blob.events = {{1, "guard", 0, {}}, {2, "door", 0, {}}};
+  PutSampleTalkers(blob);
+  EveBlob lake;
+  lake.title = "Lake";
   Put(root, "Data/Eve.Emg",
-      EventPack({{std::to_string(SampleMapNo) + ".eve", EncodeEveBlob(blob)}}));
+      EventPack({{std::to_string(SampleMapNo) + ".eve", EncodeEveBlob(blob)},
+                 {std::to_string(LakeMapNo) + ".eve", EncodeEveBlob(lake)}}));
 }
 
 // The sample story scene sty\1.sty, which event result 5 with the number 1
@@ -712,12 +768,12 @@ void PutSampleFigures(const fs::path& root) {
   }
 }
 
-// The second map rains (without darkening the screen) under drifting
+// The lake map rains (without darkening the screen) under drifting
 // clouds: its row of the scene table carries the weather bit in byte C, and
 // the rain strips and the five cloud pictures come in a pack of their own,
 // drawn on the colour key.
 void PutSampleWeather(const fs::path& root) {
-  constexpr uint16_t WeatherMapNo = 2;
+  constexpr uint16_t WeatherMapNo = LakeMapNo;
   constexpr uint8_t RainWithoutDarkening = 32;
   Put(root, "Data/SceneSet.Dat",
       TRecordFileWriter(5)

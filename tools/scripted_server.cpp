@@ -131,6 +131,20 @@ TScriptedServer& TScriptedServer::Pause(uint32_t ms) {
   return Add({TStep::TKind::Pause, {}, {}, ms, {}});
 }
 
+TScriptedServer& TScriptedServer::On(const std::string& start, std::vector<TAnswer> replies) {
+  {
+    std::lock_guard<std::mutex> g(lock_);
+    standing_.push_back({start, std::move(replies)});
+  }
+  Wake();
+  return *this;
+}
+
+size_t TScriptedServer::Answered() const {
+  std::lock_guard<std::mutex> g(lock_);
+  return answered_;
+}
+
 void TScriptedServer::HoldReading(bool hold) {
   {
     std::lock_guard<std::mutex> g(lock_);
@@ -230,7 +244,19 @@ void TScriptedServer::Parse() {
     std::string body = inbox_.substr(4, len);
     inbox_.erase(0, 4 + len);
     received_.push_back(body);
-    pending_.push_back(std::move(body));
+    const auto answer = std::find_if(standing_.begin(), standing_.end(), [&](const TStanding& a) {
+      return body.compare(0, a.start.size(), a.start) == 0;
+    });
+    if (answer == standing_.end()) {
+      pending_.push_back(std::move(body));
+      continue;
+    }
+    // Answered here and now, so that the script's own steps never wait on a
+    // frame the player may send at any moment.
+    ++answered_;
+    if (!body.empty()) taken_[uint8_t(body[0])] = body;
+    for (const TAnswer& r : answer->replies)
+      answers_ += WireScramble(WireFrame(BodyWithCopies(r.body, r.copies)), key_);
   }
 }
 
@@ -239,10 +265,15 @@ void TScriptedServer::ReadAvailable() {
   for (;;) {
     const ssize_t n = ::recv(connFd_, buf, sizeof buf, MSG_DONTWAIT);
     if (n > 0) {
-      std::lock_guard<std::mutex> g(lock_);
-      inbox_ += WireScramble(std::string(buf, size_t(n)), key_);
-      Parse();
-      changed_.notify_all();
+      std::string answers;
+      {
+        std::lock_guard<std::mutex> g(lock_);
+        inbox_ += WireScramble(std::string(buf, size_t(n)), key_);
+        Parse();
+        answers.swap(answers_);
+        changed_.notify_all();
+      }
+      if (!answers.empty()) WriteAll(answers);
       continue;
     }
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
@@ -254,6 +285,28 @@ void TScriptedServer::ReadAvailable() {
     changed_.notify_all();
     return;
   }
+}
+
+std::string TScriptedServer::BodyWithCopies(const std::string& given,
+                                            const std::vector<TCopy>& copies) {
+  std::string body = given;
+  size_t added = 0;
+  for (const TCopy& c : copies) {
+    std::string piece(c.count, '\0');
+    const auto it = taken_.find(c.code);
+    const size_t size = it == taken_.end() ? 0 : it->second.size();
+    if (c.from + c.count <= size)
+      piece = it->second.substr(c.from, c.count);
+    else
+      // The request's bytes are not shown: a body may carry a password.
+      failures_.push_back("a reply copies bytes " + std::to_string(c.from) + " to " +
+                          std::to_string(c.from + c.count) + " of a request " +
+                          Hex(std::string(1, char(c.code))) + " of " + std::to_string(size) +
+                          " bytes");
+    body.insert(std::min(c.at + added, body.size()), piece);
+    added += c.count;
+  }
+  return body;
 }
 
 bool TScriptedServer::TryStep(TStep& step) {
@@ -283,25 +336,8 @@ bool TScriptedServer::TryStep(TStep& step) {
     }
     case TStep::TKind::Write: {
       if (!step.copies.empty()) {
-        std::string body = step.bytes;
-        size_t added = 0;
         std::lock_guard<std::mutex> g(lock_);
-        for (const TCopy& c : step.copies) {
-          std::string piece(c.count, '\0');
-          const auto it = taken_.find(c.code);
-          const size_t size = it == taken_.end() ? 0 : it->second.size();
-          if (c.from + c.count <= size)
-            piece = it->second.substr(c.from, c.count);
-          else
-            // The request's bytes are not shown: a body may carry a password.
-            failures_.push_back("a reply copies bytes " + std::to_string(c.from) + " to " +
-                                std::to_string(c.from + c.count) + " of a request " +
-                                Hex(std::string(1, char(c.code))) + " of " + std::to_string(size) +
-                                " bytes");
-          body.insert(std::min(c.at + added, body.size()), piece);
-          added += c.count;
-        }
-        step.bytes = WireScramble(WireFrame(body), key_);
+        step.bytes = WireScramble(WireFrame(BodyWithCopies(step.bytes, step.copies)), key_);
         step.copies.clear();
       }
       size_t from = 0;

@@ -49,6 +49,20 @@ class TScriptedServer {
   // request cannot give is a failure, filled with zeros.
   TScriptedServer& ReplyCopying(const std::string& body, std::vector<TCopy> copies,
                                 std::vector<size_t> splitAt = {});
+  // A standing answer: from now on, each frame whose body starts with start
+  // is answered at once with these replies (bodies, with copies of that
+  // frame or of earlier requests put in as ReplyCopying does), whatever step
+  // the script is at, while the steps go on. Such a frame is recorded but
+  // left out of what Expect and Request take. The first answer added whose
+  // start fits is the one sent; answers stand for every connection.
+  struct TAnswer {
+    std::string body;
+    std::vector<TCopy> copies;
+  };
+  TScriptedServer& On(const std::string& start, std::vector<TAnswer> replies);
+  // Frames a standing answer answered.
+  size_t Answered() const;
+
   // Sends plain bytes as they are (scrambled, not framed).
   TScriptedServer& Raw(const std::string& bytes, std::vector<size_t> splitAt = {});
   // Bytes that belong to no frame, ahead of what follows.
@@ -107,6 +121,12 @@ class TScriptedServer {
   void CloseConnection();
   bool WriteAll(const std::string& bytes);
   void Wake();
+  // Called with the lock held: the body with the copies put in.
+  std::string BodyWithCopies(const std::string& body, const std::vector<TCopy>& copies);
+  struct TStanding {
+    std::string start;
+    std::vector<TAnswer> replies;
+  };
 
   const uint8_t key_;
   uint16_t port_ = 0;
@@ -123,6 +143,10 @@ class TScriptedServer {
   bool stop_ = false;
   std::string inbox_;  // unscrambled bytes not yet cut into frames
   std::deque<std::string> pending_;
+  std::vector<TStanding> standing_;
+  // Scrambled frames of standing answers not yet written.
+  std::string answers_;
+  size_t answered_ = 0;
   // By code, the body the last Expect or Request took, for the copies of
   // ReplyCopying; never shown.
   std::map<uint8_t, std::string> taken_;

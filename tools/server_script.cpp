@@ -69,6 +69,10 @@ bool ReadServerScript(std::istream& in, const std::string& name, std::vector<TSc
     int32_t number;
   };
   std::vector<TBlock> open;
+  // The on block being read, with the line that opened it.
+  bool inOn = false;
+  TScriptLine on;
+  std::string onText;
   const auto refuse = [&](int32_t number, const std::string& text) {
     error = name + ":" + std::to_string(number) + ": cannot read \"" + text + "\"";
     return false;
@@ -81,6 +85,29 @@ bool ReadServerScript(std::istream& in, const std::string& name, std::vector<TSc
     TScriptLine line;
     line.Number = number;
     if (!(words >> line.Verb) || line.Verb[0] == '#') continue;
+    if (line.Verb == "on") {
+      if (inOn || !open.empty() || !ParseHex(words, line) || line.Bytes.empty() ||
+          !line.Split.empty())
+        return refuse(number, text);
+      inOn = true;
+      on = std::move(line);
+      onText = text;
+      continue;
+    }
+    if (inOn) {
+      std::string more;
+      if (line.Verb == "end" && !(words >> more)) {
+        inOn = false;
+        if (lines.size() >= MaxScriptSteps) return refuse(number, text);
+        lines.push_back(std::move(on));
+        on = {};
+        continue;
+      }
+      if (line.Verb != "reply" || !ParseHex(words, line) || !line.Split.empty())
+        return refuse(number, text);
+      on.Replies.push_back(std::move(line));
+      continue;
+    }
     if (line.Verb == "repeat") {
       if (!ParseDecimal(words, line, 100000) || line.Values.size() != 1 || line.Values[0] == 0)
         return refuse(number, text);
@@ -111,6 +138,7 @@ bool ReadServerScript(std::istream& in, const std::string& name, std::vector<TSc
     lines.push_back(std::move(line));
   }
   if (!open.empty()) return refuse(open.back().number, open.back().text);
+  if (inOn) return refuse(on.Number, onText);
   return true;
 }
 
@@ -130,7 +158,11 @@ bool AddScriptStep(TScriptedServer& server, const TScriptLine& line) {
     server.Drop();
   else if (v == "pause")
     server.Pause(line.Values[0]);
-  else
+  else if (v == "on") {
+    std::vector<TScriptedServer::TAnswer> replies;
+    for (const TScriptLine& r : line.Replies) replies.push_back({r.Bytes, r.Copies});
+    server.On(line.Bytes, std::move(replies));
+  } else
     return false;
   return true;
 }

@@ -15,6 +15,15 @@
 //   repeat 50              the steps up to the matching end, 50 times over
 //   end                    (blocks may nest); a server that should keep
 //                          something up for a session repeats it often
+//   on 14 08               a standing answer: each time the client sends a
+//   reply 07 ...           body that starts with these bytes, whenever that
+//   end                    is, the replies up to the end are sent at once,
+//                          while the other steps go on (their @ copies may
+//                          take that body's bytes); such a body is not
+//                          taken by an expect or request step. Only reply
+//                          lines, without split, stand inside; it stands
+//                          outside any repeat, for the whole script, and the
+//                          first whose bytes fit answers
 // and, for the status service beside it, in decimal:
 //   loads 1 3 2            one round of loads, of server lines 1, 2, 3
 //   loads-every 4000       milliseconds between rounds
@@ -33,6 +42,7 @@ struct TScriptLine {
   std::vector<size_t> Split;
   std::vector<TScriptedServer::TCopy> Copies;  // a reply's @code:offset:count tokens
   std::vector<uint32_t> Values;                // pause, loads and loads-every
+  std::vector<TScriptLine> Replies;            // an on block's reply lines
 };
 
 // Reads a whole script, with its repeated blocks written out; false with a
@@ -43,5 +53,6 @@ constexpr size_t MaxScriptSteps = 1000000;
 bool ReadServerScript(std::istream& in, const std::string& name, std::vector<TScriptLine>& lines,
                       std::string& error);
 
-// Adds a line's step to the server; false for the status service's lines.
+// Adds a line's step (or standing answer) to the server; false for the
+// status service's lines.
 bool AddScriptStep(TScriptedServer& server, const TScriptLine& line);

@@ -4,7 +4,9 @@
 // service reports), the login window, the map, the player's figure before
 // and after a walk, another player on its walk round the pond, the crowd
 // round a stall and the player's follower behind it after a walk east are
-// compared with their goldens.
+// compared with their goldens; then the story scene that the Elder's trigger
+// cell plays and the Elder's speech in the question panel, and the lake map
+// behind the door, whose rain falls anew on each run, by its colours.
 
 #include <algorithm>
 #include <chrono>
@@ -59,6 +61,14 @@ constexpr uint32_t NpcRgb = 0x30A050;
 constexpr uint32_t BlockedRgb = 0x803028;
 // The chat lines over the map, above the ticker along the bottom.
 constexpr TRect ChatArea{13, 440, 13 + 387, 538};
+// The story scene's sky and trees, above the road where its figures walk,
+// and the middle of the screen where the question panel opens.
+constexpr TRect SceneArea{0, 0, 800, 380};
+constexpr TRect SpeechArea{100, 40, 700, 430};
+// Inside the question panel's border: the panel stands where the screen
+// puts it, whatever the map behind it, whose view a walk's end leaves known
+// only to a few pixels.
+constexpr TRect PanelArea{265, 85, 535, 235};
 
 std::string Golden(const std::string& name) {
   return std::string(CLIENT_SOURCE_DIR) + "/tests/app/golden/" + name + ".png";
@@ -314,6 +324,27 @@ class DemoE2E : public ClientE2E {
         << "no server list";
   }
 
+  // The view's origin once it has stood still for a second, near the
+  // expected one.
+  bool StillView(uint64_t window, int32_t expectedX, int32_t expectedY, int32_t& x, int32_t& y) {
+    int32_t still = 0;
+    x = INT32_MIN;
+    return WaitFor([&] {
+      int32_t nx = 0, ny = 0;
+      const bool found = FindView(input_.CaptureWindow(window), expectedX, expectedY, nx, ny);
+      still = found && nx == x && ny == y ? still + 1 : 0;
+      x = nx;
+      y = ny;
+      return still >= 10;
+    });
+  }
+
+  // The sample map's events, answered by the demo server's standing
+  // answers: the Elder's trigger cell plays the story scene, a click on the
+  // Elder shows its speech in the question panel, and the door leads to the
+  // lake map, where it rains under clouds. True when a golden was written.
+  bool EventSteps(uint64_t main);
+
   TempFolder logs_;
   DemoServer server_{logs_.Path() / "demo_server.log"};
 };
@@ -460,7 +491,6 @@ TEST_F(DemoE2E, AgreementNoticeServerListLoginAndTheServersAnswer) {
   // Wen's red plume stands on its gold body.
   written = MatchGolden(main, {wen.Left, wen.Top - 6, wen.Right, wen.Top + 34}, "demo_follower") ||
             written;
-  if (written) GTEST_SKIP() << "goldens written";
 
   // The left arrow held for a moment: one keyboard step of 80 pixels, from the middle of the
   // cell clicked to the middle of the cell 80 pixels west, (422, 355), which the server
@@ -473,6 +503,9 @@ TEST_F(DemoE2E, AgreementNoticeServerListLoginAndTheServersAnswer) {
   input_.Sync();
   EXPECT_TRUE(WaitFor([&] { return server_.Requests() > requestsBefore; }))
       << "the arrow key sent no walk";
+  written = EventSteps(main) || written;
+  if (HasFatalFailure()) return;
+  if (written) GTEST_SKIP() << "goldens written";
   EXPECT_TRUE(running_);
   TearDown();
   // The demo server took the greeting, the login, the name check, the
@@ -496,6 +529,90 @@ TEST_F(DemoE2E, AgreementNoticeServerListLoginAndTheServersAnswer) {
       << "the arrow key's walk goes to the cell west of the player\n"
       << log;
   EXPECT_EQ(log.find("secret"), std::string::npos) << "the password was shown";
+}
+
+bool DemoE2E::EventSteps(uint64_t main) {
+  bool written = false;
+  int32_t viewX = 0, viewY = 0;
+  EXPECT_TRUE(StillView(main, 222, 55, viewX, viewY)) << "the arrow key's walk did not end";
+  // The trigger cell east of the Elder, (300..319, 140..159): the walk
+  // onto it plays the story scene on its meadow, whose sky fills the top.
+  ClickGame(main, 310 - viewX, 150 - viewY);
+  RestPointer(main);
+  EXPECT_TRUE(WaitFor([&] { return Shows(main, 400, 40, 0x6890C8); })) << "no story scene";
+  // The meadow's sky and trees above the road where the figures walk, once
+  // the scene has faded in.
+  const auto skyShown = [](const TRgbImage& screen) { return Near(screen.At(400, 40), 0x6890C8); };
+  written = MatchGolden(main, SceneArea, "demo_scene", skyShown) || written;
+  // Once the scene is over the talk ends and the map is back, the player
+  // on the trigger cell (302, 155), the view at the map's corner.
+  EXPECT_TRUE(StillView(main, 0, 0, viewX, viewY)) << "the map did not come back after the scene";
+
+  // The Elder at (240, 140), clicked: its line in the question panel.
+  const TPngImage before = Crop(input_.CaptureWindow(main), SpeechArea);
+  const size_t requestsBefore = server_.Requests();
+  ClickGame(main, 240 - viewX, 140 - viewY + 4);
+  RestPointer(main);
+  const auto panelShown = [&](const TRgbImage& screen) {
+    return !(Crop(screen, SpeechArea) == before);
+  };
+  EXPECT_TRUE(WaitFor([&] { return panelShown(input_.CaptureWindow(main)); }))
+      << "the Elder's speech did not show";
+  EXPECT_TRUE(WaitFor([&] { return server_.Requests() > requestsBefore; }))
+      << "the click on the Elder sent no talk request";
+  written = MatchGolden(main, PanelArea, "demo_speech", panelShown) || written;
+  // A click on the panel's line ends the step (20/6), and the talk ends.
+  const TPngImage shown = Crop(input_.CaptureWindow(main), SpeechArea);
+  TRect changed{INT32_MAX, INT32_MAX, 0, 0};
+  for (int32_t y = 0; y < shown.Height; ++y)
+    for (int32_t x = 0; x < shown.Width; ++x) {
+      const size_t at = size_t(y * shown.Width + x) * 3;
+      if (std::equal(shown.Rgb.begin() + long(at), shown.Rgb.begin() + long(at) + 3,
+                     before.Rgb.begin() + long(at)))
+        continue;
+      changed = {std::min(changed.Left, x), std::min(changed.Top, y), std::max(changed.Right, x),
+                 std::max(changed.Bottom, y)};
+    }
+  const size_t requestsShown = server_.Requests();
+  ClickGame(main, SpeechArea.Left + (changed.Left + changed.Right) / 2,
+            SpeechArea.Top + (changed.Top + changed.Bottom) / 2);
+  RestPointer(main);
+  EXPECT_TRUE(WaitFor([&] { return server_.Requests() > requestsShown; }))
+      << "the click on the speech asked for no next step";
+  EXPECT_TRUE(WaitFor([&] { return !panelShown(input_.CaptureWindow(main)); }))
+      << "the speech stayed";
+
+  // South of the door (580..619, 140..159), to (602, 235); the up arrow's
+  // step of 80 pixels ends in the door, and the player goes to the lake
+  // map, by the lake, where it rains.
+  ClickGame(main, 600 - viewX, 230 - viewY);
+  RestPointer(main);
+  EXPECT_TRUE(StillView(main, 202, 0, viewX, viewY)) << "the player did not walk below the door";
+  input_.Key("Up", true);
+  input_.Sync();
+  std::this_thread::sleep_for(std::chrono::milliseconds(350));
+  input_.Key("Up", false);
+  input_.Sync();
+  // The lake map's ground and lake (lit or not by the clouds over them) and
+  // the rain's streaks and splashes, which fall anew on each run.
+  const auto lakeShown = [](const TRgbImage& screen) {
+    int32_t ground = 0, lake = 0, drops = 0;
+    for (int32_t y = 0; y < 430; ++y)
+      for (int32_t x = 0; x < 800; ++x) {
+        const uint32_t p = screen.At(x, y);
+        if (Near(p, 0xA8C8F0) || Near(p, 0xD0E0F8)) ++drops;
+        if (x < 400 && Near(p, 0x6A7A3A)) ++ground;
+        if (x >= 600 && Near(p, 0x2A5A9A)) ++lake;
+      }
+    return ground >= 1000 && lake >= 1000 && drops >= 10;
+  };
+  const bool lake = WaitFor([&] { return lakeShown(input_.CaptureWindow(main)); });
+  if (!lake)
+    WritePng((fs::temp_directory_path() / "demo_lake.actual.png").string(),
+             Crop(input_.CaptureWindow(main), {0, 0, 800, 600}));
+  EXPECT_TRUE(lake) << "no rain over the lake map; drawn: "
+                    << (fs::temp_directory_path() / "demo_lake.actual.png");
+  return written;
 }
 
 // The server list's quit button ends the program, as the close box does.

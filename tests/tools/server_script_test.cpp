@@ -174,4 +174,66 @@ TEST_F(ServerScriptTest, WhatTheClientSendsDuringAPauseIsTakenAtOnce) {
   ASSERT_TRUE(Until([&] { return !received_.empty(); }));
   EXPECT_EQ(TScriptedServer::Hex(received_), TScriptedServer::Hex(Frame(std::string("\x07", 1))));
 }
+TEST(ServerScriptRead, StandingAnswersAreReadOrRefused) {
+  struct TCase {
+    const char* script;
+    int replies;  // of the one on line read; -1 when refused
+    const char* error;
+  };
+  const TCase cases[] = {
+      {"on 14 08\nreply 07 @14:2:1\n# a comment\nreply 0C\nend\n", 2, ""},
+      {"on 14\nend\n", 0, ""},
+      {"on\nend\n", -1, "t:1: cannot read \"on\""},
+      {"on 14 split 1\nend\n", -1, "t:1: cannot read \"on 14 split 1\""},
+      {"on 14 @14:0:1\nend\n", -1, "t:1: cannot read \"on 14 @14:0:1\""},
+      {"on 14\npause 5\nend\n", -1, "t:2: cannot read \"pause 5\""},
+      {"on 14\nreply 07 split 2\nend\n", -1, "t:2: cannot read \"reply 07 split 2\""},
+      {"on 14\nend 2\n", -1, "t:2: cannot read \"end 2\""},
+      {"on 14\nreply 07\n", -1, "t:1: cannot read \"on 14\""},
+      {"on 14\non 15\nend\nend\n", -1, "t:2: cannot read \"on 15\""},
+      {"on 14\nrepeat 2\nend\n", -1, "t:2: cannot read \"repeat 2\""},
+      {"repeat 2\non 14\nend\nend\n", -1, "t:2: cannot read \"on 14\""},
+  };
+  for (const TCase& c : cases) {
+    std::istringstream in(c.script);
+    std::vector<TScriptLine> lines;
+    std::string error;
+    const bool read = ReadServerScript(in, "t", lines, error);
+    ASSERT_EQ(read, c.replies >= 0) << c.script;
+    if (!read) {
+      EXPECT_EQ(error, c.error) << c.script;
+      continue;
+    }
+    ASSERT_EQ(lines.size(), 1u) << c.script;
+    EXPECT_EQ(lines[0].Verb, "on");
+    EXPECT_EQ(lines[0].Bytes, std::string("\x14\x08", 2).substr(0, lines[0].Bytes.size()));
+    EXPECT_EQ(lines[0].Replies.size(), size_t(c.replies)) << c.script;
+  }
+}
+
+TEST_F(ServerScriptTest, AStandingAnswerRepliesWheneverItsRequestComes) {
+  // The door frame (14 08, then its index) is answered while the script
+  // waits on the login, and again in the middle of a pause; the expect step
+  // never sees it.
+  Play(
+      "on 14 08\nreply 07 @14:2:1\nreply 0C 0D\nend\nexpect 01 02\nreply 05\npause 3000\n"
+      "reply 06\n");
+  const auto door = [](char index) {
+    return Frame(std::string("\x07", 1) + index) + Frame(std::string("\x0C\x0D", 2));
+  };
+  socket_.SendText(Frame(std::string("\x14\x08\x05", 3)));
+  ASSERT_TRUE(Until([&] { return received_.size() >= door(5).size(); }));
+  EXPECT_EQ(TScriptedServer::Hex(received_), TScriptedServer::Hex(door(5)));
+  socket_.SendText(Frame(std::string("\x01\x02", 2)));
+  std::string expected = door(5) + Frame(std::string("\x05", 1));
+  ASSERT_TRUE(Until([&] { return received_.size() >= expected.size(); }));
+  socket_.SendText(Frame(std::string("\x14\x08\x09", 3)));
+  expected += door(9) + Frame(std::string("\x06", 1));
+  ASSERT_TRUE(Until([&] { return received_.size() >= expected.size(); }));
+  EXPECT_EQ(TScriptedServer::Hex(received_), TScriptedServer::Hex(expected));
+  ASSERT_TRUE(server_->WaitIdle(WaitMs));
+  EXPECT_TRUE(server_->Failures().empty());
+  EXPECT_EQ(server_->Answered(), 2u);
+  EXPECT_EQ(server_->Received().size(), 3u);
+}
 }  // namespace
