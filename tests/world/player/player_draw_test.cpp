@@ -21,6 +21,7 @@
 #include "platform/thai_break.h"
 #include "tests/kit/software_store.h"
 #include "tests/world/characters/presence_fixture.h"
+#include "tests/world/player/work_bar_fixture.h"
 #include "tools/bmp_writer.h"
 #include "tools/body_builder.h"
 #include "tools/pack_writer.h"
@@ -36,96 +37,43 @@ namespace {
 constexpr uint32_t AuraColour = 0xC83228;
 constexpr uint32_t CultivationAColour = 0x28C832;
 constexpr uint32_t CultivationBColour = 0x3228C8;
-constexpr uint32_t FrameColour = 0x808040;
-constexpr uint32_t FillColour = 0x40A0F0;
+constexpr uint32_t FrameColour = work_bar_test::BarFrameColour;
+constexpr uint32_t FillColour = work_bar_test::BarFillColour;
 constexpr uint32_t RailColour = 0xC82828;
 constexpr uint32_t HpColour = 0x28C828;
 
-uint16_t PixelOf(uint32_t rgb) {
-  return BitmapColour(uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb), 0);
-}
+using work_bar_test::PixelOf;
 
 std::vector<uint8_t> Solid(int32_t w, int32_t h, uint32_t rgb) {
-  BmpPicture bmp;
-  bmp.width = w;
-  bmp.height = h;
-  bmp.pixels.assign(size_t(w) * size_t(h), rgb);
-  return EncodeBmp(bmp);
+  return work_bar_test::SolidBmp(w, h, rgb);
 }
 
-class PlayerDraw : public PresenceTest {
+class PlayerDraw : public work_bar_test::WorkBarTest {
  protected:
   void SetUp() override {
     PresenceTest::SetUp();
-    store_ = std::make_unique<TPx_CachePicDB>();
-    StartSoftwareStore(*Form1->DXDraw1, *store_, buffer_, 0);
-    // The effect strips: 15, 12 and 8 frames of 10 pixels' height.
-    folder_.Write("pic\\self.Bmg", EncodePack({{"L10016.bmp", Solid(20, 150, AuraColour)},
-                                               {"L10091.bmp", Solid(20, 120, CultivationAColour)},
-                                               {"Badoyow.bmp", Solid(20, 80, CultivationBColour)},
-                                               {"icon_transition1.bmp", Solid(70, 11, FrameColour)},
-                                               {"icon_transition2.bmp", Solid(66, 11, FillColour)},
-                                               {"icon_rail2.bmp", Solid(40, 6, RailColour)},
-                                               {"icon_HP2.bmp", Solid(40, 4, HpColour)}}));
-    store_->RegisterPack(AppPath + "pic\\self.Bmg");
-    PicDB = store_.get();
-    Form1->BreakHandle = InitTEBreak();
-    InitTextSystem(*Form1->DXDraw1);
+    // The effect strips: 15, 12 and 8 frames of 10 pixels' height; the work bars come with the
+    // fixture's store.
+    StartStore({{"L10016.bmp", Solid(20, 150, AuraColour)},
+                {"L10091.bmp", Solid(20, 120, CultivationAColour)},
+                {"Badoyow.bmp", Solid(20, 80, CultivationBColour)},
+                {"icon_rail2.bmp", Solid(40, 6, RailColour)},
+                {"icon_HP2.bmp", Solid(40, 4, HpColour)}});
     EventManage = new TEventManage;
-    Px_EquipForm2 = new TPx_EquipForm2;
-    HumManage->WorldReady = true;
-    Player->X = 600;
-    Player->Y = 400;
-    Player->ScreenX = 300;
-    Player->ScreenY = 300;
-    Player->FigureHeight = 90;
-    Player->MoveTime = GetTickCount();
   }
   void TearDown() override {
     MapNpcs[1] = nullptr;
-    delete Px_EquipForm2;
-    Px_EquipForm2 = nullptr;
     delete EventManage;
     EventManage = nullptr;
-    FreeTextSystem();
-    CloseTEBreak(Form1->BreakHandle);
-    Form1->BreakHandle = nullptr;
-    PicDB = nullptr;
-    store_.reset();
-    PresenceTest::TearDown();
+    WorkBarTest::TearDown();
   }
 
-  TDirectDrawSurface& Back() { return *Form1->DXDraw1->Surface(); }
   void Clear() {
     Back().Fill(0);
     std::fill(buffer_.begin(), buffer_.end(), 0);
   }
-  // One frame of the characters' pass and of the overlays, as the frame loop draws them.
-  void Frame() {
-    Clear();
-    HumManage->BuildDrawList();
-    HumManage->DrawHumans();
-    HumManage->DrawOverlays();
-  }
-  uint16_t Buffer(int32_t x, int32_t y) const { return buffer_[size_t(y) * 800 + size_t(x)]; }
-  bool BufferHas(uint16_t pixel) const {
-    return std::find(buffer_.begin(), buffer_.end(), pixel) != buffer_.end();
-  }
   bool AnyBufferPixel() const {
     return std::any_of(buffer_.begin(), buffer_.end(), [](uint16_t p) { return p != 0; });
-  }
-  std::vector<uint16_t> BackPixels() {
-    std::vector<uint16_t> pixels;
-    for (int32_t y = 0; y < 600; ++y)
-      for (int32_t x = 0; x < 800; ++x) pixels.push_back(Back().Pixel(x, y));
-    return pixels;
-  }
-  // The back surface as the overlay style draws the lines (x, y, text) on an empty screen.
-  std::vector<uint16_t> ExpectedText(
-      const std::vector<std::tuple<int32_t, int32_t, std::string>>& lines) {
-    Back().Fill(0);
-    for (const auto& [x, y, text] : lines) OverlayTextFrom(x, y, OverlayWhite, text);
-    return BackPixels();
   }
   // The hermit the cultivation asks for, as the map's first event NPC.
   void PlaceHermit(int32_t id = 15166) {
@@ -140,9 +88,6 @@ class PlayerDraw : public PresenceTest {
     PlaceHermit();
   }
 
-  ProgramFolder folder_;
-  std::unique_ptr<TPx_CachePicDB> store_;
-  std::vector<uint16_t> buffer_;
   TMapNpc hermit_{801};
 };
 
