@@ -94,15 +94,26 @@ class ClientE2E : public ::testing::Test {
   }
 
   // The agreement window fills the desktop; its buttons stand 10 pixels
-  // below the memo, 50 pixels either side of the middle.
+  // below the memo, 50 pixels either side of the middle. The window has its
+  // title before it is on the screen, and on a loaded machine a click that
+  // comes before the toolkit has laid out its buttons goes nowhere: the
+  // click waits until the window takes input and is sent again while the
+  // window stays for a few seconds after it.
   void ClickAgreement(bool agree) {
     const uint64_t w = WaitWindow(AgreementTitle);
     ASSERT_NE(w, 0u) << "no agreement window";
-    TWindowGeometry g;
-    ASSERT_TRUE(input_.Geometry(w, g));
+    ASSERT_TRUE(WaitFor([&] {
+      if (!input_.TakesInput(w)) input_.Focus(w);
+      return input_.TakesInput(w) || !running_;
+    })) << "the agreement window never took input";
     const int32_t buttonTop = 20 + (768 - 100) + 10;
     const int32_t left = agree ? 1024 / 2 - 75 - 50 : 1024 / 2 + 50;
-    ClickAt(w, left + 37, buttonTop + 12);
+    for (int attempt = 0; attempt < 10 && running_ && input_.TakesInput(w); ++attempt) {
+      ClickAt(w, left + 37, buttonTop + 12);
+      const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+      while (running_ && input_.TakesInput(w) && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
   }
 
   int ExitCode() const { return (status_ >> 8) & 0xFF; }
