@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <stdexcept>
 #include <tuple>
 #include <utility>
@@ -456,12 +457,14 @@ void PutSampleDialogue(const fs::path& root) {
                 {4, "Rain clouds gather over the lake beyond the gate."},
                 {33108, "Bring %d stones."}}));
   // Two NPCs, then the demo's two followers: a general and a horse
-  // (category 9, a mount) with their own figures.
+  // (category 9, a mount) with their own figures; then Carter's mount, a
+  // white horse, and the horse cart of kind 1 (NPC 30006) it draws.
   std::vector<NpcEntry> npcs;
   for (const auto& [name, id, kind, level, hp, look] :
        {std::tuple{"Guard", 1, 1, 10, 500, 0}, std::tuple{"Merchant", 2, 2, 5, 200, 0},
         std::tuple{"Elder", 3, 1, 20, 400, 1}, std::tuple{"Wen", 11, 5, 1, 300, 1003},
-        std::tuple{"Red Hare", 12, 9, 1, 300, 1004}}) {
+        std::tuple{"Red Hare", 12, 9, 1, 300, 1004}, std::tuple{"White Mare", 13, 9, 1, 300, 1007},
+        std::tuple{"Cart", 30006, 0, 1, 100, 1006}}) {
     NpcEntry e;
     e.name = name;
     e.npcId = uint16_t(id);
@@ -607,6 +610,7 @@ enum SampleColour : uint8_t {
   HiltBrown = 9,
   BootBrown = 10,
   SashOrange = 11,
+  RiderTeal = 12,
 };
 
 // One pixel of a frame: d the direction, swing the legs' stride, colour the
@@ -709,29 +713,93 @@ JmaAction SampleFigure(int32_t figure, uint8_t colour, FramePainter paint) {
   a.palette[HiltBrown] = 0x804020;
   a.palette[BootBrown] = 0x603010;
   a.palette[SashOrange] = 0xF08020;
+  a.palette[RiderTeal] = 0x20A0A0;  // Carter's body
   return a;
 }
 
-// A follower's figure: one opaque block, the same in every pose and frame,
-// its feet on the same line as the walking figures'; a top band of another
-// colour (a plume, a mane).
-JmaAction FollowerFigure(int32_t figure, int32_t w, int32_t h, uint32_t body, uint32_t top) {
+// How far a rider's figure rises over the standing one: its hips sit on the
+// back of Carter's mount, 30 pixels tall.
+constexpr int32_t RiderLift = 10;
+
+// A rider's trunk and head where the standing body has them, the legs bent
+// astride the mount's flanks below the hips.
+uint8_t PaintRider(const FramePoint& p) {
+  if (p.y < 40) return PaintBody(p);
+  if (p.y >= 50) return 0;
+  return (p.x >= 2 && p.x < 6) || (p.x >= 18 && p.x < 22) ? uint8_t(Legs) : uint8_t(0);
+}
+
+// A figure that rides too: the 16 poses of SampleFigure, the two poses after
+// them as it stands, then one frame each of the eight riding poses (18 to
+// 25), drawn RiderLift pixels higher.
+JmaAction RiderFigure(int32_t figure, uint8_t colour) {
+  JmaAction a = SampleFigure(figure, colour, PaintBody);
+  a.framesPerPose.resize(26, 1);
+  for (int32_t pose = 16; pose < 26; ++pose) {
+    const bool rides = pose >= 18;
+    JmaFrameSpec frame = a.frames.front();
+    frame.anchorY = uint16_t(frame.anchorY - (rides ? RiderLift : 0));
+    frame.pixels.clear();
+    for (int32_t y = 0; y < FigureH; ++y)
+      for (int32_t x = 0; x < FigureW; ++x)
+        frame.pixels.push_back(rides ? PaintRider({(pose - 18) % 8, 0, x, y, colour})
+                                     : PaintBody({pose % 8, 0, x, y, colour}));
+    a.frames.push_back(frame);
+  }
+  return a;
+}
+
+// A figure of w x h pixels painted by paint (palette indexes, 0 not drawn),
+// the same in every pose and frame, its feet on the same line as the
+// walking figures'.
+JmaAction BlockFigure(int32_t figure, int32_t w, int32_t h,
+                      const std::function<uint8_t(int32_t x, int32_t y)>& paint) {
   JmaAction a;
   a.name = std::to_string(figure) + ".act";
   a.framesPerPose = std::vector<uint8_t>(16, 4);
   JmaFrameSpec frame;
   frame.canvasWidth = 64;
-  frame.anchorX = 20 + (24 - w) / 2;
+  frame.anchorX = uint16_t(20 + (24 - w) / 2);
   frame.anchorY = 40;
   frame.canvasHeight = uint16_t(40 + h);
   frame.width = uint32_t(w);
   frame.height = uint32_t(h);
   for (int32_t y = 0; y < h; ++y)
-    for (int32_t x = 0; x < w; ++x) frame.pixels.push_back(y < 6 ? 2 : 1);
+    for (int32_t x = 0; x < w; ++x) frame.pixels.push_back(paint(x, y));
   a.frames.assign(16 * 4, frame);
   a.palette.fill(0x808080);
+  return a;
+}
+
+// A follower's figure: one opaque block with a top band of another colour
+// (a plume, a mane).
+JmaAction FollowerFigure(int32_t figure, int32_t w, int32_t h, uint32_t body, uint32_t top) {
+  JmaAction a = BlockFigure(figure, w, h, [](int32_t, int32_t y) { return y < 6 ? 2 : 1; });
   a.palette[1] = body;
   a.palette[2] = top;
+  return a;
+}
+
+// The horse cart's figure, seen from the side and opaque throughout: a dark
+// top rail over a wooden box of planks, and under it a dark chassis with
+// two black wheels round grey hubs.
+constexpr int32_t CartW = 40, CartH = 22;
+JmaAction CartFigure(int32_t figure) {
+  JmaAction a = BlockFigure(figure, CartW, CartH, [](int32_t x, int32_t y) -> uint8_t {
+    if (y < 3) return 2;
+    if (y < 14) return x % 10 == 9 ? 2 : 1;
+    for (const int32_t cx : {9, 30}) {
+      const int32_t dx = x - cx, dy = y - 17;
+      if (dx * dx + dy * dy <= 2) return 5;
+      if (dx * dx + dy * dy <= 20) return 4;
+    }
+    return 3;
+  });
+  a.palette[1] = 0xB08850;  // the box's wood
+  a.palette[2] = 0x604028;  // the rail and the planks' joints
+  a.palette[3] = 0x403020;  // the chassis
+  a.palette[4] = 0x202020;  // the wheels
+  a.palette[5] = 0xA0A0A0;  // the hubs
   return a;
 }
 
@@ -744,8 +812,10 @@ void PutFigureSet(const fs::path& root, const std::string& set,
 
 // The three body sets with their first figures: the NPC set "001" and the
 // two player sets "002" and "003" (the NPC set also holds the demo's
-// followers: a tall general, 1003, and a low horse, 1004); and the sets of
-// the layers the sample items add to each player body (see SampleItems).
+// followers: a tall general, 1003, and a low horse, 1004; Carter's horse
+// cart, 1006, and its white mount, 1007; the first player set Carter's
+// riding figure, 2003); and the sets of the layers the sample items add to
+// each player body (see SampleItems).
 void PutSampleFigures(const fs::path& root) {
   const struct {
     const char* set;
@@ -759,7 +829,10 @@ void PutSampleFigures(const fs::path& root) {
     if (s.figure == 1000) {
       figures.push_back(FollowerFigure(1003, 10, 70, 0xE0B030, 0xC02020));
       figures.push_back(FollowerFigure(1004, 30, 25, 0x806040, 0x302010));
+      figures.push_back(CartFigure(1006));
+      figures.push_back(FollowerFigure(1007, 36, 30, 0xD8D0C0, 0x908880));
     }
+    if (s.figure == 2000) figures.push_back(RiderFigure(2003, RiderTeal));
     PutFigureSet(root, s.set, figures);
   }
   for (const SampleItem& item : SampleItems) {

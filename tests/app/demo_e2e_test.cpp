@@ -3,10 +3,11 @@
 // under a private X server. The server list (with the loads the status
 // service reports), the login window, the map, the player's figure before
 // and after a walk, another player on its walk round the pond, the crowd
-// round a stall and the player's follower behind it after a walk east are
-// compared with their goldens; then the story scene that the Elder's trigger
-// cell plays and the Elder's speech in the question panel, and the lake map
-// behind the door, whose rain falls anew on each run, by its colours.
+// round a stall, the player's follower behind it after a walk east and the
+// cart behind the rider Carter are compared with their goldens; then the
+// story scene that the Elder's trigger cell plays and the Elder's speech in
+// the question panel, and the lake map behind the door, whose rain falls
+// anew on each run, by its colours.
 
 #include <algorithm>
 #include <chrono>
@@ -118,12 +119,12 @@ constexpr uint32_t WenRgb = 0xE0B030, HorseRgb = 0x806040;
 // east, clear of the other players and the chat lines.
 constexpr TRect FollowArea{200, 100, 600, 430};
 
-// The bounding box of the pixels of a colour in that area, right and
-// bottom outside; empty when there are none.
-TRect FindFigure(const TRgbImage& shot, uint32_t rgb) {
+// The bounding box of the pixels of a colour in an area (that one unless
+// another is given), right and bottom outside; empty when there are none.
+TRect FindFigure(const TRgbImage& shot, uint32_t rgb, const TRect& area = FollowArea) {
   TRect r{INT32_MAX, INT32_MAX, 0, 0};
-  for (int32_t y = FollowArea.Top; y < FollowArea.Bottom; ++y)
-    for (int32_t x = FollowArea.Left; x < FollowArea.Right; ++x)
+  for (int32_t y = area.Top; y < area.Bottom; ++y)
+    for (int32_t x = area.Left; x < area.Right; ++x)
       if (Near(shot.At(x, y), rgb)) {
         r.Left = std::min(r.Left, x);
         r.Top = std::min(r.Top, y);
@@ -132,6 +133,16 @@ TRect FindFigure(const TRgbImage& shot, uint32_t rgb) {
       }
   return r.Right == 0 ? TRect{} : r;
 }
+
+// Carter's colours: the rider's body, its white horse and the wood of its
+// cart; and the map area round (762, 175), where Carter's ride east ends,
+// which nothing else reaches.
+constexpr uint32_t CarterRgb = 0x20A0A0, MareRgb = 0xD8D0C0, CartWoodRgb = 0xB08850;
+constexpr TRect CarterArea{660, 100, 800, 215};
+// The cart's picture: a rail of 3 rows over the wood, 22 rows in all. Its
+// back half is covered neither by the horse nor by its rider, however far
+// behind them the cart stops on its owner's trail.
+constexpr int32_t CartRailRows = 3, CartRows = 22, CartBackHalf = 20;
 
 TPngImage Crop(const TRgbImage& shot, const TRect& r) {
   TPngImage image;
@@ -344,6 +355,9 @@ class DemoE2E : public ClientE2E {
   // Elder shows its speech in the question panel, and the door leads to the
   // lake map, where it rains under clouds. True when a golden was written.
   bool EventSteps(uint64_t main);
+  // Carter, who rides its horse east of the door with its horse cart
+  // behind it. True when the golden was written.
+  bool CartStep(uint64_t main);
 
   TempFolder logs_;
   DemoServer server_{logs_.Path() / "demo_server.log"};
@@ -503,6 +517,7 @@ TEST_F(DemoE2E, AgreementNoticeServerListLoginAndTheServersAnswer) {
   input_.Sync();
   EXPECT_TRUE(WaitFor([&] { return server_.Requests() > requestsBefore; }))
       << "the arrow key sent no walk";
+  written = CartStep(main) || written;
   written = EventSteps(main) || written;
   if (HasFatalFailure()) return;
   if (written) GTEST_SKIP() << "goldens written";
@@ -529,6 +544,35 @@ TEST_F(DemoE2E, AgreementNoticeServerListLoginAndTheServersAnswer) {
       << "the arrow key's walk goes to the cell west of the player\n"
       << log;
   EXPECT_EQ(log.find("secret"), std::string::npos) << "the password was shown";
+}
+
+bool DemoE2E::CartStep(uint64_t main) {
+  int32_t viewX = 0, viewY = 0;
+  EXPECT_TRUE(StillView(main, 222, 55, viewX, viewY)) << "the arrow key's walk did not end";
+  // Carter rode east right after the entry; rider, horse and cart are found
+  // by their colours once they have stood still for a second.
+  const TRect area = OnScreen(CarterArea, viewX, viewY);
+  TRect rider{}, mare{}, cart{};
+  int32_t standing = 0;
+  const bool found = WaitFor([&] {
+    const TRgbImage shot = input_.CaptureWindow(main);
+    const TRect r = FindFigure(shot, CarterRgb, area), m = FindFigure(shot, MareRgb, area),
+                c = FindFigure(shot, CartWoodRgb, area);
+    standing = r == rider && m == mare && c == cart ? standing + 1 : 0;
+    rider = r, mare = m, cart = c;
+    return standing >= 10 && rider.Right > 0 && mare.Right > 0 && cart.Right > 0;
+  });
+  EXPECT_TRUE(found) << "Carter, its horse and its cart are not standing east of the door";
+  if (!found) return false;
+  const auto centre = [](const TRect& r) { return (r.Left + r.Right) / 2; };
+  EXPECT_NEAR(centre(rider), centre(mare), 2) << "Carter sits on its horse";
+  EXPECT_NEAR(rider.Bottom, mare.Top, 6) << "its hips on the horse's back";
+  EXPECT_GE(centre(mare) - centre(cart), 15) << "the cart trails west of its rider";
+  EXPECT_LT(centre(mare) - centre(cart), 55);
+  const int32_t cartTop = cart.Top - CartRailRows;
+  EXPECT_EQ(cartTop + CartRows, mare.Bottom) << "the cart stands on the row Carter rode";
+  return MatchGolden(main, {cart.Left, cartTop, cart.Left + CartBackHalf, cartTop + CartRows},
+                     "demo_cart");
 }
 
 bool DemoE2E::EventSteps(uint64_t main) {
