@@ -46,18 +46,15 @@ constexpr std::array<THullClass, 6> HullClasses{{
     {{70, 46}, {94, 30}, {70, 46}},
 }};
 
-// The slopes of a diagonal hull's length and beam for the headings 1, 3, 5 and 7, by size class,
-// taken at single precision.
-struct THullSlopes {
-  float Length, Beam;
-};
-constexpr std::array<std::array<THullSlopes, 4>, 6> DiagonalSlopes{{
-    {{{4.f / 11, -2.f / 3}, {-17.f / 29, 5.f / 11}, {17.f / 29, -5.f / 11}, {-4.f / 11, 2.f / 3}}},
-    {{{25.f / 57, -1.f / 2}, {-25.f / 47, 7.f / 13}, {13.f / 23, -5.f / 14}, {-23.f / 59, 7.f / 10}}},
-    {{{3.f / 7, -2.f / 5}, {-31.f / 53, 9.f / 17}, {1.f / 2, -7.f / 16}, {-25.f / 61, 3.f / 7}}},
-    {{{5.f / 12, -1.f / 2}, {-29.f / 59, 9.f / 19}, {29.f / 60, -10.f / 19}, {-12.f / 31, 8.f / 17}}},
-    {{{24.f / 65, -1.f / 2}, {-8.f / 15, 4.f / 9}, {32.f / 55, -11.f / 28}, {-8.f / 21, 8.f / 13}}},
-    {{{37.f / 96, -15.f / 29}, {-42.f / 89, 16.f / 35}, {42.f / 89, -1.f / 2}, {-38.f / 97, 17.f / 31}}},
+// The slopes of a diagonal hull's length and beam, by size class, for the headings 1, 3, 5 and 7
+// in turn, taken at single precision.
+constexpr std::array<std::array<float, 8>, 6> DiagonalSlopes{{
+    {4.f / 11, -2.f / 3, -17.f / 29, 5.f / 11, 17.f / 29, -5.f / 11, -4.f / 11, 2.f / 3},
+    {25.f / 57, -1.f / 2, -25.f / 47, 7.f / 13, 13.f / 23, -5.f / 14, -23.f / 59, 7.f / 10},
+    {3.f / 7, -2.f / 5, -31.f / 53, 9.f / 17, 1.f / 2, -7.f / 16, -25.f / 61, 3.f / 7},
+    {5.f / 12, -1.f / 2, -29.f / 59, 9.f / 19, 29.f / 60, -10.f / 19, -12.f / 31, 8.f / 17},
+    {24.f / 65, -1.f / 2, -8.f / 15, 4.f / 9, 32.f / 55, -11.f / 28, -8.f / 21, 8.f / 13},
+    {37.f / 96, -15.f / 29, -42.f / 89, 16.f / 35, 42.f / 89, -1.f / 2, -38.f / 97, 17.f / 31},
 }};
 
 int32_t SizeClassOf(uint32_t figure) {
@@ -194,12 +191,13 @@ bool TWaterManage::PointInHull(int32_t x, int32_t y) const {
   } else if (horizontal) {
     c = {{{cx - a, cy + b}, {cx - a, cy - b}, {cx + a, cy - b}, {cx + a, cy + b}}};
   } else {
-    const THullSlopes& m = DiagonalSlopes[size_t(sizeClass - 1)][h / 2];
+    const auto& slopes = DiagonalSlopes[size_t(sizeClass - 1)];
+    const double length = slopes[h / 2 * 2], beam = slopes[h / 2 * 2 + 1];
     const THullPoint centre{cx, cy};
-    const THullPoint p1 = AlongSlope(centre, a, m.Length, false);
-    const THullPoint p2 = AlongSlope(centre, a, m.Length, true);
-    c = {{AlongSlope(p1, b, m.Beam, false), AlongSlope(p1, b, m.Beam, true),
-          AlongSlope(p2, b, m.Beam, true), AlongSlope(p2, b, m.Beam, false)}};
+    const THullPoint p1 = AlongSlope(centre, a, length, false);
+    const THullPoint p2 = AlongSlope(centre, a, length, true);
+    c = {{AlongSlope(p1, b, beam, false), AlongSlope(p1, b, beam, true),
+          AlongSlope(p2, b, beam, true), AlongSlope(p2, b, beam, false)}};
   }
 
   const auto [minX, maxX] = std::minmax({c[0].X, c[1].X, c[2].X, c[3].X});

@@ -54,8 +54,8 @@ class WaterShips : public DispatcherTest {
     Own(Nz_WaterBattleManage);
     Own(WaterManage);
     folder_.emplace();
-    folder_->Write("Data\\Npc.Dat", NpcFile({ShipEntry(JunkNpc, 1472, 1),
-                                             ShipEntry(FrigateNpc, 1475, 4)}));
+    folder_->Write("Data\\Npc.Dat",
+                   NpcFile({ShipEntry(JunkNpc, 1472, 1), ShipEntry(FrigateNpc, 1475, 4)}));
     FNpc = new TFNpc;
     FNpc->LoadFromFile(AppPath + "Data\\Npc.Dat");
     Map = new TMap(nullptr, "");
@@ -89,11 +89,16 @@ void PrintTo(const RoleCase& c, std::ostream* os) {
 
 TEST_F(WaterShips, AMapChangeTakesTheMapsRoleInTheLakeBattleAndTurnsTheShipInterfaceOn) {
   const RoleCase cases[] = {
-      {"a sea map of group 3", 49422, 2},   {"the head map of group 4", 49439, 1},
-      {"below the first group", 49400, 0},  {"the first sea map", 49401, 2},
-      {"the last sea map of group 1", 49404, 2}, {"past group 1's sea maps", 49405, 0},
-      {"the head map of group 1", 49409, 1}, {"the last sea map", 49444, 2},
-      {"the last head map", 49449, 1},       {"past the last group", 49450, 0},
+      {"a sea map of group 3", 49422, 2},
+      {"the head map of group 4", 49439, 1},
+      {"below the first group", 49400, 0},
+      {"the first sea map", 49401, 2},
+      {"the last sea map of group 1", 49404, 2},
+      {"past group 1's sea maps", 49405, 0},
+      {"the head map of group 1", 49409, 1},
+      {"the last sea map", 49444, 2},
+      {"the last head map", 49449, 1},
+      {"past the last group", 49450, 0},
       {"a plain map", 12000, 0},
   };
   for (const RoleCase& c : cases) {
