@@ -61,7 +61,7 @@ void EnterLocal(const std::string& data) {
   if (LifeManage) p.ArenaKind = LifeManage->ArenaKind(m.MapNo);
   if (NzBatterManage) p.LandBattleRole = NzBatterManage->RoleOf(m.MapNo);
   if (Nz_WaterBattleManage) p.MapMode = Nz_WaterBattleManage->RoleOf(m.MapNo);
-  if (WaterManage) WaterManage->CheckMap(m.MapNo);
+  if (WaterManage) WaterManage->UpdateSeaLayout();
   if (EffectManage) EffectManage->SetMapWeather(m.MapNo);
 
   p.LookByte = m.LookByte;

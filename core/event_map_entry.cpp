@@ -124,7 +124,7 @@ void TFConnect::EnterPendingEventMap() {
   if (Nz_WaterBattleManage) p.MapMode = Nz_WaterBattleManage->RoleOf(p.MapNo);
   p.CloseWindowsOnMapChange();
 
-  if (WaterManage) WaterManage->RefreshMap();
+  if (WaterManage) WaterManage->EnterMap();
   if (EffectManage) EffectManage->SetMapWeather(p.MapNo);
   if (Map) Map->PieceWarningShown = false;
   if (HumManage) HumManage->ClearObjectList();

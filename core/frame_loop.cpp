@@ -250,7 +250,7 @@ void TForm1::DXTimer1Timer() {
     if (Map) Map->Draw();
     if (Player && Player->SmallMapMode == 2 && px_MapFrame) px_MapFrame->DrawSmallMap();
     if (HumManage) HumManage->BuildDrawList();
-    if (Player && Player->SeaState == 2 && WaterManage) {
+    if (Player && Player->MapMode == 2 && WaterManage) {
       WaterManage->AnimateThingMarks();
       WaterManage->AnimateThingLights();
       WaterManage->UpdatePlayerMark();

@@ -100,7 +100,7 @@ void StartClickMark() {
 // under the mouse becomes the clicked one.
 bool CharacterClickAllowed() {
   if (!Player) return false;
-  if (Player->SeaState == 2 || Player->TeamState != 2) return true;
+  if (Player->MapMode == 2 || Player->TeamState != 2) return true;
   return MouseMode == 5 || MouseMode == 9 || MouseMode == 10 || MouseMode == 15;
 }
 
@@ -296,7 +296,7 @@ void TForm1::DXDraw1Click() {
 
 void TForm1::DXDraw1DblClick() {
   if (!InputOpen()) return;
-  if (Player && Player->SeaState == 2) return;
+  if (Player && Player->MapMode == 2) return;
   if (Px_HInputDevice && !Px_HInputDevice->FStopObject) {
     if (FightState() == 0) {
       if (HumManage) HumManage->DoubleClickHovered();
@@ -361,7 +361,7 @@ bool TForm1::HandleHotKeys(uint16_t key, TShiftState shift) {
   if (fight != 0 && fight != 4 && fight != 12 && alt && Px_InputBar &&
       Px_InputBar->HandleHotKey(key, shift))
     return true;
-  if (Player && Player->SeaState == 2 && fight == 0) {
+  if (Player && Player->MapMode == 2 && fight == 0) {
     if (key == vkEscape) {
       Player->ChaseTargetId = 0;
       Player->ChaseFlag = 0;

@@ -1,15 +1,14 @@
 #pragma once
-// The water war on the map (TWaterManage, global WaterManage).
+// The water war on the map (TWaterManage, global WaterManage): the ship replies, the hull test
+// and the frame pass at sea.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 class TWaterManage {
  public:
-  // Not built yet: the water war's state for a newly entered map and its marks and lights;
-  // none is kept or animated.
-  void CheckMap(uint16_t) {}
-  void RefreshMap() {}
+  // Not built yet: the marks and lights of the floating items and the mark over the local
+  // player's target; none is kept or animated.
   void AnimateThingMarks() {}
   void AnimateThingLights() {}
   void UpdatePlayerMark() {}
@@ -23,15 +22,39 @@ class TWaterManage {
   };
   std::vector<TGainEffect> GainEffects;
   void AddEffect(int32_t x, int32_t y) { GainEffects.push_back({x, y}); }
-  // The frame pass: the local player's ship is steered while the map is a sea battle (map mode
-  // 2). Not built yet: drawing the gain effects and marks; nothing is drawn.
+  // The frame pass: on a sea map (lake-battle role 2) with the ship interface on, the local
+  // player's ship is steered; on the other maps of a battlefield the ship's gauges show their
+  // values at once.
   void Draw();
-  // Not built yet: what these server messages change; each is handed the whole body and changes
-  // nothing.
+  // Not built yet: the ship-skill cooldowns; none runs.
+  void UpdateSkillCooldowns() {}
+  // Not built yet: the boat icon, the shots with their lights and numbers, the floating items'
+  // marks and lights, the wrecks and the effects at sea; nothing is drawn.
+  void RunBoatIcon() {}
+  void RunShots() {}
+  void UpdateItemMarks() {}
+  void UpdateItemLights() {}
+  void UpdateWrecks() {}
+  void DrawWrecks() {}
+  void DrawEffects() {}
+  // Not built yet: of what leaving the sea frees (the shots, the boat icon, the target mark, the
+  // wrecks, the effects) only the gain effects are held, and they are dropped.
+  void ClearSea();
+  // Not built yet: the land and sea layouts of the mini-map frame, the status bar and the chat
+  // bar; the layout stays as it is. Called after a map entry (code 3) and a boarding.
+  void UpdateSeaLayout() {}
+  // A map change (code 12), after the map's roles are set: without a fighting ship the ship
+  // record is emptied; on a battlefield's map the ship interface is on, the ship lying still;
+  // the sea's lights and the target are dropped.
+  void EnterMap();
+  // Not built yet: the ship skills' shots (64/1); the body changes nothing.
   void RevWaterWar(const std::string&) {}
-  void RevShips(const std::string&) {}
-  void RevShipOf(const std::string&) {}
-  void RevOwnShip(const std::string&) {}
+  // 15/13, the ships of the players in view: pairs of player id and ship id to the end;
+  // 15/14, one player's ship; 15/15, the local player's ship (0 none) and its fighting-ship
+  // slot. Each is handed the body from its sub-code on; players not in the table are skipped.
+  void RevShipList(const std::string& data);
+  void RevOtherShip(const std::string& data);
+  void RevOwnShip(const std::string& data);
   // The event NPC whose effect is shown, -1 for none.
   int32_t EffectNpc = -1;
   void ShowNpcEffect(uint16_t npc) { EffectNpc = npc; }
@@ -39,9 +62,9 @@ class TWaterManage {
   // 1 turn left, 2 turn right) is kept.
   uint8_t BoatCommand = 0;
   void SetBoatPicture(uint8_t command) { BoatCommand = command; }
-  // Not built yet: the hull's outline by ship kind and heading; until it is known the hull
-  // covers only the 20-pixel cell under the local player's ship.
-  bool HullCovers(int32_t x, int32_t y) const;
+  // Whether a map point lies inside the local player's hull, by the size of the ship's figure
+  // and the player's heading.
+  bool PointInHull(int32_t x, int32_t y) const;
   // The ground item that request 23/57 asks for while it is built, 0 otherwise.
   uint8_t PickupIndex = 0;
 };

@@ -38,6 +38,8 @@ class TPx_MainStatus : public TPx_Form {
   void EmptyShipSkillSlot(uint8_t slot) {
     if (slot >= 1 && slot <= 4) EmptiedShipSlots = uint8_t(EmptiedShipSlots | (1u << slot));
   }
+  // Not built yet: the mirrored shortcut slots, refreshed on a map change; nothing is mirrored.
+  void MirrorShortcutSlots() {}
 };
 
 extern TPx_MainStatus* Px_MainStatus;

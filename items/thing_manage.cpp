@@ -229,7 +229,7 @@ bool TThingManage::IsTransformDollSlot(uint8_t slot) const {
 
 namespace {
 constexpr uint32_t GainNoticeMs = 1300;
-constexpr uint8_t AtSea = 2;
+constexpr uint8_t SeaMapMode = 2;
 
 // Body offset 2, the first byte after the sub-code.
 TBodyReader Fields(const std::string& data) {
@@ -260,7 +260,7 @@ void TThingManage::RevBagAdd(const std::string& data) {
     Px_MsgPanel->ShowMessage(cp874("ได้รับ ") + std::to_string(count) + cp874(" อัน ") + name,
                              GainNoticeMs);
   PlayEffect(AppPath + "sound\\WA0014.wav", 0);
-  if (Player->SeaState == AtSea && WaterManage) WaterManage->AddEffect(Player->X, Player->Y);
+  if (Player->MapMode == SeaMapMode && WaterManage) WaterManage->AddEffect(Player->X, Player->Y);
 }
 
 void TThingManage::RevBagRemove(const std::string& data) {

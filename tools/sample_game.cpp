@@ -1,6 +1,7 @@
 #include "tools/sample_game.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -416,6 +417,42 @@ MapFile PutSampleLake(const fs::path& root) {
   return map;
 }
 
+// The third sample map: map 49401, a sea map of the lake battle, 1600 x 1200 pixels of open
+// water in six JPEG pieces of its own (pic\map3.Jmg) with the 20-pixel cells drawn, and an island
+// of blocked cells east of where the player arrives, which a ship sailing east stops short of.
+// The player comes there through the lake map's door at its shore.
+constexpr int32_t SeaMapNo = 49401;
+constexpr int32_t SeaMapWidth = 1600, SeaMapHeight = 1200;
+constexpr SampleBlock SeaIsland{42, 28, 6, 6};  // x 820..939, y 540..659
+// The ship the demo server gives the player at sea: its NPC record and its figure in the NPC set.
+constexpr uint16_t SampleShipNpc = 21;
+constexpr uint16_t SampleShipFigure = 1472;
+
+MapFile PutSampleSea(const fs::path& root) {
+  Canvas c(SeaMapWidth, 1216, 0x2050A0);
+  for (int32_t y = 0; y < 1216; y += 20) c.Fill(0, y, SeaMapWidth, 1, 0x3060B0);
+  for (int32_t x = 0; x < SeaMapWidth; x += 20) c.Fill(x, 0, 1, 1216, 0x3060B0);
+  const int32_t islandX = (SeaIsland.column - 1) * 20, islandY = (SeaIsland.row - 1) * 20;
+  const int32_t islandW = SeaIsland.columns * 20, islandH = SeaIsland.rows * 20;
+  c.Fill(islandX, islandY, islandW, islandH, 0xD8C890);
+  c.Fill(islandX + 20, islandY + 20, islandW - 40, islandH - 40, 0x3A7A30);
+  MapFile map = OpenMap(SeaMapWidth, SeaMapHeight);
+  std::vector<PackMember> pieces;
+  uint16_t picture = 49401;
+  for (int32_t y : {0, 640})
+    for (int32_t x : {0, 640, 1280}) {
+      const int32_t w = x == 1280 ? 320 : 640, h = y == 640 ? 576 : 640;
+      pieces.push_back({std::to_string(picture) + ".jpg", SamplePiece(c, x, y, w, h)});
+      map.pieces.push_back({picture++, uint16_t(x), uint16_t(y)});
+    }
+  for (int32_t i = 0; i < SeaIsland.columns; ++i)
+    for (int32_t j = 0; j < SeaIsland.rows; ++j)
+      map.SetCell(SeaIsland.column + i, SeaIsland.row + j, 1);
+  map.name = "Sea";
+  Put(root, "pic/map3.Jmg", EncodePack(pieces));
+  return map;
+}
+
 void PutSampleMap(const fs::path& root) {
   const Canvas ground = SampleGround();
   MapFile map = OpenMap(SampleMapWidth, SampleMapHeight);
@@ -444,7 +481,8 @@ void PutSampleMap(const fs::path& root) {
   Put(root, "pic/map.Jmg", EncodePack(pieces));
   Put(root, "pic/images30.Bmg", EncodePack(pictures));
   Put(root, "Data/Ground.MMG",
-      GroundPackage({{SampleMapNo, map}, {LakeMapNo, PutSampleLake(root)}}));
+      GroundPackage(
+          {{SampleMapNo, map}, {LakeMapNo, PutSampleLake(root)}, {SeaMapNo, PutSampleSea(root)}}));
   Put(root, "Data/Wem.MMG", WemPackage(records));
 }
 
@@ -474,6 +512,16 @@ void PutSampleDialogue(const fs::path& root) {
     e.look = uint16_t(look);
     npcs.push_back(e);
   }
+  // The ship the player boards at sea (NPC 21): its figure 1472 in the NPC set, hull kind 1,
+  // 120 sailors, armour 30 + 20 + 1 and 80 arms.
+  NpcEntry ship;
+  ship.name = "Sea Hawk";
+  ship.npcId = SampleShipNpc;
+  ship.look = SampleShipFigure;
+  ship.hp = 120;
+  ship.stats = {30, 0, 0, 0, 20, 0};
+  ship.raw = {{46, 80}, {62, 1}};
+  npcs.push_back(ship);
   Put(root, "Data/Npc.Dat", NpcFile(npcs));
 }
 
@@ -527,9 +575,25 @@ void PutSampleEvents(const fs::path& root) {
   PutSampleTalkers(blob);
   EveBlob lake;
   lake.title = "Lake";
+  // The lake map's door to the sea, on its shore east of where the player arrives: the two
+  // cells (760..799, 500..519) west of the lake.
+  TDoor pier;
+  pier.Number = 1;
+  pier.EventCount = 1;
+  pier.EventIds[1] = 1;
+  pier.X = LakeShoreX / 20 - 1;
+  pier.Y = 26;
+  pier.Columns = 2;
+  pier.Rows = 1;
+  pier.Marker = {1, 780, 510};
+  lake.doors = {pier};
+  lake.events = {{1, "pier", 0, {}}};
+  EveBlob sea;
+  sea.title = "Sea";
   Put(root, "Data/Eve.Emg",
       EventPack({{std::to_string(SampleMapNo) + ".eve", EncodeEveBlob(blob)},
-                 {std::to_string(LakeMapNo) + ".eve", EncodeEveBlob(lake)}}));
+                 {std::to_string(LakeMapNo) + ".eve", EncodeEveBlob(lake)},
+                 {std::to_string(SeaMapNo) + ".eve", EncodeEveBlob(sea)}}));
 }
 
 // The sample story scene sty\1.sty, which event result 5 with the number 1
@@ -803,6 +867,57 @@ JmaAction CartFigure(int32_t figure) {
   return a;
 }
 
+// A ship seen from above, the same in every frame of a heading: a brown hull with a lighter
+// deck, pointed at the bow, a white sail across it amidships and a red pennant at the bow; the
+// eight headings counter-clockwise from up, as the figures walk. Centred on the character's
+// point.
+JmaAction ShipFigure(int32_t figure) {
+  enum : uint8_t { Hull = 1, Deck = 2, Sail = 3, Pennant = 4, Rim = 5 };
+  constexpr int32_t Size = 120, Half = Size / 2, Canvas = 128;
+  JmaAction a;
+  a.name = std::to_string(figure) + ".act";
+  a.framesPerPose = std::vector<uint8_t>(16, 4);
+  for (int32_t pose = 0; pose < 16; ++pose) {
+    const int32_t d = pose % 8;
+    const double len = std::hypot(double(LeanX[d]), double(LeanY[d]));
+    const double ux = LeanX[d] / len, uy = LeanY[d] / len;
+    JmaFrameSpec frame;
+    frame.canvasWidth = Canvas;
+    frame.canvasHeight = Canvas;
+    // The store puts a frame's top 32 pixels below the canvas's for canvases of this height.
+    frame.anchorX = Canvas / 2 - Half;
+    frame.anchorY = Canvas - 32 - Half;
+    frame.width = Size;
+    frame.height = Size;
+    for (int32_t y = 0; y < Size; ++y)
+      for (int32_t x = 0; x < Size; ++x) {
+        const double along = (x - Half) * ux + (y - Half) * uy;
+        const double across = std::fabs((y - Half) * ux - (x - Half) * uy);
+        // The beam narrows from amidships to the point of the bow.
+        const double beam = along <= 12 ? 16 : 16 * (48 - along) / 36;
+        uint8_t p = 0;
+        if (std::fabs(along) <= 4 && across <= 25)
+          p = Sail;
+        else if (along < -42 || along > 48 || across > beam)
+          p = 0;
+        else if (beam - across < 2 || along < -40)
+          p = Rim;
+        else if (along >= 30)
+          p = Pennant;
+        else
+          p = across < beam - 6 ? Deck : Hull;
+        frame.pixels.push_back(p);
+      }
+    a.frames.insert(a.frames.end(), 4, frame);
+  }
+  a.palette[Hull] = 0x8B5A2B;
+  a.palette[Deck] = 0xC89858;
+  a.palette[Sail] = 0xF0F0F0;
+  a.palette[Pennant] = 0xE03030;
+  a.palette[Rim] = 0x402010;
+  return a;
+}
+
 void PutFigureSet(const fs::path& root, const std::string& set,
                   const std::vector<JmaAction>& figures) {
   const JmaFiles files = EncodeJma(figures);
@@ -831,6 +946,7 @@ void PutSampleFigures(const fs::path& root) {
       figures.push_back(FollowerFigure(1004, 30, 25, 0x806040, 0x302010));
       figures.push_back(CartFigure(1006));
       figures.push_back(FollowerFigure(1007, 36, 30, 0xD8D0C0, 0x908880));
+      figures.push_back(ShipFigure(SampleShipFigure));
     }
     if (s.figure == 2000) figures.push_back(RiderFigure(2003, RiderTeal));
     PutFigureSet(root, s.set, figures);

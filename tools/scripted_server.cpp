@@ -131,10 +131,11 @@ TScriptedServer& TScriptedServer::Pause(uint32_t ms) {
   return Add({TStep::TKind::Pause, {}, {}, ms, {}});
 }
 
-TScriptedServer& TScriptedServer::On(const std::string& start, std::vector<TAnswer> replies) {
+TScriptedServer& TScriptedServer::On(const std::string& start, std::vector<TAnswer> replies,
+                                     const std::string& stage, const std::string& nextStage) {
   {
     std::lock_guard<std::mutex> g(lock_);
-    standing_.push_back({start, std::move(replies)});
+    standing_.push_back({start, std::move(replies), stage, nextStage});
   }
   Wake();
   return *this;
@@ -244,9 +245,14 @@ void TScriptedServer::Parse() {
     std::string body = inbox_.substr(4, len);
     inbox_.erase(0, 4 + len);
     received_.push_back(body);
-    const auto answer = std::find_if(standing_.begin(), standing_.end(), [&](const TStanding& a) {
-      return body.compare(0, a.start.size(), a.start) == 0;
-    });
+    const auto fits = [&](bool staged) {
+      return std::find_if(standing_.begin(), standing_.end(), [&](const TStanding& a) {
+        return (staged ? !stage_.empty() && a.stage == stage_ : a.stage.empty()) &&
+               body.compare(0, a.start.size(), a.start) == 0;
+      });
+    };
+    auto answer = fits(true);
+    if (answer == standing_.end()) answer = fits(false);
     if (answer == standing_.end()) {
       pending_.push_back(std::move(body));
       continue;
@@ -257,6 +263,7 @@ void TScriptedServer::Parse() {
     if (!body.empty()) taken_[uint8_t(body[0])] = body;
     for (const TAnswer& r : answer->replies)
       answers_ += WireScramble(WireFrame(BodyWithCopies(r.body, r.copies)), key_);
+    if (!answer->nextStage.empty()) stage_ = answer->nextStage;
   }
 }
 
@@ -427,6 +434,7 @@ void TScriptedServer::Run() {
       inbox_.clear();
       pending_.clear();
       taken_.clear();
+      stage_.clear();
       if (repeat_) {
         steps_ = repeated_;
         pausing_ = false;

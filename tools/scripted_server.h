@@ -55,11 +55,18 @@ class TScriptedServer {
   // the script is at, while the steps go on. Such a frame is recorded but
   // left out of what Expect and Request take. The first answer added whose
   // start fits is the one sent; answers stand for every connection.
+  //
+  // A connection is in a stage, named by the script (none when it begins),
+  // as a server knows where the player stands: an answer given a stage
+  // stands only while the connection is in it, and goes before the answers
+  // of no stage; an answer given a next stage puts the connection in it
+  // once sent.
   struct TAnswer {
     std::string body;
     std::vector<TCopy> copies;
   };
-  TScriptedServer& On(const std::string& start, std::vector<TAnswer> replies);
+  TScriptedServer& On(const std::string& start, std::vector<TAnswer> replies,
+                      const std::string& stage = "", const std::string& nextStage = "");
   // Frames a standing answer answered.
   size_t Answered() const;
 
@@ -126,6 +133,8 @@ class TScriptedServer {
   struct TStanding {
     std::string start;
     std::vector<TAnswer> replies;
+    std::string stage;
+    std::string nextStage;
   };
 
   const uint8_t key_;
@@ -144,6 +153,7 @@ class TScriptedServer {
   std::string inbox_;  // unscrambled bytes not yet cut into frames
   std::deque<std::string> pending_;
   std::vector<TStanding> standing_;
+  std::string stage_;  // the connection's stage, empty for none
   // Scrambled frames of standing answers not yet written.
   std::string answers_;
   size_t answered_ = 0;

@@ -86,7 +86,17 @@ bool ReadServerScript(std::istream& in, const std::string& name, std::vector<TSc
     line.Number = number;
     if (!(words >> line.Verb) || line.Verb[0] == '#') continue;
     if (line.Verb == "on") {
-      if (inOn || !open.empty() || !ParseHex(words, line) || line.Bytes.empty() ||
+      // The bytes, then "in" and a stage at the end.
+      std::vector<std::string> tokens;
+      for (std::string w; words >> w;) tokens.push_back(w);
+      if (tokens.size() >= 2 && tokens[tokens.size() - 2] == "in") {
+        line.Stage = tokens.back();
+        tokens.resize(tokens.size() - 2);
+      }
+      std::string bytes;
+      for (const std::string& t : tokens) bytes += t + " ";
+      std::istringstream hex(bytes);
+      if (inOn || !open.empty() || !ParseHex(hex, line) || line.Bytes.empty() ||
           !line.Split.empty())
         return refuse(number, text);
       inOn = true;
@@ -101,6 +111,11 @@ bool ReadServerScript(std::istream& in, const std::string& name, std::vector<TSc
         if (lines.size() >= MaxScriptSteps) return refuse(number, text);
         lines.push_back(std::move(on));
         on = {};
+        continue;
+      }
+      if (line.Verb == "stage") {
+        if (!on.NextStage.empty() || !(words >> on.NextStage) || words >> more)
+          return refuse(number, text);
         continue;
       }
       if (line.Verb != "reply" || !ParseHex(words, line) || !line.Split.empty())
@@ -161,7 +176,7 @@ bool AddScriptStep(TScriptedServer& server, const TScriptLine& line) {
   else if (v == "on") {
     std::vector<TScriptedServer::TAnswer> replies;
     for (const TScriptLine& r : line.Replies) replies.push_back({r.Bytes, r.Copies});
-    server.On(line.Bytes, std::move(replies));
+    server.On(line.Bytes, std::move(replies), line.Stage, line.NextStage);
   } else
     return false;
   return true;

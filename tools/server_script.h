@@ -24,6 +24,12 @@
 //                          lines, without split, stand inside; it stands
 //                          outside any repeat, for the whole script, and the
 //                          first whose bytes fit answers
+//   on 14 08 in lake       a standing answer only while the connection is in
+//                          the stage lake (a name of the script's own); it
+//                          goes before the answers of no stage
+//   stage sea              inside an on block: once its replies are sent, the
+//                          connection is in the stage sea (each connection
+//                          begins in none)
 // and, for the status service beside it, in decimal:
 //   loads 1 3 2            one round of loads, of server lines 1, 2, 3
 //   loads-every 4000       milliseconds between rounds
@@ -43,6 +49,8 @@ struct TScriptLine {
   std::vector<TScriptedServer::TCopy> Copies;  // a reply's @code:offset:count tokens
   std::vector<uint32_t> Values;                // pause, loads and loads-every
   std::vector<TScriptLine> Replies;            // an on block's reply lines
+  std::string Stage;                           // an on block's stage, empty for any
+  std::string NextStage;                       // the stage an on block's answer puts in
 };
 
 // Reads a whole script, with its repeated blocks written out; false with a

@@ -7,7 +7,9 @@
 // cart behind the rider Carter are compared with their goldens; then the
 // story scene that the Elder's trigger cell plays and the Elder's speech in
 // the question panel, and the lake map behind the door, whose rain falls
-// anew on each run, by its colours.
+// anew on each run, by its colours; last the sea map behind the lake's door,
+// where the player boards a ship (compared with its golden), sails it toward
+// an island and turns it.
 
 #include <algorithm>
 #include <chrono>
@@ -133,6 +135,13 @@ TRect FindFigure(const TRgbImage& shot, uint32_t rgb, const TRect& area = Follow
       }
   return r.Right == 0 ? TRect{} : r;
 }
+
+// The sea map: its water, the island's sand on a screen row above the ship, the ship's pennant,
+// and the area of the ship in the middle of the screen, round the player's point there.
+constexpr uint32_t SeaRgb = 0x2050A0, SeaSandRgb = 0xD8C890, PennantRgb = 0xE03030;
+constexpr int32_t SeaIslandRow = 250;
+constexpr int32_t ShipX = 400, ShipY = 300;
+constexpr TRect ShipArea{ShipX - 56, ShipY - 56, ShipX + 56, ShipY + 56};
 
 // Carter's colours: the rider's body, its white horse and the wood of its
 // cart; and the map area round (762, 175), where Carter's ride east ends,
@@ -358,6 +367,9 @@ class DemoE2E : public ClientE2E {
   // Carter, who rides its horse east of the door with its horse cart
   // behind it. True when the golden was written.
   bool CartStep(uint64_t main);
+  // The lake map's door to the sea map, where the player boards the server's ship, sails it
+  // east toward the island and turns it. True when a golden was written.
+  bool SeaSteps(uint64_t main);
 
   TempFolder logs_;
   DemoServer server_{logs_.Path() / "demo_server.log"};
@@ -520,6 +532,8 @@ TEST_F(DemoE2E, AgreementNoticeServerListLoginAndTheServersAnswer) {
   written = CartStep(main) || written;
   written = EventSteps(main) || written;
   if (HasFatalFailure()) return;
+  written = SeaSteps(main) || written;
+  if (HasFatalFailure()) return;
   if (written) GTEST_SKIP() << "goldens written";
   EXPECT_TRUE(running_);
   TearDown();
@@ -544,6 +558,11 @@ TEST_F(DemoE2E, AgreementNoticeServerListLoginAndTheServersAnswer) {
       << "the arrow key's walk goes to the cell west of the player\n"
       << log;
   EXPECT_EQ(log.find("secret"), std::string::npos) << "the password was shown";
+  // At sea: the ship sailing east, stopped by the forward probe short of the island at the last
+  // free point, (800, 600).
+  EXPECT_NE(log.find("shown 0601:2:5 06 20 03 58 02"), std::string::npos)
+      << "the ship's cruise goes east to the point before the island\n"
+      << log;
 }
 
 bool DemoE2E::CartStep(uint64_t main) {
@@ -656,6 +675,76 @@ bool DemoE2E::EventSteps(uint64_t main) {
              Crop(input_.CaptureWindow(main), {0, 0, 800, 600}));
   EXPECT_TRUE(lake) << "no rain over the lake map; drawn: "
                     << (fs::temp_directory_path() / "demo_lake.actual.png");
+  return written;
+}
+
+bool DemoE2E::SeaSteps(uint64_t main) {
+  // The lake map's door at its shore, (760..799, 500..519): one step of the right arrow from
+  // where the player arrived, (700, 500), ends in it, and the server moves the player to the sea
+  // map at (600, 600), the view at (200, 300), the island's sand at screen x 620..739.
+  input_.Key("Right", true);
+  input_.Sync();
+  std::this_thread::sleep_for(std::chrono::milliseconds(350));
+  input_.Key("Right", false);
+  input_.Sync();
+  // The island's west edge on a screen row above the ship, -1 when it is not there.
+  const auto islandLeft = [](const TRgbImage& screen) {
+    for (int32_t x = 0; x < 800; ++x)
+      if (Near(screen.At(x, SeaIslandRow), SeaSandRgb)) return x;
+    return -1;
+  };
+  const auto atSea = [&](const TRgbImage& screen) {
+    return Near(screen.At(110, 110), SeaRgb) && islandLeft(screen) == 620;
+  };
+  if (!WaitFor([&] { return atSea(input_.CaptureWindow(main)); })) {
+    WritePng((fs::temp_directory_path() / "demo_sea.actual.png").string(),
+             Crop(input_.CaptureWindow(main), {0, 0, 800, 600}));
+    ADD_FAILURE() << "the lake map's door did not lead to the sea; drawn: "
+                  << (fs::temp_directory_path() / "demo_sea.actual.png");
+    return false;
+  }
+  // The server's answer to the arrival puts the player on its ship: the ship's figure, facing
+  // east as the player walked, with its red pennant at the bow.
+  const auto bowAt = [](const TRgbImage& screen) {
+    return FindFigure(screen, PennantRgb, ShipArea);
+  };
+  const auto facingEast = [&](const TRgbImage& screen) {
+    const TRect bow = bowAt(screen);
+    return bow.Left >= ShipX + 15 && bow.Top <= ShipY && bow.Bottom > ShipY;
+  };
+  EXPECT_TRUE(WaitFor([&] { return facingEast(input_.CaptureWindow(main)); }))
+      << "the player did not board the ship";
+  bool written = MatchGolden(main, ShipArea, "demo_ship", facingEast);
+
+  // The up arrow sets sail: the ship cruises east and the view goes with it, until the forward
+  // probe finds the island's cells ahead and the ship stops at the last free point, (800, 600),
+  // the island's edge then at screen x 420 (the view stops within a step of the ship's last
+  // frame of it).
+  input_.Key("Up", true);
+  input_.Sync();
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  input_.Key("Up", false);
+  input_.Sync();
+  int32_t left = -1, still = 0;
+  EXPECT_TRUE(WaitFor([&] {
+    const int32_t now = islandLeft(input_.CaptureWindow(main));
+    still = now == left ? still + 1 : 0;
+    left = now;
+    return still >= 10 && left < 600;
+  })) << "the ship did not sail toward the island";
+  EXPECT_GE(left, 400) << "the ship stops short of the island";
+  EXPECT_LE(left, 430) << "the ship stops short of the island";
+
+  // The left arrow turns the ship to the left, from east to north-east: the bow rises.
+  input_.Key("Left", true);
+  input_.Sync();
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  input_.Key("Left", false);
+  input_.Sync();
+  EXPECT_TRUE(WaitFor([&] {
+    const TRect bow = bowAt(input_.CaptureWindow(main));
+    return bow.Right > ShipX + 10 && bow.Bottom < ShipY - 4;
+  })) << "the ship did not turn";
   return written;
 }
 

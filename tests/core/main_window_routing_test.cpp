@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
         WalkCase{"MiniGame", [] { SportManage->GameKind = 1; }, false, 0},
         WalkCase{"MagicBeanShown", [] { Player->MagicBeanShown = 1; }, false, 0},
         WalkCase{"MechanismBoxAuto", [] { Tq_ApparatusMenu->AutoMode = 1; }, false, 1},
-        WalkCase{"InTheWaterWar", [] { Player->SeaState = 1; }, true, 0},
+        WalkCase{"InTheWaterWar", [] { Player->MapMode = 1; }, true, 0},
         WalkCase{"StallOpen", [] { Player->SaleOpen = 1; }, true, 0},
         WalkCase{"RidingNpcKind9",
                  [] {
@@ -438,7 +438,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HotKeyCase{
                           "EscOnAShipDropsTheChase",
                           [] {
-                            Player->SeaState = 2;
+                            Player->MapMode = 2;
                             Player->ChaseTargetId = 77;
                             Player->ChaseFlag = 1;
                           },
@@ -446,7 +446,7 @@ INSTANTIATE_TEST_SUITE_P(
                           [] { return Player->ChaseTargetId == 0 && Player->ChaseFlag == 0; }},
                       HotKeyCase{"EscOnAShipInAFightIsLeft",
                                  [] {
-                                   Player->SeaState = 2;
+                                   Player->MapMode = 2;
                                    Player->FightState = 1;
                                    Player->ChaseTargetId = 77;
                                  },

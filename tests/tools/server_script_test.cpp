@@ -211,6 +211,64 @@ TEST(ServerScriptRead, StandingAnswersAreReadOrRefused) {
   }
 }
 
+TEST(ServerScriptRead, StagesOfStandingAnswersAreReadOrRefused) {
+  struct TStageCase {
+    const char* script;
+    const char* stage;  // null when refused
+    const char* next;
+    const char* error;
+  };
+  const TStageCase cases[] = {
+      {"on 14 08 in lake\nreply 07\nstage sea\nend\n", "lake", "sea", ""},
+      {"on 14 08\nstage lake\nreply 07\nend\n", "", "lake", ""},
+      {"on 14 08 in lake\nend\n", "lake", "", ""},
+      {"on 14 in\nend\n", nullptr, nullptr, "t:1: cannot read \"on 14 in\""},
+      {"on in lake\nend\n", nullptr, nullptr, "t:1: cannot read \"on in lake\""},
+      {"on 14 in lake sea\nend\n", nullptr, nullptr, "t:1: cannot read \"on 14 in lake sea\""},
+      {"on 14\nstage\nend\n", nullptr, nullptr, "t:2: cannot read \"stage\""},
+      {"on 14\nstage a b\nend\n", nullptr, nullptr, "t:2: cannot read \"stage a b\""},
+      {"on 14\nstage a\nstage b\nend\n", nullptr, nullptr, "t:3: cannot read \"stage b\""},
+      {"stage a\n", nullptr, nullptr, "t:1: cannot read \"stage a\""},
+  };
+  for (const TStageCase& c : cases) {
+    std::istringstream in(c.script);
+    std::vector<TScriptLine> lines;
+    std::string error;
+    const bool read = ReadServerScript(in, "t", lines, error);
+    ASSERT_EQ(read, c.stage != nullptr) << c.script;
+    if (!read) {
+      EXPECT_EQ(error, c.error) << c.script;
+      continue;
+    }
+    ASSERT_EQ(lines.size(), 1u) << c.script;
+    EXPECT_EQ(lines[0].Bytes, std::string("\x14\x08", 2).substr(0, lines[0].Bytes.size()));
+    EXPECT_EQ(lines[0].Stage, c.stage) << c.script;
+    EXPECT_EQ(lines[0].NextStage, c.next) << c.script;
+  }
+}
+
+TEST_F(ServerScriptTest, AStagedAnswerGoesBeforeTheOthersWhileTheConnectionIsInItsStage) {
+  // The same door frame answered by the map the player stands on, as the answers have moved it.
+  Play(
+      "on 14 08\nreply 07\nstage lake\nend\non 0C\nreply 0A\nend\n"
+      "on 14 08 in lake\nreply 08\nstage sea\nend\non 0C in sea\nreply 09\nend\n");
+  std::string expected;
+  const auto send = [&](const std::string& body, const std::string& answer) {
+    socket_.SendText(Frame(body));
+    expected += Frame(answer);
+    ASSERT_TRUE(Until([&] { return received_.size() >= expected.size(); }));
+  };
+  send("\x0C", "\x0A");
+  send("\x14\x08\x01", "\x07");
+  send("\x0C", "\x0A");
+  send("\x14\x08\x01", "\x08");
+  send("\x0C", "\x09");
+  send("\x14\x08\x01", "\x07");
+  send("\x0C", "\x0A");
+  EXPECT_EQ(TScriptedServer::Hex(received_), TScriptedServer::Hex(expected));
+  EXPECT_EQ(server_->Answered(), 7u);
+}
+
 TEST_F(ServerScriptTest, AStandingAnswerRepliesWheneverItsRequestComes) {
   // The door frame (14 08, then its index) is answered while the script
   // waits on the login, and again in the middle of a pause; the expect step

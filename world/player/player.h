@@ -193,7 +193,9 @@ class TPlayer : public TBasePlayer {
   void ReceiveCultivation(uint32_t points);
   void ReceiveRecovery(int32_t healerId, int32_t healedId, uint16_t hp, uint16_t sp);
   void ReceiveFollowerRecovery(uint8_t slot, uint16_t hp, uint16_t sp);
-  uint8_t MapMode = 0;     // 0 normal; 1 and 2 the water-warfare modes
+  // The map's role in the lake battle: 0 none, 1 a head map, 2 a sea map (the water war's
+  // controls and status bar), 3 an extra map.
+  uint8_t MapMode = 0;
   uint8_t MoveLocked = 0;  // set while an event holds the player still
   uint8_t RidingHorse = 0;
   uint8_t RidingNpc = 0;
@@ -208,8 +210,9 @@ class TPlayer : public TBasePlayer {
   uint8_t ActionRunning = 0;  // a timed activity (ActionKind 1 or 2)
   uint8_t MarkLightMode = 0;
   uint8_t ChariotRequestPending = 0;  // 1 after request 41/1, 2 after 41/2
-  // The water war runs for the player in states 1 and 2 (2: sailing a ship).
-  bool InWaterWar() const { return SeaState == 1 || SeaState == 2; }
+  // The water war runs for the player on a lake battlefield's head map and its sea maps (map
+  // modes 1 and 2; on the sea maps it sails a ship).
+  bool InWaterWar() const { return MapMode == 1 || MapMode == 2; }
   // Click-to-walk toward the input device's mouse position on the map.
   void WalkTo();
   // The same walk toward a point of the map (world pixels); false only when
@@ -245,7 +248,7 @@ class TPlayer : public TBasePlayer {
   std::array<TPoint, 5> RememberedPositions{};
   uint8_t SmallMapMode = 0;   // 2: the mini-map is shown
   uint8_t BusyState = 0;      // 2: no event checks
-  uint8_t SeaState = 0;       // 2: at sea in the water war
+  uint8_t AtSea = 0;          // 1 while the ship interface is on (a ship on a battlefield)
   uint8_t CampCountMode = 0;  // 0: kill counts shown, else survivors
   uint8_t MarksChanged = 0;
   uint8_t TaskItemsChanged = 0;
@@ -381,7 +384,7 @@ class TPlayer : public TBasePlayer {
     uint8_t Byte = 0;
   };
   std::array<TCartGeneral, 5> CartGenerals{};
-  // The water-warfare ships 1..5 and the one in use (0 none).
+  // The water-warfare ships 1..5 and the one in use, the fighting ship (0 none).
   struct TShip {
     uint16_t ItemId = 0;  // 0: a free entry
     std::array<uint16_t, 4> Cargo{};

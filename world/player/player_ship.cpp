@@ -269,7 +269,7 @@ void TPlayer::PickupScan() {
                                          {x, y + thing->Height},
                                          {x + thing->Width, y + thing->Height}}};
     const bool touched = std::any_of(corners.begin(), corners.end(), [](const TPoint& c) {
-      return WaterManage->HullCovers(c.X, c.Y);
+      return WaterManage->PointInHull(c.X, c.Y);
     });
     if (!touched) continue;
     if (!thing->CanBePickedBy(Id)) return;
