@@ -66,10 +66,9 @@ bool OneOf(int32_t v, std::initializer_list<int32_t> values) {
   return std::find(values.begin(), values.end(), v) != values.end();
 }
 
-bool OneOf(const std::string& v, std::initializer_list<const char*> values) {
-  for (const char* s : values)
-    if (v == s) return true;
-  return false;
+template <typename E>
+bool OneOf(E v, std::initializer_list<E> values) {
+  return std::find(values.begin(), values.end(), v) != values.end();
 }
 
 int32_t Round(double v) {
@@ -124,8 +123,20 @@ std::atomic<uint64_t> paletteSerials{0};
 
 }  // namespace
 
+Trole_show::TSetName Trole_show::NameOf(const std::string& SetName) {
+  static const std::pair<const char*, TSetName> named[] = {
+      {"001", TSetName::N001},     {"001w", TSetName::N001w},   {"002", TSetName::N002},
+      {"003", TSetName::N003},     {"002w", TSetName::N002w},   {"003w", TSetName::N003w},
+      {"008", TSetName::N008},     {"009", TSetName::N009},     {"002b", TSetName::N002b},
+      {"002bh", TSetName::N002bh}, {"002bc", TSetName::N002bc}, {"003b", TSetName::N003b},
+      {"003bh", TSetName::N003bh}, {"003bc", TSetName::N003bc}, {"pdz6", TSetName::Npdz6}};
+  for (const auto& [name, value] : named)
+    if (SetName == name) return value;
+  return TSetName::Other;
+}
+
 Trole_show::Trole_show(const std::string& SetName, uint8_t Number)
-    : SetNumber(Number), Name(SetName) {
+    : SetNumber(Number), Name(SetName), named_(NameOf(SetName)) {
   const std::string path = AppPath + "jma\\" + SetName + ".jma";
   FileReader header(path);
   if (!header.IsOpen()) {
@@ -170,17 +181,18 @@ void Trole_show::ReadFrameInfo(int32_t Action, uint8_t FrameNo, uint8_t Pose) {
 }
 
 bool Trole_show::IsDyeExempt(int32_t a) const {
-  if (OneOf(Name, {"008", "009", "002bc", "003bc"})) return true;
-  if (Name == "001" && AnimPackLevel == 1 && In(a, 1000, 1005)) return true;
-  if (Name == "002w" && OneOf(a, {2013, 2014})) return true;
-  if (Name == "003w" && OneOf(a, {3012, 3013})) return true;
-  if (Name == "001" && OneOf(a, {1016, 1043})) return true;
-  if (Name != "001" &&
+  if (OneOf(named_, {TSetName::N008, TSetName::N009, TSetName::N002bc, TSetName::N003bc}))
+    return true;
+  if (named_ == TSetName::N001 && AnimPackLevel == 1 && In(a, 1000, 1005)) return true;
+  if (named_ == TSetName::N002w && OneOf(a, {2013, 2014})) return true;
+  if (named_ == TSetName::N003w && OneOf(a, {3012, 3013})) return true;
+  if (named_ == TSetName::N001 && OneOf(a, {1016, 1043})) return true;
+  if (named_ != TSetName::N001 &&
       OneOf(a, {2214, 2321, 2323, 2332, 2333, 2334, 2336, 2339, 2340, 2353, 2358, 2360,
                 3212, 3331, 3340, 3341, 3342, 3344, 3347, 3348, 3361, 3365, 3367}))
     return true;
   if (a == 3329 && AnimPackLevel >= 3) return true;
-  return Name == "001" && a == 1000 && AnimPackLevel == 3;
+  return named_ == TSetName::N001 && a == 1000 && AnimPackLevel == 3;
 }
 
 bool Trole_show::IsKeyTwo(int32_t a) {
@@ -189,20 +201,20 @@ bool Trole_show::IsKeyTwo(int32_t a) {
 }
 
 bool Trole_show::HasShadow(int32_t a) const {
-  if (Name != "001") return true;
+  if (named_ != TSetName::N001) return true;
   return !(OneOf(a, {1134, 1136, 1137, 1197, 1198, 1366, 1655}) || In(a, 1187, 1190) ||
            In(a, 1200, 1214) || In(a, 1320, 1322) || In(a, 1447, 1449) || In(a, 1453, 1455) ||
            In(a, 1472, 1477) || In(a, 1521, 1525) || In(a, 1577, 1580));
 }
 
 bool Trole_show::HasBigShadow(int32_t a) const {
-  if (Name != "001") return false;
+  if (named_ != TSetName::N001) return false;
   if (AnimPackLevel == 0) return a == 1003;
   return OneOf(a, {1135, 1138, 1217});
 }
 
 uint8_t Trole_show::PoseOverride(int32_t a, const THuman& c) const {
-  if (Name != "001") return 255;
+  if (named_ != TSetName::N001) return 255;
   const auto byAction = [&c](uint8_t eight) -> uint8_t {
     switch (c.Action) {
       case 8:
@@ -368,8 +380,8 @@ bool Trole_show::DrawFrame(int32_t Action, THuman& Character, bool Software, uin
   if (Software) {
     if (LocalSceneMode() == 0 && Character.Ground != 2) sy = 0.5;
     if (Character.Id == 38021 && Character.StatusMark == 172) sy = Character.EffectA / 10.0;
-    if (Name == "001" && Action == 1197) sy = 1;
-    if (Name == "001" && In(Action, 1472, 1477)) sy = 0.7;
+    if (named_ == TSetName::N001 && Action == 1197) sy = 1;
+    if (named_ == TSetName::N001 && In(Action, 1472, 1477)) sy = 0.7;
     if (LocalInFight() || (FCtrl && (FCtrl->MovieMode == 1 || FCtrl->MovieMode == 3))) {
       sy = Character.EffectA / 10.0;
       sx = Character.EffectB / 10.0;
@@ -408,7 +420,7 @@ bool Trole_show::DrawFrame(int32_t Action, THuman& Character, bool Software, uin
   const bool lit = Hover || GroupHover;
 
   const bool litEdge =
-      Software && ((LocalInFight() && lit) || Character.Outlined) && Name != "001w";
+      Software && ((LocalInFight() && lit) || Character.Outlined) && named_ != TSetName::N001w;
   if (!pixels || width == 0 || height == 0) return hovered;
 
   const auto rowsInOrder = [&]() -> const uint8_t* {
@@ -458,8 +470,8 @@ bool Trole_show::DrawFrame(int32_t Action, THuman& Character, bool Software, uin
   }
   constexpr uint32_t Highlight = uint32_t(0x8C) << 24 | White;
   if (highlight && converted)
-    AddBlit565(dw, dh, target, converted->Pixels, converted->Width, converted->Height, scaled.Left,
-               scaled.Top, Highlight);
+    AddFigureFrame(*converted, PicDB->TargetBuffer, dw, dh, scaled.Left, scaled.Top,
+                   Highlight >> 27);
   else if (highlight)
     blit(pbAdd, Highlight);
   return hovered;
@@ -564,12 +576,13 @@ void Trole_show::BlitSurface(const uint8_t* pixels, int32_t width, int32_t heigh
 
 void Trole_show::DrawShadow(int32_t Action, uint8_t Pose, uint8_t FrameState,
                             const THuman& Character) {
-  if (!OneOf(Name, {"001", "002", "003"}) || !HumManage || !PicDB) return;
+  if (!OneOf(named_, {TSetName::N001, TSetName::N002, TSetName::N003}) || !HumManage || !PicDB)
+    return;
   const bool fight = LocalInFight();
   if (!fight && (SceneWeatherFlags & (4 | 8))) return;
   const bool plain = LocalSceneMode() == 0 && !fight;
   const int32_t x = Character.ScreenX, y = Character.ScreenY;
-  if (Name == "001" && Action == 1010) {
+  if (named_ == TSetName::N001 && Action == 1010) {
     const int32_t d = fight ? 1 : THuman::PoseDirection(Character.Pose);
     if (plain)
       PicDB->DrawColorKeyRect(HumManage->HorseShadowPicture, x - 62, y - 42,
@@ -596,7 +609,7 @@ void Trole_show::DrawShadow(int32_t Action, uint8_t Pose, uint8_t FrameState,
 void Trole_show::ApplyFigureOffsets(int32_t a, uint8_t Pose, uint8_t FrameState, THuman& c,
                                     int32_t sign) {
   int32_t dx = 0, dy = 0;
-  if (Name == "001") {
+  if (named_ == TSetName::N001) {
     const bool player = c.Kind == 1 || c.Kind == 2;
     if (player && c.Action == 59) dy -= 40;
     if (player && c.BodyType == 0 && c.LookNo == 120) dy -= 20;
@@ -618,13 +631,15 @@ void Trole_show::ApplyFigureOffsets(int32_t a, uint8_t Pose, uint8_t FrameState,
     }
     if (In(AnimPackLevel, 7, 9) && In(a, 1521, 1524)) dy -= 64;
   }
-  if (OneOf(Name, {"002b", "002bh", "002bc", "003b", "003bh", "003bc"})) dy += 40;
+  if (OneOf(named_, {TSetName::N002b, TSetName::N002bh, TSetName::N002bc, TSetName::N003b,
+                     TSetName::N003bh, TSetName::N003bc}))
+    dy += 40;
   c.ScreenX += sign * dx;
   c.ScreenY += sign * dy;
 }
 
 void Trole_show::ApplyTemporaryDyes(int32_t a, THuman& c) {
-  if (Name == "001" && (c.Kind == 1 || c.Kind == 2) && In(a, 1472, 1477) && FNpc &&
+  if (named_ == TSetName::N001 && (c.Kind == 1 || c.Kind == 2) && In(a, 1472, 1477) && FNpc &&
       FNpc->IndexOfId(c.ShipNpcId) != 0) {
     std::array<uint8_t, 92> record{};
     FNpc->GetRecord(c.ShipNpcId, record);
@@ -633,12 +648,13 @@ void Trole_show::ApplyTemporaryDyes(int32_t a, THuman& c) {
     for (int32_t group = 1; group <= 4; ++group)
       THumManage::SeparatePatt(c.Dyes, in.I32(), group, 255);
   }
-  if (AnimPackLevel == 2 && Name == "001" && a == 1223 && (c.Pose == 42 || c.Pose == 43)) {
+  if (AnimPackLevel == 2 && named_ == TSetName::N001 && a == 1223 &&
+      (c.Pose == 42 || c.Pose == 43)) {
     c.Dyes[3] = 0;
     c.Dyes[4] = 0;
     c.Dyes[5] = 9;
   }
-  if (AnimPackLevel == 2 && Name == "pdz6" && a == 3329) {
+  if (AnimPackLevel == 2 && named_ == TSetName::Npdz6 && a == 3329) {
     const uint8_t dyes[] = {4, 6, 7, 5, 5, 5};
     std::copy(std::begin(dyes), std::end(dyes), c.Dyes.begin() + 18);
   }
