@@ -84,10 +84,10 @@ const TJmpItem* TJmpList::Find(int32_t Action) const {
   return it == itemOfAction_.end() ? nullptr : &Items[it->second];
 }
 
-int32_t TJmpList::GetActionSlot(int32_t Action) {
+int32_t TJmpList::GetActionSlot(int32_t Action, uint32_t Now) {
   const auto cached = slotOfAction_.find(Action);
   if (cached != slotOfAction_.end()) {
-    Slots[size_t(cached->second)].LastUse = GetTickCount();
+    Slots[size_t(cached->second)].LastUse = Now;
     return cached->second;
   }
   // Id 0 marks a free slot, so an entry whose name is no number is never cached.
@@ -105,7 +105,7 @@ int32_t TJmpList::GetActionSlot(int32_t Action) {
   }
   TJmpSlot& s = Slots[size_t(slot)];
   s.ActionId = Action;
-  s.LastUse = GetTickCount();
+  s.LastUse = Now;
   // A block that lies partly or wholly outside the file keeps only the bytes
   // there are.
   const uint64_t size = File.Size();
@@ -119,9 +119,9 @@ int32_t TJmpList::GetActionSlot(int32_t Action) {
   return slot;
 }
 
-void TJmpList::Purge() {
-  if (!TicksPassed(JmpPurgeInterval, LastPurge)) return;
-  const uint32_t now = GetTickCount();
+void TJmpList::Purge(uint32_t Now) {
+  if (!TicksPassed(JmpPurgeInterval, LastPurge, Now)) return;
+  const uint32_t now = Now;
   LastPurge = now;
   for (int32_t i = 1; i <= SlotCount; ++i) {
     TJmpSlot& s = Slots[size_t(i)];

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 #include <span>
-#include <string_view>
 
 #include "core/anim_pack_level.h"
 #include "core/body_reader.h"
@@ -152,30 +152,45 @@ void Trole_show::AddFile(const std::string& FileName) {
   Directory.Load(FileName, true);
 }
 
+uint8_t Trole_show::FrameCountOf(const TJmpItem* Item, uint8_t Pose) {
+  return Item && Pose < JxaAttributeCount ? Item->Attributes[Pose] : 0;
+}
+
+uint8_t Trole_show::PoseLimitOf(const TJmpItem* Item) {
+  return Item ? Item->Attributes[JxaAttributeCount - 1] : 0;
+}
+
 uint8_t Trole_show::GetFrameCount(int32_t Action, uint8_t Pose) const {
-  const TJmpItem* item = Directory.Find(Action);
-  return item && Pose < JxaAttributeCount ? item->Attributes[Pose] : 0;
+  return FrameCountOf(Directory.Find(Action), Pose);
 }
 
 uint8_t Trole_show::GetPoseLimit(int32_t Action) const {
-  const TJmpItem* item = Directory.Find(Action);
-  return item ? item->Attributes[JxaAttributeCount - 1] : 0;
+  return PoseLimitOf(Directory.Find(Action));
 }
 
 void Trole_show::ReadFrameInfo(int32_t Action, uint8_t FrameNo, uint8_t Pose) {
   if (Action < 1000) return;
-  const TJmpItem* item = Directory.Find(Action);
-  if (!item) return;
+  if (const TJmpItem* item = Directory.Find(Action))
+    ReadFrame(Action, *item, FrameNo, Pose, GetTickCount());
+}
+
+void Trole_show::ReadFrame(int32_t Action, const TJmpItem& Item, uint8_t FrameNo, uint8_t Pose,
+                           uint32_t Now) {
   size_t index = FrameNo;
   for (size_t p = 0; p < std::min<size_t>(Pose, JxaAttributeCount - 1); ++p)
-    index += item->Attributes[p];
-  CurrentSlot = Directory.GetActionSlot(Action);
-  const std::vector<uint8_t>& data = Directory.Slots[size_t(CurrentSlot)].Data;
+    index += Item.Attributes[p];
+  CurrentSlot = Directory.GetActionSlot(Action, Now);
+  const TJmpSlot& slot = Directory.Slots[size_t(CurrentSlot)];
+  // The record read last is kept: a crowd draws the same frame of a block
+  // for many figures one after another.
+  if (slot.Serial != 0 && slot.Serial == recordBlock_ && uint32_t(index) == frameRecord_) return;
+  const std::vector<uint8_t>& data = slot.Data;
   ActionHeader.fill(0);
   std::copy_n(data.begin(), std::min(data.size(), ActionHeader.size()), ActionHeader.begin());
   // A record outside the block reads as empty: nothing of it is drawn.
   ReadJmaFrame(data, index, Frame);
   frameRecord_ = uint32_t(index);
+  recordBlock_ = slot.Serial;
   FrameWidth = int32_t(Frame.Width);
   FrameHeight = Frame.Height <= 65000 ? int32_t(Frame.Height) : 0;
 }
@@ -309,9 +324,18 @@ bool CutKeepsSteps(int32_t cut, int32_t source, int32_t drawn) {
 }
 }  // namespace
 
+// Every layer drawn looks its palette up: the dyes are taken eight bytes at a
+// time (the last five overlapping) and mixed by multiplication.
 size_t Trole_show::TPaletteKeyHash::operator()(const TPaletteKey& k) const {
-  const std::string_view dyes(reinterpret_cast<const char*>(k.Dyes.data()), k.Dyes.size());
-  return std::hash<std::string_view>{}(dyes) ^ (k.Block * 0x9E3779B97F4A7C15ull) ^ k.Flags;
+  static_assert(std::tuple_size_v<decltype(k.Dyes)> == 45);
+  uint64_t h = k.Block * 0x9E3779B97F4A7C15ull ^ k.Flags;
+  for (size_t at : {0, 8, 16, 24, 32, 37}) {
+    uint64_t word;
+    std::memcpy(&word, k.Dyes.data() + at, sizeof word);
+    h = (h ^ word) * 0xFF51AFD7ED558CCDull;
+    h ^= h >> 32;
+  }
+  return size_t(h);
 }
 
 const Trole_show::TDyedPalette& Trole_show::DyedPalette(const TJmpSlot& Slot, uint64_t PaletteAt,
@@ -663,16 +687,19 @@ void Trole_show::ApplyTemporaryDyes(int32_t a, THuman& c) {
 bool Trole_show::Draw(int32_t Action, uint8_t Pose, uint8_t& FrameCount, uint8_t& FrameState,
                       THuman& Character, bool Software, uint8_t FrameChoice, uint8_t BlitMode,
                       uint8_t Alpha, uint32_t Colour, bool BlueShift) {
-  Directory.Purge();
+  // One reading of the clock and one lookup of the action serve the layer.
+  const uint32_t now = GetTickCount();
+  Directory.Purge(now);
+  const TJmpItem* item = Directory.Find(Action);
   const uint8_t override = PoseOverride(Action, Character);
   if (override != 255) Pose = override;
   if (!LocalInFight() && (Character.Kind == 1 || Character.Kind == 2) && Character.Action == 59)
     Pose = uint8_t(Character.Pose - 13);
-  if (GetPoseLimit(Action) <= Pose) return false;
+  if (PoseLimitOf(item) <= Pose) return false;
 
   DrawShadow(Action, Pose, FrameState, Character);
 
-  FrameCount = GetFrameCount(Action, Pose);
+  FrameCount = FrameCountOf(item, Pose);
   if (FrameCount != 0) {
     const uint8_t forced = FrameChoice < 255                                        ? FrameChoice
                            : (Character.SkillMode == 1 || Character.SkillMode == 3) ? 0
@@ -681,7 +708,7 @@ bool Trole_show::Draw(int32_t Action, uint8_t Pose, uint8_t& FrameCount, uint8_t
     uint8_t frame = FrameState;
     if (AnimPackLevel == 1 && SetNumber == 1 && (Action == 1003 || Action == 1005)) FrameCount = 3;
     if (Character.BodyType == 1 && Pose == 20) frame = 0;
-    ReadFrameInfo(Action, frame, Pose);
+    if (Action >= 1000) ReadFrame(Action, *item, frame, Pose, now);
   }
 
   const uint32_t figure =

@@ -106,6 +106,10 @@ class Trole_show {
     Npdz6,
   };
   static TSetName NameOf(const std::string& SetName);
+  static uint8_t FrameCountOf(const TJmpItem* Item, uint8_t Pose);
+  static uint8_t PoseLimitOf(const TJmpItem* Item);
+  // ReadFrameInfo of the action's item, its block used at tick Now.
+  void ReadFrame(int32_t Action, const TJmpItem& Item, uint8_t FrameNo, uint8_t Pose, uint32_t Now);
   static constexpr uint8_t PaletteDyed = 1, PaletteBlueShift = 2, PaletteOutlined = 4,
                            PaletteKeyTwo = 8, PaletteLitEdge = 16;
   static constexpr size_t MostPalettes = 4096;
@@ -147,6 +151,7 @@ class Trole_show {
 
   const TSetName named_;
   uint32_t frameRecord_ = 0;  // index of the record read last
+  uint64_t recordBlock_ = 0;  // and the serial of its block
   std::unordered_map<TPaletteKey, TDyedPalette, TPaletteKeyHash> palettes_;
 };
 
