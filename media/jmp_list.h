@@ -70,6 +70,11 @@ class TJmpList {
  private:
   std::unordered_map<int32_t, size_t> itemOfAction_;
   std::unordered_map<int32_t, int32_t> slotOfAction_;
+  // The last action looked up and its item, and the slot found last: a
+  // crowd asks for the same action figure after figure.
+  mutable int32_t foundAction_ = 0;
+  mutable const TJmpItem* foundItem_ = nullptr;
+  int32_t lastSlot_ = 0;
 };
 
 // The action id of a directory name: its part before the first "." in

@@ -704,7 +704,7 @@ bool Trole_show::Draw(int32_t Action, uint8_t Pose, uint8_t& FrameCount, uint8_t
     const uint8_t forced = FrameChoice < 255                                        ? FrameChoice
                            : (Character.SkillMode == 1 || Character.SkillMode == 3) ? 0
                                                                                     : 255;
-    FrameState = Character.NextFrame(FrameState, forced);
+    FrameState = Character.NextFrame(FrameState, forced, now);
     uint8_t frame = FrameState;
     if (AnimPackLevel == 1 && SetNumber == 1 && (Action == 1003 || Action == 1005)) FrameCount = 3;
     if (Character.BodyType == 1 && Pose == 20) frame = 0;
