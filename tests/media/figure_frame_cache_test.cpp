@@ -1,8 +1,8 @@
 // Character frames drawn from their converted form: the pixels read back
 // from the frame buffer are those of the plain palette blit for random
-// frames, dyes, scales, mirrors, clips and hovered figures' highlights; the cache keeps within its bound
-// and drops the least recently drawn first; a frame off the view is neither
-// converted nor drawn; the bound is a setting.
+// frames, dyes, scales, mirrors, clips and hovered figures' highlights; the
+// cache keeps within its bound and drops the least recently drawn first; a
+// frame off the view is neither converted nor drawn; the bound is a setting.
 #include <gtest/gtest.h>
 
 #include <algorithm>
