@@ -6,9 +6,14 @@
 // - CrowdedScreen: the realistic crowded screen, 150 figures on the screen
 //   and 650 off it;
 // - AllOffScreen: 800 figures, all off the screen;
-// - SdlRunLengthReference: the same output as CrowdedScreen's 150 (the same
+// - SdlRunLengthReference: the frames of CrowdedScreen's 150 (the same
 //   frames, converted with the same dyes) through SDL2's run-length
-//   colour-key blit, measured in the same run.
+//   colour-key blit, measured in the same run. It draws no hover highlight:
+//   the mouse at (401, 301) lies over a few figures, whose layers the
+//   client draws a second time, added at strength 17 of 32 (lit_layers
+//   counts them);
+// - SdlRunLengthReferenceLit: the same with those layers added once more
+//   through SDL2's additive blend (alpha 0x8C), the highlight's output.
 // The frame loop ticks every 30 ms; each reports the time of one such
 // screen as a share of that tick (tick_share = 1 would leave no time for
 // anything else).
@@ -105,17 +110,21 @@ struct TCrowd {
     h->Dyes.fill(uint8_t(i % DyeKinds));
     humans.push_back(std::move(h));
   }
-  // One screen as the character pass draws it.
+  // One screen as the character pass draws it; the layers lit under the
+  // mouse are counted.
   void Draw(uint8_t frame) {
+    lit = 0;
     for (auto& h : humans) {
       if (h->FigureOffView()) continue;
       h->FigureBox = TRect{};
       for (int l = 0; l < Layers; ++l) {
         uint8_t count = 0, st = frame;
         sets[size_t(l)]->Draw(1000 + l, 0, count, st, *h, true, frame, 1, 255, 0, false);
+        lit += sets[size_t(l)]->Hover;
       }
     }
   }
+  int lit = 0;
   ProgramFolder folder;
   TDXDraw draw;
   TPx_CachePicDB store;
@@ -127,13 +136,14 @@ struct TCrowd {
 };
 
 void SetCounters(benchmark::State& state, std::chrono::steady_clock::time_point start, int figures,
-                 int onScreen) {
+                 int onScreen, int lit) {
   const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
   state.counters["tick_share"] =
       spent.count() / double(std::max<int64_t>(state.iterations(), 1)) / TickSeconds;
   state.counters["figures"] = figures;
   state.counters["on_screen"] = onScreen;
   state.counters["layers"] = Layers;
+  state.counters["lit_layers"] = lit;
 }
 
 void RunCrowd(benchmark::State& state, int onScreen, int offScreen) {
@@ -147,7 +157,7 @@ void RunCrowd(benchmark::State& state, int onScreen, int offScreen) {
     frame = uint8_t((frame + 1) % Frames);
     benchmark::DoNotOptimize(crowd.buffer.data());
   }
-  SetCounters(state, start, onScreen + offScreen, onScreen);
+  SetCounters(state, start, onScreen + offScreen, onScreen, crowd.lit);
 }
 
 void BM_CrowdOfFigures(benchmark::State& state) {
@@ -167,15 +177,16 @@ BENCHMARK(BM_AllOffScreen)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The frames of the crowded screen's 150, converted as the figures' dyes
 // and the drawing's hidden entries make them, each an SDL surface with
-// pixel 0 as its run-length key, blitted where the figures stand.
-void BM_SdlRunLengthReference(benchmark::State& state) {
+// pixel 0 as its run-length key, blitted where the figures stand; with
+// `lit`, the layers whose drawn pixel lies under the mouse added once more.
+void SdlRunLength(benchmark::State& state, bool lit) {
   constexpr int OnScreen = 150;
   TCrowd crowd(OnScreen, 0);
   SDL_Surface* target = SDL_CreateRGBSurfaceWithFormatFrom(
       crowd.buffer.data(), crowd.draw.SurfaceWidth(), crowd.draw.SurfaceHeight(), 16,
       crowd.draw.SurfaceWidth() * 2, SDL_PIXELFORMAT_RGB565);
   std::vector<std::vector<uint16_t>> pixels;
-  std::vector<SDL_Surface*> frames;  // by layer, frame and dye
+  std::vector<SDL_Surface*> frames, addedFrames;  // by layer, frame and dye
   for (int l = 0; l < Layers; ++l)
     for (int f = 0; f < Frames; ++f)
       for (int d = 0; d < DyeKinds; ++d) {
@@ -203,20 +214,40 @@ void BM_SdlRunLengthReference(benchmark::State& state) {
         SDL_SetColorKey(s, SDL_TRUE, 0);
         SDL_SetSurfaceRLE(s, 1);
         frames.push_back(s);
+        SDL_Surface* added = SDL_CreateRGBSurfaceWithFormatFrom(
+            pixels.back().data(), int(frame.width), int(frame.height), 16, int(frame.width) * 2,
+            SDL_PIXELFORMAT_RGB565);
+        SDL_SetColorKey(added, SDL_TRUE, 0);
+        SDL_SetSurfaceBlendMode(added, SDL_BLENDMODE_ADD);
+        SDL_SetSurfaceAlphaMod(added, 0x8C);
+        addedFrames.push_back(added);
       }
-  const auto frameOf = [&](int l, int f, int d) {
-    return frames[size_t((l * Frames + f) * DyeKinds + d)];
-  };
+  const auto at = [](int l, int f, int d) { return size_t((l * Frames + f) * DyeKinds + d); };
   // The places: the frame's top-left corner from the feet, as the figure's.
   const JmaFrameSpec& layout = crowd.actions[0].frames[0];
   const int32_t dx = -layout.canvasWidth / 2 + layout.anchorX;
   const int32_t dy = -layout.canvasHeight + layout.anchorY + 32;
+  // The client lights a layer whose pixel under the mouse is drawn; every
+  // frame has the same figure, so that is a matter of the place alone.
+  const auto underMouse = [&](const THuman& h) {
+    const int32_t x = crowd.mouse.X - (h.ScreenX + dx), y = crowd.mouse.Y - (h.ScreenY + dy);
+    return lit && x > 0 && x < int32_t(layout.width) && y > 0 && y < int32_t(layout.height) &&
+           layout.pixels[size_t(y) * layout.width + size_t(x)] != 0;
+  };
+  int litLayers = 0;
   const auto draw = [&](int f) {
+    litLayers = 0;
     for (size_t i = 0; i < crowd.humans.size(); ++i) {
       const THuman& h = *crowd.humans[i];
+      const bool hovered = underMouse(h);
       for (int l = 0; l < Layers; ++l) {
+        const size_t frame = at(l, f, int(i % DyeKinds));
         SDL_Rect to{h.ScreenX + dx, h.ScreenY + dy, int(layout.width), int(layout.height)};
-        SDL_BlitSurface(frameOf(l, f, int(i % DyeKinds)), nullptr, target, &to);
+        SDL_BlitSurface(frames[frame], nullptr, target, &to);
+        if (!hovered) continue;
+        to = SDL_Rect{h.ScreenX + dx, h.ScreenY + dy, int(layout.width), int(layout.height)};
+        SDL_BlitSurface(addedFrames[frame], nullptr, target, &to);
+        ++litLayers;
       }
     }
   };
@@ -228,10 +259,20 @@ void BM_SdlRunLengthReference(benchmark::State& state) {
     f = (f + 1) % Frames;
     benchmark::DoNotOptimize(crowd.buffer.data());
   }
-  SetCounters(state, start, OnScreen, OnScreen);
+  SetCounters(state, start, OnScreen, OnScreen, litLayers);
   for (SDL_Surface* s : frames) SDL_FreeSurface(s);
+  for (SDL_Surface* s : addedFrames) SDL_FreeSurface(s);
   SDL_FreeSurface(target);
 }
+
+void BM_SdlRunLengthReference(benchmark::State& state) {
+  SdlRunLength(state, false);
+}
 BENCHMARK(BM_SdlRunLengthReference)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SdlRunLengthReferenceLit(benchmark::State& state) {
+  SdlRunLength(state, true);
+}
+BENCHMARK(BM_SdlRunLengthReferenceLit)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -2,7 +2,8 @@
 // pixman's matching composites and SDL2's 565 blits (its default paths and its
 // run-length paths), in one run, and the opaque copies also through the
 // library's exports; then the run-length sprites on the three kinds of sprite
-// the client draws, against SDL2's run-length path and the colour-key blit.
+// the client draws, against SDL2's run-length path and the colour-key blit,
+// and their addition (the hover highlight) on every path.
 // Ends with a summary of the ratios, each with the two figures it divides.
 // With --benchmark_repetitions the summary uses the medians.
 #include <SDL.h>
@@ -415,6 +416,12 @@ void RegisterAll() {
                               b.y, b.w, b.h, b.runs.data(), static_cast<uint32_t>(b.runs.size()),
                               b.rowOffsets.data());
       });
+      // The hover highlight's addition of the same runs, at its level.
+      Register(std::string("Clipper_Runs_Add_Blt/") + PathName(p) + tail, size, [set](Buffers& b) {
+        set->Clipper_Runs_Add_Blt(k565, b.dstStride, b.DstHeight(), b.dst.data(), b.DstPitch(), b.x,
+                                  b.y, b.w, b.h, b.runs.data(),
+                                  static_cast<uint32_t>(b.runs.size()), b.rowOffsets.data(), 17);
+      });
     }
     Register("fv_Clipper_Runs_Blt" + tail, size, [](Buffers& b) {
       fv_Clipper_Runs_Blt(b.dstStride, b.DstHeight(), b.dst.data(), b.DstPitch(), b.x, b.y, b.w,
@@ -599,6 +606,18 @@ void PrintSummary(const SummaryReporter& reporter) {
     for (Path p : paths)
       std::printf(" %9.0f", Mpx(rates, std::string("Clipper_Runs_Blt/") + PathName(p) + tail));
     std::printf(" %12.0f\n", Mpx(rates, "memcpy_rows" + tail));
+  }
+  std::printf("\nClipper_Runs_Add_Blt per path (level 17), Mpx/s\n%-10s", "kind");
+  for (Path p : paths) std::printf(" %9s", PathName(p));
+  std::printf(" %12s\n", "best/scalar");
+  for (const Size& kind : kKinds) {
+    const std::string tail = std::string("/") + kind.name;
+    std::printf("%-10s", kind.name);
+    for (Path p : paths)
+      std::printf(" %9.0f", Mpx(rates, std::string("Clipper_Runs_Add_Blt/") + PathName(p) + tail));
+    const double scalar = Mpx(rates, "Clipper_Runs_Add_Blt/scalar" + tail);
+    const double fast = Mpx(rates, "Clipper_Runs_Add_Blt/" + best + tail);
+    std::printf(" %11.2fx\n", scalar == 0 ? 0 : fast / scalar);
   }
 }
 

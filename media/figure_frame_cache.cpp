@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/frame_globals.h"
 #include "core/settings.h"
+#include "media/palette_blit.h"
 #include "spriteblit/spriteblit.h"
 
 TFigureFrameCache FigureFrames;
@@ -147,4 +149,20 @@ void DrawFigureFrame(const TFigureFrame& Frame, uint16_t* Target, int32_t Target
   const fv_Rect all{0, 0, Frame.Width, Frame.Height};
   fv_Clipper_ColorKey_Blt(TargetW, TargetH, Target, Frame.Pixels.data(), TargetW * 2,
                           Frame.Width * 2, X, Y, &all);
+}
+
+// The library adds in the display's format, which the client sets at start:
+// the runs serve where that is RGB565, as the palette blit adds.
+void AddFigureFrame(const TFigureFrame& Frame, uint16_t* Target, int32_t TargetW, int32_t TargetH,
+                    int32_t X, int32_t Y, uint32_t Level) {
+  if (!Frame.Runs.empty() && Rgb555Display != 1) {
+    fv_Clipper_Runs_Add_Blt(TargetW, TargetH, Target, TargetW * 2, X, Y, Frame.Width, Frame.Height,
+                            Frame.Runs.data(), uint32_t(Frame.Runs.size()), Frame.RowOffsets.data(),
+                            Level);
+    return;
+  }
+  AddBlit565(
+      TargetW, TargetH,
+      std::span<uint16_t>(Target, size_t(std::max(TargetW, 0)) * size_t(std::max(TargetH, 0))),
+      Frame.Pixels, Frame.Width, Frame.Height, X, Y, Level << 27);
 }

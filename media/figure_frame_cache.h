@@ -86,3 +86,8 @@ extern TFigureFrameCache FigureFrames;
 // leaving the transparent pixels out. Every cached frame is drawn here.
 void DrawFigureFrame(const TFigureFrame& Frame, uint16_t* Target, int32_t TargetW, int32_t TargetH,
                      int32_t X, int32_t Y);
+// Adds a converted frame placed as DrawFigureFrame places it at strength
+// Level (0..31): the RGB565 add of the palette blit (pbAdd) for the palette
+// picture the frame was converted from, pixel for pixel.
+void AddFigureFrame(const TFigureFrame& Frame, uint16_t* Target, int32_t TargetW, int32_t TargetH,
+                    int32_t X, int32_t Y, uint32_t Level);

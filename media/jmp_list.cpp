@@ -49,6 +49,8 @@ void TJmpList::Load(const std::string& Name, bool Merge) {
   std::vector<uint8_t> attributes;
   if (!ReadWholeFile(jxa, attributes)) attributes.clear();
 
+  // Items may move: the item found last is looked up anew.
+  foundItem_ = nullptr;
   Items.reserve(Items.size() + entries);
   for (size_t i = 0; i < entries; ++i) {
     const uint8_t* entry = directory.data() + i * JmaEntrySize;
@@ -80,14 +82,26 @@ void TJmpList::Load(const std::string& Name, bool Merge) {
 }
 
 const TJmpItem* TJmpList::Find(int32_t Action) const {
+  if (foundItem_ && foundAction_ == Action) return foundItem_;
   const auto it = itemOfAction_.find(Action);
-  return it == itemOfAction_.end() ? nullptr : &Items[it->second];
+  if (it == itemOfAction_.end()) return nullptr;
+  foundAction_ = Action;
+  foundItem_ = &Items[it->second];
+  return foundItem_;
 }
 
-int32_t TJmpList::GetActionSlot(int32_t Action) {
+int32_t TJmpList::GetActionSlot(int32_t Action, uint32_t Now) {
+  // A slot holds the action its id names, so the last one found needs no
+  // lookup while it still does.
+  if (Action != 0 && lastSlot_ > 0 && lastSlot_ <= SlotCount &&
+      Slots[size_t(lastSlot_)].ActionId == Action) {
+    Slots[size_t(lastSlot_)].LastUse = Now;
+    return lastSlot_;
+  }
   const auto cached = slotOfAction_.find(Action);
   if (cached != slotOfAction_.end()) {
-    Slots[size_t(cached->second)].LastUse = GetTickCount();
+    Slots[size_t(cached->second)].LastUse = Now;
+    lastSlot_ = cached->second;
     return cached->second;
   }
   // Id 0 marks a free slot, so an entry whose name is no number is never cached.
@@ -105,7 +119,7 @@ int32_t TJmpList::GetActionSlot(int32_t Action) {
   }
   TJmpSlot& s = Slots[size_t(slot)];
   s.ActionId = Action;
-  s.LastUse = GetTickCount();
+  s.LastUse = Now;
   // A block that lies partly or wholly outside the file keeps only the bytes
   // there are.
   const uint64_t size = File.Size();
@@ -116,12 +130,13 @@ int32_t TJmpList::GetActionSlot(int32_t Action) {
   s.Serial = ++blockSerials;
   s.Runs.Build(s.Data);
   slotOfAction_[Action] = slot;
+  lastSlot_ = slot;
   return slot;
 }
 
-void TJmpList::Purge() {
-  if (!TicksPassed(JmpPurgeInterval, LastPurge)) return;
-  const uint32_t now = GetTickCount();
+void TJmpList::Purge(uint32_t Now) {
+  if (!TicksPassed(JmpPurgeInterval, LastPurge, Now)) return;
+  const uint32_t now = Now;
   LastPurge = now;
   for (int32_t i = 1; i <= SlotCount; ++i) {
     TJmpSlot& s = Slots[size_t(i)];

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "media/frame_runs.h"
+#include "platform/clock.h"
 #include "platform/files.h"
 
 constexpr size_t JmaHeaderSize = 14;
@@ -53,9 +54,10 @@ class TJmpList {
   // The item of the action, null when unknown.
   const TJmpItem* Find(int32_t Action) const;
   // The cache slot holding the action's block, read now when it is not
-  // cached; 0 for an unknown action.
-  int32_t GetActionSlot(int32_t Action);
-  void Purge();
+  // cached; 0 for an unknown action. Now is the tick count of the use (a
+  // caller that has just read it passes it on).
+  int32_t GetActionSlot(int32_t Action, uint32_t Now = GetTickCount());
+  void Purge(uint32_t Now = GetTickCount());
 
   std::string FileName;
   FileReader File;
@@ -68,6 +70,11 @@ class TJmpList {
  private:
   std::unordered_map<int32_t, size_t> itemOfAction_;
   std::unordered_map<int32_t, int32_t> slotOfAction_;
+  // The last action looked up and its item, and the slot found last: a
+  // crowd asks for the same action figure after figure.
+  mutable int32_t foundAction_ = 0;
+  mutable const TJmpItem* foundItem_ = nullptr;
+  int32_t lastSlot_ = 0;
 };
 
 // The action id of a directory name: its part before the first "." in

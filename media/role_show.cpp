@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 #include <span>
-#include <string_view>
 
 #include "core/anim_pack_level.h"
 #include "core/body_reader.h"
@@ -66,10 +66,9 @@ bool OneOf(int32_t v, std::initializer_list<int32_t> values) {
   return std::find(values.begin(), values.end(), v) != values.end();
 }
 
-bool OneOf(const std::string& v, std::initializer_list<const char*> values) {
-  for (const char* s : values)
-    if (v == s) return true;
-  return false;
+template <typename E>
+bool OneOf(E v, std::initializer_list<E> values) {
+  return std::find(values.begin(), values.end(), v) != values.end();
 }
 
 int32_t Round(double v) {
@@ -124,8 +123,20 @@ std::atomic<uint64_t> paletteSerials{0};
 
 }  // namespace
 
+Trole_show::TSetName Trole_show::NameOf(const std::string& SetName) {
+  static const std::pair<const char*, TSetName> named[] = {
+      {"001", TSetName::N001},     {"001w", TSetName::N001w},   {"002", TSetName::N002},
+      {"003", TSetName::N003},     {"002w", TSetName::N002w},   {"003w", TSetName::N003w},
+      {"008", TSetName::N008},     {"009", TSetName::N009},     {"002b", TSetName::N002b},
+      {"002bh", TSetName::N002bh}, {"002bc", TSetName::N002bc}, {"003b", TSetName::N003b},
+      {"003bh", TSetName::N003bh}, {"003bc", TSetName::N003bc}, {"pdz6", TSetName::Npdz6}};
+  for (const auto& [name, value] : named)
+    if (SetName == name) return value;
+  return TSetName::Other;
+}
+
 Trole_show::Trole_show(const std::string& SetName, uint8_t Number)
-    : SetNumber(Number), Name(SetName) {
+    : SetNumber(Number), Name(SetName), named_(NameOf(SetName)) {
   const std::string path = AppPath + "jma\\" + SetName + ".jma";
   FileReader header(path);
   if (!header.IsOpen()) {
@@ -141,46 +152,62 @@ void Trole_show::AddFile(const std::string& FileName) {
   Directory.Load(FileName, true);
 }
 
+uint8_t Trole_show::FrameCountOf(const TJmpItem* Item, uint8_t Pose) {
+  return Item && Pose < JxaAttributeCount ? Item->Attributes[Pose] : 0;
+}
+
+uint8_t Trole_show::PoseLimitOf(const TJmpItem* Item) {
+  return Item ? Item->Attributes[JxaAttributeCount - 1] : 0;
+}
+
 uint8_t Trole_show::GetFrameCount(int32_t Action, uint8_t Pose) const {
-  const TJmpItem* item = Directory.Find(Action);
-  return item && Pose < JxaAttributeCount ? item->Attributes[Pose] : 0;
+  return FrameCountOf(Directory.Find(Action), Pose);
 }
 
 uint8_t Trole_show::GetPoseLimit(int32_t Action) const {
-  const TJmpItem* item = Directory.Find(Action);
-  return item ? item->Attributes[JxaAttributeCount - 1] : 0;
+  return PoseLimitOf(Directory.Find(Action));
 }
 
 void Trole_show::ReadFrameInfo(int32_t Action, uint8_t FrameNo, uint8_t Pose) {
   if (Action < 1000) return;
-  const TJmpItem* item = Directory.Find(Action);
-  if (!item) return;
+  if (const TJmpItem* item = Directory.Find(Action))
+    ReadFrame(Action, *item, FrameNo, Pose, GetTickCount());
+}
+
+void Trole_show::ReadFrame(int32_t Action, const TJmpItem& Item, uint8_t FrameNo, uint8_t Pose,
+                           uint32_t Now) {
   size_t index = FrameNo;
   for (size_t p = 0; p < std::min<size_t>(Pose, JxaAttributeCount - 1); ++p)
-    index += item->Attributes[p];
-  CurrentSlot = Directory.GetActionSlot(Action);
-  const std::vector<uint8_t>& data = Directory.Slots[size_t(CurrentSlot)].Data;
+    index += Item.Attributes[p];
+  CurrentSlot = Directory.GetActionSlot(Action, Now);
+  const TJmpSlot& slot = Directory.Slots[size_t(CurrentSlot)];
+  // The record read last is kept: a crowd draws the same frame of a block
+  // for many figures one after another.
+  if (slot.Serial != 0 && slot.Serial == recordBlock_ && uint32_t(index) == frameRecord_) return;
+  const std::vector<uint8_t>& data = slot.Data;
   ActionHeader.fill(0);
   std::copy_n(data.begin(), std::min(data.size(), ActionHeader.size()), ActionHeader.begin());
   // A record outside the block reads as empty: nothing of it is drawn.
   ReadJmaFrame(data, index, Frame);
   frameRecord_ = uint32_t(index);
+  recordBlock_ = slot.Serial;
   FrameWidth = int32_t(Frame.Width);
   FrameHeight = Frame.Height <= 65000 ? int32_t(Frame.Height) : 0;
 }
 
 bool Trole_show::IsDyeExempt(int32_t a) const {
-  if (OneOf(Name, {"008", "009", "002bc", "003bc"})) return true;
-  if (Name == "001" && AnimPackLevel == 1 && In(a, 1000, 1005)) return true;
-  if (Name == "002w" && OneOf(a, {2013, 2014})) return true;
-  if (Name == "003w" && OneOf(a, {3012, 3013})) return true;
-  if (Name == "001" && OneOf(a, {1016, 1043})) return true;
-  if (Name != "001" &&
+  if (OneOf(named_, {TSetName::N008, TSetName::N009, TSetName::N002bc, TSetName::N003bc}))
+    return true;
+  if (named_ == TSetName::N001 && AnimPackLevel == 1 && In(a, 1000, 1005)) return true;
+  if (named_ == TSetName::N002w && OneOf(a, {2013, 2014})) return true;
+  if (named_ == TSetName::N003w && OneOf(a, {3012, 3013})) return true;
+  if (named_ == TSetName::N001 && OneOf(a, {1016, 1043})) return true;
+  if (named_ != TSetName::N001 &&
       OneOf(a, {2214, 2321, 2323, 2332, 2333, 2334, 2336, 2339, 2340, 2353, 2358, 2360,
                 3212, 3331, 3340, 3341, 3342, 3344, 3347, 3348, 3361, 3365, 3367}))
     return true;
   if (a == 3329 && AnimPackLevel >= 3) return true;
-  return Name == "001" && a == 1000 && AnimPackLevel == 3;
+  return named_ == TSetName::N001 && a == 1000 && AnimPackLevel == 3;
 }
 
 bool Trole_show::IsKeyTwo(int32_t a) {
@@ -189,20 +216,20 @@ bool Trole_show::IsKeyTwo(int32_t a) {
 }
 
 bool Trole_show::HasShadow(int32_t a) const {
-  if (Name != "001") return true;
+  if (named_ != TSetName::N001) return true;
   return !(OneOf(a, {1134, 1136, 1137, 1197, 1198, 1366, 1655}) || In(a, 1187, 1190) ||
            In(a, 1200, 1214) || In(a, 1320, 1322) || In(a, 1447, 1449) || In(a, 1453, 1455) ||
            In(a, 1472, 1477) || In(a, 1521, 1525) || In(a, 1577, 1580));
 }
 
 bool Trole_show::HasBigShadow(int32_t a) const {
-  if (Name != "001") return false;
+  if (named_ != TSetName::N001) return false;
   if (AnimPackLevel == 0) return a == 1003;
   return OneOf(a, {1135, 1138, 1217});
 }
 
 uint8_t Trole_show::PoseOverride(int32_t a, const THuman& c) const {
-  if (Name != "001") return 255;
+  if (named_ != TSetName::N001) return 255;
   const auto byAction = [&c](uint8_t eight) -> uint8_t {
     switch (c.Action) {
       case 8:
@@ -297,9 +324,18 @@ bool CutKeepsSteps(int32_t cut, int32_t source, int32_t drawn) {
 }
 }  // namespace
 
+// Every layer drawn looks its palette up: the dyes are taken eight bytes at a
+// time (the last five overlapping) and mixed by multiplication.
 size_t Trole_show::TPaletteKeyHash::operator()(const TPaletteKey& k) const {
-  const std::string_view dyes(reinterpret_cast<const char*>(k.Dyes.data()), k.Dyes.size());
-  return std::hash<std::string_view>{}(dyes) ^ (k.Block * 0x9E3779B97F4A7C15ull) ^ k.Flags;
+  static_assert(std::tuple_size_v<decltype(k.Dyes)> == 45);
+  uint64_t h = k.Block * 0x9E3779B97F4A7C15ull ^ k.Flags;
+  for (size_t at : {0, 8, 16, 24, 32, 37}) {
+    uint64_t word;
+    std::memcpy(&word, k.Dyes.data() + at, sizeof word);
+    h = (h ^ word) * 0xFF51AFD7ED558CCDull;
+    h ^= h >> 32;
+  }
+  return size_t(h);
 }
 
 const Trole_show::TDyedPalette& Trole_show::DyedPalette(const TJmpSlot& Slot, uint64_t PaletteAt,
@@ -368,8 +404,8 @@ bool Trole_show::DrawFrame(int32_t Action, THuman& Character, bool Software, uin
   if (Software) {
     if (LocalSceneMode() == 0 && Character.Ground != 2) sy = 0.5;
     if (Character.Id == 38021 && Character.StatusMark == 172) sy = Character.EffectA / 10.0;
-    if (Name == "001" && Action == 1197) sy = 1;
-    if (Name == "001" && In(Action, 1472, 1477)) sy = 0.7;
+    if (named_ == TSetName::N001 && Action == 1197) sy = 1;
+    if (named_ == TSetName::N001 && In(Action, 1472, 1477)) sy = 0.7;
     if (LocalInFight() || (FCtrl && (FCtrl->MovieMode == 1 || FCtrl->MovieMode == 3))) {
       sy = Character.EffectA / 10.0;
       sx = Character.EffectB / 10.0;
@@ -408,7 +444,7 @@ bool Trole_show::DrawFrame(int32_t Action, THuman& Character, bool Software, uin
   const bool lit = Hover || GroupHover;
 
   const bool litEdge =
-      Software && ((LocalInFight() && lit) || Character.Outlined) && Name != "001w";
+      Software && ((LocalInFight() && lit) || Character.Outlined) && named_ != TSetName::N001w;
   if (!pixels || width == 0 || height == 0) return hovered;
 
   const auto rowsInOrder = [&]() -> const uint8_t* {
@@ -458,8 +494,8 @@ bool Trole_show::DrawFrame(int32_t Action, THuman& Character, bool Software, uin
   }
   constexpr uint32_t Highlight = uint32_t(0x8C) << 24 | White;
   if (highlight && converted)
-    AddBlit565(dw, dh, target, converted->Pixels, converted->Width, converted->Height, scaled.Left,
-               scaled.Top, Highlight);
+    AddFigureFrame(*converted, PicDB->TargetBuffer, dw, dh, scaled.Left, scaled.Top,
+                   Highlight >> 27);
   else if (highlight)
     blit(pbAdd, Highlight);
   return hovered;
@@ -564,12 +600,13 @@ void Trole_show::BlitSurface(const uint8_t* pixels, int32_t width, int32_t heigh
 
 void Trole_show::DrawShadow(int32_t Action, uint8_t Pose, uint8_t FrameState,
                             const THuman& Character) {
-  if (!OneOf(Name, {"001", "002", "003"}) || !HumManage || !PicDB) return;
+  if (!OneOf(named_, {TSetName::N001, TSetName::N002, TSetName::N003}) || !HumManage || !PicDB)
+    return;
   const bool fight = LocalInFight();
   if (!fight && (SceneWeatherFlags & (4 | 8))) return;
   const bool plain = LocalSceneMode() == 0 && !fight;
   const int32_t x = Character.ScreenX, y = Character.ScreenY;
-  if (Name == "001" && Action == 1010) {
+  if (named_ == TSetName::N001 && Action == 1010) {
     const int32_t d = fight ? 1 : THuman::PoseDirection(Character.Pose);
     if (plain)
       PicDB->DrawColorKeyRect(HumManage->HorseShadowPicture, x - 62, y - 42,
@@ -596,7 +633,7 @@ void Trole_show::DrawShadow(int32_t Action, uint8_t Pose, uint8_t FrameState,
 void Trole_show::ApplyFigureOffsets(int32_t a, uint8_t Pose, uint8_t FrameState, THuman& c,
                                     int32_t sign) {
   int32_t dx = 0, dy = 0;
-  if (Name == "001") {
+  if (named_ == TSetName::N001) {
     const bool player = c.Kind == 1 || c.Kind == 2;
     if (player && c.Action == 59) dy -= 40;
     if (player && c.BodyType == 0 && c.LookNo == 120) dy -= 20;
@@ -618,13 +655,15 @@ void Trole_show::ApplyFigureOffsets(int32_t a, uint8_t Pose, uint8_t FrameState,
     }
     if (In(AnimPackLevel, 7, 9) && In(a, 1521, 1524)) dy -= 64;
   }
-  if (OneOf(Name, {"002b", "002bh", "002bc", "003b", "003bh", "003bc"})) dy += 40;
+  if (OneOf(named_, {TSetName::N002b, TSetName::N002bh, TSetName::N002bc, TSetName::N003b,
+                     TSetName::N003bh, TSetName::N003bc}))
+    dy += 40;
   c.ScreenX += sign * dx;
   c.ScreenY += sign * dy;
 }
 
 void Trole_show::ApplyTemporaryDyes(int32_t a, THuman& c) {
-  if (Name == "001" && (c.Kind == 1 || c.Kind == 2) && In(a, 1472, 1477) && FNpc &&
+  if (named_ == TSetName::N001 && (c.Kind == 1 || c.Kind == 2) && In(a, 1472, 1477) && FNpc &&
       FNpc->IndexOfId(c.ShipNpcId) != 0) {
     std::array<uint8_t, 92> record{};
     FNpc->GetRecord(c.ShipNpcId, record);
@@ -633,12 +672,13 @@ void Trole_show::ApplyTemporaryDyes(int32_t a, THuman& c) {
     for (int32_t group = 1; group <= 4; ++group)
       THumManage::SeparatePatt(c.Dyes, in.I32(), group, 255);
   }
-  if (AnimPackLevel == 2 && Name == "001" && a == 1223 && (c.Pose == 42 || c.Pose == 43)) {
+  if (AnimPackLevel == 2 && named_ == TSetName::N001 && a == 1223 &&
+      (c.Pose == 42 || c.Pose == 43)) {
     c.Dyes[3] = 0;
     c.Dyes[4] = 0;
     c.Dyes[5] = 9;
   }
-  if (AnimPackLevel == 2 && Name == "pdz6" && a == 3329) {
+  if (AnimPackLevel == 2 && named_ == TSetName::Npdz6 && a == 3329) {
     const uint8_t dyes[] = {4, 6, 7, 5, 5, 5};
     std::copy(std::begin(dyes), std::end(dyes), c.Dyes.begin() + 18);
   }
@@ -647,25 +687,28 @@ void Trole_show::ApplyTemporaryDyes(int32_t a, THuman& c) {
 bool Trole_show::Draw(int32_t Action, uint8_t Pose, uint8_t& FrameCount, uint8_t& FrameState,
                       THuman& Character, bool Software, uint8_t FrameChoice, uint8_t BlitMode,
                       uint8_t Alpha, uint32_t Colour, bool BlueShift) {
-  Directory.Purge();
+  // One reading of the clock and one lookup of the action serve the layer.
+  const uint32_t now = GetTickCount();
+  Directory.Purge(now);
+  const TJmpItem* item = Directory.Find(Action);
   const uint8_t override = PoseOverride(Action, Character);
   if (override != 255) Pose = override;
   if (!LocalInFight() && (Character.Kind == 1 || Character.Kind == 2) && Character.Action == 59)
     Pose = uint8_t(Character.Pose - 13);
-  if (GetPoseLimit(Action) <= Pose) return false;
+  if (PoseLimitOf(item) <= Pose) return false;
 
   DrawShadow(Action, Pose, FrameState, Character);
 
-  FrameCount = GetFrameCount(Action, Pose);
+  FrameCount = FrameCountOf(item, Pose);
   if (FrameCount != 0) {
     const uint8_t forced = FrameChoice < 255                                        ? FrameChoice
                            : (Character.SkillMode == 1 || Character.SkillMode == 3) ? 0
                                                                                     : 255;
-    FrameState = Character.NextFrame(FrameState, forced);
+    FrameState = Character.NextFrame(FrameState, forced, now);
     uint8_t frame = FrameState;
     if (AnimPackLevel == 1 && SetNumber == 1 && (Action == 1003 || Action == 1005)) FrameCount = 3;
     if (Character.BodyType == 1 && Pose == 20) frame = 0;
-    ReadFrameInfo(Action, frame, Pose);
+    if (Action >= 1000) ReadFrame(Action, *item, frame, Pose, now);
   }
 
   const uint32_t figure =

@@ -81,10 +81,35 @@ class Trole_show {
   std::vector<uint8_t> Work;
   int32_t CurrentSlot = 0;
   uint8_t SetNumber = 0;
-  std::string Name;
+  const std::string Name;
   TJmpList Directory;
 
  private:
+  // The set names the drawing treats apart, told once from Name (a set
+  // keeps its name), so that drawing a layer compares no text.
+  enum class TSetName : uint8_t {
+    Other,
+    N001,
+    N001w,
+    N002,
+    N003,
+    N002w,
+    N003w,
+    N008,
+    N009,
+    N002b,
+    N002bh,
+    N002bc,
+    N003b,
+    N003bh,
+    N003bc,
+    Npdz6,
+  };
+  static TSetName NameOf(const std::string& SetName);
+  static uint8_t FrameCountOf(const TJmpItem* Item, uint8_t Pose);
+  static uint8_t PoseLimitOf(const TJmpItem* Item);
+  // ReadFrameInfo of the action's item, its block used at tick Now.
+  void ReadFrame(int32_t Action, const TJmpItem& Item, uint8_t FrameNo, uint8_t Pose, uint32_t Now);
   static constexpr uint8_t PaletteDyed = 1, PaletteBlueShift = 2, PaletteOutlined = 4,
                            PaletteKeyTwo = 8, PaletteLitEdge = 16;
   static constexpr size_t MostPalettes = 4096;
@@ -124,7 +149,9 @@ class Trole_show {
   void BlitSurface(const uint8_t* pixels, int32_t width, int32_t height, uint32_t stride,
                    int32_t left, int32_t top, bool highlight);
 
+  const TSetName named_;
   uint32_t frameRecord_ = 0;  // index of the record read last
+  uint64_t recordBlock_ = 0;  // and the serial of its block
   std::unordered_map<TPaletteKey, TDyedPalette, TPaletteKeyHash> palettes_;
 };
 

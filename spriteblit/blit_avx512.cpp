@@ -59,12 +59,16 @@ struct Avx512 {
 
 // The keyed scaling blit gathers its pixels one by one into a block that the
 // vector then reads whole; for 32 lanes that read waits longer on the small
-// stores before it than the AVX2 one does, which measures faster here. Every
+// stores before it than the AVX2 one does, which measures faster here. A
+// run-length sprite's runs are short copies to any address, one or two a
+// row: in a crowd of them two 256-bit moves a run beat a masked or a
+// 512-bit one, which straddles two cache lines nearly always. Every
 // processor with AVX-512 has AVX2.
 const BlitSet& Avx512Blits() {
   static const BlitSet set = [] {
     BlitSet s = SimdBlits<Avx512>::Set();
     s.Reduce_ColorKey_Blt = Avx2Blits().Reduce_ColorKey_Blt;
+    s.Clipper_Runs_Blt = Avx2Blits().Clipper_Runs_Blt;
     return s;
   }();
   return set;

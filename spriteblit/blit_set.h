@@ -60,6 +60,11 @@ struct BlitSet {
                            int32_t dstPitch, int32_t dstX, int32_t dstY, int32_t width,
                            int32_t height, const uint16_t* runs, uint32_t runsWords,
                            const uint32_t* rowOffsets);
+  // The same sprite added to the destination at a level of 0..32.
+  void (*Clipper_Runs_Add_Blt)(const Config&, int32_t dstW, int32_t dstH, uint16_t* dst,
+                               int32_t dstPitch, int32_t dstX, int32_t dstY, int32_t width,
+                               int32_t height, const uint16_t* runs, uint32_t runsWords,
+                               const uint32_t* rowOffsets, uint32_t level);
 };
 
 // Whether this processor (and its operating system) can run the AVX2 set, and

@@ -147,6 +147,14 @@ extern "C" {
                            runsWords, rowOffsets);
 }
 
+[[gnu::visibility("default")]] void fv_Clipper_Runs_Add_Blt(
+    int32_t dstW, int32_t dstH, uint16_t* dst, int32_t dstPitch, int32_t dstX, int32_t dstY,
+    int32_t width, int32_t height, const uint16_t* runs, uint32_t runsWords,
+    const uint32_t* rowOffsets, uint32_t level) {
+  Blits().Clipper_Runs_Add_Blt(Current(), dstW, dstH, dst, dstPitch, dstX, dstY, width, height,
+                               runs, runsWords, rowOffsets, level);
+}
+
 // No exception crosses the C interface: a failed load reports width = height
 // = 0, and without a loader (before fv_Init, after fv_Free) nothing happens.
 [[gnu::visibility("default")]] void fv_LoadTga(const char* fileName, uint16_t* pixels,

@@ -249,11 +249,12 @@ void Reduce(const Config& cfg, uint16_t* dst, const uint16_t* src, int32_t dstPi
 }
 
 // Every pixel of every run on its own, the record read word by word only as
-// far as runsWords reaches; a pixel is drawn when it lies inside the sprite's
-// width and the destination.
-void Clipper_Runs_Blt(const Config&, int32_t dstW, int32_t dstH, uint16_t* dst, int32_t dstPitch,
-                      int32_t dstX, int32_t dstY, int32_t width, int32_t height,
-                      const uint16_t* runs, uint32_t runsWords, const uint32_t* rowOffsets) {
+// far as runsWords reaches; a pixel is drawn (f(x, y, pixel)) when it lies
+// inside the sprite's width and the destination.
+template <class F>
+void ForEachRunPixel(int32_t dstW, int32_t dstH, int32_t dstX, int32_t dstY, int32_t width,
+                     int32_t height, const uint16_t* runs, uint32_t runsWords,
+                     const uint32_t* rowOffsets, F f) {
   if (runs == nullptr || rowOffsets == nullptr) return;
   for (int64_t sy = 0; sy < height; ++sy) {
     const int64_t y = dstY + sy;
@@ -268,10 +269,36 @@ void Clipper_Runs_Blt(const Config&, int32_t dstW, int32_t dstH, uint16_t* dst, 
       at += 2;
       for (; length > 0 && at < runsWords; --length, ++at, ++sx) {
         const int64_t x = dstX + sx;
-        if (sx < width && x >= 0 && x < dstW) Store(dst, dstPitch, x, y, runs[at]);
+        if (sx < width && x >= 0 && x < dstW) f(x, y, runs[at]);
       }
     }
   }
+}
+
+void Clipper_Runs_Blt(const Config&, int32_t dstW, int32_t dstH, uint16_t* dst, int32_t dstPitch,
+                      int32_t dstX, int32_t dstY, int32_t width, int32_t height,
+                      const uint16_t* runs, uint32_t runsWords, const uint32_t* rowOffsets) {
+  ForEachRunPixel(dstW, dstH, dstX, dstY, width, height, runs, runsWords, rowOffsets,
+                  [&](int64_t x, int64_t y, uint16_t s) { Store(dst, dstPitch, x, y, s); });
+}
+
+// Cd + (Cs * level) div 32, held at the channel's maximum.
+void Clipper_Runs_Add_Blt(const Config& cfg, int32_t dstW, int32_t dstH, uint16_t* dst,
+                          int32_t dstPitch, int32_t dstX, int32_t dstY, int32_t width,
+                          int32_t height, const uint16_t* runs, uint32_t runsWords,
+                          const uint32_t* rowOffsets, uint32_t level) {
+  const int k = Level(level);
+  const bool is565 = cfg.Is565;
+  ForEachRunPixel(
+      dstW, dstH, dstX, dstY, width, height, runs, runsWords, rowOffsets,
+      [&](int64_t x, int64_t y, uint16_t s) {
+        const Rgb cs = Split(s, is565), cd = Split(Load(dst, dstPitch, x, y), is565);
+        const int greenMax = is565 ? 63 : 31;
+        Store(dst, dstPitch, x, y,
+              Join(Rgb{std::min(31, cd.r + cs.r * k / 32), std::min(greenMax, cd.g + cs.g * k / 32),
+                       std::min(31, cd.b + cs.b * k / 32)},
+                   is565));
+      });
 }
 
 }  // namespace
@@ -288,7 +315,8 @@ const BlitSet& ReferenceBlits() {
                                Clipper_Alpha_Fill,
                                Reduce<false>,
                                Reduce<true>,
-                               Clipper_Runs_Blt};
+                               Clipper_Runs_Blt,
+                               Clipper_Runs_Add_Blt};
   return set;
 }
 

@@ -241,14 +241,15 @@ template <class V>
 
 // The runs of one row whose record starts at word `at`, drawn where they
 // meet the columns [left, right) of the sprite, the row's pixel `left` being
-// at `row`. A run that reaches past the words there are is cut at them and
-// one past `right` at it; either ends the row. Each run's words are found
-// from the previous run's length alone, which keeps the walk from one run to
-// the next short. Without a left clip (Left false, left 0) a run is copied
-// whole, and the cut of the row's last run stays out of that walk.
-template <class V, bool Left>
+// at `row`: op(destination, pixels, bytes) draws each piece. A run that
+// reaches past the words there are is cut at them and one past `right` at
+// it; either ends the row. Each run's words are found from the previous run's
+// length alone, which keeps the walk from one run to the next short. Without
+// a left clip (Left false, left 0) a run is drawn whole, and the cut of the
+// row's last run stays out of that walk.
+template <class V, bool Left, class RunOp>
 [[gnu::always_inline]] inline void RunsRow(uint8_t* row, const uint16_t* runs, size_t words,
-                                           size_t at, size_t left, size_t right) {
+                                           size_t at, size_t left, size_t right, const RunOp& op) {
   if (at >= words) return;
   size_t x = 0;
   for (uint32_t count = runs[at++]; count > 0 && at + 2 <= words; --count) {
@@ -259,30 +260,29 @@ template <class V, bool Left>
       const size_t there = at + length > words ? words - at : length;
       const size_t from = x > left ? x : left;
       const size_t to = x + there < right ? x + there : right;
-      if (from < to) CopyRun<V>(row + 2 * (from - left), runs + at + (from - x), 2 * (to - from));
+      if (from < to) op(row + 2 * (from - left), runs + at + (from - x), 2 * (to - from));
       if (there < length || x + length > right) return;
     } else {
       if (at + length > words || x + length > right) [[unlikely]] {
         const size_t there = at + length > words ? words - at : length;
-        if (x < right)
-          CopyRun<V>(row + 2 * x, runs + at, 2 * (x + there < right ? there : right - x));
+        if (x < right) op(row + 2 * x, runs + at, 2 * (x + there < right ? there : right - x));
         return;
       }
-      CopyRun<V>(row + 2 * x, runs + at, 2 * length);
+      op(row + 2 * x, runs + at, 2 * length);
     }
     at += length;
     x += length;
   }
 }
 
-// A run-length sprite: the runs of each visible row are copied where they
-// meet the drawn columns, so key pixels cost nothing and the destination is
-// never read. The record is trusted no further than runsWords, and the
-// drawn columns end at the sprite's width at most.
-template <class V>
+// A run-length sprite: the runs of each visible row are drawn by op where
+// they meet the drawn columns, so key pixels cost nothing. The record is
+// trusted no further than runsWords, and the drawn columns end at the
+// sprite's width at most.
+template <class V, class RunOp>
 void RunsBlt(int32_t dstW, int32_t dstH, uint16_t* dst, int32_t dstPitch, int32_t dstX,
              int32_t dstY, int32_t width, int32_t height, const uint16_t* runs, uint32_t runsWords,
-             const uint32_t* rowOffsets) {
+             const uint32_t* rowOffsets, const RunOp& op) {
   DrawnBlock b;
   if (runs == nullptr || rowOffsets == nullptr ||
       !ClipToDestination(dstW, dstH, dstX, dstY, fv_Rect{0, 0, width, height}, b))
@@ -294,10 +294,10 @@ void RunsBlt(int32_t dstW, int32_t dstH, uint16_t* dst, int32_t dstPitch, int32_
   const uint32_t* offsets = rowOffsets + b.srcY;
   if (left == 0) {
     for (int32_t j = 0; j < b.height; ++j, row += dstPitch)
-      RunsRow<V, false>(row, runs, runsWords, offsets[j], 0, right);
+      RunsRow<V, false>(row, runs, runsWords, offsets[j], 0, right, op);
   } else {
     for (int32_t j = 0; j < b.height; ++j, row += dstPitch)
-      RunsRow<V, true>(row, runs, runsWords, offsets[j], left, right);
+      RunsRow<V, true>(row, runs, runsWords, offsets[j], left, right, op);
   }
 }
 
@@ -397,6 +397,35 @@ struct LightBlend {
     const T blue = V::template Shr<11>(
         V::AddSat(V::template Shl<11>(d), V::template Shl<6>(V::Min(V::Mul(cs.b, a), cap5))));
     return C{red, green, blue}.Join();
+  }
+};
+
+// Cd + (Cs * k) div 32, held at the channel's maximum; no term reaches 2^15,
+// so the signed minimum serves.
+template <class V, bool Is565>
+struct AddBlend {
+  using T = typename V::T;
+  using C = Channels<V, Is565>;
+  T k, cap5, capGreen;
+
+  T operator()(T s, T d) const {
+    const C cs = C::Split(s), cd = C::Split(d);
+    auto channel = [this](T c, T e, T cap) {
+      return V::Min(V::Add(e, V::template Shr<5>(V::Mul(c, k))), cap);
+    };
+    return C{channel(cs.r, cd.r, cap5), channel(cs.g, cd.g, capGreen), channel(cs.b, cd.b, cap5)}
+        .Join();
+  }
+};
+
+// Every pixel of a group blended: a run holds opaque pixels only.
+template <class V, class Blend>
+struct EveryPixelOp {
+  Blend blend;
+
+  template <class Group>
+  void operator()(const Group& g, uint8_t* d, const uint8_t* s, const uint8_t*) const {
+    g.Store(d, blend(g.Load(s), g.Load(d)));
   }
 };
 
@@ -695,7 +724,35 @@ struct SimdBlits {
                                int32_t dstPitch, int32_t dstX, int32_t dstY, int32_t width,
                                int32_t height, const uint16_t* runs, uint32_t runsWords,
                                const uint32_t* rowOffsets) {
-    RunsBlt<V>(dstW, dstH, dst, dstPitch, dstX, dstY, width, height, runs, runsWords, rowOffsets);
+    RunsBlt<V>(dstW, dstH, dst, dstPitch, dstX, dstY, width, height, runs, runsWords, rowOffsets,
+               [](uint8_t* d, const uint16_t* s, size_t n) { CopyRun<V>(d, s, n); });
+  }
+
+  // A run is one row of the blend's walk, its tail under a mask or through a
+  // small block as every row's.
+  template <bool Is565>
+  static void AddRuns(int32_t dstW, int32_t dstH, uint16_t* dst, int32_t dstPitch, int32_t dstX,
+                      int32_t dstY, int32_t width, int32_t height, const uint16_t* runs,
+                      uint32_t runsWords, const uint32_t* rowOffsets, uint32_t level) {
+    const EveryPixelOp<V, AddBlend<V, Is565>> add{
+        {V::Set(static_cast<uint16_t>(Clamp16(level, 32))), V::Set(31), V::Set(Is565 ? 63 : 31)}};
+    RunsBlt<V>(dstW, dstH, dst, dstPitch, dstX, dstY, width, height, runs, runsWords, rowOffsets,
+               [&add](uint8_t* d, const uint16_t* s, size_t n) {
+                 WalkRows<V>(d, 0, reinterpret_cast<const uint8_t*>(s), 0, nullptr, 0,
+                             static_cast<int32_t>(n / 2), 1, add);
+               });
+  }
+
+  static void Clipper_Runs_Add_Blt(const Config& cfg, int32_t dstW, int32_t dstH, uint16_t* dst,
+                                   int32_t dstPitch, int32_t dstX, int32_t dstY, int32_t width,
+                                   int32_t height, const uint16_t* runs, uint32_t runsWords,
+                                   const uint32_t* rowOffsets, uint32_t level) {
+    if (cfg.Is565)
+      AddRuns<true>(dstW, dstH, dst, dstPitch, dstX, dstY, width, height, runs, runsWords,
+                    rowOffsets, level);
+    else
+      AddRuns<false>(dstW, dstH, dst, dstPitch, dstX, dstY, width, height, runs, runsWords,
+                     rowOffsets, level);
   }
 
   static constexpr BlitSet Set() {
@@ -710,7 +767,8 @@ struct SimdBlits {
             Clipper_Alpha_Fill,
             Reduce<V, false>,
             Reduce<V, true>,
-            Clipper_Runs_Blt};
+            Clipper_Runs_Blt,
+            Clipper_Runs_Add_Blt};
   }
 };
 

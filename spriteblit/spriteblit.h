@@ -116,6 +116,14 @@ int32_t fv_Runs_Encode(const uint16_t* src, int32_t srcPitch, int32_t width, int
 void fv_Clipper_Runs_Blt(int32_t dstW, int32_t dstH, uint16_t* dst, int32_t dstPitch, int32_t dstX,
                          int32_t dstY, int32_t width, int32_t height, const uint16_t* runs,
                          uint32_t runsWords, const uint32_t* rowOffsets);
+// Adds an encoded sprite, read and clipped as fv_Clipper_Runs_Blt reads and
+// clips it, to the destination: each channel becomes Cd + (Cs * level) div
+// 32, held at the channel's maximum (level 0..32 in the low 16 bits, larger
+// values count as 32).
+void fv_Clipper_Runs_Add_Blt(int32_t dstW, int32_t dstH, uint16_t* dst, int32_t dstPitch,
+                             int32_t dstX, int32_t dstY, int32_t width, int32_t height,
+                             const uint16_t* runs, uint32_t runsWords, const uint32_t* rowOffsets,
+                             uint32_t level);
 
 // Reads a TGA picture (types 1, 2, 3, 9, 10, 11) into pixels (width x height
 // pixels in the current format, top row first) and alpha (one byte 0..31 per

@@ -1,6 +1,7 @@
 // The run-length sprites on arbitrary bytes: a small sprite's row offsets and
-// words as the input gives them, drawn by every path at a position the input
-// chooses, each path's pixels equal to the reference's; and the input's words
+// words as the input gives them, drawn (copied, and added at a level the
+// input chooses) by every path at a position the input chooses, each path's
+// pixels equal to the reference's; and the input's words
 // taken as a sprite's pixels, encoded into a capacity the input chooses and
 // drawn back. Every buffer is allocated to its last byte, so a read or write
 // past one is caught.
@@ -24,26 +25,33 @@ struct Input {
   uint8_t At(size_t i) const { return i < size ? data[i] : 0; }
 };
 
-// The destination, dstW x dstH pixels of a known pattern, drawn by `path`.
+// The destination, dstW x dstH pixels of a known pattern, drawn by `path`:
+// copied, then added at `level`.
 std::vector<uint16_t> Drawn(Path path, int32_t dstW, int32_t dstH, int32_t dstX, int32_t dstY,
                             int32_t width, int32_t height, const std::vector<uint16_t>& runs,
-                            const std::vector<uint32_t>& offsets) {
+                            const std::vector<uint32_t>& offsets, uint32_t level) {
   std::vector<uint16_t> dst(static_cast<size_t>(dstW) * dstH);
   for (size_t i = 0; i < dst.size(); ++i) dst[i] = static_cast<uint16_t>(i * 7919);
-  spriteblit::BlitsFor(path).Clipper_Runs_Blt({true, 0}, dstW, dstH, dst.data(), 2 * dstW, dstX,
-                                              dstY, width, height, runs.data(),
-                                              static_cast<uint32_t>(runs.size()), offsets.data());
+  const spriteblit::BlitSet& set = spriteblit::BlitsFor(path);
+  const uint32_t words = static_cast<uint32_t>(runs.size());
+  set.Clipper_Runs_Blt({true, 0}, dstW, dstH, dst.data(), 2 * dstW, dstX, dstY, width, height,
+                       runs.data(), words, offsets.data());
+  std::vector<uint16_t> added(dst.size());
+  for (size_t i = 0; i < added.size(); ++i) added[i] = static_cast<uint16_t>(i * 104729);
+  set.Clipper_Runs_Add_Blt({level % 2 == 0, 0}, dstW, dstH, added.data(), 2 * dstW, dstX, dstY,
+                           width, height, runs.data(), words, offsets.data(), level);
+  dst.insert(dst.end(), added.begin(), added.end());
   return dst;
 }
 
 void DrawEveryPath(int32_t dstW, int32_t dstH, int32_t dstX, int32_t dstY, int32_t width,
                    int32_t height, const std::vector<uint16_t>& runs,
-                   const std::vector<uint32_t>& offsets) {
+                   const std::vector<uint32_t>& offsets, uint32_t level) {
   const std::vector<uint16_t> expected =
-      Drawn(Path::Scalar, dstW, dstH, dstX, dstY, width, height, runs, offsets);
+      Drawn(Path::Scalar, dstW, dstH, dstX, dstY, width, height, runs, offsets, level);
   for (Path p : {Path::Sse2, Path::Avx2, Path::Avx512})
     if (spriteblit::Runs(p) &&
-        Drawn(p, dstW, dstH, dstX, dstY, width, height, runs, offsets) != expected)
+        Drawn(p, dstW, dstH, dstX, dstY, width, height, runs, offsets, level) != expected)
       __builtin_trap();
 }
 
@@ -51,13 +59,15 @@ void DrawEveryPath(int32_t dstW, int32_t dstH, int32_t dstX, int32_t dstY, int32
 
 // Header: width - 1 (6 bits), height - 1 (4 bits), the destination's width
 // and height, its position (signed bytes), the key and the encoder's
-// capacity share; then the row offsets, four bytes each; then the words.
+// capacity share (whose low six bits are also the level of the addition,
+// its lowest bit the format); then the row offsets, four bytes each; then the words.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const Input in{data, size};
   const int32_t width = in.At(0) % 64 + 1, height = in.At(1) % 16 + 1;
   const int32_t dstW = in.At(2) % 80 + 1, dstH = in.At(3) % 20 + 1;
   const int32_t dstX = static_cast<int8_t>(in.At(4)), dstY = static_cast<int8_t>(in.At(5));
   const uint16_t key = in.At(6) % 2 ? 0 : 0x0842;
+  const uint32_t level = in.At(7) % 64;
   std::vector<uint32_t> offsets(static_cast<size_t>(height));
   size_t at = kHeader;
   for (uint32_t& offset : offsets) {
@@ -67,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   std::vector<uint16_t> words(at < size ? (size - at) / 2 : 0);
   if (!words.empty()) std::memcpy(words.data(), data + at, 2 * words.size());
-  DrawEveryPath(dstW, dstH, dstX, dstY, width, height, words, offsets);
+  DrawEveryPath(dstW, dstH, dstX, dstY, width, height, words, offsets, level);
 
   // The words as pixels of a sprite as wide as the header says and as tall
   // as they reach, encoded into at most the capacity it can need.
@@ -93,6 +103,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       .Clipper_Runs_Blt({true, key}, width, rows, drawn.data(), 2 * width, 0, 0, width, rows,
                         runs.data(), static_cast<uint32_t>(runs.size()), rowOffsets.data());
   if (drawn != keyed) __builtin_trap();
-  DrawEveryPath(dstW, dstH, dstX, dstY, width, rows, runs, rowOffsets);
+  DrawEveryPath(dstW, dstH, dstX, dstY, width, rows, runs, rowOffsets, level);
   return 0;
 }

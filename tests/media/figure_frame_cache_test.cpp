@@ -1,8 +1,8 @@
 // Character frames drawn from their converted form: the pixels read back
 // from the frame buffer are those of the plain palette blit for random
-// frames, dyes, scales, mirrors and clips; the cache keeps within its bound
-// and drops the least recently drawn first; a frame off the view is neither
-// converted nor drawn; the bound is a setting.
+// frames, dyes, scales, mirrors, clips and hovered figures' highlights; the
+// cache keeps within its bound and drops the least recently drawn first; a
+// frame off the view is neither converted nor drawn; the bound is a setting.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -113,7 +113,7 @@ TEST_F(FigureFrames_, ConvertedFramesDrawThePixelsOfThePlainPath) {
   actions.push_back(RandomAction(1159, random));  // entry 254 drawn
   Write("002", actions);
   Trole_show set("002", 21);
-  size_t converted = 0, drawnCases = 0;
+  size_t converted = 0, drawnCases = 0, litCases = 0;
   for (int32_t round = 0; round < 200; ++round) {
     const int32_t action = round % 50 == 49 ? 1159 : 1000 + 7 * pick(0, Actions - 1);
     const uint8_t frame = uint8_t(pick(0, 1));
@@ -155,7 +155,18 @@ TEST_F(FigureFrames_, ConvertedFramesDrawThePixelsOfThePlainPath) {
 
     ClientSettings.FrameCacheMegabytes = 0;
     const size_t before = FigureFrames.Count();
+    // Every other round the mouse is somewhere over the frame, so that the
+    // highlight of a hovered figure is drawn too.
+    if (round % 2 == 0) {
+      DrawnBy(set, action, frame, mode);
+      const TRect at = set.Placed;
+      if (at.Right - at.Left > 2 && at.Bottom - at.Top > 2) {
+        mouse.X = pick(at.Left + 1, at.Right - 2);
+        mouse.Y = pick(at.Top + 1, at.Bottom - 2);
+      }
+    }
     const std::vector<uint16_t> plain = DrawnBy(set, action, frame, mode);
+    if (set.Hover && h.PickId != -2 && mode == 1) ++litCases;
     ASSERT_EQ(FigureFrames.Count(), before) << "nothing is kept without room";
     ClientSettings.FrameCacheMegabytes = 32;
     ASSERT_EQ(DrawnBy(set, action, frame, mode), plain) << "converting";
@@ -167,6 +178,7 @@ TEST_F(FigureFrames_, ConvertedFramesDrawThePixelsOfThePlainPath) {
   // The cases reach both paths and draw something often enough to mean it.
   EXPECT_GT(converted, 40u);
   EXPECT_GT(drawnCases, 70u);
+  EXPECT_GT(litCases, 10u) << "hovered figures drawn with their highlight";
 }
 
 TEST_F(FigureFrames_, AFrameOffTheViewIsNeitherConvertedNorDrawn) {

@@ -24,6 +24,7 @@ const std::vector<std::string> kExports = {
     "fv_Clipper_Blt",
     "fv_Clipper_ColorKey_Blt",
     "fv_Clipper_LightAlpha_ColorKey_Blt",
+    "fv_Clipper_Runs_Add_Blt",
     "fv_Clipper_Runs_Blt",
     "fv_Free",
     "fv_Init",

@@ -35,6 +35,8 @@ enum class Export {
   ReduceColorKey,
   Runs,
   LyingRuns,
+  RunsAdd,
+  LyingRunsAdd,
 };
 
 const char* Name(Export e) {
@@ -50,7 +52,9 @@ const char* Name(Export e) {
                                 "Reduce_Blt",
                                 "Reduce_ColorKey_Blt",
                                 "Clipper_Runs_Blt",
-                                "Clipper_Runs_Blt_lying"};
+                                "Clipper_Runs_Blt_lying",
+                                "Clipper_Runs_Add_Blt",
+                                "Clipper_Runs_Add_Blt_lying"};
   return names[static_cast<int>(e)];
 }
 
@@ -154,6 +158,8 @@ uint32_t Value(Random& rnd, Export what) {
     case Export::LightAlpha:
       return rnd.Chance(10) ? rnd.Bits() : static_cast<uint32_t>(rnd.In(0, 300));
     case Export::BlackAlpha:
+    case Export::RunsAdd:
+    case Export::LyingRunsAdd:
       return rnd.Chance(10) ? rnd.Bits() : static_cast<uint32_t>(rnd.In(0, 40));
     default:
       return rnd.Bits();
@@ -186,7 +192,8 @@ Case MakeCase(Random& rnd, Export what) {
                        key);
     return c;
   }
-  if (what == Export::Runs || what == Export::LyingRuns) {
+  const bool lying = what == Export::LyingRuns || what == Export::LyingRunsAdd;
+  if (what == Export::Runs || what == Export::RunsAdd || lying) {
     c.w = Width(rnd);
     c.h = rnd.In(1, 9);
     c.src = MakeBuffer(rnd, c.w, c.h, c.w, is565, key);
@@ -196,7 +203,7 @@ Case MakeCase(Random& rnd, Export what) {
         spriteblit::RunsEncode(c.cfg, c.src.Pixels(), c.src.pitch, c.w, c.h, c.runs.data(),
                                static_cast<uint32_t>(c.runs.size()), c.rowOffsets.data());
     c.runs.resize(static_cast<size_t>(std::max(words, 0)));
-    if (what == Export::LyingRuns) {
+    if (lying) {
       // Counts, skips and lengths overwritten, often with large values; rows
       // sent elsewhere or past the end; the words cut short.
       const int32_t edits = rnd.In(1, 8);
@@ -297,6 +304,11 @@ void RunBlit(const BlitSet& set, Case& c, Buffer& dst) {
     case Export::LyingRuns:
       return set.Clipper_Runs_Blt(k, c.dstW, c.dstH, d, dp, c.dstX, c.dstY, c.w, c.h, c.runs.data(),
                                   static_cast<uint32_t>(c.runs.size()), c.rowOffsets.data());
+    case Export::RunsAdd:
+    case Export::LyingRunsAdd:
+      return set.Clipper_Runs_Add_Blt(k, c.dstW, c.dstH, d, dp, c.dstX, c.dstY, c.w, c.h,
+                                      c.runs.data(), static_cast<uint32_t>(c.runs.size()),
+                                      c.rowOffsets.data(), c.value);
   }
 }
 
@@ -309,7 +321,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      Export::Alpha, Export::BlackAlpha, Export::LightAlpha,
                                      Export::AlphaChannel, Export::AlphaChannel2, Export::Fill,
                                      Export::Reduce, Export::ReduceColorKey, Export::Runs,
-                                     Export::LyingRuns)),
+                                     Export::LyingRuns, Export::RunsAdd, Export::LyingRunsAdd)),
     [](const auto& info) {
       return std::string(spriteblit::PathName(std::get<0>(info.param))) + "_" +
              Name(std::get<1>(info.param));

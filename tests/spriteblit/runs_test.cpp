@@ -1,6 +1,7 @@
 // Run-length sprites through the exports: the capacity, the records the
 // encoder writes, what an honest encoding draws (exactly what the colour-key
-// blit draws of its source) and what a lying one draws.
+// blit draws of its source) and what a lying one draws; what the addition of
+// a sprite makes of each pixel.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -191,6 +192,44 @@ TEST_F(SpriteblitRuns, LyingRecordsDrawOnlyWhatTheyHoldInsideTheSprite) {
     EXPECT_EQ(dst.Row(0), c.expected) << c.what;
     EXPECT_TRUE(dst.GuardsIntact()) << c.what;
   }
+}
+
+// Each opaque pixel added channel by channel, Cd + (Cs * level) div 32 held
+// at the channel's maximum, in both formats; the key pixels beside it stay.
+TEST_F(SpriteblitRuns, AddsEachOpaquePixelHeldAtTheChannelsMaximum) {
+  struct Case {
+    const char* what;
+    bool is565;
+    uint16_t dst, src;
+    uint32_t level;
+    uint16_t expected;
+  };
+  const Case cases[] = {
+      {"the whole source at level 32", true, 0x0000, 0xFFFF, 32, 0xFFFF},
+      {"half of it at 16", true, 0x8410, 0x8410, 16, 0xC618},
+      {"the highlight's 17", true, 0x0000, 0xFFFF, 17, 0x8430},
+      {"every channel held, nothing carried", true, 0x7BEF, 0xFFFF, 32, 0xFFFF},
+      {"red held alone", true, 0xF800, 0x0821, 32, 0xF821},
+      {"level 0 adds nothing", true, 0x1234, 0xFFFF, 0, 0x1234},
+      {"above 32 counts as 32", true, 0x0000, 0x0841, 1000, 0x0841},
+      {"only the low 16 bits count", true, 0x0000, 0xFFFF, 0x10010, 0x7BEF},
+      {"555: the whole source", false, 0x0000, 0x7FFF, 32, 0x7FFF},
+      {"555: held at 31", false, 0x3DEF, 0x7FFF, 32, 0x7FFF},
+      {"555: the highlight's 17", false, 0x0000, 0x7FFF, 17, 0x4210},
+  };
+  for (const Case& c : cases) {
+    fv_Init(0);
+    fv_CheckMMX_Bit16(c.is565 ? 1 : 0);
+    const Surface src = SpriteOf({{0, c.src, 0}});
+    const Encoded e = Encode(src, fv_Runs_MaxWords(3, 1));
+    ASSERT_GE(e.result, 0) << c.what;
+    Surface dst(3, 1, c.dst);
+    fv_Clipper_Runs_Add_Blt(3, 1, dst.Pixels(), dst.Pitch(), 0, 0, 3, 1, e.runs.data(),
+                            static_cast<uint32_t>(e.runs.size()), e.rowOffsets.data(), c.level);
+    EXPECT_EQ(dst.Row(0), (Words{c.dst, c.expected, c.dst})) << c.what;
+    EXPECT_TRUE(dst.GuardsIntact()) << c.what;
+  }
+  fv_CheckMMX_Bit16(0);
 }
 
 }  // namespace

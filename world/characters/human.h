@@ -365,6 +365,8 @@ class THuman {
   void PlaceAt(int32_t x, int32_t y);
   void SetDestination(int32_t x, int32_t y);
   uint8_t NextFrame(uint8_t frame, uint8_t forced);
+  // The same at tick count now, which a caller that has just read it passes.
+  uint8_t NextFrame(uint8_t frame, uint8_t forced, uint32_t now);
   void ApplyJumpArc();
   void DrawFigure(uint8_t layer, uint8_t mode, uint8_t level, uint32_t extra = 0);
   // Width and height of the body's current animation frame; the height is

@@ -221,6 +221,10 @@ void THuman::CurrentFrameSize(int32_t& width, int32_t& height) const {
 }
 
 uint8_t THuman::NextFrame(uint8_t frame, uint8_t forced) {
+  return NextFrame(frame, forced, GetTickCount());
+}
+
+uint8_t THuman::NextFrame(uint8_t frame, uint8_t forced, uint32_t now) {
   uint32_t interval = Idle ? IdleFrameMs : WalkFrameMs;
   if (Action == 38) interval = SlowActionFrameMs;
   if (Action == 34) {
@@ -231,8 +235,8 @@ uint8_t THuman::NextFrame(uint8_t frame, uint8_t forced) {
   if (const auto* mount = dynamic_cast<const TFollowNpc*>(this);
       mount && mount->Ridden && mount->Owner && !mount->Owner->Idle)
     interval = MountFrameInterval(LookNo, NpcCategory);
-  if (TicksPassed(interval, FrameTime)) {
-    FrameTime = GetTickCount();
+  if (TicksPassed(interval, FrameTime, now)) {
+    FrameTime = now;
     frame = uint8_t(frame + 1);
   }
   if (frame >= FrameCount) {
