@@ -23,7 +23,7 @@ struct NpcEntry {
   uint8_t element = 0;
   uint8_t cartKind = 0;
   // Bytes of the fields without names, (offset, value), set last.
-  std::vector<std::pair<size_t, uint8_t>> raw;
+  std::vector<std::pair<size_t, uint8_t>> raw{};
 };
 
 std::vector<uint8_t> EncodeNpc(const NpcEntry& entry);
