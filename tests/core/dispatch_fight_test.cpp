@@ -301,21 +301,21 @@ TEST_F(DispatchFightTest, EventEndLeavesTheTalkStateWithoutTheTalkingNpc) {
   EXPECT_TRUE(other->TalkMark) << "only the NPC 38010 loses its mark";
 }
 
-struct TextCase {
+struct FightTextCase {
   const char* name;
   uint8_t sub;
   std::optional<uint8_t> value;  // the byte at offset 2
   bool chat;                     // else the panel
   const char* text;              // UTF-8; empty: nothing shown
 };
-void PrintTo(const TextCase& c, std::ostream* os) {
+void PrintTo(const FightTextCase& c, std::ostream* os) {
   *os << c.name;
 }
 class DispatchFightEventTexts : public DispatchFightTest,
-                                public ::testing::WithParamInterface<TextCase> {};
+                                public ::testing::WithParamInterface<FightTextCase> {};
 
 TEST_P(DispatchFightEventTexts, ShowTheAnnouncementWhereItBelongs) {
-  const TextCase& c = GetParam();
+  const FightTextCase& c = GetParam();
   TBodyBuilder body(20, c.sub);
   if (c.value) body.U8(*c.value);
   Receive(body);
@@ -337,36 +337,37 @@ TEST_P(DispatchFightEventTexts, ShowTheAnnouncementWhereItBelongs) {
 INSTANTIATE_TEST_SUITE_P(
     DispatchFight, DispatchFightEventTexts,
     ::testing::Values(
-        TextCase{"no_questions",
-                 18,
-                 {},
-                 false,
-                 "เฉพาะหน้านี้ข้านึกคำถามที่จะมาถามท่านไม่ออกแล้ว อีก 2 ชั่วโมงค่อยมาหาข้าใหม่เถอะ!"},
-        TextCase{"sunday_arena", 21, {}, false, "ทุกคืนวันอาทิตย์ 7:00 ถึง 9:00 แข่งขันเวทีประลองนะ!"},
-        TextCase{"hunt_over", 28, {}, true, "ผู้เล่นที่รักทุกท่าน กิจกรรมตามหาปาโต้เยาอสูรยุติแล้ว!"},
-        TextCase{"hunt_begins", 29, {}, true, "ผู้เล่นที่รักทุกท่าน กิจกรรมตามหาปาโต้เยาอสูรเริ่มต้นขึ้นแล้ว!"},
-        TextCase{"leading_blank", 45, {}, false, " วันนี้ไม่ใช่วันที่7 เดือน 7 นะ"},
-        TextCase{"xian_arena", 55, {}, false, "ทุกคืนวันพุธเวลา7:00ถึง9:00มีการแข่งขันเวทีประลองเซียนนะ"},
-        TextCase{"festival_ends", 36, 2, true,
-                 "ผู้เล่นที่รักทุกท่าน,กิจกรรมเทศกาลขนมอี๋ที่จัดปีละครั้งได้ยุติลงแล้ว,"
-                 "ปีหน้าพวกเรานัดมาเจอกันใหม่นะ!"},
-        TextCase{"festival_other", 36, 3, false, ""},
-        TextCase{"valentine_starts", 38, 1, true,
-                 "ผู้เล่นที่รักทุกท่าน,กิจกรรมวันวาเลนไทน์ได้เริ่มต้นขึ้นแล้ว,กิจกรรมจัดที่ "
-                 "ลานกว้างจัวจวิ้นและประตูเยี่ยเฉิง,ผู้เล่นทุกท่านโปรดดูเวลาให้ดี,"
-                 "เอ่ยปากบอกแม่ถึงความรักในใจที่มีต่อแม่ด้วยนะ!"},
-        TextCase{"not_valentine", 38, 3, false, " วันนี้ไม่ใช่วันวาเลนไทน์นะ"},
-        TextCase{"arena_ends", 40, 2, true, "แข่งขันเวทีประลองยุติแล้ว!"},
-        TextCase{"test_over", 41, 1, false, "การทดสอบของวันนี้ยุติแล้ว!"},
-        TextCase{"rescue_ends", 41, 3, true,
-                 "กิจกรรมช่วยสองสาวงามแห่งเจียงตงยุติแล้ว ยินดีต้อนรับครั้งหน้ามาท้าทายใหม่อีก"},
-        TextCase{"moon_festival", 46, 1, true,
-                 "กิจกรรมจับกระต่ายหยกวันไหว้พระจันทร์จะเริ่มต้นวันที่ 28เดือน กันยายน เวลา 0:00 น. "
-                 "สิ้นสุดวันที่ 29เดือน กันยายน เวลา 0:00 น. "
-                 "เชิญผู้เล่นไปรับภารกิจกับทารกบุปผาที่ลานกว้างมือใหม่จัวจวิ้น"},
-        TextCase{"quiz_not_now", 47, 4, false, "ตอนนี้ไม่ใช่ช่วงเวลากิจกรรม"},
-        TextCase{"quiz_zero", 47, 0, false, ""},
-        TextCase{"no_scroll", 48, 2, false, "ท่านไม่มีคัมภีร์ลับ4ระบบที่จำเป็นสำหรับเรียนทักษะพิเศษ"}),
+        FightTextCase{"no_questions",
+                      18,
+                      {},
+                      false,
+                      "เฉพาะหน้านี้ข้านึกคำถามที่จะมาถามท่านไม่ออกแล้ว อีก 2 ชั่วโมงค่อยมาหาข้าใหม่เถอะ!"},
+        FightTextCase{"sunday_arena", 21, {}, false, "ทุกคืนวันอาทิตย์ 7:00 ถึง 9:00 แข่งขันเวทีประลองนะ!"},
+        FightTextCase{"hunt_over", 28, {}, true, "ผู้เล่นที่รักทุกท่าน กิจกรรมตามหาปาโต้เยาอสูรยุติแล้ว!"},
+        FightTextCase{"hunt_begins", 29, {}, true, "ผู้เล่นที่รักทุกท่าน กิจกรรมตามหาปาโต้เยาอสูรเริ่มต้นขึ้นแล้ว!"},
+        FightTextCase{"leading_blank", 45, {}, false, " วันนี้ไม่ใช่วันที่7 เดือน 7 นะ"},
+        FightTextCase{
+            "xian_arena", 55, {}, false, "ทุกคืนวันพุธเวลา7:00ถึง9:00มีการแข่งขันเวทีประลองเซียนนะ"},
+        FightTextCase{"festival_ends", 36, 2, true,
+                      "ผู้เล่นที่รักทุกท่าน,กิจกรรมเทศกาลขนมอี๋ที่จัดปีละครั้งได้ยุติลงแล้ว,"
+                      "ปีหน้าพวกเรานัดมาเจอกันใหม่นะ!"},
+        FightTextCase{"festival_other", 36, 3, false, ""},
+        FightTextCase{"valentine_starts", 38, 1, true,
+                      "ผู้เล่นที่รักทุกท่าน,กิจกรรมวันวาเลนไทน์ได้เริ่มต้นขึ้นแล้ว,กิจกรรมจัดที่ "
+                      "ลานกว้างจัวจวิ้นและประตูเยี่ยเฉิง,ผู้เล่นทุกท่านโปรดดูเวลาให้ดี,"
+                      "เอ่ยปากบอกแม่ถึงความรักในใจที่มีต่อแม่ด้วยนะ!"},
+        FightTextCase{"not_valentine", 38, 3, false, " วันนี้ไม่ใช่วันวาเลนไทน์นะ"},
+        FightTextCase{"arena_ends", 40, 2, true, "แข่งขันเวทีประลองยุติแล้ว!"},
+        FightTextCase{"test_over", 41, 1, false, "การทดสอบของวันนี้ยุติแล้ว!"},
+        FightTextCase{"rescue_ends", 41, 3, true,
+                      "กิจกรรมช่วยสองสาวงามแห่งเจียงตงยุติแล้ว ยินดีต้อนรับครั้งหน้ามาท้าทายใหม่อีก"},
+        FightTextCase{"moon_festival", 46, 1, true,
+                      "กิจกรรมจับกระต่ายหยกวันไหว้พระจันทร์จะเริ่มต้นวันที่ 28เดือน กันยายน เวลา 0:00 น. "
+                      "สิ้นสุดวันที่ 29เดือน กันยายน เวลา 0:00 น. "
+                      "เชิญผู้เล่นไปรับภารกิจกับทารกบุปผาที่ลานกว้างมือใหม่จัวจวิ้น"},
+        FightTextCase{"quiz_not_now", 47, 4, false, "ตอนนี้ไม่ใช่ช่วงเวลากิจกรรม"},
+        FightTextCase{"quiz_zero", 47, 0, false, ""},
+        FightTextCase{"no_scroll", 48, 2, false, "ท่านไม่มีคัมภีร์ลับ4ระบบที่จำเป็นสำหรับเรียนทักษะพิเศษ"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DispatchFightTest, TextsChosenByAMissingByteChooseValueZeroWhichHasNone) {

@@ -39,7 +39,7 @@
 
 namespace {
 
-constexpr int32_t OwnId = 500;
+constexpr int32_t SocialOwnId = 500;
 
 // The chat, party, friend and quiz owners the messages reach, made fresh for each test.
 class SocialMessages : public DispatcherTest {
@@ -64,7 +64,7 @@ class SocialMessages : public DispatcherTest {
     Own(Vu_Question);
     Own(Px_SendMailForm);
     Own(Hx_OptionForm);
-    Player->Id = OwnId;
+    Player->Id = SocialOwnId;
     Player->Name = cp874("เรา");
   }
   // The panel's text when it was opened, empty when it stayed shut.
@@ -114,31 +114,33 @@ constexpr std::array<uint8_t, 6> AllSwitch = {0, 0, 0, 0, 0, 1};
 INSTANTIATE_TEST_SUITE_P(
     SocialChat, ChatLines,
     ::testing::Values(
-        ChatCase{"system_always", 0, OwnId, NoSwitch, false, 0, 9, false, 0},
-        ChatCase{"all_on", 1, OwnId, AllSwitch, false, 0, 9, false, 1},
-        ChatCase{"all_off", 1, OwnId, NoSwitch, false, 0, 9, false, -1},
-        ChatCase{"all_off_public_item_worn", 1, OwnId, NoSwitch, false, 46006, 9, false, 1},
-        ChatCase{"all_off_other_item_worn", 1, OwnId, NoSwitch, false, 46005, 9, false, -1},
+        ChatCase{"system_always", 0, SocialOwnId, NoSwitch, false, 0, 9, false, 0},
+        ChatCase{"all_on", 1, SocialOwnId, AllSwitch, false, 0, 9, false, 1},
+        ChatCase{"all_off", 1, SocialOwnId, NoSwitch, false, 0, 9, false, -1},
+        ChatCase{"all_off_public_item_worn", 1, SocialOwnId, NoSwitch, false, 46006, 9, false, 1},
+        ChatCase{"all_off_other_item_worn", 1, SocialOwnId, NoSwitch, false, 46005, 9, false, -1},
         ChatCase{"staff_class5_without_gm_box", 1, 120, AllSwitch, false, 0, 9, false, -1},
         ChatCase{"staff_class7_without_gm_box", 1, 400, AllSwitch, false, 46006, 9, false, -1},
         ChatCase{"staff_with_gm_box", 1, 120, AllSwitch, true, 0, 9, false, 1},
         ChatCase{"staff_with_gm_box_all_off", 1, 120, NoSwitch, true, 0, 9, false, -1},
         ChatCase{"class2_is_no_staff", 1, 7, AllSwitch, false, 0, 9, false, 1},
         ChatCase{"past_the_staff_ids", 1, 401, AllSwitch, false, 0, 9, false, 1},
-        ChatCase{"whisper_on", 2, OwnId, {1, 0, 0, 0, 0, 0}, false, 0, 9, false, 2},
-        ChatCase{"whisper_off", 2, OwnId, {0, 1, 1, 1, 1, 1}, false, 0, 9, false, -1},
-        ChatCase{"private_on", 3, OwnId, {0, 1, 0, 0, 0, 0}, false, 0, 9, false, 3},
-        ChatCase{"private_off", 3, OwnId, {1, 0, 1, 1, 1, 1}, false, 0, 9, false, -1},
-        ChatCase{"game_master_always", 4, OwnId, NoSwitch, false, 0, 9, false, 4},
-        ChatCase{"party_own_line", 5, OwnId, {0, 0, 1, 0, 0, 0}, false, 0, OwnId, false, 5},
-        ChatCase{"party_cached_speaker", 5, OwnId, {0, 0, 1, 0, 0, 0}, false, 0, 9, true, 5},
-        ChatCase{"party_speaker_not_cached", 5, OwnId, {0, 0, 1, 0, 0, 0}, false, 0, 9, false, -1},
-        ChatCase{"party_off", 5, OwnId, {1, 1, 0, 1, 1, 1}, false, 0, 9, true, -1},
-        ChatCase{"army_on", 6, OwnId, {0, 0, 0, 1, 0, 0}, false, 0, 9, false, 6},
-        ChatCase{"army_off", 6, OwnId, {1, 1, 1, 0, 1, 1}, false, 0, 9, false, -1},
-        ChatCase{"alliance_on", 7, OwnId, {0, 0, 0, 0, 1, 0}, false, 0, 9, false, 7},
-        ChatCase{"alliance_off", 7, OwnId, {1, 1, 1, 1, 0, 1}, false, 0, 9, false, -1},
-        ChatCase{"second_system_kind", 11, OwnId, NoSwitch, false, 0, 9, false, 11}),
+        ChatCase{"whisper_on", 2, SocialOwnId, {1, 0, 0, 0, 0, 0}, false, 0, 9, false, 2},
+        ChatCase{"whisper_off", 2, SocialOwnId, {0, 1, 1, 1, 1, 1}, false, 0, 9, false, -1},
+        ChatCase{"private_on", 3, SocialOwnId, {0, 1, 0, 0, 0, 0}, false, 0, 9, false, 3},
+        ChatCase{"private_off", 3, SocialOwnId, {1, 0, 1, 1, 1, 1}, false, 0, 9, false, -1},
+        ChatCase{"game_master_always", 4, SocialOwnId, NoSwitch, false, 0, 9, false, 4},
+        ChatCase{
+            "party_own_line", 5, SocialOwnId, {0, 0, 1, 0, 0, 0}, false, 0, SocialOwnId, false, 5},
+        ChatCase{"party_cached_speaker", 5, SocialOwnId, {0, 0, 1, 0, 0, 0}, false, 0, 9, true, 5},
+        ChatCase{
+            "party_speaker_not_cached", 5, SocialOwnId, {0, 0, 1, 0, 0, 0}, false, 0, 9, false, -1},
+        ChatCase{"party_off", 5, SocialOwnId, {1, 1, 0, 1, 1, 1}, false, 0, 9, true, -1},
+        ChatCase{"army_on", 6, SocialOwnId, {0, 0, 0, 1, 0, 0}, false, 0, 9, false, 6},
+        ChatCase{"army_off", 6, SocialOwnId, {1, 1, 1, 0, 1, 1}, false, 0, 9, false, -1},
+        ChatCase{"alliance_on", 7, SocialOwnId, {0, 0, 0, 0, 1, 0}, false, 0, 9, false, 7},
+        ChatCase{"alliance_off", 7, SocialOwnId, {1, 1, 1, 1, 0, 1}, false, 0, 9, false, -1},
+        ChatCase{"second_system_kind", 11, SocialOwnId, NoSwitch, false, 0, 9, false, 11}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SocialMessages, SystemLineWithoutSpeakerTakesTheTextFromOffsetTwo) {
@@ -162,7 +164,7 @@ TEST_F(SocialMessages, ChatPauseStartsOnlyForOrdinaryPlayers) {
   Player->Id = 150;
   Receive(TBodyBuilder(2, 8));
   EXPECT_FALSE(Px_InputBar->ChatPaused);
-  Player->Id = OwnId;
+  Player->Id = SocialOwnId;
   Receive(TBodyBuilder(2, 8));
   EXPECT_TRUE(Px_InputBar->ChatPaused);
   EXPECT_EQ(Px_InputBar->ChatPauseTick, 7777u);
@@ -237,7 +239,7 @@ class MemberLeft : public SocialMessages, public ::testing::WithParamInterface<M
 TEST_P(MemberLeft, MovesThePartyChannelAndShowsTheHint) {
   const MemberLeftCase& c = GetParam();
   Player->TeamState = c.teamState;
-  Player->LeaderId = c.teamState ? OwnId : 0;
+  Player->LeaderId = c.teamState ? SocialOwnId : 0;
   Player->MemberCount = c.teamState ? 2 : 0;
   Player->Members[1].Id = c.teamState ? 77 : 0;
   Player->Members[2].Id = c.teamState ? 78 : 0;
@@ -249,11 +251,11 @@ TEST_P(MemberLeft, MovesThePartyChannelAndShowsTheHint) {
 
 INSTANTIATE_TEST_SUITE_P(
     SocialMemberLeft, MemberLeft,
-    ::testing::Values(MemberLeftCase{"own_id_on_party_channel", 1, OwnId, 5, 2, true},
-                      MemberLeftCase{"own_id_on_another_channel", 1, OwnId, 3, 3, true},
+    ::testing::Values(MemberLeftCase{"own_id_on_party_channel", 1, SocialOwnId, 5, 2, true},
+                      MemberLeftCase{"own_id_on_another_channel", 1, SocialOwnId, 3, 3, true},
                       MemberLeftCase{"member_leaves_party_stays", 1, 77, 5, 5, false},
                       MemberLeftCase{"no_party_before_or_after", 0, 77, 5, 5, true},
-                      MemberLeftCase{"own_id_without_party", 0, OwnId, 5, 5, true}),
+                      MemberLeftCase{"own_id_without_party", 0, SocialOwnId, 5, 5, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SocialMessages, MemberLeftRemovesTheMember) {
@@ -534,7 +536,7 @@ TEST_F(SocialMessages, UnlistedSubCodesChangeNothing) {
       {2, 13},  {13, 0}, {13, 14}, {14, 0}, {14, 8},  {16, 0},  {16, 5}, {16, 16},
       {16, 26}, {19, 3}, {33, 0},  {33, 3}, {41, 16}, {41, 53}, {32, 3}, {38, 2}};
   for (const auto& [code, sub] : none)
-    EXPECT_NO_THROW(Receive(TBodyBuilder(uint8_t(code), uint8_t(sub)).I32(OwnId).I32(1)))
+    EXPECT_NO_THROW(Receive(TBodyBuilder(uint8_t(code), uint8_t(sub)).I32(SocialOwnId).I32(1)))
         << code << "/" << sub;
   EXPECT_EQ(PanelText(), "");
   EXPECT_TRUE(TalkMsgForm->List->Messages.empty());

@@ -39,12 +39,12 @@
 #include "world/sky/cloud_manage.h"
 
 namespace {
-constexpr int32_t OwnId = 5000;
+constexpr int32_t WorldOwnId = 5000;
 constexpr uint16_t OwnMap = 1201;
 
 // The enter message of the local player's layout.
 struct LocalEnter {
-  int32_t id = OwnId;
+  int32_t id = WorldOwnId;
   uint16_t map = OwnMap;
   uint16_t x = 400, y = 300;
   std::vector<uint16_t> items;
@@ -125,7 +125,7 @@ class WorldPresence : public DispatcherTest {
     Own(Ep_Scene);
     Own(px_MapFrame);
     TWHumManage::MakeEntry(0);
-    Player->Id = OwnId;
+    Player->Id = WorldOwnId;
     Player->MapNo = OwnMap;
     FCtrl->LoggedIn = 1;
     ServerNo = 3;
@@ -199,10 +199,10 @@ TEST_F(WorldPresence, WornItemsMoveTheFieldsBehindThem) {
 TEST_F(WorldPresence, TheFirstEntryAfterTheLoginNamesTheLocalPlayer) {
   FCtrl->LoggedIn = 0;
   Player->Id = 0;
-  Player->AccountNumber = OwnId;
+  Player->AccountNumber = WorldOwnId;
   Receive(LocalEnterBody({}));
   EXPECT_EQ(FCtrl->LoggedIn, 1);
-  EXPECT_EQ(Player->Id, OwnId);
+  EXPECT_EQ(Player->Id, WorldOwnId);
   EXPECT_TRUE(Player->Present) << "the message took the local layout";
   EXPECT_EQ(FCtrl->InWorld, 1);
 }
@@ -503,7 +503,7 @@ TEST_F(WorldPresence, TheServerStopsTheLocalPlayer) {
 TEST_F(WorldPresence, APlacementMovesTheLocalPlayer) {
   Player->WaypointCount = 3;
   Player->WaypointIndex = 2;
-  Receive(TBodyBuilder(7).I32(OwnId).U16(1300).U16(60).U16(70));
+  Receive(TBodyBuilder(7).I32(WorldOwnId).U16(1300).U16(60).U16(70));
   EXPECT_EQ(Player->WaypointCount, 0);
   EXPECT_EQ(Player->WaypointIndex, 0);
   EXPECT_EQ(Player->MapNo, 1300);
@@ -606,7 +606,7 @@ TEST_F(WorldPresenceEventMap, TheLocalPlayerEntersTheEventMapAndThePumpGoesOn) {
   EventManage->EventRecords.resize(4);
   EventManage->EventRecords[3][0] = 5;
   // The event-map message and the world-ready message behind it, in one tick.
-  RevQueue->Add(ChangeMap(OwnId, 12001, 3));
+  RevQueue->Add(ChangeMap(WorldOwnId, 12001, 3));
   RevQueue->Add(TBodyBuilder(5, 4));
   Form1->Hx_DelRevQueue();
   EXPECT_EQ(RevQueue->Count(), 0);
@@ -616,7 +616,7 @@ TEST_F(WorldPresenceEventMap, TheLocalPlayerEntersTheEventMapAndThePumpGoesOn) {
   EXPECT_EQ(FConnect->PendingMapNo, 12001);
   EXPECT_EQ(FConnect->PendingX, 640);
   EXPECT_EQ(FConnect->PendingY, 480);
-  EXPECT_EQ(FConnect->PendingCharId, OwnId);
+  EXPECT_EQ(FConnect->PendingCharId, WorldOwnId);
   EXPECT_EQ(FConnect->PendingSceneIndex, 3);
   const TEventManage& e = *EventManage;
   EXPECT_EQ(e.EntryPending, 0);
@@ -643,11 +643,11 @@ TEST_F(WorldPresenceEventMap, TheSquareGetsItsOwnName) {
   Ep_Scene->ReadRecords(
       table_rows::SceneFile().Add(table_rows::Scene(59401, 0, "Scene name")).Bytes());
   Own(Px_MsgPanel);
-  Receive(ChangeMap(OwnId, 12003, 0));
+  Receive(ChangeMap(WorldOwnId, 12003, 0));
   EXPECT_EQ(ShownText(*Px_MsgPanel), cp874("ลานกว้างจัวจวิ้น"));
   EXPECT_EQ(HumManage->EventName, "Scene name");
   Player->MapNo = 59401;
-  Receive(ChangeMap(OwnId, 12004, 0));
+  Receive(ChangeMap(WorldOwnId, 12004, 0));
   EXPECT_EQ(ShownText(*Px_MsgPanel), "Scene name");
 }
 
@@ -655,7 +655,7 @@ TEST_F(WorldPresenceEventMap, TheEntryTakesTheArenaKindAndTheMiniMapOfTheScene) 
   Player->SmallMapMode = 2;
   Player->SiegeByte1 = 1;
   Player->EntryState1 = 1;
-  Receive(ChangeMap(OwnId, 54541, 0));
+  Receive(ChangeMap(WorldOwnId, 54541, 0));
   EXPECT_EQ(Player->ArenaKind, 2);
   EXPECT_EQ(Player->SiegeByte1, 0);
   EXPECT_EQ(Player->EntryState1, 0);
@@ -669,12 +669,12 @@ TEST_F(WorldPresenceEventMap, TheEntryTakesTheArenaKindAndTheMiniMapOfTheScene) 
 TEST_F(WorldPresenceEventMap, AnEndedStoryScenesHeldFrameIsReleased) {
   Form1->MovieStill = 1;
   FCtrl->MovieMode = 2;
-  Receive(ChangeMap(OwnId, 12001, 0));
+  Receive(ChangeMap(WorldOwnId, 12001, 0));
   EXPECT_EQ(Form1->MovieStill, 0);
   EXPECT_EQ(FCtrl->MovieMode, 0);
   Form1->MovieStill = 1;
   FCtrl->MovieMode = 1;
-  Receive(ChangeMap(OwnId, 12001, 0));
+  Receive(ChangeMap(WorldOwnId, 12001, 0));
   EXPECT_EQ(Form1->MovieStill, 1);
   EXPECT_EQ(FCtrl->MovieMode, 1);
 }
@@ -691,14 +691,14 @@ TEST_F(WorldPresenceEventMap, NoPendingEntryChangesNothing) {
 TEST_F(WorldPresenceEventMap, WithoutTheEventEngineThePumpIsNotHeld) {
   delete EventManage;
   EventManage = nullptr;
-  Receive(ChangeMap(OwnId, 12001, 0));
+  Receive(ChangeMap(WorldOwnId, 12001, 0));
   EXPECT_EQ(FCtrl->DispatchHold, 0);
   EXPECT_EQ(FConnect->PendingMapNo, 12001);
   EXPECT_EQ(SedQueue->Count(), 0);
 }
 
 TEST_F(WorldPresenceEventMap, AShortMessageEntersWithItsMissingBytesAsZero) {
-  const std::string body = ChangeMap(OwnId, 12001, 3);
+  const std::string body = ChangeMap(WorldOwnId, 12001, 3);
   Receive(body.substr(0, body.size() - 3));
   EXPECT_EQ(FConnect->PendingMapNo, 12001);
   EXPECT_EQ(FConnect->PendingY, 480 & 0xFF);

@@ -26,22 +26,22 @@
 #include "tests/kit/dispatch_fixture.h"
 
 namespace {
-struct ReasonCase {
+struct DispatcherReasonCase {
   const char* name;
   uint8_t reason;
   int32_t playerId;
   const char* text;  // UTF-8
   bool back, fix, exit, end;
 };
-void PrintTo(const ReasonCase& c, std::ostream* os) {
+void PrintTo(const DispatcherReasonCase& c, std::ostream* os) {
   *os << c.name;
 }
 
 class DisconnectReasons : public DispatcherTest,
-                          public ::testing::WithParamInterface<ReasonCase> {};
+                          public ::testing::WithParamInterface<DispatcherReasonCase> {};
 
 TEST_P(DisconnectReasons, StoreTheTextChooseTheButtonsAndGreetAgain) {
-  const ReasonCase& c = GetParam();
+  const DispatcherReasonCase& c = GetParam();
   Player->Id = c.playerId;
   Ko_WillCloseForm1->EndButton.Visible = true;
   FConnect->Receive(0, std::string(1, char(c.reason)));
@@ -60,17 +60,23 @@ TEST_P(DisconnectReasons, StoreTheTextChooseTheButtonsAndGreetAgain) {
 INSTANTIATE_TEST_SUITE_P(
     Reasons, DisconnectReasons,
     ::testing::Values(
-        ReasonCase{"private_text", 1, 100, "ตัดสาย:1", false, false, false, true},
-        ReasonCase{"staff_sees_the_text", 4, 7, "4:ถูกตัดโดย Server", true, false, true, true},
-        ReasonCase{"player_sees_the_number", 4, 100, "ตัดสาย:4", true, false, true, true},
-        ReasonCase{"everybody", 15, 100, "15:ลบสำเร็จโปรดเข้าเกมใหม่", true, false, true, true},
-        ReasonCase{"fix", 17, 100, "17:เวอร์ชั่นไม่ถูกต้อง,โปรดแก้ไขไฟล์ใหม่", false, true, true, false},
-        ReasonCase{"two_colons", 55, 100, "55::กำลังบันทึกข้อมูลการโยกย้ายลงใน Server เป้าหมาย ", true,
-                   false, true, true},
-        ReasonCase{"zero", 0, 100, "255:สายหลุดจาก Server", false, false, false, true},
-        ReasonCase{"unlisted", 39, 100, "255:สายหลุดจาก Server", false, false, false, true},
-        ReasonCase{"past_the_table", 57, 100, "255:สายหลุดจาก Server", false, false, false, true},
-        ReasonCase{"far_past", 200, 100, "255:สายหลุดจาก Server", false, false, false, true}),
+        DispatcherReasonCase{"private_text", 1, 100, "ตัดสาย:1", false, false, false, true},
+        DispatcherReasonCase{"staff_sees_the_text", 4, 7, "4:ถูกตัดโดย Server", true, false, true,
+                             true},
+        DispatcherReasonCase{"player_sees_the_number", 4, 100, "ตัดสาย:4", true, false, true, true},
+        DispatcherReasonCase{"everybody", 15, 100, "15:ลบสำเร็จโปรดเข้าเกมใหม่", true, false, true,
+                             true},
+        DispatcherReasonCase{"fix", 17, 100, "17:เวอร์ชั่นไม่ถูกต้อง,โปรดแก้ไขไฟล์ใหม่", false, true, true,
+                             false},
+        DispatcherReasonCase{"two_colons", 55, 100, "55::กำลังบันทึกข้อมูลการโยกย้ายลงใน Server เป้าหมาย ",
+                             true, false, true, true},
+        DispatcherReasonCase{"zero", 0, 100, "255:สายหลุดจาก Server", false, false, false, true},
+        DispatcherReasonCase{"unlisted", 39, 100, "255:สายหลุดจาก Server", false, false, false,
+                             true},
+        DispatcherReasonCase{"past_the_table", 57, 100, "255:สายหลุดจาก Server", false, false, false,
+                             true},
+        DispatcherReasonCase{"far_past", 200, 100, "255:สายหลุดจาก Server", false, false, false,
+                             true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DispatcherTest, InnRestHoldsOnlyWithTheInnWindow) {

@@ -82,7 +82,7 @@ TEST_F(MainWindowTest, LoaderStartsTheFrameLoopLast) {
   EXPECT_EQ(Form1->DXDraw1->FlipCount(), 1u + 100 + 1 + 7 + 1 + 33 + 12);
 }
 
-struct WindowCase {
+struct MainWindowCase {
   const char* name;
   const char* sinfo;  // null: no Sinfo.txt
   int32_t desktopWidth, desktopHeight;
@@ -90,21 +90,22 @@ struct WindowCase {
   TFormBorderStyle border;
   const char* caption;
 };
-void PrintTo(const WindowCase& c, std::ostream* os) {
+void PrintTo(const MainWindowCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class MainWindowModes : public MainWindowTest, public ::testing::WithParamInterface<WindowCase> {
+class MainWindowModes : public MainWindowTest,
+                        public ::testing::WithParamInterface<MainWindowCase> {
  protected:
   void Prepare() override {
-    const WindowCase& c = GetParam();
+    const MainWindowCase& c = GetParam();
     if (c.sinfo) folder_.Write("Sinfo.txt", c.sinfo);
     DesktopModes.Current = TDisplayModeRecord{c.desktopWidth, c.desktopHeight, 60, 16};
   }
 };
 
 TEST_P(MainWindowModes, ScreenModeBorderAndCaption) {
-  const WindowCase& c = GetParam();
+  const MainWindowCase& c = GetParam();
   EXPECT_EQ(Form1->DXDraw1->FullScreen, c.fullScreen);
   EXPECT_EQ(Form1->BorderStyle, c.border);
   EXPECT_EQ(Form1->Caption, c.caption);
@@ -118,13 +119,13 @@ TEST_P(MainWindowModes, ScreenModeBorderAndCaption) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, MainWindowModes,
-    ::testing::Values(WindowCase{"full_screen", nullptr, 1024, 768, true, bsNone, "VE DoVovu"},
-                      WindowCase{"window_on_800x600", "WindowScreen\r\n", 800, 600, false, bsNone,
-                                 "VE DoVovu"},
-                      WindowCase{"window_elsewhere", "WindowScreen\r\nSim\r\n", 1024, 768, false,
-                                 bsSingle, " VE DoVovu"},
-                      WindowCase{"simplified_full_screen", "x\r\nSimplified\r\n", 800, 600, true,
-                                 bsNone, " VE DoVovu"}),
+    ::testing::Values(MainWindowCase{"full_screen", nullptr, 1024, 768, true, bsNone, "VE DoVovu"},
+                      MainWindowCase{"window_on_800x600", "WindowScreen\r\n", 800, 600, false,
+                                     bsNone, "VE DoVovu"},
+                      MainWindowCase{"window_elsewhere", "WindowScreen\r\nSim\r\n", 1024, 768,
+                                     false, bsSingle, " VE DoVovu"},
+                      MainWindowCase{"simplified_full_screen", "x\r\nSimplified\r\n", 800, 600,
+                                     true, bsNone, " VE DoVovu"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class MainWindowLeftovers : public MainWindowTest {

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr uint32_t WaitMs = 10000;  // a guard against a hang
+constexpr uint32_t ServerMoveWaitMs = 10000;  // a guard against a hang
 
 std::string Bytes(std::initializer_list<uint8_t> bytes) {
   return std::string(bytes.begin(), bytes.end());
@@ -74,7 +74,7 @@ class ServerMoveTest : public MainWindowTest {
           Form1->Hx_DelRevQueue();
           return done();
         },
-        WaitMs);
+        ServerMoveWaitMs);
   }
 
   // In the world on the home server 3, which then offers the move's result.
@@ -112,7 +112,7 @@ TEST_F(ServerMoveTest, MoveToACrossServerLogsInAgainThere) {
 
   ASSERT_TRUE(Until([&] { return target_->WaitIdle(0); }))
       << testing::PrintToString(target_->Failures());
-  EXPECT_TRUE(home_->WaitPeerClosed(WaitMs));
+  EXPECT_TRUE(home_->WaitPeerClosed(ServerMoveWaitMs));
   EXPECT_TRUE(target_->Failures().empty()) << testing::PrintToString(target_->Failures());
   EXPECT_EQ(ServerNo, 95);
   EXPECT_EQ(TransferToServerNo, 0);
@@ -171,7 +171,7 @@ TEST_F(ServerMoveTest, AMoveBetweenOrdinaryServersEndsAtTheServerList) {
   EXPECT_TRUE(OnlyServerListShown());
   EXPECT_EQ(FCtrl->TransferWait, 0);
   EXPECT_FALSE(Form1->ClientSocket1->Active());
-  EXPECT_TRUE(home_->WaitPeerClosed(WaitMs));
+  EXPECT_TRUE(home_->WaitPeerClosed(ServerMoveWaitMs));
 }
 
 }  // namespace

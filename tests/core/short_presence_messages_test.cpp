@@ -24,11 +24,11 @@
 #include "world/player/player.h"
 
 namespace {
-constexpr int32_t OwnId = 5000;
+constexpr int32_t PresenceOwnId = 5000;
 constexpr uint16_t OwnMap = 1201;
 constexpr int32_t Other = 7001;
 
-struct CutCase {
+struct PresenceCutCase {
   const char* name;
   std::string body;  // from the code byte on
   // A look message: the offset of its item count and the bytes between the
@@ -38,7 +38,7 @@ struct CutCase {
   // Records of this size after the sub-code, only whole ones read; 0: none.
   size_t record = 0;
 };
-void PrintTo(const CutCase& c, std::ostream* os) {
+void PrintTo(const PresenceCutCase& c, std::ostream* os) {
   *os << c.name;
 }
 
@@ -113,16 +113,16 @@ std::string Cached(const TWorldPlayer* w) {
          std::to_string(w->StatWords[0]) + " " + std::to_string(w->StatLongA);
 }
 
-std::vector<CutCase> Cases() {
+std::vector<PresenceCutCase> PresenceCutCases() {
   const auto enter = [](int32_t id) { return EnterMessage(Entering(id)); };
   return {
-      {"enter_local", enter(OwnId), 25, 7},
+      {"enter_local", enter(PresenceOwnId), 25, 7},
       {"enter_other", enter(7002), 25, 7},
       {"look", LookMessage(Looking(7002)), 27, 8},
       {"walk", WalkMessage(Other, 3, 400, 300)},
-      {"place_local", TBodyBuilder(7).I32(OwnId).U16(1300).U16(60).U16(70)},
+      {"place_local", TBodyBuilder(7).I32(PresenceOwnId).U16(1300).U16(60).U16(70)},
       {"place_other", TBodyBuilder(7).I32(Other).U16(OwnMap).U16(60).U16(70)},
-      {"change_map_local", TBodyBuilder(12).I32(OwnId).U16(12001).U16(640).U16(480).U16(3)},
+      {"change_map_local", TBodyBuilder(12).I32(PresenceOwnId).U16(12001).U16(640).U16(480).U16(3)},
       {"change_map_other", TBodyBuilder(12).I32(Other).U16(OwnMap + 1).U16(640).U16(480).U16(3)},
       {"take_off", TBodyBuilder(5, 1).I32(Other).U16(7)},
       {"wear", TBodyBuilder(5, 2).I32(Other).U16(7)},
@@ -132,7 +132,8 @@ std::vector<CutCase> Cases() {
       {"set_look", TBodyBuilder(23, 69).I32(Other).U8(2).I32(123456789).I32(987654321).U8(3).U8(4)},
       {"head", TBodyBuilder(23, 71).I32(Other).U8(3)},
       {"luck", TBodyBuilder(24, 8).I32(Other).U16(1).U8(3)},
-      {"model_words", TBodyBuilder(25, 34).I32(Other).U16(501).I32(OwnId).U16(502), 0, 0, 6},
+      {"model_words", TBodyBuilder(25, 34).I32(Other).U16(501).I32(PresenceOwnId).U16(502), 0, 0,
+       6},
       {"arena_title", TBodyBuilder(37, 1).I32(Other).U16(513)},
       {"arena_rank", TBodyBuilder(37, 2).I32(Other).U8(4)},
       {"arena_wins", TBodyBuilder(37, 6).I32(Other).U8(5)},
@@ -148,13 +149,15 @@ std::vector<CutCase> Cases() {
       {"object_move", TBodyBuilder(41, 21).U8(2).U16(320).U16(220)},
       {"object_remove", TBodyBuilder(41, 22).U8(2)},
       {"own_stall", TBodyBuilder(23, 30).LText("stall").U8(3).U8(2).I32(500).U8(3).I32(600)},
-      {"stalls", TBodyBuilder(23, 31).I32(Other).LText("rice").U8(2).I32(OwnId).LText("tea").U8(3)},
+      {"stalls",
+       TBodyBuilder(23, 31).I32(Other).LText("rice").U8(2).I32(PresenceOwnId).LText("tea").U8(3)},
       {"stall_closed_other", TBodyBuilder(23, 32).I32(Other)},
-      {"stall_closed_own", TBodyBuilder(23, 32).I32(OwnId)},
+      {"stall_closed_own", TBodyBuilder(23, 32).I32(PresenceOwnId)},
   };
 }
 
-class ShortPresenceMessages : public DispatcherTest, public ::testing::WithParamInterface<CutCase> {
+class ShortPresenceMessages : public DispatcherTest,
+                              public ::testing::WithParamInterface<PresenceCutCase> {
  protected:
   void SetUp() override {
     DispatcherTest::SetUp();
@@ -176,7 +179,7 @@ class ShortPresenceMessages : public DispatcherTest, public ::testing::WithParam
     TWHumManage::MakeEntry(0);
     delete Player;
     Player = new TPlayer;
-    Player->Id = OwnId;
+    Player->Id = PresenceOwnId;
     Player->MapNo = OwnMap;
     Player->Dyes.fill(4);
     FCtrl->LoggedIn = 1;
@@ -228,7 +231,7 @@ class ShortPresenceMessages : public DispatcherTest, public ::testing::WithParam
 };
 
 TEST_P(ShortPresenceMessages, ACutBodyReadsItsMissingFieldsAsZeros) {
-  const CutCase& c = GetParam();
+  const PresenceCutCase& c = GetParam();
   for (size_t keep = 2; keep < c.body.size(); ++keep) {
     const std::string cut = c.body.substr(0, keep);
     // Where the fixed fields end for what the cut body says: a missing item
@@ -250,6 +253,6 @@ TEST_P(ShortPresenceMessages, ACutBodyReadsItsMissingFieldsAsZeros) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Messages, ShortPresenceMessages, ::testing::ValuesIn(Cases()),
+INSTANTIATE_TEST_SUITE_P(Messages, ShortPresenceMessages, ::testing::ValuesIn(PresenceCutCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 }  // namespace
