@@ -65,7 +65,6 @@ class DisplayInput : public ::testing::Test {
   InputLog log{draw};
   TInputDriver input{draw};
 };
-}  // namespace
 
 TEST_F(DisplayInput, MouseSequencesInTheWindowSystemsOrder) {
   struct Case {
@@ -259,3 +258,5 @@ TEST_F(DisplayInput, LosingTheFocusReleasesEverything) {
   EXPECT_EQ(log.Take(), (TLines{"move s0 5,5", "up 0 s0 5,5"})) << "no click after the focus went";
   input.Focus(true);
 }
+
+}  // namespace

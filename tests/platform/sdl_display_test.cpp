@@ -142,7 +142,6 @@ class SdlDisplay : public ::testing::Test {
   std::unique_ptr<TDXDraw> draw;
   uint64_t window = 0;
 };
-}  // namespace
 
 TEST_F(SdlDisplay, WindowShowsTheFlippedPage) {
   ASSERT_NO_FATAL_FAILURE(Start(1024, 768, false));
@@ -204,7 +203,6 @@ TEST_F(SdlDisplay, ClipboardCarriesThaiText) {
   EXPECT_EQ(draw->ClipboardText(), text);
 }
 
-namespace {
 // What the handlers saw, one line an event.
 struct Seen {
   std::vector<std::string> lines;
@@ -238,7 +236,6 @@ void Listen(TDXDraw& d, Seen& seen) {
     seen.lines.push_back("wheelup " + std::to_string(p.X) + "," + std::to_string(p.Y));
   };
 }
-}  // namespace
 
 TEST_F(SdlDisplay, AColourCursorReplacesTheArrowAndGoesBack) {
   ASSERT_NO_FATAL_FAILURE(Start(1024, 768, false));
@@ -360,3 +357,5 @@ TEST_F(SdlDisplay, RealInputArrivesInSurfacePixels) {
   x->Key("Thai_kokai", false);
   EXPECT_TRUE(waitFor("char 161")) << ::testing::PrintToString(seen.lines);
 }
+
+}  // namespace

@@ -38,7 +38,6 @@ class FrameTimer : public ::testing::Test {
   std::unique_ptr<TDXTimer> timer;
   std::vector<int32_t> lags;
 };
-}  // namespace
 
 TEST_F(FrameTimer, FiresOnceTheIntervalHasPassedSinceTheLastTick) {
   timer->SetEnabled(true);
@@ -192,3 +191,5 @@ TEST(FrameTimerAlone, WithoutAnApplicationItNeverFiresByItself) {
   timer.Fire();
   EXPECT_EQ(ticks, 1);
 }
+
+}  // namespace

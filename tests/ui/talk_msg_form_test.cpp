@@ -362,9 +362,10 @@ TEST_P(Resizing, KeepsTheBottomUnlessItWouldPass566) {
   Frame();
   Move(c.dragX + 2, c.dragY + 2);
   EXPECT_TRUE(Chat().SizeButton->Dragging);
-  if (c.dragY < 300)
+  if (c.dragY < 300) {
     EXPECT_GT(CountIn(TextPixel(0xFF0000, false), TRect{0, c.dragY, 1, 321}), 20)
         << "the outline of the size to come, above the window";
+  }
   mouse.Release();
   EXPECT_EQ(Chat().Width, c.width);
   EXPECT_EQ(Chat().Height, c.height);

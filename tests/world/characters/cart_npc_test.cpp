@@ -61,7 +61,9 @@ TEST_P(CartFigures, TheKindAndVariantChooseTheFigureAndTheLookItemOverridesIt) {
   EXPECT_EQ(cart.LookNo, 17);
   Player->Equipment[6].ItemId = 0;
   cart.DrawCart();
-  if (c.figure != 0) EXPECT_EQ(cart.NpcRecordNo, FNpc->IndexOfId(c.figure));
+  if (c.figure != 0) {
+    EXPECT_EQ(cart.NpcRecordNo, FNpc->IndexOfId(c.figure));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(KindsAndVariants, CartFigures,

@@ -675,7 +675,9 @@ TEST_F(FigureLayers, TheChildFigureStandsBesideThePlayerWhoseChildDied) {
     const int32_t top = 300 - 45;
     const bool all = at(left + 1, top + 1) == ChildPixel && at(left + 39, top + 39) == ChildPixel;
     EXPECT_EQ(all, c.drawn) << c.name;
-    if (!c.drawn) EXPECT_NE(at(std::max(left + 10, 1), top + 10), ChildPixel) << c.name;
+    if (!c.drawn) {
+      EXPECT_NE(at(std::max(left + 10, 1), top + 10), ChildPixel) << c.name;
+    }
     if (c.drawn) {
       EXPECT_NE(at(left - 1, top + 10), ChildPixel) << "nothing left of the square";
       EXPECT_NE(at(left + 40, top + 10), ChildPixel);

@@ -57,7 +57,9 @@ TEST_F(Fireworks, EachPointShowsFiveRocketsAndFiveBurstsThenNothing) {
     for (const auto& light : list) {
       // Started this frame: a rocket risen again or its new burst, not drawn yet.
       const bool fresh = light->FrameIndex == 0 && light->FrameStamp == Now();
-      if (!fresh) EXPECT_EQ(light->X, light->GroundX - Map->ViewX) << "fixed on its map point";
+      if (!fresh) {
+        EXPECT_EQ(light->X, light->GroundX - Map->ViewX) << "fixed on its map point";
+      }
       if (IsRocket(*light)) {
         rocketIntervals.insert(light->FrameInterval);
         const int32_t x = light->GroundX - 6;

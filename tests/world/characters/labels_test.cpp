@@ -243,7 +243,9 @@ TEST_F(Labels, NamesTakeTheColourOfTheirKindTheFightAndTheCampWar) {
     ASSERT_FALSE(Empty(box));
     EXPECT_NEAR((box.Left + box.Right) / 2, 400, 4) << "centred on the figure";
     for (uint16_t other : all)
-      if (other != c.colour) EXPECT_TRUE(Empty(BoxOf(TextColourPixel(other)))) << other;
+      if (other != c.colour) {
+        EXPECT_TRUE(Empty(BoxOf(TextColourPixel(other)))) << other;
+      }
     Reset();
   }
 }
@@ -608,7 +610,9 @@ TEST_F(Labels, ThePositionLineEndsAtTheSameColumnWithAndWithoutTheSceneName) {
     EXPECT_LE(box.Right, 630);
     EXPECT_GE(box.Top, 550);
     EXPECT_LE(box.Bottom, 550 + 16) << "one line high";
-    if (c.sceneMap != 1) EXPECT_TRUE(HumManage->SceneName.empty());
+    if (c.sceneMap != 1) {
+      EXPECT_TRUE(HumManage->SceneName.empty());
+    }
   }
 }
 

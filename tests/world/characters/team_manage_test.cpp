@@ -295,7 +295,9 @@ TEST_P(Refusals, EachReasonHasItsText) {
   Player->MapNo = c.scene;
   Receive({TBodyBuilder(13, 13).U8(c.reason)});
   EXPECT_EQ(Panel(), cp874(c.text));
-  if (*c.text) EXPECT_EQ(Px_MsgPanel->DisplayTime, c.ms);
+  if (*c.text) {
+    EXPECT_EQ(Px_MsgPanel->DisplayTime, c.ms);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -227,10 +227,14 @@ TEST_F(PlayerChild, TheRemovalItemsAskOnlyForAGroupWithSkills) {
     Player->CheckChildSkillItem(c.item);
     const std::string what = std::to_string(c.item) + " entry " + std::to_string(c.filled);
     EXPECT_EQ(Panel(), c.panel ? cp874(c.panel) : "") << what;
-    if (c.panel) EXPECT_EQ(Px_MsgPanel->DisplayTime, 1500u) << what;
+    if (c.panel) {
+      EXPECT_EQ(Px_MsgPanel->DisplayTime, 1500u) << what;
+    }
     EXPECT_EQ(Tq_ChildSkillDelForm->BagSlot, c.panel ? 0 : 7) << what;
     EXPECT_EQ(Px_AskPanel->Visible, c.question != nullptr) << what;
-    if (c.question) EXPECT_EQ(ShownText(*Px_AskPanel), cp874(c.question)) << what;
+    if (c.question) {
+      EXPECT_EQ(ShownText(*Px_AskPanel), cp874(c.question)) << what;
+    }
     EXPECT_EQ(Tq_ChildSkillDelForm->SkillGroup, c.group) << what;
   }
   // Its OK asks the server to remove the group's skills for the item of the bag slot.

@@ -175,7 +175,9 @@ TEST_F(PlayerDraw, TheCultivationCaptionNeedsEveryCondition) {
         ExpectedText({{285, 285, cp874("บำเพ็ญพรต 3")}, {285, 300, "5/" + std::to_string(cost)}});
     EXPECT_EQ(drawn == caption, c.shown);
     EXPECT_EQ(Player->CultivationShown, c.shown ? 1 : 0);
-    if (!c.shown) EXPECT_EQ(drawn, ExpectedText({}));
+    if (!c.shown) {
+      EXPECT_EQ(drawn, ExpectedText({}));
+    }
   }
 }
 
@@ -216,7 +218,9 @@ TEST_F(PlayerDraw, AWorkBarFillsByTimeShowsFullFromStep19AndALevel0WorkBeginsAga
     Frame();
     const int32_t left = 300 - 15, top = 300 + 15;
     EXPECT_EQ(Buffer(left + 69, top + 10), PixelOf(FrameColour)) << "the frame";
-    if (c.steps > 0) EXPECT_EQ(Buffer(left + 3 * c.steps - 1, top + 10), PixelOf(FillColour));
+    if (c.steps > 0) {
+      EXPECT_EQ(Buffer(left + 3 * c.steps - 1, top + 10), PixelOf(FillColour));
+    }
     EXPECT_EQ(Buffer(left + 3 * c.steps, top), PixelOf(FrameColour));
   }
   EXPECT_EQ(Player->WorkStart, GetTickCount()) << "the full bar of level 0 starts again";
@@ -360,8 +364,12 @@ TEST_F(PlayerDraw, TheHitPointBarIsFortyPixelsForFullHitPointsAndEmptyWithoutMax
     HumManage->BuildDrawList();
     HumManage->DrawLabels();
     const int32_t left = 382, top = 194;
-    if (c.width > 0) EXPECT_EQ(Buffer(left + c.width - 1, top + 1), PixelOf(HpColour));
-    if (c.width < 40) EXPECT_EQ(Buffer(left + c.width, top + 1), PixelOf(RailColour));
+    if (c.width > 0) {
+      EXPECT_EQ(Buffer(left + c.width - 1, top + 1), PixelOf(HpColour));
+    }
+    if (c.width < 40) {
+      EXPECT_EQ(Buffer(left + c.width, top + 1), PixelOf(RailColour));
+    }
     EXPECT_EQ(Buffer(left + 40, top + 1), 0) << "the bar never runs past its rail";
     EXPECT_EQ(Buffer(left, top + 5), PixelOf(RailColour));
   }

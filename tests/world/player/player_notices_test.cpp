@@ -385,12 +385,16 @@ TEST_P(PlayerNotices, GoToTheirOutletWithTheirTextAndTime) {
     EXPECT_EQ(Px_MsgPanel->DisplayTime, c.ms);
   }
   EXPECT_EQ(Px_AskPanel->Visible, ask);
-  if (ask) EXPECT_EQ(ShownText(*Px_AskPanel), text);
+  if (ask) {
+    EXPECT_EQ(ShownText(*Px_AskPanel), text);
+  }
   const bool chat = c.outlet == Shown::Chat || c.outlet == Shown::ChatBesidePanel ||
                     c.outlet == Shown::ChatNotice || c.outlet == Shown::OwnChat;
   if (!chat) {
     // A notice shown in both outlets has its chat line checked by its own row.
-    if (!panel) EXPECT_TRUE(Lines().empty());
+    if (!panel) {
+      EXPECT_TRUE(Lines().empty());
+    }
     return;
   }
   ASSERT_EQ(Lines().size(), 1u);

@@ -77,12 +77,16 @@ TEST_F(MagicBean, FiveSecondsStandingThenSixPixelsEvery200MsUntilTheTopThenTheSe
   bool sprouted = false, swaying = false;
   while (Player->FlyState && elapsed < 30000) {
     Frame();
-    if (elapsed == 4900) EXPECT_EQ(Player->FlyByte, 0) << "still standing";
+    if (elapsed == 4900) {
+      EXPECT_EQ(Player->FlyByte, 0) << "still standing";
+    }
     if (elapsed == 5000) {
       EXPECT_EQ(Player->FlyByte, 1) << "rising from 5 s on";
       EXPECT_EQ(Player->FlyValueB, 0);
     }
-    if (elapsed == 5200) EXPECT_EQ(Player->FlyValueB, 6);
+    if (elapsed == 5200) {
+      EXPECT_EQ(Player->FlyValueB, 6);
+    }
     if (Player->MagicBeanLight) {
       sprouted |= Player->MagicBeanLight->PictureName == "MagicBean2";
       swaying |= Player->MagicBeanLight->Loop && Player->MagicBeanLight->FirstFrame == 9;

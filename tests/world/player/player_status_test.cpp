@@ -261,7 +261,9 @@ TEST_F(PlayerStatus, AutoPillsAddTheirFightsUpTo255AndTellTheirCommand) {
     EXPECT_EQ(Player->AutoPillCommand, c.command);
     EXPECT_EQ(Player->AutoPillFights, c.total);
     EXPECT_EQ(PanelText(), cp874(c.panel)) << int(c.command);
-    if (*c.panel) EXPECT_EQ(Px_MsgPanel->DisplayTime, 1500u);
+    if (*c.panel) {
+      EXPECT_EQ(Px_MsgPanel->DisplayTime, 1500u);
+    }
   }
 }
 

@@ -204,8 +204,12 @@ TEST_F(Effects, RainSplashesForUpTo450msAfterLandingWhileLeavesVanish) {
     if (frames.empty() || frames.back() != drop.Frame) frames.push_back(drop.Frame);
     // Within one interval of the stamp the frame stays; later it turns only in the later half of
     // each interval.
-    if (t < 150) EXPECT_EQ(drop.Frame, 0);
-    if ((100000 + t) % 150 <= 75) EXPECT_EQ(drop.Frame, previous) << t << " ms";
+    if (t < 150) {
+      EXPECT_EQ(drop.Frame, 0);
+    }
+    if ((100000 + t) % 150 <= 75) {
+      EXPECT_EQ(drop.Frame, previous) << t << " ms";
+    }
     previous = drop.Frame;
   }
   EXPECT_EQ(frames.front(), 0);
@@ -365,7 +369,9 @@ TEST_F(Effects, ADropFallsFromAboveItsTargetAndShowsItsItemOnLanding) {
   EXPECT_TRUE(E().Bribes[2]->Active);
   int32_t frames = 0;
   while (E().Bribes[1] && frames++ < 5000) {
-    if (!E().Bribes[1]->Arrived) EXPECT_EQ(GdThings[4]->Shown, 0);
+    if (!E().Bribes[1]->Arrived) {
+      EXPECT_EQ(GdThings[4]->Shown, 0);
+    }
     clock_->Advance(30);
     E().ProcessBribes();
   }
