@@ -116,13 +116,15 @@ TEST(LoaderOnTheRealDisplay, FramesShowThenTheServerListAndAnEarlyCloseWaitsForT
   EXPECT_TRUE(Px_SelectServer->Visible) << "the server list is shown";
   ASSERT_NE(RoleShow003kh, nullptr);
   EXPECT_GT(Form1->DXDraw1->PresentCount(), 0u) << "the main thread presents the loader's pages";
-  if (!framesSeen && window) {
+  if (!framesSeen) {
     // The loop ended with the close before any frame of the game: the last
-    // loading frame is still what the window shows.
+    // loading frame is still what the window shows. On a loaded machine the
+    // loader may also have ended before the window was found by its title.
     app.ProcessMessagesUntil(
         [&] {
+          if (!window) window = x.FindWindow("VE DoVovu");
           x.Sync();
-          return framesSeen = ShowsAnimation(x.CaptureWindow(window).At(400, 430));
+          return framesSeen = window != 0 && ShowsAnimation(x.CaptureWindow(window).At(400, 430));
         },
         5000);
   }
