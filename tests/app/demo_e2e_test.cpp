@@ -256,6 +256,15 @@ class DemoE2E : public ClientE2E {
     return UpdateOrCompareGolden(shot, Golden(name));
   }
 
+  // A key held down for a while, then let go.
+  void HoldKey(const std::string& keysym, int32_t ms) {
+    input_.Key(keysym, true);
+    input_.Sync();
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    input_.Key(keysym, false);
+    input_.Sync();
+  }
+
   // On the map the pointer rests where no character comes.
   void RestPointer(uint64_t window) {
     TWindowGeometry g;
@@ -522,11 +531,7 @@ TEST_F(DemoE2E, AgreementNoticeServerListLoginAndTheServersAnswer) {
   // cell clicked to the middle of the cell 80 pixels west, (422, 355), which the server
   // receives as a walk.
   const size_t requestsBefore = server_.Requests();
-  input_.Key("Left", true);
-  input_.Sync();
-  std::this_thread::sleep_for(std::chrono::milliseconds(350));
-  input_.Key("Left", false);
-  input_.Sync();
+  HoldKey("Left", 350);
   EXPECT_TRUE(WaitFor([&] { return server_.Requests() > requestsBefore; }))
       << "the arrow key sent no walk";
   written = CartStep(main) || written;
@@ -651,11 +656,7 @@ bool DemoE2E::EventSteps(uint64_t main) {
   ClickGame(main, 600 - viewX, 230 - viewY);
   RestPointer(main);
   EXPECT_TRUE(StillView(main, 202, 0, viewX, viewY)) << "the player did not walk below the door";
-  input_.Key("Up", true);
-  input_.Sync();
-  std::this_thread::sleep_for(std::chrono::milliseconds(350));
-  input_.Key("Up", false);
-  input_.Sync();
+  HoldKey("Up", 350);
   // The lake map's ground and lake (lit or not by the clouds over them) and
   // the rain's streaks and splashes, which fall anew on each run.
   const auto lakeShown = [](const TRgbImage& screen) {
@@ -682,11 +683,7 @@ bool DemoE2E::SeaSteps(uint64_t main) {
   // The lake map's door at its shore, (760..799, 500..519): one step of the right arrow from
   // where the player arrived, (700, 500), ends in it, and the server moves the player to the sea
   // map at (600, 600), the view at (200, 300), the island's sand at screen x 620..739.
-  input_.Key("Right", true);
-  input_.Sync();
-  std::this_thread::sleep_for(std::chrono::milliseconds(350));
-  input_.Key("Right", false);
-  input_.Sync();
+  HoldKey("Right", 350);
   // The island's west edge on a screen row above the ship, -1 when it is not there.
   const auto islandLeft = [](const TRgbImage& screen) {
     for (int32_t x = 0; x < 800; ++x)
@@ -720,11 +717,7 @@ bool DemoE2E::SeaSteps(uint64_t main) {
   // probe finds the island's cells ahead and the ship stops at the last free point, (800, 600),
   // the island's edge then at screen x 420 (the view stops within a step of the ship's last
   // frame of it).
-  input_.Key("Up", true);
-  input_.Sync();
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  input_.Key("Up", false);
-  input_.Sync();
+  HoldKey("Up", 200);
   int32_t left = -1, still = 0;
   EXPECT_TRUE(WaitFor([&] {
     const int32_t now = islandLeft(input_.CaptureWindow(main));
@@ -736,11 +729,7 @@ bool DemoE2E::SeaSteps(uint64_t main) {
   EXPECT_LE(left, 430) << "the ship stops short of the island";
 
   // The left arrow turns the ship to the left, from east to north-east: the bow rises.
-  input_.Key("Left", true);
-  input_.Sync();
-  std::this_thread::sleep_for(std::chrono::milliseconds(150));
-  input_.Key("Left", false);
-  input_.Sync();
+  HoldKey("Left", 150);
   EXPECT_TRUE(WaitFor([&] {
     const TRect bow = bowAt(input_.CaptureWindow(main));
     return bow.Right > ShipX + 10 && bow.Bottom < ShipY - 4;
