@@ -31,10 +31,6 @@ std::optional<int32_t> DecimalNumber(const std::string& text) {
   return value;
 }
 
-std::string Head(uint8_t code, uint8_t subCode) {
-  return {char(code), char(subCode)};
-}
-
 // A u8 length, then the bytes; a longer text sends its length's low byte,
 // as the field has room for nothing more.
 // A text longer than its length byte can tell is cut, so that the field
@@ -71,7 +67,7 @@ std::string Login() {
 std::string CreateCharacter() {
   const TIx_mansel& w = *Ix_mansel;
   const THuman& figure = w.RoleImage.Figure;
-  std::string body = Head(9, 1);
+  std::string body = MessageHead(9, 1);
   body.push_back(char(figure.BodyType));
   body.push_back(char(Vu_FaceSel ? Vu_FaceSel->Face : 0));
   body.push_back(char(figure.HeadNo));
@@ -93,7 +89,7 @@ std::optional<std::string> Registration() {
   const auto month = DecimalNumber(w.MonthEditor.Text);
   const auto day = DecimalNumber(w.DayEditor.Text);
   if (!year || !month || !day) return std::nullopt;
-  std::string body = Head(71, 1);
+  std::string body = MessageHead(71, 1);
   body += LText(w.NameEditor.Text);
   body += TFConnect::WordToStr2(uint16_t(*year));
   body.push_back(char(uint8_t(*month)));
@@ -109,7 +105,7 @@ std::optional<std::string> MoveRequest(uint8_t subCode) {
   TPlayer& p = *Player;
   const bool sameTarget = p.TargetX == p.SentTargetX && p.TargetY == p.SentTargetY;
   if (sameTarget && !(p.MapMode == 2 && subCode == 2)) return std::nullopt;
-  std::string body = Head(6, subCode);
+  std::string body = MessageHead(6, subCode);
   body.push_back(char(p.RestPose));
   body += TFConnect::WordToStr2(uint16_t(p.TargetX));
   body += TFConnect::WordToStr2(uint16_t(p.TargetY));
@@ -130,62 +126,62 @@ std::optional<std::string> Build(uint8_t code, uint8_t subCode) {
       if (Px_IDPassored) return Login();
       return std::nullopt;
     case 3:
-      if (Player) return Head(3, Player->EventByte);
+      if (Player) return MessageHead(3, Player->EventByte);
       return std::nullopt;
     case 6:
       return MoveRequest(subCode);
     case 9:
       if (subCode == 1 && Ix_mansel) return CreateCharacter();
-      if (subCode == 2 && Ix_mansel) return Head(9, 2) + Ix_mansel->NameEditor.Text;
+      if (subCode == 2 && Ix_mansel) return MessageHead(9, 2) + Ix_mansel->NameEditor.Text;
       return std::nullopt;
     case 10:
     case 12:
     case 46:
-      if (subCode == 1) return Head(code, subCode);
+      if (subCode == 1) return MessageHead(code, subCode);
       return std::nullopt;
     case 23:
       if (subCode == 3 && ThingManage)
-        return Head(23, 3) + char(ThingManage->ThrowSlot) + char(ThingManage->ThrowCount);
+        return MessageHead(23, 3) + char(ThingManage->ThrowSlot) + char(ThingManage->ThrowCount);
       if (subCode == 10 && ThingManage)
-        return Head(23, 10) + char(ThingManage->MoveSource) + char(ThingManage->MoveCount) +
+        return MessageHead(23, 10) + char(ThingManage->MoveSource) + char(ThingManage->MoveCount) +
                char(ThingManage->MoveTarget);
       // Throwing a worn item away: the player's, or a general's.
-      if (subCode == 13 && EquipManage) return Head(23, 13) + char(EquipManage->EquipSlot);
+      if (subCode == 13 && EquipManage) return MessageHead(23, 13) + char(EquipManage->EquipSlot);
       if (subCode == 19 && EquipManage)
-        return Head(23, 19) + char(EquipManage->GeneralSlot) + char(EquipManage->EquipSlot);
+        return MessageHead(23, 19) + char(EquipManage->GeneralSlot) + char(EquipManage->EquipSlot);
       // The automatic walk has ended; the stall is given up; the player stopped grilling or an
       // activity; the magic bean has ended.
       if (subCode == 48 || subCode == 31 || subCode == 53 || subCode == 45)
-        return Head(23, subCode);
+        return MessageHead(23, subCode);
       // The floating item the ship's hull touched.
-      if (subCode == 57 && WaterManage) return Head(23, 57) + char(WaterManage->PickupIndex);
+      if (subCode == 57 && WaterManage) return MessageHead(23, 57) + char(WaterManage->PickupIndex);
       return std::nullopt;
     case 32:
       // A one-shot action that begins (with its pose) or ends.
-      if (subCode == 2 && Player) return Head(32, 2) + char(Player->Pose);
-      if (subCode == 3) return Head(32, 3);
+      if (subCode == 2 && Player) return MessageHead(32, 2) + char(Player->Pose);
+      if (subCode == 3) return MessageHead(32, 3);
       return WorldRequest(code, subCode);
     case 35:
       if (subCode == 1 && Px_ChangePassWordForm) {
         const auto& e = Px_ChangePassWordForm->Editors;
-        return Head(35, 1) + LText(e[0].Text) + LText(e[1].Text) + LText(e[3].Text) +
+        return MessageHead(35, 1) + LText(e[0].Text) + LText(e[1].Text) + LText(e[3].Text) +
                LText(e[4].Text);
       }
       if (subCode == 2 && Px_DeleteRoleForm) {
         const auto& e = Px_DeleteRoleForm->Editors;
-        return Head(35, 2) + LText(e[0].Text) + LText(e[2].Text);
+        return MessageHead(35, 2) + LText(e[0].Text) + LText(e[2].Text);
       }
       return std::nullopt;
     case 37:
-      if (subCode == 1 && FCtrl) return Head(37, 1) + FCtrl->RemoteAddress;
+      if (subCode == 1 && FCtrl) return MessageHead(37, 1) + FCtrl->RemoteAddress;
       return std::nullopt;
     case 55:
-      if (subCode == 1 && Px_CafeIDForm) return Head(55, 1) + Px_CafeIDForm->NumberEditor.Text;
+      if (subCode == 1 && Px_CafeIDForm) return MessageHead(55, 1) + Px_CafeIDForm->NumberEditor.Text;
       return std::nullopt;
     case 69:
       // The second-generation warrior loses the skills of a group for the item of a bag slot.
       if (subCode == 2 && Tq_ChildSkillDelForm)
-        return Head(69, 2) + char(Tq_ChildSkillDelForm->SkillGroup) +
+        return MessageHead(69, 2) + char(Tq_ChildSkillDelForm->SkillGroup) +
                char(Tq_ChildSkillDelForm->BagSlot);
       return std::nullopt;
     case 71:

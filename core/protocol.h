@@ -6,6 +6,11 @@
 #include <cstdint>
 #include <string>
 
+// A message's first two bytes: its code and sub-code.
+inline std::string MessageHead(uint8_t code, uint8_t subCode) {
+  return {char(code), char(subCode)};
+}
+
 class TFConnect {
  public:
   // Encoders: each returns exactly the stated number of bytes; a value is

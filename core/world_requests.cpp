@@ -43,10 +43,6 @@
 namespace {
 uint8_t LastWalkMarker = 0;
 
-std::string Head(uint8_t code, uint8_t subCode) {
-  return {char(code), char(subCode)};
-}
-
 std::string I32(int32_t value) {
   return TFConnect::LongToStr4(value);
 }
@@ -65,18 +61,18 @@ std::optional<std::string> Chat(uint8_t subCode) {
     case 5:
     case 6:
     case 7:
-      return Head(2, subCode) + bar.CurrentLine;
+      return MessageHead(2, subCode) + bar.CurrentLine;
     case 3:
-      return Head(2, 3) + I32(bar.PartnerId) + bar.CurrentLine;
+      return MessageHead(2, 3) + I32(bar.PartnerId) + bar.CurrentLine;
     case 4:
-      return Head(2, 4) + bar.Editor.Text;
+      return MessageHead(2, 4) + bar.Editor.Text;
     default:
       return std::nullopt;
   }
 }
 
 std::optional<std::string> Party(uint8_t subCode) {
-  const std::string head = Head(13, subCode);
+  const std::string head = MessageHead(13, subCode);
   switch (subCode) {
     case 1:
     case 7:
@@ -106,7 +102,7 @@ std::optional<std::string> Party(uint8_t subCode) {
 }
 
 std::optional<std::string> Fight(uint8_t subCode) {
-  const std::string head = Head(11, subCode);
+  const std::string head = MessageHead(11, subCode);
   if (subCode <= 1) {
     if (FightForm1) return head + char(FightForm1->Command);
     return std::nullopt;
@@ -131,7 +127,7 @@ std::optional<std::string> Fight(uint8_t subCode) {
 std::optional<std::string> FightCommand(uint8_t subCode) {
   if (!FightField || (subCode != 1 && subCode != 2)) return std::nullopt;
   const TFightField& f = *FightField;
-  std::string body = Head(50, subCode);
+  std::string body = MessageHead(50, subCode);
   body += char(f.ActingCell[0]);
   body += char(f.ActingCell[1]);
   body += char(f.TargetCell[0]);
@@ -149,7 +145,7 @@ int32_t FollowerIdOfSlot(uint8_t slot) {
 
 // Generals (the team window's selection), carts and the refuse-items switch.
 std::optional<std::string> Generals(uint8_t subCode) {
-  const std::string head = Head(15, subCode);
+  const std::string head = MessageHead(15, subCode);
   switch (subCode) {
     case 2:
       if (Px_TeamForm) return head + char(Px_TeamForm->SelectedSlot);
@@ -190,7 +186,7 @@ std::optional<std::string> Generals(uint8_t subCode) {
 }
 
 std::optional<std::string> SkillBytes(uint8_t subCode) {
-  const std::string head = Head(28, subCode);
+  const std::string head = MessageHead(28, subCode);
   if ((subCode == 1 || subCode == 2) && Px_SkillForm) return head + Px_SkillForm->Prepared;
   if (subCode == 5 && Px_SkillTreeForm) return head + Px_SkillTreeForm->Prepared;
   if (subCode == 6 && ShipSkillTreeForm) return head + ShipSkillTreeForm->Prepared;
@@ -198,7 +194,7 @@ std::optional<std::string> SkillBytes(uint8_t subCode) {
 }
 
 std::optional<std::string> ObjectChoice(uint8_t subCode) {
-  const std::string head = Head(41, subCode);
+  const std::string head = MessageHead(41, subCode);
   if (subCode == 1 && HumManage) return head + char(uint8_t(HumManage->ClickIndex));
   if (subCode == 3 && Tq_TacticsForm) return head + char(Tq_TacticsForm->Choice);
   if (subCode == 4 && Tq_MEExtractor) return head + char(Tq_MEExtractor->Choice);
@@ -206,7 +202,7 @@ std::optional<std::string> ObjectChoice(uint8_t subCode) {
 }
 
 std::optional<std::string> QuizAnswer(uint8_t subCode) {
-  const std::string head = Head(16, subCode);
+  const std::string head = MessageHead(16, subCode);
   switch (subCode) {
     case 1:
       if (Vu_Question) return head + I32(Vu_Question->Answer);
@@ -253,17 +249,17 @@ std::optional<std::string> Event(uint8_t subCode) {
     case 2:
     case 3:
       if (Player && IsStaffId(Player->Id)) return std::nullopt;
-      body = Head(20, e.PendingKind) + TFConnect::WordToStr2(e.PendingValue);
+      body = MessageHead(20, e.PendingKind) + TFConnect::WordToStr2(e.PendingValue);
       break;
     case 4:
       if (Player && IsHaltingZoneScene(Player->MapNo)) Player->HaltOrStep(3);
-      body = Head(20, e.ZoneKind) + TFConnect::WordToStr2(e.ZoneValue);
+      body = MessageHead(20, e.ZoneKind) + TFConnect::WordToStr2(e.ZoneValue);
       break;
     case 6:
-      body = Head(20, 6);
+      body = MessageHead(20, 6);
       break;
     case 9:
-      return Head(20, 9) + char(e.Choice);
+      return MessageHead(20, 9) + char(e.Choice);
     default:
       return std::nullopt;
   }
@@ -297,7 +293,7 @@ bool BarePair(uint8_t code, uint8_t subCode) {
 }  // namespace
 
 std::optional<std::string> WorldRequest(uint8_t code, uint8_t subCode) {
-  if (BarePair(code, subCode)) return Head(code, subCode);
+  if (BarePair(code, subCode)) return MessageHead(code, subCode);
   switch (code) {
     case 2:
       return Chat(subCode);
@@ -307,14 +303,14 @@ std::optional<std::string> WorldRequest(uint8_t code, uint8_t subCode) {
       return QuizAnswer(subCode);
     case 5:
       if (subCode == 6 && Ym_OfficerView)
-        return Head(5, 6) + std::string(Ym_OfficerView->Posts.begin(), Ym_OfficerView->Posts.end());
-      if (subCode == 7 && Vu_ICQList) return Head(5, 7) + char(Vu_ICQList->Presence);
+        return MessageHead(5, 6) + std::string(Ym_OfficerView->Posts.begin(), Ym_OfficerView->Posts.end());
+      if (subCode == 7 && Vu_ICQList) return MessageHead(5, 7) + char(Vu_ICQList->Presence);
       return std::nullopt;
     case 8:
       // The player's change record, filled by the caller just before.
       if (subCode == 1 && Player) {
         const TPlayer::TPendingRequest& r = Player->PendingRequest;
-        return Head(8, 1) + U16(r.Word) + char(r.Kind) + I32(r.Value) + char(r.Flag);
+        return MessageHead(8, 1) + U16(r.Word) + char(r.Kind) + I32(r.Value) + char(r.Flag);
       }
       return std::nullopt;
     case 11:
@@ -323,30 +319,30 @@ std::optional<std::string> WorldRequest(uint8_t code, uint8_t subCode) {
       return Generals(subCode);
     case 18:
       if (subCode == 1 && Px_TeamForm)
-        return Head(18, 1) + I32(Px_TeamForm->SelectedGeneralId) + Px_TeamForm->NewName;
+        return MessageHead(18, 1) + I32(Px_TeamForm->SelectedGeneralId) + Px_TeamForm->NewName;
       return std::nullopt;
     case 19:
-      if (subCode == 1 && Px_TeamForm) return Head(19, 1) + I32(Px_TeamForm->SelectedGeneralId);
+      if (subCode == 1 && Px_TeamForm) return MessageHead(19, 1) + I32(Px_TeamForm->SelectedGeneralId);
       return std::nullopt;
     case 20:
       return Event(subCode);
     case 25:
       // The answer to the server's check question.
-      if (subCode == 41 && Player) return Head(25, 41) + char(Player->CheckByte);
+      if (subCode == 41 && Player) return MessageHead(25, 41) + char(Player->CheckByte);
       return std::nullopt;
     case 28:
       return SkillBytes(subCode);
     case 32:
-      if (subCode == 1 && Px_EmotiomForm) return Head(32, 1) + char(Px_EmotiomForm->ChosenEmote);
+      if (subCode == 1 && Px_EmotiomForm) return MessageHead(32, 1) + char(Px_EmotiomForm->ChosenEmote);
       return std::nullopt;
     case 40:
-      if (subCode == 1 && Px_HotKeyForm) return Head(40, 1) + Px_HotKeyForm->Prepared;
+      if (subCode == 1 && Px_HotKeyForm) return MessageHead(40, 1) + Px_HotKeyForm->Prepared;
       return std::nullopt;
     case 64:
       // A ship skill fired at the water-war target.
       if (subCode == 1 && Player) {
         const TPlayer::TShipSkillShot& s = Player->ShipSkillShot;
-        return Head(64, 1) + char(s.TargetKind) + I32(s.Target) + U16(s.SkillId);
+        return MessageHead(64, 1) + char(s.TargetKind) + I32(s.Target) + U16(s.SkillId);
       }
       return std::nullopt;
     case 41:
@@ -354,13 +350,13 @@ std::optional<std::string> WorldRequest(uint8_t code, uint8_t subCode) {
     case 45:
       // The answer to the wedding vow: the proposer asked and 2 yes or 1 no.
       if (subCode == 3 && Player)
-        return Head(45, 3) + I32(Player->ProposerId) + char(Player->VowAnswer);
+        return MessageHead(45, 3) + I32(Player->ProposerId) + char(Player->VowAnswer);
       return std::nullopt;
     case 50:
       return FightCommand(subCode);
     case 33:
       if (Hx_OptionForm && (subCode == 1 || subCode == 2))
-        return Head(33, subCode) +
+        return MessageHead(33, subCode) +
                char(subCode == 1 ? Hx_OptionForm->ServerSwitch1 : Hx_OptionForm->ServerSwitch2);
       return std::nullopt;
     default:
@@ -376,7 +372,7 @@ std::vector<std::string> EventNpcReports() {
   for (int32_t k = 1; k <= last; ++k) {
     const TEventManage::TMapNpc& npc = npcs[size_t(k)];
     if (npc.Id / 1000 == 20 && npc.Flag == 1)
-      bodies.push_back(Head(22, 1) + U16(uint16_t(k)) + std::string(1, '\0'));
+      bodies.push_back(MessageHead(22, 1) + U16(uint16_t(k)) + std::string(1, '\0'));
   }
   return bodies;
 }

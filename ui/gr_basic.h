@@ -13,6 +13,10 @@
 
 class TPx_HInputDevice;
 
+// The width of the game's screen that panels are laid out on, whatever the
+// window's size.
+constexpr int32_t ScreenSpan = 800;
+
 // Event handlers: a callable bound to its receiver, unset by default.
 using TPx_Event = std::function<void()>;
 using TPx_TagEvent = std::function<void(int32_t tag)>;

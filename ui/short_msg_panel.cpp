@@ -22,7 +22,6 @@ namespace {
 // The dark blue veil behind the text: alpha 150, blue 200.
 constexpr uint32_t BackdropColour = 150u << 24 | 200u;
 constexpr uint16_t TextYellow = 65504;
-constexpr int32_t ScreenSpan = 800;
 
 // An item lying on the map is freed when it leaves the map, so the focus
 // never goes back to one.

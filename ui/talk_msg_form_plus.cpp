@@ -21,7 +21,6 @@ TPx_TalkMsgFormPlus* Px_AskPanel = nullptr;
 namespace {
 
 constexpr uint16_t EscKey = 27;
-constexpr int32_t ScreenSpan = 800;
 // Up to this many choices fit without a scroll bar.
 constexpr int32_t ChoicesWithoutBar = 5;
 constexpr int32_t ChoiceRow = 20;

@@ -109,16 +109,16 @@ TEST_F(LoginReplies, AWrongPasswordReopensTheLoginEmptiedAndTheNextLoginOpensThe
   ExpectNoFailures();
 }
 
-struct RefusalCase {
+struct LoginRefusalCase {
   const char* name;
   uint8_t sub;
   const char* text;  // UTF-8
 };
 class LoginRefusalsOverTheWire : public LoginReplies,
-                                 public ::testing::WithParamInterface<RefusalCase> {};
+                                 public ::testing::WithParamInterface<LoginRefusalCase> {};
 
 TEST_P(LoginRefusalsOverTheWire, ReopenTheLoginWithTheReason) {
-  const RefusalCase& c = GetParam();
+  const LoginRefusalCase& c = GetParam();
   ConnectAndGreet(1);
   LogIn("QW77", "pw");
   ASSERT_TRUE(ReplyUntil(TBodyBuilder(1, c.sub), [&] { return Login().Visible; }));
@@ -131,19 +131,19 @@ TEST_P(LoginRefusalsOverTheWire, ReopenTheLoginWithTheReason) {
 INSTANTIATE_TEST_SUITE_P(
     Refusals, LoginRefusalsOverTheWire,
     ::testing::Values(
-        RefusalCase{"transfer_server_down", 5, "ไม่สามารถต่อสายกับServerย้ายชื่อ โปรดรอสักครู่จึงทดลองใหม่"},
-        RefusalCase{"target_not_connected", 7, "ยังไม่ได้ต่อสายกับServerเป้าหมาย โปรดรอสักครู่จึงทดลองใหม่"}),
+        LoginRefusalCase{"transfer_server_down", 5, "ไม่สามารถต่อสายกับServerย้ายชื่อ โปรดรอสักครู่จึงทดลองใหม่"},
+        LoginRefusalCase{"target_not_connected", 7, "ยังไม่ได้ต่อสายกับServerเป้าหมาย โปรดรอสักครู่จึงทดลองใหม่"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct WindowCase {
+struct LoginWindowCase {
   const char* name;
   std::string reply;  // the body, from the code byte on
   const char* text;   // UTF-8
 };
-class LoginLocks : public LoginReplies, public ::testing::WithParamInterface<WindowCase> {};
+class LoginLocks : public LoginReplies, public ::testing::WithParamInterface<LoginWindowCase> {};
 
 TEST_P(LoginLocks, ShowTheDisconnectionWindowWithBackAndExit) {
-  const WindowCase& c = GetParam();
+  const LoginWindowCase& c = GetParam();
   ConnectAndGreet(1);
   LogIn("QW77", "pw");
   ASSERT_TRUE(ReplyUntil(c.reply, [] { return Ko_WillCloseForm1->Visible; }));
@@ -158,9 +158,9 @@ TEST_P(LoginLocks, ShowTheDisconnectionWindowWithBackAndExit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Replies, LoginLocks,
-    ::testing::Values(WindowCase{"locked_90_seconds", TBodyBuilder(1, 8).I32(90000),
+    ::testing::Values(LoginWindowCase{"locked_90_seconds", TBodyBuilder(1, 8).I32(90000),
                                  "Accountนี้ถูกล๊อค2นาที"},
-                      WindowCase{"server_busy", TBodyBuilder(1, 10), "Serverกำลังยุ่งโปรดรอสักครู่"}),
+                      LoginWindowCase{"server_busy", TBodyBuilder(1, 10), "Serverกำลังยุ่งโปรดรอสักครู่"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LoginReplies, ARenameFirstOpensTheRenameWindowInLoginMode) {

@@ -103,17 +103,17 @@ class WorldInput : public MainWindowTest {
   }
 };
 
-struct WalkCase {
+struct RoutedWalkCase {
   const char* name;
   std::function<void()> setup;
   bool mouse;
   int keys;  // 1 walks, 0 does not, -1 not a key matter
 };
-void PrintTo(const WalkCase& c, std::ostream* os) {
+void PrintTo(const RoutedWalkCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class WalkConditions : public WorldInput, public ::testing::WithParamInterface<WalkCase> {};
+class WalkConditions : public WorldInput, public ::testing::WithParamInterface<RoutedWalkCase> {};
 
 TEST_P(WalkConditions, MouseAndKeysWalkOnlyWhenTheWorldAllows) {
   GetParam().setup();
@@ -127,50 +127,50 @@ TEST_P(WalkConditions, MouseAndKeysWalkOnlyWhenTheWorldAllows) {
 INSTANTIATE_TEST_SUITE_P(
     Table, WalkConditions,
     ::testing::Values(
-        WalkCase{"Free", [] {}, true, 1},
-        WalkCase{"NotInTheWorld", [] { FCtrl->InWorld = 0; }, false, 0},
-        WalkCase{"PartyMember", [] { Player->TeamState = 2; }, false, 0},
-        WalkCase{"PartyLeader", [] { Player->TeamState = 1; }, true, 1},
-        WalkCase{"InAFight", [] { Player->FightState = 1; }, false, 0},
+        RoutedWalkCase{"Free", [] {}, true, 1},
+        RoutedWalkCase{"NotInTheWorld", [] { FCtrl->InWorld = 0; }, false, 0},
+        RoutedWalkCase{"PartyMember", [] { Player->TeamState = 2; }, false, 0},
+        RoutedWalkCase{"PartyLeader", [] { Player->TeamState = 1; }, true, 1},
+        RoutedWalkCase{"InAFight", [] { Player->FightState = 1; }, false, 0},
         // A click clears what an earlier click chose; keys stay held back by it.
-        WalkCase{"SomethingClickedBefore", [] { HumManage->SetClickObject(3); }, true, 0},
-        WalkCase{"CharacterUnderTheMouse", [] { HumManage->SetHoverObject(3); }, false, 1},
-        WalkCase{"MovementLocked", [] { Player->MoveLocked = 1; }, false, 0},
-        WalkCase{"BuyingAtAStall", [] { Hx_BuyVenderMenu->Visible = true; }, false, 0},
-        WalkCase{"PickingMouseMode", [] { MouseMode = 3; }, false, 0},
-        WalkCase{"MapNotReady", [] { HumManage->WorldReady = false; }, false, 0},
-        WalkCase{"AutoWalking", [] { Player->AutoWalking = 1; }, false, 0},
-        WalkCase{"MarkLight", [] { Player->MarkLightMode = 1; }, false, 0},
-        WalkCase{"Request41", [] { Player->ChariotRequestPending = 2; }, false, 0},
-        WalkCase{"MiniGame", [] { SportManage->GameKind = 1; }, false, 0},
-        WalkCase{"MagicBeanShown", [] { Player->MagicBeanShown = 1; }, false, 0},
-        WalkCase{"MechanismBoxAuto", [] { Tq_ApparatusMenu->AutoMode = 1; }, false, 1},
-        WalkCase{"InTheWaterWar", [] { Player->MapMode = 1; }, true, 0},
-        WalkCase{"StallOpen", [] { Player->SaleOpen = 1; }, true, 0},
-        WalkCase{"RidingNpcKind9",
+        RoutedWalkCase{"SomethingClickedBefore", [] { HumManage->SetClickObject(3); }, true, 0},
+        RoutedWalkCase{"CharacterUnderTheMouse", [] { HumManage->SetHoverObject(3); }, false, 1},
+        RoutedWalkCase{"MovementLocked", [] { Player->MoveLocked = 1; }, false, 0},
+        RoutedWalkCase{"BuyingAtAStall", [] { Hx_BuyVenderMenu->Visible = true; }, false, 0},
+        RoutedWalkCase{"PickingMouseMode", [] { MouseMode = 3; }, false, 0},
+        RoutedWalkCase{"MapNotReady", [] { HumManage->WorldReady = false; }, false, 0},
+        RoutedWalkCase{"AutoWalking", [] { Player->AutoWalking = 1; }, false, 0},
+        RoutedWalkCase{"MarkLight", [] { Player->MarkLightMode = 1; }, false, 0},
+        RoutedWalkCase{"Request41", [] { Player->ChariotRequestPending = 2; }, false, 0},
+        RoutedWalkCase{"MiniGame", [] { SportManage->GameKind = 1; }, false, 0},
+        RoutedWalkCase{"MagicBeanShown", [] { Player->MagicBeanShown = 1; }, false, 0},
+        RoutedWalkCase{"MechanismBoxAuto", [] { Tq_ApparatusMenu->AutoMode = 1; }, false, 1},
+        RoutedWalkCase{"InTheWaterWar", [] { Player->MapMode = 1; }, true, 0},
+        RoutedWalkCase{"StallOpen", [] { Player->SaleOpen = 1; }, true, 0},
+        RoutedWalkCase{"RidingNpcKind9",
                  [] {
                    Player->RidingNpc = 1;
                    Player->RiddenNpcKind = 9;
                  },
                  true, 0},
-        WalkCase{"RidingNpcKind7",
+        RoutedWalkCase{"RidingNpcKind7",
                  [] {
                    Player->RidingNpc = 1;
                    Player->RiddenNpcKind = 7;
                  },
                  true, 1},
-        WalkCase{"EditorFocused", [] { Px_HInputDevice->FFocusedObject = &Px_InputBar->Editor; },
+        RoutedWalkCase{"EditorFocused", [] { Px_HInputDevice->FFocusedObject = &Px_InputBar->Editor; },
                  true, 0},
-        WalkCase{"StoryScene", [] { FCtrl->MovieMode = 3; }, false, -1},
-        WalkCase{"FightHoldsTheQueue", [] { FCtrl->DispatchHold = 1; }, false, -1},
-        WalkCase{"ConnectionLost", [] { FCtrl->DisconnectShown = 1; }, false, -1},
-        WalkCase{"Transition", [] { Form1->TransKind = 1; }, false, -1},
-        WalkCase{"EventRuns", [] { EventManage->EventRunning = true; }, false, -1},
-        WalkCase{"EventResultRuns", [] { EventManage->ResultRunning = 1; }, false, -1},
-        WalkCase{"WorkKind", [] { Player->WorkKind = 1; }, false, -1},
-        WalkCase{"ActionRunning", [] { Player->ActionRunning = 1; }, false, -1},
-        WalkCase{"FollowerMenuWaits", [] { Hx_FNpcTeamMenu->IsOpen = true; }, false, -1},
-        WalkCase{"WidgetUnderTheMouse",
+        RoutedWalkCase{"StoryScene", [] { FCtrl->MovieMode = 3; }, false, -1},
+        RoutedWalkCase{"FightHoldsTheQueue", [] { FCtrl->DispatchHold = 1; }, false, -1},
+        RoutedWalkCase{"ConnectionLost", [] { FCtrl->DisconnectShown = 1; }, false, -1},
+        RoutedWalkCase{"Transition", [] { Form1->TransKind = 1; }, false, -1},
+        RoutedWalkCase{"EventRuns", [] { EventManage->EventRunning = true; }, false, -1},
+        RoutedWalkCase{"EventResultRuns", [] { EventManage->ResultRunning = 1; }, false, -1},
+        RoutedWalkCase{"WorkKind", [] { Player->WorkKind = 1; }, false, -1},
+        RoutedWalkCase{"ActionRunning", [] { Player->ActionRunning = 1; }, false, -1},
+        RoutedWalkCase{"FollowerMenuWaits", [] { Hx_FNpcTeamMenu->IsOpen = true; }, false, -1},
+        RoutedWalkCase{"WidgetUnderTheMouse",
                  [] {
                    Px_SystemForm->Show();
                    Px_HInputDevice->FStopObject = Px_SystemForm;

@@ -17,13 +17,6 @@ namespace {
 constexpr int32_t PlaceReach = 300;
 constexpr uint8_t CellTaken = CellBlocked | CellOccupied;
 
-int32_t ViewX() {
-  return Map ? Map->ViewX : 0;
-}
-int32_t ViewY() {
-  return Map ? Map->ViewY : 0;
-}
-
 // The goal point of the move off a blocked cell, false when there is none.
 bool PlaceGoal(const THuman& h, int32_t& gx, int32_t& gy) {
   if (!Player || !TCityManage::RallyPoint(Player->CampWarCity, gx, gy)) return false;
@@ -74,8 +67,8 @@ void TForeignNpc::PlaceOnFreeCell() {
   Y = MapCellSize * free.R + 15 + offsetY;
   TargetX = X;
   TargetY = Y;
-  ScreenX = X - ViewX();
-  ScreenY = Y - ViewY();
+  ScreenX = X - MapViewX();
+  ScreenY = Y - MapViewY();
 }
 
 void THumManage::ReceiveObjects(const std::vector<TObjectRecord>& records) {
@@ -91,8 +84,8 @@ void THumManage::ReceiveObjects(const std::vector<TObjectRecord>& records) {
     o->Y = r.Y;
     o->TargetX = r.X;
     o->TargetY = r.Y;
-    o->ScreenX = o->X - ViewX();
-    o->ScreenY = o->Y - ViewY();
+    o->ScreenX = o->X - MapViewX();
+    o->ScreenY = o->Y - MapViewY();
     o->PlaceOnFreeCell();
   }
   UpdateObjectCount();

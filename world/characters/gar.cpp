@@ -90,12 +90,6 @@ const TSeatOffset* SeatOffset(uint8_t kind, uint8_t seat, uint8_t direction) {
   return nullptr;
 }
 
-int32_t ViewX() {
-  return Map ? Map->ViewX : 0;
-}
-int32_t ViewY() {
-  return Map ? Map->ViewY : 0;
-}
 }  // namespace
 
 void SeatShift(THuman& occupant, uint8_t chariotKind, uint8_t seat, const THuman& reference,
@@ -123,8 +117,8 @@ void TGar::ChariotFollowsRider(const THuman& rider) const {
   if (!rider.RidingChariot || !chariot) return;
   chariot->ScreenX = rider.ScreenX;
   chariot->ScreenY = rider.ScreenY;
-  chariot->X = ViewX() + chariot->ScreenX;
-  chariot->Y = ViewY() + chariot->ScreenY;
+  chariot->X = MapViewX() + chariot->ScreenX;
+  chariot->Y = MapViewY() + chariot->ScreenY;
   chariot->TargetX = chariot->X;
   chariot->TargetY = chariot->Y;
 }

@@ -22,12 +22,6 @@ constexpr int32_t NpcSlots = 200;
 int32_t GroundCount() {
   return Map ? std::clamp(Map->GroundCount, 0, MapMaxGroundObjects) : 0;
 }
-int32_t ViewX() {
-  return Map ? Map->ViewX : 0;
-}
-int32_t ViewY() {
-  return Map ? Map->ViewY : 0;
-}
 bool OnCampWarMap() {
   return Player && Player->CampWarCity != 0;
 }
@@ -79,8 +73,8 @@ void THumManage::ReceiveChariots(const std::vector<TChariotRecord>& records) {
     c->OwnerOrgan = r.OwnerOrgan;
     c->X = c->TargetX = r.X;
     c->Y = c->TargetY = r.Y;
-    c->ScreenX = r.X - ViewX();
-    c->ScreenY = r.Y - ViewY();
+    c->ScreenX = r.X - MapViewX();
+    c->ScreenY = r.Y - MapViewY();
     c->ChariotName = r.Name;
     c->Fading = 0;
     c->Occupied = 0;

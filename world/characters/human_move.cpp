@@ -28,13 +28,6 @@ constexpr uint32_t WalkFrameMs = 100;
 constexpr uint32_t SlowActionFrameMs = 110;
 constexpr int32_t ScreenEdge = 10;
 
-int32_t ViewX() {
-  return Map ? Map->ViewX : 0;
-}
-int32_t ViewY() {
-  return Map ? Map->ViewY : 0;
-}
-
 bool IsLocal(const THuman& h) {
   return Player && h.Id == Player->Id && h.PickId == 0;
 }
@@ -77,11 +70,11 @@ void THuman::UpdateMove() {
   const double dist = (Speed + extra) * elapsed;
 
   if (!IsLocal(*this)) {
-    ScreenX = X - ViewX();
-    ScreenY = Y - ViewY();
+    ScreenX = X - MapViewX();
+    ScreenY = Y - MapViewY();
   }
-  X = ViewX() + ScreenX;
-  Y = ViewY() + ScreenY;
+  X = MapViewX() + ScreenX;
+  Y = MapViewY() + ScreenY;
 
   const int32_t dx = TargetX - X;
   const int32_t dy = TargetY - Y;
@@ -91,8 +84,8 @@ void THuman::UpdateMove() {
     StepY = 0;
     X = TargetX;
     Y = TargetY;
-    ScreenX = X - ViewX();
-    ScreenY = Y - ViewY();
+    ScreenX = X - MapViewX();
+    ScreenY = Y - MapViewY();
     if (!Idle) {
       const uint8_t g = GroundUnderFeet();
       if ((g & 1) == 0) Ground = g;
@@ -136,8 +129,8 @@ void THuman::ApplyStep() {
 uint8_t THuman::GroundUnderFeet() {
   const int32_t offsetX = Map ? Map->OffsetX : 0;
   const int32_t offsetY = Map ? Map->OffsetY : 0;
-  const int32_t wx = ViewX() + ScreenX;
-  const int32_t wy = ViewY() + ScreenY;
+  const int32_t wx = MapViewX() + ScreenX;
+  const int32_t wy = MapViewY() + ScreenY;
   CellX = (wx - offsetX) / MapCellSize;
   CellY = (wy - offsetY) / MapCellSize;
   if (!Map || CellX < 0 || CellY < 0 || CellX > Map->GridColumns || CellY > Map->GridRows) return 0;
@@ -180,8 +173,8 @@ void THuman::PlaceAt(int32_t x, int32_t y) {
   Y = y;
   TargetX = x;
   TargetY = y;
-  ScreenX = x - ViewX();
-  ScreenY = y - ViewY();
+  ScreenX = x - MapViewX();
+  ScreenY = y - MapViewY();
   Pose = 12;
   Idle = true;
 }

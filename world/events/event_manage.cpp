@@ -32,13 +32,6 @@ int32_t OffsetX() {
 int32_t OffsetY() {
   return Map ? Map->OffsetY : 0;
 }
-int32_t ViewX() {
-  return Map ? Map->ViewX : 0;
-}
-int32_t ViewY() {
-  return Map ? Map->ViewY : 0;
-}
-
 // A cell of the map's grid in map cell numbers: 1-based columns and rows of
 // the role's path and wander rectangle, to world pixels.
 int32_t CellLeft(int32_t column) {
@@ -134,8 +127,8 @@ void TEventManage::EnterEventMap() {
   p.StopAutoWalk();
   ClearScene();
   LoadScene();
-  p.ScreenX = p.X - ViewX();
-  p.ScreenY = p.Y - ViewY();
+  p.ScreenX = p.X - MapViewX();
+  p.ScreenY = p.Y - MapViewY();
   p.Idle = true;
   p.JumpWithFollowers(p.X, p.Y);
   if (p.MapNo >= 49911 && p.MapNo <= 49915) p.Pose = 10;
@@ -181,8 +174,8 @@ void TEventManage::PlaceRole(int32_t i) {
   npc->SetSceneMode();
   npc->X = npc->TargetX = role.X + OffsetX();
   npc->Y = npc->TargetY = role.Y + OffsetY();
-  npc->ScreenX = npc->X - ViewX();
-  npc->ScreenY = npc->Y - ViewY();
+  npc->ScreenX = npc->X - MapViewX();
+  npc->ScreenY = npc->Y - MapViewY();
   npc->Pose = role.HasZone() ? 4 : role.Direction;
   npc->SetAction(StandAction);
   npc->ZoneRadius = role.ZoneRadius;

@@ -16,13 +16,6 @@
 #include "world/player/player.h"
 
 namespace {
-int32_t ViewX() {
-  return Map ? Map->ViewX : 0;
-}
-int32_t ViewY() {
-  return Map ? Map->ViewY : 0;
-}
-
 // Whether the NPC figure set draws the NPC's figure in that pose.
 bool HasFrames(const THuman& npc, uint8_t pose) {
   return RoleShow001 && RoleShow001->GetFrameCount(1000 + npc.LookNo, pose) != 0;
@@ -35,13 +28,13 @@ void THumManage::StartVanishEffect(int32_t x, int32_t y) {
   VanishFxX = x;
   VanishFxY = y;
   if (!VanishFx) VanishFx = std::make_unique<TLight>();
-  VanishFx->Start(10016, 30, 1, 15, 15, 2, x - ViewX(), y - ViewY(), 30, false, 25, 0, 0, 0.36, 1);
+  VanishFx->Start(10016, 30, 1, 15, 15, 2, x - MapViewX(), y - MapViewY(), 30, false, 25, 0, 0, 0.36, 1);
 }
 
 void THumManage::DrawVanishEffect() {
   if (!VanishFxOn || !VanishFx) return;
-  VanishFx->X = VanishFxX - ViewX();
-  VanishFx->Y = VanishFxY - ViewY();
+  VanishFx->X = VanishFxX - MapViewX();
+  VanishFx->Y = VanishFxY - MapViewY();
   VanishFx->Draw(true);
   if (VanishFx->Active == 0) {
     VanishFxOn = 0;
@@ -83,7 +76,7 @@ void THumManage::ReceiveNpcActionToward(const std::string& data) {
   if (!a || !b || !HasFrames(*a, action)) return;
   if (a->TargetX != a->X && a->TargetY != a->Y) a->PlaceAt(a->TargetX, a->TargetY);
   a->DoAction(action);
-  if (b->X != 0 && b->Y != 0) a->TurnTo(b->X - ViewX(), b->Y - ViewY());
+  if (b->X != 0 && b->Y != 0) a->TurnTo(b->X - MapViewX(), b->Y - MapViewY());
 }
 
 void THumManage::ReceiveNpcWalk(const std::string& data) {

@@ -144,6 +144,14 @@ class TMap {
 };
 
 extern TMap* Map;
+// The map's view on the world, (0, 0) while there is no map: what a world
+// position is shifted by on the screen.
+inline int32_t MapViewX() {
+  return Map ? Map->ViewX : 0;
+}
+inline int32_t MapViewY() {
+  return Map ? Map->ViewY : 0;
+}
 // The world's once-per-map flags (the first-walk notice, the first-draw
 // notice and a third): cleared on entering a map, so that their one-time
 // notices fire again there.

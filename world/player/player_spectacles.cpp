@@ -42,10 +42,6 @@ constexpr uint32_t BeanStandMs = 5000;
 constexpr uint8_t BeanGrownFrame = 9;  // the growing plant's last frame, counted from 0
 constexpr int32_t VisitorDistance = 400;
 
-int32_t ViewY() {
-  return Map ? Map->ViewY : 0;
-}
-
 void StartBeanPlant(TLight& light, uint32_t interval, uint8_t first, bool loop) {
   light.StartByName("MagicBean2", interval, first, 10, 10, 1, light.GroundX, light.GroundY, 255,
                     loop, 25, 0, 0, 0.36, 1);
@@ -67,7 +63,7 @@ void TPlayer::StartMagicBean(const std::string&) {
   MagicBeanLight->StartByName("MagicBean1", 1000, 1, 4, 4, 2, ScreenX + 10, ScreenY - 20, 255,
                               false, 25, 0, 0, 0.36, 1);
   FlyValueA = GetTickCount();
-  ScreenY = JumpBaseY = Y - ViewY();
+  ScreenY = JumpBaseY = Y - MapViewY();
   FlyValueB = 0;
   FlyValueC = 0;
 }
