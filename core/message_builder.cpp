@@ -176,7 +176,8 @@ std::optional<std::string> Build(uint8_t code, uint8_t subCode) {
       if (subCode == 1 && FCtrl) return MessageHead(37, 1) + FCtrl->RemoteAddress;
       return std::nullopt;
     case 55:
-      if (subCode == 1 && Px_CafeIDForm) return MessageHead(55, 1) + Px_CafeIDForm->NumberEditor.Text;
+      if (subCode == 1 && Px_CafeIDForm)
+        return MessageHead(55, 1) + Px_CafeIDForm->NumberEditor.Text;
       return std::nullopt;
     case 69:
       // The second-generation warrior loses the skills of a group for the item of a bag slot.

@@ -303,7 +303,8 @@ std::optional<std::string> WorldRequest(uint8_t code, uint8_t subCode) {
       return QuizAnswer(subCode);
     case 5:
       if (subCode == 6 && Ym_OfficerView)
-        return MessageHead(5, 6) + std::string(Ym_OfficerView->Posts.begin(), Ym_OfficerView->Posts.end());
+        return MessageHead(5, 6) +
+               std::string(Ym_OfficerView->Posts.begin(), Ym_OfficerView->Posts.end());
       if (subCode == 7 && Vu_ICQList) return MessageHead(5, 7) + char(Vu_ICQList->Presence);
       return std::nullopt;
     case 8:
@@ -322,7 +323,8 @@ std::optional<std::string> WorldRequest(uint8_t code, uint8_t subCode) {
         return MessageHead(18, 1) + I32(Px_TeamForm->SelectedGeneralId) + Px_TeamForm->NewName;
       return std::nullopt;
     case 19:
-      if (subCode == 1 && Px_TeamForm) return MessageHead(19, 1) + I32(Px_TeamForm->SelectedGeneralId);
+      if (subCode == 1 && Px_TeamForm)
+        return MessageHead(19, 1) + I32(Px_TeamForm->SelectedGeneralId);
       return std::nullopt;
     case 20:
       return Event(subCode);
@@ -333,7 +335,8 @@ std::optional<std::string> WorldRequest(uint8_t code, uint8_t subCode) {
     case 28:
       return SkillBytes(subCode);
     case 32:
-      if (subCode == 1 && Px_EmotiomForm) return MessageHead(32, 1) + char(Px_EmotiomForm->ChosenEmote);
+      if (subCode == 1 && Px_EmotiomForm)
+        return MessageHead(32, 1) + char(Px_EmotiomForm->ChosenEmote);
       return std::nullopt;
     case 40:
       if (subCode == 1 && Px_HotKeyForm) return MessageHead(40, 1) + Px_HotKeyForm->Prepared;

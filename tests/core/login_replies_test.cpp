@@ -130,9 +130,10 @@ TEST_P(LoginRefusalsOverTheWire, ReopenTheLoginWithTheReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, LoginRefusalsOverTheWire,
-    ::testing::Values(
-        LoginRefusalCase{"transfer_server_down", 5, "ไม่สามารถต่อสายกับServerย้ายชื่อ โปรดรอสักครู่จึงทดลองใหม่"},
-        LoginRefusalCase{"target_not_connected", 7, "ยังไม่ได้ต่อสายกับServerเป้าหมาย โปรดรอสักครู่จึงทดลองใหม่"}),
+    ::testing::Values(LoginRefusalCase{"transfer_server_down", 5,
+                                       "ไม่สามารถต่อสายกับServerย้ายชื่อ โปรดรอสักครู่จึงทดลองใหม่"},
+                      LoginRefusalCase{"target_not_connected", 7,
+                                       "ยังไม่ได้ต่อสายกับServerเป้าหมาย โปรดรอสักครู่จึงทดลองใหม่"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct LoginWindowCase {
@@ -156,12 +157,13 @@ TEST_P(LoginLocks, ShowTheDisconnectionWindowWithBackAndExit) {
   ExpectNoFailures();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Replies, LoginLocks,
-    ::testing::Values(LoginWindowCase{"locked_90_seconds", TBodyBuilder(1, 8).I32(90000),
-                                 "Accountนี้ถูกล๊อค2นาที"},
-                      LoginWindowCase{"server_busy", TBodyBuilder(1, 10), "Serverกำลังยุ่งโปรดรอสักครู่"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Replies, LoginLocks,
+                         ::testing::Values(LoginWindowCase{"locked_90_seconds",
+                                                           TBodyBuilder(1, 8).I32(90000),
+                                                           "Accountนี้ถูกล๊อค2นาที"},
+                                           LoginWindowCase{"server_busy", TBodyBuilder(1, 10),
+                                                           "Serverกำลังยุ่งโปรดรอสักครู่"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LoginReplies, ARenameFirstOpensTheRenameWindowInLoginMode) {
   ConnectAndGreet(1);

@@ -148,19 +148,19 @@ INSTANTIATE_TEST_SUITE_P(
         RoutedWalkCase{"InTheWaterWar", [] { Player->MapMode = 1; }, true, 0},
         RoutedWalkCase{"StallOpen", [] { Player->SaleOpen = 1; }, true, 0},
         RoutedWalkCase{"RidingNpcKind9",
-                 [] {
-                   Player->RidingNpc = 1;
-                   Player->RiddenNpcKind = 9;
-                 },
-                 true, 0},
+                       [] {
+                         Player->RidingNpc = 1;
+                         Player->RiddenNpcKind = 9;
+                       },
+                       true, 0},
         RoutedWalkCase{"RidingNpcKind7",
-                 [] {
-                   Player->RidingNpc = 1;
-                   Player->RiddenNpcKind = 7;
-                 },
-                 true, 1},
-        RoutedWalkCase{"EditorFocused", [] { Px_HInputDevice->FFocusedObject = &Px_InputBar->Editor; },
-                 true, 0},
+                       [] {
+                         Player->RidingNpc = 1;
+                         Player->RiddenNpcKind = 7;
+                       },
+                       true, 1},
+        RoutedWalkCase{"EditorFocused",
+                       [] { Px_HInputDevice->FFocusedObject = &Px_InputBar->Editor; }, true, 0},
         RoutedWalkCase{"StoryScene", [] { FCtrl->MovieMode = 3; }, false, -1},
         RoutedWalkCase{"FightHoldsTheQueue", [] { FCtrl->DispatchHold = 1; }, false, -1},
         RoutedWalkCase{"ConnectionLost", [] { FCtrl->DisconnectShown = 1; }, false, -1},
@@ -171,11 +171,11 @@ INSTANTIATE_TEST_SUITE_P(
         RoutedWalkCase{"ActionRunning", [] { Player->ActionRunning = 1; }, false, -1},
         RoutedWalkCase{"FollowerMenuWaits", [] { Hx_FNpcTeamMenu->IsOpen = true; }, false, -1},
         RoutedWalkCase{"WidgetUnderTheMouse",
-                 [] {
-                   Px_SystemForm->Show();
-                   Px_HInputDevice->FStopObject = Px_SystemForm;
-                 },
-                 false, -1}),
+                       [] {
+                         Px_SystemForm->Show();
+                         Px_HInputDevice->FStopObject = Px_SystemForm;
+                       },
+                       false, -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WorldInput, EitherButtonWalksAndACharacterClickDoesNotAlsoWalk) {

@@ -28,7 +28,8 @@ void THumManage::StartVanishEffect(int32_t x, int32_t y) {
   VanishFxX = x;
   VanishFxY = y;
   if (!VanishFx) VanishFx = std::make_unique<TLight>();
-  VanishFx->Start(10016, 30, 1, 15, 15, 2, x - MapViewX(), y - MapViewY(), 30, false, 25, 0, 0, 0.36, 1);
+  VanishFx->Start(10016, 30, 1, 15, 15, 2, x - MapViewX(), y - MapViewY(), 30, false, 25, 0, 0,
+                  0.36, 1);
 }
 
 void THumManage::DrawVanishEffect() {
