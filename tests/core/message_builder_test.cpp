@@ -9,6 +9,7 @@
 #include "core/identity_window.h"
 #include "core/login_window.h"
 #include "core/new_character.h"
+#include "tests/kit/byte_string.h"
 #include "tests/kit/wire_fixture.h"
 #include "tools/program_folder.h"
 #include "world/characters/human.h"
@@ -59,12 +60,6 @@ class MessageBuilderTest : public WireTest {
     return server_->Received();
   }
 };
-
-std::string Bytes(std::initializer_list<int> bytes) {
-  std::string s;
-  for (int b : bytes) s.push_back(char(b));
-  return s;
-}
 
 struct RequestCase {
   const char* name;

@@ -13,6 +13,7 @@
 #include "core/status_connection.h"
 #include "core/wire_transport.h"
 #include "platform/codepage.h"
+#include "tests/kit/byte_string.h"
 #include "tests/kit/main_window_fixture.h"
 #include "tools/scripted_server.h"
 #include "ui/talk_msg_form_plus.h"
@@ -22,10 +23,6 @@
 namespace {
 
 constexpr uint32_t ServerMoveWaitMs = 10000;  // a guard against a hang
-
-std::string Bytes(std::initializer_list<uint8_t> bytes) {
-  return std::string(bytes.begin(), bytes.end());
-}
 
 const std::string Greeting(1, char(0));
 

@@ -34,6 +34,7 @@
 #include "items/thing_manage.h"
 #include "platform/random.h"
 #include "social/icq_list.h"
+#include "tests/kit/byte_string.h"
 #include "tests/kit/wire_fixture.h"
 #include "ui/ask_team_menu.h"
 #include "ui/invite_team_menu.h"
@@ -104,12 +105,6 @@ class WorldRequests : public WireTest {
   }
 };
 
-std::string RequestBytes(std::initializer_list<int> bytes) {
-  std::string s;
-  for (int b : bytes) s.push_back(char(b));
-  return s;
-}
-
 struct WorldRequestCase {
   const char* name;
   uint8_t code, subCode;
@@ -158,40 +153,40 @@ auto Line(const char* text) {
 INSTANTIATE_TEST_SUITE_P(
     WorldRequests, Bodies,
     ::testing::Values(
-        WorldRequestCase{"chat_all", 2, 1, Line("yo"), {RequestBytes({2, 1, 'y', 'o'})}},
+        WorldRequestCase{"chat_all", 2, 1, Line("yo"), {Bytes({2, 1, 'y', 'o'})}},
         WorldRequestCase{"officer_posts", 5, 6, [] { Ym_OfficerView->Posts = {3, 7}; },
-                    {RequestBytes({5, 6, 3, 7})}},
-        WorldRequestCase{"presence_busy", 5, 7, [] { Vu_ICQList->Presence = 2; }, {RequestBytes({5, 7, 2})}},
+                    {Bytes({5, 6, 3, 7})}},
+        WorldRequestCase{"presence_busy", 5, 7, [] { Vu_ICQList->Presence = 2; }, {Bytes({5, 7, 2})}},
         WorldRequestCase{"fight_command_window", 11, 0, [] { FightForm1->Command = 1; },
-                    {RequestBytes({11, 0, 1})}},
+                    {Bytes({11, 0, 1})}},
         WorldRequestCase{"fight_command_keys", 11, 1, [] { FightForm1->Command = 3; },
-                    {RequestBytes({11, 1, 3})}},
-        WorldRequestCase{"fight_against_a_player", 11, 2, FightRecord, {RequestBytes({11, 2, 2, 4, 3, 2, 1, 6, 5})}},
-        WorldRequestCase{"fight_stop_watching", 11, 3, FightRecord, {RequestBytes({11, 3, 4, 3, 2, 1, 6, 5})}},
+                    {Bytes({11, 1, 3})}},
+        WorldRequestCase{"fight_against_a_player", 11, 2, FightRecord, {Bytes({11, 2, 2, 4, 3, 2, 1, 6, 5})}},
+        WorldRequestCase{"fight_stop_watching", 11, 3, FightRecord, {Bytes({11, 3, 4, 3, 2, 1, 6, 5})}},
         WorldRequestCase{"fight_listed_extra_low_byte", 11, 8, FightRecord,
-                    {RequestBytes({11, 8, 2, 4, 3, 2, 1, 6})}},
-        WorldRequestCase{"fight_controller", 11, 10, FightRecord, {RequestBytes({11, 10, 2, 4, 3, 2, 1})}},
-        WorldRequestCase{"general_slot", 15, 2, General, {RequestBytes({15, 2, 3})}},
-        WorldRequestCase{"general_rename", 15, 6, General, {RequestBytes({15, 6, 3, 'N', 'u'})}},
-        WorldRequestCase{"cart_slot", 15, 10, Carts, {RequestBytes({15, 10, 4})}},
-        WorldRequestCase{"cart_slot_again", 15, 11, Carts, {RequestBytes({15, 11, 4})}},
-        WorldRequestCase{"cart_two_slots", 15, 12, Carts, {RequestBytes({15, 12, 4, 5})}},
-        WorldRequestCase{"cart_to_inn_slot", 15, 13, Carts, {RequestBytes({15, 13, 6})}},
-        WorldRequestCase{"cart_to_inn_slot_again", 15, 14, Carts, {RequestBytes({15, 14, 6})}},
-        WorldRequestCase{"cart_to_inn_two_slots", 15, 15, Carts, {RequestBytes({15, 15, 6, 7})}},
+                    {Bytes({11, 8, 2, 4, 3, 2, 1, 6})}},
+        WorldRequestCase{"fight_controller", 11, 10, FightRecord, {Bytes({11, 10, 2, 4, 3, 2, 1})}},
+        WorldRequestCase{"general_slot", 15, 2, General, {Bytes({15, 2, 3})}},
+        WorldRequestCase{"general_rename", 15, 6, General, {Bytes({15, 6, 3, 'N', 'u'})}},
+        WorldRequestCase{"cart_slot", 15, 10, Carts, {Bytes({15, 10, 4})}},
+        WorldRequestCase{"cart_slot_again", 15, 11, Carts, {Bytes({15, 11, 4})}},
+        WorldRequestCase{"cart_two_slots", 15, 12, Carts, {Bytes({15, 12, 4, 5})}},
+        WorldRequestCase{"cart_to_inn_slot", 15, 13, Carts, {Bytes({15, 13, 6})}},
+        WorldRequestCase{"cart_to_inn_slot_again", 15, 14, Carts, {Bytes({15, 14, 6})}},
+        WorldRequestCase{"cart_to_inn_two_slots", 15, 15, Carts, {Bytes({15, 15, 6, 7})}},
         WorldRequestCase{"general_rename_with_an_item", 15, 17,
                     [] {
                       General();
                       ThingManage->UseSlot = 9;
                     },
-                    {RequestBytes({15, 17, 9, 3, 'N', 'u'})}},
+                    {Bytes({15, 17, 9, 3, 'N', 'u'})}},
         WorldRequestCase{"refuse_items", 15, 18, [] { Px_SystemForm->RefuseItems = true; },
-                    {RequestBytes({15, 18, 1})}},
-        WorldRequestCase{"gm_asks", 16, 2, GmValues, {RequestBytes({16, 2, 1, 0, 0, 0})}},
-        WorldRequestCase{"gm_mutes", 16, 3, GmValues, {RequestBytes({16, 3, 2, 0, 0, 0})}},
-        WorldRequestCase{"gm_unmutes", 16, 4, GmValues, {RequestBytes({16, 4, 3, 0, 0, 0})}},
-        WorldRequestCase{"general_name", 18, 1, General, {RequestBytes({18, 1, 0x10, 0x27, 0, 0, 'N', 'u'})}},
-        WorldRequestCase{"general_joins", 19, 1, General, {RequestBytes({19, 1, 0x10, 0x27, 0, 0})}},
+                    {Bytes({15, 18, 1})}},
+        WorldRequestCase{"gm_asks", 16, 2, GmValues, {Bytes({16, 2, 1, 0, 0, 0})}},
+        WorldRequestCase{"gm_mutes", 16, 3, GmValues, {Bytes({16, 3, 2, 0, 0, 0})}},
+        WorldRequestCase{"gm_unmutes", 16, 4, GmValues, {Bytes({16, 4, 3, 0, 0, 0})}},
+        WorldRequestCase{"general_name", 18, 1, General, {Bytes({18, 1, 0x10, 0x27, 0, 0, 'N', 'u'})}},
+        WorldRequestCase{"general_joins", 19, 1, General, {Bytes({19, 1, 0x10, 0x27, 0, 0})}},
         WorldRequestCase{"event_npcs_at_2_5_and_9", 22, 1,
                     [] {
                       EventManage->RoleCount = 10;
@@ -201,27 +196,27 @@ INSTANTIATE_TEST_SUITE_P(
                       EventManage->MapNpcs[4] = {21000, 1};   // not an event NPC
                       EventManage->MapNpcs[11] = {20003, 1};  // past the count
                     },
-                    {RequestBytes({22, 1, 2, 0, 0}), RequestBytes({22, 1, 5, 0, 0}), RequestBytes({22, 1, 9, 0, 0})}},
+                    {Bytes({22, 1, 2, 0, 0}), Bytes({22, 1, 5, 0, 0}), Bytes({22, 1, 9, 0, 0})}},
         WorldRequestCase{"event_npcs_none", 22, 1, [] { EventManage->RoleCount = 3; }, {}},
-        WorldRequestCase{"skill", 28, 1, [] { Px_SkillForm->Prepared = "ab"; }, {RequestBytes({28, 1, 'a', 'b'})}},
-        WorldRequestCase{"skill_again", 28, 2, [] { Px_SkillForm->Prepared = "c"; }, {RequestBytes({28, 2, 'c'})}},
+        WorldRequestCase{"skill", 28, 1, [] { Px_SkillForm->Prepared = "ab"; }, {Bytes({28, 1, 'a', 'b'})}},
+        WorldRequestCase{"skill_again", 28, 2, [] { Px_SkillForm->Prepared = "c"; }, {Bytes({28, 2, 'c'})}},
         WorldRequestCase{"skill_tree", 28, 5, [] { Px_SkillTreeForm->Prepared = "t"; },
-                    {RequestBytes({28, 5, 't'})}},
+                    {Bytes({28, 5, 't'})}},
         WorldRequestCase{"ship_skill_tree", 28, 6, [] { ShipSkillTreeForm->Prepared = "s"; },
-                    {RequestBytes({28, 6, 's'})}},
+                    {Bytes({28, 6, 's'})}},
         WorldRequestCase{"change_record", 8, 1,
                     [] { Player->PendingRequest = {0, 28, 1, 0}; },
-                    {RequestBytes({8, 1, 0, 0, 28, 1, 0, 0, 0, 0})}},
+                    {Bytes({8, 1, 0, 0, 28, 1, 0, 0, 0, 0})}},
         WorldRequestCase{"ship_skill_at_an_event_npc", 64, 1,
                     [] { Player->ShipSkillShot = {3, 0x01020304, 0x0506}; },
-                    {RequestBytes({64, 1, 3, 4, 3, 2, 1, 6, 5})}},
-        WorldRequestCase{"emote", 32, 1, [] { Px_EmotiomForm->ChosenEmote = 104; }, {RequestBytes({32, 1, 104})}},
-        WorldRequestCase{"shortcuts", 40, 1, [] { Px_HotKeyForm->Prepared = "k"; }, {RequestBytes({40, 1, 'k'})}},
+                    {Bytes({64, 1, 3, 4, 3, 2, 1, 6, 5})}},
+        WorldRequestCase{"emote", 32, 1, [] { Px_EmotiomForm->ChosenEmote = 104; }, {Bytes({32, 1, 104})}},
+        WorldRequestCase{"shortcuts", 40, 1, [] { Px_HotKeyForm->Prepared = "k"; }, {Bytes({40, 1, 'k'})}},
         WorldRequestCase{"clicked_object_low_byte", 41, 1, [] { HumManage->ClickIndex = 0x1234; },
-                    {RequestBytes({41, 1, 0x34})}},
-        WorldRequestCase{"tactics", 41, 3, [] { Tq_TacticsForm->Choice = 2; }, {RequestBytes({41, 3, 2})}},
-        WorldRequestCase{"extractor", 41, 4, [] { Tq_MEExtractor->Choice = 1; }, {RequestBytes({41, 4, 1})}},
-        WorldRequestCase{"chat_whisper", 2, 2, Line("a"), {RequestBytes({2, 2, 'a'})}},
+                    {Bytes({41, 1, 0x34})}},
+        WorldRequestCase{"tactics", 41, 3, [] { Tq_TacticsForm->Choice = 2; }, {Bytes({41, 3, 2})}},
+        WorldRequestCase{"extractor", 41, 4, [] { Tq_MEExtractor->Choice = 1; }, {Bytes({41, 4, 1})}},
+        WorldRequestCase{"chat_whisper", 2, 2, Line("a"), {Bytes({2, 2, 'a'})}},
         WorldRequestCase{"chat_private_partner_300",
                     2,
                     3,
@@ -229,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Px_InputBar->PartnerId = 300;
                       Px_InputBar->CurrentLine = "hi";
                     },
-                    {RequestBytes({2, 3, 0x2C, 0x01, 0, 0, 'h', 'i'})}},
+                    {Bytes({2, 3, 0x2C, 0x01, 0, 0, 'h', 'i'})}},
         WorldRequestCase{"chat_game_master_reads_the_editor",
                     2,
                     4,
@@ -237,13 +232,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Px_InputBar->CurrentLine = "line";
                       Px_InputBar->Editor.Text = "gm";
                     },
-                    {RequestBytes({2, 4, 'g', 'm'})}},
-        WorldRequestCase{"chat_party", 2, 5, Line(""), {RequestBytes({2, 5})}},
-        WorldRequestCase{"chat_army", 2, 6, Line("x"), {RequestBytes({2, 6, 'x'})}},
-        WorldRequestCase{"chat_alliance", 2, 7, Line("x"), {RequestBytes({2, 7, 'x'})}},
+                    {Bytes({2, 4, 'g', 'm'})}},
+        WorldRequestCase{"chat_party", 2, 5, Line(""), {Bytes({2, 5})}},
+        WorldRequestCase{"chat_army", 2, 6, Line("x"), {Bytes({2, 6, 'x'})}},
+        WorldRequestCase{"chat_alliance", 2, 7, Line("x"), {Bytes({2, 7, 'x'})}},
         WorldRequestCase{"chat_unknown_channel", 2, 8, Line("x"), {}},
         WorldRequestCase{"party_join", 13, 1, [] { TeamManage->TargetId = 0x01020304; },
-                    {RequestBytes({13, 1, 4, 3, 2, 1})}},
+                    {Bytes({13, 1, 4, 3, 2, 1})}},
         WorldRequestCase{"party_answer",
                     13,
                     3,
@@ -251,15 +246,15 @@ INSTANTIATE_TEST_SUITE_P(
                       Hx_AskTeamMenu->Answer = 2;
                       TeamManage->RequesterId = 77;
                     },
-                    {RequestBytes({13, 3, 2, 77, 0, 0, 0})}},
+                    {Bytes({13, 3, 2, 77, 0, 0, 0})}},
         WorldRequestCase{"party_leave_to_leader", 13, 4, [] { Player->LeaderId = -1; },
-                    {RequestBytes({13, 4, 0xFF, 0xFF, 0xFF, 0xFF})}},
+                    {Bytes({13, 4, 0xFF, 0xFF, 0xFF, 0xFF})}},
         WorldRequestCase{"party_member_switched", 13, 5, [] { Px_TeamForm->SwitchedMemberId = 5; },
-                    {RequestBytes({13, 5, 5, 0, 0, 0})}},
+                    {Bytes({13, 5, 5, 0, 0, 0})}},
         WorldRequestCase{"party_member_field", 13, 6, [] { Px_TeamForm->MemberId = 6; },
-                    {RequestBytes({13, 6, 6, 0, 0, 0})}},
+                    {Bytes({13, 6, 6, 0, 0, 0})}},
         WorldRequestCase{"party_dissolve", 13, 7, [] { TeamManage->TargetId = 8; },
-                    {RequestBytes({13, 7, 8, 0, 0, 0})}},
+                    {Bytes({13, 7, 8, 0, 0, 0})}},
         WorldRequestCase{"party_invitation_answer",
                     13,
                     8,
@@ -267,11 +262,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Hx_InviteTeamMenu->Answer = 1;
                       Hx_InviteTeamMenu->InviterId = 0x100;
                     },
-                    {RequestBytes({13, 8, 1, 0, 1, 0, 0})}},
+                    {Bytes({13, 8, 1, 0, 1, 0, 0})}},
         WorldRequestCase{"gm_quiz_answer", 16, 1, [] { Vu_Question->Answer = 3; },
-                    {RequestBytes({16, 1, 3, 0, 0, 0})}},
+                    {Bytes({16, 1, 3, 0, 0, 0})}},
         WorldRequestCase{"quiz_answer", 16, 33, [] { QuizForm->Answer = 2; },
-                    {RequestBytes({16, 33, 2, 0, 0, 0})}},
+                    {Bytes({16, 33, 2, 0, 0, 0})}},
         WorldRequestCase{"holiday_quiz_answers",
                     16,
                     34,
@@ -279,11 +274,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Lv_day55QuestionForm->Answer = 4;
                       Lv_day55hardQuestion->Answer = 9;
                     },
-                    {RequestBytes({16, 34, 4, 0, 0, 0})}},
+                    {Bytes({16, 34, 4, 0, 0, 0})}},
         WorldRequestCase{"hard_holiday_quiz", 16, 35, [] { Lv_day55hardQuestion->Answer = 9; },
-                    {RequestBytes({16, 35, 9, 0, 0, 0})}},
+                    {Bytes({16, 35, 9, 0, 0, 0})}},
         WorldRequestCase{"easy_holiday_quiz", 16, 36, [] { Lv_Day55EasyForm->Answer = 1; },
-                    {RequestBytes({16, 36, 1, 0, 0, 0})}},
+                    {Bytes({16, 36, 1, 0, 0, 0})}},
         WorldRequestCase{"event_pending_kind_not_the_sub_code",
                     20,
                     2,
@@ -291,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EventManage->PendingKind = 7;
                       EventManage->PendingValue = 0x0203;
                     },
-                    {RequestBytes({20, 7, 3, 2})}},
+                    {Bytes({20, 7, 3, 2})}},
         WorldRequestCase{"event_zone",
                     20,
                     4,
@@ -299,23 +294,23 @@ INSTANTIATE_TEST_SUITE_P(
                       EventManage->ZoneKind = 4;
                       EventManage->ZoneValue = 12;
                     },
-                    {RequestBytes({20, 4, 12, 0})}},
-        WorldRequestCase{"event_bare", 20, 6, [] {}, {RequestBytes({20, 6})}},
+                    {Bytes({20, 4, 12, 0})}},
+        WorldRequestCase{"event_bare", 20, 6, [] {}, {Bytes({20, 6})}},
         WorldRequestCase{"event_choice", 20, 9, [] { EventManage->Choice = 2; },
-                    {RequestBytes({20, 9, 2})}},
+                    {Bytes({20, 9, 2})}},
         WorldRequestCase{"option_switch_1", 33, 1, [] { Hx_OptionForm->ServerSwitch1 = 1; },
-                    {RequestBytes({33, 1, 1})}},
+                    {Bytes({33, 1, 1})}},
         WorldRequestCase{"option_switch_2", 33, 2, [] { Hx_OptionForm->ServerSwitch2 = 0; },
-                    {RequestBytes({33, 2, 0})}},
-        WorldRequestCase{"fight_world", 11, 6, [] {}, {RequestBytes({11, 6})}},
-        WorldRequestCase{"fight_main_interface", 11, 9, [] {}, {RequestBytes({11, 9})}},
-        WorldRequestCase{"fight_debug_button", 11, 250, [] {}, {RequestBytes({11, 250})}},
-        WorldRequestCase{"riding_right_click", 15, 5, [] {}, {RequestBytes({15, 5})}},
-        WorldRequestCase{"generals_bare", 15, 16, [] {}, {RequestBytes({15, 16})}},
-        WorldRequestCase{"followers_bare", 19, 2, [] {}, {RequestBytes({19, 2})}},
-        WorldRequestCase{"action_bare", 32, 3, [] {}, {RequestBytes({32, 3})}},
-        WorldRequestCase{"object_bare", 41, 2, [] {}, {RequestBytes({41, 2})}},
-        WorldRequestCase{"boat_bare", 64, 2, [] {}, {RequestBytes({64, 2})}}));
+                    {Bytes({33, 2, 0})}},
+        WorldRequestCase{"fight_world", 11, 6, [] {}, {Bytes({11, 6})}},
+        WorldRequestCase{"fight_main_interface", 11, 9, [] {}, {Bytes({11, 9})}},
+        WorldRequestCase{"fight_debug_button", 11, 250, [] {}, {Bytes({11, 250})}},
+        WorldRequestCase{"riding_right_click", 15, 5, [] {}, {Bytes({15, 5})}},
+        WorldRequestCase{"generals_bare", 15, 16, [] {}, {Bytes({15, 16})}},
+        WorldRequestCase{"followers_bare", 19, 2, [] {}, {Bytes({19, 2})}},
+        WorldRequestCase{"action_bare", 32, 3, [] {}, {Bytes({32, 3})}},
+        WorldRequestCase{"object_bare", 41, 2, [] {}, {Bytes({41, 2})}},
+        WorldRequestCase{"boat_bare", 64, 2, [] {}, {Bytes({64, 2})}}));
 
 TEST_F(WorldRequests, EventRequestsAwaitTheReplyAndStaffSendNone) {
   EventManage->PendingKind = 1;
@@ -344,10 +339,10 @@ TEST_F(WorldRequests, AMoveIsSentOncePerTargetWithItsCheckAndMarker) {
   const uint8_t check = WalkCheckByte(0x04030201, 0x21);
   EXPECT_EQ(check, uint8_t(1 ^ 2 ^ 3 ^ 4 ^ 0x21 ^ ClientSettings.WalkCheckKey));
   EXPECT_EQ(TScriptedServer::Hex(sent[0].substr(0, 8)),
-            TScriptedServer::Hex(RequestBytes({6, 1, 0, 0xBC, 2, 3, 2, check})));
+            TScriptedServer::Hex(Bytes({6, 1, 0, 0xBC, 2, 3, 2, check})));
   EXPECT_LT(uint8_t(sent[0][8]), 128);
-  EXPECT_EQ(sent[1].substr(0, 2), RequestBytes({6, 2}));
-  EXPECT_EQ(sent[2], RequestBytes({10, 1}));
+  EXPECT_EQ(sent[1].substr(0, 2), Bytes({6, 2}));
+  EXPECT_EQ(sent[2], Bytes({10, 1}));
 }
 
 TEST_F(WorldRequests, AFightCommandCarriesItsCellsAndAMarkBelowTheLastMoveMarker) {
@@ -361,10 +356,10 @@ TEST_F(WorldRequests, AFightCommandCarriesItsCellsAndAMarkBelowTheLastMoveMarker
     const std::optional<std::string> skill = WorldRequest(50, 1);
     ASSERT_TRUE(skill);
     ASSERT_EQ(skill->size(), 10u);
-    EXPECT_EQ(skill->substr(0, 8), RequestBytes({50, 1, 1, 2, 3, 4, 2, 1}));
+    EXPECT_EQ(skill->substr(0, 8), Bytes({50, 1, 1, 2, 3, 4, 2, 1}));
     EXPECT_LT(uint8_t((*skill)[8]), std::max<int>(marker, 1));
   }
-  EXPECT_EQ(WorldRequest(50, 2)->substr(0, 8), RequestBytes({50, 2, 1, 2, 3, 4, 0x0B, 0x0A}));
+  EXPECT_EQ(WorldRequest(50, 2)->substr(0, 8), Bytes({50, 2, 1, 2, 3, 4, 0x0B, 0x0A}));
   EXPECT_FALSE(WorldRequest(50, 3));
 }
 
@@ -377,9 +372,9 @@ TEST_F(WorldRequests, AZoneOfTheHaltingMapsStopsThePlayerFirst) {
   Player->Y = 60;
   const std::vector<std::string> sent = Sent(20, 4);
   ASSERT_EQ(sent.size(), 2u);
-  EXPECT_EQ(sent[0].substr(0, 7), RequestBytes({6, 2, 0, 40, 0, 60, 0}));
-  EXPECT_EQ(sent[1], RequestBytes({20, 4, 1, 0}));
+  EXPECT_EQ(sent[0].substr(0, 7), Bytes({6, 2, 0, 40, 0, 60, 0}));
+  EXPECT_EQ(sent[1], Bytes({20, 4, 1, 0}));
   Player->MapNo = 49415;
-  EXPECT_EQ(WorldRequest(20, 4), RequestBytes({20, 4, 1, 0})) << "no stop outside the halting maps";
+  EXPECT_EQ(WorldRequest(20, 4), Bytes({20, 4, 1, 0})) << "no stop outside the halting maps";
 }
 }  // namespace

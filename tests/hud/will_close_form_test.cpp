@@ -10,16 +10,13 @@
 #include "hud/will_close_form.h"
 #include "media/bmp_decoder.h"
 #include "platform/codepage.h"
+#include "tests/kit/byte_string.h"
 #include "tests/kit/server_list_clicks.h"
 #include "ui/ui_handler.h"
 
 namespace {
 
 const std::string Greeting(1, '\0');
-
-std::string Bytes(std::initializer_list<uint8_t> bytes) {
-  return std::string(bytes.begin(), bytes.end());
-}
 
 class WillCloseDialog : public ServerListClicks {
  protected:

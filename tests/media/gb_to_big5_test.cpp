@@ -5,14 +5,9 @@
 #include <string>
 
 #include "platform/codepage.h"
+#include "tests/kit/byte_string.h"
 
 namespace {
-
-std::string Bytes(std::initializer_list<int> values) {
-  std::string s;
-  for (const int v : values) s += char(v);
-  return s;
-}
 
 uint16_t Entry(int lead, int trail) {
   return GbToBig5Table[size_t((lead - 0xA1) * 94 + (trail - 0xA1))];
