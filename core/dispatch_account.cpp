@@ -159,7 +159,7 @@ void RevDisconnect(const std::string& data) {
 constexpr uint32_t ReplyMs = 2000;
 
 void PanelText(const std::string& text, uint32_t ms = ReplyMs) {
-  if (Px_MsgPanel) Px_MsgPanel->ShowMessage(text, ms, 0, 0);
+  PanelMessage(text, ms);
 }
 
 // A refusal or a lock shown in the disconnection window, which offers the
@@ -397,7 +397,7 @@ void ReadSubCodeOnly(const std::string& data) {
   BodyAt(data, 1).U8();
 }
 
-constexpr TSubCodeCase SubCodes[] = {
+constexpr TSubCodeCase AccountSubCodes[] = {
     {1, 1, RevPlayerOffline},
     {1, 3, RevNewAccount},
     {1, 5, RevTransferServerDown},
@@ -424,7 +424,7 @@ constexpr TSubCodeCase SubCodes[] = {
     {199, 4, To<&GmManage, &TGmManage::RevPrivateMessage>},
     {199, 6, To<&GmManage, &TGmManage::RevPublicMessage>},
 };
-constexpr TCodeCase Codes[] = {
+constexpr TCodeCase AccountCodes[] = {
     {0, RevDisconnect},
     {54, RevServerStates},
     {56, ReadSubCodeOnly},
@@ -432,5 +432,5 @@ constexpr TCodeCase Codes[] = {
 }  // namespace
 
 TDispatchCases AccountCases() {
-  return {Codes, SubCodes};
+  return {AccountCodes, AccountSubCodes};
 }

@@ -68,3 +68,19 @@ template <auto Owner, auto Handler>
 void To(const std::string& data) {
   if (*Owner) ((*Owner)->*Handler)(data);
 }
+
+// The item that lets a player hear the public line, worn in its slot;
+// wearing it opens the alliance channel too.
+constexpr uint16_t PublicLineItem = 46006;
+constexpr size_t PublicLineSlot = 6;
+
+// Shows a window of another subsystem, reached through its owner's global;
+// nothing while the window does not exist.
+template <auto Window>
+void ShowWindow(const std::string&) {
+  if (*Window) (*Window)->Show();
+}
+
+// A notice in the message panel for ms milliseconds; nothing while there is
+// no panel.
+void PanelMessage(const std::string& text, uint32_t ms);

@@ -380,7 +380,7 @@ void StartCommandPhase(const std::string&) {
   if (FightField) FightField->StartCommandPhase();
 }
 
-constexpr TSubCodeCase SubCodes[] = {
+constexpr TSubCodeCase FightSubCodes[] = {
     {11, 0, To<&FightManage, &TFightManage::RevFightEnd>},
     {11, 1, To<&FightManage, &TFightManage::RevStatusReset>},
     {11, 3, To<&FightManage, &TFightManage::RevJoinRefused>},
@@ -499,11 +499,11 @@ constexpr TSubCodeCase SubCodes[] = {
     {53, 15, To<&FightManage, &TFightManage::RevFighterStat>},
 };
 
-constexpr TCodeHook Hooks[] = {
+constexpr TCodeHook FightHooks[] = {
     {20, ReleaseStillScene, nullptr},
 };
 }  // namespace
 
 TDispatchCases FightCases() {
-  return {{}, SubCodes, Hooks};
+  return {{}, FightSubCodes, FightHooks};
 }

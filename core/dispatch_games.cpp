@@ -40,10 +40,6 @@
 #include "world/sky/effect_manage.h"
 
 namespace {
-void Message(const std::string& text, uint32_t ms) {
-  if (Px_MsgPanel) Px_MsgPanel->ShowMessage(text, ms, 0, 0);
-}
-
 void GameStarts(const std::string& data) {
   TBodyReader r = BodyAt(data, 2);
   const uint8_t kind = r.U8();
@@ -64,9 +60,9 @@ void GameEnds(const std::string&) {
 void GameHallRefusal(const std::string& data) {
   const uint8_t reason = BodyAt(data, 2).U8();
   if (reason == 1)
-    Message(cp874("ขณะนี้งดใช้ Function นี้"), 1200);
+    PanelMessage(cp874("ขณะนี้งดใช้ Function นี้"), 1200);
   else if (reason == 2)
-    Message(cp874("ผู้เล่นนี้ขณะนี้งดใช้ Function นี้"), 1200);
+    PanelMessage(cp874("ผู้เล่นนี้ขณะนี้งดใช้ Function นี้"), 1200);
 }
 
 void LottoNotice(const std::string& data) {
@@ -84,7 +80,7 @@ void LottoNotice(const std::string& data) {
   const uint8_t reason = BodyAt(data, 2).U8();
   // The prize hours are a longer read than the other notices.
   if (reason >= 1 && reason <= texts.size())
-    Message(cp874(texts[reason - 1]), reason == 1 ? 2200 : 1200);
+    PanelMessage(cp874(texts[reason - 1]), reason == 1 ? 2200 : 1200);
 }
 
 // 65/3: a player's companion switched on or off.
@@ -125,9 +121,9 @@ void ShowApparatusMenu(const std::string&) {
 void HoleGameRefusal(const std::string& data) {
   const uint8_t reason = BodyAt(data, 2).U8();
   if (reason == 1)
-    Message(cp874("Serverกำลังยุ่ง โปรดรอสักครู่จึงทดลองใหม่"), 1500);
+    PanelMessage(cp874("Serverกำลังยุ่ง โปรดรอสักครู่จึงทดลองใหม่"), 1500);
   else if (reason == 2)
-    Message(cp874("คะแนนไม่พอ โปรดเพิ่มคะแนนของท่าน"), 1500);
+    PanelMessage(cp874("คะแนนไม่พอ โปรดเพิ่มคะแนนของท่าน"), 1500);
 }
 
 // 66/24: items bought with points have arrived; the server's own text leads
@@ -171,7 +167,7 @@ void RevEventNpcHp(const std::string& data) {
   if (HumManage) HumManage->SetEventNpcHp(index, hp);
 }
 
-constexpr TSubCodeCase SubCodes[] = {
+constexpr TSubCodeCase GameSubCodes[] = {
     {57, 1, GameStarts},
     {57, 2, GameEnds},
     {57, 3, GameHallRefusal},
@@ -255,5 +251,5 @@ constexpr TSubCodeCase SubCodes[] = {
 }  // namespace
 
 TDispatchCases GameCases() {
-  return {{}, SubCodes};
+  return {{}, GameSubCodes};
 }

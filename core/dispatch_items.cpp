@@ -36,22 +36,13 @@
 #include "world/sky/sky_fight.h"
 
 namespace {
-// The item that lets a player hear the public line; wearing it opens the
-// alliance channel too.
-constexpr uint16_t PublicLineItem = 46006;
-constexpr size_t PublicLineSlot = 6;
 
 void Panel(const char* utf8, uint32_t ms) {
-  if (Px_MsgPanel) Px_MsgPanel->ShowMessage(cp874(utf8), ms, 0, 0);
+  PanelMessage(cp874(utf8), ms);
 }
 
 void Chat(const std::string& text) {
   if (TalkMsgForm) TalkMsgForm->AddTalk(0, text, 0);
-}
-
-template <auto Window>
-void ShowWindow(const std::string&) {
-  if (*Window) (*Window)->Show();
 }
 
 void PlayDone(const std::string&) {
@@ -163,7 +154,7 @@ void ItemReceived(const std::string& data) {
   Chat(cp874("ได้รับ ") + name + " 1" + cp874(" ชิ้น"));
 }
 
-constexpr TSubCodeCase SubCodes[] = {
+constexpr TSubCodeCase ItemSubCodes[] = {
     {23, 2, To<&GdThingManage, &TGdThingManage::RevItemRemoved>},
     {23, 3, To<&GdThingManage, &TGdThingManage::RevItemPlaced>},
     {23, 4, To<&GdThingManage, &TGdThingManage::RevItemDropped>},
@@ -262,5 +253,5 @@ constexpr TSubCodeCase SubCodes[] = {
 }  // namespace
 
 TDispatchCases ItemCases() {
-  return {{}, SubCodes};
+  return {{}, ItemSubCodes};
 }

@@ -37,10 +37,6 @@
 #include "world/sky/effect_manage.h"
 
 namespace {
-void Message(const std::string& text, uint32_t ms) {
-  if (Px_MsgPanel) Px_MsgPanel->ShowMessage(text, ms, 0, 0);
-}
-
 void SystemLine(const std::string& text) {
   if (TalkMsgForm) TalkMsgForm->AddTalk(0, text, 0);
 }
@@ -48,7 +44,7 @@ void SystemLine(const std::string& text) {
 // A text from a table by a server's byte; a byte without a text shows nothing.
 template <size_t N>
 void MessageByReason(const std::array<const char*, N>& texts, uint8_t reason, uint32_t ms) {
-  if (reason >= 1 && reason <= N) Message(cp874(texts[reason - 1]), ms);
+  if (reason >= 1 && reason <= N) PanelMessage(cp874(texts[reason - 1]), ms);
 }
 
 // "yyyy/m/d" of a date-time; false for a value that names no day of the years 1 to 9999.
@@ -176,7 +172,7 @@ void DissolveDate(const std::string& data) {
 }
 
 void ArmyMailFull(const std::string&) {
-  Message(cp874("ตู้ Mail ของกลุ่มเต็มแล้ว!!"), 1200);
+  PanelMessage(cp874("ตู้ Mail ของกลุ่มเต็มแล้ว!!"), 1200);
 }
 
 template <void (THx_OrganManage::*Handler)(const std::string&)>
@@ -232,14 +228,14 @@ void WeddingResult(const std::string& data) {
       Player->SpouseId = spouseId;
       Player->WeddingDate = date;
     }
-    Message(cp874("แต่งงานสำเร็จ"), 2000);
+    PanelMessage(cp874("แต่งงานสำเร็จ"), 2000);
     return;
   }
   static constexpr std::array<const char*, 5> texts = {
       "ไม่สามารถเป็นเพศเดียวกัน", "มีผู้ระดับไม่พอ", "มีผู้แต่งงานแล้ว", "Server บันทึกเต็มแล้ว", "มีผู้ไม่มีสัญลักษณ์แต่งงาน",
   };
   if (result == 255)
-    Message(cp874("ผิดพลาดนอกเหนือ"), 2000);
+    PanelMessage(cp874("ผิดพลาดนอกเหนือ"), 2000);
   else
     MessageByReason(texts, result, 2000);
 }
@@ -252,11 +248,11 @@ void DivorceResult(const std::string& data) {
       Player->WeddingDate = 0.0;
       Player->MarriageKind = 0;
     }
-    Message(cp874("หย่าสำเร็จ"), 2000);
+    PanelMessage(cp874("หย่าสำเร็จ"), 2000);
   } else if (result == 1) {
-    Message(cp874("ผู้เล่นตัวผู้เดียว"), 2000);
+    PanelMessage(cp874("ผู้เล่นตัวผู้เดียว"), 2000);
   } else if (result == 255) {
-    Message(cp874("ผิดพลาดนอกเหนือ"), 2000);
+    PanelMessage(cp874("ผิดพลาดนอกเหนือ"), 2000);
   }
 }
 
@@ -287,24 +283,24 @@ void GiftMoneyResult(const std::string& data) {
   };
   const uint8_t result = BodyAt(data, 2).U8();
   if (result == 0)
-    Message(cp874("ส่งมอบเงินของขวัญสำเร็จ"), 2000);
+    PanelMessage(cp874("ส่งมอบเงินของขวัญสำเร็จ"), 2000);
   else if (result == 255)
-    Message(cp874("ผิดพลาดนอกเหนือ"), 2000);
+    PanelMessage(cp874("ผิดพลาดนอกเหนือ"), 2000);
   else
     MessageByReason(texts, result, 2000);
 }
 
 void ProposalAnswer(const std::string& data) {
-  if (BodyAt(data, 2).U8() == 2) Message(cp874("ฝ่ายตรงข้าม ไม่ยินยอมเป็นสามีภรรยากับท่าน "), 2000);
+  if (BodyAt(data, 2).U8() == 2) PanelMessage(cp874("ฝ่ายตรงข้าม ไม่ยินยอมเป็นสามีภรรยากับท่าน "), 2000);
 }
 
 void GiftFromGuest(const std::string& data) {
   TBodyReader r = BodyAt(data, 2);
   const int32_t guestId = r.I32();
   const int32_t amount = r.I32();
-  Message(cp874("เก็บจากแขกที่มา ") + GetWorldPlayerName(guestId) + cp874(" เงินของขวัญ ") +
-              std::to_string(amount) + cp874(" ตำลึง"),
-          2000);
+  PanelMessage(cp874("เก็บจากแขกที่มา ") + GetWorldPlayerName(guestId) + cp874(" เงินของขวัญ ") +
+                   std::to_string(amount) + cp874(" ตำลึง"),
+               2000);
 }
 
 void InvitationCard(const std::string& data) {
@@ -338,7 +334,7 @@ void MarriageKind(const std::string& data) {
   if (Player) Player->MarriageKind = kind;
 }
 
-constexpr TSubCodeCase SubCodes[] = {
+constexpr TSubCodeCase OrganSubCodes[] = {
     {39, 1, To<&OrganManage, &THx_OrganManage::ReceiveCreateResult>},
     {39, 2, ArmyRecord},
     {39, 3, To<&OrganManage, &THx_OrganManage::ShowInvitation>},
@@ -408,5 +404,5 @@ constexpr TSubCodeCase SubCodes[] = {
 }  // namespace
 
 TDispatchCases OrganCases() {
-  return {{}, SubCodes};
+  return {{}, OrganSubCodes};
 }

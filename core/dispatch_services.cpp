@@ -58,12 +58,7 @@
 
 namespace {
 void Panel(const std::string& text) {
-  if (Px_MsgPanel) Px_MsgPanel->ShowMessage(text, 2000, 0, 0);
-}
-
-template <auto Window>
-void ShowWindow(const std::string&) {
-  if (*Window) (*Window)->Show();
+  PanelMessage(text, 2000);
 }
 
 // A gain of the purse or of the water-war ship: its notice and its sound.
@@ -392,7 +387,7 @@ void ShowUpgrade(const std::string&) {
   if (Px_NPCUpgradeForm) Px_NPCUpgradeForm->ShowWithMode(Mode);
 }
 
-constexpr TSubCodeCase SubCodes[] = {
+constexpr TSubCodeCase ServiceSubCodes[] = {
     {24, 1, RevTaskItemAdded},
     {24, 2, RevTaskItemRemoved},
     {24, 3, TaskSpaceFull},
@@ -497,11 +492,11 @@ constexpr TSubCodeCase SubCodes[] = {
     {44, 2, ShowUpgrade<1>},
     {44, 3, ShowUpgrade<2>},
 };
-constexpr TCodeHook Hooks[] = {
+constexpr TCodeHook ServiceHooks[] = {
     {24, nullptr, ApplyMapWeather},
 };
 }  // namespace
 
 TDispatchCases ServiceCases() {
-  return {{}, SubCodes, Hooks};
+  return {{}, ServiceSubCodes, ServiceHooks};
 }

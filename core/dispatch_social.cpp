@@ -70,8 +70,6 @@ bool SwitchOn(size_t index) {
   return Ym_ChannelForm && Ym_ChannelForm->Switches[index] != 0;
 }
 
-constexpr uint16_t PublicLineItem = 46006;
-
 bool Always(int32_t) {
   return true;
 }
@@ -79,7 +77,7 @@ bool AllShown(int32_t) {
   const bool gmReads = GmForm && GmForm->CheckBox2 && GmForm->CheckBox2->Checked;
   if (PlayerIsStaff() && !gmReads) return false;
   return SwitchOn(TYm_ChannelForm::All) ||
-         (Player && Player->Equipment[6].ItemId == PublicLineItem);
+         (Player && Player->Equipment[PublicLineSlot].ItemId == PublicLineItem);
 }
 bool WhisperShown(int32_t) {
   return SwitchOn(TYm_ChannelForm::Whisper);
@@ -494,7 +492,7 @@ void RevEventNpcHps(const std::string& data) {
   }
 }
 
-constexpr TSubCodeCase SubCodes[] = {
+constexpr TSubCodeCase SocialSubCodes[] = {
     {2, 0, RevChatLine<0, Always>},
     {2, 1, RevChatLine<1, AllShown>},
     {2, 2, RevChatLine<2, WhisperShown>},
@@ -591,5 +589,5 @@ constexpr TSubCodeCase SubCodes[] = {
 }  // namespace
 
 TDispatchCases SocialCases() {
-  return {{}, SubCodes};
+  return {{}, SocialSubCodes};
 }

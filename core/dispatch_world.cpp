@@ -330,7 +330,7 @@ void RevChangeMap(const std::string& data) {
   PlaceFromCache(id, x, y, false);
 }
 
-constexpr TSubCodeCase SubCodes[] = {
+constexpr TSubCodeCase WorldSubCodes[] = {
     {5, 0, To<&HumManage, &THumManage::ReceiveEquipment>},
     {5, 1, To<&WHumManage, &TWHumManage::ApplyEquipChange>},
     {5, 2, To<&WHumManage, &TWHumManage::ApplyEquipChange>},
@@ -352,7 +352,7 @@ constexpr TSubCodeCase SubCodes[] = {
     {8, 7, To<&Player, &TPlayer::RevShipStats>},
     {8, 8, To<&HumManage, &THumManage::ReceiveBlessingBowl>},
 };
-constexpr TCodeCase Codes[] = {
+constexpr TCodeCase WorldCodes[] = {
     {3, RevEnterMap},
     {4, RevComeIntoView},
     {7, RevPlace},
@@ -361,5 +361,5 @@ constexpr TCodeCase Codes[] = {
 }  // namespace
 
 TDispatchCases WorldCases() {
-  return {Codes, SubCodes};
+  return {WorldCodes, WorldSubCodes};
 }
