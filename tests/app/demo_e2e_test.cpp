@@ -239,12 +239,22 @@ class DemoE2E : public ClientE2E {
   // when the golden was written.
   bool MatchGolden(uint64_t window, const TRect& area, const std::string& name,
                    const std::function<bool(const TRgbImage&)>& moment = nullptr) {
+    return MatchGoldenAt(
+        window, [&](const TRgbImage&) { return area; }, name, moment);
+  }
+
+  // As MatchGolden, for an area that each shot gives anew: a map area read
+  // off the view the shot shows, which a late step of the walk may still
+  // move by a pixel after the view seemed to stand still.
+  bool MatchGoldenAt(uint64_t window, const std::function<TRect(const TRgbImage&)>& areaIn,
+                     const std::string& name,
+                     const std::function<bool(const TRgbImage&)>& moment = nullptr) {
     TPngImage golden, shot;
     const bool compare = !UpdateExpectedRequested() && ReadPng(Golden(name), golden);
     int same = 0;
     WaitFor([&] {
       const TRgbImage screen = input_.CaptureWindow(window);
-      const TPngImage now = Crop(screen, area);
+      const TPngImage now = Crop(screen, areaIn(screen));
       if (compare) {
         shot = now;
         return shot == golden;
@@ -494,7 +504,18 @@ TEST_F(DemoE2E, AgreementNoticeServerListLoginAndTheServersAnswer) {
     viewY = y;
     return still >= 10;
   })) << "the player did not walk to the wall's corner";
-  written = MatchGolden(main, OnScreen(WallCorner, viewX, viewY), "demo_walk_after") || written;
+  written = MatchGoldenAt(
+                main,
+                [&](const TRgbImage& shot) {
+                  int32_t x = viewX, y = viewY;
+                  if (FindView(shot, viewX, viewY, x, y)) {
+                    viewX = x;
+                    viewY = y;
+                  }
+                  return OnScreen(WallCorner, viewX, viewY);
+                },
+                "demo_walk_after") ||
+            written;
 
   // A click east along the row above the blocked cells (map (702, 355)):
   // the walk east brings the general Wen (gold) and the horse Red Hare
