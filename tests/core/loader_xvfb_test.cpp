@@ -104,7 +104,7 @@ TEST(LoaderOnTheRealDisplay, FramesShowThenTheServerListAndAnEarlyCloseWaitsForT
         } else if (!framesSeen) {
           if (!window) window = x.FindWindow("VE DoVovu");
           x.Sync();
-          if (window) framesSeen = ShowsAnimation(x.CaptureWindow(window).At(400, 430));
+          if (window) framesSeen = ShowsAnimation(x.CapturePixel(window, 400, 430));
         }
         return app.Terminated();
       },
@@ -124,7 +124,7 @@ TEST(LoaderOnTheRealDisplay, FramesShowThenTheServerListAndAnEarlyCloseWaitsForT
         [&] {
           if (!window) window = x.FindWindow("VE DoVovu");
           x.Sync();
-          return framesSeen = window != 0 && ShowsAnimation(x.CaptureWindow(window).At(400, 430));
+          return framesSeen = window != 0 && ShowsAnimation(x.CapturePixel(window, 400, 430));
         },
         5000);
   }

@@ -86,10 +86,11 @@ Window Search(Display* d, Window w, const std::string& title) {
   return found;
 }
 
-TRgbImage Read(Display* d, Drawable drawable, int width, int height) {
+TRgbImage Read(Display* d, Drawable drawable, int width, int height, int left = 0, int top = 0) {
   TRgbImage image;
   if (width <= 0 || height <= 0) return image;
-  XImage* x = XGetImage(d, drawable, 0, 0, unsigned(width), unsigned(height), AllPlanes, ZPixmap);
+  XImage* x =
+      XGetImage(d, drawable, left, top, unsigned(width), unsigned(height), AllPlanes, ZPixmap);
   if (!x) return image;
   image.Width = width;
   image.Height = height;
@@ -179,6 +180,13 @@ TRgbImage XTestClient::CaptureWindow(uint64_t window) const {
   TWindowGeometry g;
   if (!Geometry(window, g)) return TRgbImage{};
   return Read(impl_->display, Window(window), g.Width, g.Height);
+}
+
+uint32_t XTestClient::CapturePixel(uint64_t window, int32_t x, int32_t y) const {
+  TWindowGeometry g;
+  if (!Geometry(window, g) || x < 0 || y < 0 || x >= g.Width || y >= g.Height) return 0;
+  const TRgbImage one = Read(impl_->display, Window(window), 1, 1, x, y);
+  return one.Pixels.empty() ? 0 : one.Pixels[0];
 }
 
 TRgbImage XTestClient::CaptureScreen() const {

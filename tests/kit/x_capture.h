@@ -46,6 +46,9 @@ class XTestClient {
   bool TakesInput(uint64_t window) const;
 
   TRgbImage CaptureWindow(uint64_t window) const;
+  // One pixel of the window, 0 outside it: far quicker than the whole window
+  // for a test that watches a moment go by.
+  uint32_t CapturePixel(uint64_t window, int32_t x, int32_t y) const;
   TRgbImage CaptureScreen() const;
 
   // Real input, in screen pixels. Buttons: 1 left, 2 middle, 3 right,
