@@ -385,6 +385,22 @@ std::vector<uint8_t> SampleObjectPicture(const SampleObject& o) {
   }
   return c.Bmp();
 }
+// A map's picture cut into pieces of 640 x 640 pixels (those of the last
+// column and row as wide and high as the picture leaves them), row by row and
+// numbered from `first`: each one a member of the picture pack and a piece of
+// the map.
+std::vector<PackMember> CutPieces(const Canvas& c, uint16_t first, MapFile& map) {
+  constexpr int32_t side = 640;
+  std::vector<PackMember> pieces;
+  uint16_t picture = first;
+  for (int32_t y = 0; y < c.height; y += side)
+    for (int32_t x = 0; x < c.width; x += side) {
+      const int32_t w = std::min(side, c.width - x), h = std::min(side, c.height - y);
+      pieces.push_back({std::to_string(picture) + ".jpg", SamplePiece(c, x, y, w, h)});
+      map.pieces.push_back({picture++, uint16_t(x), uint16_t(y)});
+    }
+  return pieces;
+}
 
 // The second sample map: map 12000, a multiple of 1000 (scene mode 0, under
 // clouds), 1200 x 1000 pixels of plain ground in four JPEG pieces of its own
@@ -402,14 +418,7 @@ MapFile PutSampleLake(const fs::path& root) {
   c.Fill(LakeShoreX, 0, 1216 - LakeShoreX, 1024, 0x2A5A9A);
   c.Fill(LakeShoreX, 0, 4, 1024, 0xC8B878);
   MapFile map = OpenMap(LakeMapWidth, LakeMapHeight);
-  std::vector<PackMember> pieces;
-  uint16_t picture = 12001;
-  for (int32_t y : {0, 640})
-    for (int32_t x : {0, 640}) {
-      const int32_t w = x == 0 ? 640 : 576, h = y == 0 ? 640 : 384;
-      pieces.push_back({std::to_string(picture) + ".jpg", SamplePiece(c, x, y, w, h)});
-      map.pieces.push_back({picture++, uint16_t(x), uint16_t(y)});
-    }
+  const std::vector<PackMember> pieces = CutPieces(c, 12001, map);
   for (int32_t column = LakeShoreX / 20 + 1; column <= LakeMapWidth / 20; ++column)
     for (int32_t row = 1; row <= LakeMapHeight / 20; ++row) map.SetCell(column, row, 1);
   map.name = "Lake";
@@ -437,14 +446,7 @@ MapFile PutSampleSea(const fs::path& root) {
   c.Fill(islandX, islandY, islandW, islandH, 0xD8C890);
   c.Fill(islandX + 20, islandY + 20, islandW - 40, islandH - 40, 0x3A7A30);
   MapFile map = OpenMap(SeaMapWidth, SeaMapHeight);
-  std::vector<PackMember> pieces;
-  uint16_t picture = 49401;
-  for (int32_t y : {0, 640})
-    for (int32_t x : {0, 640, 1280}) {
-      const int32_t w = x == 1280 ? 320 : 640, h = y == 640 ? 576 : 640;
-      pieces.push_back({std::to_string(picture) + ".jpg", SamplePiece(c, x, y, w, h)});
-      map.pieces.push_back({picture++, uint16_t(x), uint16_t(y)});
-    }
+  const std::vector<PackMember> pieces = CutPieces(c, 49401, map);
   for (int32_t i = 0; i < SeaIsland.columns; ++i)
     for (int32_t j = 0; j < SeaIsland.rows; ++j)
       map.SetCell(SeaIsland.column + i, SeaIsland.row + j, 1);
@@ -456,14 +458,7 @@ MapFile PutSampleSea(const fs::path& root) {
 void PutSampleMap(const fs::path& root) {
   const Canvas ground = SampleGround();
   MapFile map = OpenMap(SampleMapWidth, SampleMapHeight);
-  std::vector<PackMember> pieces;
-  uint16_t picture = 101;
-  for (int32_t y : {0, 640})
-    for (int32_t x : {0, 640, 1280}) {
-      const int32_t w = x == 1280 ? 320 : 640, h = y == 640 ? 576 : 640;
-      pieces.push_back({std::to_string(picture) + ".jpg", SamplePiece(ground, x, y, w, h)});
-      map.pieces.push_back({picture++, uint16_t(x), uint16_t(y)});
-    }
+  const std::vector<PackMember> pieces = CutPieces(ground, 101, map);
   for (const SampleBlock& b : SampleBlocked)
     for (int32_t i = 0; i < b.columns; ++i)
       for (int32_t j = 0; j < b.rows; ++j) map.SetCell(b.column + i, b.row + j, 1);
