@@ -43,15 +43,66 @@ function(client_reached_headers rel out)
   set(${out} "${reached}" PARENT_SCOPE)
 endfunction()
 
-# Batches target's C++ files, size to a unit, in the order of their paths:
-# files of one kind share batches, the kind being the headers of
-# client_batch_apart a file reaches and, with BY_FOLDER, the file's folder.
-# Files marked SKIP_UNITY_BUILD_INCLUSION, or listed after ALONE, are compiled
-# alone. Must be called in the folder that creates the target (source file
-# properties belong to a folder).
+# Puts the files of one kind (rels, paths relative to the root, hashes and
+# line counts in the client_batch_hash:/client_batch_lines: properties) into
+# batches. A batch is the set of files whose path hash ends in the same bits:
+# it starts as one batch and splits on the next bit of the hash while it
+# holds more than size files or more than lines_cap lines. So a file's batch
+# depends only on its own path and on the files whose hashes share its low
+# bits: adding a file changes the one batch it falls into (or splits that
+# one in two), never its neighbours in the sorted list.
+function(client_split_batch group bits depth size lines_cap)
+  set(rels ${ARGN})
+  list(LENGTH rels count)
+  set(lines 0)
+  foreach(rel IN LISTS rels)
+    get_property(n GLOBAL PROPERTY "client_batch_lines:${rel}")
+    math(EXPR lines "${lines} + ${n}")
+  endforeach()
+  if(count LESS_EQUAL 1 OR depth GREATER_EQUAL 28 OR (count LESS_EQUAL size AND lines LESS_EQUAL lines_cap))
+    if(bits STREQUAL "")
+      set(bits 0)
+    endif()
+    foreach(rel IN LISTS rels)
+      set_source_files_properties(${CMAKE_SOURCE_DIR}/${rel} PROPERTIES UNITY_GROUP ${group}_${bits})
+    endforeach()
+    return()
+  endif()
+  set(zeros)
+  set(ones)
+  foreach(rel IN LISTS rels)
+    get_property(h GLOBAL PROPERTY "client_batch_hash:${rel}")
+    math(EXPR bit "(${h} >> ${depth}) & 1")
+    if(bit)
+      list(APPEND ones ${rel})
+    else()
+      list(APPEND zeros ${rel})
+    endif()
+  endforeach()
+  math(EXPR next "${depth} + 1")
+  # The bits are written lowest first, so a split appends one letter.
+  client_split_batch(${group} "${bits}a" ${next} ${size} ${lines_cap} ${zeros})
+  client_split_batch(${group} "${bits}b" ${next} ${size} ${lines_cap} ${ones})
+endfunction()
+
+# Batches target's C++ files, at most size (and at most LINES lines, 2500 by
+# default) to a unit: files of one kind share batches, the kind being the
+# headers of client_batch_apart a file reaches and, with BY_FOLDER, the file's
+# folder; within a kind the batch comes from a stable hash of the file's path
+# (client_split_batch). Files marked SKIP_UNITY_BUILD_INCLUSION, or listed
+# after ALONE, are compiled alone. Must be called in the folder that creates
+# the target (source file properties belong to a folder). The kinds and their
+# files are written to batches/<target>.txt in the build folder, one line a
+# file ("kind path"), for the check that no two files of a kind share a
+# file-local name (tools/local-names-check.sh).
 function(client_batches target size)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "BY_FOLDER" "" "ALONE")
+  cmake_parse_arguments(PARSE_ARGV 2 arg "BY_FOLDER" "LINES" "ALONE")
+  if(NOT arg_LINES)
+    set(arg_LINES 2500)
+  endif()
+  set(manifest)
   if(size LESS_EQUAL 1)
+    file(WRITE ${CMAKE_BINARY_DIR}/batches/${target}.txt "")
     return()
   endif()
   get_target_property(sources ${target} SOURCES)
@@ -83,11 +134,21 @@ function(client_batches target size)
     endif()
     if(NOT kind IN_LIST kinds)
       list(APPEND kinds ${kind})
-      set(count_${kind} 0)
+      set(files_${kind})
     endif()
-    math(EXPR batch "${count_${kind}} / ${size}")
-    math(EXPR count_${kind} "${count_${kind}} + 1")
-    set_source_files_properties(${f} PROPERTIES UNITY_GROUP ${kind}_${batch})
+    list(APPEND files_${kind} ${rel})
+    string(MD5 digest "${rel}")
+    string(SUBSTRING "${digest}" 0 7 digest)
+    math(EXPR h "0x${digest}")
+    set_property(GLOBAL PROPERTY "client_batch_hash:${rel}" ${h})
+    file(STRINGS ${f} lines)
+    list(LENGTH lines n)
+    set_property(GLOBAL PROPERTY "client_batch_lines:${rel}" ${n})
+    string(APPEND manifest "${kind} ${rel}\n")
   endforeach()
+  foreach(kind IN LISTS kinds)
+    client_split_batch(${kind} "" 0 ${size} ${arg_LINES} ${files_${kind}})
+  endforeach()
+  file(WRITE ${CMAKE_BINARY_DIR}/batches/${target}.txt "${manifest}")
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
 endfunction()

@@ -73,3 +73,10 @@ class TBodyReader {
   size_t pos_ = 0;
   bool zeroFill_ = false;
 };
+
+// A message reader standing at body offset `offset`. Offsets count from the
+// code byte, which `data` does not hold, so offset 1 is data[0]. Fields past
+// the end of a short message read as zeros (see TBodyReader::Message).
+inline TBodyReader BodyAt(std::string_view data, size_t offset) {
+  return TBodyReader::Message(data, offset - 1);
+}

@@ -42,24 +42,19 @@ struct TDispatchCases {
   std::span<const TCodeHook> Hooks = {};
 };
 
-TDispatchCases AccountCases();  // 0, 1, 9, 35, 46, 54-56, 71, 199
-TDispatchCases WorldCases();    // 3-8, 12
-TDispatchCases SocialCases();   // 2, 13, 14, 16, 19, 32, 33, 37, 38, 41, 64
-TDispatchCases OrganCases();    // 39, 43, 45
-TDispatchCases FightCases();    // 11, 15, 20, 22, 50-53
-TDispatchCases ItemCases();     // 23
-TDispatchCases ServiceCases();  // 24-27, 29-31, 36, 40, 42, 44
-TDispatchCases GameCases();     // 57-63, 65-67, 69, 70, 72
+TDispatchCases AccountCases();   // 0, 1, 9, 35, 46, 54-56, 71, 199
+TDispatchCases WorldCases();     // 3-8, 12
+TDispatchCases SocialCases();    // 2, 13, 14, 16, 19, 32, 33, 37, 38, 41, 64
+TDispatchCases OrganCases();     // 39, 43, 45
+TDispatchCases FightCases();     // 11, 50-53
+TDispatchCases FollowerCases();  // 15
+TDispatchCases EventCases();     // 20, 22
+TDispatchCases ItemCases();      // 23
+TDispatchCases ServiceCases();   // 24-27, 29-31, 36, 40, 42, 44
+TDispatchCases GameCases();      // 57-63, 65-67, 69, 70, 72
 
 // Every file's cases, in one list (the dispatcher and its tests walk it).
 std::span<const TDispatchCases> AllDispatchCases();
-
-// A message reader standing at body offset `offset`. Offsets count from the
-// code byte, which `data` does not hold, so offset 1 is data[0]. Fields past
-// the end of a short message read as zeros (see TBodyReader::Message).
-inline TBodyReader BodyAt(const std::string& data, size_t offset) {
-  return TBodyReader::Message(data, offset - 1);
-}
 
 // A handler of another subsystem that takes the whole body, reached through
 // its owner's global; while the owner does not exist the message has no one

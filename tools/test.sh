@@ -77,5 +77,8 @@ tests() {
 
 phase install bash "$root/tools/install-deps.sh"
 phase build build
+# Every C++ file changed since the previous commit compiles on its own, not
+# only inside its batch.
+phase alone bash "$root/tools/check-alone.sh" "$build_dir"
 phase "fuzz runs" fuzz_runs
 phase tests tests "$@"

@@ -15,7 +15,7 @@
 namespace {
 constexpr int32_t RowHeight = 20;
 constexpr int32_t NameStripWidth = 80;
-constexpr int32_t ShadowStyle = 2;
+constexpr int32_t CharShadowStyle = 2;
 
 // What the speaker said: the part after the line's first ":", or the whole
 // line when it has none.
@@ -124,7 +124,7 @@ void TPx_CharMsg::Frame(TPx_HInputDevice* Device) {
 void TPx_CharMsg::Draw() {
   if (!TextRenderer) return;
   const TPoint at = GetScreenPos();
-  const int32_t style = Shadow ? ShadowStyle : 0;
+  const int32_t style = Shadow ? CharShadowStyle : 0;
   auto line = [&](int32_t index, int32_t y) {
     const std::string& text = Lines[size_t(index)];
     if (text.empty()) return;

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int32_t ShadowStyle = 2;
+constexpr int32_t SelectShadowStyle = 2;
 
 }  // namespace
 
@@ -271,7 +271,7 @@ void TPx_SelectText::DrawLine(int32_t Index, int32_t X, int32_t Y, int32_t MaxWi
   if (!TextRenderer || Index < 0 || Index >= GetCount() || Lines[size_t(Index)].empty()) return;
   const uint16_t colour = size_t(Index) < Colors.size() ? Colors[size_t(Index)] : TextColor;
   TPoint end;
-  TextRenderer->TextOut(X, Y, Shadow ? ShadowStyle : 0, colour, TextBackColor, MaxWidth,
+  TextRenderer->TextOut(X, Y, Shadow ? SelectShadowStyle : 0, colour, TextBackColor, MaxWidth,
                         TextLineHeight, Lines[size_t(Index)], nullptr, 0, end);
 }
 

@@ -15,6 +15,11 @@ constexpr size_t NpcNameLimit = 14;
 
 using TNpcRecordBytes = std::array<uint8_t, NpcRecordSize>;
 
+// The little-endian word of a record at byte at (at + 1 < NpcRecordSize).
+inline uint16_t NpcRecordWord(const TNpcRecordBytes& r, size_t at) {
+  return uint16_t(r.at(at) | r.at(at + 1) << 8);
+}
+
 // One record: its bytes in the plain layout, and the fields that have names.
 // The fields without names are read from Bytes by the parts that use them.
 struct TNpcRecord {

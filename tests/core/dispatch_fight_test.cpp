@@ -29,7 +29,7 @@
 #include "world/player/player.h"
 
 namespace {
-constexpr int32_t OwnId = 4711;
+constexpr int32_t FightOwnId = 4711;
 
 // The owners that the fight, event and event-NPC messages reach.
 class DispatchFightTest : public DispatcherTest {
@@ -37,7 +37,7 @@ class DispatchFightTest : public DispatcherTest {
   void SetUp() override {
     DispatcherTest::SetUp();
     clock_ = std::make_unique<TFakeClock>(1000, 46100.25);
-    Player->Id = OwnId;
+    Player->Id = FightOwnId;
     Own(Px_MsgPanel);
     Own(TalkMsgForm);
     Own(Px_InputBar);
@@ -321,7 +321,7 @@ TEST_P(DispatchFightEventTexts, ShowTheAnnouncementWhereItBelongs) {
   Receive(body);
   if (c.chat && *c.text) {
     ASSERT_EQ(TalkMsgForm->List->Messages.size(), 1u);
-    EXPECT_EQ(TalkMsgForm->List->Messages[0].SpeakerId, OwnId);
+    EXPECT_EQ(TalkMsgForm->List->Messages[0].SpeakerId, FightOwnId);
     EXPECT_EQ(SaidPart(TalkMsgForm->List->Messages[0].Text), cp874(c.text));
     EXPECT_EQ(TalkMsgForm->List->Messages[0].Channel, 0);
     EXPECT_EQ(PanelText(), "");
@@ -448,7 +448,7 @@ TEST_F(DispatchFightTest, FinderRankIsAnnouncedAndTheFinderIsCongratulated) {
             cp874("ขอแสดงความยินดี กิจกรรมตามหาปาโต้เยาอสูร:ลำดับที่") + "2" + cp874("ที่") + "Kai");
   EXPECT_EQ(PanelText(), "") << "another finder gets only the chat line";
 
-  Receive(TBodyBuilder(20, 26).U8(1).I32(OwnId).LText("Me").Text("tail"));
+  Receive(TBodyBuilder(20, 26).U8(1).I32(FightOwnId).LText("Me").Text("tail"));
   ASSERT_EQ(TalkMsgForm->List->Messages.size(), 2u);
   EXPECT_EQ(SaidPart(TalkMsgForm->List->Messages[1].Text),
             cp874("ขอแสดงความยินดี กิจกรรมตามหาปาโต้เยาอสูร:ลำดับที่") + "1" + cp874("ที่") + "Me");
@@ -456,7 +456,7 @@ TEST_F(DispatchFightTest, FinderRankIsAnnouncedAndTheFinderIsCongratulated) {
 }
 
 TEST_F(DispatchFightTest, FinderRankWithAShortNameShowsWhatThereIs) {
-  Receive(TBodyBuilder(20, 26).U8(1).I32(OwnId).U8(5).Text("abc"));
+  Receive(TBodyBuilder(20, 26).U8(1).I32(FightOwnId).U8(5).Text("abc"));
   ASSERT_EQ(TalkMsgForm->List->Messages.size(), 1u);
   EXPECT_EQ(SaidPart(TalkMsgForm->List->Messages[0].Text),
             cp874("ขอแสดงความยินดี กิจกรรมตามหาปาโต้เยาอสูร:ลำดับที่1ที่") + "abc");

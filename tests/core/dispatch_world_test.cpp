@@ -40,12 +40,12 @@
 
 namespace {
 constexpr int32_t WorldOwnId = 5000;
-constexpr uint16_t OwnMap = 1201;
+constexpr uint16_t WorldOwnMap = 1201;
 
 // The enter message of the local player's layout.
 struct LocalEnter {
   int32_t id = WorldOwnId;
-  uint16_t map = OwnMap;
+  uint16_t map = WorldOwnMap;
   uint16_t x = 400, y = 300;
   std::vector<uint16_t> items;
   uint8_t suffix = 0;
@@ -66,7 +66,7 @@ std::string LocalEnterBody(const LocalEnter& m) {
 struct OtherEnter {
   uint8_t code = 3;
   int32_t id = 7001;
-  uint16_t map = OwnMap;
+  uint16_t map = WorldOwnMap;
   uint16_t x = 120, y = 80;
   uint8_t model = 6;
   int32_t group1 = 111111111, group5 = 222222222;
@@ -126,7 +126,7 @@ class WorldPresence : public DispatcherTest {
     Own(px_MapFrame);
     TWHumManage::MakeEntry(0);
     Player->Id = WorldOwnId;
-    Player->MapNo = OwnMap;
+    Player->MapNo = WorldOwnMap;
     FCtrl->LoggedIn = 1;
     ServerNo = 3;
   }
@@ -148,7 +148,7 @@ TEST_F(WorldPresence, LocalEntryWithoutItemsStoresTheCharacterAndEntersTheMap) {
   EXPECT_EQ(p.BodyType, 1);
   EXPECT_EQ(p.TimedFlagA, 2);
   EXPECT_EQ(p.TimedFlagC, 3);
-  EXPECT_EQ(p.MapNo, OwnMap);
+  EXPECT_EQ(p.MapNo, WorldOwnMap);
   EXPECT_EQ(p.X, 400);
   EXPECT_EQ(p.Y, 300);
   EXPECT_EQ(p.LookByte, 4);
@@ -317,7 +317,7 @@ TEST_F(WorldPresence, AnotherCharacterOnTheMapJoinsThePlayerTable) {
     const TWorldPlayer* w = WHumManage->GetById(m.id);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->ExtraByte, code == 4 ? 0x8C : 0);
-    EXPECT_EQ(w->MapNo, OwnMap);
+    EXPECT_EQ(w->MapNo, WorldOwnMap);
     EXPECT_EQ(w->HomeServer, 0);
   }
   EXPECT_EQ(HumManage->PlayerCount, 2);
@@ -384,12 +384,12 @@ TEST_F(WorldPresence, AFriendArmyMemberOrAllyEnteringRefreshesItsList) {
 
 TEST_F(WorldPresence, AnotherCharacterElsewhereOnlyUpdatesTheCache) {
   OtherEnter m;
-  m.map = OwnMap + 1;
+  m.map = WorldOwnMap + 1;
   Receive(OtherEnterBody(m));
   EXPECT_EQ(PlayerOf(m.id), nullptr);
   EXPECT_EQ(HumManage->PlayerCount, 0);
   ASSERT_NE(WHumManage->GetById(m.id), nullptr);
-  EXPECT_EQ(WHumManage->GetById(m.id)->MapNo, OwnMap + 1);
+  EXPECT_EQ(WHumManage->GetById(m.id)->MapNo, WorldOwnMap + 1);
 }
 
 TEST_F(WorldPresence, AFullPlayerTableOnlyUpdatesTheCache) {
@@ -408,7 +408,7 @@ TEST_F(WorldPresence, ShortEnterMessagesEnterWithZerosForWhatIsMissing) {
   // Cut inside y: the local player stands at x 400 on row 300's low byte.
   Receive(LocalEnterBody({}).substr(0, 13));
   EXPECT_TRUE(Player->Present);
-  EXPECT_EQ(Player->MapNo, OwnMap);
+  EXPECT_EQ(Player->MapNo, WorldOwnMap);
   EXPECT_EQ(Player->X, 400);
   EXPECT_EQ(Player->Y, 300 & 0xFF);
   EXPECT_EQ(Player->LookByte, 0);
@@ -472,14 +472,14 @@ TEST_P(WorldPresenceWalks, AnotherPlayerWalksUnlessTheMapOrThePartyHoldsIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     WorldPresenceCases, WorldPresenceWalks,
-    ::testing::Values(WalkCase{"ordinary_map", OwnMap, 0, 0, true},
+    ::testing::Values(WalkCase{"ordinary_map", WorldOwnMap, 0, 0, true},
                       WalkCase{"race_map_first", 49911, 0, 0, false},
                       WalkCase{"race_map", 49912, 0, 0, false},
                       WalkCase{"race_map_last", 49915, 0, 0, false},
                       WalkCase{"past_the_race_maps", 49916, 0, 0, true},
-                      WalkCase{"member_of_the_led_party", OwnMap, 1, 0, false},
-                      WalkCase{"member_in_the_lake_battle", OwnMap, 1, 2, true},
-                      WalkCase{"member_of_a_party_not_led", OwnMap, 2, 0, true}),
+                      WalkCase{"member_of_the_led_party", WorldOwnMap, 1, 0, false},
+                      WalkCase{"member_in_the_lake_battle", WorldOwnMap, 1, 2, true},
+                      WalkCase{"member_of_a_party_not_led", WorldOwnMap, 2, 0, true}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(WorldPresence, AWalkOfTheChasedCharacterEndsThePlayersAction) {
@@ -513,10 +513,10 @@ TEST_F(WorldPresence, APlacementMovesTheLocalPlayer) {
 
 TEST_F(WorldPresence, APlacementTakesAnotherCharacterFromTheCache) {
   OtherEnter m;
-  m.map = OwnMap + 1;
+  m.map = WorldOwnMap + 1;
   Receive(OtherEnterBody(m));
   ASSERT_EQ(PlayerOf(m.id), nullptr);
-  Receive(TBodyBuilder(7).I32(m.id).U16(OwnMap).U16(60).U16(70));
+  Receive(TBodyBuilder(7).I32(m.id).U16(WorldOwnMap).U16(60).U16(70));
   const TPlayers* h = PlayerOf(m.id);
   ASSERT_NE(h, nullptr);
   EXPECT_EQ(h->Name, "Niran");
@@ -525,7 +525,7 @@ TEST_F(WorldPresence, APlacementTakesAnotherCharacterFromTheCache) {
   EXPECT_EQ(h->Y, 70);
   EXPECT_EQ(HumManage->PlayerCount, 1);
   // An id the cache does not know gets no slot.
-  Receive(TBodyBuilder(7).I32(9999).U16(OwnMap).U16(1).U16(2));
+  Receive(TBodyBuilder(7).I32(9999).U16(WorldOwnMap).U16(1).U16(2));
   EXPECT_EQ(PlayerOf(9999), nullptr);
   EXPECT_EQ(HumManage->PlayerCount, 1);
 }
@@ -602,7 +602,7 @@ TEST_F(WorldPresenceEventMap, TheLocalPlayerEntersTheEventMapAndThePumpGoesOn) {
   HumManage->WorldReady = true;
   HumManage->EntryValue = 9;
   Ep_Scene->ReadRecords(
-      table_rows::SceneFile().Add(table_rows::Scene(OwnMap, 3, "The old gate")).Bytes());
+      table_rows::SceneFile().Add(table_rows::Scene(WorldOwnMap, 3, "The old gate")).Bytes());
   EventManage->EventRecords.resize(4);
   EventManage->EventRecords[3][0] = 5;
   // The event-map message and the world-ready message behind it, in one tick.
@@ -710,20 +710,20 @@ TEST_F(WorldPresenceEventMap, AShortMessageEntersWithItsMissingBytesAsZero) {
 
 TEST_F(WorldPresenceEventMap, AnotherCharacterFollowsItsMap) {
   OtherEnter m;
-  m.map = OwnMap + 1;
+  m.map = WorldOwnMap + 1;
   Receive(OtherEnterBody(m));
-  Receive(ChangeMap(m.id, OwnMap, 0));
+  Receive(ChangeMap(m.id, WorldOwnMap, 0));
   ASSERT_NE(PlayerOf(m.id), nullptr);
-  EXPECT_EQ(WHumManage->GetById(m.id)->MapNo, OwnMap);
+  EXPECT_EQ(WHumManage->GetById(m.id)->MapNo, WorldOwnMap);
   EXPECT_EQ(PlayerOf(m.id)->X, 640);
   EXPECT_EQ(PlayerOf(m.id)->Y, 480);
   EXPECT_EQ(HumManage->PlayerCount, 1);
 
   Receive(OtherEnterBody({}));
   EXPECT_EQ(HumManage->PlayerCount, 1) << "the same slot is filled again";
-  Receive(ChangeMap(m.id, OwnMap + 2, 0));
+  Receive(ChangeMap(m.id, WorldOwnMap + 2, 0));
   EXPECT_EQ(PlayerOf(m.id), nullptr);
-  EXPECT_EQ(WHumManage->GetById(m.id)->MapNo, OwnMap + 2);
+  EXPECT_EQ(WHumManage->GetById(m.id)->MapNo, WorldOwnMap + 2);
   EXPECT_EQ(HumManage->PlayerCount, 0);
   EXPECT_EQ(SedQueue->Count(), 0);
   EXPECT_EQ(FCtrl->DispatchHold, 0);

@@ -30,7 +30,7 @@
 #include "world/player/player.h"
 
 namespace {
-constexpr int32_t OwnId = 0x0A0B0C0D;
+constexpr int32_t ShortOwnId = 0x0A0B0C0D;
 // Another player on the map.
 constexpr int32_t OtherId = 0x05112233;
 
@@ -57,7 +57,7 @@ std::string Panel() {
 
 const std::string Finder = cp874("ขอแสดงความยินดี กิจกรรมตามหาปาโต้เยาอสูร:ลำดับที่");
 const std::string Place = cp874("ที่");
-const std::string Own = std::to_string(OwnId) + ":";
+const std::string Own = std::to_string(ShortOwnId) + ":";
 const std::string Pill = cp874("ใช้ยาเม็ดบำรุงเลือดอัตโนมัติ");
 
 TPlayers& OtherPlayer() {
@@ -103,7 +103,7 @@ std::vector<CutCase> Cases() {
       // A byte, an integer and a text with its length byte; the line is the
       // local player's own.
       {"ltext",
-       TBodyBuilder(20, 26).U8(7).I32(OwnId).LText("abc"),
+       TBodyBuilder(20, 26).U8(7).I32(ShortOwnId).LText("abc"),
        [] { return Chat() + " " + Panel(); },
        {Own + Finder + "0" + Place + " -", Own + Finder + "7" + Place + " -",
         Own + Finder + "7" + Place + " -", Own + Finder + "7" + Place + " -",
@@ -161,7 +161,7 @@ class ShortMessages : public DispatcherTest, public ::testing::WithParamInterfac
     Own(Px_MsgPanel);
     Own(HumManage);
     HumManage->EnterPlayer(OtherId);
-    Player->Id = OwnId;
+    Player->Id = ShortOwnId;
     CutNpc().Hp = 0;
     MapNpcs[1] = &CutNpc();
   }

@@ -25,7 +25,7 @@
 
 namespace {
 constexpr int32_t PresenceOwnId = 5000;
-constexpr uint16_t OwnMap = 1201;
+constexpr uint16_t PresenceOwnMap = 1201;
 constexpr int32_t Other = 7001;
 
 struct PresenceCutCase {
@@ -48,7 +48,7 @@ TEnterMessage Entering(int32_t id) {
   m.BodyType = 2;
   m.TimedFlagA = 1;
   m.TimedFlagC = 2;
-  m.MapNo = OwnMap;
+  m.MapNo = PresenceOwnMap;
   m.X = 300;
   m.Y = 200;
   m.LookByte = 3;
@@ -121,9 +121,10 @@ std::vector<PresenceCutCase> PresenceCutCases() {
       {"look", LookMessage(Looking(7002)), 27, 8},
       {"walk", WalkMessage(Other, 3, 400, 300)},
       {"place_local", TBodyBuilder(7).I32(PresenceOwnId).U16(1300).U16(60).U16(70)},
-      {"place_other", TBodyBuilder(7).I32(Other).U16(OwnMap).U16(60).U16(70)},
+      {"place_other", TBodyBuilder(7).I32(Other).U16(PresenceOwnMap).U16(60).U16(70)},
       {"change_map_local", TBodyBuilder(12).I32(PresenceOwnId).U16(12001).U16(640).U16(480).U16(3)},
-      {"change_map_other", TBodyBuilder(12).I32(Other).U16(OwnMap + 1).U16(640).U16(480).U16(3)},
+      {"change_map_other",
+       TBodyBuilder(12).I32(Other).U16(PresenceOwnMap + 1).U16(640).U16(480).U16(3)},
       {"take_off", TBodyBuilder(5, 1).I32(Other).U16(7)},
       {"wear", TBodyBuilder(5, 2).I32(Other).U16(7)},
       {"extra_byte", TBodyBuilder(5, 8).I32(Other).U8(9)},
@@ -180,7 +181,7 @@ class ShortPresenceMessages : public DispatcherTest,
     delete Player;
     Player = new TPlayer;
     Player->Id = PresenceOwnId;
-    Player->MapNo = OwnMap;
+    Player->MapNo = PresenceOwnMap;
     Player->Dyes.fill(4);
     FCtrl->LoggedIn = 1;
     FCtrl->InWorld = 1;

@@ -18,10 +18,10 @@
 
 namespace {
 constexpr int32_t WalkReach = 150;
-constexpr uint32_t RefusalMs = 1500;
+constexpr uint32_t ChariotRefusalMs = 1500;
 
 void Refuse(const char* text) {
-  if (Px_MsgPanel) Px_MsgPanel->ShowMessage(cp874(text), RefusalMs);
+  if (Px_MsgPanel) Px_MsgPanel->ShowMessage(cp874(text), ChariotRefusalMs);
 }
 
 void CancelRide() {

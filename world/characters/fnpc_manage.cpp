@@ -30,26 +30,13 @@ constexpr size_t RecordValueSlotAt = 62;
 constexpr size_t RecordValueAt = 63;
 constexpr size_t RecordSkillsAt = 66;
 
-// A reader standing at body offset `offset`, counted from the code byte.
-TBodyReader At(const std::string& data, size_t offset) {
-  return TBodyReader::Message(data, offset - 1);
-}
-
 TBasePlayer* OwnerOf(int32_t id) {
   if (IsLocalPlayerId(id)) return Player;
   return HumManage ? HumManage->OnMap(id) : nullptr;
 }
 
-bool InRange(int32_t slot) {
-  return slot >= 1 && slot <= 4;
-}
-
 TFollowNpc* LocalFollower(int32_t slot) {
-  return Player && InRange(slot) ? Player->Followers[size_t(slot)].get() : nullptr;
-}
-
-uint16_t RecordWord(const TNpcRecordBytes& r, size_t at) {
-  return uint16_t(r[at] | r[at + 1] << 8);
+  return Player && IsFollowerSlot(slot) ? Player->Followers[size_t(slot)].get() : nullptr;
 }
 
 void RefreshFollowerWindows() {
@@ -79,7 +66,7 @@ TFollowerRecord ReadFollowerRecord(TBodyReader& in) {
 }
 
 void ApplyFollowerRecord(TBasePlayer& owner, const TFollowerRecord& r) {
-  if (!InRange(r.Slot) || r.NpcId > 0xFFFF) return;
+  if (!IsFollowerSlot(r.Slot) || r.NpcId > 0xFFFF) return;
   owner.AddFollower(r.Slot, uint16_t(r.NpcId), false);
   if (r.Ridden == 1) owner.RideFollower(r.NpcId, r.RideValue);
   owner.Followers[r.Slot]->Order = r.Order;
@@ -137,24 +124,24 @@ void ReadDetailRecord(TBodyReader& in) {
 }  // namespace
 
 void TFNpcManage::RevAddFNpc(const std::string& data) {
-  TBodyReader in = At(data, 2);
+  TBodyReader in = BodyAt(data, 2);
   const int32_t ownerId = in.I32();
   const uint8_t slot = in.U8();
   const uint32_t npcId = in.U32();
   const uint8_t order = in.U8();
   TBasePlayer* owner = OwnerOf(ownerId);
-  if (!owner || !InRange(slot) || npcId > 0xFFFF) return;
+  if (!owner || !IsFollowerSlot(slot) || npcId > 0xFFFF) return;
   owner->AddFollower(slot, uint16_t(npcId), true);
   owner->Followers[slot]->Order = order;
   if (owner == Player) RefreshFollowerWindows();
 }
 
 void TFNpcManage::RevDelFNpc(const std::string& data) {
-  TBodyReader in = At(data, 2);
+  TBodyReader in = BodyAt(data, 2);
   const int32_t ownerId = in.I32();
   const uint8_t slot = in.U8();
   TBasePlayer* owner = OwnerOf(ownerId);
-  if (!owner || !InRange(slot)) return;
+  if (!owner || !IsFollowerSlot(slot)) return;
   const std::string name = owner->Followers[slot]->Name;
   owner->RemoveFollower(slot);
   if (owner != Player) return;
@@ -165,7 +152,7 @@ void TFNpcManage::RevDelFNpc(const std::string& data) {
 }
 
 void TFNpcManage::RevFNpcList(const std::string& data) {
-  TBodyReader in = At(data, 2);
+  TBodyReader in = BodyAt(data, 2);
   while (!in.AtEnd()) {
     TBasePlayer* owner = OwnerOf(in.I32());
     const uint8_t count = in.U8();
@@ -177,7 +164,7 @@ void TFNpcManage::RevFNpcList(const std::string& data) {
 }
 
 void TFNpcManage::RevRide(const std::string& data) {
-  TBodyReader in = At(data, 2);
+  TBodyReader in = BodyAt(data, 2);
   TBasePlayer* owner = OwnerOf(in.I32());
   const uint32_t npcId = in.U32();
   const uint32_t value = in.U32();
@@ -187,11 +174,11 @@ void TFNpcManage::RevRide(const std::string& data) {
 }
 
 void TFNpcManage::RevDismount(const std::string& data) {
-  if (TBasePlayer* owner = OwnerOf(At(data, 2).I32())) owner->Dismount();
+  if (TBasePlayer* owner = OwnerOf(BodyAt(data, 2).I32())) owner->Dismount();
 }
 
 void TFNpcManage::RevOwnerFNpcs(const std::string& data) {
-  TBodyReader in = At(data, 2);
+  TBodyReader in = BodyAt(data, 2);
   TBasePlayer* owner = OwnerOf(in.I32());
   if (!owner) return;
   while (!in.AtEnd()) ApplyFollowerRecord(*owner, ReadFollowerRecord(in));
@@ -200,7 +187,7 @@ void TFNpcManage::RevOwnerFNpcs(const std::string& data) {
 void TFNpcManage::RevInitFNpc(const std::string& data) {
   if (!Player) return;
   try {
-    TBodyReader in = At(data, 2);
+    TBodyReader in = BodyAt(data, 2);
     while (!in.AtEnd()) ReadDetailRecord(in);
   } catch (const std::exception& e) {
     NoteSwallowed("TFNpcManage::RevInitFNpc", std::current_exception());
@@ -209,7 +196,7 @@ void TFNpcManage::RevInitFNpc(const std::string& data) {
 }
 
 void TFNpcManage::RevRename(const std::string& data) {
-  TBodyReader in = At(data, 2);
+  TBodyReader in = BodyAt(data, 2);
   TBasePlayer* owner = OwnerOf(in.I32());
   const uint8_t slot = in.U8();
   if (owner) owner->SetFollowerName(slot, in.Text());
@@ -228,7 +215,7 @@ void SetConditions(uint8_t slot, uint8_t a, uint8_t b) {
 }  // namespace
 
 void TFNpcManage::RevConditions(const std::string& data) {
-  TBodyReader in = At(data, 2);
+  TBodyReader in = BodyAt(data, 2);
   const size_t triples = data.empty() ? 0 : (data.size() - 1) / 3;
   for (size_t k = 0; k < triples; ++k) {
     const uint8_t slot = in.U8();
@@ -239,7 +226,7 @@ void TFNpcManage::RevConditions(const std::string& data) {
 }
 
 void TFNpcManage::RevCondition(const std::string& data) {
-  TBodyReader in = At(data, 2);
+  TBodyReader in = BodyAt(data, 2);
   const uint8_t slot = in.U8();
   const uint8_t a = in.U8();
   const uint8_t b = in.U8();
@@ -247,17 +234,17 @@ void TFNpcManage::RevCondition(const std::string& data) {
 }
 
 void TFNpcManage::RevFightFollower(const std::string& data) {
-  if (Player) Player->SelectFollower(At(data, 2).I32());
+  if (Player) Player->SelectFollower(BodyAt(data, 2).I32());
 }
 
 void TFNpcManage::RevModes(const std::string& data) {
   if (!Player) return;
-  TBodyReader in = At(data, 2);
+  TBodyReader in = BodyAt(data, 2);
   const size_t pairs = data.empty() ? 0 : (data.size() - 1) / 2;
   for (size_t k = 0; k < pairs; ++k) {
     const uint8_t slot = in.U8();
     const uint8_t flag = in.U8();
-    if (!InRange(slot)) break;
+    if (!IsFollowerSlot(slot)) break;
     Player->FollowerModes[slot] = flag;
   }
   if (Px_TeamForm) Px_TeamForm->Refresh();
@@ -265,7 +252,7 @@ void TFNpcManage::RevModes(const std::string& data) {
 
 void TFNpcManage::RevDetail(const std::string& data) {
   if (!Player) return;
-  TBodyReader in = At(data, 2);
+  TBodyReader in = BodyAt(data, 2);
   const uint8_t slot = in.U8();
   if (in.U16() != TPlayer::DetailSize) return;
   Player->DetailSlot = slot;
@@ -292,7 +279,7 @@ void TFNpcManage::SetFollowerElement(int32_t slot) {
   FNpc->GetRecord(uint16_t(f->Id), r);
   f->Element = r[65];
   const uint8_t at = r[RecordValueSlotAt];
-  if (at >= 1 && at < f->Stat50.size()) f->Stat50[at] = RecordWord(r, RecordValueAt);
+  if (at >= 1 && at < f->Stat50.size()) f->Stat50[at] = NpcRecordWord(r, RecordValueAt);
 }
 
 void TFNpcManage::InitFollowerFromNpc(int32_t slot) {
@@ -303,11 +290,11 @@ void TFNpcManage::InitFollowerFromNpc(int32_t slot) {
   f->Level = 1;
   // Level 1 begins at one point of experience.
   f->Experience = 1;
-  for (size_t k = 0; k < 4; ++k) f->Attributes[k + 1] = RecordWord(r, RecordStatsAt + 2 * k);
-  f->Attributes[5] = RecordWord(r, 50);
-  f->Attributes[6] = RecordWord(r, 52);
+  for (size_t k = 0; k < 4; ++k) f->Attributes[k + 1] = NpcRecordWord(r, RecordStatsAt + 2 * k);
+  f->Attributes[5] = NpcRecordWord(r, 50);
+  f->Attributes[6] = NpcRecordWord(r, 52);
   for (size_t k = 1; k <= 3; ++k) {
-    f->SkillFlags[k] = RecordWord(r, RecordSkillsAt + 2 * (k - 1)) != 0 ? 1 : 0;
+    f->SkillFlags[k] = NpcRecordWord(r, RecordSkillsAt + 2 * (k - 1)) != 0 ? 1 : 0;
     f->SkillLevels[k] = 0;
   }
 }

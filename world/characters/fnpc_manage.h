@@ -5,6 +5,11 @@
 #include <cstdint>
 #include <string>
 
+// A player's follower slots are 1..4 (slot 0 of the array stays empty).
+inline bool IsFollowerSlot(int32_t slot) {
+  return slot >= 1 && slot <= 4;
+}
+
 class TFNpcManage {
  public:
   // Server messages, each handed the message text without its code byte.

@@ -31,7 +31,7 @@
 namespace {
 constexpr int32_t NearDistance = 150;
 constexpr int32_t NearDistanceWide = 250;  // on map 10991
-constexpr int32_t TooFarMs = 1500;
+constexpr int32_t HumanTooFarMs = 1500;
 
 // A click on an event NPC: near ones talk, far ones are walked to when the
 // city knows them.
@@ -45,7 +45,7 @@ void ClickEventNpc(THuman& npc) {
     if (CityManage && CityManage->FindCity(uint16_t(npc.Id), 9) != 0)
       p.WalkTo();
     else if (Px_MsgPanel)
-      Px_MsgPanel->ShowMessage(cp874("ระยะห่างไกลเกินไป"), TooFarMs);
+      Px_MsgPanel->ShowMessage(cp874("ระยะห่างไกลเกินไป"), HumanTooFarMs);
     return;
   }
   if (MouseMode == 0 && p.Idle && EventManage) EventManage->MouseDown();

@@ -17,7 +17,7 @@
 #include "world/player/player.h"
 
 namespace {
-constexpr uint32_t RefusalMs = 1500;
+constexpr uint32_t MountRefusalMs = 1500;
 constexpr std::array<uint16_t, 4> RideMaps{12001, 12002, 12003, 12825};
 constexpr uint8_t HorseCategory = 9;
 constexpr uint8_t BeastCategory = 22;
@@ -60,7 +60,7 @@ void THuman::AskRide(int32_t slot, THuman* player) {
   const auto* follower = dynamic_cast<const TFollowNpc*>(this);
   if (follower && follower->Ridden) return;
   if (const char* refusal = RideRefusal(*p, *this)) {
-    if (Px_MsgPanel) Px_MsgPanel->ShowMessage(cp874(refusal), RefusalMs);
+    if (Px_MsgPanel) Px_MsgPanel->ShowMessage(cp874(refusal), MountRefusalMs);
     return;
   }
   if (Hx_RidingMenu) Hx_RidingMenu->AskRide(uint8_t(slot), *this);

@@ -14,7 +14,7 @@
 
 namespace {
 constexpr int32_t NearReach = 100;
-constexpr uint32_t TooFarMs = 1500;
+constexpr uint32_t NpcTooFarMs = 1500;
 
 bool Near(const THuman& h) {
   const int32_t x = h.ScreenX + (Map ? Map->ViewX : 0);
@@ -27,7 +27,7 @@ void WhenNear(const THuman& h, void (TFightManage::*request)(int32_t), int32_t i
   if (Near(h))
     (FightManage->*request)(index);
   else if (Px_MsgPanel)
-    Px_MsgPanel->ShowMessage(cp874("ระยะห่างไกลเกินไป"), TooFarMs);
+    Px_MsgPanel->ShowMessage(cp874("ระยะห่างไกลเกินไป"), NpcTooFarMs);
 }
 }  // namespace
 

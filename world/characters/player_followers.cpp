@@ -24,10 +24,6 @@ namespace {
 constexpr uint32_t JoinNoticeMs = 1500;
 constexpr int32_t JumpScatter = 30;
 
-bool InRange(int32_t slot) {
-  return slot >= 1 && slot <= 4;
-}
-
 // The windows that show a character move on from a follower about to be
 // freed: the local player's to the player, anyone else's to nobody.
 void ForgetShown(const THuman& f, THuman* instead) {
@@ -59,7 +55,7 @@ int32_t TBasePlayer::RiddenFollowerSlot() const {
 }
 
 bool TBasePlayer::AddFollower(int32_t slot, uint16_t npcId, bool announce) {
-  if (!InRange(slot) || FollowerIndexOfId(npcId) != 0) return false;
+  if (!IsFollowerSlot(slot) || FollowerIndexOfId(npcId) != 0) return false;
   // An NPC the table lacks would be counted in the line without standing in it.
   if (!FNpc || FNpc->IndexOfId(npcId) == 0) return false;
   if (FollowerCount < 4) ++FollowerCount;
@@ -82,7 +78,7 @@ bool TBasePlayer::AddFollower(int32_t slot, uint16_t npcId, bool announce) {
 }
 
 void TBasePlayer::RemoveFollower(int32_t slot) {
-  if (!InRange(slot)) return;
+  if (!IsFollowerSlot(slot)) return;
   TFollowNpc& f = *Followers[size_t(slot)];
   // An empty slot has no place in the line to give up.
   if (!f.Present) return;
@@ -98,7 +94,7 @@ void TBasePlayer::RemoveFollower(int32_t slot) {
 }
 
 void TBasePlayer::SetFollowerName(int32_t slot, const std::string& name) {
-  if (InRange(slot)) Followers[size_t(slot)]->SetName(name);
+  if (IsFollowerSlot(slot)) Followers[size_t(slot)]->SetName(name);
 }
 
 void TBasePlayer::RenumberFollowers(uint8_t order) {
@@ -109,7 +105,7 @@ void TBasePlayer::RenumberFollowers(uint8_t order) {
 }
 
 void TBasePlayer::ReplaceFollower(int32_t slot) {
-  if (!InRange(slot)) return;
+  if (!IsFollowerSlot(slot)) return;
   auto& f = Followers[size_t(slot)];
   const int32_t pick = f ? f->PickId : -1;
   f = std::make_unique<TFollowNpc>(pick, this);

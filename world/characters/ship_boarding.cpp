@@ -11,9 +11,6 @@
 #include "world/player/player.h"
 
 namespace {
-uint16_t RecordWord(const TNpcRecordBytes& bytes, size_t at) {
-  return uint16_t(bytes[at] | (bytes[at + 1] << 8));
-}
 constexpr uint8_t ShipJewelMax = 250;
 }  // namespace
 
@@ -33,17 +30,17 @@ void TBasePlayer::SetShip(uint16_t npcId) {
   // The heavier hulls turn more slowly.
   TurnInterval = 300u * ((ShipKind + 1u) / 2u);
   if (WaterManage) WaterManage->SetBoatPicture(0);
-  ShipFigure = RecordWord(b, 18);
+  ShipFigure = NpcRecordWord(b, 18);
 
   for (size_t i = 1; i <= 4; ++i) {
-    const uint16_t base = i <= 3 ? RecordWord(b, 66 + 2 * (i - 1)) : RecordWord(b, 85);
+    const uint16_t base = i <= 3 ? NpcRecordWord(b, 66 + 2 * (i - 1)) : NpcRecordWord(b, 85);
     ShipSkills[i].SkillId = FBoatSkill ? FBoatSkill->SkillOfLevel(base, 1) : 0;
     ShipSkills[i].Level = 1;
   }
 
-  SailorMax = RecordWord(b, 42);
-  ArmorMax = uint16_t(RecordWord(b, 50) + RecordWord(b, 58) + 1);
-  ArmsMax = RecordWord(b, 46);
+  SailorMax = NpcRecordWord(b, 42);
+  ArmorMax = uint16_t(NpcRecordWord(b, 50) + NpcRecordWord(b, 58) + 1);
+  ArmsMax = NpcRecordWord(b, 46);
   JewelMax = ShipJewelMax;
   SailorNow = SailorShown = SailorMax;
   ArmorNow = ArmorShown = ArmorMax;

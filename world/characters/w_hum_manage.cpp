@@ -28,11 +28,6 @@ namespace {
 constexpr size_t LastEntry = 2100;
 constexpr size_t MaxNameLength = 17;
 
-// Body offset 1 is data[0].
-TBodyReader At(const std::string& data, size_t offset) {
-  return TBodyReader::Message(data, offset - 1);
-}
-
 bool KindOfItem(uint16_t itemId, uint8_t& kind) {
   return THuman::EquipKindOf(itemId, kind);
 }
@@ -74,7 +69,7 @@ void SplitLook(std::array<uint8_t, 45>& dyes, int32_t group1, int32_t group5) {
 // position stand at 10..15 and its item count at 27, message 3's at 8..13
 // and 25.
 TLookFields ReadLook(const std::string& data, bool identity) {
-  TBodyReader in = At(data, 5);
+  TBodyReader in = BodyAt(data, 5);
   TLookFields m;
   m.BodyType = in.U8();
   if (identity) {
@@ -196,20 +191,20 @@ TWorldPlayer* TWHumManage::FreshEntry(int32_t id) {
 }
 
 void TWHumManage::AddFromMessage(const std::string& data) {
-  const int32_t id = At(data, 1).I32();
+  const int32_t id = BodyAt(data, 1).I32();
   const TLookFields m = ReadLookMessage(data);
   if (TWorldPlayer* w = FreshEntry(id)) Store(*w, id, m);
 }
 
 void TWHumManage::AddFromEnterMessage(const std::string& data) {
-  const int32_t id = At(data, 1).I32();
+  const int32_t id = BodyAt(data, 1).I32();
   const TLookFields m = ReadEnterMessage(data);
   if (TWorldPlayer* w = FreshEntry(id)) Store(*w, id, m);
 }
 
 void TWHumManage::ApplyEquipChange(const std::string& data) {
-  const bool wearing = At(data, 1).U8() == 2;
-  TBodyReader in = At(data, 2);
+  const bool wearing = BodyAt(data, 1).U8() == 2;
+  TBodyReader in = BodyAt(data, 2);
   const int32_t id = in.I32();
   const uint16_t itemId = in.U16();
   uint8_t kind = 0;
@@ -226,14 +221,14 @@ void TWHumManage::ApplyEquipChange(const std::string& data) {
 }
 
 void TWHumManage::SetExtraByte(const std::string& data) {
-  TBodyReader in = At(data, 2);
+  TBodyReader in = BodyAt(data, 2);
   const int32_t id = in.I32();
   const uint8_t value = in.U8();
   if (TWorldPlayer* w = GetById(id)) w->ExtraByte = value;
 }
 
 void TWHumManage::SetHeadNo(const std::string& data) {
-  TBodyReader in = At(data, 2);
+  TBodyReader in = BodyAt(data, 2);
   const int32_t id = in.I32();
   const uint8_t headNo = in.U8();
   THuman* h = IsLocalPlayerId(id) ? Player : MapCharacterOf(id);
@@ -242,7 +237,7 @@ void TWHumManage::SetHeadNo(const std::string& data) {
 }
 
 void TWHumManage::SetLook(const std::string& data) {
-  TBodyReader in = At(data, 2);
+  TBodyReader in = BodyAt(data, 2);
   const int32_t id = in.I32();
   const uint8_t headNo = in.U8();
   const int32_t group1 = in.I32();
@@ -275,7 +270,7 @@ namespace {
 template <typename TValue>
 void SetArenaValue(const std::string& data, TValue (TBodyReader::*read)(),
                    void (*set)(THuman&, TValue), void (*setCached)(TWorldPlayer&, TValue)) {
-  TBodyReader in = At(data, 2);
+  TBodyReader in = BodyAt(data, 2);
   const int32_t id = in.I32();
   const TValue value = (in.*read)();
   if (IsLocalPlayerId(id)) {
@@ -307,7 +302,7 @@ void TWHumManage::RevPlayerTagKind(const std::string& data) {
 }
 
 void TWHumManage::SetLuck(const std::string& data) {
-  TBodyReader in = At(data, 2);
+  TBodyReader in = BodyAt(data, 2);
   const int32_t id = in.I32();
   const uint16_t kind = in.U16();
   const uint8_t value = in.U8();

@@ -32,11 +32,6 @@ constexpr uint16_t RemovalWindowItem = 65025;
 constexpr uint16_t FirstGroupItem = 65026;
 constexpr uint16_t LastGroupItem = 65028;
 
-// Reads from a body offset that counts the code byte as 0.
-TBodyReader At(const std::string& data, size_t offset) {
-  return TBodyReader::Message(data, offset - 1);
-}
-
 void Panel(const std::string& text, uint32_t ms) {
   if (Px_MsgPanel) Px_MsgPanel->ShowMessage(text, int32_t(ms));
 }
@@ -85,13 +80,13 @@ void TPlayer::ReceiveChildResult(const std::string& data) {
   static constexpr std::array<const char*, 6> lines{
       "การขอรับเลี้ยงนักรบรุ่นที่สองสำเร็จ", "การขอรับเลี้ยงนักรบรุ่นที่สองล้มเหลว", "นักรบรุ่นที่สองเป็นขุนนางได้สำเร็จ",
       "นักรบรุ่นที่สองเป็นขุนนางไม่สำเร็จ",  "นักรบรุ่นที่สองของท่านคืนชีพสำเร็จ",   "ท่านได้รับเลี้ยงนักรบรุ่นที่สองแล้ว"};
-  const uint8_t result = At(data, 2).U8();
+  const uint8_t result = BodyAt(data, 2).U8();
   if (result < 1 || result > lines.size() || !TalkMsgForm) return;
   TalkMsgForm->AddTalk(0, cp874(lines[result - 1]), 0);
 }
 
 void TPlayer::ReceiveChildGains(const std::string& data) {
-  TBodyReader in = At(data, 2);
+  TBodyReader in = BodyAt(data, 2);
   const uint8_t n = in.U8();
   std::string text;
   for (int32_t k = 1; k <= n; ++k) {
@@ -111,18 +106,18 @@ void TPlayer::ReceiveChildGains(const std::string& data) {
 }
 
 void TPlayer::ReceiveChildGrowth(const std::string& data) {
-  ChildGrowth = At(data, 2).U16();
+  ChildGrowth = BodyAt(data, 2).U16();
   if (ChildGrowth != 0) return;
   ChildState = Died;
   TellDeath();
 }
 
 void TPlayer::ReceiveChildWord(const std::string& data) {
-  ChildWord = At(data, 2).U16();
+  ChildWord = BodyAt(data, 2).U16();
 }
 
 void TPlayer::ReceiveChildStat(const std::string& data) {
-  TBodyReader in = At(data, 2);
+  TBodyReader in = BodyAt(data, 2);
   const uint8_t code = in.U8();
   const uint8_t byte = in.U8();
   const uint16_t value = in.U16();
@@ -133,7 +128,7 @@ void TPlayer::ReceiveChildStat(const std::string& data) {
 }
 
 void TPlayer::ReceiveChildSkill(const std::string& data) {
-  TBodyReader in = At(data, 2);
+  TBodyReader in = BodyAt(data, 2);
   const uint8_t entry = in.U8();
   const uint16_t skillId = in.U16();
   const uint8_t level = in.U8();
@@ -150,7 +145,7 @@ void TPlayer::ReceiveChildSkill(const std::string& data) {
 }
 
 void TPlayer::ReceiveChildRecord(const std::string& data) {
-  TBodyReader in = At(data, 2);
+  TBodyReader in = BodyAt(data, 2);
   if (in.U16() != RecordSize) return;
   // The record lies over the fields from ChildState on; what the client does not read is
   // skipped.
@@ -174,12 +169,12 @@ void TPlayer::ReceiveChildRecord(const std::string& data) {
 }
 
 void TPlayer::ReceiveChildAge(const std::string& data) {
-  ChildAge = At(data, 2).U16();
+  ChildAge = BodyAt(data, 2).U16();
   if (ChildAge >= GrownAge) ChildState = Grown;
 }
 
 void TPlayer::ReceiveChildState(const std::string& data) {
-  ChildState = At(data, 2).U8();
+  ChildState = BodyAt(data, 2).U8();
 }
 
 void TPlayer::CheckChildSkillItem(uint16_t itemId) {

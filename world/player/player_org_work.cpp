@@ -28,7 +28,7 @@ constexpr uint32_t BuildingIntervalMs = 2700000;
 // The building's stages: a quarter of 90 recruits each, the last from 70 on.
 constexpr uint32_t RecruitsPerStage = 90;
 constexpr uint8_t LastBuildingStage = 3;
-constexpr uint8_t StandPose = 8;
+constexpr uint8_t WorkEndPose = 8;
 // Each feather counted by the server stands for two minutes of the work.
 constexpr uint32_t FeatherPerRecruitMs = 120000;
 
@@ -144,16 +144,16 @@ void TPlayer::StopFeather() {
 void TPlayer::ReceiveWorkEnd() {
   WorkKind = 0;
   ClearOrgResourceLights();
-  SetAction(StandPose);
+  SetAction(WorkEndPose);
 }
 
 void TPlayer::ReceiveBuildEnd() {
   BuildKind = 0;
   ClearOrgResourceLights();
-  SetAction(StandPose);
+  SetAction(WorkEndPose);
 }
 
 void TPlayer::ReceiveFeatherEnd() {
   FeatherKind = 0;
-  SetAction(StandPose);
+  SetAction(WorkEndPose);
 }

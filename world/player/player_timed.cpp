@@ -23,7 +23,7 @@ constexpr uint32_t ActivityDurationMs = 300000;
 constexpr uint8_t GrillPose = 46;
 constexpr uint8_t Activity1Pose = 34;
 constexpr uint8_t Activity2Pose = 38;
-constexpr uint8_t StandPose = 8;
+constexpr uint8_t TimedStandPose = 8;
 constexpr int32_t MissionLineX = 250;
 constexpr int32_t MissionLineY = 10;
 constexpr int32_t MissionLineStep = 30;
@@ -75,7 +75,7 @@ void TPlayer::StartGrill(uint8_t npcIndex) {
 void TPlayer::StopGrill() {
   if (GrillState == 0) return;
   GrillState = 0;
-  DoAction(StandPose);
+  DoAction(TimedStandPose);
   if (FConnect) FConnect->Send(23, 53);
 }
 
@@ -94,7 +94,7 @@ void TPlayer::StartActivity2(uint8_t npcIndex) {
 void TPlayer::StopActivity() {
   if (ActionRunning == 0) return;
   ActionRunning = 0;
-  DoAction(StandPose);
+  DoAction(TimedStandPose);
   if (FConnect) FConnect->Send(23, 53);
 }
 

@@ -21,7 +21,7 @@
 
 namespace festival_notices_test {
 namespace {
-constexpr int32_t OwnId = 4711;
+constexpr int32_t FestivalOwnId = 4711;
 
 enum class Outlet { Chat, OwnChat, Panel, Nothing };
 
@@ -131,7 +131,7 @@ class FestivalNotices : public DispatcherTest {
     Own(TalkMsgForm);
     Own(HumManage);
     Own(gw_OnLineTipForm);
-    Player->Id = OwnId;
+    Player->Id = FestivalOwnId;
     Px_MsgPanel->Hide();
     gw_OnLineTipForm->Hide();
   }
@@ -157,7 +157,7 @@ TEST_P(FestivalNoticeRows, GoToTheirOutletWithTheirTextAndTime) {
   ASSERT_EQ(Lines().size(), 1u);
   EXPECT_EQ(Lines()[0].Text, cp874("(ระบบประกาศ):") + text);
   EXPECT_EQ(Lines()[0].Channel, 0);
-  EXPECT_EQ(Lines()[0].SpeakerId, c.outlet == Outlet::OwnChat ? OwnId : 0);
+  EXPECT_EQ(Lines()[0].SpeakerId, c.outlet == Outlet::OwnChat ? FestivalOwnId : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Notices, FestivalNoticeRows, ::testing::ValuesIn(Rows()),

@@ -14,6 +14,7 @@
 #include "media/picture_store.h"
 #include "media/role_show.h"
 #include "platform/display.h"
+#include "tests/kit/pixel565.h"
 #include "tests/kit/software_store.h"
 #include "tests/world/characters/world_fixture.h"
 #include "tools/jma_writer.h"
@@ -39,10 +40,6 @@ JmaAction Square(int32_t figure, int32_t size, uint32_t rgb) {
   }
   a.palette[1] = rgb;
   return a;
-}
-
-uint16_t Rgb565(uint32_t rgb) {
-  return uint16_t((rgb >> 19 & 0x1F) << 11 | (rgb >> 10 & 0x3F) << 5 | (rgb >> 3 & 0x1F));
 }
 
 // The figures by set, with their colours.

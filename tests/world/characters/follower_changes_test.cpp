@@ -10,6 +10,7 @@
 
 #include "items/item_table.h"
 #include "platform/codepage.h"
+#include "platform/files.h"
 #include "tests/kit/dispatch_fixture.h"
 #include "tests/kit/message_text.h"
 #include "tools/body_builder.h"
@@ -26,9 +27,9 @@
 
 namespace follower_changes_test {
 namespace {
-constexpr int32_t OwnId = 5300;
-constexpr int32_t OtherId = 6400;
-constexpr uint16_t Guan = 601, Tiger = 18029, Dragon = 18034, Phoenix = 18032, Crane = 18028;
+constexpr int32_t ChangesOwnId = 5300;
+constexpr int32_t ChangesOtherId = 6400;
+constexpr uint16_t ChangesGuan = 601, Tiger = 18029, Dragon = 18034, Phoenix = 18032, Crane = 18028;
 constexpr uint16_t Helmet = 311, Saddle = 316, PlainSaddle = 317;
 
 class FollowerChanges : public DispatcherTest {
@@ -36,7 +37,7 @@ class FollowerChanges : public DispatcherTest {
   void SetUp() override {
     DispatcherTest::SetUp();
     std::vector<NpcEntry> npcs;
-    for (uint16_t id : {Guan, Tiger, Dragon, Phoenix, Crane}) {
+    for (uint16_t id : {ChangesGuan, Tiger, Dragon, Phoenix, Crane}) {
       NpcEntry e;
       e.npcId = id;
       e.name = "N" + std::to_string(id);
@@ -58,7 +59,7 @@ class FollowerChanges : public DispatcherTest {
     Own(HumManage);
     Own(Px_MsgPanel);
     Px_MsgPanel->Hide();
-    Player->Id = OwnId;
+    Player->Id = ChangesOwnId;
   }
   void TearDown() override {
     HumManage->ClearPlayers();
@@ -78,7 +79,7 @@ class FollowerChanges : public DispatcherTest {
   }
   static TPlayers& Other() {
     TPlayers& p = *THumManage::MakePlayer(1);
-    p.Id = OtherId;
+    p.Id = ChangesOtherId;
     p.Present = true;
     HumManage->PlayerCount = 1;
     HumManage->UpdateHighestSlot();
@@ -92,38 +93,38 @@ class FollowerChanges : public DispatcherTest {
 
 TEST_F(FollowerChanges, ATransformationKeepsNameAndHitPointsAndTheRiddenMountFollows) {
   TPlayers& other = Other();
-  Receive(Change(OtherId, 2, Tiger, Guan));
+  Receive(Change(ChangesOtherId, 2, Tiger, ChangesGuan));
   EXPECT_EQ(other.Followers[2]->Id, 0) << "an empty slot changes nothing";
   EXPECT_EQ(other.Followers[2]->NpcNumber, 0);
 
-  TFollowNpc& guan = Follow(other, 2, Guan, "Brother");
-  other.RideFollower(Guan, Guan);
+  TFollowNpc& guan = Follow(other, 2, ChangesGuan, "Brother");
+  other.RideFollower(ChangesGuan, ChangesGuan);
   ASSERT_NE(other.Horse, nullptr);
-  Receive(Change(OtherId, 2, Tiger, Guan));
+  Receive(Change(ChangesOtherId, 2, Tiger, ChangesGuan));
   EXPECT_EQ(guan.Id, Tiger) << "shows the new NPC";
   EXPECT_EQ(guan.LookNo, Tiger % 100);
-  EXPECT_EQ(guan.NpcNumber, Guan);
+  EXPECT_EQ(guan.NpcNumber, ChangesGuan);
   EXPECT_EQ(guan.Name, "Brother");
   EXPECT_EQ(guan.Hp, 77);
   EXPECT_EQ(other.Horse->NpcId, Tiger);
-  EXPECT_EQ(other.Horse->SpeedNpcId, Guan);
+  EXPECT_EQ(other.Horse->SpeedNpcId, ChangesGuan);
 
-  Receive(TBodyBuilder(15, 17).U8(2).I32(OtherId));
-  EXPECT_EQ(guan.Id, Guan) << "back to its own NPC";
+  Receive(TBodyBuilder(15, 17).U8(2).I32(ChangesOtherId));
+  EXPECT_EQ(guan.Id, ChangesGuan) << "back to its own NPC";
   EXPECT_EQ(guan.NpcNumber, 0);
   EXPECT_EQ(guan.Name, "Brother");
-  EXPECT_EQ(guan.Hp, 100 + Guan % 1000) << "its own record's hit points";
-  EXPECT_EQ(other.Horse->NpcId, Guan);
+  EXPECT_EQ(guan.Hp, 100 + ChangesGuan % 1000) << "its own record's hit points";
+  EXPECT_EQ(other.Horse->NpcId, ChangesGuan);
   EXPECT_EQ(other.Horse->SpeedNpcId, 0u);
 
   for (const std::string& ignored :
-       {Change(OtherId, 5, Tiger, Guan), Change(7777, 2, Tiger, Guan)}) {
+       {Change(ChangesOtherId, 5, Tiger, ChangesGuan), Change(7777, 2, Tiger, ChangesGuan)}) {
     Receive(ignored);
-    EXPECT_EQ(guan.Id, Guan);
+    EXPECT_EQ(guan.Id, ChangesGuan);
   }
   // The local player by its own id.
   TFollowNpc& own = Follow(*Player, 4, Crane, "Spare");
-  Receive(Change(OwnId, 4, Dragon, Crane));
+  Receive(Change(ChangesOwnId, 4, Dragon, Crane));
   EXPECT_EQ(own.Id, Dragon);
   EXPECT_EQ(own.Name, "Spare");
 }
@@ -134,16 +135,18 @@ TEST_F(FollowerChanges, TheEndOfAGroupTurnsBackOnlyItsTransformedFollowers) {
     uint16_t number;  // the stored own NPC
     uint16_t after;
   };
-  const Row rows[] = {
-      {Tiger, Guan, Guan}, {Dragon, Guan, Guan}, {Phoenix, Guan, Phoenix}, {Crane, 0, Crane}};
+  const Row rows[] = {{Tiger, ChangesGuan, ChangesGuan},
+                      {Dragon, ChangesGuan, ChangesGuan},
+                      {Phoenix, ChangesGuan, Phoenix},
+                      {Crane, 0, Crane}};
   for (size_t k = 0; k < 4; ++k) {
     TFollowNpc& f = *Player->Followers[k + 1];
     f.LoadNpcRecord(rows[k].id, false);
     f.NpcNumber = rows[k].number;
   }
-  Receive(TBodyBuilder(15, 17).U8(6).I32(OwnId));
+  Receive(TBodyBuilder(15, 17).U8(6).I32(ChangesOwnId));
   EXPECT_EQ(Player->Followers[1]->Id, Tiger) << "kinds are 1..5";
-  Receive(TBodyBuilder(15, 17).U8(2).I32(OwnId));
+  Receive(TBodyBuilder(15, 17).U8(2).I32(ChangesOwnId));
   for (size_t k = 0; k < 4; ++k) {
     SCOPED_TRACE(rows[k].id);
     EXPECT_EQ(Player->Followers[k + 1]->Id, rows[k].after);
@@ -153,9 +156,9 @@ TEST_F(FollowerChanges, TheEndOfAGroupTurnsBackOnlyItsTransformedFollowers) {
 }
 
 TEST_F(FollowerChanges, AReloadKeepsTheNameAndLeavesTheTransformationAlone) {
-  TFollowNpc& guan = Follow(*Player, 1, Guan, "Brother");
+  TFollowNpc& guan = Follow(*Player, 1, ChangesGuan, "Brother");
   guan.NpcNumber = Crane;
-  Receive(TBodyBuilder(5, 9).I32(OwnId).U8(1).U16(Tiger));
+  Receive(TBodyBuilder(5, 9).I32(ChangesOwnId).U8(1).U16(Tiger));
   EXPECT_EQ(guan.Id, Tiger);
   EXPECT_EQ(guan.Name, "Brother");
   EXPECT_EQ(guan.Hp, 77);
@@ -163,7 +166,7 @@ TEST_F(FollowerChanges, AReloadKeepsTheNameAndLeavesTheTransformationAlone) {
 }
 
 TEST_F(FollowerChanges, TheLocalFollowersValuesTakeSlotsOneToFour) {
-  TFollowNpc& guan = Follow(*Player, 2, Guan, "Brother");
+  TFollowNpc& guan = Follow(*Player, 2, ChangesGuan, "Brother");
   Receive(TBodyBuilder(15, 18).U8(2).U8(1).U8(20));
   EXPECT_EQ(guan.InsightOn, 1);
   EXPECT_EQ(guan.InsightUses, 20);
@@ -189,7 +192,7 @@ TEST_F(FollowerChanges, TheLocalFollowersValuesTakeSlotsOneToFour) {
 }
 
 TEST_F(FollowerChanges, TheSaddleBonusIsItsPercentageOfTheMountsAgilityHalvesToEven) {
-  TFollowNpc& mount = Follow(*Player, 3, Guan, "Horse");
+  TFollowNpc& mount = Follow(*Player, 3, ChangesGuan, "Horse");
   struct Row {
     uint16_t saddle;
     uint16_t agility;

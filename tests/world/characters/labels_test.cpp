@@ -40,8 +40,8 @@ struct Rgb {
   uint16_t Pixel() const { return BitmapColour(r, g, b, 0); }
 };
 
-constexpr Rgb RailColour{200, 40, 40};
-constexpr Rgb HpColour{40, 200, 40};
+constexpr Rgb LabelRailColour{200, 40, 40};
+constexpr Rgb LabelHpColour{40, 200, 40};
 constexpr Rgb KillsColour{10, 100, 200};
 constexpr Rgb DeadColour{20, 110, 210};
 constexpr Rgb AlivesColour{30, 120, 220};
@@ -81,8 +81,8 @@ class Labels : public WorldTest {
     WorldTest::SetUp();
     store_ = std::make_unique<TPx_CachePicDB>();
     StartSoftwareStore(*Form1->DXDraw1, *store_, buffer_, 0);
-    folder_.Write("pic\\labels.Bmg", EncodePack({{"Rail.bmp", Solid(40, 6, RailColour)},
-                                                 {"HpBar.bmp", Solid(40, 4, HpColour)},
+    folder_.Write("pic\\labels.Bmg", EncodePack({{"Rail.bmp", Solid(40, 6, LabelRailColour)},
+                                                 {"HpBar.bmp", Solid(40, 4, LabelHpColour)},
                                                  {"icon_KillEmyNum.bmp", Solid(8, 8, KillsColour)},
                                                  {"icon_DeadMan.bmp", Solid(8, 8, DeadColour)},
                                                  {"icon_Alives.bmp", Solid(8, 8, AlivesColour)},
@@ -419,10 +419,10 @@ TEST_F(Labels, TheLabelPassDrawsTheHitPointBarOfCategory35Only) {
     Player->Held = c.held;
     LabelPass();
     // Rail and bar from (382, 194): half the hit points fill 20 of 40 pixels.
-    EXPECT_EQ(Buffer(390, 195), c.bar ? HpColour.Pixel() : 0);
-    EXPECT_EQ(Buffer(401, 197), c.bar ? HpColour.Pixel() : 0);
-    EXPECT_EQ(Buffer(402, 195), c.bar ? RailColour.Pixel() : 0);
-    EXPECT_EQ(Buffer(390, 199), c.bar ? RailColour.Pixel() : 0);
+    EXPECT_EQ(Buffer(390, 195), c.bar ? LabelHpColour.Pixel() : 0);
+    EXPECT_EQ(Buffer(401, 197), c.bar ? LabelHpColour.Pixel() : 0);
+    EXPECT_EQ(Buffer(402, 195), c.bar ? LabelRailColour.Pixel() : 0);
+    EXPECT_EQ(Buffer(390, 199), c.bar ? LabelRailColour.Pixel() : 0);
   }
 }
 

@@ -19,13 +19,13 @@
 
 namespace event_notices_test {
 
-constexpr int32_t OwnId = 4242;
+constexpr int32_t EventOwnId = 4242;
 
 class EventNotices : public DispatcherTest {
  protected:
   void SetUp() override {
     DispatcherTest::SetUp();
-    Player->Id = OwnId;
+    Player->Id = EventOwnId;
     Own(Px_MsgPanel);
     Own(TalkMsgForm);
     Own(EventManage);
@@ -38,27 +38,28 @@ class EventNotices : public DispatcherTest {
   static size_t ChatLines() { return TalkMsgForm->List->Messages.size(); }
 };
 
-struct NoticeCase {
+struct EventNoticeCase {
   uint8_t sub;
   std::optional<uint8_t> value;  // body byte 2
   bool chat;                     // else the panel
   const char* text;              // UTF-8; empty: nothing shown
 };
-void PrintTo(const NoticeCase& c, std::ostream* os) {
+void PrintTo(const EventNoticeCase& c, std::ostream* os) {
   *os << "20/" << int(c.sub) << (c.value ? "/" + std::to_string(*c.value) : "");
 }
 
-class EventNoticeTexts : public EventNotices, public ::testing::WithParamInterface<NoticeCase> {};
+class EventNoticeTexts : public EventNotices,
+                         public ::testing::WithParamInterface<EventNoticeCase> {};
 
 TEST_P(EventNoticeTexts, ShowTheirTextInTheirPlace) {
-  const NoticeCase& c = GetParam();
+  const EventNoticeCase& c = GetParam();
   TBodyBuilder body(20, c.sub);
   if (c.value) body.U8(*c.value);
   Receive(body);
   if (c.chat) {
     ASSERT_EQ(ChatLines(), 1u);
     EXPECT_EQ(ChatText(), cp874(c.text));
-    EXPECT_EQ(TalkMsgForm->List->Messages[0].SpeakerId, OwnId);
+    EXPECT_EQ(TalkMsgForm->List->Messages[0].SpeakerId, EventOwnId);
     EXPECT_EQ(TalkMsgForm->List->Messages[0].Channel, 0);
     EXPECT_EQ(PanelText(), "");
   } else {
@@ -73,64 +74,64 @@ TEST_P(EventNoticeTexts, ShowTheirTextInTheirPlace) {
 INSTANTIATE_TEST_SUITE_P(
     EveryText, EventNoticeTexts,
     ::testing::Values(
-        NoticeCase{
+        EventNoticeCase{
             18, {}, false, "เฉพาะหน้านี้ข้านึกคำถามที่จะมาถามท่านไม่ออกแล้ว อีก 2 ชั่วโมงค่อยมาหาข้าใหม่เถอะ!"},
-        NoticeCase{21, {}, false, "ทุกคืนวันอาทิตย์ 7:00 ถึง 9:00 แข่งขันเวทีประลองนะ!"},
-        NoticeCase{24, {}, false, "ปาโต้เยาตัวนี้หาเจอแล้ว"},
-        NoticeCase{25, {}, false, "ทุกคืนวันศุกร์เวลา 8:00 ถึง 10:00 เปิดกิจกรรมตามหาปาโต้เยาอสูร"},
-        NoticeCase{27, {}, false, "ท่านได้รางวัลแล้ว อย่าจับข้าอีกเลย!"},
-        NoticeCase{28, {}, true, "ผู้เล่นที่รักทุกท่าน กิจกรรมตามหาปาโต้เยาอสูรยุติแล้ว!"},
-        NoticeCase{29, {}, true, "ผู้เล่นที่รักทุกท่าน กิจกรรมตามหาปาโต้เยาอสูรเริ่มต้นขึ้นแล้ว!"},
-        NoticeCase{30, {}, false, "ช่วงเวลากิจกรรมคริสมาสต์จึงสามารถเข้า"},
-        NoticeCase{32, {}, false, "ขออภัย ตอนนี้ยังไม่เปิดรับสมัคร"},
-        NoticeCase{
+        EventNoticeCase{21, {}, false, "ทุกคืนวันอาทิตย์ 7:00 ถึง 9:00 แข่งขันเวทีประลองนะ!"},
+        EventNoticeCase{24, {}, false, "ปาโต้เยาตัวนี้หาเจอแล้ว"},
+        EventNoticeCase{25, {}, false, "ทุกคืนวันศุกร์เวลา 8:00 ถึง 10:00 เปิดกิจกรรมตามหาปาโต้เยาอสูร"},
+        EventNoticeCase{27, {}, false, "ท่านได้รางวัลแล้ว อย่าจับข้าอีกเลย!"},
+        EventNoticeCase{28, {}, true, "ผู้เล่นที่รักทุกท่าน กิจกรรมตามหาปาโต้เยาอสูรยุติแล้ว!"},
+        EventNoticeCase{29, {}, true, "ผู้เล่นที่รักทุกท่าน กิจกรรมตามหาปาโต้เยาอสูรเริ่มต้นขึ้นแล้ว!"},
+        EventNoticeCase{30, {}, false, "ช่วงเวลากิจกรรมคริสมาสต์จึงสามารถเข้า"},
+        EventNoticeCase{32, {}, false, "ขออภัย ตอนนี้ยังไม่เปิดรับสมัคร"},
+        EventNoticeCase{
             35, {}, false, "วันที่ 5 กุมภาพันธ์ 19 น. ถึงวันที่ 7 เวลา 19 น. จัดกิจกรรมเทศกาลขนมอี๋จึงสามารถเข้า"},
-        NoticeCase{36, 1, true,
-                   "ผู้เล่นที่รักทุกท่าน,เมืองร้างป๋อไห่แห่งจี้โจว จะเปิดเป็นครั้งแรกในเทศกาลขนมอี๋,"
-                   "จะมีความแปลกใหม่และของวิเศษใดน่าสนใจ? รีบมาสำรวจกันเถอะ!"},
-        NoticeCase{36, 2, true,
-                   "ผู้เล่นที่รักทุกท่าน,กิจกรรมเทศกาลขนมอี๋ที่จัดปีละครั้งได้ยุติลงแล้ว,"
-                   "ปีหน้าพวกเรานัดมาเจอกันใหม่นะ!"},
-        NoticeCase{36, 3, false, ""},
-        NoticeCase{
+        EventNoticeCase{36, 1, true,
+                        "ผู้เล่นที่รักทุกท่าน,เมืองร้างป๋อไห่แห่งจี้โจว จะเปิดเป็นครั้งแรกในเทศกาลขนมอี๋,"
+                        "จะมีความแปลกใหม่และของวิเศษใดน่าสนใจ? รีบมาสำรวจกันเถอะ!"},
+        EventNoticeCase{36, 2, true,
+                        "ผู้เล่นที่รักทุกท่าน,กิจกรรมเทศกาลขนมอี๋ที่จัดปีละครั้งได้ยุติลงแล้ว,"
+                        "ปีหน้าพวกเรานัดมาเจอกันใหม่นะ!"},
+        EventNoticeCase{36, 3, false, ""},
+        EventNoticeCase{
             37, {}, false, "วันที่ 13 กุมภาพันธ์เวลา 19 น. ถึงวันที่ 14 เวลา 24 น. จัดกิจกรรมวันวาเลนไทน์"},
-        NoticeCase{38, 1, true,
-                   "ผู้เล่นที่รักทุกท่าน,กิจกรรมวันวาเลนไทน์ได้เริ่มต้นขึ้นแล้ว,กิจกรรมจัดที่ "
-                   "ลานกว้างจัวจวิ้นและประตูเยี่ยเฉิง,ผู้เล่นทุกท่านโปรดดูเวลาให้ดี,"
-                   "เอ่ยปากบอกแม่ถึงความรักในใจที่มีต่อแม่ด้วยนะ!"},
-        NoticeCase{38, 2, true, "ผู้เล่นที่รักทุกท่าน,กิจกรรมวันวาเลนไทน์ได้ยุติลงแล้ว ขอบคุณทุกท่านที่มาร่วมงาน"},
-        NoticeCase{38, 3, false, " วันนี้ไม่ใช่วันวาเลนไทน์นะ"},
-        NoticeCase{39, {}, false, "การแข่งขันยังไม่เริ่มต้นนะ!"},
-        NoticeCase{40, 1, true, "แข่งขันเวทีประลองเริ่มต้นแล้ว!"},
-        NoticeCase{40, 2, true, "แข่งขันเวทีประลองยุติแล้ว!"},
-        NoticeCase{41, 1, false, "การทดสอบของวันนี้ยุติแล้ว!"},
-        NoticeCase{41, 2, true,
-                   "กิจกรรมช่วยสองสาวงามแห่งเจียงตงเริ่มต้นแล้วนะ "
-                   "เชิญผู้เล่นทุกท่านรีบเดินทางไปหอนกยูงที่เยี่ยเฉิงปฏิบัติการช่วยเหลือทันทีเถอะ!"},
-        NoticeCase{41, 3, true, "กิจกรรมช่วยสองสาวงามแห่งเจียงตงยุติแล้ว ยินดีต้อนรับครั้งหน้ามาท้าทายใหม่อีก"},
-        NoticeCase{43, {}, false, "เวลาสมัครแข่งขันKalvorหมดเขตตั้งแต่7/17ยุติแล้ว ขอบคุณท่านที่สนับสนุน"},
-        NoticeCase{45, {}, false, " วันนี้ไม่ใช่วันที่7 เดือน 7 นะ"},
-        NoticeCase{46, 1, true,
-                   "กิจกรรมจับกระต่ายหยกวันไหว้พระจันทร์จะเริ่มต้นวันที่ 28เดือน กันยายน เวลา 0:00 น. "
-                   "สิ้นสุดวันที่ 29เดือน กันยายน เวลา 0:00 น. "
-                   "เชิญผู้เล่นไปรับภารกิจกับทารกบุปผาที่ลานกว้างมือใหม่จัวจวิ้น"},
-        NoticeCase{46, 2, true,
-                   "ผู้เล่นที่รักทุกท่านที่รักทุกท่าน กิจกรรมจับกระต่ายหยกวันไหว้พระจันทร์ยุติลงแล้ว "
-                   "ขอบคุณผู้เล่นทุกท่านที่เข้าร่วม"},
-        NoticeCase{46, 3, false, " วันนี้ไม่ใช่วันไหว้พระจันทร์นะ"},
-        NoticeCase{47, 1, true,
-                   "ถามตอบปัญญาระกาเริ่มต้นขึ้นแล้ว ขอเชิญผู้เล่นไปลงชื่อสมัครกับเทพสมบัติที่ลานกว้างจัวจวิ้น "
-                   "ขอให้ทุกท่านร่วมฉลองปีใหม่ด้วยกัน!!!"},
-        NoticeCase{47, 2, true, "ถามตอบปัญญาระกาของวันนี้ยุติลงแล้วนะ!!"},
-        NoticeCase{47, 3, false, "วันนี้ท่านได้เข้าร่วมกิจกรรมไปแล้ว"},
-        NoticeCase{47, 4, false, "ตอนนี้ไม่ใช่ช่วงเวลากิจกรรม"},
-        NoticeCase{48, 1, false, "ท่านไม่มีขุนพลที่สามารถเรียนทักษะพิเศษขุนพลหรือระดับขุนพลไม่พอ"},
-        NoticeCase{48, 2, false, "ท่านไม่มีคัมภีร์ลับ4ระบบที่จำเป็นสำหรับเรียนทักษะพิเศษ"},
-        NoticeCase{48, 3, false, "ท่านไม่มีไอเท็มสำนึกที่จำเป็นสำหรับเรียนทักษะพิเศษ"},
-        NoticeCase{48, 4, false, ""},
-        NoticeCase{55, {}, false, "ทุกคืนวันพุธเวลา7:00ถึง9:00มีการแข่งขันเวทีประลองเซียนนะ"},
-        NoticeCase{0, {}, false, ""}, NoticeCase{57, {}, false, ""},
-        NoticeCase{255, 1, false, ""}));
+        EventNoticeCase{38, 1, true,
+                        "ผู้เล่นที่รักทุกท่าน,กิจกรรมวันวาเลนไทน์ได้เริ่มต้นขึ้นแล้ว,กิจกรรมจัดที่ "
+                        "ลานกว้างจัวจวิ้นและประตูเยี่ยเฉิง,ผู้เล่นทุกท่านโปรดดูเวลาให้ดี,"
+                        "เอ่ยปากบอกแม่ถึงความรักในใจที่มีต่อแม่ด้วยนะ!"},
+        EventNoticeCase{38, 2, true, "ผู้เล่นที่รักทุกท่าน,กิจกรรมวันวาเลนไทน์ได้ยุติลงแล้ว ขอบคุณทุกท่านที่มาร่วมงาน"},
+        EventNoticeCase{38, 3, false, " วันนี้ไม่ใช่วันวาเลนไทน์นะ"},
+        EventNoticeCase{39, {}, false, "การแข่งขันยังไม่เริ่มต้นนะ!"},
+        EventNoticeCase{40, 1, true, "แข่งขันเวทีประลองเริ่มต้นแล้ว!"},
+        EventNoticeCase{40, 2, true, "แข่งขันเวทีประลองยุติแล้ว!"},
+        EventNoticeCase{41, 1, false, "การทดสอบของวันนี้ยุติแล้ว!"},
+        EventNoticeCase{41, 2, true,
+                        "กิจกรรมช่วยสองสาวงามแห่งเจียงตงเริ่มต้นแล้วนะ "
+                        "เชิญผู้เล่นทุกท่านรีบเดินทางไปหอนกยูงที่เยี่ยเฉิงปฏิบัติการช่วยเหลือทันทีเถอะ!"},
+        EventNoticeCase{41, 3, true, "กิจกรรมช่วยสองสาวงามแห่งเจียงตงยุติแล้ว ยินดีต้อนรับครั้งหน้ามาท้าทายใหม่อีก"},
+        EventNoticeCase{43, {}, false, "เวลาสมัครแข่งขันKalvorหมดเขตตั้งแต่7/17ยุติแล้ว ขอบคุณท่านที่สนับสนุน"},
+        EventNoticeCase{45, {}, false, " วันนี้ไม่ใช่วันที่7 เดือน 7 นะ"},
+        EventNoticeCase{46, 1, true,
+                        "กิจกรรมจับกระต่ายหยกวันไหว้พระจันทร์จะเริ่มต้นวันที่ 28เดือน กันยายน เวลา 0:00 น. "
+                        "สิ้นสุดวันที่ 29เดือน กันยายน เวลา 0:00 น. "
+                        "เชิญผู้เล่นไปรับภารกิจกับทารกบุปผาที่ลานกว้างมือใหม่จัวจวิ้น"},
+        EventNoticeCase{46, 2, true,
+                        "ผู้เล่นที่รักทุกท่านที่รักทุกท่าน กิจกรรมจับกระต่ายหยกวันไหว้พระจันทร์ยุติลงแล้ว "
+                        "ขอบคุณผู้เล่นทุกท่านที่เข้าร่วม"},
+        EventNoticeCase{46, 3, false, " วันนี้ไม่ใช่วันไหว้พระจันทร์นะ"},
+        EventNoticeCase{47, 1, true,
+                        "ถามตอบปัญญาระกาเริ่มต้นขึ้นแล้ว ขอเชิญผู้เล่นไปลงชื่อสมัครกับเทพสมบัติที่ลานกว้างจัวจวิ้น "
+                        "ขอให้ทุกท่านร่วมฉลองปีใหม่ด้วยกัน!!!"},
+        EventNoticeCase{47, 2, true, "ถามตอบปัญญาระกาของวันนี้ยุติลงแล้วนะ!!"},
+        EventNoticeCase{47, 3, false, "วันนี้ท่านได้เข้าร่วมกิจกรรมไปแล้ว"},
+        EventNoticeCase{47, 4, false, "ตอนนี้ไม่ใช่ช่วงเวลากิจกรรม"},
+        EventNoticeCase{48, 1, false, "ท่านไม่มีขุนพลที่สามารถเรียนทักษะพิเศษขุนพลหรือระดับขุนพลไม่พอ"},
+        EventNoticeCase{48, 2, false, "ท่านไม่มีคัมภีร์ลับ4ระบบที่จำเป็นสำหรับเรียนทักษะพิเศษ"},
+        EventNoticeCase{48, 3, false, "ท่านไม่มีไอเท็มสำนึกที่จำเป็นสำหรับเรียนทักษะพิเศษ"},
+        EventNoticeCase{48, 4, false, ""},
+        EventNoticeCase{55, {}, false, "ทุกคืนวันพุธเวลา7:00ถึง9:00มีการแข่งขันเวทีประลองเซียนนะ"},
+        EventNoticeCase{0, {}, false, ""}, EventNoticeCase{57, {}, false, ""},
+        EventNoticeCase{255, 1, false, ""}));
 
 TEST_F(EventNotices, GainsPlayTheGainSoundBeforeTheirNumber) {
   DoneSound sound;

@@ -20,9 +20,9 @@
 
 namespace presence_test {
 namespace {
-constexpr uint16_t Arrow = 309;  // Stone of the fixture: stackable, kind 9
-constexpr uint16_t Boots = 320;  // kind 2, a single piece
-constexpr uint16_t Herb = 330;   // stackable too
+constexpr uint16_t Arrow = 309;     // Stone of the fixture: stackable, kind 9
+constexpr uint16_t BagBoots = 320;  // kind 2, a single piece
+constexpr uint16_t Herb = 330;      // stackable too
 
 const char* const BagFull = "สิ่งของบนตัวถึงขีดจำกัด,ไม่สามารถเพิ่มใหม่อีก";
 const char* const BankFull = "สิ่งของในร้านแลกเงินถึงขีดจำกัดแล้ว,ไม่สามารถเพิ่มใหม่";
@@ -40,7 +40,7 @@ class Bag : public PresenceTest {
                            .Add(table_rows::Item(Helmet).Picture(21).Kind(1))
                            .Add(table_rows::Item(Cloak).Picture(25).Kind(5))
                            .Add(table_rows::Item(Arrow).Name("arrow").Picture(29).Kind(9))
-                           .Add(table_rows::Item(Boots).Name("boots").Picture(32).Kind(2))
+                           .Add(table_rows::Item(BagBoots).Name("boots").Picture(32).Kind(2))
                            .Add(table_rows::Item(Herb).Name("herb").Picture(33).Kind(9))
                            .Bytes());
     Px_MsgPanel = new TPx_TalkMsgFormPlus;
@@ -133,9 +133,9 @@ INSTANTIATE_TEST_SUITE_P(
                     {{1, Herb, 10}, {3, Arrow, 50}, {2, Arrow, 4}},
                     ""},
         BagFillCase{"single_pieces_take_an_empty_slot_each",
-                    {{1, Boots, 1}},
-                    Added(Boots, 3),
-                    {{1, Boots, 1}, {2, Boots, 1}, {3, Boots, 1}, {4, Boots, 1}},
+                    {{1, BagBoots, 1}},
+                    Added(BagBoots, 3),
+                    {{1, BagBoots, 1}, {2, BagBoots, 1}, {3, BagBoots, 1}, {4, BagBoots, 1}},
                     ""},
         BagFillCase{"two_stacks_with_room_and_no_empty_slot",
                     FullOfHelmetsBut({{7, Arrow, 45}, {20, Arrow, 40}}), Added(Arrow, 30),
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Bag, SinglePiecesKeepTheirAttributesAndTheGainIsToldWhileTheItemBankIsClosed) {
-  Deliver(Added(Boots, 2, 77, 2000));
+  Deliver(Added(BagBoots, 2, 77, 2000));
   for (size_t slot : {1u, 2u}) {
     const TThing& t = Player->Bag[slot];
     EXPECT_EQ(t.Count, 1);

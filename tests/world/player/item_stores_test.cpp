@@ -19,8 +19,8 @@
 
 namespace item_stores_test {
 namespace {
-constexpr uint16_t Stone = 309;  // stackable
-constexpr uint16_t Boots = 320;  // kind 4, one piece a slot
+constexpr uint16_t Stone = 309;       // stackable
+constexpr uint16_t StoreBoots = 320;  // kind 4, one piece a slot
 constexpr uint16_t Retired = 20749;
 constexpr uint16_t Successor = 20747;
 
@@ -33,7 +33,7 @@ class ItemStores : public DispatcherTest {
     FItem = new TFItem;
     FItem->ReadRecords(table_rows::ItemFile()
                            .Add(table_rows::Item(Stone).Kind(9))
-                           .Add(table_rows::Item(Boots).Kind(4))
+                           .Add(table_rows::Item(StoreBoots).Kind(4))
                            .Bytes());
   }
   void TearDown() override {
@@ -54,18 +54,18 @@ TEST_F(ItemStores, StacksFillFirstAndSinglePiecesTakeASlotEach) {
   Player->AddWarehouseItem(Stone, 0);
   EXPECT_EQ(Player->Warehouse[4].Count, 0);
 
-  Player->AddSecondPackItem(Boots, 3, 7);
+  Player->AddSecondPackItem(StoreBoots, 3, 7);
   for (size_t slot = 1; slot <= 3; ++slot) {
-    EXPECT_EQ(Player->SecondPack[slot].Id, Boots) << slot;
+    EXPECT_EQ(Player->SecondPack[slot].Id, StoreBoots) << slot;
     EXPECT_EQ(Player->SecondPack[slot].Count, 1) << slot;
     EXPECT_EQ(Player->SecondPack[slot].Wear, 7) << slot;
   }
   EXPECT_EQ(Player->SecondPack[4].Count, 0);
   Player->AddWebSaleItem(Stone, 1);
-  Player->AddBankPage2Item(Boots, 2);
+  Player->AddBankPage2Item(StoreBoots, 2);
   Player->AddBackpackItem(Stone, 51);
   EXPECT_EQ(Player->WebSaleItems[1].Count, 1);
-  EXPECT_EQ(Player->BankPage2[2].Id, Boots);
+  EXPECT_EQ(Player->BankPage2[2].Id, StoreBoots);
   EXPECT_EQ(Player->Backpack[2].Count, 1);
   EXPECT_FALSE(Px_MsgPanel->Visible);
 }
@@ -83,15 +83,15 @@ TEST_F(ItemStores, OnlyTheBagsOwnSlotsPaintTheItemsWindowsCells) {
 }
 
 TEST_F(ItemStores, FullStoresDropSilentlyButTheSecondBankPageSaysSo) {
-  Player->AddBackpackItem(Boots, 25);
+  Player->AddBackpackItem(StoreBoots, 25);
   const TThing last = Player->Backpack[25];
   Player->AddBackpackItem(Stone, 10);
   EXPECT_EQ(Player->Backpack[25].Id, last.Id);
   EXPECT_FALSE(Px_MsgPanel->Visible) << "a full back pack says nothing";
-  for (size_t slot = 1; slot <= 10; ++slot) EXPECT_EQ(Player->Backpack[slot].Id, Boots);
+  for (size_t slot = 1; slot <= 10; ++slot) EXPECT_EQ(Player->Backpack[slot].Id, StoreBoots);
 
-  Player->AddBankPage2Item(Boots, 52);
-  EXPECT_EQ(Player->BankPage2[50].Id, Boots);
+  Player->AddBankPage2Item(StoreBoots, 52);
+  EXPECT_EQ(Player->BankPage2[50].Id, StoreBoots);
   EXPECT_TRUE(Px_MsgPanel->Visible);
   EXPECT_EQ(ShownText(*Px_MsgPanel), cp874("สิ่งของในร้านแลกเงินถึงขีดจำกัดแล้ว,ไม่สามารถเพิ่มใหม่"));
   EXPECT_EQ(Px_MsgPanel->DisplayTime, 2000u);
@@ -102,9 +102,9 @@ TEST_F(ItemStores, ABagSlotIsPutStraightOnlyForSlotsOneToTwentyFive) {
   EXPECT_EQ(Player->Bag[7].Id, Stone);
   EXPECT_EQ(Player->Bag[7].Count, 12);
   EXPECT_EQ(Player->Bag[1].Count, 0);
-  for (int32_t slot : {0, 26, -1, 1000}) Player->PutBagSlot(slot, Boots, 1);
+  for (int32_t slot : {0, 26, -1, 1000}) Player->PutBagSlot(slot, StoreBoots, 1);
   for (size_t slot = 1; slot <= 25; ++slot)
-    EXPECT_NE(Player->Bag[slot].Id, Boots) << "slot " << slot;
+    EXPECT_NE(Player->Bag[slot].Id, StoreBoots) << "slot " << slot;
 }
 
 TEST_F(ItemStores, RetiredIdsAreRenamedExceptInTheSecondBankPageAndTheSecondPack) {

@@ -24,19 +24,19 @@
 #include "world/sky/effect_manage.h"
 
 namespace {
-constexpr int32_t OwnId = 5000;
+constexpr int32_t NoticesOwnId = 5000;
 
 // ChatBesidePanel: the chat line of a notice that the message panel shows as well.
 enum class Shown { Chat, ChatBesidePanel, ChatNotice, OwnChat, Panel, Ask, Nothing };
 
-struct NoticeCase {
+struct PlayerNoticeCase {
   const char* name;
   std::string body;  // from the code byte on
   Shown outlet;
   std::string text;  // UTF-8
   uint32_t ms;
 };
-void PrintTo(const NoticeCase& c, std::ostream* os) {
+void PrintTo(const PlayerNoticeCase& c, std::ostream* os) {
   *os << c.name;
 }
 
@@ -44,8 +44,8 @@ std::string Notice(uint8_t number, uint8_t variant) {
   return TBodyBuilder(23, 57).U8(number).U8(variant);
 }
 
-const std::vector<NoticeCase>& NoticeCases() {
-  static const std::vector<NoticeCase> cases = {
+const std::vector<PlayerNoticeCase>& NoticeCases() {
+  static const std::vector<PlayerNoticeCase> cases = {
       {"n1_any", Notice(1, 1), Shown::Chat,
        "ผู้เล่นที่รักทุกท่าน กิจกรรมแจกอั่งเปาเริ่มต้นแล้ว ต้องการได้ก็ต้องรีบหน่อยนะ ช้าไปก็ไม่ทันการแล้ว", 0},
       {"n2_any", Notice(2, 1), Shown::Chat, "ผู้เล่นที่รักทุกท่าน กิจกรรมแจกอั่งเปาเริ่มยุติแล้ว", 0},
@@ -280,7 +280,7 @@ const std::vector<NoticeCase>& NoticeCases() {
       {"n65_mark_unknown", TBodyBuilder(23, 57).U8(65).U16(10001), Shown::Panel, "รับภารกิจ:", 2000},
       {"n49_sunk", TBodyBuilder(23, 57).U8(49).U8(3).Text("Kong"), Shown::Chat,
        "GuardถูกKongโจมตีจมลงแล้ว", 0},
-      {"n55_4_own", TBodyBuilder(23, 57).U8(55).U8(4).I32(OwnId).U16(77), Shown::Chat,
+      {"n55_4_own", TBodyBuilder(23, 57).U8(55).U8(4).I32(NoticesOwnId).U16(77), Shown::Chat,
        "เรา รับไปแล้ว ", 0},
       {"n56_talk", Notice(56, 1), Shown::Ask, "", 0},
       {"flower1", Sub(25, 31, 1), Shown::ChatNotice, "ช่อดอกไม้ของท่านส่งถึงแล้ว", 0},
@@ -350,7 +350,8 @@ const std::vector<NoticeCase>& NoticeCases() {
   return cases;
 }
 
-class PlayerNotices : public DispatcherTest, public ::testing::WithParamInterface<NoticeCase> {
+class PlayerNotices : public DispatcherTest,
+                      public ::testing::WithParamInterface<PlayerNoticeCase> {
  protected:
   void SetUp() override {
     DispatcherTest::SetUp();
@@ -360,7 +361,7 @@ class PlayerNotices : public DispatcherTest, public ::testing::WithParamInterfac
     Own(WHumManage);
     Own(EffectManage);
     Own(Px_SendMailForm);
-    Player->Id = OwnId;
+    Player->Id = NoticesOwnId;
     Player->Name = cp874("เรา");
     Cache(1, 7001, "Somchai");
     Px_MsgPanel->Hide();
@@ -370,7 +371,7 @@ class PlayerNotices : public DispatcherTest, public ::testing::WithParamInterfac
 };
 
 TEST_P(PlayerNotices, GoToTheirOutletWithTheirTextAndTime) {
-  const NoticeCase& c = GetParam();
+  const PlayerNoticeCase& c = GetParam();
   TMapNpc guard;
   guard.Name = cp874("Guard");
   MapNpcs[3] = &guard;
@@ -407,7 +408,7 @@ TEST_P(PlayerNotices, GoToTheirOutletWithTheirTextAndTime) {
       break;
     case Shown::OwnChat:
       EXPECT_EQ(line.Text, cp874("(ระบบประกาศ):") + text);
-      EXPECT_EQ(line.SpeakerId, OwnId);
+      EXPECT_EQ(line.SpeakerId, NoticesOwnId);
       break;
     default:
       EXPECT_EQ(line.Text, cp874("(ระบบประกาศ):") + text);

@@ -29,7 +29,7 @@
 
 namespace wedding_test {
 namespace {
-constexpr int32_t OwnId = 5100;
+constexpr int32_t WeddingOwnId = 5100;
 constexpr int32_t PartnerId = 6200;
 constexpr int32_t GuestId = 6300;
 
@@ -37,7 +37,7 @@ class Wedding : public presence_test::PresenceTest {
  protected:
   void SetUp() override {
     PresenceTest::SetUp();
-    Player->Id = OwnId;
+    Player->Id = WeddingOwnId;
     Player->Name = "Somsak";
     TalkMsgForm = new TTalkMsgForm;
     Form1->DXDraw1->Initialize();
@@ -146,7 +146,7 @@ TEST_F(Wedding, NoVowIsAskedOfAPartnerOffTheMap) {
 
 TEST_F(Wedding, TheBlessingNeedsBothInTheCacheTheNoticeTakesTheOwnNameForTheRest) {
   Cache(1, PartnerId, "Dao");
-  Deliver(TBodyBuilder(45, 11).I32(OwnId).I32(PartnerId));
+  Deliver(TBodyBuilder(45, 11).I32(WeddingOwnId).I32(PartnerId));
   EXPECT_TRUE(Lines().empty()) << "the local player is not in the cache";
   Deliver(TBodyBuilder(45, 11).I32(PartnerId).I32(0));
   EXPECT_TRUE(Lines().empty());
@@ -155,16 +155,16 @@ TEST_F(Wedding, TheBlessingNeedsBothInTheCacheTheNoticeTakesTheOwnNameForTheRest
   ASSERT_EQ(Lines().size(), 1u);
   EXPECT_EQ(Lines()[0].Text, cp874("(ระบบประกาศ): ขออวยพร ") + "Dao" + cp874(" กับ ") + "Chai" +
                                  cp874(" ได้แต่งงานเป็นสามีภรรยาแล้ว!"));
-  EXPECT_EQ(Lines()[0].SpeakerId, OwnId);
+  EXPECT_EQ(Lines()[0].SpeakerId, WeddingOwnId);
   EXPECT_EQ(Lines()[0].Channel, 0);
 
-  Deliver(TBodyBuilder(45, 15).I32(OwnId).I32(PartnerId));
+  Deliver(TBodyBuilder(45, 15).I32(WeddingOwnId).I32(PartnerId));
   ASSERT_EQ(Lines().size(), 2u);
   EXPECT_EQ(Lines()[1].Text,
             cp874("(ระบบประกาศ):") + "Somsak" + cp874(" กับ ") + "Dao" +
                 cp874(" กำลังจะก้าวเดินบนพรมแดงเข้าสู่หอพิธี ยินดีต้อนรับทุกท่านเข้าร่วมมอบเงินของขวัญและจุดประทัด "
                       "มาร่วมอวยพรคู่บ่าวสาวนี้ด้วยกัน"));
-  EXPECT_EQ(Lines()[1].SpeakerId, OwnId);
+  EXPECT_EQ(Lines()[1].SpeakerId, WeddingOwnId);
   Deliver(TBodyBuilder(45, 15).I32(0).I32(PartnerId));
   EXPECT_EQ(Lines().size(), 2u) << "an id of 0 names nobody";
 }
@@ -173,7 +173,7 @@ TEST_F(Wedding, TheCelebrationLightsTheNamedPlayersTheLocalOneToo) {
   TPlayers& partner = OnMap(PartnerId, 1, 2, "Dao");
   TPlayers& guest = OnMap(GuestId, 2, 1, "Chai");
   // The last id cut short is no id.
-  Deliver(TBodyBuilder(45, 14).I32(OwnId).I32(PartnerId).I32(7777).U16(GuestId));
+  Deliver(TBodyBuilder(45, 14).I32(WeddingOwnId).I32(PartnerId).I32(7777).U16(GuestId));
   ASSERT_NE(Player->RingLight, nullptr);
   EXPECT_EQ(Player->RingLight->Active, 10247);
   ASSERT_NE(partner.RingLight, nullptr);

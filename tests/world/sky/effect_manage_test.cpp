@@ -12,6 +12,7 @@
 #include "items/gd_thing_manage.h"
 #include "items/scene_set_table.h"
 #include "spriteblit/spriteblit.h"
+#include "tests/kit/pixel565.h"
 #include "tests/world/sky/sky_fixture.h"
 #include "tools/body_builder.h"
 #include "world/events/movie.h"
@@ -22,10 +23,6 @@ namespace effect_manage_test {
 namespace {
 
 using sky_test::Fill;
-
-uint16_t Rgb565(uint32_t rgb) {
-  return uint16_t(((rgb >> 19) & 0x1F) << 11 | ((rgb >> 10) & 0x3F) << 5 | ((rgb >> 3) & 0x1F));
-}
 
 class Effects : public sky_test::SkyTest {
  protected:
