@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/world_requests.h"
+#include "core/request_table.h"
 #include "fight/fight_field.h"
 #include "fight/fight_form1.h"
 #include "fight/fight_manage.h"
@@ -353,14 +353,14 @@ TEST_F(WorldRequests, AFightCommandCarriesItsCellsAndAMarkBelowTheLastMoveMarker
   FightField->ActingItem = 0x0A0B;
   for (int i = 0; i < 20; ++i) {
     const uint8_t marker = uint8_t(WalkMarkerByte());
-    const std::optional<std::string> skill = WorldRequest(50, 1);
+    const std::optional<std::string> skill = BuildRequest(50, 1);
     ASSERT_TRUE(skill);
     ASSERT_EQ(skill->size(), 10u);
     EXPECT_EQ(skill->substr(0, 8), Bytes({50, 1, 1, 2, 3, 4, 2, 1}));
     EXPECT_LT(uint8_t((*skill)[8]), std::max<int>(marker, 1));
   }
-  EXPECT_EQ(WorldRequest(50, 2)->substr(0, 8), Bytes({50, 2, 1, 2, 3, 4, 0x0B, 0x0A}));
-  EXPECT_FALSE(WorldRequest(50, 3));
+  EXPECT_EQ(BuildRequest(50, 2)->substr(0, 8), Bytes({50, 2, 1, 2, 3, 4, 0x0B, 0x0A}));
+  EXPECT_FALSE(BuildRequest(50, 3));
 }
 
 TEST_F(WorldRequests, AZoneOfTheHaltingMapsStopsThePlayerFirst) {
@@ -375,6 +375,6 @@ TEST_F(WorldRequests, AZoneOfTheHaltingMapsStopsThePlayerFirst) {
   EXPECT_EQ(sent[0].substr(0, 7), Bytes({6, 2, 0, 40, 0, 60, 0}));
   EXPECT_EQ(sent[1], Bytes({20, 4, 1, 0}));
   Player->MapNo = 49415;
-  EXPECT_EQ(WorldRequest(20, 4), Bytes({20, 4, 1, 0})) << "no stop outside the halting maps";
+  EXPECT_EQ(BuildRequest(20, 4), Bytes({20, 4, 1, 0})) << "no stop outside the halting maps";
 }
 }  // namespace
