@@ -39,9 +39,9 @@ void PanelMessage(const std::string& text, uint32_t ms) {
 }
 
 std::span<const TDispatchCases> AllDispatchCases() {
-  static const std::array<TDispatchCases, 8> all = {AccountCases(), WorldCases(), SocialCases(),
-                                                    OrganCases(),   FightCases(), ItemCases(),
-                                                    ServiceCases(), GameCases()};
+  static const std::array<TDispatchCases, 10> all = {
+      AccountCases(),  WorldCases(), SocialCases(), OrganCases(),   FightCases(),
+      FollowerCases(), EventCases(), ItemCases(),   ServiceCases(), GameCases()};
   return all;
 }
 
