@@ -2,34 +2,16 @@
 // what the player typed into the game folder; Setup.ini's CoreDumps allows
 // them again. Seen from outside, in the core size limit of the running
 // program, while its first window stands.
-#include <sys/resource.h>
-
 #include <fstream>
-#include <sstream>
+#include <memory>
 #include <string>
 
 #include "tests/app/client_e2e_fixture.h"
+#include "tests/kit/core_limit.h"
 #include "tools/sample_game.h"
 
 namespace {
 using namespace client_e2e;
-
-constexpr rlim_t StartLimit = 1 << 20;
-
-// The soft core size limit of process pid, as /proc tells it; empty when
-// the process is gone.
-std::string CoreLimitOf(const std::string& pid) {
-  std::ifstream limits("/proc/" + pid + "/limits");
-  std::string line;
-  while (std::getline(limits, line)) {
-    if (line.rfind("Max core file size", 0) != 0) continue;
-    std::istringstream fields(line.substr(18));
-    std::string soft;
-    fields >> soft;
-    return soft;
-  }
-  return "";
-}
 
 struct CoreCase {
   const char* name;
@@ -53,20 +35,13 @@ class CoreDumpE2E : public ClientE2E, public ::testing::WithParamInterface<CoreC
     WriteSampleTables(game_.Folder());
     // The program starts with a limit that lets cores be written, which it
     // inherits from this test.
-    getrlimit(RLIMIT_CORE, &saved_);
-    rlimit limit = saved_;
-    limit.rlim_cur = saved_.rlim_max == RLIM_INFINITY || saved_.rlim_max > StartLimit
-                         ? StartLimit
-                         : saved_.rlim_max;
-    setrlimit(RLIMIT_CORE, &limit);
-    startLimit_ = std::to_string(limit.rlim_cur);
+    limit_ = std::make_unique<ScopedCoreLimit>();
   }
   void TearDown() override {
     ClientE2E::TearDown();
-    setrlimit(RLIMIT_CORE, &saved_);
+    limit_.reset();
   }
-  rlimit saved_{};
-  std::string startLimit_;
+  std::unique_ptr<ScopedCoreLimit> limit_;
 };
 
 TEST_P(CoreDumpE2E, TheRunningProgramsCoreLimitFollowsTheSetting) {
@@ -77,7 +52,7 @@ TEST_P(CoreDumpE2E, TheRunningProgramsCoreLimitFollowsTheSetting) {
   std::string pid;
   std::ifstream(game_.Folder() + "client.pid") >> pid;
   ASSERT_FALSE(pid.empty());
-  EXPECT_EQ(CoreLimitOf(pid), GetParam().allowed ? startLimit_ : "0");
+  EXPECT_EQ(CoreLimitOf(pid), GetParam().allowed ? limit_->Soft() : "0");
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, CoreDumpE2E,
