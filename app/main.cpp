@@ -6,10 +6,14 @@
 #include "media/tex_pic_rects.h"
 #include "platform/application.h"
 #include "platform/backend.h"
+#include "platform/core_dumps.h"
 #include "platform/files.h"
 #include "platform/forms.h"
 
 int main(int, char** argv) {
+  // Before anything the player types can be in memory; the settings may
+  // allow cores again.
+  ForbidCoreDumps();
   SelectBackend(TBackendKind::Real);
   TApplication application;
   Application = &application;

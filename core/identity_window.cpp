@@ -85,6 +85,10 @@ void TPx_Undeviating::Show() {
     gw_OnLineTipForm->ShowPage(9);
   }
   SetPosition(178, 145);
+  ClearEditors();
+}
+
+void TPx_Undeviating::ClearEditors() {
   for (TPx_Editor* e : {&NameEditor, &YearEditor, &MonthEditor, &DayEditor, &CardEditor})
     e->Clear();
 }
@@ -135,5 +139,8 @@ void TPx_Undeviating::OkClick() {
     return;
   }
   if (FConnect) FConnect->Send(71, 1);
+  // The name, the birth date and the card number are in the queued request:
+  // they leave the editors now rather than at the next Show.
+  ClearEditors();
   SetVisible(false);
 }

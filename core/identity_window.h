@@ -30,8 +30,12 @@ class TPx_Undeviating : public TPx_Form {
   // The Tab key of every editor: name, year, month, day, card number, name.
   void TabKey();
   // The checks in order; the first that fails tells its message. A passing
-  // registration is sent and the window goes without the reminder.
+  // registration is sent, the editors are emptied and the window goes
+  // without the reminder.
   void OkClick();
+
+ private:
+  void ClearEditors();
 };
 
 // A calendar date of 1..9999 from three decimal texts (a text that is no

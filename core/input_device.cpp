@@ -21,11 +21,18 @@ TPx_HInputDevice::~TPx_HInputDevice() {
 }
 
 void TPx_HInputDevice::ForgetTree(const TPx_GrBasic* root) {
-  if (FStopObject && FStopObject->IsInTree(root)) FStopObject = nullptr;
-  if (DragObject && DragObject->IsInTree(root)) DragObject = nullptr;
-  if (FFocusedObject && FFocusedObject->IsInTree(root)) FFocusedObject = nullptr;
+  if (FStopObject && FStopObject->BelongsTo(root)) FStopObject = nullptr;
+  if (DragObject && DragObject->BelongsTo(root)) DragObject = nullptr;
+  if (FFocusedObject && FFocusedObject->BelongsTo(root)) FFocusedObject = nullptr;
   for (TPx_GrBasic** slot : focusReturns_)
-    if (*slot && (*slot)->IsInTree(root)) *slot = nullptr;
+    if (*slot && (*slot)->BelongsTo(root)) *slot = nullptr;
+}
+
+void TPx_HInputDevice::ForgetAll() {
+  FStopObject = nullptr;
+  DragObject = nullptr;
+  FFocusedObject = nullptr;
+  for (TPx_GrBasic** slot : focusReturns_) *slot = nullptr;
 }
 
 void TPx_HInputDevice::RememberFocusReturn(TPx_GrBasic** slot) {

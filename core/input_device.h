@@ -48,9 +48,13 @@ class TPx_HInputDevice {
     FStopObject = widget;
     FFocusedObject = widget;
   }
-  // Drops every reference to root or to any widget of its tree, the
-  // remembered focus returns included.
+  // Drops every reference to root or to any widget of its tree, or to a
+  // widget root holds outside its tree, the remembered focus returns
+  // included.
   void ForgetTree(const TPx_GrBasic* root);
+  // Drops every reference and empties every remembered focus return: the
+  // release does this before it frees any window.
+  void ForgetAll();
   // A widget remembered in order to hand the focus back to it later (a
   // notice returns it when it closes): the slot is emptied when that widget
   // is forgotten, so the focus never goes back to a freed widget.

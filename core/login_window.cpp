@@ -43,6 +43,8 @@ const char* AccountPrefix(int64_t n) {
 
 TPx_IDPassored::TPx_IDPassored() {
   Name = "IDPassored";
+  // The only way on from its screen, cancel included: Esc must not hide it.
+  EscCloses = false;
   Setup("panel15", 276, 177, 250, 140, true, 0, 0, 50, 50);
   SetMargins(12, 12, 12, 12);
   LabelPicture = PicDB ? PicDB->GetIndex("icon_id_Password") : -1;

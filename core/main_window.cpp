@@ -495,15 +495,12 @@ void TForm1::FormDestroy() {
   Free(BankThingManage);
   Free(InnManage);
   Free(WaterWarBankManage);
-  // The device's references go first: a widget a window keeps as a member
+  // The device's references go first, the notices' focus returns with them:
+  // a widget a window keeps as a member
   // (the chat bar's editor) lies outside the window's tree, and the
   // registry's freeing would not find it there. The device goes after the
   // registry, which still tells it of each window it frees.
-  if (Px_HInputDevice) {
-    Px_HInputDevice->FStopObject = nullptr;
-    Px_HInputDevice->FFocusedObject = nullptr;
-    Px_HInputDevice->DragObject = nullptr;
-  }
+  if (Px_HInputDevice) Px_HInputDevice->ForgetAll();
   Free(Px_UIHandler);
   for (const TWindowGlobal& g : windowGlobals_) g.forget(g.global);
   windowGlobals_.clear();

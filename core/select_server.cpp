@@ -75,6 +75,8 @@ void ConnectGameServer(const std::string& address) {
 
 TPx_SelectServer::TPx_SelectServer() {
   Name = "SelectServer";
+  // The only way on from its screen: Esc must not hide it for good.
+  EscCloses = false;
   Setup("panel15", 187, 80, 421, 300, true, 0, 0, 50, 50);
   SetMargins(13, 13, 13, 13);
   TitlePic = PicDB ? PicDB->GetIndex("icon_SelectServer") : -1;

@@ -44,6 +44,9 @@ struct TClientSettings {
   // FrameCacheMegabytes: the memory the converted character frames may
   // take (0 keeps none).
   uint32_t FrameCacheMegabytes = DefaultFrameCacheMegabytes;
+  // CoreDumps: 1 lets a crash write a core file, for debugging; off, a core
+  // would hold what the player typed, the password among it.
+  uint8_t CoreDumps = 0;
 
   // Reads AppPath + "Setup.ini"; a missing file, section or key (or an empty
   // or out-of-range value) keeps the default. Something there that is no

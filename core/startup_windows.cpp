@@ -8,6 +8,7 @@
 #include "core/startup_info.h"
 #include "platform/application.h"
 #include "platform/codepage.h"
+#include "platform/core_dumps.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 
@@ -255,6 +256,7 @@ int RunClient() {
   // Setup.ini before any window: the agreement's text is read with its key.
   try {
     ClientSettings.Load();
+    if (ClientSettings.CoreDumps) AllowCoreDumps();
   } catch (const EFileError& e) {
     MessageBox(e.what(), "VE DoVovu", MB_OK | MB_ICONERROR);
     Application->Terminate();

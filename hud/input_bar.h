@@ -32,6 +32,8 @@ class TPx_InputBar : public TPx_Form {
   // The line the bar sends on its channel.
   std::string CurrentLine;
   TPx_Editor Editor;
+  // The editor is no child of the bar; it goes with the bar all the same.
+  bool HoldsOutsideTree(const TPx_GrBasic* widget) const override { return widget == &Editor; }
   std::vector<std::string> PartnerNames;
   void RemovePartnerName(const std::string& name) { std::erase(PartnerNames, name); }
   // A private speaker joins the recent partners once, the newest last.

@@ -37,6 +37,8 @@ void CloseMainWindow() {
 
 TKo_WillCloseForm1::TKo_WillCloseForm1() {
   Name = "Ko_WillCloseForm1";
+  // Its buttons are the only ways on once the connection has ended: Esc must not hide it.
+  EscCloses = false;
   Setup("panel15", 300, 80, 200, 150, true, 0, 0, 50, 50);
   SetMargins(15, 15, 15, 15);
 

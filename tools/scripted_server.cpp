@@ -74,6 +74,16 @@ std::string TScriptedServer::Hex(const std::string& bytes) {
   return s;
 }
 
+std::string TScriptedServer::Mismatch(const std::string& expected, const std::string& got) {
+  // Lengths and where they part, never the bytes: a request may carry a
+  // password or a card number, and failure lines end up in test logs.
+  const size_t shorter = std::min(expected.size(), got.size());
+  size_t at = 0;
+  while (at < shorter && expected[at] == got[at]) ++at;
+  return "expected a request of " + std::to_string(expected.size()) + " bytes, got " +
+         std::to_string(got.size()) + " bytes, first differing at offset " + std::to_string(at);
+}
+
 void TScriptedServer::Wake() {
   if (wakeFd_ < 0) return;
   const uint64_t one = 1;
@@ -323,8 +333,7 @@ bool TScriptedServer::TryStep(TStep& step) {
       if (pending_.empty()) return false;
       std::string got = std::move(pending_.front());
       pending_.pop_front();
-      if (got != step.bytes)
-        failures_.push_back("expected " + Hex(step.bytes) + ", got " + Hex(got));
+      if (got != step.bytes) failures_.push_back(Mismatch(step.bytes, got));
       if (!got.empty()) taken_[uint8_t(got[0])] = std::move(got);
       return true;
     }

@@ -108,6 +108,8 @@ class TScriptedServer {
   static std::string Hex(const std::string& bytes);
 
  private:
+  // The failure line of a request that is not the one expected.
+  static std::string Mismatch(const std::string& expected, const std::string& got);
   struct TStep {
     enum class TKind { Expect, Request, Write, Drip, Drop, Pause } kind;
     // Scrambled wire bytes for Write and Drip, unless copies is not empty:

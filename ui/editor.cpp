@@ -165,6 +165,14 @@ std::optional<int32_t> TPx_Editor::Number() const {
 }
 
 void TPx_Editor::Clear() {
+  // A password or a card number must not stay behind in the bytes the text
+  // leaves: its whole buffer is overwritten, what lay past the end included,
+  // and so is the string's own small buffer, which keeps the first bytes of
+  // a text that outgrew it.
+  Text.resize(Text.capacity());
+  std::fill(Text.begin(), Text.end(), '\0');
+  std::string zeros(std::string().capacity(), '\0');
+  Text.swap(zeros);
   Text.clear();
   TextLength = 0;
   UpdateLayout();

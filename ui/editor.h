@@ -58,6 +58,7 @@ class TPx_Editor : public TPx_panel {
   void SetText(const std::string& AText);
   // The text as a whole decimal number; none when it holds anything else or nothing.
   std::optional<int32_t> Number() const;
+  // Empties the field and overwrites the bytes the text held.
   void Clear();
   void SetInputKind(uint8_t Kind) { InputKind = Kind; }
   void SetMaxLength(int32_t N);

@@ -183,6 +183,11 @@ bool TPx_GrBasic::IsInTree(const TPx_GrBasic* Root) const {
   return false;
 }
 
+bool TPx_GrBasic::BelongsTo(const TPx_GrBasic* Root) const {
+  // The holder is asked first: it compares addresses only.
+  return (Root && Root->HoldsOutsideTree(this)) || IsInTree(Root);
+}
+
 bool TPx_GrBasic::ShownWithRoot() const {
   return Visible && GetRoot()->Visible;
 }

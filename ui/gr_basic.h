@@ -121,6 +121,12 @@ class TPx_GrBasic {
 
   // True when this widget lies in the tree under root (root included).
   bool IsInTree(const TPx_GrBasic* Root) const;
+  // A widget this one holds as a member outside its tree of children (the
+  // chat bar's editor): it goes with this one, so whatever forgets this
+  // one's tree must forget it too.
+  virtual bool HoldsOutsideTree(const TPx_GrBasic*) const { return false; }
+  // In the tree under root, or held by root outside its tree.
+  bool BelongsTo(const TPx_GrBasic* Root) const;
 
  protected:
   // Events fire only while the widget and its window are both shown.

@@ -71,15 +71,22 @@ class MainWindowTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    input_.reset();
-    Form1->FormDestroy();
-    delete Form1;
-    Form1 = nullptr;
+    Release();
     FreeWhatTheReleaseLeaves();
     ConnectionOpen = 0;
     clock_.reset();
     Application = nullptr;
     app_.reset();
+  }
+
+  // The window closed as the program closes it at its end: its release,
+  // then the window itself. TearDown does it when the test has not.
+  void Release() {
+    input_.reset();
+    if (!Form1) return;
+    Form1->FormDestroy();
+    delete Form1;
+    Form1 = nullptr;
   }
 
   // The test's one input driver, on the main window's display: it keeps

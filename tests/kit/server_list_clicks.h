@@ -62,10 +62,16 @@ class ServerListClicks : public MainWindowTest {
     folder_.Write("pic/images.Bmg", std::string(pack.begin(), pack.end()));
   }
 
+  // What the test does after the loader has made the windows and before
+  // the frame timer starts, as while the game still loads.
+  virtual void WhileLoading() {}
+
   void SetUp() override {
     MainWindowTest::SetUp();
     if (HasFatalFailure()) return;
     ASSERT_TRUE(server_->Listening());
+    WhileLoading();
+    if (HasFatalFailure()) return;
     // Input reaches the windows only while the frame timer runs.
     Form1->DXTimer1->SetEnabled(true);
     input_ = std::make_unique<TInputDriver>(*Form1->DXDraw1);

@@ -86,6 +86,16 @@ TEST_F(ServerScriptTest, CopyTheRequestCannotGiveIsAFailureFilledWithZeros) {
                                       "a reply copies bytes 0 to 1 of a request 01 of 0 bytes"}));
 }
 
+TEST_F(ServerScriptTest, AnUnexpectedRequestIsToldByItsLengthsNotItsBytes) {
+  // A login whose password differs from the script's in its third letter.
+  Play("expect 01 06 7B 00 00 00 51 57 73 65 63\n");
+  socket_.SendText(Frame(std::string("\x01\x06\x7B\x00\x00\x00\x51\x57\x73\x65\x58\x72", 12)));
+  ASSERT_TRUE(server_->WaitIdle(WaitMs));
+  EXPECT_EQ(server_->Failures(),
+            (std::vector<std::string>{
+                "expected a request of 11 bytes, got 12 bytes, first differing at offset 10"}));
+}
+
 TEST(ServerScriptRead, CopyTokensAreReadOrRefused) {
   struct TCase {
     const char* line;
