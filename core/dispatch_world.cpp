@@ -94,8 +94,7 @@ void RevEnterMap(const std::string& data) {
     EnterLocal(data);
     return;
   }
-  // About anyone but the local player the body has the layout of message 4,
-  // whatever the local player's own layout says.
+  // About another player, message 3 has the layout of message 4.
   if (WHumManage) WHumManage->AddFromMessage(data);
   EnterOther(data, id, true);
 }

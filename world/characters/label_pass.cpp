@@ -172,7 +172,8 @@ void THumManage::DrawGuestWarIcon() {
 }
 
 void THumManage::DrawCounters() {
-  if (Player && Player->PkMode == 0)
+  if (!Player) return;
+  if (Player->PkMode == 0)
     DrawKillCounts();
   else
     DrawAliveCount();

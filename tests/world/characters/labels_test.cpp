@@ -564,11 +564,7 @@ TEST_F(Labels, CountersStandAtTheirPlacesInAndOutOfFights) {
     // Outside fights the position line draws them; in a fight the frame
     // draws them again over the fight.
     if (c.fight) {
-      if (Player->PkMode == 0)
-        HumManage->DrawKillCounts();
-      else
-        HumManage->DrawAliveCount();
-      HumManage->DrawExpBonus();
+      HumManage->DrawCounters();
     } else {
       HumManage->DrawPosition();
     }
