@@ -269,7 +269,7 @@ bool RestIsFree() {
     if (city != 0 && city < CityManage->Cities.size() && CityManage->Cities[city][0] == 3)
       return true;
   }
-  return scene == 10991 || scene == 49909 || IsCrossServerScene(scene) || Player->ArenaKind != 0;
+  return scene == 10991 || scene == 49909 || IsCrossServerScene(scene) || Player->PkMode != 0;
 }
 
 void RevRestOffer(const std::string& data) {

@@ -1,23 +1,17 @@
 // World presence: characters entering, walking, moving, changing map; character details and
 // statistics.
-#include <algorithm>
 #include <string>
-#include <vector>
 
 #include "core/dispatch_cases.h"
 #include "core/mouse_records.h"
 #include "core/protocol.h"
 #include "core/wire_transport.h"
-#include "games/batter_manage.h"
-#include "games/water_battle_manage.h"
 #include "games/water_manage.h"
 #include "hud/input_bar.h"
 #include "hud/officer_view.h"
-#include "items/life_manage.h"
 #include "platform/clock.h"
 #include "social/ally_list_form.h"
 #include "social/army_list.h"
-#include "social/city_manage.h"
 #include "social/icq_list.h"
 #include "social/membership.h"
 #include "social/organ_manage.h"
@@ -32,62 +26,18 @@
 #include "world/map/map.h"
 #include "world/map/map_frame.h"
 #include "world/player/player.h"
-#include "world/rights.h"
 #include "world/sky/cloud_manage.h"
 #include "world/sky/effect_manage.h"
 
 namespace {
-// Staff characters always show the same figure, whatever the server sends.
-void ApplyStaffLook(THuman& h) {
-  if (!IsStaffId(h.Id)) return;
-  h.BodyType = 0;
-  h.LookNo = 120;
-}
-
 // The local player enters its map: the first entry into the world, or a
 // move to another map.
 void EnterLocal(const std::string& data) {
   const TLookFields m = TWHumManage::ReadEnterMessage(data);
   TPlayer& p = *Player;
-  TWorldPlayer* own = WorldPlayers[0];
-
-  p.Present = true;
-  p.BodyType = m.BodyType;
-  p.TimedFlagA = m.StatByteC;
-  p.TimedFlagC = m.StatByteD;
-  p.MapNo = m.MapNo;
-
-  if (CityManage) p.CityNo = CityManage->FindCity(m.MapNo, 3);
-  if (LifeManage) p.ArenaKind = LifeManage->ArenaKind(m.MapNo);
-  if (NzBatterManage) p.LandBattleRole = NzBatterManage->RoleOf(m.MapNo);
-  if (Nz_WaterBattleManage) p.MapMode = Nz_WaterBattleManage->RoleOf(m.MapNo);
+  p.TakeMapEntry(m);
   if (WaterManage) WaterManage->UpdateSeaLayout();
   if (EffectManage) EffectManage->SetMapWeather(m.MapNo);
-
-  p.LookByte = m.LookByte;
-  p.HeadNo = m.HeadNo;
-  p.LookNo = m.LookNo;
-  if (own) {
-    own->BodyType = p.BodyType;
-    own->LookByte = p.LookByte;
-    own->HeadNo = p.HeadNo;
-    own->LookNo = p.LookNo;
-  }
-  ApplyStaffLook(p);
-
-  THumManage::SeparatePatt(p.Dyes, m.Group1, 1, 255);
-  THumManage::SeparatePatt(p.Dyes, m.Group5, 5, 255);
-  for (size_t i = 0; i < 3; ++i) p.Dyes[42 + i] = p.Dyes[24 + i];
-  if (own) own->Dyes = p.Dyes;
-
-  for (const uint16_t itemId : m.Items) TWHumManage::PutInSlot(p.Equipment, itemId);
-
-  p.ArenaTitle = m.ArenaTitle;
-  p.ArenaRank = m.ArenaRank;
-  p.ArenaWins = m.ArenaWins;
-  p.Name = TWHumManage::ShownName(m.Name, m.HomeServer);
-  p.CartKind = m.CartKind;
-  p.CartVariant = m.CartVariant;
 
   p.PlaceAt(m.X, m.Y);
   p.SetSceneMode();
@@ -113,10 +63,9 @@ void RefreshListsOf(int32_t id) {
 }
 
 // Another player enters the map (code 3) or comes into view (code 4); the
-// cache has taken its look already. The two messages place the map number
-// and the position at different offsets.
-void EnterOther(const std::string& data, int32_t id, size_t mapAt, bool enters) {
-  TBodyReader in = BodyAt(data, mapAt);
+// cache has taken its look already. Both bodies have the same layout.
+void EnterOther(const std::string& data, int32_t id, bool enters) {
+  TBodyReader in = BodyAt(data, 10);
   const uint16_t mapNo = in.U16();
   const uint16_t x = in.U16();
   const uint16_t y = in.U16();
@@ -130,7 +79,7 @@ void EnterOther(const std::string& data, int32_t id, size_t mapAt, bool enters) 
   if (enters) h.SetSceneMode();
   h.SetCart(h.CartKind, h.CartVariant);
   h.JumpWithFollowers(x, y);
-  ApplyStaffLook(h);
+  h.ApplyStaffLook();
 }
 
 // Message 3: a character enters the map.
@@ -145,15 +94,16 @@ void RevEnterMap(const std::string& data) {
     EnterLocal(data);
     return;
   }
-  if (WHumManage) WHumManage->AddFromEnterMessage(data);
-  EnterOther(data, id, 8, true);
+  // About another player, message 3 has the layout of message 4.
+  if (WHumManage) WHumManage->AddFromMessage(data);
+  EnterOther(data, id, true);
 }
 
 // Message 4: another player comes into view.
 void RevComeIntoView(const std::string& data) {
   const int32_t id = BodyAt(data, 1).I32();
   if (WHumManage) WHumManage->AddFromMessage(data);
-  EnterOther(data, id, 10, false);
+  EnterOther(data, id, false);
 }
 
 // Message 5/10: a player of the map rose a level.
@@ -168,17 +118,6 @@ void RevWorldReady(const std::string&) {
   if (MouseInfo) MouseInfo->SetWorldCursor(0);
 }
 
-bool IsDragonBoatMap(uint16_t mapNo) {
-  return mapNo >= 49911 && mapNo <= 49915;
-}
-
-bool IsPartyMember(const TPlayer& p, int32_t id) {
-  const size_t count = std::min<size_t>(p.MemberCount, p.Members.size() - 1);
-  for (size_t m = 1; m <= count; ++m)
-    if (p.Members[m].Id == id) return true;
-  return false;
-}
-
 // Message 6/1: another player walks.
 void RevWalk(const std::string& data) {
   TBodyReader in = BodyAt(data, 2);
@@ -186,13 +125,7 @@ void RevWalk(const std::string& data) {
   const uint8_t direction = in.U8();
   const uint16_t x = in.U16();
   const uint16_t y = in.U16();
-  if (Player) {
-    TPlayer& p = *Player;
-    if (IsDragonBoatMap(p.MapNo)) return;
-    // The leader's party walks with the leader, except in the lake battle.
-    if (p.MapMode != 2 && p.TeamState == 1 && IsPartyMember(p, id)) return;
-    if (p.ChaseFlag != 0 && id == p.ChaseTargetId) p.EndAction();
-  }
+  if (Player && !Player->TakesWalkOf(id)) return;
   if (!HumManage) return;
   TPlayers* h = HumManage->OnMap(id);
   if (!h) return;
@@ -223,7 +156,7 @@ void PlaceFromCache(int32_t id, int32_t x, int32_t y, bool clearWalk) {
   h->SetSceneMode();
   h->SetCart(h->CartKind, h->CartVariant);
   h->JumpWithFollowers(x, y);
-  ApplyStaffLook(*h);
+  h->ApplyStaffLook();
 }
 
 // Message 7: a character is placed on its map.

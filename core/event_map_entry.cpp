@@ -5,14 +5,10 @@
 #include "core/main_window.h"
 #include "core/protocol.h"
 #include "core/wire_transport.h"
-#include "games/batter_manage.h"
-#include "games/water_battle_manage.h"
 #include "games/water_manage.h"
 #include "items/gd_thing_manage.h"
-#include "items/life_manage.h"
 #include "items/scene_table.h"
 #include "platform/codepage.h"
-#include "social/city_manage.h"
 #include "world/characters/hum_manage.h"
 #include "world/events/event_manage.h"
 #include "world/map/map.h"
@@ -118,10 +114,7 @@ void TFConnect::EnterPendingEventMap() {
     }
   }
 
-  if (CityManage) p.CityNo = CityManage->FindCity(p.MapNo, 3);
-  if (LifeManage) p.ArenaKind = LifeManage->ArenaKind(p.MapNo);
-  if (NzBatterManage) p.LandBattleRole = NzBatterManage->RoleOf(p.MapNo);
-  if (Nz_WaterBattleManage) p.MapMode = Nz_WaterBattleManage->RoleOf(p.MapNo);
+  p.SetMapRoles();
   p.CloseWindowsOnMapChange();
 
   if (WaterManage) WaterManage->EnterMap();

@@ -315,13 +315,7 @@ void TForm1::DXTimer1Timer() {
     if (SportManage) SportManage->DrawOver();
     if (Player && Player->FightState != 0) {
       if (FightField) FightField->DrawFighterOverlays();
-      if (HumManage) {
-        if (Player->CampCountMode == 0)
-          HumManage->DrawKillCounts();
-        else
-          HumManage->DrawAliveCount();
-        HumManage->DrawExpBonus();
-      }
+      if (HumManage) HumManage->DrawCounters();
       if (FightField) FightField->DrawCursorFighterInfo();
     }
     if (GdThingManage) GdThingManage->DrawHoveredLabel();

@@ -8,9 +8,9 @@ class TLifeManage {
   // Not built yet: what these server messages change; each is handed the whole body and changes
   // nothing.
   void RevArena(const std::string&) {}
-  void ReadNumber(const std::string&) {}
   void ShowArenaTop3(const std::string&) {}
-  // The fighters still standing on the arena map.
+  // Message 62/2 (the body from its sub-code on): the fighters still standing on the arena map.
+  void ReadNumber(const std::string& data);
   uint16_t SurvivorCount = 0;
   // The arena kind of a map: 2 on the arena maps 54541..54549, 1 on 54551..54554 and
   // 54556..54559, else 0.

@@ -100,7 +100,7 @@ bool ChariotAllowed(uint16_t id) {
                                           std::abs(gate->Y - Player->Y) < GateReachY)
     return Refuse("รถศึกนี้ใกล้ประตูเมืองเกินไป ไม่สามารถตั้งวาง");
   if (Among(LineChariots, id)) {
-    if (!FCtrl || FCtrl->TestLineSide(Player->X, Player->Y, ChariotLine, Player->CityNo) == 0)
+    if (!FCtrl || FCtrl->TestLineSide(Player->X, Player->Y, ChariotLine, Player->CampWarCity) == 0)
       return Refuse("รถศึกนี้ไม่สามารถตั้งวางไว้ที่นี้");
   } else if (!Player->CanThrowHere()) {
     const uint8_t side = CityManage ? CityManage->SideOf(army) : 0;

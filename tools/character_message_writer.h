@@ -1,12 +1,13 @@
 #pragma once
 // Writes the server's character messages for tests and the demo: a map
-// entry (message 3), a player's identity and look (message 4) and another
-// player's walk (message 6/1), each from the code byte on.
+// entry (message 3, in the local player's layout or in another player's),
+// a player's identity and look (message 4) and another player's walk
+// (message 6/1), each from the code byte on.
 #include <cstdint>
 #include <string>
 #include <vector>
 
-// Message 3: the local player's own entry, or another player entering.
+// Message 3 about the local player: its own entry, in the short layout.
 struct TEnterMessage {
   int32_t Id = 0;
   uint8_t BodyType = 1;
@@ -29,16 +30,19 @@ struct TEnterMessage {
   uint8_t CartVariant = 0;
   std::string Name;
 };
-std::string EnterMessage(const TEnterMessage& m);
+std::string LocalEnterMessage(const TEnterMessage& m);
 
-// Message 4: another player's identity and look; the two luck states stand
-// in TimedFlagA and TimedFlagC as in message 3, behind identity bytes A and B.
+// Another player's identity and look, the layout of message 4 and of
+// message 3 about anyone but the local player; the two luck states stand in
+// TimedFlagA and TimedFlagC as in the local layout, behind identity bytes A
+// and B.
 struct TLookMessage : TEnterMessage {
   uint8_t StatByteA = 0;
   uint8_t StatByteB = 0;
   uint8_t ExtraByte = 0;
 };
 std::string LookMessage(const TLookMessage& m);
+std::string OtherEnterMessage(const TLookMessage& m);
 
 // Message 6/1: another player walks towards (x, y), facing direction 0..7.
 std::string WalkMessage(int32_t id, uint8_t direction, uint16_t x, uint16_t y);

@@ -478,7 +478,7 @@ class DispatchServicesRestOffers : public DispatchServices,
 TEST_P(DispatchServicesRestOffers, AskThePriceOrAnswerThatNoRestIsNeeded) {
   const RestOfferCase& c = GetParam();
   Player->MapNo = c.scene;
-  Player->ArenaKind = c.arenaKind;
+  Player->PkMode = c.arenaKind;
   Receive(TBodyBuilder(31, 2).I32(c.price).U8(c.tired));
   EXPECT_EQ(INNAskForm->Visible, c.askShown);
   EXPECT_EQ(INNAskForm->Price, c.askPrice);

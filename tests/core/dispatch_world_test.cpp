@@ -61,8 +61,8 @@ std::string LocalEnterBody(const LocalEnter& m) {
   return b;
 }
 
-// Another player entering (code 3) or coming into view (code 4), each in its
-// own layout.
+// Another player entering (code 3) or coming into view (code 4), both in the
+// layout of a look message.
 struct OtherEnter {
   uint8_t code = 3;
   int32_t id = 7001;
@@ -98,7 +98,7 @@ std::string OtherEnterBody(const OtherEnter& m) {
   l.CartKind = 7;
   l.CartVariant = 8;
   l.Name = m.name;
-  return m.code == 4 ? LookMessage(l) : EnterMessage(l);
+  return m.code == 4 ? LookMessage(l) : OtherEnterMessage(l);
 }
 
 bool Sent(const std::string& body) {
@@ -304,9 +304,9 @@ TEST_F(WorldPresence, AnotherCharacterOnTheMapJoinsThePlayerTable) {
     EXPECT_EQ(h->Name, "Niran");
     EXPECT_EQ(h->X, 120);
     EXPECT_EQ(h->Y, 80);
-    // Only message 4 carries the identity bytes.
-    EXPECT_EQ(h->Element, code == 4 ? 24 : 0);
-    EXPECT_EQ(h->Level, code == 4 ? 35 : 0);
+    // Both messages carry the identity bytes.
+    EXPECT_EQ(h->Element, 24);
+    EXPECT_EQ(h->Level, 35);
     EXPECT_EQ(h->TimedFlagA, 1);
     EXPECT_EQ(h->LookNo, 6);
     EXPECT_EQ(h->ArenaTitle, 12);
@@ -316,7 +316,7 @@ TEST_F(WorldPresence, AnotherCharacterOnTheMapJoinsThePlayerTable) {
     EXPECT_EQ(h->CartVariant, 8);
     const TWorldPlayer* w = WHumManage->GetById(m.id);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->ExtraByte, code == 4 ? 0x8C : 0);
+    EXPECT_EQ(w->ExtraByte, 0x8C);
     EXPECT_EQ(w->MapNo, WorldOwnMap);
     EXPECT_EQ(w->HomeServer, 0);
   }
@@ -415,7 +415,7 @@ TEST_F(WorldPresence, ShortEnterMessagesEnterWithZerosForWhatIsMissing) {
   EXPECT_EQ(Player->Name, "");
   EXPECT_EQ(FCtrl->InWorld, 1);
   // Cut after x: another player enters at (120, 0) without a name.
-  Receive(OtherEnterBody({}).substr(0, 12));
+  Receive(OtherEnterBody({}).substr(0, 14));
   ASSERT_NE(PlayerOf(7001), nullptr);
   EXPECT_EQ(PlayerOf(7001)->Name, "");
   EXPECT_EQ(PlayerOf(7001)->X, 120);
@@ -441,6 +441,12 @@ struct WalkCase {
   uint8_t teamState;
   uint8_t lakeRole;
   bool walks;
+  // The local player in a one-shot action, its party's leader and the
+  // character its ship chases; whether the walk ends the one-shot.
+  bool oneShot = false;
+  int32_t leaderId = 0;
+  int32_t chasedId = 0;
+  bool endsOneShot = false;
 };
 void PrintTo(const WalkCase& c, std::ostream* os) {
   *os << c.label;
@@ -457,7 +463,15 @@ TEST_P(WorldPresenceWalks, AnotherPlayerWalksUnlessTheMapOrThePartyHoldsIt) {
   Player->MapMode = c.lakeRole;
   Player->MemberCount = 2;
   Player->Members[2].Id = walker;
+  Player->LeaderId = c.leaderId;
+  Player->ChaseFlag = c.chasedId != 0 ? 1 : 0;
+  Player->ChaseTargetId = c.chasedId;
+  if (c.oneShot) Player->DoAction(26);
+  ASSERT_EQ(Player->OneShot, c.oneShot ? 1 : 0);
+  SedQueue->Clear();
   Receive(TBodyBuilder(6, 1).I32(walker).U8(3).U16(250).U16(145));
+  EXPECT_EQ(Player->OneShot, c.oneShot && !c.endsOneShot ? 1 : 0);
+  EXPECT_EQ(Sent(TBodyBuilder(32, 3)), c.endsOneShot) << "the action's end is reported";
   TPlayers* h = PlayerOf(walker);
   ASSERT_NE(h, nullptr);
   EXPECT_EQ(!h->Idle, c.walks);
@@ -472,24 +486,26 @@ TEST_P(WorldPresenceWalks, AnotherPlayerWalksUnlessTheMapOrThePartyHoldsIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     WorldPresenceCases, WorldPresenceWalks,
-    ::testing::Values(WalkCase{"ordinary_map", WorldOwnMap, 0, 0, true},
-                      WalkCase{"race_map_first", 49911, 0, 0, false},
-                      WalkCase{"race_map", 49912, 0, 0, false},
-                      WalkCase{"race_map_last", 49915, 0, 0, false},
-                      WalkCase{"past_the_race_maps", 49916, 0, 0, true},
-                      WalkCase{"member_of_the_led_party", WorldOwnMap, 1, 0, false},
-                      WalkCase{"member_in_the_lake_battle", WorldOwnMap, 1, 2, true},
-                      WalkCase{"member_of_a_party_not_led", WorldOwnMap, 2, 0, true}),
+    ::testing::Values(
+        WalkCase{"ordinary_map", WorldOwnMap, 0, 0, true},
+        WalkCase{"race_map_first", 49911, 0, 0, false}, WalkCase{"race_map", 49912, 0, 0, false},
+        WalkCase{"race_map_last", 49915, 0, 0, false},
+        WalkCase{"past_the_race_maps", 49916, 0, 0, true},
+        WalkCase{"member_of_the_led_party", WorldOwnMap, 1, 0, false},
+        WalkCase{"member_in_the_lake_battle", WorldOwnMap, 1, 2, true},
+        WalkCase{"member_of_a_party_not_led", WorldOwnMap, 2, 0, true},
+        WalkCase{"the_leader_during_a_one_shot", WorldOwnMap, 2, 0, true, true, 7001, 0, true},
+        WalkCase{"the_leader_without_a_one_shot", WorldOwnMap, 2, 0, true, false, 7001},
+        WalkCase{"another_than_the_leader_during_a_one_shot", WorldOwnMap, 2, 0, true, true, 7002},
+        WalkCase{"the_chased_ship_during_a_one_shot", WorldOwnMap, 0, 0, true, true, 0, 7001},
+        WalkCase{"the_leader_on_a_race_map", 49911, 2, 0, false, true, 7001}),
     [](const auto& info) { return std::string(info.param.label); });
 
-TEST_F(WorldPresence, AWalkOfTheChasedCharacterEndsThePlayersAction) {
-  Player->ChaseFlag = 1;
-  Player->ChaseTargetId = 7001;
-  Player->OneShot = 1;
-  Receive(TBodyBuilder(6, 1).I32(7002).U8(0).U16(0).U16(0));
-  EXPECT_EQ(Player->OneShot, 1);
-  Receive(TBodyBuilder(6, 1).I32(7001).U8(0).U16(0).U16(0));
-  EXPECT_EQ(Player->OneShot, 0) << "even with the walker off the map";
+TEST_F(WorldPresence, TheLeadersWalkEndsTheOneShotEvenWithTheLeaderOffTheMap) {
+  Player->LeaderId = 7009;
+  Player->DoAction(26);
+  Receive(TBodyBuilder(6, 1).I32(7009).U8(0).U16(0).U16(0));
+  EXPECT_EQ(Player->OneShot, 0);
 }
 
 TEST_F(WorldPresence, TheServerStopsTheLocalPlayer) {
@@ -656,7 +672,7 @@ TEST_F(WorldPresenceEventMap, TheEntryTakesTheArenaKindAndTheMiniMapOfTheScene) 
   Player->SiegeByte1 = 1;
   Player->EntryState1 = 1;
   Receive(ChangeMap(WorldOwnId, 54541, 0));
-  EXPECT_EQ(Player->ArenaKind, 2);
+  EXPECT_EQ(Player->PkMode, 2);
   EXPECT_EQ(Player->SiegeByte1, 0);
   EXPECT_EQ(Player->EntryState1, 0);
   EXPECT_TRUE(px_MapFrame->Visible);

@@ -3,9 +3,12 @@
 #include "core/main_window.h"
 #include "core/wire_transport.h"
 #include "fight/fight_field.h"
+#include "media/bmp_decoder.h"
 #include "platform/random.h"
 #include "tests/kit/main_window_fixture.h"
 #include "tools/bmp_writer.h"
+#include "tools/character_message_writer.h"
+#include "tools/pack_writer.h"
 #include "tools/sty_writer.h"
 #include "world/events/movie.h"
 #include "world/player/player.h"
@@ -248,5 +251,35 @@ TEST_F(FrameLoopTest, NewFrozenCopyReplacesTheOld) {
   ASSERT_NE(first, nullptr);
   Form1->CopyBufToStillBuf();
   EXPECT_EQ(FrozenBuf[800 * 10 + 10], Pattern(10, 10));
+}
+// The counters a fight frame draws follow the arena kind that the map entry
+// took, as under the position line: the survivors on an arena.
+class FightCounters : public FrameLoopTest {
+ protected:
+  static constexpr uint32_t Alives = 0x1E78DC;
+  void Prepare() override {
+    BmpPicture icon;
+    icon.width = 8;
+    icon.height = 8;
+    icon.pixels.assign(64, Alives);
+    const std::vector<uint8_t> pack = EncodePack({{"icon_Alives.bmp", EncodeBmp(icon)}});
+    folder_.Write("pic/images.Bmg", std::string(pack.begin(), pack.end()));
+  }
+};
+
+TEST_F(FightCounters, AFightOnAnArenaShowsTheSurvivors) {
+  EnterWorld();
+  Player->Id = 5001;
+  FCtrl->LoggedIn = 1;
+  TEnterMessage entry;
+  entry.Id = 5001;
+  entry.MapNo = 54551;
+  entry.X = 300;
+  entry.Y = 300;
+  const std::string body = LocalEnterMessage(entry);
+  FConnect->Receive(uint8_t(body[0]), body.substr(1));
+  Player->FightState = 1;
+  Form1->DXTimer1Timer();
+  EXPECT_EQ(Shown().Pixel(679, 102), BitmapColour(0x1E, 0x78, 0xDC, 0));
 }
 }  // namespace

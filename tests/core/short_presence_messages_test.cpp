@@ -114,10 +114,9 @@ std::string Cached(const TWorldPlayer* w) {
 }
 
 std::vector<PresenceCutCase> PresenceCutCases() {
-  const auto enter = [](int32_t id) { return EnterMessage(Entering(id)); };
   return {
-      {"enter_local", enter(PresenceOwnId), 25, 7},
-      {"enter_other", enter(7002), 25, 7},
+      {"enter_local", LocalEnterMessage(Entering(PresenceOwnId)), 25, 7},
+      {"enter_other", OtherEnterMessage(Looking(7002)), 27, 8},
       {"look", LookMessage(Looking(7002)), 27, 8},
       {"walk", WalkMessage(Other, 3, 400, 300)},
       {"place_local", TBodyBuilder(7).I32(PresenceOwnId).U16(1300).U16(60).U16(70)},

@@ -221,7 +221,10 @@ TEST_F(Throwing, TheRulesInOrder) {
     Player->MapNo = c.map;
     Player->SiegeFlag = c.siege;
     Player->GroundKind = c.groundKind;
-    Player->CityNo = 1;
+    // The line chariots are set against the line of the camp war's city 1;
+    // the other throws stand outside any camp war, where the sides' zones
+    // do not hold.
+    Player->CampWarCity = c.item == LineChariot ? 1 : 0;
     Player->X = c.x;
     Player->Y = c.y;
     GdThingManage->Count = c.ground;

@@ -13,6 +13,7 @@
 #include "world/characters/pet_npc.h"
 #include "world/characters/players.h"
 #include "world/player/player.h"
+#include "world/rights.h"
 
 namespace {
 constexpr int32_t TrailStep = 20;
@@ -49,6 +50,12 @@ void TBasePlayer::Step() {
 void TBasePlayer::SetAction(uint8_t action) {
   THuman::SetAction(action);
   if (Companion) Companion->MirrorAction();
+}
+
+void TBasePlayer::ApplyStaffLook() {
+  if (!IsStaffId(Id)) return;
+  BodyType = 0;
+  LookNo = 120;
 }
 
 void TBasePlayer::WalkWaypoints() {

@@ -81,6 +81,8 @@ class TBasePlayer : public THuman {
   // After the player was put on a point: the followers stand scattered
   // around it and the cart on it.
   void JumpWithFollowers(int32_t x, int32_t y);
+  // Staff always show the same figure, whatever the server sends.
+  void ApplyStaffLook();
   // Mounts the present follower of the id; the speed NPC chooses the
   // walking speed. An id of no present follower changes nothing.
   void RideFollower(uint32_t mountId, uint32_t speedNpcId);

@@ -277,6 +277,9 @@ class THumManage {
   void DrawKillCounts();
   void DrawAliveCount();
   void DrawExpBonus();
+  // The kill counters off the arenas, the survivors on them, then the bonus rows: under the
+  // position line, and again over a fight.
+  void DrawCounters();
   // The guest-war icon while the local player is a hidden guest of a city war.
   void DrawGuestWarIcon();
   // Sets the hit points of the event NPC of the index when it exists; an index past the table

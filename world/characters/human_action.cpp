@@ -333,7 +333,7 @@ void THuman::AdjustForDraw(bool before) {
 }
 
 void TPlayers::DoubleClick() {
-  if (Player && Player->ArenaKind == 2) return;
+  if (Player && Player->PkMode == 2) return;
   if (Px_InputBar) Px_InputBar->PartnerId = Id;
 }
 

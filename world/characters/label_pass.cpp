@@ -171,6 +171,15 @@ void THumManage::DrawGuestWarIcon() {
     PicDB->DrawColorKey(GuestWarPicture, 376, 277);
 }
 
+void THumManage::DrawCounters() {
+  if (!Player) return;
+  if (Player->PkMode == 0)
+    DrawKillCounts();
+  else
+    DrawAliveCount();
+  DrawExpBonus();
+}
+
 void THumManage::DrawPosition() {
   if (!Player) return;
   // A name stored for another map is not shown on this one.
@@ -179,11 +188,7 @@ void THumManage::DrawPosition() {
   if (!SceneName.empty()) text = SceneName + " " + text;
   // Right-aligned: the line ends at x 630 whatever its length.
   OverlayTextFrom(PositionRight - 8 * int32_t(text.size()), PositionTop, OverlayWhite, text);
-  if (Player->PkMode == 0)
-    DrawKillCounts();
-  else
-    DrawAliveCount();
-  DrawExpBonus();
+  DrawCounters();
   const uint16_t map = Player->MapNo;
   if (map >= 49911 && map <= 49916 && Tq_DragonBoat) Tq_DragonBoat->Draw();
   if (map >= 54911 && map <= 54913 && QuizForm) QuizForm->DrawScore();

@@ -57,17 +57,10 @@ void TakeOff(std::array<TEquip, 7>& equipment, std::array<uint8_t, 45>& dyes, ui
     for (size_t i = 0; i < 3; ++i) dyes[24 + i] = dyes[42 + i];
 }
 
-// The look numbers of groups 1 and 5 over the dyes; 24..26 kept in 42..44.
-void SplitLook(std::array<uint8_t, 45>& dyes, int32_t group1, int32_t group5) {
-  THumManage::SeparatePatt(dyes, group1, 1, 255);
-  THumManage::SeparatePatt(dyes, group5, 5, 255);
-  for (size_t i = 0; i < 3; ++i) dyes[42 + i] = dyes[24 + i];
-}
-
 // Both layouts after the id. Message 4 has the identity bytes A and B before
 // the luck states and the extra byte between rank and wins, so its map and
-// position stand at 10..15 and its item count at 27, message 3's at 8..13
-// and 25.
+// position stand at 10..15 and its item count at 27, the local player's
+// message 3 has them at 8..13 and 25.
 TLookFields ReadLook(const std::string& data, bool identity) {
   TBodyReader in = BodyAt(data, 5);
   TLookFields m;
@@ -108,6 +101,12 @@ TLookFields TWHumManage::ReadEnterMessage(const std::string& data) {
   return ReadLook(data, false);
 }
 
+void TWHumManage::SplitLook(std::array<uint8_t, 45>& dyes, int32_t group1, int32_t group5) {
+  THumManage::SeparatePatt(dyes, group1, 1, 255);
+  THumManage::SeparatePatt(dyes, group5, 5, 255);
+  for (size_t i = 0; i < 3; ++i) dyes[42 + i] = dyes[24 + i];
+}
+
 namespace {
 void Store(TWorldPlayer& w, int32_t id, const TLookFields& m) {
   w.Id = id;
@@ -120,7 +119,7 @@ void Store(TWorldPlayer& w, int32_t id, const TLookFields& m) {
   w.LookByte = m.LookByte;
   w.HeadNo = m.HeadNo;
   w.LookNo = m.LookNo;
-  SplitLook(w.Dyes, m.Group1, m.Group5);
+  TWHumManage::SplitLook(w.Dyes, m.Group1, m.Group5);
   for (const uint16_t item : m.Items) {
     uint8_t kind = 0;
     if (KindOfItem(item, kind)) Wear(w.Equipment, w.Dyes, w.BodyType, item, kind);
@@ -193,12 +192,6 @@ TWorldPlayer* TWHumManage::FreshEntry(int32_t id) {
 void TWHumManage::AddFromMessage(const std::string& data) {
   const int32_t id = BodyAt(data, 1).I32();
   const TLookFields m = ReadLookMessage(data);
-  if (TWorldPlayer* w = FreshEntry(id)) Store(*w, id, m);
-}
-
-void TWHumManage::AddFromEnterMessage(const std::string& data) {
-  const int32_t id = BodyAt(data, 1).I32();
-  const TLookFields m = ReadEnterMessage(data);
   if (TWorldPlayer* w = FreshEntry(id)) Store(*w, id, m);
 }
 

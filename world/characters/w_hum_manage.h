@@ -12,8 +12,8 @@ class TWorldPlayer;
 class THuman;
 
 // The fields of a player's look, as message 3 or message 4 gives them. In
-// message 3 the two luck states stand at StatByteC and StatByteD, and the
-// identity bytes A and B and the extra byte are absent (0).
+// the local player's own message 3 the two luck states stand at StatByteC and
+// StatByteD, and the identity bytes A and B and the extra byte are absent (0).
 struct TLookFields {
   uint8_t BodyType = 0, StatByteA = 0, StatByteB = 0, StatByteC = 0, StatByteD = 0;
   uint16_t MapNo = 0, X = 0, Y = 0;
@@ -41,15 +41,17 @@ class TWHumManage {
   TWorldPlayer* GetById(int32_t id) const;
   TWorldPlayer* GetByName(const std::string& name) const;
 
-  // Message 4: a player's identity and look; nothing when the cache is full.
+  // Message 4, or message 3 about another player: a player's identity and
+  // look; nothing when the cache is full.
   void AddFromMessage(const std::string& data);
-  // Message 3 about another player: the same entry, read in message 3's own
-  // layout.
-  void AddFromEnterMessage(const std::string& data);
-  // Message 3: map and position at 8..13, the item count at 25. Message 4:
-  // identity bytes at 6..9, map and position at 10..15, the item count at 27.
+  // Message 3 about the local player: map and position at 8..13, the item
+  // count at 25. Message 4 and message 3 about anyone else: identity bytes at
+  // 6..9, map and position at 10..15, the item count at 27.
   static TLookFields ReadEnterMessage(const std::string& data);
   static TLookFields ReadLookMessage(const std::string& data);
+  // The look numbers of groups 1 and 5 over the dyes; 24..26 kept in 42..44,
+  // for an item of kind 5 to cover and give back.
+  static void SplitLook(std::array<uint8_t, 45>& dyes, int32_t group1, int32_t group5);
   // Messages 5/1 (take off) and 5/2 (wear) of another player.
   void ApplyEquipChange(const std::string& data);
   // Message 5/8.

@@ -14,6 +14,7 @@
 
 class TFollowNpc;
 class TLight;
+struct TLookFields;
 
 class TPlayer : public TBasePlayer {
  public:
@@ -243,13 +244,23 @@ class TPlayer : public TBasePlayer {
   // The chariot question's OK: the action ends and the chosen chariot is asked for (41/1).
   void AskEnterChariot();
   uint16_t MapNo = 0;  // the map the player stands on
+  // Message 3 about the local player, before it is placed: its look, worn items, arena values,
+  // name and cart, the map and the map's roles; the look goes into the own cache entry 0 too.
+  void TakeMapEntry(const TLookFields& m);
+  // The roles of the map MapNo, taken on every map entry: the camp war's city, the arena kind,
+  // the land battle's and the lake battle's answers.
+  void SetMapRoles();
+  // Message 6/1 about another character: false when the server's walk of it is not applied,
+  // because the player's own client walks it (on the race maps, and the members of the party
+  // it leads, but on the lake battle's sea maps). The walk of its party's leader ends the
+  // player's one-shot action.
+  bool TakesWalkOf(int32_t id);
   // Where the player stood before; entering a map starts them all at the
   // position there.
   std::array<TPoint, 5> RememberedPositions{};
-  uint8_t SmallMapMode = 0;   // 2: the mini-map is shown
-  uint8_t BusyState = 0;      // 2: no event checks
-  uint8_t AtSea = 0;          // 1 while the ship interface is on (a ship on a battlefield)
-  uint8_t CampCountMode = 0;  // 0: kill counts shown, else survivors
+  uint8_t SmallMapMode = 0;  // 2: the mini-map is shown
+  uint8_t BusyState = 0;     // 2: no event checks
+  uint8_t AtSea = 0;         // 1 while the ship interface is on (a ship on a battlefield)
   uint8_t MarksChanged = 0;
   uint8_t TaskItemsChanged = 0;
   // The item containers, slot n at index n (slot 0 is never used).
@@ -318,10 +329,6 @@ class TPlayer : public TBasePlayer {
   void CompanionWander();
   uint8_t WanderIndex = 0;  // 1..8 of the round
   TPoint WanderAnchor{};    // map pixels; the mechanism box sets it where the wandering begins
-  // Per-map values taken from the map number on entering it.
-  uint8_t CityNo = 0;  // the siege city of the map, 0 none
-  uint8_t ArenaKind = 0;
-  uint8_t LandBattleRole = 0;
   uint8_t CloudSwitch = 0;  // 0: the clouds are shown
   // The character the player's ship chases.
   uint8_t ChaseFlag = 0;
@@ -467,10 +474,13 @@ class TPlayer : public TBasePlayer {
   std::array<std::unique_ptr<TLight>, 5> OrgResourceLights;  // 1..4
   uint8_t OrgResourceFrames = 0;                             // at most 10
   uint32_t OrgResourceTick = 0;
-  uint8_t Held = 0;         // the server holds the player in place
-  uint8_t CampWarCity = 0;  // the city of the camp war taken part in, 0 none
-  uint8_t PkMode = 0;       // 2 refuses clicks on fighters
-  uint8_t PkFlag = 0;       // forbids player-kill requests
+  uint8_t Held = 0;  // the server holds the player in place
+  // The map's roles (SetMapRoles): the city of the camp war taken part in (0 none); the arena
+  // kind (0 no arena, 2 an arena of nameless fighters, which refuses clicks on fighters); the
+  // land battle's answer, which forbids player-kill requests when not 0.
+  uint8_t CampWarCity = 0;
+  uint8_t PkMode = 0;
+  uint8_t PkFlag = 0;
   // The partner information and the last wedding vow question with its answer (2 yes, 1 no).
   int32_t PartnerId = 0;
   double PartnerValue = 0;

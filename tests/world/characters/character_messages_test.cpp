@@ -58,7 +58,7 @@ TEST_F(CharacterMessages, TheFirstEntryNamesTheLocalPlayerReadsItsMapAndCentresT
   m.CartVariant = 3;
   m.Name = "Somchai";
   const int lines = MemoLines();
-  Deliver(EnterMessage(m));
+  Deliver(LocalEnterMessage(m));
 
   const TPlayer& p = *Player;
   EXPECT_EQ(p.Id, OwnId) << "the account number names the local player";
@@ -81,8 +81,10 @@ TEST_F(CharacterMessages, TheFirstEntryNamesTheLocalPlayerReadsItsMapAndCentresT
   EXPECT_EQ(FCtrl->InWorld, 1);
 }
 
-TEST_F(CharacterMessages, AnotherPlayerEntersFromItsOwnLayout) {
-  TEnterMessage m = Entering(7001);
+TEST_F(CharacterMessages, AnotherPlayerEntersInTheLayoutOfALookMessage) {
+  TLookMessage m = Entering(7001);
+  m.StatByteA = 24;
+  m.StatByteB = 35;
   m.TimedFlagA = 1;
   m.TimedFlagC = 2;
   m.LookByte = 4;
@@ -95,13 +97,17 @@ TEST_F(CharacterMessages, AnotherPlayerEntersFromItsOwnLayout) {
   m.ArenaRank = 3;
   m.ArenaWins = 4;
   m.HomeServer = 9;
+  m.ExtraByte = 0x8C;
   m.CartKind = 7;
   m.CartVariant = 8;
-  Deliver(EnterMessage(m));
+  const int lines = MemoLines();
+  Deliver(OtherEnterMessage(m));
 
   const TWorldPlayer* w = WHumManage->GetById(7001);
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->MapNo, OwnMap);
+  EXPECT_EQ(w->StatByteA, 24);
+  EXPECT_EQ(w->StatByteB, 35);
   EXPECT_EQ(w->StatByteC, 1);
   EXPECT_EQ(w->StatByteD, 2);
   EXPECT_EQ(w->LookNo, 6);
@@ -109,6 +115,7 @@ TEST_F(CharacterMessages, AnotherPlayerEntersFromItsOwnLayout) {
   EXPECT_EQ(w->Equipment[1].ItemId, Helmet);
   EXPECT_EQ(w->ArenaTitle, 12);
   EXPECT_EQ(w->ArenaRank, 3);
+  EXPECT_EQ(w->ExtraByte, 0x8C);
   EXPECT_EQ(w->ArenaWins, 4);
   EXPECT_EQ(w->HomeServer, 9);
   EXPECT_EQ(w->CartVariant, 8);
@@ -121,13 +128,16 @@ TEST_F(CharacterMessages, AnotherPlayerEntersFromItsOwnLayout) {
   EXPECT_TRUE(h->Present);
   EXPECT_EQ(h->X, 240);
   EXPECT_EQ(h->Y, 160);
+  EXPECT_EQ(h->Element, 24);
+  EXPECT_EQ(h->Level, 35);
   EXPECT_EQ(h->TimedFlagA, 1);
   EXPECT_EQ(h->HeadNo, 5);
   EXPECT_EQ(h->Equipment[1].ItemId, Helmet);
   EXPECT_EQ(h->CartKind, 7);
+  EXPECT_EQ(MemoLines(), lines) << "nothing of the body was out of place";
 
   // The same player again fills the same slot; one elsewhere is only cached.
-  Deliver({EnterMessage(m), EnterMessage(Entering(7002, OwnMap + 1))});
+  Deliver({OtherEnterMessage(m), OtherEnterMessage(Entering(7002, OwnMap + 1))});
   EXPECT_EQ(HumManage->PlayerCount, 1);
   EXPECT_EQ(PlayerOf(7002), nullptr);
   EXPECT_NE(WHumManage->GetById(7002), nullptr);
@@ -137,7 +147,7 @@ TEST_F(CharacterMessages, AnotherPlayerEntersFromItsOwnLayout) {
 TEST_F(CharacterMessages, AWalkFollowsItsPathAndEndsInTheRestingPose) {
   // A wall across row 8 between the walker and its goal.
   for (int32_t row = 4; row <= 12; ++row) Map->Cells[17][size_t(row + 1)] = 1;
-  Deliver({EnterMessage(Entering(7001)), WalkMessage(7001, 3, 400, 160)});
+  Deliver({OtherEnterMessage(Entering(7001)), WalkMessage(7001, 3, 400, 160)});
   TPlayers* h = PlayerOf(7001);
   ASSERT_NE(h, nullptr);
   EXPECT_EQ(h->GoalCellX, 20);

@@ -72,7 +72,7 @@ class Followers : public PresenceTest {
     TalkMsgForm = new TTalkMsgForm;
     Player->PlaceAt(400, 300);
     Player->Trail.fill({400, 300});
-    Deliver(EnterMessage(Entering(OtherId)));
+    Deliver(OtherEnterMessage(Entering(OtherId)));
   }
   void TearDown() override {
     delete TalkMsgForm;

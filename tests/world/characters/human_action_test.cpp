@@ -240,7 +240,7 @@ TEST_F(Actions, ADoubleClickedPlayerBecomesTheWhisperPartnerOutsideKind2Arenas) 
   EXPECT_EQ(Player->Selected, 0);
 
   Px_InputBar->PartnerId = 0;
-  Player->ArenaKind = 2;
+  Player->PkMode = 2;
   HumManage->DoubleClickHovered();
   EXPECT_EQ(Px_InputBar->PartnerId, 0);
   delete Px_InputBar;

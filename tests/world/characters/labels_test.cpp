@@ -26,10 +26,13 @@
 #include "tests/kit/software_store.h"
 #include "tests/world/characters/world_fixture.h"
 #include "tools/bmp_writer.h"
+#include "tools/body_builder.h"
+#include "tools/character_message_writer.h"
 #include "tools/pack_writer.h"
 #include "tools/program_folder.h"
 #include "world/characters/overlay_text.h"
 #include "world/characters/players.h"
+#include "world/characters/w_hum_manage.h"
 #include "world/events/map_npc.h"
 
 namespace {
@@ -561,11 +564,7 @@ TEST_F(Labels, CountersStandAtTheirPlacesInAndOutOfFights) {
     // Outside fights the position line draws them; in a fight the frame
     // draws them again over the fight.
     if (c.fight) {
-      if (Player->PkMode == 0)
-        HumManage->DrawKillCounts();
-      else
-        HumManage->DrawAliveCount();
-      HumManage->DrawExpBonus();
+      HumManage->DrawCounters();
     } else {
       HumManage->DrawPosition();
     }
@@ -575,6 +574,68 @@ TEST_F(Labels, CountersStandAtTheirPlacesInAndOutOfFights) {
       EXPECT_EQ(Back().Pixel(s.x - 1, s.y + 2), 0) << "begins at " << s.x;
     }
   }
+}
+
+// The map entry takes the arena kind of its map: on the arenas where the
+// fighters stay nameless no name or organisation is written over anyone, and
+// on every arena the position line counts the survivors.
+TEST_F(Labels, TheMapEntryHidesTheTextsOfTheNamelessArenasAndCountsTheSurvivors) {
+  struct Case {
+    const char* name;
+    uint16_t map;
+    bool texts, survivors;
+  };
+  const Case cases[] = {
+      {"an ordinary map", 1201, true, false},
+      {"the first nameless arena", 54541, false, true},
+      {"the last nameless arena", 54549, false, true},
+      {"an arena with names", 54551, true, true},
+      {"past the arenas", 54560, true, false},
+  };
+  constexpr int32_t own = 5001, other = 6001;
+  const auto receive = [](const std::string& body) {
+    FConnect->Receive(uint8_t(body[0]), body.substr(1));
+  };
+  WHumManage = new TWHumManage;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reset();
+    WHumManage->Clear();
+    LifeManage->SurvivorCount = 0;
+    Player->Id = own;
+    FCtrl->LoggedIn = 1;
+    TEnterMessage self;
+    self.Id = own;
+    self.MapNo = c.map;
+    self.X = 300;
+    self.Y = 300;
+    self.Name = "HH";
+    receive(LocalEnterMessage(self));
+    TLookMessage seen;
+    seen.Id = other;
+    seen.BodyType = 2;
+    seen.MapNo = c.map;
+    seen.X = 500;
+    seen.Y = 300;
+    seen.Name = "HH";
+    receive(LookMessage(seen));
+    receive(TBodyBuilder(39, 9).I32(own).I32(21).LText("AB").I32(other).I32(21).LText("AB"));
+    receive(TBodyBuilder(62, 2).U16(7));
+    receive(TBodyBuilder(5, 4));
+    ASSERT_EQ(HumManage->PlayerCount, 1);
+
+    Overlays();
+    for (const uint16_t colour : {OverlayYellow, OverlayCyan, OverlayOrange})
+      EXPECT_EQ(!Empty(BoxOf(TextColourPixel(colour))), c.texts) << colour;
+    Clear();
+    HumManage->DrawPosition();
+    EXPECT_EQ(Back().Pixel(519, 12), c.survivors ? AlivesColour.Pixel() : 0);
+    EXPECT_EQ(Back().Pixel(587, 14), c.survivors ? DigitColour(7).Pixel() : 0);
+  }
+  HumManage->ClearPlayers();
+  TWHumManage::FreeCache();
+  delete WHumManage;
+  WHumManage = nullptr;
 }
 
 TEST_F(Labels, ThePositionLineEndsAtTheSameColumnWithAndWithoutTheSceneName) {

@@ -86,9 +86,10 @@ class PresenceTest : public WireTest {
   static int MemoLines() { return Form1->Memo1->Lines.Count(); }
 };
 
-// Another player on the local player's map, in message 3's layout.
-inline TEnterMessage Entering(int32_t id, uint16_t map = OwnMap) {
-  TEnterMessage m;
+// Another player on the local player's map, as message 3 (entering) or
+// message 4 (coming into view) tells of it.
+inline TLookMessage Entering(int32_t id, uint16_t map = OwnMap) {
+  TLookMessage m;
   m.Id = id;
   m.BodyType = 2;
   m.MapNo = map;
@@ -97,11 +98,7 @@ inline TEnterMessage Entering(int32_t id, uint16_t map = OwnMap) {
   m.Name = "Niran";
   return m;
 }
-
-// The same player in message 4's layout.
 inline TLookMessage Looking(int32_t id, uint16_t map = OwnMap) {
-  TLookMessage m;
-  static_cast<TEnterMessage&>(m) = Entering(id, map);
-  return m;
+  return Entering(id, map);
 }
 }  // namespace presence_test
