@@ -1,0 +1,69 @@
+// The receive pump draining a flood at its ceiling of 50 messages a tick:
+// 1,000, 8,000 and 32,000 one-byte messages queued, then ticks until the
+// queue is empty. Reports the time per message, which must stay the same
+// whatever the queue's length, and the ticks the drain takes.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/main_window.h"
+#include "core/protocol.h"
+#include "core/wire_transport.h"
+#include "platform/application.h"
+
+namespace {
+
+// A code without a case: the dispatcher looks it up and returns, so that the
+// figure is the queue's own cost and the pump's.
+constexpr char NoCaseCode = 99;
+
+struct TFixture {
+  TFixture() {
+    Application = &application;
+    FCtrl = new TFCtrl;
+    SedQueue = new TStringList;
+    RevQueue = new ReceiveQueue;
+    FConnect = new TFConnect;
+    Form1 = new TForm1;
+  }
+  ~TFixture() {
+    delete Form1;
+    Form1 = nullptr;
+    delete FConnect;
+    FConnect = nullptr;
+    delete RevQueue;
+    RevQueue = nullptr;
+    delete SedQueue;
+    SedQueue = nullptr;
+    delete FCtrl;
+    FCtrl = nullptr;
+    Application = nullptr;
+  }
+  TApplication application;
+};
+
+void BM_DrainAtTheCeiling(benchmark::State& state) {
+  const int queued = int(state.range(0));
+  TFixture fixture;
+  const std::string body(1, NoCaseCode);
+  int64_t ticks = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int i = 0; i < queued; ++i) RevQueue->Add(body);
+    state.ResumeTiming();
+    while (RevQueue->Count() > 0) {
+      Form1->Hx_DelRevQueue();
+      ++ticks;
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * queued);
+  state.counters["ns_per_message"] =
+      benchmark::Counter(double(state.iterations()) * queued * 1e-9,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ticks"] = double(ticks) / double(state.iterations());
+}
+BENCHMARK(BM_DrainAtTheCeiling)->Arg(1000)->Arg(8000)->Arg(32000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
