@@ -61,8 +61,8 @@ void BM_DrainAtTheCeiling(benchmark::State& state) {
     }
   }
   state.SetItemsProcessed(state.iterations() * queued);
-  state.counters["ns_per_message"] =
-      benchmark::Counter(double(state.iterations()) * queued * 1e-9,
+  state.counters["per_message"] =
+      benchmark::Counter(double(state.iterations()) * queued,
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["ticks"] = double(ticks) / double(state.iterations());
 }
@@ -90,8 +90,8 @@ void BM_StringListHeadReference(benchmark::State& state) {
   }
   benchmark::DoNotOptimize(bytes);
   state.SetItemsProcessed(state.iterations() * queued);
-  state.counters["ns_per_message"] =
-      benchmark::Counter(double(state.iterations()) * queued * 1e-9,
+  state.counters["per_message"] =
+      benchmark::Counter(double(state.iterations()) * queued,
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_StringListHeadReference)
