@@ -217,11 +217,13 @@ void TForm1::FormCreate() {
     StartFailed(e.what());
   } catch (...) {
     HandleExcepts(std::current_exception());
+    startFailed_ = true;
     if (Application) Application->Terminate();
   }
 }
 
 void TForm1::StartFailed(const std::string& why) {
+  startFailed_ = true;
   try {
     MessageBox(why, Caption, MB_OK | MB_ICONERROR);
   } catch (...) {
@@ -319,7 +321,7 @@ void TForm1::CreateSteps() {
   Player = new TPlayer;
   THumManage::MakePlayer(0);
   Px_DragItem = new TPx_DragItem;
-  RevQueue = new TStringList;
+  RevQueue = new ReceiveQueue;
   SedQueue = new TStringList;
   Ground = new TGround;
 

@@ -107,6 +107,8 @@ class TForm1 : public TForm {
   // The start cannot go on (a game file that cannot be read): the player is
   // told why in a message box, and the program ends.
   void StartFailed(const std::string& why);
+  // True once the start failed: the program's exit status says so.
+  bool StartHasFailed() const { return startFailed_; }
   bool Loading() const { return loading_; }
   void DrawLoadingFrame();
   void LoadRoleSets();
@@ -215,6 +217,7 @@ class TForm1 : public TForm {
   bool closeHeld_ = false;
   TSharedLibrary spriteblit_;
   bool created_ = false;
+  bool startFailed_ = false;
 };
 
 extern TForm1* Form1;

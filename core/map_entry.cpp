@@ -63,7 +63,13 @@ void TFCtrl::EnterMap() {
     Map->SetViewOrigin(0, 0);
     Map->PieceWarningShown = false;
   }
-  if (EventManage) EventManage->LoadScene();
+  // The scene's tables go before the map's blob is read, as at an event
+  // map's entry: a map without a blob keeps nothing of the map before, and
+  // what a blob read fills is converted to world pixels once.
+  if (EventManage) {
+    EventManage->ClearScene();
+    EventManage->LoadScene();
+  }
   if (Hx_OptionForm) Hx_OptionForm->LoadOptions();
   if (EventManage) EventManage->ShowPendingMessage();
   MapOnceFlags.fill(0);

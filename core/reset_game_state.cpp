@@ -126,7 +126,7 @@ void FreeWorld() {
   if (HumManage) HumManage->ClearPlayers();
   if (WHumManage) WHumManage->Clear();
 
-  RevQueue = new TStringList;
+  RevQueue = new ReceiveQueue;
   SedQueue = new TStringList;
   ClearSkillFormTables();
 

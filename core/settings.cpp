@@ -7,6 +7,7 @@ TClientSettings ClientSettings;
 
 namespace {
 constexpr const char* Section = "System";
+constexpr uint64_t MaxFileSize = uint64_t(1) << 20;
 
 template <typename T>
 void ReadNumber(const TIniFile& ini, const char* key, T& value, int32_t lowest, int32_t highest) {
@@ -25,7 +26,14 @@ void TClientSettings::Load() {
   const std::string path = AppPath + "Setup.ini";
   // Without the file every setting keeps its built-in value; a file that is
   // there and cannot be read would do the same unseen.
-  if (EntryExists(path) && !FileReader(path).IsOpen()) throw FileOpenError(path);
+  if (EntryExists(path)) {
+    const FileReader file(path);
+    if (!file.IsOpen()) throw FileOpenError(path);
+    // A few lines of keys: a file far larger is no settings file, and
+    // reading it would hold the start for as long as it takes.
+    if (file.Size() > MaxFileSize)
+      throw EFileError("File \"" + ResolvePath(path) + "\" is larger than 1 MB");
+  }
   const TIniFile ini(path);
   ReadNumber(ini, "WireKey", WireKey, 0, 255);
   ReadNumber(ini, "WalkCheckKey", WalkCheckKey, 0, 255);

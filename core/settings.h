@@ -50,7 +50,8 @@ struct TClientSettings {
 
   // Reads AppPath + "Setup.ini"; a missing file, section or key (or an empty
   // or out-of-range value) keeps the default. Something there that is no
-  // readable file (a folder, a link to nothing) raises EFileError naming it.
+  // readable file (a folder, a link to nothing, a pipe) or a file over 1 MB
+  // raises EFileError naming it.
   void Load();
 };
 

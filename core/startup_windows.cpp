@@ -285,6 +285,9 @@ int RunClient() {
 
   Application->Run();
 
+  // A start that failed ends after its box, and whoever started the
+  // program hears of it.
+  const int status = Form1->StartHasFailed() ? 1 : 0;
   delete GmForm;
   GmForm = nullptr;
   delete Form2;
@@ -292,5 +295,5 @@ int RunClient() {
   Form1->FormDestroy();
   delete Form1;
   Form1 = nullptr;
-  return 0;
+  return status;
 }

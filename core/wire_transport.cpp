@@ -15,7 +15,7 @@
 
 TFCtrl* FCtrl = nullptr;
 TStringList* SedQueue = nullptr;
-TStringList* RevQueue = nullptr;
+ReceiveQueue* RevQueue = nullptr;
 
 namespace {
 // A read event cuts at most this many frames; what is left waits for the
@@ -33,6 +33,10 @@ std::string Xor(const std::string& text, uint8_t key) {
   return s;
 }
 }  // namespace
+
+void ReceiveQueue::Delete(int index) {
+  if (index >= 0 && index < Count()) bodies_.erase(bodies_.begin() + index);
+}
 
 TFCtrl::TFCtrl() {
   SendStamp = GetTickCount();

@@ -4,6 +4,7 @@
 // and the frame constants. The pumps and the socket events are members of
 // the main window (core/main_window.h).
 #include <cstdint>
+#include <deque>
 #include <string>
 
 #include "platform/forms.h"
@@ -78,8 +79,25 @@ class TFCtrl : public TObject {
   static bool IsNotTaboo(const std::string& text);
 };
 
+// The received bodies waiting for the dispatcher, a string list read from
+// its head: a crowded map queues tens of thousands of messages, and taking
+// the head must not cost the length of what waits behind it.
+class ReceiveQueue {
+ public:
+  int Count() const { return int(bodies_.size()); }
+  void Add(std::string body) { bodies_.push_back(std::move(body)); }
+  void Clear() { bodies_.clear(); }
+  // Out of range deletes nothing; the head and the tail cost the same
+  // whatever the length, and the bodies that stay are not moved.
+  void Delete(int index);
+  const std::string& operator[](int index) const { return bodies_.at(size_t(index)); }
+
+ private:
+  std::deque<std::string> bodies_;
+};
+
 extern TFCtrl* FCtrl;
 // Frames waiting to leave (plain, scrambled when written) and received
 // bodies waiting for the dispatcher; index 0 is the oldest.
 extern TStringList* SedQueue;
-extern TStringList* RevQueue;
+extern ReceiveQueue* RevQueue;

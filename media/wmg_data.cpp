@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/body_reader.h"
+#include "core/debug_memo.h"
 #include "platform/files.h"
 
 THx_WmgData* GroundMmg = nullptr;
@@ -13,22 +14,27 @@ THx_WmgData::THx_WmgData(std::string FileName) : Path(std::move(FileName)) {
 }
 
 void THx_WmgData::ReadDirectory() {
+  // A package that is not there is no damage; one that is there and gives
+  // no directory leaves every map it holds black, and says where it ended.
+  if (!EntryExists(Path)) return;
+  const auto damaged = [this](uint64_t offset) { NoteDamagedFile(Path, "directory", offset); };
   // Ground.MMG holds every map: only its tail is read, never the whole file.
-  const int64_t fileSize = FileSize(Path);
-  if (fileSize < 2) return;
   const FileReader in(Path);
-  if (!in.IsOpen()) return;
+  if (!in.IsOpen()) return damaged(0);
+  const uint64_t fileSize = in.Size();
+  if (fileSize < 2) return damaged(0);
 
   uint8_t countBytes[2] = {};
-  if (in.ReadAt(uint64_t(fileSize - 2), countBytes, 2) != 2) return;
+  if (in.ReadAt(fileSize - 2, countBytes, 2) != 2) return damaged(fileSize - 2);
   const uint16_t count = TBodyReader(countBytes, sizeof countBytes).U16();
-  const int64_t directorySize = int64_t{count} * WmgEntrySize;
-  if (directorySize > fileSize - 2) return;
+  const uint64_t directorySize = uint64_t{count} * WmgEntrySize;
+  // The count itself is what lies.
+  if (directorySize > fileSize - 2) return damaged(fileSize - 2);
 
+  const uint64_t directoryAt = fileSize - 2 - directorySize;
   std::vector<uint8_t> directory(static_cast<size_t>(directorySize));
-  if (in.ReadAt(uint64_t(fileSize - 2 - directorySize), directory.data(), directory.size()) !=
-      directory.size())
-    return;
+  if (in.ReadAt(directoryAt, directory.data(), directory.size()) != directory.size())
+    return damaged(directoryAt);
 
   std::vector<THx_WmgEntry> entries;
   entries.reserve(count);
@@ -45,8 +51,8 @@ void THx_WmgData::ReadDirectory() {
       entry.Size = reader.U32();
       entries.push_back(std::move(entry));
     }
-  } catch (const EReaderError&) {
-    return;
+  } catch (const EReaderError& e) {
+    return damaged(directoryAt + e.Offset());
   }
   Entries = std::move(entries);
   for (const THx_WmgEntry& entry : Entries) Names.Add(entry.Name);

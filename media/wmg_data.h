@@ -24,7 +24,8 @@ class THx_WmgData {
   // Reads the directory and closes the file again. A package that is
   // missing, unreadable, shorter than its count, or whose directory does not
   // fit before the count, leaves the directory empty: every lookup then
-  // gives 0 and the loaders find nothing at the start of the file.
+  // gives 0 and the loaders find nothing at the start of the file. All but
+  // a missing one are noted as damaged, with the offset where reading stopped.
   explicit THx_WmgData(std::string FileName);
   THx_WmgData(const THx_WmgData&) = delete;
   THx_WmgData& operator=(const THx_WmgData&) = delete;

@@ -213,13 +213,19 @@ void FileReader::Close() {
 
 bool FileReader::Open(const std::string& path) {
   Close();
-  const int fd = open(ResolvePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+  // Opened without waiting, so that the check comes first: a pipe or a
+  // device under a game file's name would hold a plain open until something
+  // writes to it, before a single byte is read.
+  const int fd = open(ResolvePath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return false;
   struct stat st {};
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     close(fd);
     return false;
   }
+  // A regular file reads the same either way; the flag goes all the same.
+  const int flags = fcntl(fd, F_GETFL);
+  if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
   fd_ = fd;
   size_ = uint64_t(st.st_size);
   return true;

@@ -73,6 +73,6 @@ TEST_F(StartupE2E, ADisplayThatCannotOpenEndsTheProgramWithAMessage) {
   input_.Key("Return", false);
   input_.Sync();
   ASSERT_TRUE(WaitFor([&] { return !running_.load(); })) << "the program did not end";
-  EXPECT_EQ(ExitCode(), 0);
+  EXPECT_EQ(ExitCode(), 1) << "a start that failed says so";
 }
 }  // namespace

@@ -1,6 +1,7 @@
-// The start in a game folder where one data file is damaged: a folder, or a
-// link to nothing, stands in its place. Nothing crashes; the start reaches
-// the server list, or a message box names the file and the program ends.
+// The start in a game folder where one data file is damaged: a folder, a
+// link to nothing or a named pipe stands in its place. Nothing crashes and
+// nothing waits; the start reaches the server list, or a message box names
+// the file and the program ends.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +24,7 @@
 #include "platform/files.h"
 #include "tests/kit/dialog_recorder.h"
 #include "tests/kit/main_window_fixture.h"
+#include "tests/kit/pipe_guard.h"
 #include "tests/kit/swallowed_check.h"
 #include "tests/kit/temp_folder.h"
 #include "tools/sample_game.h"
@@ -33,7 +35,7 @@ namespace fs = std::filesystem;
 // Generous: a guard against a hang, never a measure of speed.
 constexpr uint32_t StartWaitMs = 30000;
 
-enum class TDamage { Folder, DanglingLink };
+enum class TDamage { Folder, DanglingLink, Pipe };
 
 // What the start must come to with the entries damaged.
 enum class TOutcome {
@@ -90,7 +92,8 @@ std::vector<DamageCase> Cases() {
   std::sort(rest.begin(), rest.end());
   std::vector<DamageCase> cases{
       {"the_others_as_folders", rest, TDamage::Folder, TOutcome::ServerList},
-      {"the_others_as_links", rest, TDamage::DanglingLink, TOutcome::ServerList}};
+      {"the_others_as_links", rest, TDamage::DanglingLink, TOutcome::ServerList},
+      {"the_others_as_pipes", rest, TDamage::Pipe, TOutcome::ServerList}};
   for (const auto& [file, damage] : {std::pair{"jma/001.jma", TDamage::Folder},
                                      {"jma/001w.jma", TDamage::Folder},
                                      {"jma/001w.jma", TDamage::DanglingLink},
@@ -99,8 +102,12 @@ std::vector<DamageCase> Cases() {
                                      {"pic/LogPic1.jpg", TDamage::DanglingLink},
                                      {"pic/LogPic6.jpg", TDamage::Folder},
                                      {"Setup.ini", TDamage::Folder},
-                                     {"Setup.ini", TDamage::DanglingLink}}) {
-    std::string name = std::string(file) + (damage == TDamage::Folder ? "_folder" : "_link");
+                                     {"Setup.ini", TDamage::DanglingLink},
+                                     {"Setup.ini", TDamage::Pipe}}) {
+    const char* kind = damage == TDamage::Folder         ? "_folder"
+                       : damage == TDamage::DanglingLink ? "_link"
+                                                         : "_pipe";
+    std::string name = std::string(file) + kind;
     for (char& ch : name)
       if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
     cases.push_back({name, {file}, damage, TOutcome::Message});
@@ -125,6 +132,8 @@ class DamagedGameFolder : public MainWindowTest, public ::testing::WithParamInte
       fs::create_directories(entry.parent_path());
       if (GetParam().damage == TDamage::Folder)
         fs::create_directory(entry);
+      else if (GetParam().damage == TDamage::Pipe)
+        pipes_.Make(entry);
       else
         fs::create_symlink(folder_.Path() / "nothing-here", entry);
     }
@@ -141,6 +150,8 @@ class DamagedGameFolder : public MainWindowTest, public ::testing::WithParamInte
     // The loader's end reaches the main thread after anything it reported.
     Application->ProcessMessagesUntil([] { return !Form1->Loading(); }, StartWaitMs);
   }
+
+  PipeGuard pipes_;
 
   bool ReachedTheServerList() const {
     return !Application->Terminated() && Px_SelectServer && Px_SelectServer->Visible &&
@@ -164,6 +175,7 @@ TEST_P(DamagedGameFolder, ReadsAsMissingOrNamesTheFile) {
   if (c.files[0].starts_with("pic/LogPic") || c.files[0] == "Setup.ini")
     stopped.emplace("TForm1::HandleExcepts", 1);
   Start();
+  EXPECT_EQ(pipes_.Freed(), 0) << "the start waited on a pipe";
   if (c.outcome == TOutcome::Message) {
     EXPECT_TRUE(ToldTheFile()) << testing::PrintToString(dialogs_.Texts());
     return;

@@ -9,6 +9,7 @@
 
 #include "core/body_reader.h"
 #include "core/cross_server.h"
+#include "core/door_lights.h"
 #include "core/mouse_records.h"
 #include "core/protocol.h"
 #include "core/wire_transport.h"
@@ -22,9 +23,11 @@
 #include "social/army_list.h"
 #include "social/icq_list.h"
 #include "social/organ_manage.h"
+#include "tests/kit/dialog_recorder.h"
 #include "tests/kit/dispatch_fixture.h"
 #include "tools/body_builder.h"
 #include "tools/character_message_writer.h"
+#include "tools/event_pack_writer.h"
 #include "tools/record_file_writer.h"
 #include "world/characters/follow_npc.h"
 #include "world/characters/hum_manage.h"
@@ -722,6 +725,68 @@ TEST_F(WorldPresenceEventMap, AShortMessageEntersWithItsMissingBytesAsZero) {
   EXPECT_EQ(EventManage->EntryPending, 0) << "the entry ran";
   EXPECT_EQ(EventManage->Entry.MapNo, 12001);
   EXPECT_EQ(FCtrl->DispatchHold, 0);
+}
+
+// The local player's entries (message 3) with an event pack whose first map
+// has a door with its light and a mine; the next map has no blob of its own,
+// nor has map 12003, so that each of its entries reads none.
+class WorldPresenceEvents : public WorldPresenceEventMap {
+ protected:
+  void SetUp() override {
+    WorldPresenceEventMap::SetUp();
+    Own(Hx_Door);
+    EveBlob blob;
+    TDoor door;
+    door.Number = 1;
+    door.X = 3;
+    door.Y = 4;
+    door.Columns = door.Rows = 1;
+    door.EventCount = 1;
+    door.EventIds[1] = 1;
+    door.Marker = {1, 100, 120};
+    TMine mine;
+    mine.Number = 1;
+    mine.X = 5;
+    mine.Y = 6;
+    mine.Columns = mine.Rows = 1;
+    blob.doors = {door};
+    blob.mines = {mine};
+    blob.events = {{1, "E1", 0, {}}};
+    EventManage->Pack.ReadPackIndex(
+        EventPack({{std::to_string(OwnMap) + ".eve", EncodeEveBlob(blob)}}));
+  }
+  void ExpectTheFirstMapsScene() const {
+    ASSERT_EQ(EventManage->DoorCount, 1);
+    ASSERT_EQ(EventManage->MineCount, 1);
+    // Cells (3, 4) and (5, 6) in world pixels; the map without a package
+    // lies at offset 0.
+    EXPECT_EQ(EventManage->Doors[1]->X, 40);
+    EXPECT_EQ(EventManage->Doors[1]->Y, 60);
+    EXPECT_EQ(EventManage->Mines[1]->X, 80);
+    EXPECT_EQ(EventManage->Mines[1]->Y, 100);
+    ASSERT_EQ(Hx_Door->Count, 1);
+    EXPECT_EQ(Hx_Door->Lights[1]->X, 100);
+  }
+  ScopedDialogRecorder dialogs_;
+};
+
+TEST_F(WorldPresenceEvents, AMapWithoutEventsKeepsNoDoorOrMineOfTheMapBefore) {
+  Receive(LocalEnterBody({}));
+  ExpectTheFirstMapsScene();
+  LocalEnter next;
+  next.map = OwnMap + 1;
+  for (int entry = 1; entry <= 6; ++entry) {
+    SCOPED_TRACE(entry);
+    Receive(LocalEnterBody(next));
+    EXPECT_EQ(EventManage->DoorCount, 0);
+    EXPECT_EQ(EventManage->MineCount, 0);
+    EXPECT_EQ(Hx_Door->Count, 0) << "no light of the map before";
+  }
+  const std::vector<std::string> texts = dialogs_.Texts();
+  ASSERT_EQ(texts.size(), 6u) << "each entry tells that its blob is missing";
+  EXPECT_EQ(texts[5], "erg中找不到1202.eve In <procedure TEventManage.LoadEventFile>");
+  Receive(LocalEnterBody({}));
+  ExpectTheFirstMapsScene();
 }
 
 TEST_F(WorldPresenceEventMap, AnotherCharacterFollowsItsMap) {

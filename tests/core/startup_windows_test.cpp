@@ -292,6 +292,41 @@ TEST_F(StartupWindowsTest, ASetupIniThatCannotBeReadIsNamedBeforeAnyWindow) {
   EXPECT_NE(dialogs_.Texts()[0].find("Setup.ini"), std::string::npos) << dialogs_.Texts()[0];
 }
 
+// A settings file is a few lines; one past 1 MB is refused before it is
+// read, by name, and one of exactly 1 MB is still read.
+TEST_F(StartupWindowsTest, ASetupIniOverOneMegabyteIsNamedAndRefused) {
+  const std::string head = "[System]\r\nAgreementKey=51\r\n;";
+  const size_t limit = size_t(1) << 20;
+  folder_.Write("Setup.ini", head + std::string(limit + 1 - head.size() - 2, 'x') + "\r\n");
+  ASSERT_EQ(std::filesystem::file_size(folder_.Path() / "Setup.ini"), limit + 1);
+  EXPECT_EQ(RunClient(), 1);
+  EXPECT_EQ(Form1, nullptr);
+  EXPECT_TRUE(dialogs_.ModalForms().empty()) << "no agreement";
+  ASSERT_EQ(dialogs_.Texts().size(), 1u);
+  EXPECT_EQ(dialogs_.Texts()[0],
+            "File \"" + (folder_.Path() / "Setup.ini").string() + "\" is larger than 1 MB");
+
+  folder_.Write("Setup.ini", head + std::string(limit - head.size() - 2, 'x') + "\r\n");
+  ASSERT_EQ(std::filesystem::file_size(folder_.Path() / "Setup.ini"), limit);
+  ClientSettings.Load();
+  EXPECT_EQ(ClientSettings.AgreementKey, 51);
+}
+
+// The loader's failure is told in its box, and the program ends with an
+// exit status that says it failed.
+TEST_F(StartupWindowsTest, ALoaderFailureEndsTheProgramWithAFailedStatus) {
+  folder_.Write("Sinfo.txt", "WindowScreen\r\n");
+  std::filesystem::remove(folder_.Path() / "jma" / "001.jma");
+  std::filesystem::create_directory(folder_.Path() / "jma" / "001.jma");
+  dialogs_.ClickOnModal("Form3", "Agree");
+  dialogs_.ClickOnModal("Form4", "Button1");
+  EXPECT_EQ(RunClient(), 1);
+  EXPECT_EQ(Form1, nullptr);
+  ASSERT_FALSE(dialogs_.Texts().empty());
+  EXPECT_NE(dialogs_.Texts().back().find("001.jma"), std::string::npos)
+      << testing::PrintToString(dialogs_.Texts());
+}
+
 TEST_F(StartupWindowsTest, TheAgreementIsReadWithTheKeyOfSetupIni) {
   folder_.Write("Setup.ini", "[System]\r\nAgreementKey=51\r\n");
   folder_.Write("Sinfo.txt", "WindowScreen\r\n");

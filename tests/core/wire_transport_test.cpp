@@ -219,6 +219,27 @@ TEST_F(WireTest, SixtyMessagesDispatchFiftyThenTen) {
   EXPECT_EQ(RevQueue->Count(), 0);
 }
 
+// A flood as 800 walkers of a crowded map bring it: every tick takes the 50
+// oldest, in arrival order, and taking them moves none of those that wait,
+// so that each message costs the same however long the queue is.
+TEST_F(WireTest, ThirtyTwoThousandMessagesDrainFiftyATickInOrder) {
+  constexpr int Flood = 32000;
+  Connect();
+  std::string burst;
+  for (int i = 0; i < Flood; ++i) burst += WireFrame(Body(99, 1, i));
+  server_->Raw(burst);
+  ASSERT_TRUE(Until([] { return RevQueue->Count() == Flood; }));
+  for (int taken = 0; taken < Flood; taken += DispatchPerTick) {
+    ASSERT_EQ(RevQueue->Count(), Flood - taken);
+    ASSERT_EQ((*RevQueue)[0], Body(99, 1, taken));
+    const std::string* next =
+        taken + DispatchPerTick < Flood ? &(*RevQueue)[DispatchPerTick] : nullptr;
+    Tick();
+    if (next) ASSERT_EQ(&(*RevQueue)[0], next) << "the waiting messages were moved";
+  }
+  EXPECT_EQ(RevQueue->Count(), 0);
+}
+
 TEST_F(WireTest, HoldSetByAHandlerStopsThePumpAfterThatMessage) {
   INNAnsForm = new TINNAnsForm;
   Connect();

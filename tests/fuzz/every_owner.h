@@ -158,7 +158,7 @@ inline void MakeEveryOwner() {
   Application = new TApplication;
   FCtrl = new TFCtrl;
   SedQueue = new TStringList;
-  RevQueue = new TStringList;
+  RevQueue = new ReceiveQueue;
   FConnect = new TFConnect;
   Form1 = new TForm1;
   GmForm = new TGmForm;

@@ -15,7 +15,7 @@ class ConnectionGlobals {
     Application = app_.get();
     FCtrl = new TFCtrl;
     SedQueue = new TStringList;
-    RevQueue = new TStringList;
+    RevQueue = new ReceiveQueue;
     FConnect = new TFConnect;
     Form1 = new TForm1;
     ConnectionOpen = 1;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/body_reader.h"
+#include "core/debug_memo.h"
 #include "media/picture_store.h"
 #include "platform/files.h"
 #include "platform/swallowed_exceptions.h"
@@ -187,8 +188,12 @@ void TMovie::LoadTimeline(TBodyReader& in) {
 }
 
 void TMovie::Load(const std::string& FileName) {
+  // A missing scene is no damage; one that is there and cannot be read, or
+  // reads short, plays what it has and says where it ended.
+  const auto damaged = [&FileName](uint64_t offset) { NoteDamagedFile(FileName, "scene", offset); };
   std::vector<uint8_t> bytes;
-  if (!FileExists(FileName) || !ReadWholeFile(FileName, bytes)) return;
+  if (!EntryExists(FileName)) return;
+  if (!ReadWholeFile(FileName, bytes)) return damaged(0);
   TBodyReader in(bytes.data(), bytes.size());
   try {
     in.Skip(1);
@@ -196,7 +201,8 @@ void TMovie::Load(const std::string& FileName) {
     for (int32_t& field : head) field = in.I32();
     // A count past what a scene holds (or a header cut short) leaves the
     // scene as it was reset: the file is not played.
-    if (head[1] > SceneActorLimit || head[2] > SceneActorLimit || head[4] > SceneActorLimit) return;
+    for (const size_t count : {1, 2, 4})
+      if (head[count] > SceneActorLimit) return damaged(1 + 4 * count);
     MainRolePresent = head[0];
     RoleCount = std::max(head[1], 0);
     PictureCount = std::max(head[2], 0);
@@ -217,8 +223,13 @@ void TMovie::Load(const std::string& FileName) {
       talk.Done = 0;
       talk.Stamp = Now();
     }
-  } catch (const std::exception&) {
+  } catch (const EReaderError& e) {
     // A short or damaged file plays with what was read.
+    NoteSwallowed("TMovie::Load", std::current_exception());
+    damaged(e.Offset());
+  } catch (const std::exception&) {
+    // The picture store's failure on a name ends the reading there; the
+    // file itself is whole.
     NoteSwallowed("TMovie::Load", std::current_exception());
   }
 }

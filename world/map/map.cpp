@@ -7,6 +7,7 @@
 
 #include "core/anim_pack_level.h"
 #include "core/body_reader.h"
+#include "core/debug_memo.h"
 #include "core/main_window.h"
 #include "games/sport_manage.h"
 #include "media/picture_store.h"
@@ -95,10 +96,6 @@ std::string FileNamePart(const std::string& path) {
   return cut == std::string::npos ? path : path.substr(cut + 1);
 }
 
-void Diagnose(const std::string& line) {
-  if (Form1 && Form1->Memo1) Form1->Memo1->Lines.Add(line);
-}
-
 }  // namespace
 
 TMap::TMap(TDXDraw* display, std::string folder) : Folder(std::move(folder)), Display(display) {
@@ -138,7 +135,7 @@ void TMap::ReadMapFile(const std::string& Path) {
   // The directory's answer for a name it does not list is the package's
   // first byte, which is some other map or none: such a map reads nothing.
   if (!GroundMmg || GroundMmg->Names.IndexOf(entry) < 0) {
-    Diagnose("map " + entry + " is not in Ground.MMG");
+    AddDiagnosticLine("map " + entry + " is not in Ground.MMG");
     return;
   }
   const int32_t mapNo = std::atoi(entry.substr(0, entry.find('.')).c_str());
@@ -148,7 +145,8 @@ void TMap::ReadMapFile(const std::string& Path) {
     uint16_t X, Y;
   };
   std::vector<TGroundRecord> grounds;
-  const FileReader file(Folder + "Data\\Ground.MMG");
+  const std::string package = Folder + "Data\\Ground.MMG";
+  const FileReader file(package);
   try {
     if (!file.IsOpen()) throw EReaderError(0, 1, 0);
     TEntryCursor in(file, GroundMmg->GetOffset(entry));
@@ -221,9 +219,10 @@ void TMap::ReadMapFile(const std::string& Path) {
     LightR = in.U8();
     LightG = in.U8();
     LightB = in.U8();
-  } catch (const EReaderError&) {
+  } catch (const EReaderError& e) {
     // A short file keeps what was read; the map is drawn from it.
     NoteSwallowed("TMap::ReadMapFile", std::current_exception());
+    NoteDamagedFile(package, "map " + entry, e.Offset());
   }
 
   LoadPiecePictures();

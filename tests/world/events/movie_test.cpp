@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "core/main_window.h"
+#include "tests/kit/swallowed_check.h"
 #include "tests/world/events/scene_fixture.h"
 #include "tools/bmp_writer.h"
 #include "tools/sample_game.h"
@@ -291,15 +297,16 @@ TEST_F(Movie, TheSampleSceneFadesInWalksTalksAndFadesOut) {
   EXPECT_EQ(m.Roles[1]->Human->Name, "Wen");
 }
 
+// The file with header field 0..5 replaced.
+std::vector<uint8_t> WithHeaderField(int32_t field, int32_t value, std::vector<uint8_t> bytes) {
+  for (int i = 0; i < 4; ++i) bytes[size_t(1 + 4 * field + i)] = uint8_t(uint32_t(value) >> 8 * i);
+  return bytes;
+}
+
 // Damaged files play with what was read and never reach past their bytes
 // or the actors' tables.
 TEST_F(Movie, DamagedFilesPlayWithWhatWasRead) {
   const std::vector<uint8_t> whole = EncodeSty(Walker(Frames(4, 5)));
-  auto header = [](int32_t field, int32_t value, std::vector<uint8_t> bytes) {
-    for (int i = 0; i < 4; ++i)
-      bytes[size_t(1 + 4 * field + i)] = uint8_t(uint32_t(value) >> 8 * i);
-    return bytes;
-  };
   struct Case {
     const char* what;
     std::vector<uint8_t> bytes;
@@ -312,10 +319,10 @@ TEST_F(Movie, DamagedFilesPlayWithWhatWasRead) {
   lastStep256[34] = 1;  // the role's LastStep, 256
   const Case cases[] = {
       {"cut inside the role", cut, 1, 3, 0, true},
-      {"too many roles", header(1, 101, whole), 0, 0, 0, false},
-      {"a timeline past the file", header(5, 0x7FFFFFFF, whole), 1, 0, 2, true},
-      {"more talks than written", header(4, 3, whole), 1, 3, 2, true},
-      {"more roles than written", header(1, 2, whole), 2, 3, 2, true},
+      {"too many roles", WithHeaderField(1, 101, whole), 0, 0, 0, false},
+      {"a timeline past the file", WithHeaderField(5, 0x7FFFFFFF, whole), 1, 0, 2, true},
+      {"more talks than written", WithHeaderField(4, 3, whole), 1, 3, 2, true},
+      {"more roles than written", WithHeaderField(1, 2, whole), 2, 3, 2, true},
       {"a step count past the table", lastStep256, 1, 3, 0, true},
       {"empty", {}, 0, 0, 0, true},
   };
@@ -335,6 +342,67 @@ TEST_F(Movie, DamagedFilesPlayWithWhatWasRead) {
   Tick(missing, 1);
   Tick(missing, 1);
   EXPECT_EQ(missing.Playing, 0) << "a missing file ends at once";
+}
+
+// The memo's lines about scene files (the pictures a scene names have lines
+// of their own).
+std::vector<std::string> SceneLines() {
+  std::vector<std::string> lines;
+  for (const std::string& line : Form1->Memo1->Lines.Strings)
+    if (line.find(".sty") != std::string::npos) lines.push_back(line);
+  return lines;
+}
+
+// A damaged scene is named, with the offset where its reading stopped, in
+// the memo and in the log alike; a missing one is no damage and says nothing.
+TEST_F(Movie, ADamagedSceneIsNamedWithItsOffsetInTheMemoAndTheLog) {
+  const std::vector<uint8_t> whole = EncodeSty(Walker(Frames(4, 5)));
+  std::vector<uint8_t> lastStep256 = whole;
+  lastStep256[34] = 1;
+  struct Case {
+    const char* what;
+    std::optional<std::vector<uint8_t>> bytes;  // none: a folder
+    int64_t offset;                             // -1: no line
+    bool readShort;
+  };
+  const Case cases[] = {
+      // The role's record begins at 25; its direction, at 37, is cut.
+      {"cut inside the role", std::vector<uint8_t>(whole.begin(), whole.begin() + 40), 37, true},
+      {"too many roles", WithHeaderField(1, 101, whole), 5, false},
+      {"too many talks", WithHeaderField(4, 101, whole), 17, false},
+      {"a step count past the table", lastStep256, 33, true},
+      {"empty", std::vector<uint8_t>{}, 0, true},
+      {"a folder", std::nullopt, 0, false},
+      {"whole", whole, -1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string name = std::string("s") + std::to_string(&c - cases);
+    if (c.bytes)
+      WriteScene(*c.bytes, name);
+    else
+      folder_->MakeFolder("sty\\" + name + ".sty");
+    Form1->Memo1->Lines.Clear();
+    std::optional<ExpectSwallowed> stopped;
+    if (c.readShort) stopped.emplace("TMovie::Load", 1);
+    testing::internal::CaptureStderr();
+    StartFile(AppPath + "sty\\" + name + ".sty");
+    const std::string log = testing::internal::GetCapturedStderr();
+    if (c.offset < 0) {
+      EXPECT_EQ(SceneLines(), std::vector<std::string>{});
+      EXPECT_EQ(log, "");
+      continue;
+    }
+    const std::string line = folder_->PathOf("sty/" + name + ".sty") +
+                             ": scene damaged at offset " + std::to_string(c.offset);
+    EXPECT_EQ(SceneLines(), std::vector<std::string>{line});
+    EXPECT_EQ(log, line + "\n");
+  }
+  Form1->Memo1->Lines.Clear();
+  testing::internal::CaptureStderr();
+  StartFile(AppPath + "sty\\none.sty");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(SceneLines(), std::vector<std::string>{});
 }
 
 }  // namespace movie_test

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -259,6 +262,70 @@ TEST_F(MapRead, AMapTheDirectoryDoesNotListReadsNothing) {
   ASSERT_EQ(Form1->Memo1->Lines.Count(), 1);
   EXPECT_NE(Form1->Memo1->Lines[0].find("3.Map"), std::string::npos);
   Form1 = nullptr;
+}
+
+// A damaged package as the main window opens it and the map entry reads
+// it: the map keeps what was read (nothing, here), and one line names the
+// package and the offset where its reading stopped, in the memo and in the
+// log alike.
+TEST(MapDamage, ADamagedPackageIsNamedWithItsOffsetInTheMemoAndTheLog) {
+  ProgramFolder folder;
+  const std::vector<uint8_t> whole = GroundPackage({{1201, OpenMap(600, 400)}});
+  std::vector<uint8_t> random(4096);
+  std::mt19937 bytes(51);
+  for (uint8_t& b : random) b = uint8_t(bytes());
+  // The directory's count, and the last entry's size behind it, cut away.
+  const std::vector<uint8_t> cut(whole.begin(), whole.end() - 4);
+  const std::vector<uint8_t> map = EncodeMap(OpenMap(600, 400));
+  const std::vector<uint8_t> lying =
+      MmgFile(map, {{"1201.Map", 1000000, uint32_t(map.size()), std::nullopt}});
+  struct Case {
+    const char* what;
+    std::optional<std::vector<uint8_t>> bytes;  // none: a folder
+    std::string line;                           // after the package's path
+    bool readShort;                             // the map's reading stopped
+  };
+  // Where a count lies: it claims a directory longer than the file.
+  const auto countAt = [](const std::vector<uint8_t>& b) {
+    const size_t count = b[b.size() - 2] | b[b.size() - 1] << 8;
+    EXPECT_GT(count * 29, b.size() - 2);
+    return std::to_string(b.size() - 2);
+  };
+  const Case cases[] = {
+      {"cut", cut, ": directory damaged at offset " + countAt(cut), false},
+      {"random", random, ": directory damaged at offset " + countAt(random), false},
+      {"empty", std::vector<uint8_t>{}, ": directory damaged at offset 0", false},
+      {"a folder", std::nullopt, ": directory damaged at offset 0", false},
+      {"a lying directory", lying, ": map 1201.Map damaged at offset 1000000", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(folder.PathOf("Data/Ground.MMG"));
+    if (c.bytes)
+      folder.Write("Data\\Ground.MMG", *c.bytes);
+    else
+      folder.MakeFolder("Data\\Ground.MMG");
+    auto form = std::make_unique<TForm1>();
+    Form1 = form.get();
+    std::optional<ExpectSwallowed> stopped;
+    if (c.readShort) stopped.emplace("TMap::ReadMapFile", 1);
+    testing::internal::CaptureStderr();
+    GroundMmg = new THx_WmgData(AppPath + "Data\\Ground.MMG");
+    TMap map(nullptr, AppPath);
+    Read(map, 1201);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(map.Width, 0);
+    EXPECT_EQ(map.GridColumns, 0);
+    const std::string line = folder.PathOf("Data/Ground.MMG") + c.line;
+    std::vector<std::string> named;
+    for (const std::string& l : Form1->Memo1->Lines.Strings)
+      if (l.find("at offset") != std::string::npos) named.push_back(l);
+    EXPECT_EQ(named, std::vector<std::string>{line});
+    EXPECT_NE(log.find(line + "\n"), std::string::npos) << log;
+    delete GroundMmg;
+    GroundMmg = nullptr;
+    Form1 = nullptr;
+  }
 }
 
 TEST(MapView, CentringKeepsTheViewInsideTheMap) {
