@@ -493,22 +493,37 @@ TEST_F(RideQuestion, OnlyAnUnriddenMountOnARideMapAsks) {
   }
 }
 
-// The character pass into a software frame buffer: the player's body is a
-// narrow blue figure, the mount a wide green one.
-class RideFigure : public Followers {
+// The character pass into a software frame buffer filled with one pixel value.
+class DrawnFollowers : public Followers {
  protected:
   static constexpr uint16_t Fill = 0x1234;
   void SetUp() override {
     Followers::SetUp();
     StartSoftwareStore(draw_, store_, buffer_, Fill);
     PicDB = &store_;
+    HumManage->WorldReady = true;
+  }
+  void TearDown() override {
+    PicDB = nullptr;
+    Followers::TearDown();
+  }
+
+  TDXDraw draw_;
+  TPx_CachePicDB store_;
+  std::vector<uint16_t> buffer_;
+};
+
+// The player's body is a narrow blue figure, the mount a wide green one.
+class RideFigure : public DrawnFollowers {
+ protected:
+  void SetUp() override {
+    DrawnFollowers::SetUp();
     WriteSet("002", {Figure(2001, 10, 40, 0x3060E0)});
     WriteSet("001", {Figure(1001, 12, 40, 0xD04040), Figure(1010, 40, 20, 0x30A050)});
     set002_ = std::make_unique<Trole_show>("002", 2);
     set001_ = std::make_unique<Trole_show>("001", 1);
     RoleShow002 = set002_.get();
     RoleShow001 = set001_.get();
-    HumManage->WorldReady = true;
     Player->BodyType = 1;
     Player->LookNo = 1;
     Player->SceneMode = 1;
@@ -518,8 +533,7 @@ class RideFigure : public Followers {
   void TearDown() override {
     RoleShow001 = nullptr;
     RoleShow002 = nullptr;
-    PicDB = nullptr;
-    Followers::TearDown();
+    DrawnFollowers::TearDown();
   }
   static JmaAction Figure(int32_t id, uint32_t w, uint32_t h, uint32_t colour) {
     JmaAction a = SolidJmaAction(id, w, h, colour);
@@ -549,9 +563,6 @@ class RideFigure : public Followers {
     return right < 0 ? 0 : right - left + 1;
   }
 
-  TDXDraw draw_;
-  TPx_CachePicDB store_;
-  std::vector<uint16_t> buffer_;
   std::unique_ptr<Trole_show> set001_, set002_;
 };
 
@@ -575,18 +586,14 @@ TEST_F(RideFigure, RidingPutsTheMountUnderThePlayerAndDismountingGivesItBack) {
 // A follower that joins the local player while it talks with an event NPC on map 12002 comes
 // with the light of effect 10001 at its place on the screen, drawn after the characters, and no
 // notice; anywhere else, or outside a talk, the notice is given.
-class JoinLight : public Followers {
+class JoinLight : public DrawnFollowers {
  protected:
-  static constexpr uint16_t Fill = 0x1234;
   void SetUp() override {
-    Followers::SetUp();
-    StartSoftwareStore(draw_, store_, buffer_, Fill);
+    DrawnFollowers::SetUp();
     const std::vector<uint8_t> strip = EncodeSolidBmp(20, 150, 0xE0C020);  // 15 frames of 10
     folder_.Write("pic\\join.Bmg", EncodePack({{"L10001.bmp", strip}}));
     store_.RegisterPack(AppPath + "pic\\join.Bmg");
-    PicDB = &store_;
     EventManage = new TEventManage;
-    HumManage->WorldReady = true;
     Player->MapNo = 12002;
     Player->Trail[1] = {250, 300};
     Player->Trail[2] = {550, 300};
@@ -594,8 +601,7 @@ class JoinLight : public Followers {
   void TearDown() override {
     delete EventManage;
     EventManage = nullptr;
-    PicDB = nullptr;
-    Followers::TearDown();
+    DrawnFollowers::TearDown();
   }
   // Whether one character pass draws something just above the screen point.
   bool DrawnAbove(int32_t x, int32_t y) {
@@ -605,10 +611,6 @@ class JoinLight : public Followers {
     return buffer_[size_t(y - 5) * 800 + size_t(x)] != Fill;
   }
   std::string Told() const { return Px_MsgPanel->Visible ? ShownText(*Px_MsgPanel) : ""; }
-
-  TDXDraw draw_;
-  TPx_CachePicDB store_;
-  std::vector<uint16_t> buffer_;
 };
 
 TEST_F(JoinLight, AFollowerWonInATalkOnTheFirstTownJoinsWithALightAndNoNotice) {
