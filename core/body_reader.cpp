@@ -55,6 +55,10 @@ int32_t TBodyReader::I32() {
   return int32_t(LittleEndian(4));
 }
 
+int32_t TBodyReader::Coordinate() {
+  return std::clamp(I32(), -MaxCoordinate, MaxCoordinate);
+}
+
 uint32_t TBodyReader::U32() {
   return LittleEndian(4);
 }

@@ -45,6 +45,10 @@ class TBodyReader {
   bool Bool();
   uint16_t U16();
   int32_t I32();
+  // An i32 position on the map, in pixels. No map reaches past what a u16 position holds, so a
+  // value beyond +-MaxCoordinate is held there: the view and screen sums on it cannot overflow.
+  int32_t Coordinate();
+  static constexpr int32_t MaxCoordinate = 65535;
   uint32_t U32();
   // Eight raw bytes of an IEEE 754 double, little-endian.
   double Double();

@@ -67,8 +67,9 @@ void ShowGain(int32_t amount, const char* unit) {
   PlayEffect(AppPath + "sound\\WA0014.wav", 0);
 }
 
+// The water war's effect of a gain starts where the player stands on the screen.
 void AddGainEffect() {
-  if (WaterManage && Player) WaterManage->AddEffect(Player->X, Player->Y);
+  if (WaterManage && Player) WaterManage->AddEffect(Player->ScreenX, Player->ScreenY);
 }
 
 // Message 24: task items and marks.

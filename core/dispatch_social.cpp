@@ -148,8 +148,8 @@ void RevChariots(const std::string& data) {
     r.NpcNo = in.I32();
     r.Hp = in.U16();
     r.OwnerOrgan = in.U32();
-    r.X = in.I32();
-    r.Y = in.I32();
+    r.X = in.Coordinate();
+    r.Y = in.Coordinate();
     r.Name = in.LText();
     if (ChariotIndexKnown(r.Index)) records.push_back(std::move(r));
   }
@@ -195,8 +195,8 @@ void RevChariotStates(const std::string& data) {
 void RevPartyJump(const std::string& data) {
   TBodyReader in = BodyAt(data, 2);
   const int32_t id = in.I32();
-  const int32_t x = in.I32();
-  const int32_t y = in.I32();
+  const int32_t x = in.Coordinate();
+  const int32_t y = in.Coordinate();
   const uint8_t zone = in.U8();
   if (HumManage) HumManage->ReceivePartyJump(id, x, y, zone);
 }

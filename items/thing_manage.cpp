@@ -260,7 +260,9 @@ void TThingManage::RevBagAdd(const std::string& data) {
     Px_MsgPanel->ShowMessage(cp874("ได้รับ ") + std::to_string(count) + cp874(" อัน ") + name,
                              GainNoticeMs);
   PlayEffect(AppPath + "sound\\WA0014.wav", 0);
-  if (Player->MapMode == SeaMapMode && WaterManage) WaterManage->AddEffect(Player->X, Player->Y);
+  // The water war's effect starts where the player stands on the screen.
+  if (Player->MapMode == SeaMapMode && WaterManage)
+    WaterManage->AddEffect(Player->ScreenX, Player->ScreenY);
 }
 
 void TThingManage::RevBagRemove(const std::string& data) {

@@ -37,6 +37,11 @@ class TVu_ICQList : public TPx_Form {
     if (Page == 1 && OrganManage)
       for (const THx_OrganManage::TArmyMember& m : OrganManage->Members) Rows.push_back(m.Id);
   }
+  // The member of the id takes a new first look number; nothing when the id is no member.
+  void SetMemberValue(int32_t id, int32_t value) {
+    if (OrganManage)
+      if (THx_OrganManage::TArmyMember* m = OrganManage->FindMember(id)) m->Look1 = value;
+  }
   // Server messages, each handed the whole body; none changes anything yet.
   void RevFriendList(const std::string&) {}
 };

@@ -78,6 +78,7 @@ class THx_OrganManage {
   struct TArmyMember {
     int32_t Id = 0;
     uint8_t Post = 0;
+    int32_t Look1 = 0;  // the first look number of the member's figure
   };
   std::vector<TArmyMember> Members;
   std::array<int32_t, 4> Officers{};  // 0: a free officer slot

@@ -47,8 +47,9 @@ T Pick(const std::vector<T>& candidates) {
   return candidates[size_t(index)];
 }
 
+// Item ids are 16 bits: a wider id is looked up by its low 16 bits.
 uint16_t RecordOf(int32_t id) {
-  if (!FItem || id <= 0 || id > 0xFFFF) return 0;
+  if (!FItem || id == 0) return 0;
   return FItem->IndexOf(uint16_t(id));
 }
 

@@ -213,12 +213,20 @@ INSTANTIATE_TEST_SUITE_P(
         PurseCase{"loss", 2, 40, 100, false, false, 60, "ลดน้อยลง 40ทอง"},
         PurseCase{"loss_of_all", 2, 100, 100, false, false, 0, "ลดน้อยลง 100ทอง"},
         PurseCase{"loss_beyond_the_purse", 2, 101, 100, false, false, 100, nullptr},
-        PurseCase{"loss_with_the_bank_open", 2, 40, 100, true, false, 60, nullptr}),
+        PurseCase{"loss_with_the_bank_open", 2, 40, 100, true, false, 60, nullptr},
+        // The server may set the purse above the limit; what is spent still goes.
+        PurseCase{"loss_from_above_the_limit", 2, 2000000, 12000000, false, false, 10000000,
+                  "ลดน้อยลง 2000000ทอง"},
+        PurseCase{"negative_loss_above_the_limit", 2, -5, 12000000, false, false, 12000000,
+                  nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The gain effect starts at the player's place on the screen, not on the map.
 TEST_F(DispatchServices, MoneyGainedInTheWaterBattleShowsTheGainEffect) {
-  Player->X = 320;
-  Player->Y = 240;
+  Player->X = 1320;
+  Player->Y = 940;
+  Player->ScreenX = 320;
+  Player->ScreenY = 240;
   Receive(TBodyBuilder(26, 1).I32(5));
   EXPECT_TRUE(WaterManage->GainEffects.empty());
   Player->MapMode = 2;
@@ -231,8 +239,10 @@ TEST_F(DispatchServices, MoneyGainedInTheWaterBattleShowsTheGainEffect) {
 }
 
 TEST_F(DispatchServices, ShipStoresAreClippedAndAlwaysTold) {
-  Player->X = 10;
-  Player->Y = 20;
+  Player->X = 1010;
+  Player->Y = 720;
+  Player->ScreenX = 10;
+  Player->ScreenY = 20;
   Player->SailorMax = 100;
   Player->SailorNow = 90;
   Player->ArmsMax = 50;
@@ -247,7 +257,11 @@ TEST_F(DispatchServices, ShipStoresAreClippedAndAlwaysTold) {
   Receive(TBodyBuilder(26, 9).U8(20));
   EXPECT_EQ(Player->JewelNow, 250);
   EXPECT_EQ(PanelText(), cp874("ได้รับ 20ทรัพย์สิน"));
-  EXPECT_EQ(WaterManage->GainEffects.size(), 2u);
+  ASSERT_EQ(WaterManage->GainEffects.size(), 2u);
+  for (const TWaterManage::TGainEffect& e : WaterManage->GainEffects) {
+    EXPECT_EQ(e.X, 10) << "on the screen";
+    EXPECT_EQ(e.Y, 20);
+  }
 
   Receive(TBodyBuilder(26, 10).U16(65535));
   EXPECT_EQ(Player->ArmsNow, 50);

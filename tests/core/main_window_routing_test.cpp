@@ -25,10 +25,12 @@
 #include "items/equip_form2.h"
 #include "items/trade_fnpc_manage.h"
 #include "items/trade_manage.h"
+#include "platform/codepage.h"
 #include "social/icq_list.h"
 #include "social/organ_manage.h"
 #include "tests/kit/input_driver.h"
 #include "tests/kit/main_window_fixture.h"
+#include "tests/kit/message_text.h"
 #include "tools/bmp_writer.h"
 #include "ui/char_msg.h"
 #include "ui/fnpc_team_menu.h"
@@ -349,6 +351,38 @@ TEST_F(WorldInput, ARightClickWhileRidingReachesAWidgetOnceOrAsksToDismount) {
   ASSERT_EQ(SedQueue->Count(), queued + 2) << "the dismount, then the walk";
   EXPECT_EQ((*SedQueue)[queued].substr(4), std::string("\x0F\x05"));
   EXPECT_EQ((*SedQueue)[queued + 1].substr(4, 2), std::string("\x06\x01"));
+}
+
+// On a camp-war map an attacker, the main gate down, may walk only beyond the third siege line
+// (for city 1: y - 0.53333 x > -348.4). A click whose path ends short of it tells so and drops
+// the walk, without a walk request; a click beyond it walks.
+TEST_F(WorldInput, AClickWhoseLastWaypointCrossesNoSiegeLineIsDropped) {
+  ConnectionOpen = 1;
+  Px_MsgPanel->Hide();
+  Player->CampWarCity = 1;  // message 3 sets it from the map's city
+  Map->ViewX = 1600;
+  Map->ViewY = 200;
+  Player->PlaceAt(2000, 500);
+  const int queued = SedQueue->Count();
+  Input().Click(500, 200);  // the map point (2100, 400): short of the line
+  EXPECT_TRUE(Px_MsgPanel->Visible);
+  EXPECT_EQ(ShownText(*Px_MsgPanel), cp874("ไม่สามารถข้ามไป"));
+  EXPECT_EQ(Px_MsgPanel->DisplayTime, 1500u);
+  EXPECT_EQ(Player->WaypointCount, 0);
+  EXPECT_EQ(Player->WaypointIndex, 0);
+  EXPECT_EQ(Player->TargetX, 2000);
+  EXPECT_EQ(Player->TargetY, 500);
+  for (int i = queued; i < SedQueue->Count(); ++i)
+    EXPECT_NE((*SedQueue)[i].substr(4, 2), std::string("\x06\x01")) << "no walk request";
+
+  Px_MsgPanel->Hide();
+  Input().Click(100, 580);  // the map point (1700, 780): beyond it
+  EXPECT_FALSE(Px_MsgPanel->Visible);
+  EXPECT_EQ(Player->TargetX, CellPointX(1700));
+  EXPECT_EQ(Player->TargetY, CellPointY(780));
+  ASSERT_GT(SedQueue->Count(), queued);
+  EXPECT_EQ((*SedQueue)[SedQueue->Count() - 1].substr(4, 2), std::string("\x06\x01"));
+  Player->CampWarCity = 0;
 }
 
 TEST_F(WorldInput, ARightClickDuringAOneShotTurnsThePlayerAndReportsThePose) {

@@ -227,5 +227,14 @@ TEST_F(MixItem, TheMixButtonListsTheCheckTheRecipesAndTheOutcome) {
             (std::vector<std::string>{cp950("檢查訊息1: 物品數不足,最少二個")}))
       << "a count is cut to 8 bits";
 }
+
+// The check passes a negative id over; the mix looks every id up by its low 16 bits, so -55535
+// is the material 10001 (kind 1) and the key is 112, not 12.
+TEST_F(MixItem, TheMixLooksAnIdUpByItsLow16Bits) {
+  Recipes({table_rows::Compound(7, {1, 1, 2}, {1, 1, 1})});
+  Type({"-55535", "10001", "10002"}, {"1", "1", "1"});
+  ClickMix();
+  EXPECT_EQ(LinesOf(*window_->ResultList), (std::vector<std::string>{"Item:10030", "Num:1"}));
+}
 }  // namespace
 }  // namespace ui_test

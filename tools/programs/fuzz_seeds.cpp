@@ -3,6 +3,7 @@
 // inside its decoder rather than at its first check:
 //   fuzz_seeds FOLDER
 // FOLDER/<target>/ is emptied and filled for every target of tests/fuzz.
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -357,6 +358,14 @@ void DataTableSeeds(TCorpus& c) {
 
 void DispatcherSeeds(TCorpus& c) {
   for (const std::string& body : CaseBodies()) c.Add(body);
+  // Map points at the ends of the i32 range: the chariots of 41/1 and a player's jump of 41/13
+  // (the own id of the fuzz target's player, 0, and another).
+  const int32_t ends[] = {INT32_MAX, INT32_MIN, -1, 65536};
+  for (const int32_t x : ends)
+    for (const int32_t y : ends) {
+      c.Add(TBodyBuilder(41, 1).U8(3).I32(20159).U16(100).U32(7).I32(x).I32(y).LText("ram"));
+      for (const int32_t id : {0, 6100}) c.Add(TBodyBuilder(41, 13).I32(id).I32(x).I32(y).U8(1));
+    }
 }
 
 // Frames of the case bodies, a handful to a seed, scrambled as they come

@@ -98,6 +98,7 @@ void ReadDetailRecord(TBodyReader& in) {
   if (f) {
     Player->AddFollower(slot, npcId, false);
     f = LocalFollower(slot);
+    // Not built yet: the officer posts window, which adds the follower as a post; it is not told.
     FNpcManage->SetFollowerElement(slot);
   } else {
     f = &scratch;
@@ -131,6 +132,8 @@ void TFNpcManage::RevAddFNpc(const std::string& data) {
   const uint8_t order = in.U8();
   TBasePlayer* owner = OwnerOf(ownerId);
   if (!owner || !IsFollowerSlot(slot) || npcId > 0xFFFF) return;
+  // Not built yet: the officer posts window, which first adds the local player's new follower
+  // as a post, and the inn window, which remembers the slot; neither is told.
   owner->AddFollower(slot, uint16_t(npcId), true);
   owner->Followers[slot]->Order = order;
   if (owner == Player) RefreshFollowerWindows();

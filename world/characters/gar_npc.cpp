@@ -160,5 +160,6 @@ void TBasePlayer::LeaveChariot() {
     }
     ChariotSeat.reset();
   }
-  SetAction(ActStand);
+  // The rider steps down into action 0, the one a walk begins with.
+  SetAction(ActWalk);
 }

@@ -1,5 +1,6 @@
 // The fireworks of message 23/54: each point of the message rises as a rocket and bursts five
-// times, each time a little away from the point.
+// times, each time a little away from the point. The light of a follower joining the local
+// player in a talk plays the burst's picture.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -21,6 +22,8 @@ constexpr uint32_t LastRocketMs = 76;
 constexpr int32_t RocketShiftX = 6;
 constexpr int32_t BurstDrop = 87;
 constexpr int32_t Scatter = 50;
+constexpr uint32_t JoinLightMs = 40;
+constexpr uint8_t BurstFrames = 15;
 
 std::unique_ptr<TLight> Rocket(uint32_t interval, int32_t x, int32_t y) {
   auto light = std::make_unique<TLight>();
@@ -76,4 +79,16 @@ void THumManage::DrawFireworks() {
 
 void THumManage::ClearFireworks() {
   Fireworks.clear();
+}
+
+void THumManage::StartJoinLight(int32_t x, int32_t y) {
+  if (!JoinLight) JoinLight = std::make_unique<TLight>();
+  JoinLight->Start(BurstNumber, JoinLightMs, 1, BurstFrames, BurstFrames, 2, x, y, 255, false, 0, 0,
+                   0, 0, 0);
+}
+
+void THumManage::DrawJoinLight() {
+  if (!JoinLight || JoinLight->Active == 0) return;
+  if (PicDB) JoinLight->PictureIndex = PicDB->GetIndex(JoinLight->PictureName);
+  JoinLight->Draw(true);
 }

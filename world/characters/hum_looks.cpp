@@ -6,6 +6,7 @@
 #include "hud/status_info_form.h"
 #include "items/equip_form2.h"
 #include "items/leave_word_form.h"
+#include "social/icq_list.h"
 #include "world/characters/hum_manage.h"
 #include "world/characters/players.h"
 #include "world/characters/w_hum_manage.h"
@@ -32,7 +33,13 @@ void THumManage::ReceiveLookChange(const std::string& data) {
   const int32_t id = in.I32();
   const int32_t number = in.I32();
   if (Qe_LeaveWordForm) Qe_LeaveWordForm->SetOwnRowNumber(id, number);
-  if (THuman* h = CharacterOf(*this, id)) SeparatePatt(h->Dyes, number, 1, 255);
+  if (IsLocalPlayerId(id) && Vu_ICQList) Vu_ICQList->SetMemberValue(id, number);
+  if (THuman* h = CharacterOf(*this, id)) {
+    SeparatePatt(h->Dyes, number, 1, 255);
+    // The piece worn in slot 1 colours its parts over the new digits, as it did before.
+    const TEquip& worn = h->Equipment[1];
+    h->Wear(worn.ItemId, worn.A, worn.B, worn.C, worn.D, worn.Level, worn.Points, false);
+  }
   if (WHumManage)
     if (TWorldPlayer* w = WHumManage->GetById(id)) SeparatePatt(w->Dyes, number, 1, 255);
 }

@@ -226,6 +226,11 @@ class THumManage {
   void ReceiveFireworks(const std::string& data);
   void DrawFireworks();
   void ClearFireworks();
+  // The light where a follower joined the local player during a talk on map 12002, at the
+  // follower's screen point: made on first use, played once, drawn after the characters.
+  std::unique_ptr<TLight> JoinLight;
+  void StartJoinLight(int32_t x, int32_t y);
+  void DrawJoinLight();
   // True while a water-war window or the question panel is shown: the ship's keys wait then.
   bool WaterDialogOpen() const;
   // The object under the mouse and the one clicked, each a picking id

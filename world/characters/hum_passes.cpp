@@ -379,6 +379,7 @@ void THumManage::DrawHumans() {
   DrawVanishEffect();
   DrawFireworks();
   DrawGuestWarIcon();
+  DrawJoinLight();
 }
 
 void THumManage::DrawOverlays() {

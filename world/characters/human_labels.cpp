@@ -281,6 +281,8 @@ void TBasePlayer::DrawOverlay() {
 
 void TBasePlayer::DrawStallSign() {
   if (!StallOpen) return;
+  // Not built yet: the goods view StallGoods, placed at (ScreenX - 60, ScreenY - 120) and given
+  // its frame pass with the input device; only the stall's title is written.
   OverlayText(ScreenX, ScreenY - 118, OverlayDark, StallTitle);
 }
 

@@ -16,6 +16,8 @@
 #include "world/characters/cart_npc.h"
 #include "world/characters/fnpc_manage.h"
 #include "world/characters/follow_npc.h"
+#include "world/characters/hum_manage.h"
+#include "world/events/event_manage.h"
 #include "world/map/map.h"
 #include "world/npc_table.h"
 #include "world/player/player.h"
@@ -23,6 +25,8 @@
 namespace {
 constexpr uint32_t JoinNoticeMs = 1500;
 constexpr int32_t JumpScatter = 30;
+constexpr uint16_t JoinLightMap = 12002;
+constexpr uint8_t TalkingNpc = 2;  // the event manager's state of the NPC in a talk
 
 // The windows that show a character move on from a follower about to be
 // freed: the local player's to the player, anyone else's to nobody.
@@ -72,7 +76,12 @@ bool TBasePlayer::AddFollower(int32_t slot, uint16_t npcId, bool announce) {
     }
     f.Hp = f.MaxHp;
     f.Sp = f.MaxSp;
-    if (announce) AnnounceFollower(f.Name, "เข้าร่วมกลุ่มของท่าน");
+    // A follower won in the first town's talk joins with a light instead of the notice.
+    if (Player->MapNo == JoinLightMap && EventManage && EventManage->NpcState == TalkingNpc) {
+      if (HumManage) HumManage->StartJoinLight(f.X - MapViewX(), f.Y - MapViewY());
+    } else if (announce) {
+      AnnounceFollower(f.Name, "เข้าร่วมกลุ่มของท่าน");
+    }
   }
   return true;
 }

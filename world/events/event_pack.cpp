@@ -431,6 +431,6 @@ void TEventPack::LoadEventFile(const std::string& mapName, TEventTables& tables)
     TBodyReader in(blob);
     ReadBlob(in, tables);
   } catch (const std::exception& e) {
-    Tell(e.what() + std::string(" In <procedure TEventManage.LoadEventFile>"));
+    Tell(e.what() + std::string("In <procedure TEventManage.LoadEventFile>"));
   }
 }

@@ -643,9 +643,11 @@ class TPlayer : public TBasePlayer {
   void CloseWindowsOnMapChange();
 
  private:
-  // The path from the position's cell to the target's and its walk request; false when no walk
-  // began.
-  bool PlanWalkToTarget();
+  // The path from the position's cell to the target's and its walk request (Sent); NoWay when no
+  // walk began; Refused when the last waypoint, tested by the siege-line rule as a click's walk
+  // asks, lies where the player may not go (the walk is dropped, with its notice).
+  enum class TWalkPlan { Sent, NoWay, Refused };
+  TWalkPlan PlanWalkToTarget(bool testLastWaypoint);
   // The cells of the position and the target, then the path between them; a walk under way
   // from a blocked cell goes back to its waypoint instead (false).
   bool PlanPathToTarget();

@@ -69,10 +69,10 @@ void TPlayer::MoveBagItems(uint8_t from, uint8_t count, uint8_t to) {
   if (source.Id == 0 || source.Count < count || count == 0) return;
   // Put adds to whatever stack the slot holds: pieces of another item would become this one.
   if (target.Count > 0 && target.Id != source.Id) return;
-  const uint8_t placed =
-      target.Put(source.Id, count, source.Wear, source.BonusElement, source.BonusValue,
-                 source.Resistance, source.GrowthLevel, source.GrowthPoints);
-  source.Remove(placed);
+  // The server decided what the destination takes: the source gives up every piece moved.
+  target.Put(source.Id, count, source.Wear, source.BonusElement, source.BonusValue,
+             source.Resistance, source.GrowthLevel, source.GrowthPoints);
+  source.Remove(count);
 }
 
 bool TPlayer::ItemBankClosed() const {

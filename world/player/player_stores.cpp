@@ -30,7 +30,9 @@ void RefreshMoneyHint(int32_t money) {
 
 // The sums are taken in 64 bits: an amount from the server may be anything,
 // and a refused change must not wrap into an accepted one. No change takes an
-// amount past the limit or below 0.
+// amount past the limit or below 0. A spend or a withdrawal still subtracts from
+// an amount the server set above the limit: only a negative one, which adds,
+// is held to it.
 bool TPlayer::AddMoney(int32_t amount) {
   const int64_t sum = int64_t(Money) + amount;
   if (sum > MoneyLimit || sum < 0) return false;
@@ -42,7 +44,7 @@ bool TPlayer::AddMoney(int32_t amount) {
 bool TPlayer::SpendMoney(int32_t amount) {
   if (amount > Money) return false;
   const int64_t rest = int64_t(Money) - amount;
-  if (rest > MoneyLimit) return false;
+  if (amount < 0 && rest > MoneyLimit) return false;
   Money = int32_t(rest);
   RefreshMoneyHint(Money);
   return true;
@@ -59,7 +61,7 @@ bool TPlayer::AddBankMoney(int32_t amount) {
 bool TPlayer::TakeBankMoney(int32_t amount) {
   if (amount > BankMoney) return false;
   const int64_t rest = int64_t(BankMoney) - amount;
-  if (rest > MoneyLimit) return false;
+  if (amount < 0 && rest > MoneyLimit) return false;
   BankMoney = int32_t(rest);
   RefreshBankWindow();
   return true;

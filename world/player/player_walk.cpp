@@ -70,7 +70,14 @@ bool TPlayer::WalkToward(int32_t x, int32_t y, bool onScreen) {
     BackToCurrentWaypoint();
     return true;
   }
-  if (!PlanWalkToTarget()) return false;
+  switch (PlanWalkToTarget(true)) {
+    case TWalkPlan::NoWay:
+      return false;
+    case TWalkPlan::Refused:
+      return true;
+    case TWalkPlan::Sent:
+      break;
+  }
   if (RidingMount && Pose < 8) Pose = uint8_t(Pose + 18);
   return true;
 }
@@ -78,23 +85,32 @@ bool TPlayer::WalkToward(int32_t x, int32_t y, bool onScreen) {
 // From the cell of the position to the cell of the target: a walk already under way from a
 // blocked cell goes back to its waypoint; else the path, and with a way found its request
 // (6/1). A target without a way leaves the player where it stands, rather than walking
-// straight through what blocks it.
-bool TPlayer::PlanWalkToTarget() {
-  if (!PlanPathToTarget()) return false;
+// straight through what blocks it. A click may end beyond a siege line the path led across:
+// its last waypoint is tested once the path is known.
+TPlayer::TWalkPlan TPlayer::PlanWalkToTarget(bool testLastWaypoint) {
+  if (!PlanPathToTarget()) return TWalkPlan::NoWay;
   SetAction(ActWalk);
   if (WaypointCount < 1) {
     TargetX = X;
     TargetY = Y;
-    return false;
+    return TWalkPlan::NoWay;
   }
   const TWaypoint& last = Waypoints[size_t(WaypointCount)];
+  if (testLastWaypoint && !CanWalkTo(last.X, last.Y)) {
+    if (Px_MsgPanel) Px_MsgPanel->ShowMessage(cp874("ไม่สามารถข้ามไป"), NoticeMs);
+    WaypointCount = 0;
+    WaypointIndex = 0;
+    TargetX = X;
+    TargetY = Y;
+    return TWalkPlan::Refused;
+  }
   const TWaypoint& before = Waypoints[size_t(std::max(WaypointCount - 1, 1))];
   TargetX = last.X;
   TargetY = last.Y;
   RestPose = DirectionTo(before.X, before.Y, last.X, last.Y);
   if (FConnect) FConnect->Send(6, 1);
   FaceTarget();
-  return true;
+  return TWalkPlan::Sent;
 }
 
 bool TPlayer::PlanPathToTarget() {
@@ -146,7 +162,7 @@ void TPlayer::KeyboardStep() {
     TargetY = Y;
     return;
   }
-  PlanWalkToTarget();
+  PlanWalkToTarget(false);
 }
 
 void TPlayer::HaltOrStep(uint8_t mode) {
@@ -240,7 +256,7 @@ bool TPlayer::CanReach(int32_t x, int32_t y) {
   if (!PlanPathToTarget()) return false;
   bool reached = false;
   if (WaypointCount >= 1) {
-    const TWaypoint& last = Waypoints[size_t(std::min(WaypointCount, MaxWaypoints))];
+    const TWaypoint& last = Waypoints[size_t(WaypointCount)];
     reached = last.X / MapCellSize == x / MapCellSize && last.Y / MapCellSize == y / MapCellSize;
   }
   WaypointCount = 0;

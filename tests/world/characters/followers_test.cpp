@@ -12,6 +12,7 @@
 #include "fight/calculator.h"
 #include "hud/skill_form.h"
 #include "items/scene_set_table.h"
+#include "media/light.h"
 #include "media/picture_store.h"
 #include "media/role_show.h"
 #include "platform/codepage.h"
@@ -19,9 +20,11 @@
 #include "tests/kit/message_text.h"
 #include "tests/kit/software_store.h"
 #include "tests/world/characters/presence_fixture.h"
+#include "tools/bmp_writer.h"
 #include "tools/body_builder.h"
 #include "tools/jma_writer.h"
 #include "tools/npc_writer.h"
+#include "tools/pack_writer.h"
 #include "tools/program_folder.h"
 #include "tools/record_file_writer.h"
 #include "ui/char_msg.h"
@@ -32,7 +35,9 @@
 #include "world/characters/fnpc_manage.h"
 #include "world/characters/follow_npc.h"
 #include "world/characters/horse.h"
+#include "world/characters/hum_manage.h"
 #include "world/characters/team_manage.h"
+#include "world/events/event_manage.h"
 #include "world/events/map_npc.h"
 #include "world/npc_table.h"
 
@@ -488,22 +493,37 @@ TEST_F(RideQuestion, OnlyAnUnriddenMountOnARideMapAsks) {
   }
 }
 
-// The character pass into a software frame buffer: the player's body is a
-// narrow blue figure, the mount a wide green one.
-class RideFigure : public Followers {
+// The character pass into a software frame buffer filled with one pixel value.
+class DrawnFollowers : public Followers {
  protected:
   static constexpr uint16_t Fill = 0x1234;
   void SetUp() override {
     Followers::SetUp();
     StartSoftwareStore(draw_, store_, buffer_, Fill);
     PicDB = &store_;
+    HumManage->WorldReady = true;
+  }
+  void TearDown() override {
+    PicDB = nullptr;
+    Followers::TearDown();
+  }
+
+  TDXDraw draw_;
+  TPx_CachePicDB store_;
+  std::vector<uint16_t> buffer_;
+};
+
+// The player's body is a narrow blue figure, the mount a wide green one.
+class RideFigure : public DrawnFollowers {
+ protected:
+  void SetUp() override {
+    DrawnFollowers::SetUp();
     WriteSet("002", {Figure(2001, 10, 40, 0x3060E0)});
     WriteSet("001", {Figure(1001, 12, 40, 0xD04040), Figure(1010, 40, 20, 0x30A050)});
     set002_ = std::make_unique<Trole_show>("002", 2);
     set001_ = std::make_unique<Trole_show>("001", 1);
     RoleShow002 = set002_.get();
     RoleShow001 = set001_.get();
-    HumManage->WorldReady = true;
     Player->BodyType = 1;
     Player->LookNo = 1;
     Player->SceneMode = 1;
@@ -513,8 +533,7 @@ class RideFigure : public Followers {
   void TearDown() override {
     RoleShow001 = nullptr;
     RoleShow002 = nullptr;
-    PicDB = nullptr;
-    Followers::TearDown();
+    DrawnFollowers::TearDown();
   }
   static JmaAction Figure(int32_t id, uint32_t w, uint32_t h, uint32_t colour) {
     JmaAction a = SolidJmaAction(id, w, h, colour);
@@ -544,9 +563,6 @@ class RideFigure : public Followers {
     return right < 0 ? 0 : right - left + 1;
   }
 
-  TDXDraw draw_;
-  TPx_CachePicDB store_;
-  std::vector<uint16_t> buffer_;
   std::unique_ptr<Trole_show> set001_, set002_;
 };
 
@@ -565,6 +581,65 @@ TEST_F(RideFigure, RidingPutsTheMountUnderThePlayerAndDismountingGivesItBack) {
   }
   EXPECT_EQ(DrawnWidthAt(400, 300), 10);
   EXPECT_EQ(DrawnWidthAt(250, 300), 40);
+}
+
+// A follower that joins the local player while it talks with an event NPC on map 12002 comes
+// with the light of effect 10001 at its place on the screen, drawn after the characters, and no
+// notice; anywhere else, or outside a talk, the notice is given.
+class JoinLight : public DrawnFollowers {
+ protected:
+  void SetUp() override {
+    DrawnFollowers::SetUp();
+    const std::vector<uint8_t> strip = EncodeSolidBmp(20, 150, 0xE0C020);  // 15 frames of 10
+    folder_.Write("pic\\join.Bmg", EncodePack({{"L10001.bmp", strip}}));
+    store_.RegisterPack(AppPath + "pic\\join.Bmg");
+    EventManage = new TEventManage;
+    Player->MapNo = 12002;
+    Player->Trail[1] = {250, 300};
+    Player->Trail[2] = {550, 300};
+  }
+  void TearDown() override {
+    delete EventManage;
+    EventManage = nullptr;
+    DrawnFollowers::TearDown();
+  }
+  // Whether one character pass draws something just above the screen point.
+  bool DrawnAbove(int32_t x, int32_t y) {
+    std::fill(buffer_.begin(), buffer_.end(), Fill);
+    HumManage->BuildDrawList();
+    HumManage->DrawHumans();
+    return buffer_[size_t(y - 5) * 800 + size_t(x)] != Fill;
+  }
+  std::string Told() const { return Px_MsgPanel->Visible ? ShownText(*Px_MsgPanel) : ""; }
+};
+
+TEST_F(JoinLight, AFollowerWonInATalkOnTheFirstTownJoinsWithALightAndNoNotice) {
+  EventManage->NpcState = 2;  // the NPC of the talk is talking
+  Px_MsgPanel->Hide();
+  Deliver(Add(OwnId, 1, Guan, 1));
+  EXPECT_EQ(Told(), "");
+  ASSERT_NE(HumManage->JoinLight, nullptr);
+  EXPECT_EQ(HumManage->JoinLight->PictureName, "L10001");
+  EXPECT_EQ(HumManage->JoinLight->FrameInterval, 40u);
+  EXPECT_TRUE(DrawnAbove(250, 300)) << "the light where the follower stands";
+  EXPECT_FALSE(DrawnAbove(550, 300));
+  // Played once: after its 15 frames of 40 ms it is gone.
+  for (int frame = 0; frame < 20; ++frame) {
+    clock_->Advance(41);
+    DrawnAbove(250, 300);
+  }
+  EXPECT_FALSE(DrawnAbove(250, 300));
+
+  // Outside a talk, or on another map, the follower is told as ever.
+  EventManage->NpcState = 1;
+  Deliver(Add(OwnId, 2, Zhang, 2));
+  EXPECT_EQ(Told(), "Zhang" + cp874("เข้าร่วมกลุ่มของท่าน"));
+  EXPECT_FALSE(DrawnAbove(550, 300));
+  EventManage->NpcState = 2;
+  Player->MapNo = 12003;
+  Px_MsgPanel->Hide();
+  Deliver(Add(OwnId, 3, Liu, 3));
+  EXPECT_EQ(Told(), "Liu" + cp874("เข้าร่วมกลุ่มของท่าน"));
 }
 }  // namespace
 }  // namespace presence_test

@@ -136,7 +136,7 @@ TEST_F(Chariots, APlayerGetsOnAFreeChariotAndOffAgain) {
   EXPECT_EQ(c.Occupied, 0);
   EXPECT_EQ(c.X, 450);
   EXPECT_EQ(c.TargetY, 350);
-  EXPECT_EQ(Player->Action, ActStand);
+  EXPECT_EQ(Player->Action, 0) << "off the chariot in action 0";
 }
 
 TEST_F(Chariots, ACampLeftInCityFiveFacesPose13AndARiderSitsOnAChariotThatStays) {

@@ -3,6 +3,7 @@
 // level (29/9), as the server sends them.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "hud/skill_tree_form.h"
@@ -10,7 +11,11 @@
 #include "items/equip_form2.h"
 #include "items/leave_word_form.h"
 #include "items/thing_account_form.h"
+#include "items/thing_manage.h"
+#include "social/icq_list.h"
+#include "social/organ_manage.h"
 #include "tests/world/characters/presence_fixture.h"
+#include "ui/talk_msg_form_plus.h"
 
 namespace presence_test {
 namespace {
@@ -36,6 +41,59 @@ TEST_F(LookMessages, NewColoursReachTheCharacterAndTheCache) {
   EXPECT_EQ(Qe_LeaveWordForm->OwnRowId, 31337);
   delete Qe_LeaveWordForm;
   Qe_LeaveWordForm = nullptr;
+}
+
+// After the split of new colours the piece worn in slot 1 is worn again, without its report, so
+// that the figure keeps the piece's colours over the new digits; the friend list's member record
+// of the local player takes the number.
+TEST_F(LookMessages, NewColoursKeepTheColoursOfThePieceWornInSlotOne) {
+  FItem->ReadRecords(table_rows::ItemFile()
+                         .Add(table_rows::Item(Helmet)
+                                  .Picture(21)
+                                  .Kind(1)
+                                  .Look(1, 1, 123000000)
+                                  .Look(1, 2, 456000000))
+                         .Bytes());
+  ThingManage = new TThingManage;
+  Px_MsgPanel = new TPx_TalkMsgFormPlus;
+  OrganManage = new THx_OrganManage;
+  Vu_ICQList = new TVu_ICQList;
+  Player->BodyType = 1;
+  // The helmet comes into the bag with its attributes and is worn from there; the other player
+  // wears one too.
+  Deliver({TBodyBuilder(23, 6).U16(Helmet).U16(1).U8(5).U8(2).U8(103).U8(4).U32(77),
+           TBodyBuilder(23, 17).U8(1), LookMessage(Looking(7001)),
+           TBodyBuilder(5, 0).I32(7001).U16(Helmet), TBodyBuilder(39, 8).I32(OwnId)});
+  ASSERT_EQ(Player->Equipment[1].ItemId, Helmet);
+  ASSERT_EQ(PlayerOf(7001)->Equipment[1].ItemId, Helmet);
+  Px_MsgPanel->Hide();
+
+  Deliver({TBodyBuilder(23, 53).I32(OwnId).I32(555666777),
+           TBodyBuilder(23, 53).I32(7001).I32(111222333)});
+  const std::array<uint8_t, 9> own{1, 2, 3, 6, 6, 6, 7, 7, 7};
+  const std::array<uint8_t, 9> other{4, 5, 6, 2, 2, 2, 3, 3, 3};
+  for (size_t i = 0; i < own.size(); ++i) {
+    EXPECT_EQ(Player->Dyes[i], own[i]) << i;
+    EXPECT_EQ(PlayerOf(7001)->Dyes[i], other[i]) << i;
+  }
+  const TEquip& helmet = Player->Equipment[1];
+  EXPECT_EQ(helmet.A, 5) << "worn again with the slot's attributes";
+  EXPECT_EQ(helmet.B, 2);
+  EXPECT_EQ(helmet.C, 103);
+  EXPECT_EQ(helmet.D, 4);
+  EXPECT_EQ(helmet.Points, 77u);
+  EXPECT_FALSE(Px_MsgPanel->Visible) << "without the report of a wear";
+  ASSERT_NE(OrganManage->FindMember(OwnId), nullptr);
+  EXPECT_EQ(OrganManage->FindMember(OwnId)->Look1, 555666777);
+
+  delete Vu_ICQList;
+  Vu_ICQList = nullptr;
+  delete OrganManage;
+  OrganManage = nullptr;
+  delete Px_MsgPanel;
+  Px_MsgPanel = nullptr;
+  delete ThingManage;
+  ThingManage = nullptr;
 }
 
 TEST_F(LookMessages, WeaponLooksReadWholeRecordsAndRedrawTheLocalPlayersWindows) {

@@ -15,7 +15,8 @@
 
 namespace {
 
-const std::string LoadSuffix = " In <procedure TEventManage.LoadEventFile>";
+// Right after the error's own text, with no blank between.
+const std::string LoadSuffix = "In <procedure TEventManage.LoadEventFile>";
 
 TRole SampleRole() {
   TRole r;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "games/water_manage.h"
 #include "hud/main_status.h"
 #include "items/bank_thing_manage.h"
 #include "items/money_account_form.h"
@@ -209,7 +210,7 @@ void PrintTo(const MoveCase& c, std::ostream* os) {
 class BagMove : public Bag, public ::testing::WithParamInterface<MoveCase> {};
 
 // Slot 1 holds 30 arrows, slot 2 40 arrows, slot 3 10 herbs, slot 4 is empty.
-TEST_P(BagMove, KeepsEveryPiece) {
+TEST_P(BagMove, TheSourceGivesUpWhatTheServerMoved) {
   const MoveCase& c = GetParam();
   Fill(1, Arrow, 30);
   Fill(2, Arrow, 40);
@@ -228,13 +229,10 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"a_whole_stack", 3, 10, 4, {30, 40, 0, 10}, {Arrow, Arrow, 0, Herb}},
         MoveCase{
             "onto_a_stack_of_the_same_item", 1, 5, 2, {25, 45, 10, 0}, {Arrow, Arrow, Herb, 0}},
-        // The destination takes 10; the other 20 stay where they were.
-        MoveCase{"onto_a_stack_without_room_for_all",
-                 1,
-                 30,
-                 2,
-                 {20, 50, 10, 0},
-                 {Arrow, Arrow, Herb, 0}},
+        // The destination takes 10, yet the source loses all 30: the server decides what
+        // moves, and the client does not count what the destination took.
+        MoveCase{
+            "onto_a_stack_without_room_for_all", 1, 30, 2, {0, 50, 10, 0}, {0, Arrow, Herb, 0}},
         MoveCase{"onto_another_item", 1, 5, 3, {30, 40, 10, 0}, {Arrow, Arrow, Herb, 0}},
         MoveCase{"onto_itself", 2, 40, 2, {30, 40, 10, 0}, {Arrow, Arrow, Herb, 0}},
         MoveCase{"more_than_the_source_holds", 3, 11, 4, {30, 40, 10, 0}, {Arrow, Arrow, Herb, 0}},
@@ -269,6 +267,35 @@ TEST_F(Bag, MoneyStatesStandAsSentAndTheWindowsFollowEveryChange) {
   Deliver(TBodyBuilder(26, 2).I32(-9999999));
   EXPECT_EQ(Player->Money, 150);
   EXPECT_EQ(Player->BankMoney, 525);
+}
+
+// The server may set either purse above the limit (26/4, 29/4); a spend and a withdrawal still
+// take from it, while an amount that would add stays refused there.
+TEST_F(Bag, SpendingAndWithdrawingTakeFromAPurseAboveTheLimit) {
+  Deliver({TBodyBuilder(26, 4).I32(12000000).I32(0), TBodyBuilder(29, 4).I32(11000000)});
+  Deliver({TBodyBuilder(26, 2).I32(1000000), TBodyBuilder(29, 2).I32(500000)});
+  EXPECT_EQ(Player->Money, 11000000);
+  EXPECT_EQ(Player->BankMoney, 10500000);
+  EXPECT_EQ(MoneyAccountForm->ShownBankMoney, 10500000);
+  EXPECT_EQ(Px_MainStatus->MoneyHint, cp874("เงินทอง: 11000000ตำลึง"));
+  Deliver({TBodyBuilder(26, 2).I32(-1), TBodyBuilder(29, 2).I32(-1)});
+  EXPECT_EQ(Player->Money, 11000000);
+  EXPECT_EQ(Player->BankMoney, 10500000);
+}
+
+// Items gained at sea start the water war's effect where the player stands on the screen.
+TEST_F(Bag, ItemsGainedAtSeaStartTheEffectOnTheScreen) {
+  WaterManage = new TWaterManage;
+  Map->ViewX = 300;
+  Map->ViewY = 200;
+  Player->PlaceAt(700, 450);
+  Player->MapMode = 2;
+  Deliver(Added(Arrow, 3));
+  ASSERT_EQ(WaterManage->GainEffects.size(), 1u);
+  EXPECT_EQ(WaterManage->GainEffects[0].X, 400);
+  EXPECT_EQ(WaterManage->GainEffects[0].Y, 250);
+  delete WaterManage;
+  WaterManage = nullptr;
 }
 
 TEST_F(Bag, CutMessagesReadZeros) {

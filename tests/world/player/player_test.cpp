@@ -7,6 +7,7 @@
 
 #include "hud/main_status.h"
 #include "items/money_menu.h"
+#include "platform/clock.h"
 #include "platform/codepage.h"
 #include "tests/kit/dispatch_fixture.h"
 #include "tools/body_builder.h"
@@ -76,12 +77,20 @@ TEST_F(PlayerRenewal, OnlyTheAccountNameAndTheSavedPasswordAreCarriedOver) {
   Player->Followers[1]->Present = true;
   Px_MainStatus->MoneyHint = "900";
   Hx_MoneyMenu->StallButton.SetVisible(true);
-  const TPlayer* old = Player;
+  Player->Equipment[1].ItemId = 301;
+  Player->Level = 40;
+  Player->OrgResourceTick = 5;
+  // The new player may lie where the old one did; what shows it is new is what it holds, the
+  // tick of its making among it.
+  TFakeClock clock(70000);
 
   TPlayer::Renew();
 
   ASSERT_NE(Player, nullptr);
-  EXPECT_NE(Player, old);
+  EXPECT_EQ(Player->OrgResourceTick, 70000u) << "made at the renewal";
+  EXPECT_EQ(Player->Equipment[1].ItemId, 0);
+  EXPECT_EQ(Player->Level, 0);
+  for (const auto& f : Player->Followers) EXPECT_EQ(f->Owner, Player);
   EXPECT_EQ(Player->AccountName, "QW5");
   EXPECT_EQ(Player->SavedPassword, "pw1234");
   EXPECT_EQ(Player->AccountNumber, 0u);
