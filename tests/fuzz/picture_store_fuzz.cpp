@@ -11,7 +11,7 @@
 #include "platform/dialogs.h"
 #include "platform/display.h"
 #include "spriteblit/spriteblit.h"
-#include "tests/fuzz/scratch_folder.h"
+#include "tests/fuzz/served_file.h"
 #include "tools/pack_writer.h"
 
 namespace {
@@ -59,17 +59,15 @@ std::string WithoutExtension(const std::string& name) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static TScreen screen;
-  static const TScratchFolder folder("picture-store-fuzz");
+  static TServedFile memberBmg(FuzzFolder + "member.Bmg"), memberJmg(FuzzFolder + "member.Jmg"),
+      wholeBmg(FuzzFolder + "whole.Bmg"), wholeJmg(FuzzFolder + "whole.Jmg");
   const std::vector<uint8_t> bytes(data, data + size);
-  const auto write = [](const std::string& name, const std::vector<uint8_t>& b) {
-    return folder.Write(name, b.data(), b.size());
-  };
 
   {
     TPx_CachePicDB store;
     Prepare(store, screen);
-    store.RegisterPack(write("member.Bmg", EncodePack({{"fuzz.bmp", bytes}})));
-    store.RegisterPack(write("member.Jmg", EncodePack({{"fuzz.jpg", bytes}})));
+    store.RegisterPack(memberBmg.Serve(EncodePack({{"fuzz.bmp", bytes}})));
+    store.RegisterPack(memberJmg.Serve(EncodePack({{"fuzz.jpg", bytes}})));
     UseBitmap(store, store.GetIndex("fuzz"));
     store.FindInPacks("fuzz", PackKindJpeg, 0);
     UseJpeg(store, store.GetJpegIndex("fuzz"));
@@ -77,8 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   {
     TPx_CachePicDB store;
     Prepare(store, screen);
-    store.RegisterPack(write("whole.Bmg", bytes));
-    store.RegisterPack(write("whole.Jmg", bytes));
+    store.RegisterPack(wholeBmg.Serve(bytes));
+    store.RegisterPack(wholeJmg.Serve(bytes));
     if (store.BitmapPacks.Count() == 1) {
       const TStringList& names = store.BitmapPacks.GetPack(0).Names;
       for (int n = 0; n < names.Count() && n < 8; ++n)
