@@ -12,6 +12,8 @@
 
 #include "core/dispatch_cases.h"
 #include "core/settings.h"
+#include "media/emblems.h"
+#include "platform/codepage.h"
 #include "spriteblit/sprite_runs.h"
 #include "tools/ani_writer.h"
 #include "tools/bmp_writer.h"
@@ -23,9 +25,11 @@
 #include "tools/map_data_writer.h"
 #include "tools/map_writer.h"
 #include "tools/mmg_writer.h"
+#include "tools/npc_writer.h"
 #include "tools/pack_writer.h"
 #include "tools/record_file_writer.h"
 #include "tools/sty_writer.h"
+#include "tools/talk_writer.h"
 #include "tools/tga_writer.h"
 #include "tools/wem_writer.h"
 
@@ -427,6 +431,91 @@ void StySeeds(TCorpus& c) {
   c.Add(Bytes(bytes.begin(), bytes.end() - 40));
 }
 
+
+// The dialogue tables behind the byte that picks them (even Talk.Dat, odd
+// Npc.Dat): whole files with the formatted line and the replaced text, one
+// of another version, one cut inside a record; the last bytes ask for ids.
+void DialogueTableSeeds(TCorpus& c) {
+  const auto add = [&c](uint8_t table, Bytes file, uint16_t askedId) {
+    file.push_back(uint8_t(askedId));
+    file.push_back(uint8_t(askedId >> 8));
+    c.Add(Concat({table}, file));
+  };
+  const Bytes talk = TalkFile({{10, "hello"},
+                               {20, cp950("換20顆") + " x"},
+                               {33108, "%-6d of %u %% %s %5d"},
+                               {40000, std::string(254, 'w')},
+                               {65535, "last"}});
+  add(0, talk, 20);
+  add(0, TalkFile({{5, "old"}}, 1), 5);
+  add(0, Bytes(talk.begin(), talk.end() - 100), 33108);
+  NpcEntry guard;
+  guard.name = "guard";
+  guard.npcId = 1201;
+  guard.kind = 2;
+  guard.level = 30;
+  guard.element = 3;
+  guard.dyes = {0x01020304, 5, 6, 7};
+  NpcEntry twin = guard;
+  twin.name = "a-name-of-14ch";
+  twin.level = 31;
+  const Bytes npc = NpcFile({guard, twin, NpcEntry{}});
+  add(1, npc, 1201);
+  add(1, NpcFile({guard}, 3), 1201);
+  add(1, Bytes(npc.begin(), npc.end() - 50), 0);
+}
+
+// The text files behind the byte that picks them, in the order of the
+// target: Setup.ini, SERVER.INI, user\save.dat, Server.ini, Skins.Flst,
+// Sinfo.txt, txt\AgreeT.dat (scrambled with the agreement key),
+// txt\AgreeT.txt, and lines of key=value.
+void SettingsFileSeeds(TCorpus& c) {
+  const auto add = [&c](uint8_t which, const std::string& text) {
+    c.Add(std::string(1, char(which)) + text);
+  };
+  add(0, "[System]\r\nWireKey=$2A\r\nGamePort=7000\r\nLightAddress = status.example\r\n"
+         "; a comment\r\n[Other]\nTestPassword=x\nStatusPort=0x1F40\n");
+  add(0, "[System]\nFrameCacheMegabytes=99999\nAgreementKey=-1\n[System\nWireKey\n");
+  std::string servers;
+  for (int i = 1; i <= 14; ++i)
+    servers += std::to_string(i == 3 ? 95 : i) + ".Server " + std::to_string(i) + "*10.0.0." +
+               std::to_string(i) + (i % 4 == 0 ? "*x" : "") + "\r\n";
+  add(1, servers + "\r\nNoStar\r\n.5.Dot*10.0.0.99\n");
+  add(2, "Other=1\r\nTopLine=3\r\n");
+  add(2, "TopLine=-7\nTopLine=2\n");
+  add(2, "topline=+2147483647\r\n");
+  add(3, "90.Cross*10.1.0.90*x\r\n1.Home*10.1.0.1\r\n95*nodot\r\n");
+  add(4, "Blue\r\n$00FF00\r\nmenu\\skins\\Blue\r\nRed\r\n65535\r\nmenu\\skins\\Red\r\n"
+         "Away\r\n0\r\n..\\..\\etc\r\nCut\r\n1\r\n");
+  add(5, "WindowScreen\r\nSimplified\r\n");
+  add(5, "FullScreen");
+  std::string agreement = "line one\r\nline two\nthree";
+  for (char& ch : agreement) ch = char(uint8_t(ch) ^ ClientSettings.AgreementKey);
+  add(6, agreement);
+  add(7, "first\r\n\r\nthird\n");
+  add(8, "a=1\r\nb==2\r\n=3\r\nA=4\r\nnone\r\n");
+}
+
+// Status pairs (server index, load) in reads of 1 to 16 bytes: loads for
+// the listed servers, for indexes past them and past the table, and an odd
+// byte left at the end.
+void StatusServiceSeeds(TCorpus& c) {
+  c.Add(Bytes{1, 1, 1, 2, 2, 3, 3, 5, 0});
+  c.Add(Bytes{0, 1, 3, 200, 2, 201, 1, 255, 3, 4, 9, 5});
+  c.Add(Bytes{15, 1, 2, 2, 3, 3, 1, 4, 2, 5, 3, 1, 0, 2, 1, 7});
+}
+
+// Emblems: a pattern with every index, the transparent one among them, the
+// last bytes placing it at the target's edges; one longer than an emblem
+// and one cut short.
+void EmblemSeeds(TCorpus& c) {
+  TEnsign emblem{};
+  for (int32_t n = 0; n < EnsignPixels; ++n) SetEnsignPixel(emblem, n, uint8_t((n / 7 + n) % 16));
+  Bytes bytes(emblem.begin(), emblem.end());
+  c.Add(Concat(bytes, {0x80, 20, 20, 0xF0, 0x10, 0xF8, 30, 23, 24}));
+  c.Add(Concat(bytes, Bytes(40, 0xFF)));
+  c.Add(Bytes(bytes.begin(), bytes.begin() + 200));
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -466,6 +555,14 @@ int main(int argc, char** argv) {
     DataTableSeeds(tables);
     TCorpus transport(root, "transport_fuzz");
     TransportSeeds(transport);
+    TCorpus dialogue(root, "dialogue_tables_fuzz");
+    DialogueTableSeeds(dialogue);
+    TCorpus settings(root, "settings_files_fuzz");
+    SettingsFileSeeds(settings);
+    TCorpus status(root, "status_service_fuzz");
+    StatusServiceSeeds(status);
+    TCorpus emblems(root, "emblem_fuzz");
+    EmblemSeeds(emblems);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "fuzz_seeds: %s\n", e.what());
     return 1;
