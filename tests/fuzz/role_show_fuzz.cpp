@@ -19,6 +19,7 @@
 #include "platform/display.h"
 #include "platform/files.h"
 #include "spriteblit/spriteblit.h"
+#include "tests/fuzz/owners_across_inputs.h"
 #include "tests/fuzz/served_file.h"
 #include "world/characters/human.h"
 

@@ -8,6 +8,7 @@
 #include "core/protocol.h"
 #include "core/wire_transport.h"
 #include "tests/fuzz/every_owner.h"
+#include "tests/fuzz/owners_across_inputs.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static bool ready = (MakeEveryOwner(), true);
