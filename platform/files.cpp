@@ -53,11 +53,16 @@ std::map<std::string, TServedBytes>& ServedFiles() {
 }
 
 std::string ServedKey(const std::string& path) {
-  std::string key = !path.empty() && IsSep(path.front()) ? "/" : "";
-  for (const std::string& part : SplitComponents(path)) {
-    if (!key.empty() && key.back() != '/') key += '/';
-    for (char c : part) key += char(tolower(static_cast<unsigned char>(c)));
+  std::string key;
+  key.reserve(path.size());
+  for (char c : path) {
+    if (IsSep(c)) {
+      if (key.empty() || key.back() != '/') key += '/';
+    } else {
+      key += char(tolower(static_cast<unsigned char>(c)));
+    }
   }
+  if (key.size() > 1 && key.back() == '/') key.pop_back();
   return key;
 }
 

@@ -62,11 +62,12 @@ void Npc(const uint8_t* data, size_t size) {
     npc->GetLevel(id);
     npc->GetKind(id);
     npc->GetElement(id);
-    const std::string name = npc->RecordName(record);
-    Check(name.size() <= NpcNameLimit);
-    const uint16_t named = npc->IndexOfName(name);
-    Check(named == 0 || npc->Records[named].Name == name);
+    Check(npc->RecordName(record).size() <= NpcNameLimit);
   }
+  // The name search walks the whole table: once an input.
+  const std::string name = npc->RecordName(npc->IndexOfId(WordFromEnd(data, size, 0)));
+  const uint16_t named = npc->IndexOfName(name);
+  Check(named == 0 || npc->Records[named].Name == name);
   Check(npc->RecordName(-1).empty() && npc->RecordName(NpcRecordLimit + 1).empty());
   for (size_t i = 0; i <= size_t(npc->RecordCount) && i < npc->Records.size(); ++i)
     npc->Records[i] = TNpcRecord{};

@@ -363,6 +363,22 @@ void DispatcherSeeds(TCorpus& c) {
   for (const std::string& body : CaseBodies()) c.Add(body);
 }
 
+// The case bodies three to a seed, each behind its u16 length, for the
+// target that draws a world frame after them.
+void WorldFrameSeeds(TCorpus& c) {
+  const std::vector<std::string> bodies = CaseBodies();
+  for (size_t first = 0; first < bodies.size(); first += 3) {
+    std::string seed;
+    for (size_t i = first; i < bodies.size() && i < first + 3; ++i) {
+      const std::string& b = bodies[i];
+      seed += char(b.size() & 0xFF);
+      seed += char(b.size() >> 8);
+      seed += b;
+    }
+    c.Add(seed);
+  }
+}
+
 // Frames of the case bodies, a handful to a seed, scrambled as they come
 // from the server and read in pieces of every size, with stray bytes now
 // and then.
@@ -561,6 +577,8 @@ int main(int argc, char** argv) {
     SettingsFileSeeds(settings);
     TCorpus status(root, "status_service_fuzz");
     StatusServiceSeeds(status);
+    TCorpus worldFrame(root, "world_frame_fuzz");
+    WorldFrameSeeds(worldFrame);
     TCorpus emblems(root, "emblem_fuzz");
     EmblemSeeds(emblems);
   } catch (const std::exception& e) {
