@@ -26,10 +26,27 @@ struct TScreen {
   std::vector<uint16_t> buffer;
 };
 
-void Prepare(TPx_CachePicDB& store, TScreen& screen) {
-  store.SetDXDraw(&screen.draw);
-  store.SetTargetBuffer(screen.buffer.data());
-  store.BudgetBytes = 1638400;
+// The store is made once (its 1,500 surface slots cost more to make than
+// an input to read) and brought back after each use to what a new one
+// holds: no pictures, no packs, no names tried.
+void Emptied(TPx_CachePicDB* store) {
+  store->FreeBitmaps();
+  store->FreeJpegPictures();
+  store->FreeTgaPictures();
+  store->BitmapPacks.Clear();
+  store->JpegPacks.Clear();
+  store->TgaPacks.Clear();
+  store->TriedNames.clear();
+  store->SlotCount = 0;
+  store->Diagnostics.Clear();
+}
+
+TPx_CachePicDB& Prepared(TScreen& screen) {
+  static TPx_CachePicDB* const store = new TPx_CachePicDB;
+  store->SetDXDraw(&screen.draw);
+  store->SetTargetBuffer(screen.buffer.data());
+  store->BudgetBytes = 1638400;
+  return *store;
 }
 
 void UseBitmap(TPx_CachePicDB& store, int32_t i) {
@@ -64,17 +81,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<uint8_t> bytes(data, data + size);
 
   {
-    TPx_CachePicDB store;
-    Prepare(store, screen);
+    TPx_CachePicDB& store = Prepared(screen);
     store.RegisterPack(memberBmg.Serve(EncodePack({{"fuzz.bmp", bytes}})));
     store.RegisterPack(memberJmg.Serve(EncodePack({{"fuzz.jpg", bytes}})));
     UseBitmap(store, store.GetIndex("fuzz"));
     store.FindInPacks("fuzz", PackKindJpeg, 0);
     UseJpeg(store, store.GetJpegIndex("fuzz"));
+    Emptied(&store);
   }
   {
-    TPx_CachePicDB store;
-    Prepare(store, screen);
+    TPx_CachePicDB& store = Prepared(screen);
     store.RegisterPack(wholeBmg.Serve(bytes));
     store.RegisterPack(wholeJmg.Serve(bytes));
     if (store.BitmapPacks.Count() == 1) {
@@ -90,6 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         UseJpeg(store, store.GetJpegIndex(name));
       }
     }
+    Emptied(&store);
   }
   DialogRecorder().Clear();
   return 0;
