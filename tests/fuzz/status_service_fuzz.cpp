@@ -16,8 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static TServedFile servers(FuzzFolder + "SERVER.INI");
   static TPx_SelectServer* const window = [] {
     SetAppPath(FuzzFolder);
-    const std::string list = "1.A*10.0.0.1\r\n2.B*10.0.0.2\r\n3.C*10.0.0.3\r\n4.D*10.0.0.4\r\n"
-                             "5.E*10.0.0.5\r\n";
+    const std::string list =
+        "1.A*10.0.0.1\r\n2.B*10.0.0.2\r\n3.C*10.0.0.3\r\n4.D*10.0.0.4\r\n"
+        "5.E*10.0.0.5\r\n";
     servers.Serve(reinterpret_cast<const uint8_t*>(list.data()), list.size());
     Application = new TApplication;
     Px_SelectServer = new TPx_SelectServer;

@@ -447,7 +447,6 @@ void StySeeds(TCorpus& c) {
   c.Add(Bytes(bytes.begin(), bytes.end() - 40));
 }
 
-
 // The dialogue tables behind the byte that picks them (even Talk.Dat, odd
 // Npc.Dat): whole files with the formatted line and the replaced text, one
 // of another version, one cut inside a record; the last bytes ask for ids.
@@ -489,8 +488,9 @@ void SettingsFileSeeds(TCorpus& c) {
   const auto add = [&c](uint8_t which, const std::string& text) {
     c.Add(std::string(1, char(which)) + text);
   };
-  add(0, "[System]\r\nWireKey=$2A\r\nGamePort=7000\r\nLightAddress = status.example\r\n"
-         "; a comment\r\n[Other]\nTestPassword=x\nStatusPort=0x1F40\n");
+  add(0,
+      "[System]\r\nWireKey=$2A\r\nGamePort=7000\r\nLightAddress = status.example\r\n"
+      "; a comment\r\n[Other]\nTestPassword=x\nStatusPort=0x1F40\n");
   add(0, "[System]\nFrameCacheMegabytes=99999\nAgreementKey=-1\n[System\nWireKey\n");
   std::string servers;
   for (int i = 1; i <= 14; ++i)
@@ -501,8 +501,9 @@ void SettingsFileSeeds(TCorpus& c) {
   add(2, "TopLine=-7\nTopLine=2\n");
   add(2, "topline=+2147483647\r\n");
   add(3, "90.Cross*10.1.0.90*x\r\n1.Home*10.1.0.1\r\n95*nodot\r\n");
-  add(4, "Blue\r\n$00FF00\r\nmenu\\skins\\Blue\r\nRed\r\n65535\r\nmenu\\skins\\Red\r\n"
-         "Away\r\n0\r\n..\\..\\etc\r\nCut\r\n1\r\n");
+  add(4,
+      "Blue\r\n$00FF00\r\nmenu\\skins\\Blue\r\nRed\r\n65535\r\nmenu\\skins\\Red\r\n"
+      "Away\r\n0\r\n..\\..\\etc\r\nCut\r\n1\r\n");
   add(5, "WindowScreen\r\nSimplified\r\n");
   add(5, "FullScreen");
   std::string agreement = "line one\r\nline two\nthree";
