@@ -19,9 +19,15 @@
 #include "platform/display.h"
 #include "platform/files.h"
 #include "spriteblit/spriteblit.h"
-#include "tests/fuzz/owners_across_inputs.h"
+#include "tests/fuzz/run_flags.h"
 #include "tests/fuzz/served_file.h"
 #include "world/characters/human.h"
+
+// The picture store and its surfaces live across the inputs.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  StartRunsWith(argc, argv, {"-detect_leaks=0"});
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static TServedFile jmaFile(FuzzFolder + "jma/fz.jma");

@@ -24,7 +24,7 @@
 #include "platform/display.h"
 #include "spriteblit/spriteblit.h"
 #include "tests/fuzz/every_owner.h"
-#include "tests/fuzz/owners_across_inputs.h"
+#include "tests/fuzz/run_flags.h"
 #include "tests/fuzz/served_file.h"
 #include "tools/map_writer.h"
 #include "world/characters/hum_manage.h"
@@ -77,6 +77,12 @@ void DrawWorldFrame(TWorld& world) {
 }
 
 }  // namespace
+
+// Every owner lives across the inputs, and the cases reach most of the client.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  StartRunsWith(argc, argv, {"-detect_leaks=0", "-entropic=0"});
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static TWorld world;
