@@ -31,6 +31,7 @@
 #include "tools/sty_writer.h"
 #include "tools/talk_writer.h"
 #include "tools/tga_writer.h"
+#include "tools/wav_writer.h"
 #include "tools/wem_writer.h"
 
 namespace {
@@ -522,6 +523,19 @@ void StatusServiceSeeds(TCorpus& c) {
   c.Add(Bytes{15, 1, 2, 2, 3, 3, 1, 4, 2, 5, 3, 1, 0, 2, 1, 7});
 }
 
+// Sound files behind the byte that picks the player (even the wave channel,
+// odd the media player): WAV files of both sample sizes and channel counts,
+// a short one, and MP3 files with and without a tag.
+void SoundFileSeeds(TCorpus& c) {
+  for (uint8_t player : {0, 1}) {
+    c.Add(Concat({player}, MakeWav({22050, 1, 16, 120, 440.0, 0.25})));
+    c.Add(Concat({player}, MakeWav({11025, 2, 8, 60, 200.0, 0.5})));
+    c.Add(Concat({player}, MakeWav({44100, 2, 16, 5, 1000.0, 0.1})));
+  }
+  c.Add(Concat({1}, MakeMp3({3, "", ""})));
+  c.Add(Concat({1}, MakeMp3({2, "title", "artist"})));
+}
+
 // Emblems: a pattern with every index, the transparent one among them, the
 // last bytes placing it at the target's edges; one longer than an emblem
 // and one cut short.
@@ -580,6 +594,8 @@ int main(int argc, char** argv) {
     StatusServiceSeeds(status);
     TCorpus worldFrame(root, "world_frame_fuzz");
     WorldFrameSeeds(worldFrame);
+    TCorpus sounds(root, "sound_files_fuzz");
+    SoundFileSeeds(sounds);
     TCorpus emblems(root, "emblem_fuzz");
     EmblemSeeds(emblems);
   } catch (const std::exception& e) {
