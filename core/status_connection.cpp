@@ -22,6 +22,10 @@ void TForm1::OpenStatusConnection(const std::string& address, uint16_t port) {
 void TForm1::ClientSocket3Read(TClientSocket& socket) {
   std::string got;
   for (int i = 0; i < StatusReadTries && got.empty(); ++i) got = socket.ReceiveText();
+  TakeStatusBytes(got);
+}
+
+void TakeStatusBytes(const std::string& got) {
   std::string buf = StatusPending + got;
   StatusPending.clear();
   size_t at = 0;

@@ -9,3 +9,8 @@
 extern std::array<uint8_t, 201> StatusTable;
 // The odd byte of a pair that a read cut in two.
 extern std::string StatusPending;
+
+// The bytes of one read from the service: its pairs into StatusTable (an odd
+// byte waits in StatusPending for the next read), then every known load to
+// the server choice window.
+void TakeStatusBytes(const std::string& got);

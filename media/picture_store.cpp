@@ -223,8 +223,10 @@ void TPx_CachePicDB::ReleaseBitmap(int32_t Index) {
   BitmapNames.Delete(Index);
 }
 
+// Slots are taken in order (SlotCount the next never used), so those past
+// SlotCount hold nothing to free.
 void TPx_CachePicDB::FreeBitmaps() {
-  for (int32_t s = 0; s < PictureSlotLimit; ++s) FreeSlot(s);
+  for (int32_t s = 0; s < SlotCount; ++s) FreeSlot(s);
   UsedBytes = 0;
   Bitmaps.clear();
   BitmapNames.Clear();
@@ -236,7 +238,7 @@ void TPx_CachePicDB::FreeTgaPictures() {
 }
 
 void TPx_CachePicDB::FreeSurfaces() {
-  for (int32_t s = 0; s < PictureSlotLimit; ++s) FreeSlot(s);
+  for (int32_t s = 0; s < SlotCount; ++s) FreeSlot(s);
   for (TPx_BitmapRecord& picture : Bitmaps) picture.SlotIndex = -1;
   UsedBytes = 0;
   SlotCount = 0;

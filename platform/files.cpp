@@ -9,8 +9,10 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -39,6 +41,36 @@ std::vector<std::string> SplitComponents(const std::string& path) {
 
 bool SameNoCase(const std::string& a, const std::string& b) {
   return a.size() == b.size() && strncasecmp(a.c_str(), b.c_str(), a.size()) == 0;
+}
+
+// The files served from memory, by their path as ServedKey gives it. Only
+// the fuzz targets serve files; a program that serves none looks no further
+// than the map's emptiness. Never freed, so that files served by objects
+// that outlive it at exit can still be let go.
+std::map<std::string, TServedBytes>& ServedFiles() {
+  static auto* const files = new std::map<std::string, TServedBytes>;
+  return *files;
+}
+
+std::string ServedKey(const std::string& path) {
+  std::string key;
+  key.reserve(path.size());
+  for (char c : path) {
+    if (IsSep(c)) {
+      if (key.empty() || key.back() != '/') key += '/';
+    } else {
+      key += char(tolower(static_cast<unsigned char>(c)));
+    }
+  }
+  if (key.size() > 1 && key.back() == '/') key.pop_back();
+  return key;
+}
+
+const TServedBytes* Served(const std::string& path) {
+  std::map<std::string, TServedBytes>& files = ServedFiles();
+  if (files.empty()) return nullptr;
+  const auto it = files.find(ServedKey(path));
+  return it == files.end() ? nullptr : &it->second;
 }
 
 bool MaskMatch(const char* mask, const char* name) {
@@ -116,12 +148,21 @@ EFileError FileOpenError(const std::string& path) {
   return EFileError("Cannot open file \"" + ResolvePath(path) + "\"");
 }
 
+void ServeFile(const std::string& path, TServedBytes bytes) {
+  if (bytes)
+    ServedFiles()[ServedKey(path)] = std::move(bytes);
+  else
+    ServedFiles().erase(ServedKey(path));
+}
+
 bool FileExists(const std::string& path) {
+  if (Served(path)) return true;
   std::error_code ec;
   return fs::is_regular_file(ResolvePath(path), ec);
 }
 
 bool EntryExists(const std::string& path) {
+  if (Served(path)) return true;
   std::error_code ec;
   return fs::exists(fs::symlink_status(ResolvePath(path), ec));
 }
@@ -150,6 +191,7 @@ bool RenameFile(const std::string& from, const std::string& to) {
 }
 
 int64_t FileSize(const std::string& path) {
+  if (const TServedBytes* served = Served(path)) return int64_t((*served)->size());
   std::error_code ec;
   const auto size = fs::file_size(ResolvePath(path), ec);
   return ec ? -1 : int64_t(size);
@@ -189,7 +231,8 @@ FileReader::~FileReader() {
   Close();
 }
 
-FileReader::FileReader(FileReader&& other) noexcept : fd_(other.fd_), size_(other.size_) {
+FileReader::FileReader(FileReader&& other) noexcept
+    : fd_(other.fd_), memory_(std::move(other.memory_)), size_(other.size_) {
   other.fd_ = -1;
   other.size_ = 0;
 }
@@ -198,6 +241,7 @@ FileReader& FileReader::operator=(FileReader&& other) noexcept {
   if (this != &other) {
     Close();
     fd_ = other.fd_;
+    memory_ = std::move(other.memory_);
     size_ = other.size_;
     other.fd_ = -1;
     other.size_ = 0;
@@ -208,11 +252,17 @@ FileReader& FileReader::operator=(FileReader&& other) noexcept {
 void FileReader::Close() {
   if (fd_ >= 0) close(fd_);
   fd_ = -1;
+  memory_.reset();
   size_ = 0;
 }
 
 bool FileReader::Open(const std::string& path) {
   Close();
+  if (const TServedBytes* served = Served(path)) {
+    memory_ = *served;
+    size_ = memory_->size();
+    return true;
+  }
   // Opened without waiting, so that the check comes first: a pipe or a
   // device under a game file's name would hold a plain open until something
   // writes to it, before a single byte is read.
@@ -232,6 +282,14 @@ bool FileReader::Open(const std::string& path) {
 }
 
 size_t FileReader::ReadAt(uint64_t offset, void* target, size_t size) const {
+  if (memory_) {
+    // What the bytes hold now, up to the size they had when opened.
+    const uint64_t end = std::min<uint64_t>(size_, memory_->size());
+    if (offset >= end || size == 0) return 0;
+    const size_t n = size_t(std::min<uint64_t>(size, end - offset));
+    std::memcpy(target, memory_->data() + offset, n);
+    return n;
+  }
   if (fd_ < 0) return 0;
   auto* out = static_cast<uint8_t*>(target);
   size_t done = 0;

@@ -4,6 +4,7 @@
 // ResolvePath, which turns backslashes into slashes and matches each
 // component case-insensitively, because game folders come from Windows.
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -54,6 +55,17 @@ inline bool WriteWholeFile(const std::string& path, const std::string& data) {
   return WriteWholeFile(path, data.data(), data.size());
 }
 
+// Files served from memory in place of the disk, for the fuzz targets: while
+// bytes are served at a path, every read of that path (FileExists,
+// EntryExists, FileSize, ReadWholeFile, FileReader) finds a regular file of
+// those bytes and the disk is not asked. A reader opened on them keeps
+// them, as an open file keeps its contents when another takes its name; the
+// holder of the bytes may change them in place between reads. Paths compare
+// as the game writes them: either separator, letter case ignored. Serving
+// empty (a null pointer) stops serving the path.
+using TServedBytes = std::shared_ptr<const std::vector<uint8_t>>;
+void ServeFile(const std::string& path, TServedBytes bytes);
+
 // A game file opened once for reading pieces of it where they lie: a pack
 // read member by member, the directory at the end of a map file. The path
 // goes through ResolvePath; only a regular file opens.
@@ -66,7 +78,7 @@ class FileReader {
   FileReader& operator=(FileReader&& other) noexcept;
 
   bool Open(const std::string& path);
-  bool IsOpen() const { return fd_ >= 0; }
+  bool IsOpen() const { return fd_ >= 0 || memory_ != nullptr; }
   // The size when the file was opened.
   uint64_t Size() const { return size_; }
   // Up to size bytes from offset into target; answers how many were read,
@@ -76,6 +88,7 @@ class FileReader {
  private:
   void Close();
   int fd_ = -1;
+  TServedBytes memory_;  // a file served from memory
   uint64_t size_ = 0;
 };
 

@@ -43,11 +43,39 @@ struct Mpg123Handle {
   }
 };
 
+// The MP3 file as mpg123 reads and seeks it, through the file layer, so
+// that its path is resolved like every game file's and only a regular file
+// is read.
+struct TMp3Input {
+  FileReader File;
+  uint64_t At = 0;
+};
+
+mpg123_ssize_t ReadMp3(void* handle, void* buffer, size_t size) {
+  auto& in = *static_cast<TMp3Input*>(handle);
+  const size_t got = in.File.ReadAt(in.At, buffer, size);
+  in.At += got;
+  return mpg123_ssize_t(got);
+}
+
+off_t SeekMp3(void* handle, off_t offset, int whence) {
+  auto& in = *static_cast<TMp3Input*>(handle);
+  int64_t base = -1;
+  if (whence == SEEK_SET) base = 0;
+  if (whence == SEEK_CUR) base = int64_t(in.At);
+  if (whence == SEEK_END) base = int64_t(in.File.Size());
+  int64_t to = 0;
+  if (base < 0 || __builtin_add_overflow(base, int64_t(offset), &to) || to < 0) return -1;
+  in.At = uint64_t(to);
+  return off_t(to);
+}
+
 // Decoded on demand while the mix reads it, so that a long music file is
-// never held whole in memory.
+// never held whole in memory. The input outlives the decoder that reads it.
 class TMp3Source : public TPcmSource {
  public:
-  explicit TMp3Source(std::unique_ptr<mpg123_handle, Mpg123Handle> mh) : mh_(std::move(mh)) {}
+  TMp3Source(std::unique_ptr<TMp3Input> input, std::unique_ptr<mpg123_handle, Mpg123Handle> mh)
+      : input_(std::move(input)), mh_(std::move(mh)) {}
 
   size_t Read(uint8_t* out, size_t frames) override {
     size_t filled = 0;
@@ -78,6 +106,7 @@ class TMp3Source : public TPcmSource {
   }
 
  private:
+  std::unique_ptr<TMp3Input> input_;
   std::unique_ptr<mpg123_handle, Mpg123Handle> mh_;
   bool done_ = false;
 };
@@ -91,6 +120,8 @@ bool Mpg123Ready() {
 
 std::unique_ptr<TPcmSource> OpenMp3Source(const std::string& path) {
   if (!Mpg123Ready()) throw ESoundError("MP3 decoding is not available");
+  auto input = std::make_unique<TMp3Input>();
+  if (!input->File.Open(path)) throw ESoundError("cannot open " + path);
   int err = MPG123_OK;
   std::unique_ptr<mpg123_handle, Mpg123Handle> mh(mpg123_new(nullptr, &err));
   if (!mh) throw ESoundError("MP3 decoding is not available");
@@ -101,7 +132,9 @@ std::unique_ptr<TPcmSource> OpenMp3Source(const std::string& path) {
   mpg123_rates(&rates, &rateCount);
   for (size_t i = 0; i < rateCount; ++i)
     mpg123_format(mh.get(), rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
-  if (mpg123_open(mh.get(), path.c_str()) != MPG123_OK) throw ESoundError("cannot open " + path);
+  if (mpg123_replace_reader_handle(mh.get(), ReadMp3, SeekMp3, nullptr) != MPG123_OK ||
+      mpg123_open_handle(mh.get(), input.get()) != MPG123_OK)
+    throw ESoundError("cannot open " + path);
   long rate = 0;
   int channels = 0, encoding = 0;
   if (mpg123_getformat(mh.get(), &rate, &channels, &encoding) != MPG123_OK || rate <= 0 ||
@@ -112,7 +145,7 @@ std::unique_ptr<TPcmSource> OpenMp3Source(const std::string& path) {
   if (length <= 0) throw ESoundError("no sound in " + path);
   if (mpg123_seek(mh.get(), 0, SEEK_SET) < 0) throw ESoundError("cannot read " + path);
 
-  auto source = std::make_unique<TMp3Source>(std::move(mh));
+  auto source = std::make_unique<TMp3Source>(std::move(input), std::move(mh));
   source->Format = AUDIO_S16SYS;
   source->Rate = int(rate);
   source->Channels = channels;

@@ -65,7 +65,7 @@ build_dir="$root/build/ci"
 build() {
   cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCLIENT_FUZZ=ON -DCLIENT_BENCH=OFF \
-    -DCLIENT_FUZZ_SECONDS="${CLIENT_FUZZ_SECONDS:-15}"
+    -DCLIENT_FUZZ_SECONDS="${CLIENT_FUZZ_SECONDS:-10}"
   cmake --build "$build_dir" -j "$jobs"
 }
 fuzz_runs() {

@@ -1,6 +1,7 @@
 #include "world/npc_table.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/body_reader.h"
 #include "items/record_file.h"
@@ -49,7 +50,9 @@ TFNpc::TFNpc() : Records(size_t(NpcRecordLimit) + 1) {}
 void TFNpc::Unscramble(uint8_t*) {}
 
 void TFNpc::LoadFromFile(const std::string& Path) {
-  NpcIndex.fill(0);
+  // Cleared as one block: the index has 65,536 entries and is filled anew
+  // at every reading.
+  std::memset(NpcIndex.data(), 0, sizeof(NpcIndex));
   std::vector<uint8_t> bytes = ReadWholeRecords(NpcTableFile, Path);
   const size_t count = bytes.size() / NpcRecordSize;
   RecordCount = count == 0 ? 0 : uint16_t(count - 1);
@@ -66,7 +69,8 @@ void TFNpc::LoadFromFile(const std::string& Path) {
       std::fill_n(Records[0].Bytes.begin() + VersionAt, 4, uint8_t(0));
     }
   }
-  for (size_t i = 0; i < Records.size(); ++i)
+  heldRecords_ = std::max(heldRecords_, count);
+  for (size_t i = 0; i < heldRecords_; ++i)
     if (Records[i].NpcId != 0) NpcIndex[Records[i].NpcId] = uint16_t(i);
 }
 

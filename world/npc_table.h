@@ -63,6 +63,9 @@ class TFNpc {
  private:
   // A record as the file stores it into its plain layout, in place.
   static void Unscramble(uint8_t* raw);
+  // The records a reading filled, the most of any reading: the others are
+  // as made, so the index looks no further.
+  size_t heldRecords_ = 0;
 };
 
 extern TFNpc* FNpc;

@@ -1,6 +1,7 @@
 #include "world/talk_table.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "items/record_file.h"
 #include "platform/codepage.h"
@@ -73,7 +74,9 @@ TFTalk::TFTalk() : Records(size_t(TalkRecordLimit) + 1) {}
 void TFTalk::Unscramble(uint8_t*) {}
 
 void TFTalk::LoadFromFile(const std::string& Path) {
-  TalkIndex.fill(0);
+  // Cleared as one block: the index has 65,536 entries and is filled anew
+  // at every reading.
+  std::memset(TalkIndex.data(), 0, sizeof(TalkIndex));
   std::vector<uint8_t> bytes = ReadWholeRecords(TalkTableFile, Path);
   const size_t count = bytes.size() / TalkRecordSize;
   RecordCount = count == 0 ? 0 : uint16_t(count - 1);
@@ -91,7 +94,8 @@ void TFTalk::LoadFromFile(const std::string& Path) {
     }
   }
 
-  for (size_t i = 0; i < Records.size(); ++i)
+  heldRecords_ = std::max(heldRecords_, count);
+  for (size_t i = 0; i < heldRecords_; ++i)
     if (Records[i].Id != 0) TalkIndex[Records[i].Id] = SearchId(Records[i].Id);
 
   if (const uint16_t n = TalkIndex[FormattedTalkId]) {

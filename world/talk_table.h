@@ -41,6 +41,9 @@ class TFTalk {
  private:
   // A record as the file stores it into its plain layout, in place.
   static void Unscramble(uint8_t* raw);
+  // The records a reading filled, the most of any reading: the others are
+  // as made, so the index looks no further.
+  size_t heldRecords_ = 0;
 };
 
 extern TFTalk* FTalk;

@@ -9,6 +9,13 @@
 #include "core/protocol.h"
 #include "core/wire_transport.h"
 #include "tests/fuzz/every_owner.h"
+#include "tests/fuzz/run_flags.h"
+
+// Every owner lives across the inputs, and the cases reach most of the client.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  StartRunsWith(argc, argv, {"-detect_leaks=0", "-entropic=0"});
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static bool ready = (MakeEveryOwner(), true);

@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (size_t i = 1; i <= m.DoorCount; ++i) manage->FreeDoorEvents(*m.Doors[i]);
   for (size_t i = 1; i <= m.MineCount; ++i) manage->FreeMineEvents(*m.Mines[i]);
   for (size_t i = 0; i <= EventLimit; ++i) manage->FreeEvent(i);
-  manage->ClearRecords();
+  // The entry points and pair records are emptied by the next input's Clear.
   // The messages shown are nobody's to read here; they must not pile up.
   DialogRecorder().Clear();
   return 0;

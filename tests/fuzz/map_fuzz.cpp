@@ -5,30 +5,26 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <vector>
 
 #include "media/wmg_data.h"
 #include "platform/swallowed_exceptions.h"
-#include "tests/fuzz/scratch_folder.h"
+#include "tests/fuzz/served_file.h"
 #include "tools/mmg_writer.h"
 #include "world/map/map.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const TScratchFolder folder("map-fuzz");
-  static TMap map(nullptr, folder.Path);
+  static TServedFile file(FuzzFolder + "Data/Ground.MMG");
+  static TMap map(nullptr, FuzzFolder);
   // The directory is read once from a package whose one map starts at 0;
   // each input then takes the whole file, as the map's bytes from there on.
   static THx_WmgData* const directory = [] {
-    std::filesystem::create_directories(folder.Path + "Data");
-    const std::vector<uint8_t> package = MmgPackage({{"1.Map", {}}});
-    folder.Write("Data/Ground.MMG", package.data(), package.size());
-    return new THx_WmgData(folder.Path + "Data/Ground.MMG");
+    return new THx_WmgData(file.Serve(MmgPackage({{"1.Map", {}}})));
   }();
   if (directory->Names.IndexOf("1.Map") != 0) __builtin_trap();
-  folder.Write("Data/Ground.MMG", data, size);
+  file.Serve(data, size);
   GroundMmg = directory;
-  map.ReadMapFile(folder.Path + "Data\\1.Map");
+  map.ReadMapFile(FuzzFolder + "Data\\1.Map");
   GroundMmg = nullptr;
 
   if (map.PieceCount < 0 || map.PieceCount > MapMaxPieces) __builtin_trap();

@@ -1,6 +1,6 @@
 // Arbitrary bytes as an .MMG package (its directory at the end), and as one
-// record of dat\cuts.dat with the splits that read it. The package goes
-// through a file of the run's own, as the program reads it. The table
+// record of dat\cuts.dat with the splits that read it. The package is
+// served as a file, read as the program reads it. The table
 // is read once from a file of the real size; each input then takes the
 // place of one record, since the reader takes every record's fields as they
 // stand and only the splits act on their values.
@@ -13,13 +13,13 @@
 
 #include "media/tex_pic_rects.h"
 #include "media/wmg_data.h"
-#include "tests/fuzz/scratch_folder.h"
+#include "tests/fuzz/served_file.h"
 
 namespace {
 
 void Package(const uint8_t* data, size_t size) {
-  static const TScratchFolder folder("mmg-cuts-fuzz");
-  const THx_WmgData package(folder.Write("fuzz.MMG", data, size));
+  static TServedFile file(FuzzFolder + "fuzz.MMG");
+  const THx_WmgData package(file.Serve(data, size));
   if (size_t(package.Names.Count()) != package.Entries.size()) __builtin_trap();
   if (package.Entries.size() * WmgEntrySize + 2 > size && !package.Entries.empty())
     __builtin_trap();

@@ -11,7 +11,7 @@
 #include "platform/dialogs.h"
 #include "platform/display.h"
 #include "spriteblit/spriteblit.h"
-#include "tests/fuzz/scratch_folder.h"
+#include "tests/fuzz/served_file.h"
 #include "tools/pack_writer.h"
 
 namespace {
@@ -26,10 +26,27 @@ struct TScreen {
   std::vector<uint16_t> buffer;
 };
 
-void Prepare(TPx_CachePicDB& store, TScreen& screen) {
-  store.SetDXDraw(&screen.draw);
-  store.SetTargetBuffer(screen.buffer.data());
-  store.BudgetBytes = 1638400;
+// The store is made once (its 1,500 surface slots cost more to make than
+// an input to read) and brought back after each use to what a new one
+// holds: no pictures, no packs, no names tried.
+void Emptied(TPx_CachePicDB* store) {
+  store->FreeBitmaps();
+  store->FreeJpegPictures();
+  store->FreeTgaPictures();
+  store->BitmapPacks.Clear();
+  store->JpegPacks.Clear();
+  store->TgaPacks.Clear();
+  store->TriedNames.clear();
+  store->SlotCount = 0;
+  store->Diagnostics.Clear();
+}
+
+TPx_CachePicDB& Prepared(TScreen& screen) {
+  static TPx_CachePicDB* const store = new TPx_CachePicDB;
+  store->SetDXDraw(&screen.draw);
+  store->SetTargetBuffer(screen.buffer.data());
+  store->BudgetBytes = 1638400;
+  return *store;
 }
 
 void UseBitmap(TPx_CachePicDB& store, int32_t i) {
@@ -59,26 +76,23 @@ std::string WithoutExtension(const std::string& name) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static TScreen screen;
-  static const TScratchFolder folder("picture-store-fuzz");
+  static TServedFile memberBmg(FuzzFolder + "member.Bmg"), memberJmg(FuzzFolder + "member.Jmg"),
+      wholeBmg(FuzzFolder + "whole.Bmg"), wholeJmg(FuzzFolder + "whole.Jmg");
   const std::vector<uint8_t> bytes(data, data + size);
-  const auto write = [](const std::string& name, const std::vector<uint8_t>& b) {
-    return folder.Write(name, b.data(), b.size());
-  };
 
   {
-    TPx_CachePicDB store;
-    Prepare(store, screen);
-    store.RegisterPack(write("member.Bmg", EncodePack({{"fuzz.bmp", bytes}})));
-    store.RegisterPack(write("member.Jmg", EncodePack({{"fuzz.jpg", bytes}})));
+    TPx_CachePicDB& store = Prepared(screen);
+    store.RegisterPack(memberBmg.Serve(EncodePack({{"fuzz.bmp", bytes}})));
+    store.RegisterPack(memberJmg.Serve(EncodePack({{"fuzz.jpg", bytes}})));
     UseBitmap(store, store.GetIndex("fuzz"));
     store.FindInPacks("fuzz", PackKindJpeg, 0);
     UseJpeg(store, store.GetJpegIndex("fuzz"));
+    Emptied(&store);
   }
   {
-    TPx_CachePicDB store;
-    Prepare(store, screen);
-    store.RegisterPack(write("whole.Bmg", bytes));
-    store.RegisterPack(write("whole.Jmg", bytes));
+    TPx_CachePicDB& store = Prepared(screen);
+    store.RegisterPack(wholeBmg.Serve(bytes));
+    store.RegisterPack(wholeJmg.Serve(bytes));
     if (store.BitmapPacks.Count() == 1) {
       const TStringList& names = store.BitmapPacks.GetPack(0).Names;
       for (int n = 0; n < names.Count() && n < 8; ++n)
@@ -92,6 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         UseJpeg(store, store.GetJpegIndex(name));
       }
     }
+    Emptied(&store);
   }
   DialogRecorder().Clear();
   return 0;

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -20,11 +19,19 @@
 #include "platform/display.h"
 #include "platform/files.h"
 #include "spriteblit/spriteblit.h"
-#include "tests/fuzz/scratch_folder.h"
+#include "tests/fuzz/run_flags.h"
+#include "tests/fuzz/served_file.h"
 #include "world/characters/human.h"
 
+// The picture store and its surfaces live across the inputs.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  StartRunsWith(argc, argv, {"-detect_leaks=0"});
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static TScratchFolder folder("role_show_fuzz");
+  static TServedFile jmaFile(FuzzFolder + "jma/fz.jma");
+  static TServedFile jxaFile(FuzzFolder + "jma/fz.jxa");
   static TDXDraw draw;
   static std::vector<uint16_t> buffer;
   static TPx_CachePicDB store;
@@ -38,8 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     store.SetTargetBuffer(buffer.data());
     PicDB = &store;
     fMouse = &mouse;
-    SetAppPath(folder.Path);
-    std::filesystem::create_directories(folder.Path + "jma");
+    SetAppPath(FuzzFolder);
   }
   constexpr size_t Head = 5;
   constexpr size_t PadUnit = 256;
@@ -61,8 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   data += Head;
   size -= Head;
-  folder.Write("jma/fz.jma", jma.data(), jma.size());
-  folder.Write("jma/fz.jxa", data + half, size - half);
+  jmaFile.Serve(jma);
+  jxaFile.Serve(data + half, size - half);
   Trole_show set("fz", 1);
   THuman human;
   human.ScreenX = 400;

@@ -7,13 +7,13 @@
 
 #include "platform/clock.h"
 #include "platform/swallowed_exceptions.h"
-#include "tests/fuzz/scratch_folder.h"
+#include "tests/fuzz/served_file.h"
 #include "world/events/movie.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const TScratchFolder folder("sty-fuzz");
+  static TServedFile file(FuzzFolder + "1.sty");
   static TFakeClock clock;
-  folder.Write("1.sty", data, size);
+  file.Serve(data, size);
   // A scene object plays one scene; making one (some 200 actors) would cost
   // more than the reading, so one serves every input, brought back to what
   // a new one holds wherever the reader and the timeline look.
@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   movie->Timeline = std::make_unique<Tym_Crunode>();
   movie->Effects = std::make_unique<Tym_Efficacy>();
   for (auto& talk : movie->Talks) talk = std::make_unique<Tym_Talk>();
-  movie->Play(folder.Path + "1.sty");
+  movie->Play(file.Path());
   for (int32_t count : {movie->RoleCount, movie->PictureCount, movie->TalkCount})
     if (count > SceneActorLimit) __builtin_trap();
   const size_t frames = movie->Timeline->HoldTimes.size();

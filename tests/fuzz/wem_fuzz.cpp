@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,7 +14,7 @@
 #include "media/wmg_data.h"
 #include "platform/display.h"
 #include "spriteblit/spriteblit.h"
-#include "tests/fuzz/scratch_folder.h"
+#include "tests/fuzz/served_file.h"
 #include "tools/mmg_writer.h"
 #include "tools/pack_writer.h"
 #include "world/map/ground_obj.h"
@@ -24,32 +23,36 @@ namespace {
 
 struct TWorld {
   TWorld() : buffer(800 * 600) {
-    std::filesystem::create_directories(folder.Path + "Data");
-    std::filesystem::create_directories(folder.Path + "pic");
     // The directory is read once from a package whose one record starts
-    // at 0; each input then writes the record as the whole file.
-    const std::vector<uint8_t> package = MmgPackage({{"1.wem", {}}});
-    folder.Write("Data/Wem.MMG", package.data(), package.size());
-    directory = std::make_unique<THx_WmgData>(folder.Path + "Data/Wem.MMG");
+    // at 0; each input then serves the record as the whole file.
+    wem.Serve(MmgPackage({{"1.wem", {}}}));
+    directory = std::make_unique<THx_WmgData>(wem.Path());
     fv_Init(0);
     fv_CheckMMX_Bit16(1);
     draw.Initialize();
     PicDB = &store;
     store.SetDXDraw(&draw);
     store.SetTargetBuffer(buffer.data());
-    WritePicture(nullptr, 0);
-    store.RegisterPack(folder.Path + "pic/fuzz.Bmg");
+    // The pack is registered once: its one member, picture 1, ends the pack
+    // with room for PictureRoom bytes, which each input fills (the rest
+    // zeros) in place, as the store reads it through the pack it holds open.
+    const std::vector<uint8_t> encoded =
+        EncodePack({{"1.bmp", std::vector<uint8_t>(PictureRoom, 0)}});
+    pack = std::make_shared<std::vector<uint8_t>>(encoded);
+    ServeFile(packPath, pack);
+    store.RegisterPack(packPath);
   }
-  // The pack is registered once: its one member, picture 1, has room for
-  // PictureRoom bytes, which each input fills (the rest zeros) in place.
+  ~TWorld() { ServeFile(packPath, nullptr); }
   void WritePicture(const uint8_t* bytes, size_t size) {
-    std::vector<uint8_t> picture(bytes, bytes + std::min(size, PictureRoom));
-    picture.resize(PictureRoom, 0);
-    const std::vector<uint8_t> pack = EncodePack({{"1.bmp", picture}});
-    folder.Write("pic/fuzz.Bmg", pack.data(), pack.size());
+    const size_t n = std::min(size, PictureRoom);
+    uint8_t* picture = pack->data() + (pack->size() - PictureRoom);
+    std::copy_n(bytes, n, picture);
+    std::fill(picture + n, picture + PictureRoom, uint8_t(0));
   }
   static constexpr size_t PictureRoom = 8192;
-  TScratchFolder folder{"wem-fuzz"};
+  TServedFile wem{FuzzFolder + "Data/Wem.MMG"};
+  const std::string packPath = FuzzFolder + "pic/fuzz.Bmg";
+  std::shared_ptr<std::vector<uint8_t>> pack;
   std::unique_ptr<THx_WmgData> directory;
   TDXDraw draw;
   TPx_CachePicDB store;
@@ -63,14 +66,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The record names picture 1 whatever its first four bytes say.
   std::vector<uint8_t> record(data, data + std::min<size_t>(size, WemRecordSize));
   for (size_t i = 0; i < 4 && i < record.size(); ++i) record[i] = i == 0 ? 1 : 0;
-  world.folder.Write("Data/Wem.MMG", record.data(), record.size());
+  world.wem.Serve(record);
   const size_t pictureAt = std::min<size_t>(size, WemRecordSize + 4);
   world.WritePicture(data + pictureAt, size - pictureAt);
 
   WemMmg = world.directory.get();
   Rgb555Display = size % 2;
   TGroundObj object;
-  object.LoadWem(world.folder.Path + "Data\\1.wem", size > 4 ? 0x302010u * data[4] : 0);
+  object.LoadWem(FuzzFolder + "Data\\1.wem", size > 4 ? 0x302010u * data[4] : 0);
   WemMmg = nullptr;
   if (object.HasPixels &&
       object.Pixels.size() < size_t(object.PixelWidth) * size_t(object.PixelHeight))

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "tools/program_folder.h"
 
@@ -162,3 +164,38 @@ TEST(Files, AFolderOrALinkToNothingReadsAsAMissingFile) {
 }
 
 }  // namespace
+
+// A file served from memory is what every read of its path finds, whatever
+// the separators and the letter case, and the disk's file of that name is
+// not read while it is served; a reader opened on it keeps what it opened.
+TEST(Files, AServedFileStandsInForTheDisksFile) {
+  ProgramFolder game;
+  game.Write("Data/Talk.Dat", "on disk");
+  auto bytes = std::make_shared<std::vector<uint8_t>>(std::vector<uint8_t>{'m', 'e', 'm'});
+  ServeFile(AppPath + "Data\\Talk.Dat", bytes);
+  ServeFile(AppPath + "Data\\Only.Dat", bytes);
+  std::string text;
+  EXPECT_TRUE(ReadWholeFile(AppPath + "data/TALK.dat", text));
+  EXPECT_EQ(text, "mem");
+  EXPECT_TRUE(FileExists(AppPath + "DATA\\only.dat"));
+  EXPECT_TRUE(EntryExists(AppPath + "Data\\Only.Dat"));
+  EXPECT_EQ(FileSize(AppPath + "Data\\Only.Dat"), 3);
+  EXPECT_FALSE(FileExists(AppPath + "Data\\Other.Dat"));
+
+  FileReader open(AppPath + "Data\\Talk.Dat");
+  ASSERT_TRUE(open.IsOpen());
+  (*bytes)[0] = 'M';  // changed in place by the holder
+  ServeFile(AppPath + "Data\\Talk.Dat",
+            std::make_shared<std::vector<uint8_t>>(std::vector<uint8_t>{'n', 'e', 'w', '!'}));
+  std::string got(4, '?');
+  got.resize(open.ReadAt(0, got.data(), got.size()));
+  EXPECT_EQ(got, "Mem");
+  EXPECT_TRUE(ReadWholeFile(AppPath + "Data\\Talk.Dat", text));
+  EXPECT_EQ(text, "new!");
+
+  ServeFile(AppPath + "Data\\Talk.Dat", nullptr);
+  ServeFile(AppPath + "Data\\Only.Dat", nullptr);
+  EXPECT_TRUE(ReadWholeFile(AppPath + "Data\\Talk.Dat", text));
+  EXPECT_EQ(text, "on disk");
+  EXPECT_FALSE(FileExists(AppPath + "Data\\Only.Dat"));
+}

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -247,6 +248,25 @@ TEST_F(HeadlessSound, MissingOrMalformedFilesFailCleanlyAndTheOldSoundStays) {
   } catch (const ESoundError&) {
     EXPECT_EQ(p.FileName(), keep);
   }
+}
+
+// The MP3 decoder reads through the file layer like every game file: a
+// file served from memory plays, sought to its middle, as one on disk would.
+TEST_F(HeadlessSound, AnMp3IsReadThroughTheFileLayer) {
+  const std::string path = folder.PathOf("served.mp3");
+  Mp3Shape shape;
+  shape.Frames = 40;
+  ServeFile(path, std::make_shared<std::vector<uint8_t>>(MakeMp3(shape)));
+  TMediaPlayer mp;
+  mp.FileName = path;
+  EXPECT_NO_THROW(mp.Open());
+  EXPECT_NEAR(double(mp.Length()), double(Mp3FramesMs(40)), 30.0);
+  mp.SetPosition(500);
+  mp.Play();
+  clock->Advance(200);
+  EXPECT_EQ(mp.Position(), 700u);
+  mp.Close();
+  ServeFile(path, nullptr);
 }
 
 TEST_F(HeadlessSound, MediaPlayerPlaysAnMp3ToItsEndAndNotifies) {

@@ -13,6 +13,8 @@
 
 #include "core/dispatch_cases.h"
 #include "core/settings.h"
+#include "media/emblems.h"
+#include "platform/codepage.h"
 #include "spriteblit/sprite_runs.h"
 #include "tools/ani_writer.h"
 #include "tools/bmp_writer.h"
@@ -24,10 +26,13 @@
 #include "tools/map_data_writer.h"
 #include "tools/map_writer.h"
 #include "tools/mmg_writer.h"
+#include "tools/npc_writer.h"
 #include "tools/pack_writer.h"
 #include "tools/record_file_writer.h"
 #include "tools/sty_writer.h"
+#include "tools/talk_writer.h"
 #include "tools/tga_writer.h"
+#include "tools/wav_writer.h"
 #include "tools/wem_writer.h"
 
 namespace {
@@ -368,6 +373,22 @@ void DispatcherSeeds(TCorpus& c) {
     }
 }
 
+// The case bodies three to a seed, each behind its u16 length, for the
+// target that draws a world frame after them.
+void WorldFrameSeeds(TCorpus& c) {
+  const std::vector<std::string> bodies = CaseBodies();
+  for (size_t first = 0; first < bodies.size(); first += 3) {
+    std::string seed;
+    for (size_t i = first; i < bodies.size() && i < first + 3; ++i) {
+      const std::string& b = bodies[i];
+      seed += char(b.size() & 0xFF);
+      seed += char(b.size() >> 8);
+      seed += b;
+    }
+    c.Add(seed);
+  }
+}
+
 // Frames of the case bodies, a handful to a seed, scrambled as they come
 // from the server and read in pieces of every size, with stray bytes now
 // and then.
@@ -436,6 +457,105 @@ void StySeeds(TCorpus& c) {
   c.Add(Bytes(bytes.begin(), bytes.end() - 40));
 }
 
+// The dialogue tables behind the byte that picks them (even Talk.Dat, odd
+// Npc.Dat): whole files with the formatted line and the replaced text, one
+// of another version, one cut inside a record; the last bytes ask for ids.
+void DialogueTableSeeds(TCorpus& c) {
+  const auto add = [&c](uint8_t table, Bytes file, uint16_t askedId) {
+    file.push_back(uint8_t(askedId));
+    file.push_back(uint8_t(askedId >> 8));
+    c.Add(Concat({table}, file));
+  };
+  const Bytes talk = TalkFile({{10, "hello"},
+                               {20, cp950("換20顆") + " x"},
+                               {33108, "%-6d of %u %% %s %5d"},
+                               {40000, std::string(254, 'w')},
+                               {65535, "last"}});
+  add(0, talk, 20);
+  add(0, TalkFile({{5, "old"}}, 1), 5);
+  add(0, Bytes(talk.begin(), talk.end() - 100), 33108);
+  NpcEntry guard;
+  guard.name = "guard";
+  guard.npcId = 1201;
+  guard.kind = 2;
+  guard.level = 30;
+  guard.element = 3;
+  guard.dyes = {0x01020304, 5, 6, 7};
+  NpcEntry twin = guard;
+  twin.name = "a-name-of-14ch";
+  twin.level = 31;
+  const Bytes npc = NpcFile({guard, twin, NpcEntry{}});
+  add(1, npc, 1201);
+  add(1, NpcFile({guard}, 3), 1201);
+  add(1, Bytes(npc.begin(), npc.end() - 50), 0);
+}
+
+// The text files behind the byte that picks them, in the order of the
+// target: Setup.ini, SERVER.INI, user\save.dat, Server.ini, Skins.Flst,
+// Sinfo.txt, txt\AgreeT.dat (scrambled with the agreement key),
+// txt\AgreeT.txt, and lines of key=value.
+void SettingsFileSeeds(TCorpus& c) {
+  const auto add = [&c](uint8_t which, const std::string& text) {
+    c.Add(std::string(1, char(which)) + text);
+  };
+  add(0,
+      "[System]\r\nWireKey=$2A\r\nGamePort=7000\r\nLightAddress = status.example\r\n"
+      "; a comment\r\n[Other]\nTestPassword=x\nStatusPort=0x1F40\n");
+  add(0, "[System]\nFrameCacheMegabytes=99999\nAgreementKey=-1\n[System\nWireKey\n");
+  std::string servers;
+  for (int i = 1; i <= 14; ++i)
+    servers += std::to_string(i == 3 ? 95 : i) + ".Server " + std::to_string(i) + "*10.0.0." +
+               std::to_string(i) + (i % 4 == 0 ? "*x" : "") + "\r\n";
+  add(1, servers + "\r\nNoStar\r\n.5.Dot*10.0.0.99\n");
+  add(2, "Other=1\r\nTopLine=3\r\n");
+  add(2, "TopLine=-7\nTopLine=2\n");
+  add(2, "topline=+2147483647\r\n");
+  add(3, "90.Cross*10.1.0.90*x\r\n1.Home*10.1.0.1\r\n95*nodot\r\n");
+  add(4,
+      "Blue\r\n$00FF00\r\nmenu\\skins\\Blue\r\nRed\r\n65535\r\nmenu\\skins\\Red\r\n"
+      "Away\r\n0\r\n..\\..\\etc\r\nCut\r\n1\r\n");
+  add(5, "WindowScreen\r\nSimplified\r\n");
+  add(5, "FullScreen");
+  std::string agreement = "line one\r\nline two\nthree";
+  for (char& ch : agreement) ch = char(uint8_t(ch) ^ ClientSettings.AgreementKey);
+  add(6, agreement);
+  add(7, "first\r\n\r\nthird\n");
+  add(8, "a=1\r\nb==2\r\n=3\r\nA=4\r\nnone\r\n");
+}
+
+// Status pairs (server index, load) in reads of 1 to 16 bytes: loads for
+// the listed servers, for indexes past them and past the table, and an odd
+// byte left at the end.
+void StatusServiceSeeds(TCorpus& c) {
+  c.Add(Bytes{1, 1, 1, 2, 2, 3, 3, 5, 0});
+  c.Add(Bytes{0, 1, 3, 200, 2, 201, 1, 255, 3, 4, 9, 5});
+  c.Add(Bytes{15, 1, 2, 2, 3, 3, 1, 4, 2, 5, 3, 1, 0, 2, 1, 7});
+}
+
+// Sound files behind the byte that picks the player (even the wave channel,
+// odd the media player): WAV files of both sample sizes and channel counts,
+// a short one, and MP3 files with and without a tag.
+void SoundFileSeeds(TCorpus& c) {
+  for (uint8_t player : {0, 1}) {
+    c.Add(Concat({player}, MakeWav({22050, 1, 16, 120, 440.0, 0.25})));
+    c.Add(Concat({player}, MakeWav({11025, 2, 8, 60, 200.0, 0.5})));
+    c.Add(Concat({player}, MakeWav({44100, 2, 16, 5, 1000.0, 0.1})));
+  }
+  c.Add(Concat({1}, MakeMp3({3, "", ""})));
+  c.Add(Concat({1}, MakeMp3({2, "title", "artist"})));
+}
+
+// Emblems: a pattern with every index, the transparent one among them, the
+// last bytes placing it at the target's edges; one longer than an emblem
+// and one cut short.
+void EmblemSeeds(TCorpus& c) {
+  TEnsign emblem{};
+  for (int32_t n = 0; n < EnsignPixels; ++n) SetEnsignPixel(emblem, n, uint8_t((n / 7 + n) % 16));
+  Bytes bytes(emblem.begin(), emblem.end());
+  c.Add(Concat(bytes, {0x80, 20, 20, 0xF0, 0x10, 0xF8, 30, 23, 24}));
+  c.Add(Concat(bytes, Bytes(40, 0xFF)));
+  c.Add(Bytes(bytes.begin(), bytes.begin() + 200));
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -475,6 +595,18 @@ int main(int argc, char** argv) {
     DataTableSeeds(tables);
     TCorpus transport(root, "transport_fuzz");
     TransportSeeds(transport);
+    TCorpus dialogue(root, "dialogue_tables_fuzz");
+    DialogueTableSeeds(dialogue);
+    TCorpus settings(root, "settings_files_fuzz");
+    SettingsFileSeeds(settings);
+    TCorpus status(root, "status_service_fuzz");
+    StatusServiceSeeds(status);
+    TCorpus worldFrame(root, "world_frame_fuzz");
+    WorldFrameSeeds(worldFrame);
+    TCorpus sounds(root, "sound_files_fuzz");
+    SoundFileSeeds(sounds);
+    TCorpus emblems(root, "emblem_fuzz");
+    EmblemSeeds(emblems);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "fuzz_seeds: %s\n", e.what());
     return 1;

@@ -213,10 +213,16 @@ int32_t TMovie::DrawKey(const TSceneDrawEntry& e) const {
 
 void TMovie::SortDrawList() {
   BuildDrawList();
+  // Each entry's key is taken once and moves with it: the sort changes the
+  // entries' places, never the figures' positions.
+  std::array<int32_t, std::tuple_size_v<decltype(DrawList)>> keys{};
+  for (int32_t i = 1; i <= DrawListCount; ++i) keys[size_t(i)] = DrawKey(DrawList[size_t(i)]);
   for (int32_t i = 1; i <= DrawListCount - 1; ++i)
     for (int32_t j = i + 1; j <= DrawListCount; ++j)
-      if (DrawKey(DrawList[size_t(j)]) < DrawKey(DrawList[size_t(i)]))
+      if (keys[size_t(j)] < keys[size_t(i)]) {
         std::swap(DrawList[size_t(i)], DrawList[size_t(j)]);
+        std::swap(keys[size_t(i)], keys[size_t(j)]);
+      }
 }
 
 void TMovie::Draw() {
