@@ -246,7 +246,8 @@ class TPlayer : public TBasePlayer {
   // Where the player stood before; entering a map starts them all at the
   // position there.
   std::array<TPoint, 5> RememberedPositions{};
-  uint8_t SmallMapMode = 0;   // 2: the mini-map is shown
+  // The mini-map explores, keeps and shows the maps of scene mode 2.
+  bool InMiniMapMode() const { return SceneMode == 2; }
   uint8_t BusyState = 0;      // 2: no event checks
   uint8_t AtSea = 0;          // 1 while the ship interface is on (a ship on a battlefield)
   uint8_t CampCountMode = 0;  // 0: kill counts shown, else survivors
