@@ -34,10 +34,10 @@ class CharacterPass : public WorldTest {
     WorldTest::SetUp();
     StartSoftwareStore(draw_, store_, buffer_, PassFill);
     PicDB = &store_;
-    const JmaFiles files =
-        EncodeJma({Figure(1000 + PassPlayerLook, 10, 40, 0x3060E0),
-                   Figure(1000 + PassGoldLook, 24, 30, 0xE0B030),
-                   Figure(1000 + PassBrownLook, 24, 30, 0x806040), Figure(1020, 16, 16, 0xE02020)});
+    const JmaFiles files = EncodeJma({SolidJmaFigure(1000 + PassPlayerLook, 10, 40, 0x3060E0),
+                                      SolidJmaFigure(1000 + PassGoldLook, 24, 30, 0xE0B030),
+                                      SolidJmaFigure(1000 + PassBrownLook, 24, 30, 0x806040),
+                                      SolidJmaFigure(1020, 16, 16, 0xE02020)});
     folder_.Write("jma\\001.jma", files.jma);
     folder_.Write("jma\\001.jxa", files.jxa);
     set001_ = std::make_unique<Trole_show>("001", 1);
@@ -56,12 +56,6 @@ class CharacterPass : public WorldTest {
     RoleShow001 = nullptr;
     PicDB = nullptr;
     WorldTest::TearDown();
-  }
-  static JmaAction Figure(int32_t id, uint32_t w, uint32_t h, uint32_t colour) {
-    JmaAction a = SolidJmaAction(id, w, h, colour);
-    a.framesPerPose.assign(63, 1);
-    a.frames.assign(63, a.frames[0]);
-    return a;
   }
   // Another player of body type 0 in the slot, standing at (x, y) on the screen.
   static TPlayers& Other(int32_t slot, int32_t id, int32_t x, int32_t y) {
