@@ -17,10 +17,16 @@
 #include "platform/types.h"
 #include "tests/kit/software_store.h"
 #include "tests/world/characters/world_fixture.h"
+#include "tools/bmp_writer.h"
 #include "tools/jma_writer.h"
+#include "tools/npc_writer.h"
+#include "tools/pack_writer.h"
 #include "tools/program_folder.h"
 #include "world/characters/follow_npc.h"
+#include "world/characters/gar.h"
+#include "world/characters/gar_npc.h"
 #include "world/characters/players.h"
+#include "world/npc_table.h"
 
 namespace {
 constexpr uint16_t PassFill = 0x1234;
@@ -205,5 +211,50 @@ TEST_F(CharacterPass, OnACampWarMapFightersAreDrawnOverEveryoneElse) {
   Player->CampWarCity = 2;
   Frame();
   EXPECT_EQ(At(both.X, both.Y), marker[at]) << "the fighter comes last";
+}
+
+// A chariot of kind 8 seats its rider 30 pixels left of and 30 below its place: what is drawn
+// over the rider (the stall sign here) moves with it.
+TEST_F(CharacterPass, AChariotRidersStallSignTakesItsSeat) {
+  NpcEntry chariotNpc;
+  chariotNpc.npcId = 20185;
+  chariotNpc.name = "Chariot";
+  chariotNpc.look = 185;
+  chariotNpc.hp = 100;
+  folder_.Write("Data\\Npc.Dat", NpcFile({chariotNpc}));
+  FNpc = new TFNpc;
+  FNpc->LoadFromFile(AppPath + "Data\\Npc.Dat");
+  BmpPicture sign;
+  sign.width = 20;
+  sign.height = 10;
+  sign.pixels.assign(200, 0xC08020);
+  folder_.Write("pic\\marks.Bmg", EncodePack({{"Stall1.bmp", EncodeBmp(sign)}}));
+  store_.RegisterPack(AppPath + "pic\\marks.Bmg");
+  TPlayers& p = Other(1, 7001, 400, 300);
+  p.OpenStall("FISH", 1);
+  ASSERT_NE(p.StallPicture, -1);
+  const auto signAt = [this](int32_t x, int32_t y) {
+    return At(x, y) != PassFill && At(x + 19, y + 9) != PassFill && At(x - 1, y) == PassFill &&
+           At(x + 20, y + 9) == PassFill;
+  };
+  Frame();
+  EXPECT_TRUE(signAt(370, 300)) << "on foot the sign stands 30 pixels left of the player";
+
+  TChariotRecord chariot;
+  chariot.Index = 1;
+  chariot.NpcNo = 20185;
+  chariot.X = 400;
+  chariot.Y = 300;
+  HumManage->ReceiveChariots({chariot});
+  HumManage->ReceiveChariotRiders({{7001, 1}});
+  ASSERT_TRUE(p.RidingChariot);
+  ASSERT_EQ(p.ChariotSeat->ChariotKind, 8);
+  Frame();
+  EXPECT_TRUE(signAt(340, 330)) << "on its seat";
+  EXPECT_FALSE(signAt(370, 300));
+  EXPECT_EQ(p.ScreenX, 400) << "the seat is left again after the marks";
+  HumManage->ClearNpcs();
+  delete FNpc;
+  FNpc = nullptr;
 }
 }  // namespace
