@@ -176,7 +176,9 @@ struct TWorld {
       p.SetDestination(x + 60, y + 40);
     }
     HumManage->UpdateHighestSlot();
-    Player->SmallMapMode = 2;
+    // A map of scene mode 2, which the mini-map explores.
+    Player->MapNo = 1501;
+    Player->SetSceneMode();
     miniMap.SetMap(Map);
   }
   ~TWorld() {

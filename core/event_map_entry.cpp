@@ -95,7 +95,8 @@ void TFConnect::EnterPendingEventMap() {
   }
   if (!Player) return;
   TPlayer& p = *Player;
-  if (p.SmallMapMode == 0 && CloudManage) {
+  // Clouds drift over the maps of scene mode 0 only.
+  if (p.SceneMode == 0 && CloudManage) {
     CloudManage->Build();
     CloudManage->SetDirection(32);
     CloudManage->SetSpeed(3);
@@ -105,7 +106,7 @@ void TFConnect::EnterPendingEventMap() {
   p.SiegeByte1 = 0;
 
   if (px_MapFrame) {
-    if (p.SmallMapMode == 2) {
+    if (p.InMiniMapMode()) {
       px_MapFrame->SetMap(Map);
       px_MapFrame->Show();
     } else {

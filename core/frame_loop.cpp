@@ -248,7 +248,7 @@ void TForm1::DXTimer1Timer() {
     }
   } else {
     if (Map) Map->Draw();
-    if (Player && Player->SmallMapMode == 2 && px_MapFrame) px_MapFrame->DrawSmallMap();
+    if (Player && Player->InMiniMapMode() && px_MapFrame) px_MapFrame->DrawSmallMap();
     if (HumManage) HumManage->BuildDrawList();
     if (Player && Player->MapMode == 2 && WaterManage) {
       WaterManage->AnimateThingMarks();

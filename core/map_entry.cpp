@@ -73,7 +73,7 @@ void TFCtrl::EnterMap() {
   if (Hx_OptionForm) Hx_OptionForm->LoadOptions();
   if (EventManage) EventManage->ShowPendingMessage();
   MapOnceFlags.fill(0);
-  if (Player && Player->SmallMapMode == 2 && px_MapFrame) {
+  if (Player && Player->InMiniMapMode() && px_MapFrame) {
     px_MapFrame->Show();
     px_MapFrame->SetMap(Map);
   }

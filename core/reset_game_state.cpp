@@ -61,7 +61,7 @@ void ResetWindows() {
     Px_Mp3PlayerForm->ClearLists();
   }
   if (px_MapFrame) {
-    if (Player && Player->SmallMapMode == 2) px_MapFrame->SaveAndClear();
+    if (Player && Player->InMiniMapMode()) px_MapFrame->SaveAndClear();
     px_MapFrame->ShowSmall();
   }
   if (Px_MainStatus) Px_MainStatus->SetArmyButton(false);

@@ -39,6 +39,8 @@ struct JmaFiles {
 JmaFiles EncodeJma(const std::vector<JmaAction>& actions);
 // One action "<id>.act" of one pose and one frame of the given size, every pixel index 1.
 JmaAction SolidJmaAction(int32_t id, uint32_t width, uint32_t height, uint32_t colour);
+// The same frame in each of the 63 poses, as a figure that every action and heading draws.
+JmaAction SolidJmaFigure(int32_t id, uint32_t width, uint32_t height, uint32_t colour);
 // Makes the record of the first frame of the first action claim another
 // width and height than its pixels have, as a damaged or hostile file does.
 void SetFirstFrameSize(JmaFiles& files, uint32_t width, uint32_t height);

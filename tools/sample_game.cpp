@@ -266,6 +266,10 @@ std::vector<uint8_t> WindowPack() {
       {"Form_Undeviating.bmp", Named("Form_Undeviating", 449, 299, 0x3A3050)},
       {"form_module.bmp", Named("form_module", 200, 180, 0x304838)},
       {"Stall1.bmp", StallSign()},
+      // The mini-map frame's panel, its follow button and the player's point.
+      {"panel17.bmp", Named("panel17", 50, 50, 0x283848)},
+      {"btn_015.bmp", Button("btn_015", 16, 16, 0x506070, "F")},
+      {"Icon_PointRed.bmp", Named("Icon_PointRed", 9, 10, 0xF03030)},
   };
   // The new-character wizard: a background per step, its buttons, the
   // value bars of the looks step and the patch over the body choice.
@@ -455,6 +459,27 @@ MapFile PutSampleSea(const fs::path& root) {
   return map;
 }
 
+// The fourth sample map: map 12501, whose hundreds digit 5 makes it a map of scene mode 2, where
+// the mini-map shows what the player has seen of it. A lawn of 1600 x 1200 pixels in six JPEG
+// pieces of its own (pic\map4.Jmg) with the 20-pixel cells drawn and rows of flower beds. The
+// player comes there through the sample map's second door and arrives in its middle; its gate,
+// east of there, leads to the lake map.
+constexpr int32_t GardenMapNo = 12501;
+constexpr int32_t GardenMapWidth = 1600, GardenMapHeight = 1200;
+
+MapFile PutSampleGarden(const fs::path& root) {
+  Canvas c(GardenMapWidth, 1216, 0x3A7A30);
+  for (int32_t y = 0; y < 1216; y += 20) c.Fill(0, y, GardenMapWidth, 1, 0x468A3A);
+  for (int32_t x = 0; x < GardenMapWidth; x += 20) c.Fill(x, 0, 1, 1216, 0x468A3A);
+  for (int32_t y = 100; y < GardenMapHeight; y += 300)
+    for (int32_t x = 100; x < GardenMapWidth; x += 400) c.Fill(x, y, 120, 60, 0xC05080);
+  MapFile map = OpenMap(GardenMapWidth, GardenMapHeight);
+  const std::vector<PackMember> pieces = CutPieces(c, GardenMapNo, map);
+  map.name = "Garden";
+  Put(root, "pic/map4.Jmg", EncodePack(pieces));
+  return map;
+}
+
 void PutSampleMap(const fs::path& root) {
   const Canvas ground = SampleGround();
   MapFile map = OpenMap(SampleMapWidth, SampleMapHeight);
@@ -476,8 +501,10 @@ void PutSampleMap(const fs::path& root) {
   Put(root, "pic/map.Jmg", EncodePack(pieces));
   Put(root, "pic/images30.Bmg", EncodePack(pictures));
   Put(root, "Data/Ground.MMG",
-      GroundPackage(
-          {{SampleMapNo, map}, {LakeMapNo, PutSampleLake(root)}, {SeaMapNo, PutSampleSea(root)}}));
+      GroundPackage({{SampleMapNo, map},
+                     {LakeMapNo, PutSampleLake(root)},
+                     {SeaMapNo, PutSampleSea(root)},
+                     {GardenMapNo, PutSampleGarden(root)}}));
   Put(root, "Data/Wem.MMG", WemPackage(records));
 }
 
@@ -546,6 +573,19 @@ void PutSampleTalkers(EveBlob& blob) {
   blob.events.push_back({3, "elder", 0, {}});
 }
 
+// A door of one event, one cell high, at the cell of (1-based) column and row.
+TDoor SampleDoor(uint16_t number, uint8_t event, int32_t column, int32_t row, int32_t columns) {
+  TDoor door;
+  door.Number = number;
+  door.EventCount = 1;
+  door.EventIds[1] = event;
+  door.X = column;
+  door.Y = row;
+  door.Columns = columns;
+  door.Rows = 1;
+  return door;
+}
+
 // The sample map's event description: a door two cells wide with its
 // light and a guard who stands still, each owning one event.
 void PutSampleEvents(const fs::path& root) {
@@ -555,40 +595,37 @@ void PutSampleEvents(const fs::path& root) {
   // Hidden until a server shows it: the demo's crowd stands as it stood.
   guard.StartHidden = 1;
   blob.roles = {guard};
-  TDoor door;
-  door.Number = 1;
-  door.EventCount = 1;
-  door.EventIds[1] = 2;
-  door.X = 30;
-  door.Y = 8;
-  door.Columns = 2;
-  door.Rows = 1;
+  TDoor door = SampleDoor(1, 2, 30, 8, 2);
   door.Marker = {1, 600, 150};
-  blob.doors = {door};
+  // The second door, south-east of where the player arrives and away from the demo's other
+  // walks, leads to the garden; it has no light.
+  const TDoor garden = SampleDoor(2, 4, 39, 34, 2);
+  blob.doors = {door, garden};
   blob.entryPoints = {{1, TEntryPoint{0, 0, 0, 0, 1, "Sample gate", 0, 0}}};
-  blob.events = {{1, "guard", 0, {}}, {2, "door", 0, {}}};
+  blob.events = {{1, "guard", 0, {}}, {2, "door", 0, {}}, {4, "garden", 0, {}}};
   PutSampleTalkers(blob);
   EveBlob lake;
   lake.title = "Lake";
   // The lake map's door to the sea, on its shore east of where the player arrives: the two
   // cells (760..799, 500..519) west of the lake.
-  TDoor pier;
-  pier.Number = 1;
-  pier.EventCount = 1;
-  pier.EventIds[1] = 1;
-  pier.X = LakeShoreX / 20 - 1;
-  pier.Y = 26;
-  pier.Columns = 2;
-  pier.Rows = 1;
+  TDoor pier = SampleDoor(1, 1, LakeShoreX / 20 - 1, 26, 2);
   pier.Marker = {1, 780, 510};
   lake.doors = {pier};
   lake.events = {{1, "pier", 0, {}}};
   EveBlob sea;
   sea.title = "Sea";
+  // The garden's gate to the lake, east of where the player arrives: the four cells
+  // (1160..1239, 600..619).
+  EveBlob gardenBlob;
+  gardenBlob.title = "Garden";
+  const TDoor gate = SampleDoor(1, 1, 59, 31, 4);
+  gardenBlob.doors = {gate};
+  gardenBlob.events = {{1, "gate", 0, {}}};
   Put(root, "Data/Eve.Emg",
       EventPack({{std::to_string(SampleMapNo) + ".eve", EncodeEveBlob(blob)},
                  {std::to_string(LakeMapNo) + ".eve", EncodeEveBlob(lake)},
-                 {std::to_string(SeaMapNo) + ".eve", EncodeEveBlob(sea)}}));
+                 {std::to_string(SeaMapNo) + ".eve", EncodeEveBlob(sea)},
+                 {std::to_string(GardenMapNo) + ".eve", EncodeEveBlob(gardenBlob)}}));
 }
 
 // The sample story scene sty\1.sty, which event result 5 with the number 1

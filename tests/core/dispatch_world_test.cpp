@@ -651,8 +651,7 @@ TEST_F(WorldPresenceEventMap, TheLocalPlayerEntersTheEventMapAndThePumpGoesOn) {
   EXPECT_EQ(PlayerOf(7001), nullptr) << "the old map's players are gone";
   EXPECT_EQ(HumManage->PlayerCount, 0);
   EXPECT_TRUE(Sent(std::string("\x0C\x01", 2)));
-  EXPECT_EQ(CloudManage->CloudCount, 0) << "the clouds were laid anew over the map";
-  EXPECT_EQ(CloudManage->Direction, 32);
+  EXPECT_EQ(CloudManage->Direction, 0) << "no clouds over a map of scene mode 1";
   EXPECT_FALSE(px_MapFrame->Visible);
 }
 
@@ -671,7 +670,6 @@ TEST_F(WorldPresenceEventMap, TheSquareGetsItsOwnName) {
 }
 
 TEST_F(WorldPresenceEventMap, TheEntryTakesTheArenaKindAndTheMiniMapOfTheScene) {
-  Player->SmallMapMode = 2;
   Player->SiegeByte1 = 1;
   Player->EntryState1 = 1;
   Receive(ChangeMap(WorldOwnId, 54541, 0));

@@ -180,8 +180,9 @@ TEST_F(MapEntry, EachEntryResetsAndShowsTheInterfaceAgainAndTellsTheServerAgain)
   EXPECT_EQ(FCtrl->InWorld, 1);
 }
 
-TEST_F(MapEntry, TheMiniMapModeShowsTheFrameWithTheNewMap) {
-  Player->SmallMapMode = 2;
+TEST_F(MapEntry, AMapOfSceneMode2ShowsTheFrameWithTheNewMap) {
+  Player->MapNo = 1501;
+  Player->SetSceneMode();
   FCtrl->EnterMap();
   EXPECT_TRUE(px_MapFrame->Visible);
   EXPECT_EQ(px_MapFrame->ShownMap(), Map);

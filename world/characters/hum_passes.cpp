@@ -5,9 +5,12 @@
 #include <string>
 
 #include "core/wire_transport.h"
+#include "games/sport_manage.h"
+#include "hud/option_form.h"
 #include "media/light.h"
 #include "media/picture_store.h"
 #include "platform/files.h"
+#include "ui/talk_msg_form_plus.h"
 #include "world/characters/cart_npc.h"
 #include "world/characters/follow_npc.h"
 #include "world/characters/foreign_npc.h"
@@ -301,19 +304,105 @@ void DrawGroundLayer(bool below) {
     if (o && (below ? o->Layer < GroundLayerSorted : o->Layer > GroundLayerSorted)) o->Draw();
   }
 }
+
+uint8_t InfoDisplayA() {
+  return Hx_OptionForm ? Hx_OptionForm->infoDisplayA : 1;
+}
+uint8_t InfoDisplayB() {
+  return Hx_OptionForm ? Hx_OptionForm->infoDisplayB : 1;
+}
+bool SportGameRuns() {
+  return SportManage && SportManage->GameKind != 0;
+}
+bool OnCampWarMap() {
+  return Player && Player->CampWarCity != 0;
+}
+// Camp-war fighters are drawn over everything else.
+bool CampFighter(const THuman& h) {
+  return h.FightState != 0 && h.FightState != 4;
+}
+// The local player's own work hides its followers and its companion.
+bool LocalBusy() {
+  return Player->CultivationShown != 0 || Player->WorkKind != 0 || Player->BuildKind != 0;
+}
+
+// A player's followers walk with it but are not shown on the arena maps of kind 2, while it
+// drives a cart on a mount, or while it plays action 59.
+bool RetinueShown(const TBasePlayer& owner) {
+  if (Player && Player->PkMode == 2) return false;
+  if (owner.CartKind != 0 && owner.RidingMount) return false;
+  return owner.Action != 59;
+}
+// The option that shows other players' followers at all.
+bool OthersFollowersShown() {
+  const uint8_t b = InfoDisplayB();
+  return b == 1 || b == 3 || b == 4;
+}
+
+// Another player's followers in the order they are drawn: from the top of the screen down,
+// so that a follower standing above its owner comes first.
+template <typename F>
+void ForOthersFollowers(TBasePlayer& owner, F&& each) {
+  const int32_t count = std::min<int32_t>(owner.FollowerCount, 4);
+  const TFollowNpc* first = owner.Followers[1].get();
+  const bool upward = first && first->ScreenY < owner.ScreenY;
+  for (int32_t i = 1; i <= count; ++i) {
+    const int32_t slot = owner.FollowerSlotOfOrder(uint8_t(upward ? count + 1 - i : i));
+    if (slot != 0) each(*owner.Followers[size_t(slot)]);
+  }
+}
+
+// A chariot rider's followers take their seats on the chariot around what is drawn of them.
+template <typename F>
+void OnOwnersSeat(TFollowNpc& f, const TBasePlayer& owner, F&& draw) {
+  const TGar* seat = owner.RidingChariot ? owner.ChariotSeat.get() : nullptr;
+  if (seat) SeatShift(f, seat->ChariotKind, f.Order, owner, 1);
+  draw();
+  if (seat) SeatShift(f, seat->ChariotKind, f.Order, owner, 2);
+}
+
+TFollowNpc* LocalFollower(int32_t pickId) {
+  return static_cast<TFollowNpc*>(THumManage::HumanOfPick(PickFollower, pickId - LastEventNpcPick));
+}
+TGarNpc* NpcOfPick(int32_t pickId) {
+  const int32_t index = pickId - LastFollowerPick - GroundCount();
+  return index >= 1 && index <= NpcPicks ? NpcHumans[size_t(index)] : nullptr;
+}
+TForeignNpc* ObjectOfPick(int32_t pickId) {
+  const int32_t index = pickId - LastFollowerPick - GroundCount() - NpcPicks;
+  return index >= 1 && index <= ObjectPicks ? ObjectHumans[size_t(index)] : nullptr;
+}
+
+// Whose names the option infoDisplayA writes: everyone's (1, 2), the one under the mouse (3),
+// with the members of the local party (4) or with the party leaders (5).
+bool PlayerOverlayShown(const TBasePlayer& p) {
+  switch (InfoDisplayA()) {
+    case 3:
+      return p.MouseOver != 0;
+    case 4:
+      return p.MouseOver != 0 || (p.LeaderId != 0 && Player && p.LeaderId == Player->LeaderId);
+    case 5:
+      return p.MouseOver != 0 || (p.LeaderId != 0 && p.LeaderId == p.Id);
+    default:
+      return true;
+  }
+}
 }  // namespace
 
 void THumManage::DrawHumans() {
-  if (!Player) return;
+  if (!Player || Player->Held || SportGameRuns()) return;
   RoleCount();
   DrawGroundLayer(true);
+  // Not built yet: the ground items are drawn here, over the low ground objects.
+  const bool campWar = OnCampWarMap();
   if (WorldReady) {
     for (int32_t slot = 1; slot <= HighestPlayerSlot; ++slot) {
       TPlayers* p = PresentPlayer(slot);
       if (!p) continue;
       if (p->Cart) p->Cart->DrawCart();
       if (p->Companion) p->Companion->DrawCompanion();
-      ForFollowersByOrder(*p, [](TFollowNpc& f) { f.Draw(); });
+      if (p->FollowerCount > 0 && RetinueShown(*p) && OthersFollowersShown())
+        ForOthersFollowers(*p, [p](TFollowNpc& f) { OnOwnersSeat(f, *p, [&f] { f.Draw(); }); });
     }
   }
   bool selfDrawn = false;
@@ -326,7 +415,8 @@ void THumManage::DrawHumans() {
         Player->DrawEmotion();
         break;
       case PickPlayer:
-        if (TPlayers* p = PresentPlayer(entry.PickId); p && !p->Hidden) {
+        if (TPlayers* p = PresentPlayer(entry.PickId);
+            p && !p->Hidden && !(campWar && CampFighter(*p))) {
           p->DrawPlayer();
           p->DrawEmotion();
         }
@@ -338,8 +428,8 @@ void THumManage::DrawHumans() {
         }
         break;
       case PickFollower:
-        if (THuman* f = HumanOfPick(PickFollower, entry.PickId - LastEventNpcPick))
-          static_cast<TFollowNpc*>(f)->Draw();
+        if (TFollowNpc* f = LocalFollower(entry.PickId); f && RetinueShown(*Player) && !LocalBusy())
+          OnOwnersSeat(*f, *Player, [f] { f->Draw(); });
         break;
       case PickGround:
         if (Map && entry.PickId - LastFollowerPick >= 1 &&
@@ -355,17 +445,15 @@ void THumManage::DrawHumans() {
         if (!npc->Present) NpcHumans.Free(size_t(index));
         break;
       }
-      case PickObject: {
-        const int32_t index = entry.PickId - LastFollowerPick - GroundCount() - NpcPicks;
-        if (TForeignNpc* o = ObjectHumans[size_t(std::max(index, 0))]; o && o->FightState == 0)
+      case PickObject:
+        if (TForeignNpc* o = ObjectOfPick(entry.PickId); o && o->FightState == 0)
           o->DrawFigure(1, 1, 255);
         break;
-      }
       case PickCart:
         if (Player->Cart) Player->Cart->DrawCart();
         break;
       case PickCompanion:
-        if (Player->Companion) Player->Companion->DrawCompanion();
+        if (Player->Companion && !LocalBusy()) Player->Companion->DrawCompanion();
         break;
       default:
         break;
@@ -375,29 +463,67 @@ void THumManage::DrawHumans() {
     Player->DrawFigure(1, 1, 255);
     Player->DrawEmotion();
   }
-  DrawGroundLayer(false);
   DrawVanishEffect();
-  DrawFireworks();
+  DrawGroundLayer(false);
   DrawGuestWarIcon();
+  DrawFireworks();
   DrawJoinLight();
+  if (!campWar) return;
+  for (int32_t slot = 1; slot <= HighestPlayerSlot; ++slot)
+    if (TPlayers* p = PresentPlayer(slot); p && CampFighter(*p)) p->DrawPlayer();
+  for (int32_t i = 1; i <= std::min(ObjectCount, ObjectPicks); ++i)
+    if (TForeignNpc* o = ObjectHumans[size_t(i)]; o && o->Present && o->FightState != 0)
+      o->DrawFigure(1, 1, 255);
 }
 
 void THumManage::DrawOverlays() {
-  if (!Player) return;
+  if (!Player || (Px_AskPanel && Px_AskPanel->Visible) || SportGameRuns()) return;
   RoleCount();
-  for (int32_t e = 0; WorldReady && e < DrawCount; ++e) {
+  if (!WorldReady) return;
+  const uint8_t infoB = InfoDisplayB();
+  for (int32_t slot = 1; slot <= HighestPlayerSlot; ++slot) {
+    TPlayers* p = PresentPlayer(slot);
+    if (!p || p->FollowerCount <= 0 || !RetinueShown(*p) || !OthersFollowersShown()) continue;
+    ForOthersFollowers(*p, [p, infoB](TFollowNpc& f) {
+      if (infoB == 1 || f.MouseOver) OnOwnersSeat(f, *p, [&f] { f.DrawOverlay(); });
+    });
+  }
+  for (int32_t e = 0; e < DrawCount; ++e) {
     const TDrawEntry& entry = DrawList[size_t(e)];
-    if (entry.Kind == PickPlayer) {
-      if (TPlayers* p = PresentPlayer(entry.PickId)) {
-        p->DrawOverlay();
-        p->DrawStallSign();
-      }
-    } else if (entry.Kind == PickSelf) {
-      Player->DrawOverlay();
-      Player->DrawStallSign();
-    } else if (entry.Kind == PickEventNpc) {
-      if (THuman* npc = HumanOfPick(PickEventNpc, entry.PickId - LastPlayerPick))
-        npc->DrawOverlay();
+    switch (entry.Kind) {
+      case PickPlayer:
+        if (TPlayers* p = PresentPlayer(entry.PickId)) {
+          if (PlayerOverlayShown(*p)) p->DrawOverlay();
+          p->DrawStallSign();
+        }
+        break;
+      case PickSelf:
+        Player->DrawOverlay();
+        Player->DrawStallSign();
+        break;
+      case PickEventNpc:
+        if (THuman* npc = HumanOfPick(PickEventNpc, entry.PickId - LastPlayerPick)) {
+          npc->DrawOverlay();
+          // The NPC under the mouse stands out with its texts written twice.
+          if (npc->MouseOver) npc->DrawOverlay();
+        }
+        break;
+      case PickFollower:
+        if (TFollowNpc* f = LocalFollower(entry.PickId); f && f->Ground != 2 && !LocalBusy() &&
+                                                         RetinueShown(*Player) &&
+                                                         (infoB <= 3 || f->MouseOver))
+          OnOwnersSeat(*f, *Player, [f] { f->DrawOverlay(); });
+        break;
+      case PickNpc:
+        if (TGarNpc* npc = NpcOfPick(entry.PickId);
+            npc && !npc->Occupied && (infoB == 1 || infoB == 3 || infoB == 4))
+          npc->DrawOverlay();
+        break;
+      case PickObject:
+        if (TForeignNpc* o = ObjectOfPick(entry.PickId)) o->DrawOverlay();
+        break;
+      default:
+        break;
     }
   }
 }

@@ -225,7 +225,8 @@ void THuman::DrawOverlay() {
         OverlayText(at.X + 14, at.Y - 27, OverlayOrange, city.OwnerName);
       } else if (c == 5) {
         OverlayText(at.X + 14, at.Y - 27, OverlayOrange, city.OwnerName);
-        OverlayText(at.X + 49 + 4 * Len(city.OwnerName), at.Y - 27, OverlayOrange, city.AllyName);
+        OverlayTextFrom(at.X + 49 + 4 * Len(city.OwnerName), at.Y - 27, OverlayOrange,
+                        city.AllyName);
       } else {
         OverlayText(at.X + 14, at.Y - 60, OverlayOrange, city.OwnerName);
         OverlayText(at.X + 14, at.Y - 27, OverlayOrange, city.AllyName);

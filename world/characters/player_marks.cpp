@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/types.h"
 #include "world/characters/base_player.h"
+#include "world/characters/gar.h"
 #include "world/characters/hum_manage.h"
 #include "world/player/player.h"
 #include "world/rights.h"
@@ -163,8 +164,12 @@ void TBasePlayer::DrawPlayer() {
     if (Id >= 301 && Id <= 400) return;
     const uint8_t rights = RightClassOfId(Id);
     if (rights == 5 || rights == 6 || rights == 8) return;
+    if (DisguisedInCampWar()) return;
   }
   DrawFigure(1, 1, 255, 0);
+  // A chariot rider's marks stand over its seat, as its figure does.
+  const TGar* seat = RidingChariot ? ChariotSeat.get() : nullptr;
+  if (seat) SeatShift(*this, seat->ChariotKind, 0, *this, 1);
   const int32_t y0 = MarkAnchorY();
   if (!FCtrl || FCtrl->LayerMask == 0) {
     DrawTeamMark(y0);
@@ -173,6 +178,7 @@ void TBasePlayer::DrawPlayer() {
   DrawRisingText();
   if (StallOpen == 1 && StallPicture != -1 && !LocalInFight() && PicDB)
     PicDB->DrawColorKey(StallPicture, ScreenX - 30, ScreenY);
+  if (seat) SeatShift(*this, seat->ChariotKind, 0, *this, 2);
   DrawRingLight();
   DrawWaitingSign();
   DrawPoseLight();

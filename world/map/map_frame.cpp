@@ -136,7 +136,7 @@ void Tpx_MapFrame::Draw() {
   const int32_t x = origin.X + MapFrameBorder, y = origin.Y + MapFrameBorder;
   DrawImage(x, y);
   DrawScreenRect(x, y);
-  const bool marks = Player && Player->SmallMapMode == 2;
+  const bool marks = Player && Player->InMiniMapMode();
   if (marks) DrawPartyPoints(x, y);
   if (Player) {
     if (marks)

@@ -22,7 +22,7 @@ constexpr uint8_t PingRuns = 3;
 
 // The mini-map's picture of a tile is taken with the map's light.
 bool MiniMapShown() {
-  return Player && Player->SmallMapMode == 2;
+  return Player && Player->InMiniMapMode();
 }
 
 int32_t IconIndex(const char* name) {

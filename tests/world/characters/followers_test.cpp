@@ -518,8 +518,9 @@ class RideFigure : public DrawnFollowers {
  protected:
   void SetUp() override {
     DrawnFollowers::SetUp();
-    WriteSet("002", {Figure(2001, 10, 40, 0x3060E0)});
-    WriteSet("001", {Figure(1001, 12, 40, 0xD04040), Figure(1010, 40, 20, 0x30A050)});
+    WriteSet("002", {SolidJmaFigure(2001, 10, 40, 0x3060E0)});
+    WriteSet("001",
+             {SolidJmaFigure(1001, 12, 40, 0xD04040), SolidJmaFigure(1010, 40, 20, 0x30A050)});
     set002_ = std::make_unique<Trole_show>("002", 2);
     set001_ = std::make_unique<Trole_show>("001", 1);
     RoleShow002 = set002_.get();
@@ -534,12 +535,6 @@ class RideFigure : public DrawnFollowers {
     RoleShow001 = nullptr;
     RoleShow002 = nullptr;
     DrawnFollowers::TearDown();
-  }
-  static JmaAction Figure(int32_t id, uint32_t w, uint32_t h, uint32_t colour) {
-    JmaAction a = SolidJmaAction(id, w, h, colour);
-    a.framesPerPose.assign(63, 1);
-    a.frames.assign(63, a.frames[0]);
-    return a;
   }
   void WriteSet(const std::string& name, const std::vector<JmaAction>& actions) const {
     const JmaFiles files = EncodeJma(actions);

@@ -11,6 +11,7 @@
 
 #include "core/main_window.h"
 #include "core/protocol.h"
+#include "games/sport_manage.h"
 #include "hud/option_form.h"
 #include "items/life_manage.h"
 #include "media/bmp_decoder.h"
@@ -30,6 +31,10 @@
 #include "tools/character_message_writer.h"
 #include "tools/pack_writer.h"
 #include "tools/program_folder.h"
+#include "ui/talk_msg_form_plus.h"
+#include "world/characters/follow_npc.h"
+#include "world/characters/foreign_npc.h"
+#include "world/characters/gar_npc.h"
 #include "world/characters/overlay_text.h"
 #include "world/characters/players.h"
 #include "world/characters/w_hum_manage.h"
@@ -339,6 +344,171 @@ TEST_F(Labels, ArenaOrganisationAndStallTextsFollowTheMapTheOptionAndTheMouse) {
   }
   delete Hx_OptionForm;
   Hx_OptionForm = nullptr;
+}
+
+TEST_F(Labels, ThePlayersOptionWritesTheNamesOfAllTheHoveredThePartyOrTheLeaders) {
+  Hx_OptionForm = new THx_OptionForm;
+  struct Case {
+    const char* name;
+    uint8_t option;
+    bool mouse;
+    int32_t leader;       // the other player's LeaderId; its own id is 5000
+    int32_t localLeader;  // the local player's
+    bool shown;
+  };
+  const Case cases[] = {
+      {"everyone", 1, false, 0, 0, true},
+      {"everyone, details under the mouse", 2, false, 0, 0, true},
+      {"the hovered only: not hovered", 3, false, 0, 0, false},
+      {"the hovered only: hovered", 3, true, 0, 0, true},
+      {"the party: another party", 4, false, 7000, 6000, false},
+      {"the party: the same party", 4, false, 6000, 6000, true},
+      {"the party: no party on either side", 4, false, 0, 0, false},
+      {"the party: another party hovered", 4, true, 7000, 6000, true},
+      {"the leaders: a member", 5, false, 7000, 0, false},
+      {"the leaders: a leader", 5, false, 5000, 0, true},
+      {"the leaders: no party", 5, false, 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reset();
+    Hx_OptionForm->infoDisplayA = c.option;
+    Player->LeaderId = c.localLeader;
+    TPlayers& p = Other();
+    p.MouseOver = c.mouse ? 1 : 0;
+    p.LeaderId = c.leader;
+    p.StallOpen = 1;
+    p.StallTitle = "SHOP";
+    Overlays();
+    EXPECT_EQ(!Empty(BoxOf(TextColourPixel(OverlayCyan))), c.shown);
+    EXPECT_FALSE(Empty(BoxOf(TextColourPixel(OverlayDark)))) << "the stall title shows always";
+  }
+  delete Hx_OptionForm;
+  Hx_OptionForm = nullptr;
+}
+
+TEST_F(Labels, FollowersOfEveryPlayerShowTheirNamesAsTheFollowersOptionSays) {
+  Hx_OptionForm = new THx_OptionForm;
+  const auto follow = [](TBasePlayer& owner, int32_t x) -> TFollowNpc& {
+    TFollowNpc& f = *owner.Followers[1];
+    f.Present = true;
+    f.Visible = 1;
+    f.Order = 1;
+    f.SetName("FF");
+    f.ScreenX = x;
+    f.ScreenY = 300;
+    f.FigureHeight = 90;
+    if (&owner == Player) f.PickId = 901;
+    owner.FollowerCount = 1;
+    return f;
+  };
+  struct Case {
+    const char* name;
+    bool local;  // a follower of the local player, else of another player
+    uint8_t option;
+    bool mouse;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"another's, all", false, 1, false, true},
+      {"another's, none", false, 2, false, false},
+      {"another's, hovered only, not hovered", false, 3, false, false},
+      {"another's, hovered only, hovered", false, 4, true, true},
+      {"another's, none, hovered", false, 5, true, false},
+      {"own, all", true, 1, false, true},
+      {"own, option 3", true, 3, false, true},
+      {"own, hovered only, not hovered", true, 4, false, false},
+      {"own, hovered only, hovered", true, 5, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reset();
+    Hx_OptionForm->infoDisplayB = c.option;
+    TBasePlayer& owner = c.local ? static_cast<TBasePlayer&>(*Player) : Other();
+    follow(owner, 200).MouseOver = c.mouse ? 1 : 0;
+    Overlays();
+    const TRect box = BoxOf(TextColourPixel(OverlayOrange));
+    EXPECT_EQ(!Empty(box), c.shown);
+    if (c.shown) EXPECT_NEAR((box.Left + box.Right) / 2, 200, 4);
+  }
+  // Another player's followers follow it out of sight when it drives a cart on a mount.
+  Reset();
+  Hx_OptionForm->infoDisplayB = 1;
+  TPlayers& driver = Other();
+  follow(driver, 200);
+  driver.CartKind = 1;
+  driver.RidingMount = 1;
+  Overlays();
+  EXPECT_TRUE(Empty(BoxOf(TextColourPixel(OverlayOrange))));
+  delete Hx_OptionForm;
+  Hx_OptionForm = nullptr;
+}
+
+TEST_F(Labels, ChariotsAndObjectCharactersShowTheirNames) {
+  Hx_OptionForm = new THx_OptionForm;
+  // A chariot by message 41/1 and an object character by 41/20, on the records they carry.
+  TChariotRecord record;
+  record.Index = 1;
+  record.X = 200;
+  record.Y = 300;
+  record.Name = "CC";
+  HumManage->ReceiveChariots({record});
+  ASSERT_NE(NpcHumans[1], nullptr);
+  TGarNpc& chariot = *NpcHumans[1];
+  chariot.Present = true;  // as its NPC record makes it
+  chariot.SetName("CC");
+  chariot.FigureHeight = 90;
+  HumManage->ReceiveObjects({TObjectRecord{1, 0, 600, 300, 0}});
+  ASSERT_NE(ObjectHumans[1], nullptr);
+  TForeignNpc& object = *ObjectHumans[1];
+  object.SetName("OO");
+  object.ScreenX = 600;
+  object.ScreenY = 300;
+  object.FigureHeight = 90;
+  struct Case {
+    uint8_t option;
+    bool occupied;
+    bool chariotShown;
+  };
+  for (const Case& c : {Case{1, false, true}, Case{3, false, true}, Case{2, false, false},
+                        Case{5, false, false}, Case{1, true, false}}) {
+    SCOPED_TRACE(testing::Message() << "option " << int(c.option) << " occupied " << c.occupied);
+    Hx_OptionForm->infoDisplayB = c.option;
+    chariot.Occupied = c.occupied ? 1 : 0;
+    Overlays();
+    const TRect red = BoxOf(TextColourPixel(OverlayRed));
+    EXPECT_EQ(!Empty(red), c.chariotShown);
+    if (c.chariotShown) EXPECT_NEAR((red.Left + red.Right) / 2, 200, 4);
+    const TRect yellow = BoxOf(TextColourPixel(OverlayYellow));
+    ASSERT_FALSE(Empty(yellow)) << "an object character's name shows whatever the option";
+    EXPECT_NEAR((yellow.Left + yellow.Right) / 2, 600, 4);
+  }
+  HumManage->ClearNpcs();
+  HumManage->ClearObjectHumans();
+  delete Hx_OptionForm;
+  Hx_OptionForm = nullptr;
+}
+
+TEST_F(Labels, NothingIsWrittenWhileTheQuestionPanelIsOpenOrASportGameRuns) {
+  Other();
+  EventNpc();
+  Overlays();
+  ASSERT_TRUE(AnythingOnBack());
+  Px_AskPanel = new TPx_TalkMsgFormPlus;
+  Px_AskPanel->Show();
+  Overlays();
+  EXPECT_FALSE(AnythingOnBack()) << "the question panel is open";
+  Px_AskPanel->Hide();
+  Overlays();
+  EXPECT_TRUE(AnythingOnBack());
+  delete Px_AskPanel;
+  Px_AskPanel = nullptr;
+  SportManage = new TSportManage;
+  SportManage->GameKind = 1;
+  Overlays();
+  EXPECT_FALSE(AnythingOnBack()) << "a sport game runs";
+  delete SportManage;
+  SportManage = nullptr;
 }
 
 TEST_F(Labels, AnEventNpcOnWaterStillShowsItsName) {

@@ -47,8 +47,8 @@ class SmallMapTest : public ui_test::UiTest {
     UiTest::SetUp();
     clock_.emplace();
     Player = new TPlayer;
-    Player->SmallMapMode = 2;
-    Player->MapNo = 1201;
+    Player->MapNo = 1501;  // of scene mode 2, which the mini-map explores
+    Player->SetSceneMode();
     map_ = std::make_unique<TMap>(nullptr, AppPath);
     Map = map_.get();
   }
@@ -116,7 +116,7 @@ class SmallMapTest : public ui_test::UiTest {
   uint16_t ImagePixel(int32_t x, int32_t y) {
     return Mini().Image[size_t(y) * size_t(Mini().BufferWidth) + size_t(x)];
   }
-  std::string FilePath() const { return AppPath + "user\\Map\\1201.MapData"; }
+  std::string FilePath() const { return AppPath + "user\\Map\\1501.MapData"; }
 
   std::optional<TFakeClock> clock_;
   std::unique_ptr<TMap> map_;
@@ -302,7 +302,8 @@ TEST_F(SmallMapTest, ThePartyIsMarkedInBlueAndThePlayerInRedOrWithTheThrowDownSi
   EXPECT_EQ(Px(x0 + 62 - 5, y0 + 37 - 10), Unexplored);
 
   // Without the mini-map mode the player has the sign, and the party no points.
-  Player->SmallMapMode = 0;
+  Player->MapNo = 1201;
+  Player->SetSceneMode();
   FrameAt(0, 599);
   EXPECT_EQ(Px(x0 + 25 - 4, y0 + 18 - 10), ui_test::P(Sign));
   EXPECT_EQ(Px(x0 + 62 - 4, y0 + 37 - 10), Unexplored);
@@ -388,7 +389,8 @@ class SmallMapPing : public DispatcherTest {
     Player->Id = 77;
     Player->X = 800;
     Player->Y = 480;
-    Player->SmallMapMode = 2;
+    Player->MapNo = 1501;
+    Player->SetSceneMode();
     Own(px_MapFrame);
     Own(HumManage);
     map_ = std::make_unique<TMap>(nullptr, AppPath);
