@@ -291,7 +291,8 @@ TEST(ServerScriptRead, AStandingAnswerForOnceIsReadAfterItsStage) {
     EXPECT_EQ(lines[0].Stage, c.stage) << c.script;
     EXPECT_EQ(lines[0].Once, c.once) << c.script;
   }
-  for (const char* refused : {"on once\nend\n", "on 06 once lake\nend\n", "on 06 once in lake\nend\n"}) {
+  for (const char* refused :
+       {"on once\nend\n", "on 06 once lake\nend\n", "on 06 once in lake\nend\n"}) {
     std::istringstream in(refused);
     std::vector<TScriptLine> lines;
     std::string error;
