@@ -142,10 +142,11 @@ TScriptedServer& TScriptedServer::Pause(uint32_t ms) {
 }
 
 TScriptedServer& TScriptedServer::On(const std::string& start, std::vector<TAnswer> replies,
-                                     const std::string& stage, const std::string& nextStage) {
+                                     const std::string& stage, const std::string& nextStage,
+                                     bool once) {
   {
     std::lock_guard<std::mutex> g(lock_);
-    standing_.push_back({start, std::move(replies), stage, nextStage});
+    standing_.push_back({start, std::move(replies), stage, nextStage, once});
   }
   Wake();
   return *this;
@@ -257,7 +258,7 @@ void TScriptedServer::Parse() {
     received_.push_back(body);
     const auto fits = [&](bool staged) {
       return std::find_if(standing_.begin(), standing_.end(), [&](const TStanding& a) {
-        return (staged ? !stage_.empty() && a.stage == stage_ : a.stage.empty()) &&
+        return (staged ? !stage_.empty() && a.stage == stage_ : a.stage.empty()) && !a.spent &&
                body.compare(0, a.start.size(), a.start) == 0;
       });
     };
@@ -274,6 +275,7 @@ void TScriptedServer::Parse() {
     for (const TAnswer& r : answer->replies)
       answers_ += WireScramble(WireFrame(BodyWithCopies(r.body, r.copies)), key_);
     if (!answer->nextStage.empty()) stage_ = answer->nextStage;
+    answer->spent = answer->once;
   }
 }
 
@@ -444,6 +446,7 @@ void TScriptedServer::Run() {
       pending_.clear();
       taken_.clear();
       stage_.clear();
+      for (TStanding& a : standing_) a.spent = false;
       if (repeat_) {
         steps_ = repeated_;
         pausing_ = false;

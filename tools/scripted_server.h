@@ -60,13 +60,15 @@ class TScriptedServer {
   // as a server knows where the player stands: an answer given a stage
   // stands only while the connection is in it, and goes before the answers
   // of no stage; an answer given a next stage puts the connection in it
-  // once sent.
+  // once sent. An answer given once answers the first such frame of each
+  // connection only, and stands aside for the frames after it.
   struct TAnswer {
     std::string body;
     std::vector<TCopy> copies;
   };
   TScriptedServer& On(const std::string& start, std::vector<TAnswer> replies,
-                      const std::string& stage = "", const std::string& nextStage = "");
+                      const std::string& stage = "", const std::string& nextStage = "",
+                      bool once = false);
   // Frames a standing answer answered.
   size_t Answered() const;
 
@@ -137,6 +139,8 @@ class TScriptedServer {
     std::vector<TAnswer> replies;
     std::string stage;
     std::string nextStage;
+    bool once = false;
+    bool spent = false;  // a once answer that has answered on this connection
   };
 
   const uint8_t key_;

@@ -86,9 +86,13 @@ bool ReadServerScript(std::istream& in, const std::string& name, std::vector<TSc
     line.Number = number;
     if (!(words >> line.Verb) || line.Verb[0] == '#') continue;
     if (line.Verb == "on") {
-      // The bytes, then "in" and a stage at the end.
+      // The bytes, then "in" and a stage, then "once", at the end.
       std::vector<std::string> tokens;
       for (std::string w; words >> w;) tokens.push_back(w);
+      if (!tokens.empty() && tokens.back() == "once") {
+        line.Once = true;
+        tokens.pop_back();
+      }
       if (tokens.size() >= 2 && tokens[tokens.size() - 2] == "in") {
         line.Stage = tokens.back();
         tokens.resize(tokens.size() - 2);
@@ -176,7 +180,7 @@ bool AddScriptStep(TScriptedServer& server, const TScriptLine& line) {
   else if (v == "on") {
     std::vector<TScriptedServer::TAnswer> replies;
     for (const TScriptLine& r : line.Replies) replies.push_back({r.Bytes, r.Copies});
-    server.On(line.Bytes, std::move(replies), line.Stage, line.NextStage);
+    server.On(line.Bytes, std::move(replies), line.Stage, line.NextStage, line.Once);
   } else
     return false;
   return true;

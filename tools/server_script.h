@@ -30,6 +30,10 @@
 //   stage sea              inside an on block: once its replies are sent, the
 //                          connection is in the stage sea (each connection
 //                          begins in none)
+//   on 06 01 06 once       a standing answer for the first such body of each
+//                          connection only (after "in lake" when it has a
+//                          stage); the bodies after it go to the steps or to
+//                          the other answers, as if it were not there
 // and, for the status service beside it, in decimal:
 //   loads 1 3 2            one round of loads, of server lines 1, 2, 3
 //   loads-every 4000       milliseconds between rounds
@@ -51,6 +55,7 @@ struct TScriptLine {
   std::vector<TScriptLine> Replies;            // an on block's reply lines
   std::string Stage;                           // an on block's stage, empty for any
   std::string NextStage;                       // the stage an on block's answer puts in
+  bool Once = false;                           // an on block answers one body a connection
 };
 
 // Reads a whole script, with its repeated blocks written out; false with a

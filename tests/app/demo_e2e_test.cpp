@@ -15,6 +15,7 @@
 #include <chrono>
 #include <climits>
 #include <functional>
+#include <iostream>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -252,8 +253,9 @@ class DemoE2E : public ClientE2E {
     TPngImage golden, shot;
     const bool compare = !UpdateExpectedRequested() && ReadPng(Golden(name), golden);
     int same = 0;
-    WaitFor([&] {
-      const TRgbImage screen = input_.CaptureWindow(window);
+    TRgbImage screen;
+    const bool matched = WaitFor([&] {
+      screen = input_.CaptureWindow(window);
       const TPngImage now = Crop(screen, areaIn(screen));
       if (compare) {
         shot = now;
@@ -263,6 +265,8 @@ class DemoE2E : public ClientE2E {
       shot = now;
       return same >= 2;
     });
+    // What stood round the picture that never matched.
+    if (compare && !matched) Keep(screen, name);
     return UpdateOrCompareGolden(shot, Golden(name));
   }
 
@@ -331,7 +335,7 @@ class DemoE2E : public ClientE2E {
   // Whether the pixel at (x, y) of the game surface has about the colour
   // of a sample picture's part.
   bool Shows(uint64_t window, int32_t x, int32_t y, uint32_t rgb) {
-    return Near(input_.CaptureWindow(window).At(x, y), rgb);
+    return Near(input_.CapturePixel(window, x, y), rgb);
   }
   // Inside the login window's labels.
   bool LoginShown(uint64_t window) {
@@ -368,14 +372,25 @@ class DemoE2E : public ClientE2E {
   bool StillView(uint64_t window, int32_t expectedX, int32_t expectedY, int32_t& x, int32_t& y) {
     int32_t still = 0;
     x = INT32_MIN;
-    return WaitFor([&] {
+    TRgbImage shot;
+    const bool found = WaitFor([&] {
       int32_t nx = 0, ny = 0;
-      const bool found = FindView(input_.CaptureWindow(window), expectedX, expectedY, nx, ny);
-      still = found && nx == x && ny == y ? still + 1 : 0;
+      shot = input_.CaptureWindow(window);
+      const bool seen = FindView(shot, expectedX, expectedY, nx, ny);
+      still = seen && nx == x && ny == y ? still + 1 : 0;
       x = nx;
       y = ny;
       return still >= 10;
     });
+    if (!found) Keep(shot, "demo_view");
+    return found;
+  }
+
+  // A shot the test gave up on, left in the temporary folder to look at.
+  static void Keep(const TRgbImage& shot, const std::string& name) {
+    const fs::path path = fs::temp_directory_path() / (name + ".screen.png");
+    WritePng(path.string(), Crop(shot, {0, 0, shot.Width, shot.Height}));
+    std::cerr << "drawn: " << path << "\n";
   }
 
   // The sample map's events, answered by the demo server's standing
@@ -517,14 +532,23 @@ TEST_F(DemoE2E, AgreementNoticeServerListLoginAndTheServersAnswer) {
                 "demo_walk_after") ||
             written;
 
-  // A click east along the row above the blocked cells (map (702, 355)):
-  // the walk east brings the general Wen (gold) and the horse Red Hare
-  // (brown), who join the player on its trail and walk behind it in their
-  // order, Wen the nearer. Where on the trail each stops depends on the
-  // frames, so the figures are found by their colours; the golden is the
-  // top of Wen's figure where it stands, which nothing else reaches.
-  ClickGame(main, 702 - viewX, 355 - viewY);
-  RestPointer(main);
+  // Clicks east along the row above the blocked cells, to map (662, 355)
+  // and then a cell further twice, to (702, 355): the walk east brings the
+  // general Wen (gold) and the horse Red Hare (brown), who join the player
+  // on its trail and walk behind it in their order, Wen the nearer. The
+  // trail takes a point a cell or more from the last, wherever a frame puts
+  // the player, so a long walk on a slow machine leaves its points far
+  // apart; a walk of one cell from a stand takes exactly one. After the two
+  // steps of a cell each, Wen stands within two cells of the player and the
+  // horse within two of Wen, however slow the frames of the walks. The
+  // figures are found by their colours; the golden is the top of Wen's
+  // figure where it stands, which nothing else reaches.
+  for (const int32_t x : {662, 682, 702}) {
+    ClickGame(main, x - viewX, 355 - viewY);
+    RestPointer(main);
+    ASSERT_TRUE(StillView(main, x - 400, 55, viewX, viewY))
+        << "the player did not walk east to " << x << ", 355";
+  }
   TRect player{}, wen{}, horse{};
   int32_t standing = 0;
   ASSERT_TRUE(WaitFor([&] {
@@ -594,8 +618,10 @@ TEST_F(DemoE2E, AgreementNoticeServerListLoginAndTheServersAnswer) {
 bool DemoE2E::CartStep(uint64_t main) {
   int32_t viewX = 0, viewY = 0;
   EXPECT_TRUE(StillView(main, 222, 55, viewX, viewY)) << "the arrow key's walk did not end";
-  // Carter rode east right after the entry; rider, horse and cart are found
-  // by their colours once they have stood still for a second.
+  // Carter rode east after the entry, and its last cell on the player's
+  // first walk, when the frames of the ride before it were long over;
+  // rider, horse and cart are found by their colours once they have stood
+  // still for a second.
   const TRect area = OnScreen(CarterArea, viewX, viewY);
   TRect rider{}, mare{}, cart{};
   int32_t standing = 0;

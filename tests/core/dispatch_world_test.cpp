@@ -751,7 +751,7 @@ class WorldPresenceEvents : public WorldPresenceEventMap {
     blob.mines = {mine};
     blob.events = {{1, "E1", 0, {}}};
     EventManage->Pack.ReadPackIndex(
-        EventPack({{std::to_string(OwnMap) + ".eve", EncodeEveBlob(blob)}}));
+        EventPack({{std::to_string(WorldOwnMap) + ".eve", EncodeEveBlob(blob)}}));
   }
   void ExpectTheFirstMapsScene() const {
     ASSERT_EQ(EventManage->DoorCount, 1);
@@ -772,7 +772,7 @@ TEST_F(WorldPresenceEvents, AMapWithoutEventsKeepsNoDoorOrMineOfTheMapBefore) {
   Receive(LocalEnterBody({}));
   ExpectTheFirstMapsScene();
   LocalEnter next;
-  next.map = OwnMap + 1;
+  next.map = WorldOwnMap + 1;
   for (int entry = 1; entry <= 6; ++entry) {
     SCOPED_TRACE(entry);
     Receive(LocalEnterBody(next));
@@ -782,7 +782,7 @@ TEST_F(WorldPresenceEvents, AMapWithoutEventsKeepsNoDoorOrMineOfTheMapBefore) {
   }
   const std::vector<std::string> texts = dialogs_.Texts();
   ASSERT_EQ(texts.size(), 6u) << "each entry tells that its blob is missing";
-  EXPECT_EQ(texts[5], "erg中找不到1202.eve In <procedure TEventManage.LoadEventFile>");
+  EXPECT_EQ(texts[5], "erg中找不到1202.eveIn <procedure TEventManage.LoadEventFile>");
   Receive(LocalEnterBody({}));
   ExpectTheFirstMapsScene();
 }

@@ -95,21 +95,44 @@ TRgbImage Read(Display* d, Drawable drawable, int width, int height, int left = 
   image.Width = width;
   image.Height = height;
   image.Pixels.resize(size_t(width) * size_t(height));
-  // Each channel scaled from its mask to 8 bits.
-  auto channel = [](unsigned long pixel, unsigned long mask) -> uint32_t {
-    if (!mask) return 0;
+  // A test reads the window several times a second while the program it
+  // watches draws: the usual 32-bit picture of 8-bit channels is read
+  // straight, any other channel by its mask, each mask's shift found once.
+  if (x->bits_per_pixel == 32 && x->byte_order == LSBFirst && x->red_mask == 0xFF0000 &&
+      x->green_mask == 0xFF00 && x->blue_mask == 0xFF) {
+    for (int y = 0; y < height; ++y) {
+      const auto* row =
+          reinterpret_cast<const uint8_t*>(x->data) + size_t(y) * size_t(x->bytes_per_line);
+      uint32_t* out = &image.Pixels[size_t(y) * size_t(width)];
+      for (int xx = 0; xx < width; ++xx) {
+        const uint8_t* p = row + size_t(xx) * 4;
+        out[xx] = uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0];
+      }
+    }
+    XDestroyImage(x);
+    return image;
+  }
+  struct TChannel {
+    unsigned long mask;
     int shift = 0;
-    while (!((mask >> shift) & 1)) ++shift;
-    const unsigned long bits = mask >> shift;
-    const unsigned long v = (pixel & mask) >> shift;
-    return uint32_t(v * 255 / bits);
+    unsigned long bits = 0;
+  };
+  TChannel channels[3] = {{x->red_mask}, {x->green_mask}, {x->blue_mask}};
+  for (TChannel& c : channels) {
+    if (!c.mask) continue;
+    while (!((c.mask >> c.shift) & 1)) ++c.shift;
+    c.bits = c.mask >> c.shift;
+  }
+  // Each channel scaled from its mask to 8 bits.
+  const auto channel = [](unsigned long pixel, const TChannel& c) -> uint32_t {
+    return c.mask ? uint32_t(((pixel & c.mask) >> c.shift) * 255 / c.bits) : 0;
   };
   for (int y = 0; y < height; ++y) {
     for (int xx = 0; xx < width; ++xx) {
       const unsigned long p = XGetPixel(x, xx, y);
-      image.Pixels[size_t(y) * size_t(width) + size_t(xx)] = (channel(p, x->red_mask) << 16) |
-                                                             (channel(p, x->green_mask) << 8) |
-                                                             channel(p, x->blue_mask);
+      image.Pixels[size_t(y) * size_t(width) + size_t(xx)] = (channel(p, channels[0]) << 16) |
+                                                             (channel(p, channels[1]) << 8) |
+                                                             channel(p, channels[2]);
     }
   }
   XDestroyImage(x);

@@ -279,6 +279,63 @@ TEST_F(ServerScriptTest, AStagedAnswerGoesBeforeTheOthersWhileTheConnectionIsInI
   EXPECT_EQ(server_->Answered(), 7u);
 }
 
+TEST(ServerScriptRead, AStandingAnswerForOnceIsReadAfterItsStage) {
+  struct TOnceCase {
+    const char* script;
+    const char* stage;
+    bool once;
+  };
+  const TOnceCase cases[] = {
+      {"on 06 01 06 once\nreply 0F\nend\n", "", true},
+      {"on 06 01 06 in lake once\nreply 0F\nend\n", "lake", true},
+      {"on 06 01 06 in lake\nreply 0F\nend\n", "lake", false},
+      {"on 06 01 06\nreply 0F\nend\n", "", false},
+  };
+  for (const TOnceCase& c : cases) {
+    std::istringstream in(c.script);
+    std::vector<TScriptLine> lines;
+    std::string error;
+    ASSERT_TRUE(ReadServerScript(in, "t", lines, error)) << c.script << error;
+    ASSERT_EQ(lines.size(), 1u) << c.script;
+    EXPECT_EQ(lines[0].Bytes, std::string("\x06\x01\x06", 3)) << c.script;
+    EXPECT_EQ(lines[0].Stage, c.stage) << c.script;
+    EXPECT_EQ(lines[0].Once, c.once) << c.script;
+  }
+  for (const char* refused :
+       {"on once\nend\n", "on 06 once lake\nend\n", "on 06 once in lake\nend\n"}) {
+    std::istringstream in(refused);
+    std::vector<TScriptLine> lines;
+    std::string error;
+    EXPECT_FALSE(ReadServerScript(in, "t", lines, error)) << refused;
+  }
+}
+
+TEST_F(ServerScriptTest, AnAnswerForOnceAnswersTheFirstFrameOfEachConnectionOnly) {
+  // The first walk east of a connection brings the followers; later walks
+  // east are answered as any walk is, and a new connection starts afresh.
+  Play("on 06 01 06 once\nreply 0F\nend\non 06 01\nreply 06\nend\n");
+  std::string expected;
+  const auto send = [&](const std::string& body, const std::string& answer) {
+    socket_.SendText(Frame(body));
+    expected += Frame(answer);
+    ASSERT_TRUE(Until([&] { return received_.size() >= expected.size(); }));
+  };
+  send("\x06\x01\x02", "\x06");
+  send("\x06\x01\x06", "\x0F");
+  send("\x06\x01\x06", "\x06");
+  EXPECT_EQ(TScriptedServer::Hex(received_), TScriptedServer::Hex(expected));
+  socket_.Close();
+  ASSERT_TRUE(server_->WaitPeerClosed(WaitMs));
+  received_.clear();
+  expected.clear();
+  socket_.Open();
+  ASSERT_TRUE(Until([&] { return socket_.Connected() && server_->Connections() == 2; }));
+  send("\x06\x01\x06", "\x0F");
+  send("\x06\x01\x06", "\x06");
+  EXPECT_EQ(TScriptedServer::Hex(received_), TScriptedServer::Hex(expected));
+  EXPECT_EQ(server_->Answered(), 5u);
+}
+
 TEST_F(ServerScriptTest, AStandingAnswerRepliesWheneverItsRequestComes) {
   // The door frame (14 08, then its index) is answered while the script
   // waits on the login, and again in the middle of a pause; the expect step
