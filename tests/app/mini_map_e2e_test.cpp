@@ -8,6 +8,7 @@
 #include <chrono>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "platform/types.h"
 #include "tests/app/client_e2e_fixture.h"
@@ -248,6 +249,20 @@ TEST_F(MiniMapE2E, TheGardensMiniMapKeepsWhatThePlayerSawAcrossARestart) {
   PointerAway(main);
   ASSERT_TRUE(WaitFor([&] { return Lawn(At(main, EastX, EastY)); }))
       << "the walk east did not show in the mini-map; drawn: " << Shot(main, "garden_walk");
+  // The click's walk (and the followers' joining on it) ends before the step: an arrow key
+  // pressed while the player still walks only turns the walk. The lawn's lines low on the
+  // screen, below the chat lines, move as long as the view follows the walk.
+  std::vector<uint32_t> lastRow;
+  int32_t still = 0;
+  ASSERT_TRUE(WaitFor([&] {
+    const TRgbImage shot = input_.CaptureWindow(main);
+    std::vector<uint32_t> row;
+    for (int32_t x = 0; x < 520; ++x) row.push_back(shot.At(x, 585));
+    still = row == lastRow ? still + 1 : 0;
+    lastRow = std::move(row);
+    return still >= 10;
+  })) << "the walk to the gate did not end; drawn: "
+      << Shot(main, "garden_walk_end");
   input_.Key("Right", true);
   input_.Sync();
   std::this_thread::sleep_for(std::chrono::milliseconds(350));
