@@ -41,4 +41,5 @@ void TClientSettings::Load() {
   ReadText(ini, "TestPassword", TestPassword);
   ReadText(ini, "TestSecretCode", TestSecretCode);
   ReadNumber(ini, "FrameCacheMegabytes", FrameCacheMegabytes, 0, 4096);
+  ReadText(ini, "Presentation", Presentation);
 }

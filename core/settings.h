@@ -44,6 +44,9 @@ struct TClientSettings {
   // FrameCacheMegabytes: the memory the converted character frames may
   // take (0 keeps none).
   uint32_t FrameCacheMegabytes = DefaultFrameCacheMegabytes;
+  // Presentation: how the game surface reaches the screen; "renderer" or
+  // "framebuffer" forces one, anything else lets the display choose.
+  std::string Presentation = "auto";
 
   // Reads AppPath + "Setup.ini"; a missing file, section or key (or an empty
   // or out-of-range value) keeps the default. Something there that is no

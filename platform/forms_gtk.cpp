@@ -168,10 +168,56 @@ bool PumpToolkit() {
   return handled;
 }
 
+// The toolkit's main context taken apart, so that the application's loop
+// sleeps on its descriptors and its next timeout too: prepared and queried
+// before the sleep, checked and dispatched after it.
+struct TToolkitWait {
+  bool acquired = false;
+  gint priority = 0;
+  std::vector<GPollFD> fds;
+  size_t count = 0;
+};
+TToolkitWait g_wait;
+
+bool PrepareToolkitSleep(std::vector<TApplication::TPollFd>& fds, int32_t& timeoutMs) {
+  GMainContext* context = g_main_context_default();
+  if (!g_main_context_acquire(context)) {
+    // Another thread iterates it: polled.
+    timeoutMs = 4;
+    return true;
+  }
+  g_wait.acquired = true;
+  const bool ready = g_main_context_prepare(context, &g_wait.priority);
+  if (g_wait.fds.size() < 16) g_wait.fds.resize(16);
+  gint timeout = -1;
+  gint n = 0;
+  while ((n = g_main_context_query(context, g_wait.priority, &timeout, g_wait.fds.data(),
+                                   gint(g_wait.fds.size()))) > gint(g_wait.fds.size()))
+    g_wait.fds.resize(size_t(n));
+  g_wait.count = size_t(n);
+  for (size_t i = 0; i < g_wait.count; ++i)
+    fds.push_back({g_wait.fds[i].fd, int16_t(g_wait.fds[i].events), 0});
+  timeoutMs = timeout;
+  return !ready;
+}
+
+void CheckToolkitSleep(const TApplication::TPollFd* fds, size_t count) {
+  if (!g_wait.acquired) return;
+  g_wait.acquired = false;
+  // A handler dispatched here may turn the loop again, which prepares anew.
+  std::vector<GPollFD> polled(g_wait.fds.begin(),
+                              g_wait.fds.begin() + ptrdiff_t(std::min(count, g_wait.count)));
+  for (size_t i = 0; i < polled.size(); ++i) polled[i].revents = gushort(fds[i].revents);
+  GMainContext* context = g_main_context_default();
+  if (g_main_context_check(context, g_wait.priority, polled.data(), gint(polled.size())))
+    g_main_context_dispatch(context);
+  g_main_context_release(context);
+}
+
 void EnsurePump() {
   if (!g_ready || !Application || g_pumpApp == Application) return;
   g_pumpApp = Application;
-  Application->AddEventSource(PumpToolkit);
+  Application->AddEventSource(PumpToolkit, {PrepareToolkitSleep, CheckToolkitSleep});
 }
 
 // Signal handlers; data is the control's peer.

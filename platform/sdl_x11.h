@@ -1,0 +1,18 @@
+#pragma once
+// What the display asks the X server behind an SDL window, through SDL's
+// own connection: whether programs may render directly on its graphics
+// device, and what the main loop sleeps on. Other window systems answer
+// "not known".
+struct SDL_Window;
+
+// Whether the window's X server offers direct rendering (DRI3 or DRI2 for
+// the kernel's graphics drivers, NVIDIA's own GLX). Virtual servers (Xvfb,
+// VNC) and a display forwarded over the network offer none: OpenGL there is
+// drawn in software. False when the window is not on X.
+bool X11OffersDirectRendering(SDL_Window* window);
+// The descriptor of SDL's connection to the X server, -1 when not on X.
+int X11ConnectionFd(SDL_Window* window);
+// Events waiting in the client's queue, where a sleep on the descriptor
+// would not see them: what earlier calls read, and what has arrived since
+// (the requests still buffered are sent first).
+bool X11EventsQueued(SDL_Window* window);
