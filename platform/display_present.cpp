@@ -1,16 +1,15 @@
 #include "platform/display_present.h"
 
-#include <dirent.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
-#include "platform/sdl_x11.h"
+#include "platform/gl_probe.h"
+#include "platform/x11_queries.h"
 
 namespace {
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
@@ -18,23 +17,6 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
            return std::tolower(static_cast<unsigned char>(x)) ==
                   std::tolower(static_cast<unsigned char>(y));
          });
-}
-
-bool EnvironmentSaysTrue(const char* name) {
-  const char* v = std::getenv(name);
-  if (!v || !*v) return false;
-  for (const char* no : {"0", "false", "no", "n"})
-    if (EqualsIgnoringCase(v, no)) return false;
-  return true;
-}
-
-bool MesaToldToUseSoftware() {
-  if (EnvironmentSaysTrue("LIBGL_ALWAYS_SOFTWARE")) return true;
-  const char* gallium = std::getenv("GALLIUM_DRIVER");
-  if (!gallium) return false;
-  for (const char* soft : {"llvmpipe", "softpipe", "swr"})
-    if (EqualsIgnoringCase(gallium, soft)) return true;
-  return false;
 }
 
 bool SdlHasHardwareRenderer() {
@@ -46,24 +28,6 @@ bool SdlHasHardwareRenderer() {
       return true;
   }
   return false;
-}
-
-// A device the program may render on: a render node of the kernel's
-// graphics drivers, or the device of NVIDIA's own driver.
-bool GraphicsDeviceNodeExists() {
-  if (access("/dev/nvidia0", R_OK | W_OK) == 0) return true;
-  DIR* dir = opendir("/dev/dri");
-  if (!dir) return false;
-  bool found = false;
-  while (dirent* entry = readdir(dir)) {
-    if (std::strncmp(entry->d_name, "renderD", 7) != 0) continue;
-    if (access((std::string("/dev/dri/") + entry->d_name).c_str(), R_OK | W_OK) == 0) {
-      found = true;
-      break;
-    }
-  }
-  closedir(dir);
-  return found;
 }
 
 bool OnX11() {
@@ -90,9 +54,9 @@ TPresentation PresentationFromName(std::string_view name) {
 }
 
 bool WouldRenderInSoftware(SDL_Window* window) {
-  if (MesaToldToUseSoftware() || !SdlHasHardwareRenderer() || !GraphicsDeviceNodeExists())
-    return true;
-  return OnX11() && !X11OffersDirectRendering(window);
+  if (!SdlHasHardwareRenderer()) return true;
+  const bool onX = OnX11();
+  return GlDrawnInSoftware(onX, onX && X11OffersDirectRendering(window));
 }
 
 TPresentation ForcedPresentation(TPresentation setting) {

@@ -17,11 +17,9 @@ SDL_Rect Letterbox(int outW, int outH, int srcW, int srcH);
 // WouldRenderInSoftware).
 TPresentation ForcedPresentation(TPresentation setting);
 
-// Whether OpenGL would be drawn by the processor here, found without loading
-// the GL driver: Mesa told so by its environment, an SDL without a
-// hardware renderer, no graphics device node for the kernel's or NVIDIA's
-// driver, or an X server that offers no direct rendering (Xvfb, VNC, a
-// forwarded display).
+// Whether the window's renderer would be drawn by the processor, found
+// without loading the GL driver: an SDL without a hardware renderer, or
+// what GlDrawnInSoftware finds for the window's X server.
 bool WouldRenderInSoftware(SDL_Window* window);
 
 // Whether the renderer just made draws on a graphics device: false for

@@ -10,8 +10,8 @@
 #include "platform/codepage.h"
 #include "platform/display.h"
 #include "platform/display_present.h"
-#include "platform/sdl_x11.h"
 #include "platform/virtual_keys.h"
+#include "platform/x11_queries.h"
 
 namespace {
 constexpr int32_t HeldBackMs = 100;

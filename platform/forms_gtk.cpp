@@ -1,6 +1,7 @@
 // The real back end of the form kit and the message box: GTK 3 widgets for
 // the forms' fields, WebKitGTK for the web browser, all driven from the one
 // main loop through an event source.
+#include <EGL/egl.h>
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
@@ -16,7 +17,9 @@
 #include "platform/codepage.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
+#include "platform/gl_probe.h"
 #include "platform/swallowed_exceptions.h"
+#include "platform/x11_queries.h"
 
 namespace {
 bool g_ready = false;
@@ -768,13 +771,58 @@ void SyncControl(TControl& control, TControlPeer* parent) {
 }
 }  // namespace
 
+namespace {
+// An environment value for the toolkit's start only: set while it starts
+// unless the player set it, then taken away again, so that the programs
+// started later (the web view's own processes among them) get the
+// environment as it was.
+class TStartValue {
+ public:
+  TStartValue(const char* name, const char* value) : name_(name) {
+    if (std::getenv(name)) return;
+    setenv(name, value, 1);
+    set_ = true;
+  }
+  ~TStartValue() {
+    if (set_) unsetenv(name_);
+  }
+  TStartValue(const TStartValue&) = delete;
+  TStartValue& operator=(const TStartValue&) = delete;
+
+ private:
+  const char* name_;
+  bool set_ = false;
+};
+
+// Where OpenGL would be drawn in software, this process draws its windows
+// without it. GDK would otherwise load the GL driver as it starts, to
+// choose its visuals, and the web view's side in this process would load
+// it with the first page: Mesa's software rasterizer and LLVM, half a second
+// before the notice shows. The forms draw with cairo, and the web view
+// then shows the pages its own process draws (with GL there, from the
+// environment as it was); GL's dispatch library is asked for its drivers
+// once, while it is told there are none, and keeps that answer.
+bool StartToolkitWithoutSoftwareGl() {
+  TStartValue gdk("GDK_GL", "disable");
+  if (!std::getenv("__EGL_VENDOR_LIBRARY_FILENAMES")) {
+    TStartValue egl("__EGL_VENDOR_LIBRARY_DIRS", "/nonexistent");
+    eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
+  }
+  return gtk_init_check(nullptr, nullptr);
+}
+}  // namespace
+
 bool InitFormsToolkit() {
   if (HeadlessBackend()) return false;
   if (!g_ready) {
     // GTK would otherwise switch the C library to the desktop's locale, and
     // the game's number formatting and parsing must stay as they are.
     gtk_disable_setlocale();
-    if (!gtk_init_check(nullptr, nullptr)) return false;
+    const bool onX = std::getenv("DISPLAY") != nullptr;
+    const bool started = GlDrawnInSoftware(onX, onX && DisplayOffersDirectRendering())
+                             ? StartToolkitWithoutSoftwareGl()
+                             : gtk_init_check(nullptr, nullptr);
+    if (!started) return false;
     g_ready = true;
   }
   EnsurePump();

@@ -149,7 +149,7 @@ TEST_F(PresentationE2E, TheSettingForcesAWayAsTheEnvironmentDoes) {
   const uint64_t main = OpenServerList("env -u SDL_RENDER_DRIVER -u CLIENT_PRESENTATION");
   ASSERT_NE(main, 0u);
   ExpectTheDemoList(main);
-  EXPECT_EQ(MappedFiles().find("libGL"), std::string::npos);
+  EXPECT_EQ(MappedFiles().find("libGLX_mesa"), std::string::npos);
 }
 
 TEST_F(PresentationE2E, LeftToChooseOnXvfbItLoadsNoGlDriver) {
@@ -159,7 +159,9 @@ TEST_F(PresentationE2E, LeftToChooseOnXvfbItLoadsNoGlDriver) {
   ASSERT_NE(main, 0u);
   ExpectTheDemoList(main);
   const std::string maps = MappedFiles();
-  for (const char* driver : {"libGL", "libEGL", "libgallium", "swrast_dri", "libLLVM"})
+  // The program links GL's dispatch libraries (through the toolkit's web
+  // view); the drivers behind them are what a GL context loads.
+  for (const char* driver : {"libGLX_mesa", "libEGL_mesa", "libgallium", "swrast_dri", "libLLVM"})
     EXPECT_EQ(maps.find(driver), std::string::npos) << driver << " is loaded";
 }
 }  // namespace

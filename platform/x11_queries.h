@@ -1,7 +1,7 @@
 #pragma once
-// What the display asks the X server behind an SDL window, through SDL's
-// own connection: whether programs may render directly on its graphics
-// device, and what the main loop sleeps on. Other window systems answer
+// What the platform layer asks an X server: whether programs may render
+// directly on its graphics device, and, through an SDL window's own
+// connection, what the main loop sleeps on. Other window systems answer
 // "not known".
 struct SDL_Window;
 
@@ -10,6 +10,9 @@ struct SDL_Window;
 // VNC) and a display forwarded over the network offer none: OpenGL there is
 // drawn in software. False when the window is not on X.
 bool X11OffersDirectRendering(SDL_Window* window);
+// The same for the server that DISPLAY names, asked on a connection of its
+// own; false when none opens.
+bool DisplayOffersDirectRendering();
 // The descriptor of SDL's connection to the X server, -1 when not on X.
 int X11ConnectionFd(SDL_Window* window);
 // Events waiting in the client's queue, where a sleep on the descriptor

@@ -1,4 +1,4 @@
-#include "platform/sdl_x11.h"
+#include "platform/x11_queries.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
@@ -11,16 +11,28 @@ Display* XDisplayOf(SDL_Window* window) {
   if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return nullptr;
   return info.info.x11.display;
 }
-}  // namespace
 
-bool X11OffersDirectRendering(SDL_Window* window) {
-  Display* display = XDisplayOf(window);
-  if (!display) return false;
-  for (const char* name : {"DRI3", "DRI2", "NV-GLX"}) {
+bool OffersDirectRendering(Display* display) {
+  static constexpr const char* Extensions[] = {"DRI3", "DRI2", "NV-GLX"};
+  for (const char* name : Extensions) {
     int opcode = 0, event = 0, error = 0;
     if (XQueryExtension(display, name, &opcode, &event, &error)) return true;
   }
   return false;
+}
+}  // namespace
+
+bool X11OffersDirectRendering(SDL_Window* window) {
+  Display* display = XDisplayOf(window);
+  return display && OffersDirectRendering(display);
+}
+
+bool DisplayOffersDirectRendering() {
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return false;
+  const bool offers = OffersDirectRendering(display);
+  XCloseDisplay(display);
+  return offers;
 }
 
 int X11ConnectionFd(SDL_Window* window) {
