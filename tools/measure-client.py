@@ -95,6 +95,15 @@ def find_window(env, title):
     return 0
 
 
+def main_thread_sleeps(pid):
+    # Each sleep of the main loop is a voluntary switch of the main thread.
+    with open("/proc/%d/task/%d/status" % (pid, pid)) as f:
+        for line in f:
+            if line.startswith("voluntary_ctxt_switches:"):
+                return int(line.split()[1])
+    return 0
+
+
 def cpu_seconds(pid):
     with open("/proc/%d/stat" % pid) as f:
         fields = f.read().rsplit(")", 1)[1].split()
@@ -329,11 +338,15 @@ def main():
                 # The map's first moments load its pictures.
                 time.sleep(5)
                 wall0, cpu0 = time.monotonic(), cpu_seconds(client.pid)
+                sleeps0 = main_thread_sleeps(client.pid)
                 time.sleep(args.map_cpu)
                 wall1, cpu1 = time.monotonic(), cpu_seconds(client.pid)
-                print("standing on the demo map: %.2f%% of a core over %.0f s (load %s)" % (
-                    100 * (cpu1 - cpu0) / (wall1 - wall0), wall1 - wall0,
-                    " ".join(open("/proc/loadavg").read().split()[:3])))
+                sleeps1 = main_thread_sleeps(client.pid)
+                print("standing on the demo map: %.2f%% of a core over %.0f s, the main loop"
+                      " asleep %.0f times a second (load %s)" % (
+                          100 * (cpu1 - cpu0) / (wall1 - wall0), wall1 - wall0,
+                          (sleeps1 - sleeps0) / (wall1 - wall0),
+                          " ".join(open("/proc/loadavg").read().split()[:3])))
             one_run(env, game, x, then=on_the_map)
             return 0
         totals, cpu = [], []

@@ -20,6 +20,7 @@
 #include "platform/display.h"
 #include "platform/dx_timer.h"
 #include "platform/forms.h"
+#include "platform/sound_mixer.h"
 #include "platform/virtual_keys.h"
 #include "tests/kit/x_capture.h"
 #include "tests/kit/x_server.h"
@@ -110,7 +111,9 @@ class IdleLoop : public ::testing::Test {
 };
 
 TEST_F(IdleLoop, StandingStillItTurnsOnlyForItsDeadlines) {
-  // The game's timer at a slow rate: three ticks of 400 ms.
+  // What the main window holds besides the display: the music's player,
+  // closed, and the game's timer at a slow rate, three ticks of 400 ms.
+  TMediaPlayer music;
   TDXTimer timer;
   timer.SetInterval(400);
   int ticks = 0;
