@@ -13,13 +13,8 @@ pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
 
 add_library(platform_deps INTERFACE)
 target_link_libraries(platform_deps INTERFACE
-  PkgConfig::SDL2 PkgConfig::GTK3 PkgConfig::INIH PkgConfig::X11 PkgConfig::EGL
+  PkgConfig::SDL2 PkgConfig::GTK3 PkgConfig::WEBKIT PkgConfig::INIH PkgConfig::X11 PkgConfig::EGL
   Threads::Threads ${CMAKE_DL_LIBS})
-# WebKitGTK's headers only: the web view loads the library when it is first
-# made (platform/webkit_library.cpp), so that its hundred libraries are not
-# part of every start.
-target_include_directories(platform_deps SYSTEM INTERFACE ${WEBKIT_INCLUDE_DIRS})
-target_compile_options(platform_deps INTERFACE ${WEBKIT_CFLAGS_OTHER})
 
 # Sound output: MP3 decoding and MP3 tags.
 pkg_check_modules(MPG123 REQUIRED IMPORTED_TARGET libmpg123)

@@ -3,6 +3,7 @@
 // main loop through an event source.
 #include <EGL/egl.h>
 #include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -18,7 +19,6 @@
 #include "platform/forms.h"
 #include "platform/gl_probe.h"
 #include "platform/swallowed_exceptions.h"
-#include "platform/webkit_library.h"
 #include "platform/x11_queries.h"
 
 namespace {
@@ -367,31 +367,29 @@ gboolean OnDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision,
     return FALSE;
   auto* peer = static_cast<TControlPeer*>(data);
   auto* browser = static_cast<TWebBrowser*>(peer->control);
-  const TWebKitLibrary& w = *WebKitLibrary();
-  // The library's cast macros would call it by name: the signal tells the kind.
-  WebKitNavigationAction* action =
-      w.NavigationAction(reinterpret_cast<WebKitNavigationPolicyDecision*>(decision));
-  const char* uri = w.RequestUri(w.NavigationRequest(action));
+  WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
+      WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+  const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
   const std::string url = FromUtf8(uri, peer->CodePage());
   // Navigate asked the handler already for the load it starts.
   if (peer->ownLoad && type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION &&
-      w.NavigationType(action) == WEBKIT_NAVIGATION_TYPE_OTHER) {
+      webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_OTHER) {
     peer->ownLoad = false;
-    w.PolicyUse(decision);
+    webkit_policy_decision_use(decision);
     return TRUE;
   }
   bool allow = false;
   Guarded([&] { allow = browser->AllowNavigation(url); });
   if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
     // The browser window has one page: a link meant for a new window opens here.
-    w.PolicyIgnore(decision);
-    if (allow && uri) w.WebViewLoadUri(view, uri);
+    webkit_policy_decision_ignore(decision);
+    if (allow && uri) webkit_web_view_load_uri(view, uri);
     return TRUE;
   }
   if (allow)
-    w.PolicyUse(decision);
+    webkit_policy_decision_use(decision);
   else
-    w.PolicyIgnore(decision);
+    webkit_policy_decision_ignore(decision);
   return TRUE;
 }
 
@@ -399,7 +397,7 @@ void OnLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
   if (event != WEBKIT_LOAD_COMMITTED) return;
   auto* peer = static_cast<TControlPeer*>(data);
   auto* browser = static_cast<TWebBrowser*>(peer->control);
-  browser->SetLocation(FromUtf8(WebKitLibrary()->WebViewGetUri(view), peer->CodePage()));
+  browser->SetLocation(FromUtf8(webkit_web_view_get_uri(view), peer->CodePage()));
 }
 
 GtkWidget* Scrolled(GtkWidget* child) {
@@ -485,16 +483,13 @@ TControlPeer* CreatePeer(TControl& control) {
     peer->outer = Scrolled(peer->inner);
     peer->Connect(peer->inner, "cursor-changed", G_CALLBACK(OnGridCursor));
     peer->Connect(peer->inner, "button-release-event", G_CALLBACK(OnListRelease));
-  } else if (auto* browser = dynamic_cast<TWebBrowser*>(&control); browser && WebKitLibrary()) {
-    // The library is loaded here, with the first web view that is shown.
-    const TWebKitLibrary& w = *WebKitLibrary();
-    peer->outer = peer->inner = w.WebViewNew();
+  } else if (auto* browser = dynamic_cast<TWebBrowser*>(&control)) {
+    peer->outer = peer->inner = webkit_web_view_new();
     peer->Connect(peer->inner, "decide-policy", G_CALLBACK(OnDecidePolicy));
     peer->Connect(peer->inner, "load-changed", G_CALLBACK(OnLoadChanged));
     if (!browser->LocationURL().empty()) {
       peer->ownLoad = true;
-      w.WebViewLoadUri(reinterpret_cast<WebKitWebView*>(peer->inner),
-                       browser->LocationURL().c_str());
+      webkit_web_view_load_uri(WEBKIT_WEB_VIEW(peer->inner), browser->LocationURL().c_str());
     }
   } else {
     peer->outer = gtk_fixed_new();
@@ -863,8 +858,7 @@ void NavigateRealBrowser(TWebBrowser& browser, const std::string& url) {
   TControlPeer* peer = browser.Peer();
   if (!peer || !peer->inner) return;  // loaded when its form is first shown
   peer->ownLoad = true;
-  WebKitLibrary()->WebViewLoadUri(reinterpret_cast<WebKitWebView*>(peer->inner),
-                                  ToUtf8(url, peer->CodePage()).c_str());
+  webkit_web_view_load_uri(WEBKIT_WEB_VIEW(peer->inner), ToUtf8(url, peer->CodePage()).c_str());
 }
 
 bool RunModalLoop(const std::function<bool()>& done) {
