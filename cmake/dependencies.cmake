@@ -6,10 +6,14 @@ pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(GTK3 REQUIRED IMPORTED_TARGET gtk+-3.0)
 pkg_check_modules(WEBKIT REQUIRED IMPORTED_TARGET webkit2gtk-4.1)
 pkg_check_modules(INIH REQUIRED IMPORTED_TARGET inih)
+# The display asks SDL's X connection about direct rendering and sleeps on it;
+# the toolkit starts without GL's drivers where they would draw in software.
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
+pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
 
 add_library(platform_deps INTERFACE)
 target_link_libraries(platform_deps INTERFACE
-  PkgConfig::SDL2 PkgConfig::GTK3 PkgConfig::WEBKIT PkgConfig::INIH
+  PkgConfig::SDL2 PkgConfig::GTK3 PkgConfig::WEBKIT PkgConfig::INIH PkgConfig::X11 PkgConfig::EGL
   Threads::Threads ${CMAKE_DL_LIBS})
 
 # Sound output: MP3 decoding and MP3 tags.

@@ -270,6 +270,7 @@ void TForm1::CreateSteps() {
   }
 
   CursorTable.fill(-1);
+  DXDraw1->Presentation = PresentationFromName(ClientSettings.Presentation);
   DXDraw1->Initialize();
   DXTimer1->SetInterval(FrameInterval);
   DXTimer1->SetEnabled(false);

@@ -50,4 +50,5 @@ void TClientSettings::Load() {
   ReadText(ini, "TestSecretCode", TestSecretCode);
   ReadNumber(ini, "FrameCacheMegabytes", FrameCacheMegabytes, 0, 4096);
   ReadNumber(ini, "CoreDumps", CoreDumps, 0, 1);
+  ReadText(ini, "Presentation", Presentation);
 }

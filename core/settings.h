@@ -47,6 +47,9 @@ struct TClientSettings {
   // CoreDumps: 1 lets a crash write a core file, for debugging; off, a core
   // would hold what the player typed, the password among it.
   uint8_t CoreDumps = 0;
+  // Presentation: how the game surface reaches the screen; "renderer" or
+  // "framebuffer" forces one, anything else lets the display choose.
+  std::string Presentation = "auto";
 
   // Reads AppPath + "Setup.ini"; a missing file, section or key (or an empty
   // or out-of-range value) keeps the default. Something there that is no

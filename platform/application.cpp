@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <mutex>
 
 #include "platform/clock.h"
@@ -15,10 +16,15 @@
 TApplication* Application = nullptr;
 
 namespace {
-// While window-system sources exist the loop cannot sleep on them (SDL has no
-// descriptor to wait on), so it wakes at least this often.
+// A source that cannot say what wakes it is polled at least this often.
 constexpr uint32_t EventSourceWakeMs = 4;
+// With nothing due the loop still turns now and then, to reap the programs
+// it started.
 constexpr uint32_t IdleWakeMs = 50;
+static_assert(sizeof(TApplication::TPollFd) == sizeof(pollfd) &&
+              offsetof(TApplication::TPollFd, fd) == offsetof(pollfd, fd) &&
+              offsetof(TApplication::TPollFd, events) == offsetof(pollfd, events) &&
+              offsetof(TApplication::TPollFd, revents) == offsetof(pollfd, revents));
 }  // namespace
 
 struct TApplication::Impl {
@@ -32,6 +38,7 @@ struct TApplication::Impl {
   struct EventSource {
     int id;
     std::function<bool()> pump;
+    TWait wait;
   };
   struct TimedEntry {
     int id;
@@ -98,9 +105,9 @@ void TApplication::RemoveFdWatch(int id) {
   std::erase_if(impl_->fds, [id](const Impl::FdWatch& w) { return w.id == id; });
 }
 
-int TApplication::AddEventSource(std::function<bool()> pump) {
+int TApplication::AddEventSource(std::function<bool()> pump, TWait wait) {
   const int id = impl_->nextId++;
-  impl_->sources.push_back({id, std::move(pump)});
+  impl_->sources.push_back({id, std::move(pump), std::move(wait)});
   return id;
 }
 
@@ -163,9 +170,9 @@ bool Turn(TApplication& app, TApplication::Impl& impl, uint32_t maxSleepMs) {
     if (Guarded(app, [&] { return pump(); })) handled = true;
   }
 
-  // Sleep until the earliest timer deadline, a descriptor, or a post.
+  // Sleep until the earliest timer deadline, a descriptor, a source's own
+  // descriptors or deadline, or a post.
   uint32_t sleepMs = handled ? 0 : maxSleepMs;
-  if (!impl.sources.empty()) sleepMs = std::min(sleepMs, EventSourceWakeMs);
   const uint32_t now = GetTickCount();
   for (auto& t : impl.timed) {
     uint32_t due = 0;
@@ -175,7 +182,7 @@ bool Turn(TApplication& app, TApplication::Impl& impl, uint32_t maxSleepMs) {
     }
   }
 
-  std::vector<pollfd> pfds;
+  std::vector<TApplication::TPollFd> pfds;
   std::vector<int> ids;
   pfds.push_back({impl.wakeFd, POLLIN, 0});
   ids.push_back(0);
@@ -186,14 +193,56 @@ bool Turn(TApplication& app, TApplication::Impl& impl, uint32_t maxSleepMs) {
     pfds.push_back({w.fd, ev, 0});
     ids.push_back(w.id);
   }
-  const int ready = poll(pfds.data(), nfds_t(pfds.size()), int(sleepMs));
+  const size_t watched = pfds.size();
+  // The sources asked before the sleep, with where their descriptors start.
+  struct TAsked {
+    int id;
+    size_t first;
+    size_t count;
+  };
+  std::vector<TAsked> asked;
+  std::vector<int> waitIds;
+  for (auto& s : impl.sources) waitIds.push_back(s.id);
+  for (int id : waitIds) {
+    auto it = std::find_if(impl.sources.begin(), impl.sources.end(),
+                           [id](const auto& s) { return s.id == id; });
+    if (it == impl.sources.end()) continue;
+    if (!it->wait.Prepare) {
+      sleepMs = std::min(sleepMs, EventSourceWakeMs);
+      continue;
+    }
+    auto prepare = it->wait.Prepare;
+    const size_t first = pfds.size();
+    int32_t timeout = -1;
+    bool idle = true;
+    Guarded(app, [&] {
+      idle = prepare(pfds, timeout);
+      return true;
+    });
+    if (!idle) sleepMs = 0;
+    if (timeout >= 0) sleepMs = std::min(sleepMs, uint32_t(timeout));
+    asked.push_back({id, first, pfds.size() - first});
+  }
+  const int ready = poll(reinterpret_cast<pollfd*>(pfds.data()), nfds_t(pfds.size()), int(sleepMs));
+  if (ready < 0)
+    for (auto& p : pfds) p.revents = 0;
+  for (const TAsked& a : asked) {
+    auto it = std::find_if(impl.sources.begin(), impl.sources.end(),
+                           [&a](const auto& s) { return s.id == a.id; });
+    if (it == impl.sources.end() || !it->wait.Check) continue;
+    auto check = it->wait.Check;
+    Guarded(app, [&] {
+      check(pfds.data() + a.first, a.count);
+      return true;
+    });
+  }
   if (ready > 0) {
     if (pfds[0].revents & POLLIN) {
       uint64_t count = 0;
       [[maybe_unused]] ssize_t n = read(impl.wakeFd, &count, sizeof count);
       handled = true;
     }
-    for (size_t i = 1; i < pfds.size(); ++i) {
+    for (size_t i = 1; i < watched; ++i) {
       const short re = pfds[i].revents;
       if (re == 0) continue;
       const int id = ids[i];

@@ -41,7 +41,24 @@ class TApplication {
 
   // Sources polled once per loop turn (window-system events, the toolkit's
   // events); each returns whether it handled something.
-  int AddEventSource(std::function<bool()> pump);
+  //
+  // A source that can say what wakes it gives a wait: before the loop sleeps,
+  // Prepare adds the descriptors to sleep on (events and revents are poll's
+  // bits) and may shorten the sleep (timeoutMs, -1 for no limit of its own);
+  // it answers false when it has work already, and the loop does not sleep.
+  // Check runs after every sleep that Prepare was asked about, with the
+  // readiness of its descriptors. A source without a wait is polled every
+  // few milliseconds.
+  struct TPollFd {
+    int fd;
+    int16_t events;
+    int16_t revents;
+  };
+  struct TWait {
+    std::function<bool(std::vector<TPollFd>& fds, int32_t& timeoutMs)> Prepare;
+    std::function<void(const TPollFd* fds, size_t count)> Check;
+  };
+  int AddEventSource(std::function<bool()> pump, TWait wait = {});
   void RemoveEventSource(int id);
 
   // A deadline-driven callback: the loop calls due(nowTick) when the tick

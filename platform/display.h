@@ -20,6 +20,16 @@
 
 enum TSurfaceFormat : uint8_t { sfRgb565, sfRgb555 };
 
+// How the pages reach the screen: through a renderer (a streaming texture
+// that the graphics device draws), or written by the processor straight into
+// the window's framebuffer. The choice is made when the window opens: the
+// renderer where the machine has a graphics device that renders, the
+// framebuffer where OpenGL would be drawn in software (which costs a core
+// most of a tick). prAuto makes that choice; the other two force one.
+enum TPresentation : uint8_t { prAuto, prRenderer, prFramebuffer };
+// "renderer" or "framebuffer", in any case; any other name chooses.
+TPresentation PresentationFromName(std::string_view name);
+
 class TSdlWindow;
 struct TDisplayPage;
 
@@ -137,6 +147,9 @@ class TDXDraw {
   bool FullScreen = false;
   TSurfaceFormat Format = sfRgb565;
   std::string Caption;  // the window title, code page 874
+  // The environment's CLIENT_PRESENTATION, when it names one, wins (tests
+  // force either way with it).
+  TPresentation Presentation = prAuto;
   // Where the component sits in its form; the surface is what is drawn.
   int32_t Left = 0;
   int32_t Top = 0;
@@ -162,6 +175,8 @@ class TDXDraw {
   void Flip();
   uint32_t FlipCount() const;
   uint32_t PresentCount() const;  // pages that reached the screen
+  // The way the open window presents (prAuto headless or while closed).
+  TPresentation PresentedThrough() const;
 
   // Surfaces are never lost on Linux by themselves; a lost render device
   // (or a test) loses them: CanDraw is false and locks and blits fail until

@@ -1,6 +1,7 @@
 #include "platform/display_sdl.h"
 
 #include <SDL.h>
+#include <poll.h>
 
 #include <stdexcept>
 
@@ -8,9 +9,14 @@
 #include "platform/backend.h"
 #include "platform/codepage.h"
 #include "platform/display.h"
+#include "platform/display_present.h"
 #include "platform/virtual_keys.h"
+#include "platform/x11_queries.h"
 
 namespace {
+constexpr int32_t HeldBackMs = 100;
+constexpr int32_t PolledMs = 4;
+
 [[noreturn]] void Fail(const char* what) {
   throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
 }
@@ -36,19 +42,6 @@ struct TTextureDeleter {
 struct TCursorDeleter {
   void operator()(SDL_Cursor* c) const { SDL_FreeCursor(c); }
 };
-
-// Where the surface goes in an output of the given size: as large as fits,
-// keeping the aspect, centred, with black bars on the rest.
-SDL_Rect Letterbox(int outW, int outH, int srcW, int srcH) {
-  if (outW <= 0 || outH <= 0 || srcW <= 0 || srcH <= 0) return SDL_Rect{0, 0, 0, 0};
-  int w = outW;
-  int h = outH;
-  if (int64_t(outW) * srcH <= int64_t(outH) * srcW)
-    h = int(int64_t(outW) * srcH / srcW);
-  else
-    w = int(int64_t(outH) * srcW / srcH);
-  return SDL_Rect{(outW - w) / 2, (outH - h) / 2, w, h};
-}
 
 int64_t FloorDiv(int64_t a, int64_t b) {
   return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
@@ -190,10 +183,33 @@ struct TSdlWindow::TImpl {
   std::unique_ptr<SDL_Renderer, TRendererDeleter> renderer;
   std::unique_ptr<SDL_Texture, TTextureDeleter> texture;
   std::unique_ptr<SDL_Cursor, TCursorDeleter> cursor;
+  TPresentation presentation = prRenderer;
+  int connectionFd = -1;  // SDL's connection to the X server
+  TFramebufferPresenter framebuffer;
   Uint32 windowId = 0;
   Uint32 textureFormat = SDL_PIXELFORMAT_RGB565;
   int width = 0;
   int height = 0;
+
+  // The renderer where the machine draws with a graphics device, or where
+  // it is forced; the window's framebuffer otherwise. When the choice is
+  // the machine's, a renderer that turns out to be drawn in software gives
+  // way to the framebuffer too, before anything is drawn with it.
+  void ChoosePresentation(TPresentation setting) {
+    presentation = ForcedPresentation(setting);
+    const bool chosen = presentation == prAuto;
+    if (chosen) presentation = WouldRenderInSoftware(window.get()) ? prFramebuffer : prRenderer;
+    if (presentation != prRenderer) return;
+    renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED));
+    if (chosen && (!renderer || !RendererIsHardware(renderer.get()))) {
+      renderer.reset();
+      presentation = prFramebuffer;
+      return;
+    }
+    if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!renderer) Fail("SDL renderer");
+    MakeTexture();
+  }
 
   void MakeTexture() {
     texture.reset(SDL_CreateTexture(renderer.get(), textureFormat, SDL_TEXTUREACCESS_STREAMING,
@@ -221,6 +237,9 @@ std::shared_ptr<TSdlWindow> TSdlWindow::Open(TDXDraw& owner, std::shared_ptr<TDi
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // The framebuffer way is written here, pixel by pixel; SDL would otherwise
+  // put the window's framebuffer on an OpenGL texture of its own.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   std::shared_ptr<TSdlWindow> self(new TSdlWindow(owner, std::move(page)));
   self->impl_ = std::make_unique<TImpl>();
   TImpl& impl = *self->impl_;
@@ -233,14 +252,15 @@ std::shared_ptr<TSdlWindow> TSdlWindow::Open(TDXDraw& owner, std::shared_ptr<TDi
   impl.window.reset(SDL_CreateWindow(title.c_str(), 0, 0, impl.width, impl.height, flags));
   if (!impl.window) Fail("SDL window");
   impl.windowId = SDL_GetWindowID(impl.window.get());
-  impl.renderer.reset(SDL_CreateRenderer(impl.window.get(), -1, SDL_RENDERER_ACCELERATED));
-  if (!impl.renderer)
-    impl.renderer.reset(SDL_CreateRenderer(impl.window.get(), -1, SDL_RENDERER_SOFTWARE));
-  if (!impl.renderer) Fail("SDL renderer");
-  impl.MakeTexture();
+  impl.ChoosePresentation(owner.Presentation);
   SDL_StartTextInput();
   TSdlWindow* raw = self.get();
-  self->pumpId_ = Application->AddEventSource([raw] { return raw->Pump(); });
+  impl.connectionFd = X11ConnectionFd(impl.window.get());
+  TApplication::TWait wait;
+  wait.Prepare = [raw](std::vector<TApplication::TPollFd>& fds, int32_t& timeoutMs) {
+    return raw->PrepareSleep(fds, timeoutMs);
+  };
+  self->pumpId_ = Application->AddEventSource([raw] { return raw->Pump(); }, std::move(wait));
   self->Present();
   return self;
 }
@@ -268,12 +288,22 @@ void TSdlWindow::PageFlipped() {
   });
 }
 
+TPresentation TSdlWindow::Presentation() const {
+  return impl_->presentation;
+}
+
 void TSdlWindow::Present() {
   TImpl& impl = *impl_;
   {
     std::lock_guard<std::mutex> lock(page_->lock);
     const TDirectDrawSurface& page = page_->primary;
     if (page.Width() != impl.width || page.Height() != impl.height) return;
+    if (impl.presentation == prFramebuffer) {
+      if (impl.framebuffer.Present(impl.window.get(), page.pixels_.data(), page.stride_, impl.width,
+                                   impl.height, impl.textureFormat))
+        ++page_->presents;
+      return;
+    }
     SDL_UpdateTexture(impl.texture.get(), nullptr, page.pixels_.data(), page.stride_ * 2);
   }
   int outW = 0, outH = 0;
@@ -284,6 +314,21 @@ void TSdlWindow::Present() {
   SDL_RenderCopy(impl.renderer.get(), impl.texture.get(), nullptr, &box);
   SDL_RenderPresent(impl.renderer.get());
   ++page_->presents;
+}
+
+bool TSdlWindow::PrepareSleep(std::vector<TApplication::TPollFd>& fds, int32_t& timeoutMs) {
+  // SDL holds a few changes back for a moment (a focus change, 200 ms) and
+  // reports them only when pumped, so the loop comes back for them.
+  timeoutMs = HeldBackMs;
+  if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return false;
+  if (impl_->connectionFd < 0) {
+    // Another window system, whose descriptor is not known: polled.
+    timeoutMs = PolledMs;
+    return true;
+  }
+  if (X11EventsQueued(impl_->window.get())) return false;
+  fds.push_back({impl_->connectionFd, POLLIN, 0});
+  return true;
 }
 
 bool TSdlWindow::Pump() {
@@ -321,6 +366,7 @@ bool TSdlWindow::Pump() {
       case SDL_RENDER_DEVICE_RESET:
         // The texture went with the device: a new one, and the game renews
         // what it keeps of its surfaces.
+        if (!impl_->renderer) break;
         impl_->MakeTexture();
         owner.LoseSurfaces();
         owner.Restore();

@@ -8,6 +8,9 @@
 #include <string>
 #include <thread>
 
+#include <vector>
+
+#include "platform/application.h"
 #include "platform/display.h"
 
 // The primary page, shared between the thread that flips and the main loop
@@ -19,9 +22,9 @@ struct TDisplayPage {
   std::atomic<uint32_t> presents{0};
 };
 
-// One window with a renderer and a streaming texture of the surface's size
-// and format. Its event pump runs in the application's loop and feeds the
-// display's input; pages are presented on the main thread only.
+// One window that presents through a renderer and a streaming texture of
+// the surface's size and format, or through its framebuffer. Its event pump runs in the
+// application's loop and feeds the display's input; pages are presented on the main thread only.
 class TSdlWindow : public std::enable_shared_from_this<TSdlWindow> {
  public:
   static std::shared_ptr<TSdlWindow> Open(TDXDraw& owner, std::shared_ptr<TDisplayPage> page);
@@ -37,11 +40,13 @@ class TSdlWindow : public std::enable_shared_from_this<TSdlWindow> {
   std::string ClipboardText() const;
   void SetClipboardText(const std::string& text);
   void SetCursor(const TAniFrame* frame);
+  TPresentation Presentation() const;
 
  private:
   struct TImpl;
   TSdlWindow(TDXDraw& owner, std::shared_ptr<TDisplayPage> page);
   bool Pump();
+  bool PrepareSleep(std::vector<TApplication::TPollFd>& fds, int32_t& timeoutMs);
   void Present();
 
   TDXDraw* owner_;

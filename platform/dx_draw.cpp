@@ -85,6 +85,9 @@ uint32_t TDXDraw::FlipCount() const {
 uint32_t TDXDraw::PresentCount() const {
   return page_ ? page_->presents.load() : 0;
 }
+TPresentation TDXDraw::PresentedThrough() const {
+  return window_ ? window_->Presentation() : prAuto;
+}
 
 void TDXDraw::LoseSurfaces() {
   if (ddraw_) ddraw_->lost_ = true;

@@ -1,6 +1,7 @@
 // The real back end of the form kit and the message box: GTK 3 widgets for
 // the forms' fields, WebKitGTK for the web browser, all driven from the one
 // main loop through an event source.
+#include <EGL/egl.h>
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
@@ -16,7 +17,9 @@
 #include "platform/codepage.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
+#include "platform/gl_probe.h"
 #include "platform/swallowed_exceptions.h"
+#include "platform/x11_queries.h"
 
 namespace {
 bool g_ready = false;
@@ -168,10 +171,56 @@ bool PumpToolkit() {
   return handled;
 }
 
+// The toolkit's main context taken apart, so that the application's loop
+// sleeps on its descriptors and its next timeout too: prepared and queried
+// before the sleep, checked and dispatched after it.
+struct TToolkitWait {
+  bool acquired = false;
+  gint priority = 0;
+  std::vector<GPollFD> fds;
+  size_t count = 0;
+};
+TToolkitWait g_wait;
+
+bool PrepareToolkitSleep(std::vector<TApplication::TPollFd>& fds, int32_t& timeoutMs) {
+  GMainContext* context = g_main_context_default();
+  if (!g_main_context_acquire(context)) {
+    // Another thread iterates it: polled.
+    timeoutMs = 4;
+    return true;
+  }
+  g_wait.acquired = true;
+  const bool ready = g_main_context_prepare(context, &g_wait.priority);
+  if (g_wait.fds.size() < 16) g_wait.fds.resize(16);
+  gint timeout = -1;
+  gint n = 0;
+  while ((n = g_main_context_query(context, g_wait.priority, &timeout, g_wait.fds.data(),
+                                   gint(g_wait.fds.size()))) > gint(g_wait.fds.size()))
+    g_wait.fds.resize(size_t(n));
+  g_wait.count = size_t(n);
+  for (size_t i = 0; i < g_wait.count; ++i)
+    fds.push_back({g_wait.fds[i].fd, int16_t(g_wait.fds[i].events), 0});
+  timeoutMs = timeout;
+  return !ready;
+}
+
+void CheckToolkitSleep(const TApplication::TPollFd* fds, size_t count) {
+  if (!g_wait.acquired) return;
+  g_wait.acquired = false;
+  // A handler dispatched here may turn the loop again, which prepares anew.
+  std::vector<GPollFD> polled(g_wait.fds.begin(),
+                              g_wait.fds.begin() + ptrdiff_t(std::min(count, g_wait.count)));
+  for (size_t i = 0; i < polled.size(); ++i) polled[i].revents = gushort(fds[i].revents);
+  GMainContext* context = g_main_context_default();
+  if (g_main_context_check(context, g_wait.priority, polled.data(), gint(polled.size())))
+    g_main_context_dispatch(context);
+  g_main_context_release(context);
+}
+
 void EnsurePump() {
   if (!g_ready || !Application || g_pumpApp == Application) return;
   g_pumpApp = Application;
-  Application->AddEventSource(PumpToolkit);
+  Application->AddEventSource(PumpToolkit, {PrepareToolkitSleep, CheckToolkitSleep});
 }
 
 // Signal handlers; data is the control's peer.
@@ -722,13 +771,58 @@ void SyncControl(TControl& control, TControlPeer* parent) {
 }
 }  // namespace
 
+namespace {
+// An environment value for the toolkit's start only: set while it starts
+// unless the player set it, then taken away again, so that the programs
+// started later (the web view's own processes among them) get the
+// environment as it was.
+class TStartValue {
+ public:
+  TStartValue(const char* name, const char* value) : name_(name) {
+    if (std::getenv(name)) return;
+    setenv(name, value, 1);
+    set_ = true;
+  }
+  ~TStartValue() {
+    if (set_) unsetenv(name_);
+  }
+  TStartValue(const TStartValue&) = delete;
+  TStartValue& operator=(const TStartValue&) = delete;
+
+ private:
+  const char* name_;
+  bool set_ = false;
+};
+
+// Where OpenGL would be drawn in software, this process draws its windows
+// without it. GDK would otherwise load the GL driver as it starts, to
+// choose its visuals, and the web view's side in this process would load
+// it with the first page: Mesa's software rasterizer and LLVM, half a second
+// before the notice shows. The forms draw with cairo, and the web view
+// then shows the pages its own process draws (with GL there, from the
+// environment as it was); GL's dispatch library is asked for its drivers
+// once, while it is told there are none, and keeps that answer.
+bool StartToolkitWithoutSoftwareGl() {
+  TStartValue gdk("GDK_GL", "disable");
+  if (!std::getenv("__EGL_VENDOR_LIBRARY_FILENAMES")) {
+    TStartValue egl("__EGL_VENDOR_LIBRARY_DIRS", "/nonexistent");
+    eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
+  }
+  return gtk_init_check(nullptr, nullptr);
+}
+}  // namespace
+
 bool InitFormsToolkit() {
   if (HeadlessBackend()) return false;
   if (!g_ready) {
     // GTK would otherwise switch the C library to the desktop's locale, and
     // the game's number formatting and parsing must stay as they are.
     gtk_disable_setlocale();
-    if (!gtk_init_check(nullptr, nullptr)) return false;
+    const bool onX = std::getenv("DISPLAY") != nullptr;
+    const bool started = GlDrawnInSoftware(onX, onX && DisplayOffersDirectRendering())
+                             ? StartToolkitWithoutSoftwareGl()
+                             : gtk_init_check(nullptr, nullptr);
+    if (!started) return false;
     g_ready = true;
   }
   EnsurePump();

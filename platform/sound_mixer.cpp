@@ -401,10 +401,20 @@ void TStreamWavePlayer::Stop() {
 TMediaPlayer::TMediaPlayer() {
   if (Application) {
     eventApplication_ = Application;
-    eventSource_ = Application->AddEventSource([this] {
-      CheckNotify();
-      return false;
-    });
+    // The loop sleeps until the play should have ended, rather than looking
+    // every few milliseconds; a device that lags behind is looked at again
+    // shortly after.
+    TApplication::TWait wait;
+    wait.Prepare = [this](std::vector<TApplication::TPollFd>&, int32_t& timeoutMs) {
+      timeoutMs = MillisecondsToEnd();
+      return true;
+    };
+    eventSource_ = Application->AddEventSource(
+        [this] {
+          CheckNotify();
+          return false;
+        },
+        std::move(wait));
   }
 }
 
@@ -496,6 +506,17 @@ bool TMediaPlayer::Playing() const {
   std::lock_guard<std::mutex> guard(mixer_->Lock);
   mixer_->CatchUp();
   return voice_->Playing;
+}
+
+int32_t TMediaPlayer::MillisecondsToEnd() const {
+  if (!voice_) return -1;
+  std::lock_guard<std::mutex> guard(mixer_->Lock);
+  mixer_->CatchUp();
+  if (voice_->Ended) return 0;
+  if (!voice_->Playing || voice_->Looped) return -1;
+  const double left = voice_->LengthMs() - voice_->PositionMs;
+  constexpr int32_t LagMs = 10;
+  return left <= 0 ? LagMs : int32_t(std::min(left, 60000.0)) + 1;
 }
 
 void TMediaPlayer::CheckNotify() {

@@ -157,6 +157,9 @@ class TMediaPlayer {
   void CheckNotify();
 
  private:
+  // How long the loop may sleep before the play ends (-1: it will not end
+  // by itself).
+  int32_t MillisecondsToEnd() const;
   void RequireOpen(const char* command) const;
 
   std::shared_ptr<TSoundMixer> mixer_;

@@ -97,6 +97,11 @@ class SdlDisplay : public ::testing::Test {
     draw->Format = format;
     draw->Initialize();
     ASSERT_TRUE(draw->CanDraw());
+    // Xvfb offers no direct rendering: left to choose, the display writes
+    // its framebuffer; CTest runs the suite once more with the renderer forced.
+    const char* forced = std::getenv("CLIENT_PRESENTATION");
+    EXPECT_EQ(draw->PresentedThrough(),
+              forced && std::string(forced) == "renderer" ? prRenderer : prFramebuffer);
     ASSERT_TRUE(app.ProcessMessagesUntil(
         [&] { return (window = x->FindWindow("Display check")) != 0; }, 5000));
   }

@@ -1,0 +1,21 @@
+#pragma once
+// What the platform layer asks an X server: whether programs may render
+// directly on its graphics device, and, through an SDL window's own
+// connection, what the main loop sleeps on. Other window systems answer
+// "not known".
+struct SDL_Window;
+
+// Whether the window's X server offers direct rendering (DRI3 or DRI2 for
+// the kernel's graphics drivers, NVIDIA's own GLX). Virtual servers (Xvfb,
+// VNC) and a display forwarded over the network offer none: OpenGL there is
+// drawn in software. False when the window is not on X.
+bool X11OffersDirectRendering(SDL_Window* window);
+// The same for the server that DISPLAY names, asked on a connection of its
+// own; false when none opens.
+bool DisplayOffersDirectRendering();
+// The descriptor of SDL's connection to the X server, -1 when not on X.
+int X11ConnectionFd(SDL_Window* window);
+// Events waiting in the client's queue, where a sleep on the descriptor
+// would not see them: what earlier calls read, and what has arrived since
+// (the requests still buffered are sent first).
+bool X11EventsQueued(SDL_Window* window);

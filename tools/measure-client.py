@@ -1,0 +1,372 @@
+#!/usr/bin/env python3
+"""Figures of the player's program: its start-up and its processor share.
+
+Starts the client of a build (RelWithDebInfo by default, as tools/run.sh
+builds it) in a copy of the sample game folder against the demo server,
+under a private Xvfb (what a machine without a graphics card has).
+
+Start-up (the default): N starts (10 by default). Each run answers the
+agreement and the notice as soon as their windows take input, as a player
+who knows them would, and ends when the server list's title picture is on
+the screen. Prints each run's phases and the median time from starting the
+program to the server list, with the client's own processor time (user and
+system) by then, the steadier figure on a busy machine. The machine should
+be quiet: the first figure is wall time.
+
+    python3 tools/measure-client.py [--build build/release] [--runs 10]
+
+Standing on the demo map (--map-cpu SECONDS): one start, played as the demo
+test plays it up to the sample map (the first server, the login, the
+new-character wizard); then the client's processor time over that many
+seconds as a share of one core, from /proc/<pid>/stat.
+
+    python3 tools/measure-client.py --map-cpu 30
+"""
+import argparse
+import ctypes
+import os
+import re
+import shutil
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+AGREEMENT = "สัญญาตกลงใช้เกม VE DoVovu"
+NOTICE = "VE DoVovu ประกาศ"
+MAIN = "VE DoVovu"
+SCREEN_W, SCREEN_H = 1024, 768
+# A point of the server list's title picture, and its colour.
+TITLE_X, TITLE_Y, TITLE_RGB = 187 + 20 + 4, 80 + 17 + 4, 0x6040A0
+
+
+class X:
+    """The little of Xlib the script needs: one pixel of a window."""
+
+    def __init__(self, display):
+        self.lib = ctypes.cdll.LoadLibrary("libX11.so.6")
+        self.lib.XOpenDisplay.restype = ctypes.c_void_p
+        self.lib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.lib.XGetImage.restype = ctypes.c_void_p
+        self.lib.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int,
+                                       ctypes.c_int, ctypes.c_uint, ctypes.c_uint,
+                                       ctypes.c_ulong, ctypes.c_int]
+        self.lib.XGetPixel.restype = ctypes.c_ulong
+        self.lib.XGetPixel.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
+        self.lib.XSetErrorHandler.argtypes = [ctypes.c_void_p]
+        # A window that goes away between finding and reading is no error.
+        self.handler = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(
+            lambda d, e: 0)
+        self.lib.XSetErrorHandler(ctypes.cast(self.handler, ctypes.c_void_p))
+        self.display = self.lib.XOpenDisplay(display.encode())
+        if not self.display:
+            raise RuntimeError("cannot open " + display)
+
+    def pixel(self, window, x, y):
+        image = self.lib.XGetImage(self.display, window, x, y, 1, 1, 0xFFFFFFFF, 2)
+        if not image:
+            return None
+        return self.lib.XGetPixel(image, 0, 0) & 0xFFFFFF
+
+
+def near(p, rgb):
+    return p is not None and all(
+        abs((p >> s & 255) - (rgb >> s & 255)) <= 12 for s in (0, 8, 16))
+
+
+def xdotool(env, *args):
+    out = subprocess.run(["xdotool", *args], env=env, stdout=subprocess.PIPE,
+                         stderr=subprocess.DEVNULL, text=True)
+    return out.stdout
+
+
+def find_window(env, title):
+    # By its title as the window system gives it: GTK names its windows in
+    # UTF-8 only (_NET_WM_NAME), which xdotool decodes.
+    ids = xdotool(env, "search", "--name", ".*").split()
+    names = xdotool(env, "search", "--name", ".*", "getwindowname", "%@").split("\n")
+    if len(names) >= len(ids):
+        for wid, name in zip(ids, names):
+            if name == title:
+                return int(wid)
+    return 0
+
+
+def main_thread_sleeps(pid):
+    # Each sleep of the main loop is a voluntary switch of the main thread.
+    with open("/proc/%d/task/%d/status" % (pid, pid)) as f:
+        for line in f:
+            if line.startswith("voluntary_ctxt_switches:"):
+                return int(line.split()[1])
+    return 0
+
+
+def cpu_seconds(pid):
+    with open("/proc/%d/stat" % pid) as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def click(env, window, x, y):
+    xdotool(env, "windowfocus", str(window))
+    xdotool(env, "mousemove", "--window", str(window), str(x), str(y), "click", "1")
+
+
+def rgb_near_hover(rgb):
+    return sum(min(255, (rgb >> s & 255) + 40) << s for s in (0, 8, 16))
+
+
+class MapReached(Exception):
+    pass
+
+
+class Surface:
+    """Real input on the main window's game surface, and its pixels."""
+
+    def __init__(self, env, x, window):
+        self.env, self.x, self.window = env, x, window
+
+    def shows(self, px, py, rgb):
+        return near(self.x.pixel(self.window, px, py), rgb)
+
+    def wait(self, px, py, rgb, what, timeout=60):
+        until = time.monotonic() + timeout
+        while not self.shows(px, py, rgb):
+            # The demo server may take the player to the map sooner than
+            # the steps expect (an account that has its character).
+            if self.shows(105, 110, 0x803028):
+                raise MapReached()
+            if time.monotonic() > until:
+                self.dump()
+                raise RuntimeError("no %s (%s at %d, %d)" % (
+                    what, hex(self.x.pixel(self.window, px, py) or 0), px, py))
+            time.sleep(0.05)
+
+    def dump(self):
+        """The window as a PPM picture where MEASURE_DUMP says, to see why a step failed."""
+        path = os.environ.get("MEASURE_DUMP")
+        if not path:
+            return
+        lib = self.x.lib
+        image = lib.XGetImage(self.x.display, self.window, 0, 0, 800, 600, 0xFFFFFFFF, 2)
+        with open(path, "wb") as f:
+            f.write(b"P6 800 600 255\n")
+            for yy in range(600):
+                f.write(bytes(c for xx in range(800)
+                              for p in [lib.XGetPixel(image, xx, yy) if image else 0]
+                              for c in (p >> 16 & 255, p >> 8 & 255, p & 255)))
+
+    def move(self, px, py):
+        xdotool(self.env, "mousemove", "--window", str(self.window), str(px), str(py))
+
+    def click(self, px, py):
+        # The pointer rests on the spot for a few frames first, as a hand's does.
+        self.move(px, py)
+        time.sleep(0.3)
+        xdotool(self.env, "mousedown", "1")
+        time.sleep(0.1)
+        xdotool(self.env, "mouseup", "1")
+
+    def click_button(self, left, top, w, h, rgb):
+        # Once the button lights up under the pointer, a frame has found it there.
+        self.move(left + w // 2, top + h // 2)
+        self.wait(left + 3, top + 3, rgb_near_hover(rgb), "hover of the button at %d, %d" % (
+            left, top))
+        xdotool(self.env, "mousedown", "1")
+        time.sleep(0.1)
+        xdotool(self.env, "mouseup", "1")
+
+    def type(self, keys):
+        # A frame or two for each key, as a typist's hand gives them.
+        time.sleep(0.3)
+        xdotool(self.env, "type", "--delay", "80", keys)
+
+
+def walk_to_the_map(surface):
+    """The demo test's way from the server list to the sample map."""
+    try:
+        walk_steps(surface)
+    except MapReached:
+        pass
+    # On ground where no character comes.
+    surface.move(60, 580)
+
+
+def walk_steps(surface):
+    login_x, login_y = 276, 177
+    wizard_x, wizard_y = 175, 150
+    surface.click(300, 80 + 41 + 9 + 10)
+    surface.move(700, 500)
+    surface.wait(login_x + 30, login_y + 30, 0x305070, "login window")
+    surface.type("qw2468")
+    surface.click(login_x + 80 + 40, login_y + 64 + 11)
+    surface.type("secret")
+    surface.click(login_x + 40 + 35, login_y + 100 + 12)
+    surface.move(700, 500)
+
+    def step(rgb, what):
+        surface.wait(wizard_x + 20, wizard_y + 200, rgb, what)
+
+    def next_step():
+        surface.click_button(wizard_x + 145, wizard_y + 255, 70, 25, 0x287828)
+
+    step(0x3A3050, "wizard")
+    surface.type("hero")
+    next_step()
+    step(0x304050, "looks step")
+    next_step()
+    step(0x403828, "attributes step")
+    for row in (0, 0, 0, 2, 2, 5):
+        surface.click_button(wizard_x + 236, wizard_y + 95 + 23 * row, 21, 20, 0x208030)
+    next_step()
+    step(0x3A2840, "password step")
+    for field in ("secret12", "secret12", "secret34", "secret34"):
+        surface.type(field)
+        xdotool(surface.env, "key", "--delay", "80", "Return")
+    next_step()
+    surface.move(700, 500)
+    surface.wait(105, 110, 0x803028, "map")
+
+
+def one_run(env, game, x, timeout=60, then=None):
+    phases = {}
+    start = time.monotonic()
+    client = subprocess.Popen(["./client"], cwd=game, env=env, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL)
+    try:
+        state = "agreement"
+        while time.monotonic() - start < timeout:
+            if client.poll() is not None:
+                raise RuntimeError("the client ended")
+            now = time.monotonic() - start
+            if state == "agreement":
+                w = find_window(env, AGREEMENT)
+                if w:
+                    phases.setdefault("agreement", now)
+                    click(env, w, SCREEN_W // 2 - 75 - 50 + 37, 20 + (SCREEN_H - 100) + 10 + 12)
+                if find_window(env, NOTICE):
+                    state = "notice"
+            elif state == "notice":
+                w = find_window(env, NOTICE)
+                if w:
+                    phases.setdefault("notice", now)
+                    click(env, w, 800 // 2, 600 - 65 + 12)
+                if find_window(env, MAIN):
+                    state = "main"
+            else:
+                w = find_window(env, MAIN)
+                if w:
+                    phases.setdefault("main window", now)
+                    xdotool(env, "mousemove", "--window", str(w), "700", "500")
+                    if near(x.pixel(w, TITLE_X, TITLE_Y), TITLE_RGB):
+                        phases["server list"] = now
+                        phases["processor"] = cpu_seconds(client.pid)
+                        if then:
+                            then(client, Surface(env, x, w))
+                        return phases
+            time.sleep(0.005)
+        raise RuntimeError("no server list within %d s (%s, %s)" % (timeout, state, phases))
+    finally:
+        client.send_signal(signal.SIGTERM)
+        try:
+            client.wait(5)
+        except subprocess.TimeoutExpired:
+            client.kill()
+            client.wait()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--build", default=os.path.join(ROOT, "build", "release"))
+    parser.add_argument("--runs", type=int, default=10)
+    parser.add_argument("--map-cpu", type=float, default=0,
+                        help="seconds to measure the processor share on the demo map")
+    args = parser.parse_args()
+    build = os.path.abspath(args.build)
+
+    work = tempfile.mkdtemp(prefix="measure-client-")
+    game = os.path.join(work, "game")
+    shutil.copytree(os.path.join(build, "sample_game"), game, symlinks=True)
+    for name in ("client", "libspriteblit.so"):
+        target = os.path.join(game, name)
+        if os.path.lexists(target):
+            os.remove(target)
+        os.symlink(os.path.join(build, "app", name), target)
+
+    # Another program may take the display number Xvfb chose before it
+    # listens: a few tries.
+    x = None
+    for _ in range(20):
+        read_fd, write_fd = os.pipe()
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
+                                 "%dx%dx24" % (SCREEN_W, SCREEN_H), "-nolisten", "tcp"],
+                                pass_fds=[write_fd], stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        number = os.read(read_fd, 16).decode().strip()
+        os.close(read_fd)
+        try:
+            x = X(":" + number)
+            break
+        except RuntimeError:
+            xvfb.terminate()
+            xvfb.wait()
+            time.sleep(0.2)
+    if x is None:
+        raise RuntimeError("no Xvfb started")
+    env = dict(os.environ, DISPLAY=":" + number, SDL_AUDIODRIVER="dummy")
+    log = open(os.path.join(work, "demo_server.log"), "w")
+    server = subprocess.Popen([os.path.join(build, "tools", "demo_server"), "--still",
+                               os.path.join(ROOT, "tools", "demo_server.script")],
+                              stdout=log, stderr=subprocess.STDOUT)
+    try:
+        ports = {}
+        for _ in range(200):
+            with open(log.name) as f:
+                ports = dict(re.findall(r"^(port|status) (\d+)", f.read(), re.M))
+            if "status" in ports:
+                break
+            time.sleep(0.05)
+        with open(os.path.join(game, "Setup.ini"), "w", newline="") as f:
+            f.write("[System]\r\nLightAddress=127.0.0.1\r\nGamePort=%s\r\nStatusPort=%s\r\n"
+                    % (ports["port"], ports["status"]))
+        if args.map_cpu:
+            def on_the_map(client, surface):
+                walk_to_the_map(surface)
+                # The map's first moments load its pictures.
+                time.sleep(5)
+                wall0, cpu0 = time.monotonic(), cpu_seconds(client.pid)
+                sleeps0 = main_thread_sleeps(client.pid)
+                time.sleep(args.map_cpu)
+                wall1, cpu1 = time.monotonic(), cpu_seconds(client.pid)
+                sleeps1 = main_thread_sleeps(client.pid)
+                print("standing on the demo map: %.2f%% of a core over %.0f s, the main loop"
+                      " asleep %.0f times a second (load %s)" % (
+                          100 * (cpu1 - cpu0) / (wall1 - wall0), wall1 - wall0,
+                          (sleeps1 - sleeps0) / (wall1 - wall0),
+                          " ".join(open("/proc/loadavg").read().split()[:3])))
+            one_run(env, game, x, then=on_the_map)
+            return 0
+        totals, cpu = [], []
+        for run in range(args.runs):
+            phases = one_run(env, game, x)
+            totals.append(phases["server list"])
+            cpu.append(phases["processor"])
+            print("run %2d: " % (run + 1) + ", ".join(
+                "%s %.3f s" % (k, v) for k, v in phases.items()))
+        print("median to the server list: %.3f s, the client's processor time by then %.3f s"
+              " (of %d starts; load %s)" % (statistics.median(totals), statistics.median(cpu),
+                                            len(totals),
+            " ".join(open("/proc/loadavg").read().split()[:3])))
+    finally:
+        server.terminate()
+        server.wait()
+        xvfb.terminate()
+        xvfb.wait()
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
