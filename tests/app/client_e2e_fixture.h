@@ -33,6 +33,15 @@ inline bool WaitFor(const std::function<bool()>& done) {
   return true;
 }
 
+// A shot's pixel (0xRRGGBB) within 12 of a colour in each channel.
+inline bool NearRgb(uint32_t p, uint32_t rgb) {
+  for (int shift = 0; shift <= 16; shift += 8) {
+    const int32_t d = int32_t(p >> shift & 0xFF) - int32_t(rgb >> shift & 0xFF);
+    if (d > 12 || d < -12) return false;
+  }
+  return true;
+}
+
 class ClientE2E : public ::testing::Test {
  protected:
   void SetUp() override {

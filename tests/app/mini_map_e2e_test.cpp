@@ -43,13 +43,6 @@ constexpr int32_t EastX = ImageLeft + 90, EastY = ImageTop + 40;
 // The lake map's ground.
 constexpr uint32_t LakeGroundRgb = 0x6A7A3A;
 
-bool NearRgb(uint32_t p, uint32_t rgb) {
-  for (int shift = 0; shift <= 16; shift += 8) {
-    const int32_t d = int32_t(p >> shift & 0xFF) - int32_t(rgb >> shift & 0xFF);
-    if (d > 12 || d < -12) return false;
-  }
-  return true;
-}
 bool Lawn(uint32_t p) {
   return NearRgb(p, LawnRgb) || NearRgb(p, LawnLineRgb);
 }

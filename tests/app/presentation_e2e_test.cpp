@@ -26,14 +26,6 @@ constexpr int32_t ListLeft = 187, ListTop = 80, ListWidth = 421, ListHeight = 30
 constexpr int32_t TitleX = 187 + 20 + 4, TitleY = 80 + 17 + 4;
 constexpr uint32_t TitleRgb = 0x6040A0;
 
-bool NearRgb(uint32_t p, uint32_t rgb) {
-  for (int shift = 0; shift <= 16; shift += 8) {
-    const int32_t d = int32_t(p >> shift & 0xFF) - int32_t(rgb >> shift & 0xFF);
-    if (d > 12 || d < -12) return false;
-  }
-  return true;
-}
-
 std::string FileText(const fs::path& path) {
   std::ifstream in(path);
   std::stringstream text;
