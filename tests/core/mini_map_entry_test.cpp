@@ -77,7 +77,7 @@ class MiniMapEntry : public MainWindowTest {
     m.X = x;
     m.Y = y;
     m.Name = "Own";
-    Receive(EnterMessage(m));
+    Receive(LocalEnterMessage(m));
   }
   void WorldFrame() {
     clock_->Advance(30);

@@ -39,7 +39,7 @@ class NoticeOverTheChat : public MainWindowTest {
     entry.X = 400;
     entry.Y = 300;
     entry.Name = "Me";
-    Deliver(EnterMessage(entry));
+    Deliver(LocalEnterMessage(entry));
     ASSERT_EQ(FCtrl->InWorld, 1);
     ASSERT_TRUE(Px_InputBar->Visible);
 

@@ -260,8 +260,8 @@ class TPlayer : public TBasePlayer {
   std::array<TPoint, 5> RememberedPositions{};
   // The mini-map explores, keeps and shows the maps of scene mode 2.
   bool InMiniMapMode() const { return SceneMode == 2; }
-  uint8_t BusyState = 0;      // 2: no event checks
-  uint8_t AtSea = 0;          // 1 while the ship interface is on (a ship on a battlefield)
+  uint8_t BusyState = 0;  // 2: no event checks
+  uint8_t AtSea = 0;      // 1 while the ship interface is on (a ship on a battlefield)
   uint8_t MarksChanged = 0;
   uint8_t TaskItemsChanged = 0;
   // The item containers, slot n at index n (slot 0 is never used).
