@@ -47,7 +47,8 @@ void EnterLocal(const std::string& data) {
   p.SetCart(m.CartKind, m.CartVariant);
   p.JumpWithFollowers(m.X, m.Y);
 
-  if (p.CloudSwitch == 0 && CloudManage) {
+  // Only the open maps of scene mode 0 (the multiples of 1000) lie under clouds.
+  if (p.SceneMode == 0 && CloudManage) {
     CloudManage->Build();
     CloudManage->SetDirection(32);
     CloudManage->SetSpeed(3);

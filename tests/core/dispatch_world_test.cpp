@@ -166,8 +166,6 @@ TEST_F(WorldPresence, LocalEntryWithoutItemsStoresTheCharacterAndEntersTheMap) {
   EXPECT_EQ(p.Name, "Somchai");
   EXPECT_EQ(FCtrl->InWorld, 1);
   EXPECT_TRUE(Sent(std::string("\x25\x01", 2))) << "the entered-the-world request";
-  EXPECT_EQ(CloudManage->CloudCount, 0) << "the clouds were laid anew, none over no map";
-  EXPECT_EQ(CloudManage->Direction, 32);
 }
 
 // The dyes after look numbers 123456789 (group 1) and 987654321 (group 5):
@@ -210,11 +208,20 @@ TEST_F(WorldPresence, TheFirstEntryAfterTheLoginNamesTheLocalPlayer) {
   EXPECT_EQ(FCtrl->InWorld, 1);
 }
 
-TEST_F(WorldPresence, TheCloudSwitchKeepsTheCloudsAsTheyAre) {
-  Player->CloudSwitch = 1;
-  Receive(LocalEnterBody({}));
-  EXPECT_EQ(CloudManage->CloudCount, 3);
-  EXPECT_EQ(CloudManage->Direction, 0);
+// The clouds are laid anew (none over no map, direction 32) on the maps of scene mode 0 alone;
+// elsewhere the layer keeps what it had.
+TEST_F(WorldPresence, OnlyAMapOfSceneModeZeroLaysTheClouds) {
+  for (const auto& [map, laid] : {std::pair<uint16_t, bool>{WorldOwnMap, false},
+                                  {12000, true},
+                                  {12501, false},
+                                  {12800, false}}) {
+    CloudManage->CloudCount = 3;
+    CloudManage->Direction = 0;
+    Receive(LocalEnterBody({.map = map}));
+    EXPECT_EQ(Player->SceneMode == 0, laid) << map;
+    EXPECT_EQ(CloudManage->CloudCount, laid ? 0 : 3) << map;
+    EXPECT_EQ(CloudManage->Direction, laid ? 32 : 0) << map;
+  }
 }
 
 struct NameCase {

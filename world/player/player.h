@@ -330,7 +330,6 @@ class TPlayer : public TBasePlayer {
   void CompanionWander();
   uint8_t WanderIndex = 0;  // 1..8 of the round
   TPoint WanderAnchor{};    // map pixels; the mechanism box sets it where the wandering begins
-  uint8_t CloudSwitch = 0;  // 0: the clouds are shown
   // The character the player's ship chases.
   uint8_t ChaseFlag = 0;
   int32_t ChaseTargetId = 0;
