@@ -10,10 +10,9 @@
 #include <string>
 
 #include "core/main_window.h"
-#include "core/protocol.h"
 #include "core/wire_transport.h"
-#include "platform/application.h"
 #include "platform/string_list.h"
+#include "tests/kit/connection_globals.h"
 
 namespace {
 
@@ -21,34 +20,9 @@ namespace {
 // figure is the queue's own cost and the pump's.
 constexpr char NoCaseCode = 99;
 
-struct TFixture {
-  TFixture() {
-    Application = &application;
-    FCtrl = new TFCtrl;
-    SedQueue = new TStringList;
-    RevQueue = new ReceiveQueue;
-    FConnect = new TFConnect;
-    Form1 = new TForm1;
-  }
-  ~TFixture() {
-    delete Form1;
-    Form1 = nullptr;
-    delete FConnect;
-    FConnect = nullptr;
-    delete RevQueue;
-    RevQueue = nullptr;
-    delete SedQueue;
-    SedQueue = nullptr;
-    delete FCtrl;
-    FCtrl = nullptr;
-    Application = nullptr;
-  }
-  TApplication application;
-};
-
 void BM_DrainAtTheCeiling(benchmark::State& state) {
   const int queued = int(state.range(0));
-  TFixture fixture;
+  ConnectionGlobals globals;
   const std::string body(1, NoCaseCode);
   int64_t ticks = 0;
   for (auto _ : state) {

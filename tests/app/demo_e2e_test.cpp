@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "platform/types.h"
-#include "tests/app/client_e2e_fixture.h"
+#include "tests/app/sample_game_e2e.h"
 #include "tests/kit/child_process.h"
 #include "tests/kit/golden_check.h"
 #include "tests/kit/png_image.h"
@@ -31,11 +31,6 @@ namespace {
 using namespace client_e2e;
 namespace fs = std::filesystem;
 
-// The windows on the 800 x 600 game surface.
-constexpr TRect ServerListArea{187, 80, 187 + 421, 80 + 300};
-constexpr TRect LoginArea{276, 177, 276 + 250, 177 + 140};
-// The new-character wizard's top left corner.
-constexpr int32_t WizardX = 175, WizardY = 150;
 // On the sample map: a blocked cell of its wall, and the ground around it.
 constexpr int32_t MapWallX = 105, MapWallY = 110;
 constexpr TRect MapArea{20, 20, 20 + 340, 20 + 240};
@@ -78,14 +73,6 @@ std::string Golden(const std::string& name) {
   return std::string(CLIENT_SOURCE_DIR) + "/tests/app/golden/" + name + ".png";
 }
 
-bool Near(uint32_t p, uint32_t rgb) {
-  for (int shift = 0; shift <= 16; shift += 8) {
-    const int32_t d = int32_t(p >> shift & 0xFF) - int32_t(rgb >> shift & 0xFF);
-    if (d > 12 || d < -12) return false;
-  }
-  return true;
-}
-
 // The view's origin on the map, from the west edge of the wall (map x 400,
 // crossed by map row 310) and the top edge of the row of blocked cells
 // below it (map y 400, in map column 500), looked for within 40 pixels of
@@ -99,12 +86,13 @@ bool FindView(const TRgbImage& shot, int32_t expectedX, int32_t expectedY, int32
       if (blocked(i) && !blocked(i - 1)) return i;
     return INT32_MIN;
   };
-  const int32_t wall = first(
-      400 - expectedX, [&](int32_t sx) { return Near(shot.At(sx, 310 - expectedY), BlockedRgb); });
+  const int32_t wall = first(400 - expectedX, [&](int32_t sx) {
+    return NearRgb(shot.At(sx, 310 - expectedY), BlockedRgb);
+  });
   if (wall == INT32_MIN) return false;
   x = 400 - wall;
   const int32_t row =
-      first(400 - expectedY, [&](int32_t sy) { return Near(shot.At(500 - x, sy), BlockedRgb); });
+      first(400 - expectedY, [&](int32_t sy) { return NearRgb(shot.At(500 - x, sy), BlockedRgb); });
   if (row == INT32_MIN) return false;
   y = 400 - row;
   return true;
@@ -128,7 +116,7 @@ TRect FindFigure(const TRgbImage& shot, uint32_t rgb, const TRect& area = Follow
   TRect r{INT32_MAX, INT32_MAX, 0, 0};
   for (int32_t y = area.Top; y < area.Bottom; ++y)
     for (int32_t x = area.Left; x < area.Right; ++x)
-      if (Near(shot.At(x, y), rgb)) {
+      if (NearRgb(shot.At(x, y), rgb)) {
         r.Left = std::min(r.Left, x);
         r.Top = std::min(r.Top, y);
         r.Right = std::max(r.Right, x + 1);
@@ -154,84 +142,10 @@ constexpr TRect CarterArea{660, 100, 800, 215};
 // behind them the cart stops on its owner's trail.
 constexpr int32_t CartRailRows = 3, CartRows = 22, CartBackHalf = 20;
 
-TPngImage Crop(const TRgbImage& shot, const TRect& r) {
-  TPngImage image;
-  image.Width = r.Right - r.Left;
-  image.Height = r.Bottom - r.Top;
-  for (int32_t y = r.Top; y < r.Bottom; ++y)
-    for (int32_t x = r.Left; x < r.Right; ++x) {
-      const uint32_t p = shot.At(x, y);
-      image.Rgb.push_back(uint8_t(p >> 16));
-      image.Rgb.push_back(uint8_t(p >> 8));
-      image.Rgb.push_back(uint8_t(p));
-    }
-  return image;
-}
-
-// The demo server as the run command starts it, on free ports, holding the
-// status service's first round so that the signals stand still, and
-// showing the points of the character creation and the last walk when it
-// stops.
-class DemoServer {
- public:
-  explicit DemoServer(const fs::path& log)
-      : log_(log),
-        process_({std::string(CLIENT_BINARY_DIR) + "/tools/demo_server", "--still", "--show",
-                  "0901:15:6", "--show", "0601:2:5",
-                  std::string(CLIENT_SOURCE_DIR) + "/tools/demo_server.script"},
-                 log.string()) {
-    if (process_.Started()) WaitFor([this] { return Read(), StatusPort != 0; });
-  }
-
-  // What it printed so far, and the last count of requests in it.
-  std::string Log() { return Read(); }
-  size_t Requests() {
-    std::istringstream lines(Read());
-    std::string word;
-    size_t count = 0, value = 0;
-    while (lines >> word)
-      if (word == "requests" && lines >> value) count = value;
-    return count;
-  }
-
-  // Stops the server and answers what it printed.
-  std::string Stop() {
-    process_.Stop();
-    return Read();
-  }
-
-  uint16_t Port = 0;
-  uint16_t StatusPort = 0;
-
- private:
-  std::string Read() {
-    std::ifstream in(log_);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::istringstream lines(text.str());
-    std::string word;
-    unsigned value = 0;
-    while (lines >> word) {
-      if (word == "port" && lines >> value) Port = uint16_t(value);
-      if (word == "status" && lines >> value) StatusPort = uint16_t(value);
-    }
-    return text.str();
-  }
-
-  fs::path log_;
-  ChildProcess process_;
-};
-
-class DemoE2E : public ClientE2E {
+class DemoE2E : public SampleGameE2E {
  protected:
-  void SetUp() override {
-    ClientE2E::SetUp();
-    if (HasFatalFailure()) return;
-    fs::copy(fs::path(CLIENT_BINARY_DIR) / "sample_game", game_.Path(),
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    ASSERT_NE(server_.StatusPort, 0) << "the demo server did not start";
-    game_.Write("Setup.ini", SampleSetupIni(server_.Port, server_.StatusPort));
-  }
+  // The server shows the points of the character creation and the last walk when it stops.
+  DemoE2E() : SampleGameE2E({"--show", "0901:15:6", "--show", "0601:2:5"}) {}
 
   // The picture in area of the game surface against its golden. The
   // editors' caret blinks, so a shot that matches is waited for; with the
@@ -279,94 +193,6 @@ class DemoE2E : public ClientE2E {
     input_.Sync();
   }
 
-  // On the map the pointer rests where no character comes.
-  void RestPointer(uint64_t window) {
-    TWindowGeometry g;
-    ASSERT_TRUE(input_.Geometry(window, g));
-    input_.MovePointer(g.X + RestX, g.Y + RestY);
-    input_.Sync();
-  }
-
-  // The pointer stays clear of the windows, whose parts light up under it.
-  void PointerAway(uint64_t window) {
-    TWindowGeometry g;
-    ASSERT_TRUE(input_.Geometry(window, g));
-    input_.MovePointer(g.X + 700, g.Y + 500);
-    input_.Sync();
-  }
-
-  // A click on the game surface: the pointer rests on the spot for a few
-  // frames first, as a hand's does, so that the part under it knows it is
-  // there when the button goes down.
-  void ClickGame(uint64_t window, int32_t x, int32_t y) {
-    TWindowGeometry g;
-    ASSERT_TRUE(input_.Geometry(window, g));
-    input_.MovePointer(g.X + x, g.Y + y);
-    input_.Sync();
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    input_.Button(1, true);
-    input_.Sync();
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    input_.Button(1, false);
-    input_.Sync();
-  }
-
-  // A click on a sample button of colour rgb whose top left corner is at
-  // (left, top): once the pointer is on it, the button's hover frame (one
-  // shade lighter) shows that a frame has found it under the pointer, also
-  // when the machine is busy; then the press and the release.
-  void ClickButton(uint64_t window, int32_t left, int32_t top, int32_t w, int32_t h, uint32_t rgb) {
-    TWindowGeometry g;
-    ASSERT_TRUE(input_.Geometry(window, g));
-    input_.MovePointer(g.X + left + w / 2, g.Y + top + h / 2);
-    input_.Sync();
-    uint32_t hover = 0;
-    for (int shift = 0; shift <= 16; shift += 8)
-      hover |= std::min<uint32_t>(255, (rgb >> shift & 0xFF) + 40) << shift;
-    ASSERT_TRUE(WaitFor([&] { return Shows(window, left + 3, top + 3, hover); }))
-        << "the button at " << left << ", " << top << " never lit up";
-    input_.Button(1, true);
-    input_.Sync();
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    input_.Button(1, false);
-    input_.Sync();
-  }
-
-  // Whether the pixel at (x, y) of the game surface has about the colour
-  // of a sample picture's part.
-  bool Shows(uint64_t window, int32_t x, int32_t y, uint32_t rgb) {
-    return Near(input_.CapturePixel(window, x, y), rgb);
-  }
-  // Inside the login window's labels.
-  bool LoginShown(uint64_t window) {
-    return Shows(window, LoginArea.Left + 30, LoginArea.Top + 30, 0x305070);
-  }
-
-  void Type(const std::string& keys) {
-    for (char c : keys) {
-      const std::string name(1, c);
-      input_.Key(name, true);
-      input_.Key(name, false);
-    }
-    input_.Sync();
-  }
-
-  // The program started and clicked through the agreement and the notice
-  // up to the sample servers with the status service's first round of
-  // loads, once the loader has made the list (its title picture is drawn).
-  void OpenServerList(uint64_t& main) {
-    Start("SDL_AUDIODRIVER=dummy");
-    ClickAgreement(true);
-    const uint64_t notice = WaitWindow(NoticeTitle);
-    ASSERT_NE(notice, 0u) << "no notice window";
-    ClickAt(notice, 800 / 2, 600 - 65 + 12);
-    main = WaitWindow(MainTitle);
-    ASSERT_NE(main, 0u) << "no main window";
-    PointerAway(main);
-    ASSERT_TRUE(WaitFor([&] { return Shows(main, 187 + 20 + 4, 80 + 17 + 4, 0x6040A0); }))
-        << "no server list";
-  }
-
   // The view's origin once it has stood still for a second, near the
   // expected one.
   bool StillView(uint64_t window, int32_t expectedX, int32_t expectedY, int32_t& x, int32_t& y) {
@@ -388,9 +214,7 @@ class DemoE2E : public ClientE2E {
 
   // A shot the test gave up on, left in the temporary folder to look at.
   static void Keep(const TRgbImage& shot, const std::string& name) {
-    const fs::path path = fs::temp_directory_path() / (name + ".screen.png");
-    WritePng(path.string(), Crop(shot, {0, 0, shot.Width, shot.Height}));
-    std::cerr << "drawn: " << path << "\n";
+    std::cerr << "drawn: " << KeepShot(shot, name + ".screen") << "\n";
   }
 
   // The sample map's events, answered by the demo server's standing
@@ -404,9 +228,6 @@ class DemoE2E : public ClientE2E {
   // The lake map's door to the sea map, where the player boards the server's ship, sails it
   // east toward the island and turns it. True when a golden was written.
   bool SeaSteps(uint64_t main);
-
-  TempFolder logs_;
-  DemoServer server_{logs_.Path() / "demo_server.log"};
 };
 
 TEST_F(DemoE2E, AgreementNoticeServerListLoginAndTheServersAnswer) {
@@ -415,49 +236,15 @@ TEST_F(DemoE2E, AgreementNoticeServerListLoginAndTheServersAnswer) {
   if (HasFatalFailure()) return;
   bool written = MatchGolden(main, ServerListArea, "demo_server_list");
 
-  // The first line: the greeting's answer opens the login window.
-  ClickGame(main, 300, 80 + 41 + 9 + 10);
-  PointerAway(main);
-  ASSERT_TRUE(WaitFor([&] { return LoginShown(main); })) << "no login window";
-  // An account the client's checks pass, then the password, which the
-  // keyboard types too (the on-screen keyboard opens below the window).
-  Type("qw2468");
-  ClickGame(main, LoginArea.Left + 80 + 40, LoginArea.Top + 64 + 11);
-  Type("secret");
+  // The login window with the account and its password typed.
+  FillLogin(main);
+  if (HasFatalFailure()) return;
   written = MatchGolden(main, LoginArea, "demo_login") || written;
 
-  ClickGame(main, LoginArea.Left + 40 + 35, LoginArea.Top + 100 + 12);
-  PointerAway(main);
-  ASSERT_TRUE(WaitFor([&] { return !LoginShown(main); })) << "the login window stayed";
-
-  // The account has no character: the wizard, step by step, each step's
-  // background in a colour of its own.
-  const auto step = [&](uint32_t rgb) {
-    return WaitFor([&] { return Shows(main, WizardX + 20, WizardY + 200, rgb); });
-  };
-  const auto next = [&] { ClickButton(main, WizardX + 145, WizardY + 255, 70, 25, 0x287828); };
-  ASSERT_TRUE(step(0x3A3050)) << "no wizard";
-  Type("hero");
-  next();  // the name check, which the server accepts
-  ASSERT_TRUE(step(0x304050)) << "no looks step";
-  next();
-  ASSERT_TRUE(step(0x403828)) << "no attributes step";
-  // Each "+" gives one point: three to the first row, two to the third,
-  // one to the sixth; then Next goes on to the passwords.
-  for (int32_t row : {0, 0, 0, 2, 2, 5})
-    ClickButton(main, WizardX + 236, WizardY + 95 + 23 * row, 21, 20, 0x208030);
-  next();
-  ASSERT_TRUE(step(0x3A2840)) << "no password step";
-  for (const char* field : {"secret12", "secret12", "secret34", "secret34"}) {
-    Type(field);
-    input_.Key("Return", true);
-    input_.Key("Return", false);
-    input_.Sync();
-  }
-  next();  // creation, answered with the entry into the map
-  PointerAway(main);
-  ASSERT_TRUE(WaitFor([&] { return !Shows(main, WizardX + 20, WizardY + 200, 0x3A2840); }))
-      << "the wizard stayed";
+  // The account has no character: the wizard, up to the creation, which the server answers
+  // with the entry into the map.
+  LogInAndCreate(main);
+  if (HasFatalFailure()) return;
   // The entry into the map asks for it: the fifth request.
   EXPECT_TRUE(WaitFor([&] { return server_.Requests() >= 5; })) << server_.Log();
 
@@ -486,7 +273,7 @@ TEST_F(DemoE2E, AgreementNoticeServerListLoginAndTheServersAnswer) {
   ASSERT_TRUE(WaitFor([&] { return Shows(main, WalkerEastX, WalkerEastY, 0xD04040); }))
       << "Walker never reached the north-east corner";
   const auto walkerAt = [](int32_t y) {
-    return [y](const TRgbImage& screen) { return Near(screen.At(WalkerEastX, y), 0xD04040); };
+    return [y](const TRgbImage& screen) { return NearRgb(screen.At(WalkerEastX, y), 0xD04040); };
   };
   written = MatchGolden(main, pond, "demo_other_east", walkerAt(WalkerEastY)) || written;
   ASSERT_TRUE(WaitFor([&] { return Shows(main, WalkerEastX, WalkerSouthY, 0xD04040); }))
@@ -498,7 +285,7 @@ TEST_F(DemoE2E, AgreementNoticeServerListLoginAndTheServersAnswer) {
   // at the second point of its wander, facing the way it came from the
   // first.
   const auto merchantThere = [](const TRgbImage& screen) {
-    return Near(screen.At(MerchantX, MerchantY), NpcRgb);
+    return NearRgb(screen.At(MerchantX, MerchantY), NpcRgb);
   };
   ASSERT_TRUE(WaitFor([&] { return merchantThere(input_.CaptureWindow(main)); }))
       << "the Merchant never reached the second point of its wander";
@@ -657,7 +444,9 @@ bool DemoE2E::EventSteps(uint64_t main) {
   EXPECT_TRUE(WaitFor([&] { return Shows(main, 400, 40, 0x6890C8); })) << "no story scene";
   // The meadow's sky and trees above the road where the figures walk, once
   // the scene has faded in.
-  const auto skyShown = [](const TRgbImage& screen) { return Near(screen.At(400, 40), 0x6890C8); };
+  const auto skyShown = [](const TRgbImage& screen) {
+    return NearRgb(screen.At(400, 40), 0x6890C8);
+  };
   written = MatchGolden(main, SceneArea, "demo_scene", skyShown) || written;
   // Once the scene is over the talk ends and the map is back, the player
   // on the trigger cell (302, 155), the view at the map's corner.
@@ -711,9 +500,9 @@ bool DemoE2E::EventSteps(uint64_t main) {
     for (int32_t y = 0; y < 430; ++y)
       for (int32_t x = 0; x < 800; ++x) {
         const uint32_t p = screen.At(x, y);
-        if (Near(p, 0xA8C8F0) || Near(p, 0xD0E0F8)) ++drops;
-        if (x < 400 && Near(p, 0x6A7A3A)) ++ground;
-        if (x >= 600 && Near(p, 0x2A5A9A)) ++lake;
+        if (NearRgb(p, 0xA8C8F0) || NearRgb(p, 0xD0E0F8)) ++drops;
+        if (x < 400 && NearRgb(p, 0x6A7A3A)) ++ground;
+        if (x >= 600 && NearRgb(p, 0x2A5A9A)) ++lake;
       }
     return ground >= 1000 && lake >= 1000 && drops >= 10;
   };
@@ -734,11 +523,11 @@ bool DemoE2E::SeaSteps(uint64_t main) {
   // The island's west edge on a screen row above the ship, -1 when it is not there.
   const auto islandLeft = [](const TRgbImage& screen) {
     for (int32_t x = 0; x < 800; ++x)
-      if (Near(screen.At(x, SeaIslandRow), SeaSandRgb)) return x;
+      if (NearRgb(screen.At(x, SeaIslandRow), SeaSandRgb)) return x;
     return -1;
   };
   const auto atSea = [&](const TRgbImage& screen) {
-    return Near(screen.At(110, 110), SeaRgb) && islandLeft(screen) == 620;
+    return NearRgb(screen.At(110, 110), SeaRgb) && islandLeft(screen) == 620;
   };
   if (!WaitFor([&] { return atSea(input_.CaptureWindow(main)); })) {
     WritePng((fs::temp_directory_path() / "demo_sea.actual.png").string(),

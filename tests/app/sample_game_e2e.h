@@ -1,0 +1,257 @@
+#pragma once
+// The sample game folder against the demo server, clicked through as a
+// person does: the fixture of the end-to-end tests that play the demo. It
+// starts the server on free ports, writes the folder's Setup.ini for them
+// and knows the screens before the world: the server list, the login
+// window and the new-character wizard.
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/types.h"
+#include "tests/app/client_e2e_fixture.h"
+#include "tests/kit/child_process.h"
+#include "tests/kit/png_image.h"
+#include "tools/sample_game.h"
+
+namespace client_e2e {
+
+// The demo server as the run command starts it, on free ports, holding the
+// status service's first round so that the signals stand still; extra
+// arguments go before the script.
+class DemoServer {
+ public:
+  DemoServer(const std::filesystem::path& log, const std::vector<std::string>& extra)
+      : log_(log), process_(Command(extra), log.string()) {
+    if (process_.Started()) WaitFor([this] { return Read(), StatusPort != 0; });
+  }
+
+  // What it printed so far, and the last count of requests in it.
+  std::string Log() { return Read(); }
+  size_t Requests() {
+    std::istringstream lines(Read());
+    std::string word;
+    size_t count = 0, value = 0;
+    while (lines >> word)
+      if (word == "requests" && lines >> value) count = value;
+    return count;
+  }
+
+  // Stops the server and answers what it printed.
+  std::string Stop() {
+    process_.Stop();
+    return Read();
+  }
+
+  uint16_t Port = 0;
+  uint16_t StatusPort = 0;
+
+ private:
+  static std::vector<std::string> Command(const std::vector<std::string>& extra) {
+    std::vector<std::string> command{std::string(CLIENT_BINARY_DIR) + "/tools/demo_server",
+                                     "--still"};
+    command.insert(command.end(), extra.begin(), extra.end());
+    command.push_back(std::string(CLIENT_SOURCE_DIR) + "/tools/demo_server.script");
+    return command;
+  }
+
+  std::string Read() {
+    std::ifstream in(log_);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::istringstream lines(text.str());
+    std::string word;
+    unsigned value = 0;
+    while (lines >> word) {
+      if (word == "port" && lines >> value) Port = uint16_t(value);
+      if (word == "status" && lines >> value) StatusPort = uint16_t(value);
+    }
+    return text.str();
+  }
+
+  std::filesystem::path log_;
+  ChildProcess process_;
+};
+
+// A part of a shot as a picture.
+inline TPngImage Crop(const TRgbImage& shot, const TRect& r) {
+  TPngImage image;
+  image.Width = r.Right - r.Left;
+  image.Height = r.Bottom - r.Top;
+  for (int32_t y = r.Top; y < r.Bottom; ++y)
+    for (int32_t x = r.Left; x < r.Right; ++x) {
+      const uint32_t p = shot.At(x, y);
+      image.Rgb.push_back(uint8_t(p >> 16));
+      image.Rgb.push_back(uint8_t(p >> 8));
+      image.Rgb.push_back(uint8_t(p));
+    }
+  return image;
+}
+
+class SampleGameE2E : public ClientE2E {
+ protected:
+  // The windows on the 800 x 600 game surface before the world.
+  static constexpr TRect ServerListArea{187, 80, 187 + 421, 80 + 300};
+  static constexpr TRect LoginArea{276, 177, 276 + 250, 177 + 140};
+  // The new-character wizard's top left corner.
+  static constexpr int32_t WizardX = 175, WizardY = 150;
+
+  explicit SampleGameE2E(const std::vector<std::string>& serverArguments = {})
+      : server_(logs_.Path() / "demo_server.log", serverArguments) {}
+
+  void SetUp() override {
+    ClientE2E::SetUp();
+    if (HasFatalFailure()) return;
+    std::filesystem::copy(std::filesystem::path(CLIENT_BINARY_DIR) / "sample_game", game_.Path(),
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
+    ASSERT_NE(server_.StatusPort, 0) << "the demo server did not start";
+    game_.Write("Setup.ini", SampleSetupIni(server_.Port, server_.StatusPort));
+  }
+
+  // Whether the pixel at (x, y) of the game surface has about the colour
+  // of a sample picture's part.
+  bool Shows(uint64_t window, int32_t x, int32_t y, uint32_t rgb) {
+    return NearRgb(input_.CapturePixel(window, x, y), rgb);
+  }
+
+  // A click on the game surface: the pointer rests on the spot for a few
+  // frames first, as a hand's does, so that the part under it knows it is
+  // there when the button goes down.
+  void ClickGame(uint64_t window, int32_t x, int32_t y) {
+    TWindowGeometry g;
+    ASSERT_TRUE(input_.Geometry(window, g));
+    input_.MovePointer(g.X + x, g.Y + y);
+    input_.Sync();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    input_.Button(1, true);
+    input_.Sync();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    input_.Button(1, false);
+    input_.Sync();
+  }
+
+  // The pointer stays clear of the windows, whose parts light up under it.
+  void PointerAway(uint64_t window) { MovePointer(window, 700, 500); }
+  // On a map the pointer rests where no character comes.
+  void RestPointer(uint64_t window) { MovePointer(window, 60, 580); }
+
+  // A click on a sample button of colour rgb whose top left corner is at
+  // (left, top): once the pointer is on it, the button's hover frame (one
+  // shade lighter) shows that a frame has found it under the pointer, also
+  // when the machine is busy; then the press and the release.
+  void ClickButton(uint64_t window, int32_t left, int32_t top, int32_t w, int32_t h, uint32_t rgb) {
+    MovePointer(window, left + w / 2, top + h / 2);
+    uint32_t hover = 0;
+    for (int shift = 0; shift <= 16; shift += 8)
+      hover |= std::min<uint32_t>(255, (rgb >> shift & 0xFF) + 40) << shift;
+    ASSERT_TRUE(WaitFor([&] { return Shows(window, left + 3, top + 3, hover); }))
+        << "the button at " << left << ", " << top << " never lit up";
+    input_.Button(1, true);
+    input_.Sync();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    input_.Button(1, false);
+    input_.Sync();
+  }
+
+  void Type(const std::string& keys) {
+    for (char c : keys) {
+      const std::string name(1, c);
+      input_.Key(name, true);
+      input_.Key(name, false);
+    }
+    input_.Sync();
+  }
+
+  // The program started and clicked through the agreement and the notice
+  // up to the sample servers with the status service's first round of
+  // loads, once the loader has made the list (its title picture is drawn).
+  void OpenServerList(uint64_t& main) {
+    Start("SDL_AUDIODRIVER=dummy");
+    ClickAgreement(true);
+    const uint64_t notice = WaitWindow(NoticeTitle);
+    ASSERT_NE(notice, 0u) << "no notice window";
+    ClickAt(notice, 800 / 2, 600 - 65 + 12);
+    main = WaitWindow(MainTitle);
+    ASSERT_NE(main, 0u) << "no main window";
+    PointerAway(main);
+    ASSERT_TRUE(WaitFor([&] { return Shows(main, 187 + 20 + 4, 80 + 17 + 4, 0x6040A0); }))
+        << "no server list";
+  }
+
+  // Inside the login window's labels.
+  bool LoginShown(uint64_t window) {
+    return Shows(window, LoginArea.Left + 30, LoginArea.Top + 30, 0x305070);
+  }
+
+  // The list's first line: the greeting's answer opens the login window,
+  // where an account the client's checks pass and its password are typed
+  // (the on-screen keyboard opens below the window).
+  void FillLogin(uint64_t main) {
+    ClickGame(main, 300, 80 + 41 + 9 + 10);
+    PointerAway(main);
+    ASSERT_TRUE(WaitFor([&] { return LoginShown(main); })) << "no login window";
+    Type("qw2468");
+    ClickGame(main, LoginArea.Left + 80 + 40, LoginArea.Top + 64 + 11);
+    Type("secret");
+  }
+
+  // The login's OK, and then the wizard, for an account without a
+  // character, step by step, each step's background in a colour of its own,
+  // up to the creation that the server answers with the entry into the map.
+  void LogInAndCreate(uint64_t main) {
+    ClickGame(main, LoginArea.Left + 40 + 35, LoginArea.Top + 100 + 12);
+    PointerAway(main);
+    ASSERT_TRUE(WaitFor([&] { return !LoginShown(main); })) << "the login window stayed";
+    const auto step = [&](uint32_t rgb) {
+      return WaitFor([&] { return Shows(main, WizardX + 20, WizardY + 200, rgb); });
+    };
+    const auto next = [&] { ClickButton(main, WizardX + 145, WizardY + 255, 70, 25, 0x287828); };
+    ASSERT_TRUE(step(0x3A3050)) << "no wizard";
+    Type("hero");
+    next();  // the name check, which the server accepts
+    ASSERT_TRUE(step(0x304050)) << "no looks step";
+    next();
+    ASSERT_TRUE(step(0x403828)) << "no attributes step";
+    // Each "+" gives one point: three to the first row, two to the third,
+    // one to the sixth; then Next goes on to the passwords.
+    for (int32_t row : {0, 0, 0, 2, 2, 5})
+      ClickButton(main, WizardX + 236, WizardY + 95 + 23 * row, 21, 20, 0x208030);
+    next();
+    ASSERT_TRUE(step(0x3A2840)) << "no password step";
+    for (const char* field : {"secret12", "secret12", "secret34", "secret34"}) {
+      Type(field);
+      input_.Key("Return", true);
+      input_.Key("Return", false);
+      input_.Sync();
+    }
+    next();
+    PointerAway(main);
+    ASSERT_TRUE(WaitFor([&] { return !Shows(main, WizardX + 20, WizardY + 200, 0x3A2840); }))
+        << "the wizard stayed";
+  }
+
+  // A shot left in the temporary folder to look at; answers its path.
+  static std::string KeepShot(const TRgbImage& shot, const std::string& name) {
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / (name + ".png");
+    WritePng(path.string(), Crop(shot, {0, 0, shot.Width, shot.Height}));
+    return path.string();
+  }
+
+  TempFolder logs_;
+  DemoServer server_;
+
+ private:
+  void MovePointer(uint64_t window, int32_t x, int32_t y) {
+    TWindowGeometry g;
+    ASSERT_TRUE(input_.Geometry(window, g));
+    input_.MovePointer(g.X + x, g.Y + y);
+    input_.Sync();
+  }
+};
+}  // namespace client_e2e
