@@ -124,6 +124,20 @@ class THumManage {
   // kind 2 the other player of a slot.
   void SeatMemberForLabel(uint8_t kind, uint8_t phase, int32_t slot);
   void SeatMemberForSort(uint8_t kind, uint8_t phase, int32_t slot);
+  // What draw does happens with the member on its seat (phase 1) and the shift taken back
+  // after (phase 2); sort picks the camp-war shift of the depth key instead of the label's.
+  template <typename F>
+  void OnPartySeat(uint8_t kind, int32_t slot, bool sort, F&& draw) {
+    if (sort)
+      SeatMemberForSort(kind, 1, slot);
+    else
+      SeatMemberForLabel(kind, 1, slot);
+    draw();
+    if (sort)
+      SeatMemberForSort(kind, 2, slot);
+    else
+      SeatMemberForLabel(kind, 2, slot);
+  }
   // Message 65/4: players' (by id) companions switched on or off; the local player is never
   // among them.
   void ReceiveCompanions(const std::vector<std::pair<int32_t, bool>>& switches);

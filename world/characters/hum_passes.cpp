@@ -411,15 +411,18 @@ void THumManage::DrawHumans() {
     switch (entry.Kind) {
       case PickSelf:
         selfDrawn = true;
-        Player->Draw();
-        Player->DrawEmotion();
+        OnPartySeat(1, 0, false, [] {
+          Player->Draw();
+          Player->DrawEmotion();
+        });
         break;
       case PickPlayer:
         if (TPlayers* p = PresentPlayer(entry.PickId);
-            p && !p->Hidden && !(campWar && CampFighter(*p))) {
-          p->DrawPlayer();
-          p->DrawEmotion();
-        }
+            p && !p->Hidden && !(campWar && CampFighter(*p)))
+          OnPartySeat(2, entry.PickId, false, [p] {
+            p->DrawPlayer();
+            p->DrawEmotion();
+          });
         break;
       case PickEventNpc:
         if (TMapNpc* npc = MapNpcAt(entry.PickId - LastPlayerPick)) {
@@ -492,14 +495,17 @@ void THumManage::DrawOverlays() {
     const TDrawEntry& entry = DrawList[size_t(e)];
     switch (entry.Kind) {
       case PickPlayer:
-        if (TPlayers* p = PresentPlayer(entry.PickId)) {
-          if (PlayerOverlayShown(*p)) p->DrawOverlay();
-          p->DrawStallSign();
-        }
+        if (TPlayers* p = PresentPlayer(entry.PickId))
+          OnPartySeat(2, entry.PickId, true, [p] {
+            if (PlayerOverlayShown(*p)) p->DrawOverlay();
+            p->DrawStallSign();
+          });
         break;
       case PickSelf:
-        Player->DrawOverlay();
-        Player->DrawStallSign();
+        OnPartySeat(1, 0, false, [] {
+          Player->DrawOverlay();
+          Player->DrawStallSign();
+        });
         break;
       case PickEventNpc:
         if (THuman* npc = HumanOfPick(PickEventNpc, entry.PickId - LastPlayerPick)) {

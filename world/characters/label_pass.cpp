@@ -102,12 +102,12 @@ void THumManage::DrawLabels() {
     const TDrawEntry& entry = DrawList[size_t(e)];
     switch (entry.Kind) {
       case PickSelf:
-        Player->DrawLabel();
+        OnPartySeat(1, 0, false, [] { Player->DrawLabel(); });
         break;
       case PickPlayer:
         if (HighestPlayerSlot < 1) break;
         if (TPlayers* p = Players[size_t(std::max(entry.PickId, 0))]; p && p->Present)
-          p->DrawLabel();
+          OnPartySeat(2, entry.PickId, false, [p] { p->DrawLabel(); });
         break;
       case PickEventNpc: {
         const int32_t index = entry.PickId - EventNpcPickBase;

@@ -329,6 +329,40 @@ TEST_F(Chariots, OnAKind8ChariotEveryMemberKeepsItsOffsetWhateverTheDirection) {
   EXPECT_EQ(Player->ScreenX, leader->ScreenX + 60);
 }
 
+// Each pass of the frame that draws a party member puts it on its leader's chariot while it
+// draws and takes it back after; phase 2 of a kind-8 seat leaves the member at +60 of the
+// leader. Off a camp-war map the depth key takes no shift, so only the pass can have moved it.
+TEST_F(Chariots, EveryPassDrawsAPartyMemberOnItsLeadersChariot) {
+  Player->CampWarCity = 2;
+  TPlayers* leader = Other(2, 6100, 300, 300);
+  Place(7, Kind8, 100, Attacker, 300, 300);
+  Receive(Riders(6100, 7));
+  ASSERT_TRUE(leader->RidingChariot);
+  Player->CampWarCity = 0;
+  Player->LeaderId = 6100;
+  Player->TeamState = 2;
+  Player->MemberCount = 2;
+  Player->Members[2] = {OwnId, 0};
+  HumManage->WorldReady = true;
+  const std::vector<std::pair<const char*, void (THumManage::*)()>> passes = {
+      {"characters", &THumManage::DrawHumans},
+      {"labels", &THumManage::DrawLabels},
+      {"overlays", &THumManage::DrawOverlays}};
+  for (const auto& [name, pass] : passes) {
+    Player->ScreenX = 5;
+    HumManage->BuildDrawList();
+    ASSERT_EQ(Player->ScreenX, 5) << "the depth key's shift is for camp-war maps only";
+    (HumManage->*pass)();
+    EXPECT_EQ(Player->ScreenX, leader->ScreenX + 60) << name;
+  }
+  // Not a member (party role other than 2): its label stays where it stands.
+  Player->TeamState = 1;
+  Player->ScreenX = 5;
+  HumManage->BuildDrawList();
+  HumManage->DrawLabels();
+  EXPECT_EQ(Player->ScreenX, 5);
+}
+
 TEST_F(Chariots, TheClickDialogsBranches) {
   Player->OrganNo = int32_t(Defender);
   Place(3, Kind2, 100, Defender);
