@@ -98,22 +98,28 @@ TEST_F(MiniMapE2E, TheGardensMiniMapKeepsWhatThePlayerSawAcrossARestart) {
   // The click's walk (and the followers' joining on it) ends before the step: an arrow key
   // pressed while the player still walks only turns the walk. The lawn's lines low on the
   // screen, below the chat lines, move as long as the view follows the walk.
-  std::vector<uint32_t> lastRow;
-  int32_t still = 0;
-  ASSERT_TRUE(WaitFor([&] {
+  const auto lawnRow = [&] {
     const TRgbImage shot = input_.CaptureWindow(main);
     std::vector<uint32_t> row;
     for (int32_t x = 0; x < 520; ++x) row.push_back(shot.At(x, 585));
+    return row;
+  };
+  std::vector<uint32_t> lastRow;
+  int32_t still = 0;
+  ASSERT_TRUE(WaitFor([&] {
+    std::vector<uint32_t> row = lawnRow();
     still = row == lastRow ? still + 1 : 0;
     lastRow = std::move(row);
     return still >= 10;
   })) << "the walk to the gate did not end; drawn: "
       << Shot(main, "garden_walk_end");
+  // The key is held until the step has begun: the lawn's lines move with the view.
   input_.Key("Right", true);
   input_.Sync();
-  std::this_thread::sleep_for(std::chrono::milliseconds(350));
+  const bool stepped = WaitFor([&] { return lawnRow() != lastRow; });
   input_.Key("Right", false);
   input_.Sync();
+  ASSERT_TRUE(stepped) << "the right arrow did not walk; drawn: " << Shot(main, "garden_step");
   const auto onLake = [&] {
     const TRgbImage shot = input_.CaptureWindow(main);
     int32_t ground = 0;

@@ -53,6 +53,19 @@ class Chariots : public RetinueTest {
   static std::string States(uint8_t index, uint8_t flag) {
     return TBodyBuilder(41, 7).U8(index).U8(flag);
   }
+  // The local player as the second member of a party whose leader, another player, has got
+  // on a kind-8 chariot at (300, 300) of a camp-war map.
+  TPlayers* MemberOfRidingLeader() {
+    Player->CampWarCity = 2;
+    TPlayers* leader = Other(2, 6100, 300, 300);
+    Place(7, Kind8, 100, Attacker, 300, 300);
+    Receive(Riders(6100, 7));
+    Player->LeaderId = 6100;
+    Player->TeamState = 2;
+    Player->MemberCount = 2;
+    Player->Members[2] = {OwnId, 0};
+    return leader;
+  }
   static int MemoLines() { return Form1->Memo1->Lines.Count(); }
   // A click on chariot i with the plain cursor, as the input device delivers it.
   static void ClickOn(uint8_t i) {
@@ -305,15 +318,8 @@ TEST(SeatShifts, TheOffsetsByKindSeatAndDirection) {
 }
 
 TEST_F(Chariots, OnAKind8ChariotEveryMemberKeepsItsOffsetWhateverTheDirection) {
-  Player->CampWarCity = 2;
-  TPlayers* leader = Other(2, 6100, 300, 300);
-  Place(7, Kind8, 100, Attacker, 300, 300);
-  Receive(Riders(6100, 7));
+  TPlayers* leader = MemberOfRidingLeader();
   ASSERT_TRUE(leader->RidingChariot);
-  Player->LeaderId = 6100;
-  Player->TeamState = 2;
-  Player->MemberCount = 2;
-  Player->Members[2] = {OwnId, 0};
   for (uint8_t d = 0; d < 8; ++d) {
     Player->Pose = d;
     Player->ScreenX = Player->ScreenY = 0;
@@ -333,16 +339,9 @@ TEST_F(Chariots, OnAKind8ChariotEveryMemberKeepsItsOffsetWhateverTheDirection) {
 // draws and takes it back after; phase 2 of a kind-8 seat leaves the member at +60 of the
 // leader. Off a camp-war map the depth key takes no shift, so only the pass can have moved it.
 TEST_F(Chariots, EveryPassDrawsAPartyMemberOnItsLeadersChariot) {
-  Player->CampWarCity = 2;
-  TPlayers* leader = Other(2, 6100, 300, 300);
-  Place(7, Kind8, 100, Attacker, 300, 300);
-  Receive(Riders(6100, 7));
+  TPlayers* leader = MemberOfRidingLeader();
   ASSERT_TRUE(leader->RidingChariot);
   Player->CampWarCity = 0;
-  Player->LeaderId = 6100;
-  Player->TeamState = 2;
-  Player->MemberCount = 2;
-  Player->Members[2] = {OwnId, 0};
   HumManage->WorldReady = true;
   const std::vector<std::pair<const char*, void (THumManage::*)()>> passes = {
       {"characters", &THumManage::DrawHumans},
