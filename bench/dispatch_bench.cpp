@@ -1,0 +1,212 @@
+// The receive path at a tick's ceiling: 50 messages of one kind handed to
+// the dispatcher (TFConnect::Receive) in one tick, each row reported as a
+// share of the 30 ms tick. The rows: 50 other players' walks (message 6/1)
+// on a line in the open; 50 walks that must go round a wall; message 4 for
+// 50 players already on the map; message 4 for 50 players who come into
+// view (taken off the map again between ticks, outside the timing); 50
+// chat lines of the "all" channel. The map is 120 x 90 open cells, so that
+// a search round the wall floods its whole window.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/protocol.h"
+#include "hud/channel_form.h"
+#include "platform/clock.h"
+#include "platform/codepage.h"
+#include "platform/random.h"
+#include "tests/kit/connection_globals.h"
+#include "tools/body_builder.h"
+#include "tools/character_message_writer.h"
+#include "ui/char_msg.h"
+#include "ui/talk_msg_form.h"
+#include "world/characters/hum_manage.h"
+#include "world/characters/players.h"
+#include "world/characters/w_hum_manage.h"
+#include "world/map/map.h"
+#include "world/player/player.h"
+
+namespace {
+
+constexpr double TickSeconds = 0.030;
+constexpr int32_t Walkers = 50;
+constexpr uint16_t MapNo = 1000;
+constexpr int32_t FirstId = 200000;
+
+// A message body split as the dispatcher takes it: the code byte and the rest.
+struct TBody {
+  uint8_t Code = 0;
+  std::string Data;
+};
+
+TBody Split(const std::string& body) {
+  return {uint8_t(body[0]), body.substr(1)};
+}
+
+// The wall: column 20 blocked from row 0 to row 26, so that a walk from the
+// west side to the east goes round its south end.
+constexpr int32_t WallColumn = 20, WallEnd = 26;
+
+struct TReceiveWorld {
+  explicit TReceiveWorld(bool wall) {
+    SetRandSeed(7);
+    Map = new TMap(nullptr, "");
+    Map->GridColumns = 120;
+    Map->GridRows = 90;
+    for (auto& column : Map->Cells) column.fill(1);
+    for (int32_t c = 1; c <= Map->GridColumns; ++c)
+      for (int32_t r = 1; r <= Map->GridRows; ++r) Map->Cells[size_t(c)][size_t(r)] = 0;
+    if (wall)
+      for (int32_t r = 0; r <= WallEnd; ++r) Map->Cells[size_t(WallColumn + 1)][size_t(r + 1)] = 1;
+    Player = new TPlayer;
+    Player->Id = 9001;
+    Player->MapNo = MapNo;
+    Player->PlaceAt(400, 300);
+    HumManage = new THumManage;
+    HumManage->WorldReady = true;
+    WHumManage = new TWHumManage;
+    TalkMsgForm = new TTalkMsgForm;
+    Ym_ChannelForm = new TYm_ChannelForm;
+    Ym_ChannelForm->EnableChannel(TYm_ChannelForm::All);
+  }
+  ~TReceiveWorld() {
+    delete Ym_ChannelForm;
+    Ym_ChannelForm = nullptr;
+    delete TalkMsgForm;
+    TalkMsgForm = nullptr;
+    THumManage::FreePlayerTable();
+    TWHumManage::FreeCache();
+    delete WHumManage;
+    WHumManage = nullptr;
+    delete HumManage;
+    HumManage = nullptr;
+    delete Player;
+    Player = nullptr;
+    delete Map;
+    Map = nullptr;
+  }
+  TReceiveWorld(const TReceiveWorld&) = delete;
+  TReceiveWorld& operator=(const TReceiveWorld&) = delete;
+
+  TFakeClock clock{100000};
+  ConnectionGlobals connection;
+};
+
+// Walker k's cell on the west side of the wall, rows 2..26.
+int32_t WestColumn(int32_t k) {
+  return 6 + k % 10;
+}
+int32_t WalkRow(int32_t k) {
+  return 2 + (k * 7) % 25;
+}
+
+std::vector<TBody> Looks() {
+  std::vector<TBody> bodies;
+  for (int32_t k = 0; k < Walkers; ++k) {
+    TLookMessage m;
+    m.Id = FirstId + k;
+    m.MapNo = MapNo;
+    m.X = uint16_t(20 * WestColumn(k) + 2);
+    m.Y = uint16_t(20 * WalkRow(k) + 15);
+    m.LookNo = 1;
+    m.Name = "walker" + std::to_string(k);
+    bodies.push_back(Split(LookMessage(m)));
+  }
+  return bodies;
+}
+
+void Dispatch(const std::vector<TBody>& bodies) {
+  for (const TBody& b : bodies) FConnect->Receive(b.Code, b.Data);
+}
+
+// Times one tick's messages; the benchmark's own time is the tick's, and the
+// counter its share of the 30 ms tick.
+template <typename Before>
+void TimeTicks(benchmark::State& state, const std::vector<TBody>& bodies, Before&& before) {
+  double spent = 0;
+  for (auto _ : state) {
+    before();
+    const auto start = std::chrono::steady_clock::now();
+    Dispatch(bodies);
+    const std::chrono::duration<double> tick = std::chrono::steady_clock::now() - start;
+    state.SetIterationTime(tick.count());
+    spent += tick.count();
+  }
+  state.counters["tick_share"] = spent / double(state.iterations()) / TickSeconds;
+}
+
+// Walks from the west side: in the open to a cell of the same side on a
+// clear line, or across the wall to the east side.
+void BM_Walks(benchmark::State& state) {
+  const bool wall = state.range(0) == 1;
+  TReceiveWorld world(wall);
+  Dispatch(Looks());
+  std::vector<TBody> walks;
+  for (int32_t k = 0; k < Walkers; ++k) {
+    const int32_t c = wall ? 24 + k % 12 : WestColumn(k) + 3 + k % 5;
+    const int32_t r = wall ? 2 + (k * 11) % 20 : WalkRow(k) + 1 + k % 3;
+    walks.push_back(Split(WalkMessage(FirstId + k, 2, uint16_t(20 * c + 2), uint16_t(20 * r + 15))));
+  }
+  Dispatch(walks);
+  int32_t found = 0;
+  int32_t waypoints = 0;
+  for (int32_t k = 0; k < Walkers; ++k) {
+    const TPlayers* p = HumManage->OnMap(FirstId + k);
+    if (p && p->WaypointCount >= 2) ++found;
+    if (p) waypoints += p->WaypointCount;
+  }
+  // Every walk round the wall turns at least once.
+  if (found != Walkers || waypoints < Walkers * (wall ? 3 : 2))
+    state.SkipWithError("the walks were not searched");
+  TimeTicks(state, walks, [] {});
+  state.counters["waypoints"] = double(waypoints) / Walkers;
+}
+BENCHMARK(BM_Walks)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("open_wall")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime();
+
+// Message 4 for players on the map already, or for players new on it: the
+// new ones leave the map again before each tick.
+void BM_Looks(benchmark::State& state) {
+  const bool fresh = state.range(0) == 1;
+  TReceiveWorld world(false);
+  const std::vector<TBody> looks = Looks();
+  Dispatch(looks);
+  if (HumManage->PlayerCount != Walkers) state.SkipWithError("the players did not enter");
+  TimeTicks(state, looks, [fresh] {
+    if (fresh)
+      for (int32_t k = 0; k < Walkers; ++k) HumManage->RemovePlayer(FirstId + k);
+  });
+  if (HumManage->PlayerCount != Walkers) state.SkipWithError("the players did not enter");
+}
+BENCHMARK(BM_Looks)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("known_new")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime();
+
+// Fifty lines of the "all" channel from players of the map.
+void BM_ChatLines(benchmark::State& state) {
+  TReceiveWorld world(false);
+  Dispatch(Looks());
+  std::vector<TBody> lines;
+  for (int32_t k = 0; k < Walkers; ++k)
+    lines.push_back(Split(TBodyBuilder(2, 1)
+                              .I32(FirstId + k)
+                              .Text(cp874("สวัสดีครับ ") + std::to_string(k))
+                              .Bytes()));
+  Dispatch(lines);
+  if (!TalkMsgForm->List || TalkMsgForm->List->Messages.empty())
+    state.SkipWithError("no line reached the chat window");
+  TimeTicks(state, lines, [] {});
+}
+BENCHMARK(BM_ChatLines)->Unit(benchmark::kMicrosecond)->UseManualTime();
+
+}  // namespace
