@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -122,20 +123,31 @@ void Dispatch(const std::vector<TBody>& bodies) {
   for (const TBody& b : bodies) FConnect->Receive(b.Code, b.Data);
 }
 
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 // Times one tick's messages; the benchmark's own time is the tick's, and the
-// counter its share of the 30 ms tick.
+// counters its share of the 30 ms tick, by the clock and by the processor
+// time the thread was given (which a loaded machine leaves nearer the work).
 template <typename Before>
 void TimeTicks(benchmark::State& state, const std::vector<TBody>& bodies, Before&& before) {
   double spent = 0;
+  double worked = 0;
   for (auto _ : state) {
     before();
+    const double startCpu = ThreadSeconds();
     const auto start = std::chrono::steady_clock::now();
     Dispatch(bodies);
     const std::chrono::duration<double> tick = std::chrono::steady_clock::now() - start;
+    worked += ThreadSeconds() - startCpu;
     state.SetIterationTime(tick.count());
     spent += tick.count();
   }
   state.counters["tick_share"] = spent / double(state.iterations()) / TickSeconds;
+  state.counters["cpu_share"] = worked / double(state.iterations()) / TickSeconds;
 }
 
 // Walks from the west side: in the open to a cell of the same side on a
@@ -148,7 +160,8 @@ void BM_Walks(benchmark::State& state) {
   for (int32_t k = 0; k < Walkers; ++k) {
     const int32_t c = wall ? 24 + k % 12 : WestColumn(k) + 3 + k % 5;
     const int32_t r = wall ? 2 + (k * 11) % 20 : WalkRow(k) + 1 + k % 3;
-    walks.push_back(Split(WalkMessage(FirstId + k, 2, uint16_t(20 * c + 2), uint16_t(20 * r + 15))));
+    walks.push_back(
+        Split(WalkMessage(FirstId + k, 2, uint16_t(20 * c + 2), uint16_t(20 * r + 15))));
   }
   Dispatch(walks);
   int32_t found = 0;
@@ -198,10 +211,8 @@ void BM_ChatLines(benchmark::State& state) {
   Dispatch(Looks());
   std::vector<TBody> lines;
   for (int32_t k = 0; k < Walkers; ++k)
-    lines.push_back(Split(TBodyBuilder(2, 1)
-                              .I32(FirstId + k)
-                              .Text(cp874("สวัสดีครับ ") + std::to_string(k))
-                              .Bytes()));
+    lines.push_back(Split(
+        TBodyBuilder(2, 1).I32(FirstId + k).Text(cp874("สวัสดีครับ ") + std::to_string(k)).Bytes()));
   Dispatch(lines);
   if (!TalkMsgForm->List || TalkMsgForm->List->Messages.empty())
     state.SkipWithError("no line reached the chat window");

@@ -3,6 +3,8 @@
 #include "world/characters/follow_npc.h"
 
 #include <algorithm>
+#include <mutex>
+#include <new>
 
 #include "hud/option_form.h"
 #include "media/picture_store.h"
@@ -10,10 +12,57 @@
 #include "world/characters/base_player.h"
 #include "world/player/player.h"
 
+// Present only in the address sanitizer's builds, where the heap keeps the
+// followers: one used after it went is then still caught.
+extern "C" void __asan_poison_memory_region(void const volatile* block, size_t size)
+    __attribute__((weak));
+
 namespace {
 constexpr uint8_t ChildCategory = 53;
 constexpr int32_t ChildIconRise = 17;
+
+// The memory of freed followers, each block holding the next: enough for
+// the followers of a tick's worth of players coming into view many times
+// over; beyond it a block goes back to the heap.
+struct TFreeFollower {
+  TFreeFollower* Next;
+};
+constexpr size_t KeptFollowerBlocks = 1024;
+// Followers come and go on the frame thread; the lock costs little and keeps
+// the list whole whichever thread frees one.
+std::mutex FreeFollowersLock;
+TFreeFollower* FreeFollowers = nullptr;
+size_t FreeFollowerBlocks = 0;
+
+bool KeepFollowerBlocks() {
+  return __asan_poison_memory_region == nullptr;
+}
 }  // namespace
+
+void* TFollowNpc::operator new(size_t size) {
+  if (size == sizeof(TFollowNpc) && KeepFollowerBlocks()) {
+    const std::lock_guard<std::mutex> hold(FreeFollowersLock);
+    if (TFreeFollower* block = FreeFollowers) {
+      FreeFollowers = block->Next;
+      --FreeFollowerBlocks;
+      return block;
+    }
+  }
+  return ::operator new(size);
+}
+
+void TFollowNpc::operator delete(void* block, size_t size) noexcept {
+  if (!block) return;
+  if (size == sizeof(TFollowNpc) && KeepFollowerBlocks()) {
+    const std::lock_guard<std::mutex> hold(FreeFollowersLock);
+    if (FreeFollowerBlocks < KeptFollowerBlocks) {
+      FreeFollowers = new (block) TFreeFollower{FreeFollowers};
+      ++FreeFollowerBlocks;
+      return;
+    }
+  }
+  ::operator delete(block);
+}
 
 void TFollowNpc::PlaceAtOwner() {
   const auto* owner = dynamic_cast<const TBasePlayer*>(Owner);

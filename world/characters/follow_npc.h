@@ -2,6 +2,7 @@
 // TFollowNpc: a follower (general) of a player, kind 4; every player keeps
 // five, slots 1..4 in use and slot 0 a spare.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "world/characters/base_npc.h"
@@ -59,6 +60,13 @@ class TFollowNpc : public TBaseNpc {
   // The walk to its trail point takes no waits: every frame while the walk
   // lasts it faces its target and walks.
   void UpdateMove() override;
+
+  // Every player makes its five followers when it enters, and most players
+  // never have one: their memory is kept for the next player's instead of
+  // going back to the heap, so that players coming and going cost no heap
+  // traffic for them.
+  static void* operator new(size_t size);
+  static void operator delete(void* block, size_t size) noexcept;
   // Hidden with a fighting or disguised owner, a hidden owner and while ridden.
   void DrawOverlay() override;
   // Stands on its owner's trail point of its order, facing the owner, at the owner's speed;

@@ -1,8 +1,10 @@
 #include "world/map/path_search.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "core/main_window.h"
 #include "platform/random.h"
@@ -60,6 +62,176 @@ bool LineClear(int32_t a1, int32_t b1, int32_t a2, int32_t b2, Test&& clear) {
   return true;
 }
 
+// The flood works by machine words: a window column's 81 cells are two
+// words, window row j at bit j - 1 of Low (rows 1..64) or of High (rows
+// 65..81). It grows by one distance at a time over all columns at once, and
+// only as far as its readers ask: a search reads the distances up to its
+// start and whether the cells of a few lines are reached, which a flood
+// stopped at the start's distance mostly answers already. A cell the flood
+// may enter but has not reached yet is looked for by growing further, until
+// it is reached or nothing more can be, so every answer is the whole
+// flood's. One flood for all searches, its buffers kept from one to the next.
+constexpr size_t FloodColumns = PathWindow + 2;  // 1..81, and an empty column at either side
+constexpr int32_t LowRows = 64;
+
+struct TWordFlood {
+  std::array<uint64_t, FloodColumns> OpenLow{}, OpenHigh{};  // the cells it may enter
+  std::array<uint64_t, FloodColumns> SeenLow{}, SeenHigh{};  // the cells it reached
+  std::array<uint64_t, FloodColumns> NewLow{}, NewHigh{};    // those of the distance growing
+  std::array<bool, FloodColumns> OpenKnown{};                // a column's cells are read once
+  TPathCell Origin;
+  bool ScreenOnly = false;
+  uint8_t ExcludedKind = 1;
+  int32_t FirstC = 0, LastC = 0, FirstR = 0, LastR = 0;  // the screen's cells
+  int32_t Distance = 0;                                  // of the cells reached last
+  int32_t FirstColumn = 0, LastColumn = 0;               // the columns that hold them
+  bool Grown = true;                                     // nothing more can be reached
+};
+TWordFlood WordFlood;
+static_assert(std::endian::native == std::endian::little, "EnterableBits reads bytes into lanes");
+
+// Up to eight attribute bytes of a column, as the bits of the cells the
+// flood may enter: not blocked and not of the excluded kind. Each byte is
+// worked on in its own lane of the word, then its lane's bit is gathered.
+uint64_t EnterableBits(const uint8_t* cells, int32_t count, uint8_t excludedKind) {
+  constexpr uint64_t Ones = 0x0101010101010101ULL;
+  constexpr uint64_t LowSevenBits = 0x7F * Ones;
+  constexpr uint64_t HighBits = 0x80 * Ones;
+  uint64_t lanes = 0;
+  if (count >= 8)
+    std::memcpy(&lanes, cells, sizeof lanes);  // byte k in lane k: the machine is little-endian
+  else
+    for (int32_t k = 0; k < count; ++k) lanes |= uint64_t(cells[k]) << (8 * k);
+  // A lane's high bit is set by adding 0x7F when any of its low bits is set.
+  const uint64_t blocked = ((lanes & (BlockedBits * Ones)) + LowSevenBits) & HighBits;
+  const uint64_t kinds = excludedKind <= TerrainBits
+                             ? (lanes & (TerrainBits * Ones)) ^ (excludedKind * Ones)
+                             : Ones;  // no terrain kind is above 3
+  const uint64_t otherKind = (kinds + LowSevenBits) & HighBits;
+  const uint64_t bits = (((otherKind & ~blocked) >> 7) * 0x0102040810204080ULL) >> 56;
+  return count >= 8 ? bits : bits & ((uint64_t(1) << count) - 1);
+}
+
+// Reads the cells of window column i that the flood may enter.
+void ReadFloodColumn(TWordFlood& f, size_t i) {
+  f.OpenKnown[i] = true;
+  f.OpenLow[i] = f.OpenHigh[i] = 0;
+  const int32_t c = f.Origin.C + int32_t(i) - PathCentre;
+  // Cells past the grid read as blocked (PathCellAttribute).
+  const int32_t lastCell = std::min(MaxFloodCell, MapMaxCells - 1);
+  if (!Map || c < 0 || c > lastCell) return;
+  if (f.ScreenOnly && (c < f.FirstC || c > f.LastC)) return;
+  int32_t firstR = std::max(f.Origin.R - PathRadius, 0);
+  int32_t lastR = std::min(f.Origin.R + PathRadius, lastCell);
+  if (f.ScreenOnly) {
+    firstR = std::max(firstR, f.FirstR);
+    lastR = std::min(lastR, f.LastR);
+  }
+  const uint8_t* column = Map->Cells[size_t(c + 1)].data();
+  for (int32_t r = firstR; r <= lastR; r += 8) {
+    const uint64_t bits = EnterableBits(column + r + 1, std::min(8, lastR - r + 1), f.ExcludedKind);
+    const int32_t b = r - f.Origin.R + PathRadius;  // the bit of window row b + 1
+    if (b < LowRows) {
+      f.OpenLow[i] |= bits << b;
+      if (b > LowRows - 8) f.OpenHigh[i] |= bits >> (LowRows - b);
+    } else {
+      f.OpenHigh[i] |= bits << (b - LowRows);
+    }
+  }
+}
+
+bool FloodMayEnter(TWordFlood& f, size_t i, int32_t j) {
+  if (!f.OpenKnown[i]) ReadFloodColumn(f, i);
+  return j <= LowRows ? ((f.OpenLow[i] >> (j - 1)) & 1) != 0
+                      : ((f.OpenHigh[i] >> (j - 1 - LowRows)) & 1) != 0;
+}
+
+// A new flood from the origin with distance 0, which reaches nothing yet
+// beyond it; an origin with a negative coordinate leaves the last flood.
+void BeginFlood(TPathCell origin, bool screenOnly, uint8_t excludedKind) {
+  if (origin.C < 0 || origin.R < 0) return;
+  for (auto& column : PathGrid) column.fill(PathUnreached);
+  PathOrigin = origin;
+  TWordFlood& f = WordFlood;
+  f.Origin = origin;
+  f.ScreenOnly = screenOnly;
+  f.ExcludedKind = excludedKind;
+  const int32_t viewX = Map ? Map->ViewX : 0;
+  const int32_t viewY = Map ? Map->ViewY : 0;
+  f.FirstC = viewX / MapCellSize;
+  f.LastC = (viewX + ScreenWidth) / MapCellSize;
+  f.FirstR = viewY / MapCellSize;
+  f.LastR = (viewY + ScreenHeight) / MapCellSize;
+  f.OpenKnown.fill(false);
+  f.SeenLow.fill(0);
+  f.SeenHigh.fill(0);
+  f.Grown = true;
+  if (!FloodMayEnter(f, PathCentre, PathCentre)) return;
+  PathGrid[PathCentre][PathCentre] = 0;
+  f.SeenLow[PathCentre] = uint64_t(1) << (PathCentre - 1);
+  f.Distance = 0;
+  f.FirstColumn = f.LastColumn = PathCentre;
+  f.Grown = false;
+}
+
+// Reaches the cells one step beyond those reached last, writing their
+// distance; false when there are none, or they would be 99 steps away.
+bool GrowFlood() {
+  TWordFlood& f = WordFlood;
+  if (f.Grown) return false;
+  const int32_t d = f.Distance + 1;
+  if (d >= PathUnreached) {
+    f.Grown = true;
+    return false;
+  }
+  // The cells of the next distance lie beside those of this one.
+  const size_t lo = size_t(std::max(f.FirstColumn - 1, 1));
+  const size_t hi = size_t(std::min(f.LastColumn + 1, PathWindow));
+  for (size_t i = lo; i <= hi; ++i)
+    if (!f.OpenKnown[i]) ReadFloodColumn(f, i);
+  for (size_t i = lo; i <= hi; ++i) {
+    const uint64_t low = f.SeenLow[i], high = f.SeenHigh[i];
+    const uint64_t besideLow =
+        f.SeenLow[i - 1] | f.SeenLow[i + 1] | (low << 1) | (low >> 1) | (high << 63);
+    const uint64_t besideHigh =
+        f.SeenHigh[i - 1] | f.SeenHigh[i + 1] | (high << 1) | (high >> 1) | (low >> 63);
+    f.NewLow[i] = besideLow & f.OpenLow[i] & ~low;
+    f.NewHigh[i] = besideHigh & f.OpenHigh[i] & ~high;
+  }
+  int32_t first = PathWindow + 1, last = 0;
+  for (size_t i = lo; i <= hi; ++i) {
+    uint64_t low = f.NewLow[i], high = f.NewHigh[i];
+    if ((low | high) == 0) continue;
+    f.SeenLow[i] |= low;
+    f.SeenHigh[i] |= high;
+    first = std::min(first, int32_t(i));
+    last = int32_t(i);
+    auto& column = PathGrid[i];
+    for (; low != 0; low &= low - 1) column[size_t(std::countr_zero(low) + 1)] = uint8_t(d);
+    for (; high != 0; high &= high - 1)
+      column[size_t(std::countr_zero(high) + 1 + LowRows)] = uint8_t(d);
+  }
+  if (last == 0) {
+    f.Grown = true;
+    return false;
+  }
+  f.Distance = d;
+  f.FirstColumn = first;
+  f.LastColumn = last;
+  return true;
+}
+
+// Whether the flood reaches window position (i, j), grown as far as that
+// takes: a cell it may not enter is never reached.
+bool FloodReaches(int32_t i, int32_t j) {
+  const uint8_t& value = PathGrid[size_t(i)][size_t(j)];
+  if (value != PathUnreached) return true;
+  if (WordFlood.Grown || !FloodMayEnter(WordFlood, size_t(i), j)) return false;
+  while (value == PathUnreached && GrowFlood()) {
+  }
+  return value != PathUnreached;
+}
+
 void AppendWaypoint(THuman& h, TPathCell cell) {
   if (h.WaypointCount >= MaxWaypoints) return;
   ++h.WaypointCount;
@@ -77,6 +249,10 @@ void Trace(THuman& h, TPathCell from, Choose&& choose) {
   int32_t j = 0;
   CellToWindow(from, i, j);
   int32_t previous = 0;
+  // Once the start is reached, every distance up to the start's is written;
+  // the trace reads only cells one step nearer than where it stands, and
+  // takes any other neighbour for farther whether or not it is reached.
+  if (InWindow(i, j)) FloodReaches(i, j);
   // Each step goes one distance nearer the origin, so the trace ends within 99 steps.
   for (int32_t steps = 0; steps <= PathUnreached && InWindow(i, j); ++steps) {
     if (PathGrid[size_t(i)][size_t(j)] == 0) {
@@ -125,48 +301,15 @@ TPathCell CellOfPoint(int32_t x, int32_t y) {
 }
 
 void Flood(TPathCell origin, bool screenOnly, uint8_t excludedKind) {
-  if (origin.C < 0 || origin.R < 0) return;
-  for (auto& column : PathGrid) column.fill(PathUnreached);
-  PathOrigin = origin;
-  const int32_t viewX = Map ? Map->ViewX : 0;
-  const int32_t viewY = Map ? Map->ViewY : 0;
-  const int32_t firstC = viewX / MapCellSize, lastC = (viewX + ScreenWidth) / MapCellSize;
-  const int32_t firstR = viewY / MapCellSize, lastR = (viewY + ScreenHeight) / MapCellSize;
-  const auto admits = [&](int32_t c, int32_t r) {
-    if (screenOnly && (c < firstC || r < firstR || c > lastC || r > lastR)) return false;
-    if (c < 0 || c > MaxFloodCell || r < 0 || r > MaxFloodCell) return false;
-    if (std::abs(c - origin.C) > PathRadius || std::abs(r - origin.R) > PathRadius) return false;
-    const uint8_t a = PathCellAttribute(c, r);
-    return (a & BlockedBits) == 0 && (a & TerrainBits) != excludedKind;
-  };
-  // Breadth first: the distances are those of the depth-first relaxation,
-  // each cell is visited once.
-  static std::array<TPathCell, PathWindow * PathWindow> queue;
-  size_t head = 0, tail = 0;
-  if (!admits(origin.C, origin.R)) return;
-  PathGrid[PathCentre][PathCentre] = 0;
-  queue[tail++] = origin;
-  while (head < tail) {
-    const TPathCell cell = queue[head++];
-    int32_t i = 0, j = 0;
-    CellToWindow(cell, i, j);
-    const uint8_t d = uint8_t(PathGrid[size_t(i)][size_t(j)] + 1);
-    if (d >= PathUnreached) continue;
-    for (const TPathCell n : {TPathCell{cell.C, cell.R - 1}, TPathCell{cell.C, cell.R + 1},
-                              TPathCell{cell.C - 1, cell.R}, TPathCell{cell.C + 1, cell.R}}) {
-      int32_t ni = 0, nj = 0;
-      CellToWindow(n, ni, nj);
-      if (!admits(n.C, n.R) || PathGrid[size_t(ni)][size_t(nj)] <= d) continue;
-      PathGrid[size_t(ni)][size_t(nj)] = d;
-      queue[tail++] = n;
-    }
+  BeginFlood(origin, screenOnly, excludedKind);
+  while (GrowFlood()) {
   }
 }
 
 uint8_t PathDistance(TPathCell cell) {
   int32_t i = 0, j = 0;
   CellToWindow(cell, i, j);
-  return InWindow(i, j) ? PathGrid[size_t(i)][size_t(j)] : PathUnreached;
+  return InWindow(i, j) && FloodReaches(i, j) ? PathGrid[size_t(i)][size_t(j)] : PathUnreached;
 }
 
 TPathCell NearestOnLine(TPathCell from) {
@@ -175,7 +318,7 @@ TPathCell NearestOnLine(TPathCell from) {
   TPathCell found = from;
   bool done = false;
   LineClear(a, b, PathCentre, PathCentre, [&](int32_t i, int32_t j) {
-    if (InWindow(i, j) && PathGrid[size_t(i)][size_t(j)] != PathUnreached) {
+    if (InWindow(i, j) && FloodReaches(i, j)) {
       found = WindowToCell(i, j);
       done = true;
     }
@@ -185,9 +328,8 @@ TPathCell NearestOnLine(TPathCell from) {
 }
 
 bool GridLineClear(int32_t i1, int32_t j1, int32_t i2, int32_t j2) {
-  return LineClear(i1, j1, i2, j2, [](int32_t i, int32_t j) {
-    return !InWindow(i, j) || PathGrid[size_t(i)][size_t(j)] != PathUnreached;
-  });
+  return LineClear(i1, j1, i2, j2,
+                   [](int32_t i, int32_t j) { return !InWindow(i, j) || FloodReaches(i, j); });
 }
 
 bool MapLineClear(TPathCell a, TPathCell b) {
@@ -276,7 +418,7 @@ void StandStill(THuman& h) {
 // the walk.
 bool WalkStraight(THuman& h, TPathCell& start, TPathCell goal, bool screenOnly) {
   if (PathCellBlocked(start.C, start.R)) {
-    Flood(goal, screenOnly, 1);
+    BeginFlood(goal, screenOnly, 1);
     start = NearestOnLine(start);
   }
   if (!MapLineClear(start, goal)) return false;
@@ -287,7 +429,7 @@ bool WalkStraight(THuman& h, TPathCell& start, TPathCell goal, bool screenOnly) 
 // The goal moved to the nearest cell the start reaches on the line toward
 // it; false when that is the start itself.
 bool ReachableGoal(TPathCell start, TPathCell& goal) {
-  Flood(start, true, 1);
+  BeginFlood(start, true, 1);
   goal = NearestOnLine(goal);
   return !(goal == start);
 }
@@ -322,7 +464,7 @@ void PlanNpcWalk(THuman& h) {
     StandStill(h);
     return;
   }
-  Flood(goal, false, 1);
+  BeginFlood(goal, false, 1);
   if (!TraceToGoal(h, start, TraceRandom) || h.WaypointCount < 2) {
     StandStill(h);
     return;
@@ -346,14 +488,14 @@ void TPlayer::PlanPath() {
   const uint8_t startKind = PathCellAttribute(start.C, start.R) & TerrainBits;
   const uint8_t goalKind = PathCellAttribute(goal.C, goal.R) & TerrainBits;
   if (startKind != goalKind && !PathCellBlocked(goal.C, goal.R)) {
-    Flood(start, false, 1);
+    BeginFlood(start, false, 1);
     if (PathDistance(goal) > 15) {
-      Flood(start, false, goalKind);
+      BeginFlood(start, false, goalKind);
       goal = NearestOnLine(goal);
     }
   }
   if (WalkStraight(*this, start, goal, true) || !ReachableGoal(start, goal)) return;
-  Flood(goal, true, 1);
+  BeginFlood(goal, true, 1);
   if (!TraceToGoal(*this, start, TraceFirst)) {
     WaypointCount = 0;
     return;
@@ -380,7 +522,7 @@ void TPlayers::PlanPath() {
   }
   if (TooFar(start, goal)) return;
   if (WalkStraight(*this, start, goal, false)) return;
-  Flood(goal, false, 1);
+  BeginFlood(goal, false, 1);
   if (!TraceToGoal(*this, start, TraceRandom) || WaypointCount < 2) {
     WaypointCount = 0;
     return;
