@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -50,8 +49,11 @@ bool LineClear(int32_t a1, int32_t b1, int32_t a2, int32_t b2, Test&& clear) {
   const int32_t shortSign = (aLonger ? db : da) < 0 ? -1 : 1;
   const double slope = shorter / (longer + 0.001);
   for (int32_t t = 0; t <= longer; ++t) {
+    // The offset is never negative: its floor is its integer part.
     const double offset = t * slope;
-    for (const int32_t s : {int32_t(std::ceil(offset)), int32_t(std::floor(offset))}) {
+    const int32_t down = int32_t(offset);
+    const int32_t up = down + (offset > down ? 1 : 0);
+    for (const int32_t s : {up, down}) {
       const int32_t l = t * longSign;
       const int32_t k = s * shortSign;
       const int32_t a = aLonger ? a1 + l : a1 + k;
@@ -64,31 +66,48 @@ bool LineClear(int32_t a1, int32_t b1, int32_t a2, int32_t b2, Test&& clear) {
 
 // The flood works by machine words: a window column's 81 cells are two
 // words, window row j at bit j - 1 of Low (rows 1..64) or of High (rows
-// 65..81). It grows by one distance at a time over all columns at once, and
-// only as far as its readers ask: a search reads the distances up to its
-// start and whether the cells of a few lines are reached, which a flood
-// stopped at the start's distance mostly answers already. A cell the flood
-// may enter but has not reached yet is looked for by growing further, until
-// it is reached or nothing more can be, so every answer is the whole
-// flood's. One flood for all searches, its buffers kept from one to the next.
+// 65..81). It grows by one distance at a time over all columns at once,
+// keeping the cells of each distance, and only as far as its readers ask:
+// a search reads the distances up to its start and whether the cells of a
+// few lines are reached, which a flood stopped at the start's distance
+// mostly answers already. A cell the flood may enter but has not reached
+// yet is looked for by growing further, until it is reached or nothing more
+// can be, so every answer is the whole flood's. One flood for all searches,
+// its buffers kept from one to the next; the grid is written only by Flood.
 constexpr size_t FloodColumns = PathWindow + 2;  // 1..81, and an empty column at either side
 constexpr int32_t LowRows = 64;
 
 struct TWordFlood {
   std::array<uint64_t, FloodColumns> OpenLow{}, OpenHigh{};  // the cells it may enter
   std::array<uint64_t, FloodColumns> SeenLow{}, SeenHigh{};  // the cells it reached
-  std::array<uint64_t, FloodColumns> NewLow{}, NewHigh{};    // those of the distance growing
   std::array<bool, FloodColumns> OpenKnown{};                // a column's cells are read once
+  // The cells of each distance 0..98, in the columns First..Last of it.
+  std::array<std::array<uint64_t, FloodColumns>, PathUnreached> LevelLow{}, LevelHigh{};
+  std::array<int32_t, PathUnreached> LevelFirst{}, LevelLast{};
   TPathCell Origin;
   bool ScreenOnly = false;
   uint8_t ExcludedKind = 1;
   int32_t FirstC = 0, LastC = 0, FirstR = 0, LastR = 0;  // the screen's cells
-  int32_t Distance = 0;                                  // of the cells reached last
-  int32_t FirstColumn = 0, LastColumn = 0;               // the columns that hold them
+  int32_t Distance = -1;                                 // the last distance grown
+  int32_t FirstColumn = 0, LastColumn = 0;               // the columns that hold its cells
   bool Grown = true;                                     // nothing more can be reached
 };
 TWordFlood WordFlood;
 static_assert(std::endian::native == std::endian::little, "EnterableBits reads bytes into lanes");
+
+bool BitOf(uint64_t low, uint64_t high, int32_t j) {
+  return j <= LowRows ? ((low >> (j - 1)) & 1) != 0 : ((high >> (j - 1 - LowRows)) & 1) != 0;
+}
+
+bool FloodSeen(const TWordFlood& f, int32_t i, int32_t j) {
+  return BitOf(f.SeenLow[size_t(i)], f.SeenHigh[size_t(i)], j);
+}
+
+bool LevelHolds(const TWordFlood& f, int32_t d, int32_t i, int32_t j) {
+  if (d < 0 || d > f.Distance || i < f.LevelFirst[size_t(d)] || i > f.LevelLast[size_t(d)])
+    return false;
+  return BitOf(f.LevelLow[size_t(d)][size_t(i)], f.LevelHigh[size_t(d)][size_t(i)], j);
+}
 
 // Up to eight attribute bytes of a column, as the bits of the cells the
 // flood may enter: not blocked and not of the excluded kind. Each byte is
@@ -142,15 +161,13 @@ void ReadFloodColumn(TWordFlood& f, size_t i) {
 
 bool FloodMayEnter(TWordFlood& f, size_t i, int32_t j) {
   if (!f.OpenKnown[i]) ReadFloodColumn(f, i);
-  return j <= LowRows ? ((f.OpenLow[i] >> (j - 1)) & 1) != 0
-                      : ((f.OpenHigh[i] >> (j - 1 - LowRows)) & 1) != 0;
+  return BitOf(f.OpenLow[i], f.OpenHigh[i], j);
 }
 
 // A new flood from the origin with distance 0, which reaches nothing yet
 // beyond it; an origin with a negative coordinate leaves the last flood.
 void BeginFlood(TPathCell origin, bool screenOnly, uint8_t excludedKind) {
   if (origin.C < 0 || origin.R < 0) return;
-  for (auto& column : PathGrid) column.fill(PathUnreached);
   PathOrigin = origin;
   TWordFlood& f = WordFlood;
   f.Origin = origin;
@@ -165,17 +182,21 @@ void BeginFlood(TPathCell origin, bool screenOnly, uint8_t excludedKind) {
   f.OpenKnown.fill(false);
   f.SeenLow.fill(0);
   f.SeenHigh.fill(0);
+  f.Distance = -1;
   f.Grown = true;
   if (!FloodMayEnter(f, PathCentre, PathCentre)) return;
-  PathGrid[PathCentre][PathCentre] = 0;
-  f.SeenLow[PathCentre] = uint64_t(1) << (PathCentre - 1);
+  const uint64_t centre = uint64_t(1) << (PathCentre - 1);
+  f.SeenLow[PathCentre] = centre;
+  f.LevelLow[0][PathCentre] = centre;
+  f.LevelHigh[0][PathCentre] = 0;
+  f.LevelFirst[0] = f.LevelLast[0] = PathCentre;
   f.Distance = 0;
   f.FirstColumn = f.LastColumn = PathCentre;
   f.Grown = false;
 }
 
-// Reaches the cells one step beyond those reached last, writing their
-// distance; false when there are none, or they would be 99 steps away.
+// Reaches the cells one step beyond those reached last; false when there
+// are none, or they would be 99 steps away.
 bool GrowFlood() {
   TWordFlood& f = WordFlood;
   if (f.Grown) return false;
@@ -189,32 +210,36 @@ bool GrowFlood() {
   const size_t hi = size_t(std::min(f.LastColumn + 1, PathWindow));
   for (size_t i = lo; i <= hi; ++i)
     if (!f.OpenKnown[i]) ReadFloodColumn(f, i);
+  auto& levelLow = f.LevelLow[size_t(d)];
+  auto& levelHigh = f.LevelHigh[size_t(d)];
+  // One pass, each column's reached cells widened before they take the new
+  // ones: the column before is carried over as it was.
+  uint64_t beforeLow = f.SeenLow[lo - 1], beforeHigh = f.SeenHigh[lo - 1];
+  int32_t first = PathWindow + 1, last = 0;
   for (size_t i = lo; i <= hi; ++i) {
     const uint64_t low = f.SeenLow[i], high = f.SeenHigh[i];
     const uint64_t besideLow =
-        f.SeenLow[i - 1] | f.SeenLow[i + 1] | (low << 1) | (low >> 1) | (high << 63);
+        beforeLow | f.SeenLow[i + 1] | (low << 1) | (low >> 1) | (high << 63);
     const uint64_t besideHigh =
-        f.SeenHigh[i - 1] | f.SeenHigh[i + 1] | (high << 1) | (high >> 1) | (low >> 63);
-    f.NewLow[i] = besideLow & f.OpenLow[i] & ~low;
-    f.NewHigh[i] = besideHigh & f.OpenHigh[i] & ~high;
-  }
-  int32_t first = PathWindow + 1, last = 0;
-  for (size_t i = lo; i <= hi; ++i) {
-    uint64_t low = f.NewLow[i], high = f.NewHigh[i];
-    if ((low | high) == 0) continue;
-    f.SeenLow[i] |= low;
-    f.SeenHigh[i] |= high;
-    first = std::min(first, int32_t(i));
-    last = int32_t(i);
-    auto& column = PathGrid[i];
-    for (; low != 0; low &= low - 1) column[size_t(std::countr_zero(low) + 1)] = uint8_t(d);
-    for (; high != 0; high &= high - 1)
-      column[size_t(std::countr_zero(high) + 1 + LowRows)] = uint8_t(d);
+        beforeHigh | f.SeenHigh[i + 1] | (high << 1) | (high >> 1) | (low >> 63);
+    const uint64_t newLow = besideLow & f.OpenLow[i] & ~low;
+    const uint64_t newHigh = besideHigh & f.OpenHigh[i] & ~high;
+    levelLow[i] = newLow;
+    levelHigh[i] = newHigh;
+    f.SeenLow[i] = low | newLow;
+    f.SeenHigh[i] = high | newHigh;
+    beforeLow = low;
+    beforeHigh = high;
+    const bool any = (newLow | newHigh) != 0;
+    first = any && first > int32_t(i) ? int32_t(i) : first;
+    last = any ? int32_t(i) : last;
   }
   if (last == 0) {
     f.Grown = true;
     return false;
   }
+  f.LevelFirst[size_t(d)] = int32_t(lo);
+  f.LevelLast[size_t(d)] = int32_t(hi);
   f.Distance = d;
   f.FirstColumn = first;
   f.LastColumn = last;
@@ -224,12 +249,36 @@ bool GrowFlood() {
 // Whether the flood reaches window position (i, j), grown as far as that
 // takes: a cell it may not enter is never reached.
 bool FloodReaches(int32_t i, int32_t j) {
-  const uint8_t& value = PathGrid[size_t(i)][size_t(j)];
-  if (value != PathUnreached) return true;
-  if (WordFlood.Grown || !FloodMayEnter(WordFlood, size_t(i), j)) return false;
-  while (value == PathUnreached && GrowFlood()) {
-  }
-  return value != PathUnreached;
+  TWordFlood& f = WordFlood;
+  if (FloodSeen(f, i, j)) return true;
+  if (f.Grown || !FloodMayEnter(f, size_t(i), j)) return false;
+  while (GrowFlood())
+    if (FloodSeen(f, i, j)) return true;
+  return false;
+}
+
+// The distance of window position (i, j), grown as far as that takes; 99
+// when the flood never reaches it.
+uint8_t FloodDistance(int32_t i, int32_t j) {
+  TWordFlood& f = WordFlood;
+  if (!FloodReaches(i, j)) return PathUnreached;
+  for (int32_t d = f.Distance; d >= 0; --d)
+    if (LevelHolds(f, d, i, j)) return uint8_t(d);
+  return PathUnreached;
+}
+
+// The whole flood written into the grid.
+void WriteFloodGrid() {
+  for (auto& column : PathGrid) column.fill(PathUnreached);
+  const TWordFlood& f = WordFlood;
+  for (int32_t d = 0; d <= f.Distance; ++d)
+    for (int32_t i = f.LevelFirst[size_t(d)]; i <= f.LevelLast[size_t(d)]; ++i) {
+      auto& column = PathGrid[size_t(i)];
+      for (uint64_t low = f.LevelLow[size_t(d)][size_t(i)]; low != 0; low &= low - 1)
+        column[size_t(std::countr_zero(low) + 1)] = uint8_t(d);
+      for (uint64_t high = f.LevelHigh[size_t(d)][size_t(i)]; high != 0; high &= high - 1)
+        column[size_t(std::countr_zero(high) + 1 + LowRows)] = uint8_t(d);
+    }
 }
 
 void AppendWaypoint(THuman& h, TPathCell cell) {
@@ -249,24 +298,29 @@ void Trace(THuman& h, TPathCell from, Choose&& choose) {
   int32_t j = 0;
   CellToWindow(from, i, j);
   int32_t previous = 0;
-  // Once the start is reached, every distance up to the start's is written;
-  // the trace reads only cells one step nearer than where it stands, and
-  // takes any other neighbour for farther whether or not it is reached.
-  if (InWindow(i, j)) FloodReaches(i, j);
+  const TWordFlood& f = WordFlood;
+  int32_t distance = InWindow(i, j) ? FloodDistance(i, j) : PathUnreached;
   // Each step goes one distance nearer the origin, so the trace ends within 99 steps.
   for (int32_t steps = 0; steps <= PathUnreached && InWindow(i, j); ++steps) {
-    if (PathGrid[size_t(i)][size_t(j)] == 0) {
+    if (distance == 0) {
       AppendWaypoint(h, WindowToCell(i, j));
       return;
     }
-    std::array<uint8_t, 5> value{};
-    uint8_t least = PathUnreached;
+    // From a reached cell the least neighbour is one step nearer, and only
+    // those neighbours are asked; from an unreached start every neighbour's
+    // own distance counts.
+    std::array<int32_t, 5> value{};
+    int32_t least = PathUnreached;
     for (int32_t d = 1; d <= 4; ++d) {
       const int32_t ni = i + StepI[size_t(d)];
       const int32_t nj = j + StepJ[size_t(d)];
       const bool reverses = previous != 0 && Reverse[size_t(d)] == previous;
-      value[size_t(d)] =
-          !InWindow(ni, nj) || reverses ? PathUnreached : PathGrid[size_t(ni)][size_t(nj)];
+      if (!InWindow(ni, nj) || reverses)
+        value[size_t(d)] = PathUnreached;
+      else if (distance < PathUnreached)
+        value[size_t(d)] = LevelHolds(f, distance - 1, ni, nj) ? distance - 1 : PathUnreached;
+      else
+        value[size_t(d)] = FloodDistance(ni, nj);
       least = std::min(least, value[size_t(d)]);
     }
     if (least == PathUnreached) return;
@@ -279,6 +333,7 @@ void Trace(THuman& h, TPathCell from, Choose&& choose) {
     i += StepI[size_t(chosen)];
     j += StepJ[size_t(chosen)];
     previous = chosen;
+    distance = least;
   }
 }
 }  // namespace
@@ -301,15 +356,17 @@ TPathCell CellOfPoint(int32_t x, int32_t y) {
 }
 
 void Flood(TPathCell origin, bool screenOnly, uint8_t excludedKind) {
+  if (origin.C < 0 || origin.R < 0) return;
   BeginFlood(origin, screenOnly, excludedKind);
   while (GrowFlood()) {
   }
+  WriteFloodGrid();
 }
 
 uint8_t PathDistance(TPathCell cell) {
   int32_t i = 0, j = 0;
   CellToWindow(cell, i, j);
-  return InWindow(i, j) && FloodReaches(i, j) ? PathGrid[size_t(i)][size_t(j)] : PathUnreached;
+  return InWindow(i, j) ? FloodDistance(i, j) : PathUnreached;
 }
 
 TPathCell NearestOnLine(TPathCell from) {
@@ -328,8 +385,9 @@ TPathCell NearestOnLine(TPathCell from) {
 }
 
 bool GridLineClear(int32_t i1, int32_t j1, int32_t i2, int32_t j2) {
-  return LineClear(i1, j1, i2, j2,
-                   [](int32_t i, int32_t j) { return !InWindow(i, j) || FloodReaches(i, j); });
+  return LineClear(i1, j1, i2, j2, [](int32_t i, int32_t j) {
+    return !InWindow(i, j) || FloodSeen(WordFlood, i, j) || FloodReaches(i, j);
+  });
 }
 
 bool MapLineClear(TPathCell a, TPathCell b) {

@@ -23,9 +23,11 @@ struct TPathCell {
 
 // The distance grid [i][j], positions 1..81; one for all searches, which run
 // one at a time on the frame thread. PathOrigin is the cell of the last flood.
-// Flood fills the grid whole; a search floods only as far as it reads, so
-// after one the grid holds the distances it needed, and the readers below
-// grow that flood further when they are asked about a cell beyond.
+// Flood fills the grid whole. A search keeps its flood in a form of its
+// own, grown only as far as it reads, and leaves the grid as it was; the
+// readers below (PathDistance, NearestOnLine, the line tests and the
+// traces) answer from the last flood either way, growing it when asked
+// about a cell beyond.
 extern std::array<std::array<uint8_t, PathWindow + 1>, PathWindow + 1> PathGrid;
 extern TPathCell PathOrigin;
 

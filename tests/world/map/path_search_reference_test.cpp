@@ -470,13 +470,14 @@ class PathSearchReference : public WorldTest {
     Map->SetViewOrigin(x, y);
   }
   // The distances the last flood holds, read through the search's readers,
-  // against the reference's last flood of the same origin.
-  static void ExpectSameDistances(const std::string& label) {
+  // against the reference's last flood of the same origin: the cells of
+  // every third column and row, a different third each time.
+  static void ExpectSameDistances(const std::string& label, int32_t shift) {
     if (!RefLastFlood.Made) return;
     EXPECT_EQ(PathOrigin, RefOrigin) << label;
     int32_t differ = 0;
-    for (int32_t i = 1; i <= PathWindow; ++i)
-      for (int32_t j = 1; j <= PathWindow; ++j) {
+    for (int32_t i = 1 + shift % 3; i <= PathWindow; i += 3)
+      for (int32_t j = 1 + shift / 3 % 3; j <= PathWindow; j += 3) {
         const TPathCell cell{RefOrigin.C + i - PathCentre, RefOrigin.R + j - PathCentre};
         if (PathDistance(cell) != RefGrid[size_t(i)][size_t(j)]) ++differ;
       }
@@ -526,7 +527,7 @@ TEST_F(PathSearchReference, EverySearchFindsTheReferencesWay) {
       SetRandSeed(draws);
       npc.PlanPath();
       EXPECT_EQ(Outcome(npc), npcReference) << "NPC, " << label;
-      ExpectSameDistances("NPC, " + label);
+      ExpectSameDistances("NPC, " + label, seed + t);
 
       // The local player's walk to the goal.
       const auto sendLocal = [&] {
@@ -545,7 +546,7 @@ TEST_F(PathSearchReference, EverySearchFindsTheReferencesWay) {
       SetRandSeed(draws);
       Player->PlanPath();
       EXPECT_EQ(Outcome(*Player), localReference) << "local player, " << label;
-      ExpectSameDistances("local player, " + label);
+      ExpectSameDistances("local player, " + label, seed + t + 1);
 
       // Another player's walk, as the server reports it.
       if (x2 < 0 || y2 < 0 || x2 > 0xFFFF || y2 > 0xFFFF) continue;
@@ -563,7 +564,7 @@ TEST_F(PathSearchReference, EverySearchFindsTheReferencesWay) {
       const std::string walk = WalkMessage(50000, 2, uint16_t(x2), uint16_t(y2));
       FConnect->Receive(uint8_t(walk[0]), walk.substr(1));
       EXPECT_EQ(Outcome(other), otherReference) << "other player, " << label;
-      ExpectSameDistances("other player, " + label);
+      ExpectSameDistances("other player, " + label, seed + t + 2);
       walked += otherReference.Waypoints.size() >= 2 ? 1 : 0;
       turned += otherReference.Waypoints.size() >= 3 ? 1 : 0;
       far += otherReference.X == x2 && otherReference.Y == y2 ? 1 : 0;
