@@ -74,8 +74,23 @@ bool LineClear(int32_t a1, int32_t b1, int32_t a2, int32_t b2, Test&& clear) {
 // yet is looked for by growing further, until it is reached or nothing more
 // can be, so every answer is the whole flood's. One flood for all searches,
 // its buffers kept from one to the next; the grid is written only by Flood.
-constexpr size_t FloodColumns = PathWindow + 2;  // 1..81, and an empty column at either side
+// Columns 1..81, an empty one at either side and one more that the last
+// pair of a step may take.
+constexpr size_t FloodColumns = PathWindow + 3;
 constexpr int32_t LowRows = 64;
+
+// Two columns' words side by side, worked on at once.
+using TWordPair = uint64_t __attribute__((vector_size(16)));
+
+TWordPair LoadPair(const uint64_t* words) {
+  TWordPair pair;
+  std::memcpy(&pair, words, sizeof pair);
+  return pair;
+}
+
+void StorePair(uint64_t* words, TWordPair pair) {
+  std::memcpy(words, &pair, sizeof pair);
+}
 
 struct TWordFlood {
   std::array<uint64_t, FloodColumns> OpenLow{}, OpenHigh{};  // the cells it may enter
@@ -179,7 +194,11 @@ void BeginFlood(TPathCell origin, bool screenOnly, uint8_t excludedKind) {
   f.LastC = (viewX + ScreenWidth) / MapCellSize;
   f.FirstR = viewY / MapCellSize;
   f.LastR = (viewY + ScreenHeight) / MapCellSize;
+  // A pair of columns at the edge of a step takes one column beyond it,
+  // which must hold nothing the flood may enter unless it was read.
   f.OpenKnown.fill(false);
+  f.OpenLow.fill(0);
+  f.OpenHigh.fill(0);
   f.SeenLow.fill(0);
   f.SeenHigh.fill(0);
   f.Distance = -1;
@@ -205,44 +224,44 @@ bool GrowFlood() {
     f.Grown = true;
     return false;
   }
-  // The cells of the next distance lie beside those of this one.
+  // The cells of the next distance lie beside those of this one; the
+  // columns between were read for this distance already.
   const size_t lo = size_t(std::max(f.FirstColumn - 1, 1));
   const size_t hi = size_t(std::min(f.LastColumn + 1, PathWindow));
-  for (size_t i = lo; i <= hi; ++i)
-    if (!f.OpenKnown[i]) ReadFloodColumn(f, i);
+  if (!f.OpenKnown[lo]) ReadFloodColumn(f, lo);
+  if (!f.OpenKnown[hi]) ReadFloodColumn(f, hi);
   auto& levelLow = f.LevelLow[size_t(d)];
   auto& levelHigh = f.LevelHigh[size_t(d)];
-  // One pass, each column's reached cells widened before they take the new
-  // ones: the column before is carried over as it was.
-  uint64_t beforeLow = f.SeenLow[lo - 1], beforeHigh = f.SeenHigh[lo - 1];
-  int32_t first = PathWindow + 1, last = 0;
-  for (size_t i = lo; i <= hi; ++i) {
-    const uint64_t low = f.SeenLow[i], high = f.SeenHigh[i];
-    const uint64_t besideLow =
-        beforeLow | f.SeenLow[i + 1] | (low << 1) | (low >> 1) | (high << 63);
-    const uint64_t besideHigh =
-        beforeHigh | f.SeenHigh[i + 1] | (high << 1) | (high >> 1) | (low >> 63);
-    const uint64_t newLow = besideLow & f.OpenLow[i] & ~low;
-    const uint64_t newHigh = besideHigh & f.OpenHigh[i] & ~high;
-    levelLow[i] = newLow;
-    levelHigh[i] = newHigh;
-    f.SeenLow[i] = low | newLow;
-    f.SeenHigh[i] = high | newHigh;
-    beforeLow = low;
-    beforeHigh = high;
-    const bool any = (newLow | newHigh) != 0;
-    first = any && first > int32_t(i) ? int32_t(i) : first;
-    last = any ? int32_t(i) : last;
+  // Two columns at a time, each cell's neighbours gathered by shifting its
+  // column and taking the columns on either side, then the reached cells
+  // take the new ones.
+  for (size_t i = lo; i <= hi; i += 2) {
+    const TWordPair low = LoadPair(&f.SeenLow[i]), high = LoadPair(&f.SeenHigh[i]);
+    const TWordPair besideLow = LoadPair(&f.SeenLow[i - 1]) | LoadPair(&f.SeenLow[i + 1]) |
+                                (low << 1) | (low >> 1) | (high << 63);
+    const TWordPair besideHigh = LoadPair(&f.SeenHigh[i - 1]) | LoadPair(&f.SeenHigh[i + 1]) |
+                                 (high << 1) | (high >> 1) | (low >> 63);
+    StorePair(&levelLow[i], besideLow & LoadPair(&f.OpenLow[i]) & ~low);
+    StorePair(&levelHigh[i], besideHigh & LoadPair(&f.OpenHigh[i]) & ~high);
   }
-  if (last == 0) {
+  for (size_t i = lo; i <= hi; i += 2) {
+    StorePair(&f.SeenLow[i], LoadPair(&f.SeenLow[i]) | LoadPair(&levelLow[i]));
+    StorePair(&f.SeenHigh[i], LoadPair(&f.SeenHigh[i]) | LoadPair(&levelHigh[i]));
+  }
+  const auto none = [&](size_t i) { return (levelLow[i] | levelHigh[i]) == 0; };
+  size_t first = lo;
+  while (first <= hi && none(first)) ++first;
+  if (first > hi) {
     f.Grown = true;
     return false;
   }
+  size_t last = hi;
+  while (none(last)) --last;
   f.LevelFirst[size_t(d)] = int32_t(lo);
   f.LevelLast[size_t(d)] = int32_t(hi);
   f.Distance = d;
-  f.FirstColumn = first;
-  f.LastColumn = last;
+  f.FirstColumn = int32_t(first);
+  f.LastColumn = int32_t(last);
   return true;
 }
 
