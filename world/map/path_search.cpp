@@ -74,6 +74,7 @@ bool LineClear(int32_t a1, int32_t b1, int32_t a2, int32_t b2, Test&& clear) {
 // yet is looked for by growing further, until it is reached or nothing more
 // can be, so every answer is the whole flood's. One flood for all searches,
 // its buffers kept from one to the next; the grid is written only by Flood.
+
 // Columns 1..81, an empty one at either side and one more that the last
 // pair of a step may take.
 constexpr size_t FloodColumns = PathWindow + 3;
