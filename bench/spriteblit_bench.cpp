@@ -11,10 +11,10 @@
 #include <pixman.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <random>
@@ -508,6 +508,14 @@ void CopyOpaqueRuns(Buffers& b) {
   for (const Buffers::Span& s : b.spans) std::memcpy(corner + s.to, s.from, s.bytes);
 }
 
+// The processor time of this thread: on a machine shared with other work the
+// time others take of the same core is left out of every figure.
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // What a row per path and kind of sprite compares, in the order timed.
 enum Contender { Ours, Floor, SdlRle, OursAlpha, SdlRleAlpha, Contenders };
 const char* const kContenderNames[Contenders] = {"ours", "floor", "sdl_rle", "alpha_key",
@@ -517,11 +525,12 @@ const char* const kContenderNames[Contenders] = {"ours", "floor", "sdl_rle", "al
 // run-length colour-key blit, and the alpha colour-key blit at 128 against
 // SDL2's run-length one (its plain one, tens of times slower, is compared
 // on the larger sprites above). They take turns within every iteration, a
-// batch of each, so that a load that comes and goes on a shared machine
-// weighs on all of them alike; the iteration's time is ours, and every
-// figure and ratio is a counter of the row.
+// batch of each timed on the thread's processor clock, so that a load that
+// comes and goes on a shared machine weighs on all of them alike; the
+// iteration's time is ours, and every figure and ratio is a counter of the
+// row.
 void RegisterPerPath() {
-  constexpr int kBatch = 16;
+  constexpr int kBatch = 32;
   for (const Size& kind : kKinds)
     for (Path p : Paths()) {
       if (p == Path::Scalar) continue;
@@ -559,23 +568,22 @@ void RegisterPerPath() {
             };
             // SDL encodes its run-length surfaces on their first blit.
             for (int which = 0; which < Contenders; ++which) run(which);
-            std::chrono::steady_clock::duration spent[Contenders] = {};
+            double spent[Contenders] = {};
             for (auto _ : state) {
-              std::chrono::steady_clock::duration ours{};
+              double ours = 0;
               for (int which = 0; which < Contenders; ++which) {
-                const auto start = std::chrono::steady_clock::now();
+                const double start = ThreadSeconds();
                 for (int i = 0; i < kBatch; ++i) run(which);
-                const auto took = std::chrono::steady_clock::now() - start;
+                const double took = ThreadSeconds() - start;
                 spent[which] += took;
                 if (which == Ours) ours = took;
               }
-              state.SetIterationTime(std::chrono::duration<double>(ours).count());
+              state.SetIterationTime(ours);
             }
             const double pixels = static_cast<double>(state.iterations()) * kBatch * b.Pixels();
             double mpx[Contenders];
             for (int which = 0; which < Contenders; ++which) {
-              const double seconds = std::chrono::duration<double>(spent[which]).count();
-              mpx[which] = seconds > 0 ? pixels / seconds / 1e6 : 0;
+              mpx[which] = spent[which] > 0 ? pixels / spent[which] / 1e6 : 0;
               state.counters[kContenderNames[which]] = mpx[which];
             }
             const auto ratio = [&](int a, int c) { return mpx[c] > 0 ? mpx[a] / mpx[c] : 0; };
