@@ -3,7 +3,10 @@
 // run-length paths), in one run, and the opaque copies also through the
 // library's exports; then the run-length sprites on the three kinds of sprite
 // the client draws, against SDL2's run-length path and the colour-key blit,
-// and their addition (the hover highlight) on every path.
+// and their addition (the hover highlight) on every path; and one row per
+// path and kind of sprite (per_path/...) holding the run-length sprite, its
+// floor (the C library's copy of exactly its opaque runs), SDL2's run-length
+// blit and the alpha colour-key blits, with their ratios as counters.
 // Ends with a summary of the ratios, each with the two figures it divides.
 // With --benchmark_repetitions the summary uses the medians.
 #include <SDL.h>
