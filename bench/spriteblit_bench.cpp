@@ -3,7 +3,10 @@
 // run-length paths), in one run, and the opaque copies also through the
 // library's exports; then the run-length sprites on the three kinds of sprite
 // the client draws, against SDL2's run-length path and the colour-key blit,
-// and their addition (the hover highlight) on every path.
+// and their addition (the hover highlight) on every path; and one row per
+// path and kind of sprite (per_path/...) holding the run-length sprite, its
+// floor (the C library's copy of exactly its opaque runs), SDL2's run-length
+// blit and the alpha colour-key blits, with their ratios as counters.
 // Ends with a summary of the ratios, each with the two figures it divides.
 // With --benchmark_repetitions the summary uses the medians.
 #include <SDL.h>
@@ -14,6 +17,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <random>
@@ -100,6 +104,14 @@ struct Buffers {
   // The source encoded as runs.
   std::vector<uint16_t> runs;
   std::vector<uint32_t> rowOffsets;
+  // Each opaque run as a plain copy: its pixels in the encoding, and where
+  // they go from the sprite's corner in the destination, in bytes.
+  struct Span {
+    size_t to;
+    const uint16_t* from;
+    size_t bytes;
+  };
+  std::vector<Span> spans;
 
   explicit Buffers(const Size& s) : w(s.w), h(s.h), x(s.x), y(s.y) {
     srcStride = (w + 1) & ~1;
@@ -139,6 +151,18 @@ struct Buffers {
         spriteblit::RunsEncode(Config{true, kKey}, src.data(), SrcPitch(), w, h, runs.data(),
                                static_cast<uint32_t>(runs.size()), rowOffsets.data());
     runs.resize(static_cast<size_t>(std::max(words, 0)));
+    for (int32_t row = 0; row < h && words > 0; ++row) {
+      size_t at = rowOffsets[static_cast<size_t>(row)], column = 0;
+      for (uint16_t n = runs[at++]; n > 0; --n) {
+        column += runs[at];
+        const size_t length = runs[at + 1];
+        at += 2;
+        spans.push_back(
+            {2 * (static_cast<size_t>(row) * dstStride + column), runs.data() + at, 2 * length});
+        at += length;
+        column += length;
+      }
+    }
   }
   int32_t SrcPitch() const { return srcStride * 2; }
   int32_t DstPitch() const { return dstStride * 2; }
@@ -479,6 +503,104 @@ void RegisterAll() {
   }
 }
 
+// The floor of a run-length sprite: the C library's copy of exactly its
+// opaque runs, nothing else read or written.
+void CopyOpaqueRuns(Buffers& b) {
+  uint8_t* corner =
+      reinterpret_cast<uint8_t*>(b.dst.data() + static_cast<ptrdiff_t>(b.y) * b.dstStride + b.x);
+  for (const Buffers::Span& s : b.spans) std::memcpy(corner + s.to, s.from, s.bytes);
+}
+
+// The processor time of this thread: on a machine shared with other work the
+// time others take of the same core is left out of every figure.
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// What a row per path and kind of sprite compares, in the order timed.
+enum Contender { Ours, Floor, SdlRle, OursAlpha, SdlRleAlpha, Contenders };
+const char* const kContenderNames[Contenders] = {"ours", "floor", "sdl_rle", "alpha_key",
+                                                 "sdl_rle_alpha"};
+
+// One row per path and kind: the run-length sprite (ours), the floor, SDL2's
+// run-length colour-key blit, and the alpha colour-key blit at 128 against
+// SDL2's run-length one (its plain one, tens of times slower, is compared
+// on the larger sprites above). They take turns within every iteration, a
+// batch of each timed on the thread's processor clock, so that a load that
+// comes and goes on a shared machine weighs on all of them alike; the
+// iteration's time is ours, and every figure and ratio is a counter of the
+// row.
+void RegisterPerPath() {
+  constexpr int kBatch = 32;
+  for (const Size& kind : kKinds)
+    for (Path p : Paths()) {
+      if (p == Path::Scalar) continue;
+      const BlitSet* set = &spriteblit::BlitsFor(p);
+      const std::string name = std::string("per_path/") + PathName(p) + "/" + kind.name;
+      benchmark::RegisterBenchmark(
+          name.c_str(),
+          [set, &kind](benchmark::State& state) {
+            Buffers& b = BuffersFor(kind);
+            const fv_Rect r = SourceRect(b);
+            const auto run = [&](int which) {
+              switch (which) {
+                case Ours:
+                  set->Clipper_Runs_Blt(k565, b.dstStride, b.DstHeight(), b.dst.data(),
+                                        b.DstPitch(), b.x, b.y, b.w, b.h, b.runs.data(),
+                                        static_cast<uint32_t>(b.runs.size()), b.rowOffsets.data());
+                  break;
+                case Floor:
+                  CopyOpaqueRuns(b);
+                  break;
+                case SdlRle:
+                  SdlBlit(b, SdlWay::KeyRle);
+                  break;
+                case OursAlpha:
+                  set->Clipper_Alpha_ColorKey_Blt(k565, b.dstStride, b.DstHeight(), b.dst.data(),
+                                                  b.src.data(), b.DstPitch(), b.SrcPitch(), b.x,
+                                                  b.y, &r, 128);
+                  break;
+                case SdlRleAlpha:
+                  SdlBlit(b, SdlWay::AlphaKeyRle);
+                  break;
+              }
+              benchmark::DoNotOptimize(b.dst.data());
+              benchmark::ClobberMemory();
+            };
+            // SDL encodes its run-length surfaces on their first blit.
+            for (int which = 0; which < Contenders; ++which) run(which);
+            double spent[Contenders] = {};
+            for (auto _ : state) {
+              double ours = 0;
+              for (int which = 0; which < Contenders; ++which) {
+                const double start = ThreadSeconds();
+                for (int i = 0; i < kBatch; ++i) run(which);
+                const double took = ThreadSeconds() - start;
+                spent[which] += took;
+                if (which == Ours) ours = took;
+              }
+              state.SetIterationTime(ours);
+            }
+            const double pixels = static_cast<double>(state.iterations()) * kBatch * b.Pixels();
+            double mpx[Contenders];
+            for (int which = 0; which < Contenders; ++which) {
+              mpx[which] = spent[which] > 0 ? pixels / spent[which] / 1e6 : 0;
+              state.counters[kContenderNames[which]] = mpx[which];
+            }
+            const auto ratio = [&](int a, int c) { return mpx[c] > 0 ? mpx[a] / mpx[c] : 0; };
+            state.counters["x_floor"] = ratio(Ours, Floor);
+            state.counters["x_sdl_rle"] = ratio(Ours, SdlRle);
+            state.counters["alpha_x_sdl_rle"] = ratio(OursAlpha, SdlRleAlpha);
+            state.SetItemsProcessed(state.iterations() * kBatch * b.Pixels());
+          })
+          ->UseManualTime()
+          ->MinTime(0.1)
+          ->Unit(benchmark::kMicrosecond);
+    }
+}
+
 // Keeps the pixels per second of every benchmark for the summary: its one
 // run, or with repetitions the median of them (never the mean, the standard
 // deviation or the coefficient of variation, which come after it).
@@ -497,9 +619,11 @@ class SummaryReporter : public benchmark::ConsoleReporter {
         continue;
       }
       rates[name] = it->second.value;
+      for (const auto& [counter, value] : r.counters) counters[name][counter] = value.value;
     }
   }
   std::map<std::string, double> rates;
+  std::map<std::string, std::map<std::string, double>> counters;
   bool medians = false;
 };
 
@@ -507,6 +631,39 @@ class SummaryReporter : public benchmark::ConsoleReporter {
 double Mpx(const std::map<std::string, double>& rates, const std::string& name) {
   auto it = rates.find(name);
   return it == rates.end() ? 0 : it->second / 1e6;
+}
+
+// The rows per path, each against its goals: the run-length sprite at 0.9x
+// its floor or better on every path, and over SDL2's run-length blit by 1.5x
+// on AVX-512 and 1.2x on AVX2; the alpha colour-key blit 4x SDL2's on both.
+void PrintPerPath(const SummaryReporter& reporter) {
+  struct Goals {
+    Path path;
+    double floor, sdl, alpha;
+  };
+  const Goals goals[] = {
+      {Path::Sse2, 0.9, 0, 0}, {Path::Avx2, 0.9, 1.2, 4}, {Path::Avx512, 0.9, 1.5, 4}};
+  std::printf(
+      "\nThe client's sprites per path (80 x 120 at 3, 5), taking turns in one row each, Mpx/s; "
+      "alpha 128\n");
+  std::printf("%-7s %-10s %7s %7s %7s %8s %8s %9s %8s %10s %6s\n", "path", "kind", "ours", "floor",
+              "sdl_rle", "x_floor", "x_sdl", "alpha_key", "sdl_rle", "alpha_x", "goals");
+  for (const Goals& g : goals)
+    for (const Size& kind : kKinds) {
+      const auto it =
+          reporter.counters.find(std::string("per_path/") + PathName(g.path) + "/" + kind.name);
+      if (it == reporter.counters.end()) continue;
+      const auto at = [&](const char* counter) {
+        const auto c = it->second.find(counter);
+        return c == it->second.end() ? 0.0 : c->second;
+      };
+      const bool met =
+          at("x_floor") >= g.floor && at("x_sdl_rle") >= g.sdl && at("alpha_x_sdl_rle") >= g.alpha;
+      std::printf("%-7s %-10s %7.0f %7.0f %7.0f %7.2fx %7.2fx %9.0f %8.0f %9.2fx %6s\n",
+                  PathName(g.path), kind.name, at("ours"), at("floor"), at("sdl_rle"),
+                  at("x_floor"), at("x_sdl_rle"), at("alpha_key"), at("sdl_rle_alpha"),
+                  at("alpha_x_sdl_rle"), met ? "met" : "missed");
+    }
 }
 
 void PrintSummary(const SummaryReporter& reporter) {
@@ -597,6 +754,7 @@ void PrintSummary(const SummaryReporter& reporter) {
     std::printf("%-10s %8.2fx %12.0f %12.0f %7s %12.2fx %12.0f %9.0f\n", kind.name, runs / sdl,
                 runs, sdl, runs / sdl >= kRunsTarget ? "met" : "missed", keyed / sdl, keyed, sdl);
   }
+  PrintPerPath(reporter);
   std::printf("\nClipper_Runs_Blt per path, Mpx/s\n%-10s", "kind");
   for (Path p : paths) std::printf(" %9s", PathName(p));
   std::printf(" %12s\n", "memcpy_rows");
@@ -626,6 +784,7 @@ void PrintSummary(const SummaryReporter& reporter) {
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   RegisterAll();
+  RegisterPerPath();
   SummaryReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   PrintSummary(reporter);

@@ -21,14 +21,17 @@ struct Avx2 {
   static T Set(uint16_t v) { return _mm256_set1_epi16(static_cast<short>(v)); }
   static T And(T a, T b) { return _mm256_and_si256(a, b); }
   static T Or(T a, T b) { return _mm256_or_si256(a, b); }
+  static T Xor(T a, T b) { return _mm256_xor_si256(a, b); }
   static T AndNot(T a, T b) { return _mm256_andnot_si256(a, b); }
   static T Add(T a, T b) { return _mm256_add_epi16(a, b); }
   static T Sub(T a, T b) { return _mm256_sub_epi16(a, b); }
   static T Mul(T a, T b) { return _mm256_mullo_epi16(a, b); }
+  static T MulHigh(T a, T b) { return _mm256_mulhi_epu16(a, b); }
   static T Min(T a, T b) { return _mm256_min_epi16(a, b); }
   static T AddSat(T a, T b) { return _mm256_adds_epu16(a, b); }
   static T SubSat(T a, T b) { return _mm256_subs_epu16(a, b); }
   static T Eq(T a, T b) { return _mm256_cmpeq_epi16(a, b); }
+  static T Select(T m, T a, T b) { return _mm256_blendv_epi8(b, a, m); }
   static bool AllOnes(T v) { return _mm256_movemask_epi8(v) == -1; }
   template <int N>
   static T Shl(T v) {

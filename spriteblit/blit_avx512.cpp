@@ -34,10 +34,12 @@ struct Avx512 {
   static T Set(uint16_t v) { return _mm512_set1_epi16(static_cast<short>(v)); }
   static T And(T a, T b) { return _mm512_and_si512(a, b); }
   static T Or(T a, T b) { return _mm512_or_si512(a, b); }
+  static T Xor(T a, T b) { return _mm512_xor_si512(a, b); }
   static T AndNot(T a, T b) { return _mm512_andnot_si512(a, b); }
   static T Add(T a, T b) { return _mm512_add_epi16(a, b); }
   static T Sub(T a, T b) { return _mm512_sub_epi16(a, b); }
   static T Mul(T a, T b) { return _mm512_mullo_epi16(a, b); }
+  static T MulHigh(T a, T b) { return _mm512_mulhi_epu16(a, b); }
   static T Min(T a, T b) { return _mm512_min_epi16(a, b); }
   static T AddSat(T a, T b) { return _mm512_adds_epu16(a, b); }
   static T SubSat(T a, T b) { return _mm512_subs_epu16(a, b); }

@@ -20,14 +20,19 @@ struct Sse2 {
   static T Set(uint16_t v) { return _mm_set1_epi16(static_cast<short>(v)); }
   static T And(T a, T b) { return _mm_and_si128(a, b); }
   static T Or(T a, T b) { return _mm_or_si128(a, b); }
+  static T Xor(T a, T b) { return _mm_xor_si128(a, b); }
   static T AndNot(T a, T b) { return _mm_andnot_si128(a, b); }
   static T Add(T a, T b) { return _mm_add_epi16(a, b); }
   static T Sub(T a, T b) { return _mm_sub_epi16(a, b); }
   static T Mul(T a, T b) { return _mm_mullo_epi16(a, b); }
+  static T MulHigh(T a, T b) { return _mm_mulhi_epu16(a, b); }
   static T Min(T a, T b) { return _mm_min_epi16(a, b); }
   static T AddSat(T a, T b) { return _mm_adds_epu16(a, b); }
   static T SubSat(T a, T b) { return _mm_subs_epu16(a, b); }
   static T Eq(T a, T b) { return _mm_cmpeq_epi16(a, b); }
+  static T Select(T m, T a, T b) {
+    return _mm_or_si128(_mm_and_si128(m, a), _mm_andnot_si128(m, b));
+  }
   static bool AllOnes(T v) { return _mm_movemask_epi8(v) == 0xFFFF; }
   template <int N>
   static T Shl(T v) {

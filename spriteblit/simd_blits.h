@@ -5,13 +5,14 @@
 // function built for one instruction set can be merged into another build.
 //
 // V supplies: T, kLanes, kMasked, Load and Store of kLanes pixels, LoadAlpha
-// (kLanes bytes widened to lanes), Set, And, Or, AndNot (~a & b), Add, Sub, Mul
-// (low 16 bits), Min (signed), AddSat and SubSat (unsigned), and the shifts
-// Shl<N>, Shr<N> (logical) and Sar<N> (arithmetic). A V without kMasked
-// supplies Eq (a vector of all-ones lanes) and AllOnes; a V with kMasked
-// supplies Mask, FirstN (a mask of the first n lanes), LoadWhere, StoreWhere
-// and LoadAlphaWhere (only the lanes of a mask; the others are neither read
-// nor written) and NotEqual (a mask).
+// (kLanes bytes widened to lanes), Set, And, Or, Xor, AndNot (~a & b), Add,
+// Sub, Mul (low 16 bits), MulHigh (high 16 bits, unsigned), Min (signed),
+// AddSat and SubSat (unsigned), and the shifts Shl<N>, Shr<N> (logical) and
+// Sar<N> (arithmetic). A V without kMasked supplies Eq (a vector of all-ones
+// lanes), AllOnes and Select (a's lanes where a mask's are all ones, b's
+// elsewhere); a V with kMasked supplies Mask, FirstN (a mask of the
+// first n lanes), LoadWhere, StoreWhere and LoadAlphaWhere (only the lanes of
+// a mask; the others are neither read nor written) and NotEqual (a mask).
 //
 // Rows are walked kLanes pixels at a time. Without masks the last, partial
 // group of a row is copied into a small local block, processed there and only
@@ -329,31 +330,57 @@ struct KeyedOp {
       const auto transparent = V::Eq(sv, key);
       if (V::AllOnes(transparent)) return;
       const auto dv = g.Load(d);
-      g.Store(d, V::Or(V::And(transparent, dv), V::AndNot(transparent, blend(sv, dv))));
+      g.Store(d, V::Select(transparent, dv, blend(sv, dv)));
     }
   }
 };
 
-// Cd + ((Cs - Cd + 64) * a) div 256 - a div 4; every term is non-negative and
-// the product stays below 32768.
-template <class V>
-typename V::T AlphaChannel(typename V::T cs, typename V::T cd, typename V::T a, typename V::T bias,
-                           typename V::T quarter) {
-  return V::Sub(V::Add(cd, V::template Shr<8>(V::Mul(V::Add(V::Sub(cs, cd), bias), a))), quarter);
-}
-
+// Cd + ((Cs - Cd + 64) * a) div 256 - a div 4 in each channel, for a of 1 to
+// 255. A channel's result always lies between Cs and Cd, so the pixel is the
+// destination with each channel's change added in its place, where the
+// changes' common - a div 4 is one constant. (t * a) div 256 is the high word
+// of t * (a << 8), and for the green, taken in place as t << 5, of
+// (t << 5) * (a << 3).
 template <class V, bool Is565>
 struct AlphaBlend {
   using T = typename V::T;
-  using C = Channels<V, Is565>;
-  T a, bias, quarter;
+  static constexpr int kRedShift = Is565 ? 11 : 10;
+  T byA, greenByA, bias, greenBias, greenMask, blueMask, drop;
+
+  static AlphaBlend Make(uint32_t a) {
+    const uint32_t q = a / 4;
+    return {V::Set(static_cast<uint16_t>(a << 8)),
+            V::Set(static_cast<uint16_t>(a << 3)),
+            V::Set(64),
+            V::Set(64 << 5),
+            V::Set(Is565 ? 0x07E0 : 0x03E0),
+            V::Set(31),
+            V::Set(static_cast<uint16_t>(q * ((1u << kRedShift) + 32 + 1)))};
+  }
 
   T operator()(T s, T d) const {
-    const C cs = C::Split(s), cd = C::Split(d);
-    return C{AlphaChannel<V>(cs.r, cd.r, a, bias, quarter),
-             AlphaChannel<V>(cs.g, cd.g, a, bias, quarter),
-             AlphaChannel<V>(cs.b, cd.b, a, bias, quarter)}
-        .Join();
+    const T r = V::MulHigh(
+        V::Add(V::Sub(V::template Shr<kRedShift>(s), V::template Shr<kRedShift>(d)), bias), byA);
+    const T g =
+        V::MulHigh(V::Add(V::Sub(V::And(s, greenMask), V::And(d, greenMask)), greenBias), greenByA);
+    const T b = V::MulHigh(V::Add(V::Sub(V::And(s, blueMask), V::And(d, blueMask)), bias), byA);
+    return V::Sub(
+        V::Add(V::Add(d, V::template Shl<kRedShift>(r)), V::Add(V::template Shl<5>(g), b)), drop);
+  }
+};
+
+// The blend at a of 128 is the average of each channel rounded down:
+// (Cs and Cd) + (Cs xor Cd) div 2, taken over the whole pixel with the low
+// bit of every channel cleared before the shift.
+template <class V, bool Is565>
+struct HalfBlend {
+  using T = typename V::T;
+  T keep;
+
+  static HalfBlend Make() { return {V::Set(Is565 ? 0xF7DE : 0xFBDE)}; }
+
+  T operator()(T s, T d) const {
+    return V::Add(V::And(s, d), V::template Shr<1>(V::And(V::Xor(s, d), keep)));
   }
 };
 
@@ -638,13 +665,26 @@ struct SimdBlits {
                                          int32_t srcPitch, int32_t dstX, int32_t dstY,
                                          const fv_Rect* srcRect, uint32_t alpha) {
     const uint32_t a = Clamp16(alpha, 256);
-    const T key = V::Set(cfg.ColorKey16), av = V::Set(static_cast<uint16_t>(a));
-    const T bias = V::Set(64), quarter = V::Set(static_cast<uint16_t>(a / 4));
-    DrawClipped<V>(
-        cfg, dstW, dstH, dst, src, nullptr, dstPitch, srcPitch, dstX, dstY, srcRect,
-        [=](auto is565) {
-          return KeyedOp<V, AlphaBlend<V, decltype(is565)::value>>{key, {av, bias, quarter}};
-        });
+    const T key = V::Set(cfg.ColorKey16);
+    // At 0 every channel stays as it is, at 256 it takes the source's.
+    if (a == 0) return;
+    if (a == 256) {
+      Clipper_ColorKey_Blt(cfg, dstW, dstH, dst, src, dstPitch, srcPitch, dstX, dstY, srcRect);
+      return;
+    }
+    if (a == 128) {
+      DrawClipped<V>(cfg, dstW, dstH, dst, src, nullptr, dstPitch, srcPitch, dstX, dstY, srcRect,
+                     [=](auto is565) {
+                       using Blend = HalfBlend<V, decltype(is565)::value>;
+                       return KeyedOp<V, Blend>{key, Blend::Make()};
+                     });
+      return;
+    }
+    DrawClipped<V>(cfg, dstW, dstH, dst, src, nullptr, dstPitch, srcPitch, dstX, dstY, srcRect,
+                   [=](auto is565) {
+                     using Blend = AlphaBlend<V, decltype(is565)::value>;
+                     return KeyedOp<V, Blend>{key, Blend::Make(a)};
+                   });
   }
 
   static void Clipper_BlackAlpha_ColorKey_Blt(const Config& cfg, int32_t dstW, int32_t dstH,

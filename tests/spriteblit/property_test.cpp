@@ -354,4 +354,35 @@ TEST_P(SpriteblitFastPaths, EqualsTheReferenceAndStaysInsideTheBuffers) {
   }
 }
 
+// The alpha blend takes a way of its own at 0 (nothing changes), 128 (the
+// channels' average) and 256 (the source's pixels), and the general one
+// between: each, and the values around them and those whose low 16 bits
+// give them, against the reference on random sprites.
+class SpriteblitAlphaValues : public testing::TestWithParam<Path> {};
+
+INSTANTIATE_TEST_SUITE_P(EveryPath, SpriteblitAlphaValues,
+                         testing::Values(Path::Sse2, Path::Avx2, Path::Avx512),
+                         [](const auto& info) { return spriteblit::PathName(info.param); });
+
+TEST_P(SpriteblitAlphaValues, EachWayOfTheBlendEqualsTheReference) {
+  const Path path = GetParam();
+  if (!spriteblit::Runs(path))
+    GTEST_SKIP() << "this processor cannot run the " << spriteblit::PathName(path) << " path";
+  const BlitSet& fast = spriteblit::BlitsFor(path);
+  const uint32_t values[] = {0,   1,   2,   3,   4,   63,  64,      127,     128,
+                             129, 192, 254, 255, 256, 257, 0x10000, 0x10080, 0xFFFF};
+  Random rnd(0xA1F4u);
+  for (const uint32_t value : values)
+    for (int i = 0; i < 400; ++i) {
+      Case c = MakeCase(rnd, Export::Alpha);
+      c.value = value;
+      Buffer expected = c.dst;
+      RunBlit(spriteblit::ReferenceBlits(), c, expected);
+      Buffer actual = c.dst;
+      RunBlit(fast, c, actual);
+      ASSERT_EQ(actual.bytes, expected.bytes)
+          << spriteblit::PathName(path) << ", case " << i << ": " << c.Describe();
+    }
+}
+
 }  // namespace
