@@ -357,6 +357,7 @@ bool TSdlWindow::Pump() {
             break;
           case SDL_WINDOWEVENT_SIZE_CHANGED:
           case SDL_WINDOWEVENT_EXPOSED:
+            impl_->framebuffer.Invalidate();
             Present();
             break;
           default:
