@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <mutex>
 
 #include "platform/clock.h"
@@ -18,9 +20,10 @@ TApplication* Application = nullptr;
 namespace {
 // A source that cannot say what wakes it is polled at least this often.
 constexpr uint32_t EventSourceWakeMs = 4;
-// With nothing due the loop still turns now and then, to reap the programs
-// it started.
-constexpr uint32_t IdleWakeMs = 50;
+// While a program it started runs, the loop turns now and then to reap it;
+// with none, nothing but a deadline or a descriptor wakes it.
+constexpr uint32_t ReapWakeMs = 50;
+constexpr uint32_t NoLimit = UINT32_MAX;
 static_assert(sizeof(TApplication::TPollFd) == sizeof(pollfd) &&
               offsetof(TApplication::TPollFd, fd) == offsetof(pollfd, fd) &&
               offsetof(TApplication::TPollFd, events) == offsetof(pollfd, events) &&
@@ -130,6 +133,10 @@ void TApplication::Post(std::function<void()> work) {
     std::lock_guard<std::mutex> lock(impl_->postedLock);
     impl_->posted.push_back(std::move(work));
   }
+  Wake();
+}
+
+void TApplication::Wake() {
   const uint64_t one = 1;
   if (impl_->wakeFd >= 0) {
     [[maybe_unused]] ssize_t n = write(impl_->wakeFd, &one, sizeof one);
@@ -143,7 +150,8 @@ void TApplication::Terminate() {
 namespace {
 // One turn of the loop. Handlers may add or remove watches and sources while
 // it runs, so each list is walked by id over a snapshot.
-bool Turn(TApplication& app, TApplication::Impl& impl, uint32_t maxSleepMs) {
+bool Turn(TApplication& app, TApplication::Impl& impl, uint32_t maxSleepMs, uint64_t& turns) {
+  ++turns;
   bool handled = false;
   ReapStartedPrograms();
 
@@ -223,7 +231,10 @@ bool Turn(TApplication& app, TApplication::Impl& impl, uint32_t maxSleepMs) {
     if (timeout >= 0) sleepMs = std::min(sleepMs, uint32_t(timeout));
     asked.push_back({id, first, pfds.size() - first});
   }
-  const int ready = poll(reinterpret_cast<pollfd*>(pfds.data()), nfds_t(pfds.size()), int(sleepMs));
+  // A handler that ended the loop must not leave it asleep.
+  if (app.Terminated()) sleepMs = 0;
+  const int pollTimeout = sleepMs == NoLimit ? -1 : int(std::min<uint32_t>(sleepMs, INT32_MAX));
+  const int ready = poll(reinterpret_cast<pollfd*>(pfds.data()), nfds_t(pfds.size()), pollTimeout);
   if (ready < 0)
     for (auto& p : pfds) p.revents = 0;
   for (const TAsked& a : asked) {
@@ -285,7 +296,7 @@ bool TApplication::ProcessMessages() {
   bool any = false;
   // Drain what is pending now, without sleeping; bounded so a source that
   // always has work cannot hold the caller forever.
-  for (int i = 0; i < 64 && Turn(*this, *impl_, 0); ++i) any = true;
+  for (int i = 0; i < 64 && Turn(*this, *impl_, 0, turns_); ++i) any = true;
   return any;
 }
 
@@ -297,11 +308,12 @@ bool TApplication::ProcessMessagesUntil(const std::function<bool()>& done, uint3
                                     std::chrono::steady_clock::now() - start)
                                     .count());
     if (spent >= timeoutMs) return done();
-    Turn(*this, *impl_, std::min<uint32_t>(timeoutMs - spent, 10));
+    Turn(*this, *impl_, std::min<uint32_t>(timeoutMs - spent, 10), turns_);
   }
   return true;
 }
 
 void TApplication::Run() {
-  while (!terminated_) Turn(*this, *impl_, IdleWakeMs);
+  while (!terminated_)
+    Turn(*this, *impl_, StartedProgramsRunning() > 0 ? ReapWakeMs : NoLimit, turns_);
 }

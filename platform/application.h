@@ -74,6 +74,13 @@ class TApplication {
   // Work handed over from another thread, run on the main thread in the next
   // loop turn (the loader's flips present this way).
   void Post(std::function<void()> work);
+  // Ends the loop's sleep, from any thread: a deadline it slept towards has
+  // changed (a timer enabled by the loader).
+  void Wake();
+
+  // The loop's turns so far: each is one wake-up from its sleep (or one pass
+  // that had no need to sleep). Standing still they should be few.
+  uint64_t Turns() const { return turns_; }
 
   std::string ExeName;  // the program file as it was started
   std::string Title;
@@ -83,6 +90,7 @@ class TApplication {
  private:
   std::unique_ptr<Impl> impl_;
   bool terminated_ = false;
+  uint64_t turns_ = 0;
 };
 
 extern TApplication* Application;

@@ -112,14 +112,40 @@ void TFramebufferPresenter::PrepareColumns(int32_t width, int32_t boxWidth) {
   columnsSource_ = width;
 }
 
+bool TFramebufferPresenter::FindChangedRows(const uint16_t* pixels, int32_t stride, int32_t width,
+                                            int32_t height) {
+  const size_t w = size_t(width);
+  changed_.assign(size_t(height), 0);
+  bool any = false;
+  for (int32_t y = 0; y < height; ++y) {
+    const uint16_t* row = pixels + size_t(y) * size_t(stride);
+    uint16_t* kept = shown_.data() + size_t(y) * w;
+    if (shownValid_ && std::memcmp(row, kept, w * sizeof(uint16_t)) == 0) continue;
+    std::memcpy(kept, row, w * sizeof(uint16_t));
+    changed_[size_t(y)] = 1;
+    any = true;
+  }
+  return any;
+}
+
 namespace {
+// Converts the letterbox's rows whose page row changed; the spans of such
+// rows, in window pixels, go to `spans`.
 template <typename TPixel>
 void ConvertRows(const std::vector<uint32_t>& table, const std::vector<int32_t>& columns,
-                 const uint16_t* pixels, int32_t stride, int32_t width, int32_t height,
-                 const SDL_Rect& box, SDL_Surface& out) {
+                 const std::vector<uint8_t>& changed, const uint16_t* pixels, int32_t stride,
+                 int32_t width, int32_t height, const SDL_Rect& box, SDL_Surface& out,
+                 std::vector<SDL_Rect>& spans) {
   auto* base = static_cast<uint8_t*>(out.pixels);
+  spans.clear();
   for (int32_t y = 0; y < box.h; ++y) {
-    const uint16_t* src = pixels + size_t(int64_t(y) * height / box.h) * size_t(stride);
+    const size_t from = size_t(int64_t(y) * height / box.h);
+    if (!changed[from]) continue;
+    if (!spans.empty() && spans.back().y + spans.back().h == box.y + y)
+      ++spans.back().h;
+    else
+      spans.push_back(SDL_Rect{box.x, box.y + y, box.w, 1});
+    const uint16_t* src = pixels + from * size_t(stride);
     auto* dst = reinterpret_cast<TPixel*>(base + size_t(box.y + y) * size_t(out.pitch)) + box.x;
     if (box.w == width) {
       for (int32_t x = 0; x < width; ++x) dst[x] = TPixel(table[src[x]]);
@@ -138,6 +164,7 @@ bool TFramebufferPresenter::Present(SDL_Window* window, const uint16_t* pixels, 
   const int bpp = out->format->BytesPerPixel;
   if (bpp != 2 && bpp != 4) {
     // An unusual window format: SDL's own scaled blit, slower but right.
+    shownValid_ = false;
     SDL_Surface* page = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint16_t*>(pixels), width,
                                                            height, 16, stride * 2, pageFormat);
     if (!page) return false;
@@ -147,20 +174,43 @@ bool TFramebufferPresenter::Present(SDL_Window* window, const uint16_t* pixels, 
     SDL_FreeSurface(page);
     return SDL_UpdateWindowSurface(window) == 0;
   }
+  // A new framebuffer (the window was resized) holds nothing of the old one.
+  if (out != shownOn_ || out->w != shownW_ || out->h != shownH_ ||
+      shown_.size() != size_t(width) * size_t(height) || tableTo_ != out->format->format ||
+      tableFrom_ != pageFormat) {
+    shownValid_ = false;
+    shown_.resize(size_t(width) * size_t(height));
+  }
+  const bool whole = !shownValid_;
   PrepareTable(pageFormat, *out->format);
   PrepareColumns(width, box.w);
-  const Uint32 black = SDL_MapRGB(out->format, 0, 0, 0);
-  const SDL_Rect bars[4] = {{0, 0, out->w, box.y},
-                            {0, box.y + box.h, out->w, out->h - box.y - box.h},
-                            {0, box.y, box.x, box.h},
-                            {box.x + box.w, box.y, out->w - box.x - box.w, box.h}};
-  for (const SDL_Rect& bar : bars)
-    if (bar.w > 0 && bar.h > 0) SDL_FillRect(out, &bar, black);
-  if (SDL_MUSTLOCK(out) && SDL_LockSurface(out) != 0) return false;
+  if (!FindChangedRows(pixels, stride, width, height)) return true;
+  if (whole) {
+    const Uint32 black = SDL_MapRGB(out->format, 0, 0, 0);
+    const SDL_Rect bars[4] = {{0, 0, out->w, box.y},
+                              {0, box.y + box.h, out->w, out->h - box.y - box.h},
+                              {0, box.y, box.x, box.h},
+                              {box.x + box.w, box.y, out->w - box.x - box.w, box.h}};
+    for (const SDL_Rect& bar : bars)
+      if (bar.w > 0 && bar.h > 0) SDL_FillRect(out, &bar, black);
+  }
+  if (SDL_MUSTLOCK(out) && SDL_LockSurface(out) != 0) {
+    shownValid_ = false;
+    return false;
+  }
   if (bpp == 4)
-    ConvertRows<uint32_t>(table_, columns_, pixels, stride, width, height, box, *out);
+    ConvertRows<uint32_t>(table_, columns_, changed_, pixels, stride, width, height, box, *out,
+                          rects_);
   else
-    ConvertRows<uint16_t>(table_, columns_, pixels, stride, width, height, box, *out);
+    ConvertRows<uint16_t>(table_, columns_, changed_, pixels, stride, width, height, box, *out,
+                          rects_);
   if (SDL_MUSTLOCK(out)) SDL_UnlockSurface(out);
-  return SDL_UpdateWindowSurface(window) == 0;
+  const bool sent =
+      whole ? SDL_UpdateWindowSurface(window) == 0
+            : SDL_UpdateWindowSurfaceRects(window, rects_.data(), int(rects_.size())) == 0;
+  shownValid_ = sent;
+  shownOn_ = out;
+  shownW_ = out->w;
+  shownH_ = out->h;
+  return sent;
 }

@@ -30,6 +30,23 @@ struct TSdlVideo {
   TSdlVideo& operator=(const TSdlVideo&) = delete;
 };
 
+// The program decides about signals; the picture is scaled smoothly; the
+// framebuffer way is written here, pixel by pixel, where SDL would otherwise
+// put the window's framebuffer on an OpenGL texture of its own. Set before
+// the video subsystem first starts, whoever starts it.
+void SetVideoHints() {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+// The desktop's mode is asked before the first windows, and the game's
+// window follows soon after: the video subsystem the question starts stays
+// up for the window rather than starting twice (each start reads the X input
+// method's tables). Main thread only.
+bool g_videoKeptForWindow = false;
+
 struct TWindowDeleter {
   void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
 };
@@ -233,15 +250,14 @@ TSdlWindow::TSdlWindow(TDXDraw& owner, std::shared_ptr<TDisplayPage> page)
 
 std::shared_ptr<TSdlWindow> TSdlWindow::Open(TDXDraw& owner, std::shared_ptr<TDisplayPage> page) {
   if (!Application) throw std::logic_error("the display needs the application's loop");
-  // The program decides about signals; the picture is scaled smoothly.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  // The framebuffer way is written here, pixel by pixel; SDL would otherwise
-  // put the window's framebuffer on an OpenGL texture of its own.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SetVideoHints();
   std::shared_ptr<TSdlWindow> self(new TSdlWindow(owner, std::move(page)));
   self->impl_ = std::make_unique<TImpl>();
+  if (g_videoKeptForWindow) {
+    // The window holds the subsystem now.
+    g_videoKeptForWindow = false;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
   TImpl& impl = *self->impl_;
   impl.width = owner.SurfaceWidth();
   impl.height = owner.SurfaceHeight();
@@ -357,6 +373,7 @@ bool TSdlWindow::Pump() {
             break;
           case SDL_WINDOWEVENT_SIZE_CHANGED:
           case SDL_WINDOWEVENT_EXPOSED:
+            impl_->framebuffer.Invalidate();
             Present();
             break;
           default:
@@ -459,7 +476,11 @@ void TSdlWindow::SetCursor(const TAniFrame* frame) {
 
 bool QueryDesktopMode(int32_t& width, int32_t& height, int32_t& refreshRate) {
   if (HeadlessBackend()) return false;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  if (!g_videoKeptForWindow) {
+    SetVideoHints();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    g_videoKeptForWindow = true;
+  }
   SDL_DisplayMode mode{};
   const bool ok = SDL_GetDesktopDisplayMode(0, &mode) == 0;
   if (ok) {
@@ -467,6 +488,5 @@ bool QueryDesktopMode(int32_t& width, int32_t& height, int32_t& refreshRate) {
     height = mode.h;
     refreshRate = mode.refresh_rate;
   }
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
   return ok;
 }

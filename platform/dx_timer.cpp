@@ -29,8 +29,11 @@ TDXTimer::~TDXTimer() {
 }
 
 void TDXTimer::SetEnabled(bool enabled) {
-  if (enabled && !enabled_.load()) lastFire_.store(GetTickCount());
+  const bool starts = enabled && !enabled_.load();
+  if (starts) lastFire_.store(GetTickCount());
   enabled_.store(enabled);
+  // The loop may sleep with no deadline at all; from now it has one.
+  if (starts && registeredWith_ && registeredWith_ == Application) registeredWith_->Wake();
 }
 
 bool TDXTimer::NextDue(uint32_t& dueTick) const {

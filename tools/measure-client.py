@@ -11,7 +11,10 @@ who knows them would, and ends when the server list's title picture is on
 the screen. Prints each run's phases and the median time from starting the
 program to the server list, with the client's own processor time (user and
 system) by then, the steadier figure on a busy machine. The machine should
-be quiet: the first figure is wall time.
+be quiet: the first figure is wall time. The start-up windows are found and
+clicked through the script's own X connection (--xdotool: through xdotool,
+whose every start costs a tenth of a second on a busy machine, as the
+figures before were taken).
 
     python3 tools/measure-client.py [--build build/release] [--runs 10]
 
@@ -65,6 +68,94 @@ class X:
         if not self.display:
             raise RuntimeError("cannot open " + display)
 
+    def windows(self):
+        """Every window under the root with its name, as the window system gives it."""
+        lib = self.lib
+        if not hasattr(self, "atoms"):
+            lib.XDefaultRootWindow.restype = ctypes.c_ulong
+            lib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+            lib.XInternAtom.restype = ctypes.c_ulong
+            lib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+            lib.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_void_p] * 4
+            lib.XGetWindowProperty.argtypes = [
+                ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long, ctypes.c_long,
+                ctypes.c_int, ctypes.c_ulong] + [ctypes.c_void_p] * 5
+            lib.XFree.argtypes = [ctypes.c_void_p]
+            self.root = lib.XDefaultRootWindow(self.display)
+            self.atoms = (lib.XInternAtom(self.display, b"_NET_WM_NAME", 0),
+                          lib.XInternAtom(self.display, b"WM_NAME", 0))
+        found = []
+        pending = [self.root]
+        while pending:
+            window = pending.pop()
+            root, parent = ctypes.c_ulong(), ctypes.c_ulong()
+            children, count = ctypes.POINTER(ctypes.c_ulong)(), ctypes.c_uint()
+            if not lib.XQueryTree(self.display, window, ctypes.byref(root), ctypes.byref(parent),
+                                  ctypes.byref(children), ctypes.byref(count)):
+                continue
+            pending.extend(children[i] for i in range(count.value))
+            if children:
+                lib.XFree(children)
+            if window != self.root:
+                found.append((window, self.name(window)))
+        return found
+
+    def name(self, window):
+        lib = self.lib
+        for atom in self.atoms:
+            kind, size = ctypes.c_ulong(), ctypes.c_int()
+            items, left = ctypes.c_ulong(), ctypes.c_ulong()
+            data = ctypes.POINTER(ctypes.c_ubyte)()
+            if lib.XGetWindowProperty(self.display, window, atom, 0, 1024, 0, 0,
+                                      ctypes.byref(kind), ctypes.byref(size),
+                                      ctypes.byref(items), ctypes.byref(left),
+                                      ctypes.byref(data)) != 0:
+                continue
+            text = bytes(data[:items.value]) if data and size.value == 8 else b""
+            if data:
+                lib.XFree(data)
+            if text:
+                return text.decode("utf-8", "replace")
+        return ""
+
+    def click(self, window, x, y):
+        """Focus to the window, and a press and release of the first button at x, y in it."""
+        lib = self.lib
+        if not hasattr(self, "xtest"):
+            self.xtest = ctypes.cdll.LoadLibrary("libXtst.so.6")
+            self.xtest.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int,
+                                                        ctypes.c_int, ctypes.c_int,
+                                                        ctypes.c_ulong]
+            self.xtest.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint,
+                                                        ctypes.c_int, ctypes.c_ulong]
+            lib.XTranslateCoordinates.argtypes = [ctypes.c_void_p, ctypes.c_ulong,
+                                                  ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                                                  ctypes.c_void_p, ctypes.c_void_p,
+                                                  ctypes.c_void_p]
+            lib.XSetInputFocus.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int,
+                                           ctypes.c_ulong]
+            lib.XFlush.argtypes = [ctypes.c_void_p]
+            self.windows()
+        if not window or not self.move(window, x, y):
+            return
+        lib.XSetInputFocus(self.display, window, 2, 0)  # RevertToParent, CurrentTime
+        self.xtest.XTestFakeButtonEvent(self.display, 1, 1, 0)
+        self.xtest.XTestFakeButtonEvent(self.display, 1, 0, 0)
+        lib.XFlush(self.display)
+
+    def move(self, window, x, y):
+        """The pointer to x, y in the window."""
+        lib = self.lib
+        if not hasattr(self, "xtest"):
+            self.click(0, 0, 0)
+        rx, ry, child = ctypes.c_int(), ctypes.c_int(), ctypes.c_ulong()
+        if not lib.XTranslateCoordinates(self.display, window, self.root, x, y,
+                                         ctypes.byref(rx), ctypes.byref(ry), ctypes.byref(child)):
+            return False
+        self.xtest.XTestFakeMotionEvent(self.display, -1, rx.value, ry.value, 0)
+        lib.XFlush(self.display)
+        return True
+
     def pixel(self, window, x, y):
         image = self.lib.XGetImage(self.display, window, x, y, 1, 1, 0xFFFFFFFF, 2)
         if not image:
@@ -83,9 +174,16 @@ def xdotool(env, *args):
     return out.stdout
 
 
-def find_window(env, title):
+def find_window(env, title, x=None):
     # By its title as the window system gives it: GTK names its windows in
-    # UTF-8 only (_NET_WM_NAME), which xdotool decodes.
+    # UTF-8 only (_NET_WM_NAME). Asked of the X server straight from here
+    # where the run's connection is given, so that the figures are not those
+    # of starting xdotool (a tenth of a second a time on a busy machine).
+    if x is not None:
+        for wid, name in x.windows():
+            if name == title:
+                return wid
+        return 0
     ids = xdotool(env, "search", "--name", ".*").split()
     names = xdotool(env, "search", "--name", ".*", "getwindowname", "%@").split("\n")
     if len(names) >= len(ids):
@@ -110,7 +208,10 @@ def cpu_seconds(pid):
     return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
 
-def click(env, window, x, y):
+def click(env, window, x, y, display=None):
+    if display is not None:
+        display.click(window, x, y)
+        return
     xdotool(env, "windowfocus", str(window))
     xdotool(env, "mousemove", "--window", str(window), str(x), str(y), "click", "1")
 
@@ -231,7 +332,7 @@ def walk_steps(surface):
     surface.wait(105, 110, 0x803028, "map")
 
 
-def one_run(env, game, x, timeout=60, then=None):
+def one_run(env, game, x, timeout=60, then=None, fast=None):
     phases = {}
     start = time.monotonic()
     client = subprocess.Popen(["./client"], cwd=game, env=env, stdout=subprocess.DEVNULL,
@@ -243,24 +344,27 @@ def one_run(env, game, x, timeout=60, then=None):
                 raise RuntimeError("the client ended")
             now = time.monotonic() - start
             if state == "agreement":
-                w = find_window(env, AGREEMENT)
+                w = find_window(env, AGREEMENT, fast)
                 if w:
                     phases.setdefault("agreement", now)
-                    click(env, w, SCREEN_W // 2 - 75 - 50 + 37, 20 + (SCREEN_H - 100) + 10 + 12)
-                if find_window(env, NOTICE):
+                    click(env, w, SCREEN_W // 2 - 75 - 50 + 37, 20 + (SCREEN_H - 100) + 10 + 12, fast)
+                if find_window(env, NOTICE, fast):
                     state = "notice"
             elif state == "notice":
-                w = find_window(env, NOTICE)
+                w = find_window(env, NOTICE, fast)
                 if w:
                     phases.setdefault("notice", now)
-                    click(env, w, 800 // 2, 600 - 65 + 12)
-                if find_window(env, MAIN):
+                    click(env, w, 800 // 2, 600 - 65 + 12, fast)
+                if find_window(env, MAIN, fast):
                     state = "main"
             else:
-                w = find_window(env, MAIN)
+                w = find_window(env, MAIN, fast)
                 if w:
                     phases.setdefault("main window", now)
-                    xdotool(env, "mousemove", "--window", str(w), "700", "500")
+                    if fast is not None:
+                        fast.move(w, 700, 500)
+                    else:
+                        xdotool(env, "mousemove", "--window", str(w), "700", "500")
                     if near(x.pixel(w, TITLE_X, TITLE_Y), TITLE_RGB):
                         phases["server list"] = now
                         phases["processor"] = cpu_seconds(client.pid)
@@ -282,6 +386,8 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", default=os.path.join(ROOT, "build", "release"))
     parser.add_argument("--runs", type=int, default=10)
+    parser.add_argument("--xdotool", action="store_true",
+                        help="find and click the start-up windows through xdotool, as before")
     parser.add_argument("--map-cpu", type=float, default=0,
                         help="seconds to measure the processor share on the demo map")
     args = parser.parse_args()
@@ -351,7 +457,7 @@ def main():
             return 0
         totals, cpu = [], []
         for run in range(args.runs):
-            phases = one_run(env, game, x)
+            phases = one_run(env, game, x, fast=None if args.xdotool else x)
             totals.append(phases["server list"])
             cpu.append(phases["processor"])
             print("run %2d: " % (run + 1) + ", ".join(

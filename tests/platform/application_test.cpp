@@ -8,6 +8,8 @@
 #include <thread>
 
 #include "platform/clock.h"
+#include "platform/dx_timer.h"
+#include "platform/sound_mixer.h"
 #include "tests/kit/swallowed_check.h"
 
 namespace {
@@ -94,6 +96,25 @@ TEST_F(AppFixture, RunEndsOnTerminateAndSourcesCanRemoveThemselves) {
   app.Run();
   EXPECT_EQ(turns, 3);
   EXPECT_TRUE(app.Terminated());
+}
+
+TEST_F(AppFixture, WithNothingDueTheLoopSleepsUntilItsNextDeadline) {
+  // What a headless client holds standing still: a closed music player and
+  // a frame timer far from its tick. The loop wakes for the tick, not for
+  // the time in between, however slowly this machine runs.
+  TMediaPlayer music;
+  TDXTimer timer;
+  timer.SetInterval(700);
+  int ticks = 0;
+  timer.OnTimer = [&](int32_t) {
+    if (++ticks == 2) app.Terminate();
+  };
+  timer.SetEnabled(true);
+  const uint64_t before = app.Turns();
+  app.Run();
+  EXPECT_EQ(ticks, 2);
+  // Two ticks, and a turn or two more where a sleep ends a millisecond early.
+  EXPECT_LE(app.Turns() - before, 5u);
 }
 
 }  // namespace

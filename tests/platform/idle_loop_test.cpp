@@ -207,4 +207,37 @@ TEST_F(IdleLoop, AClickOnAToolkitWindowWakesIt) {
   EXPECT_EQ(clicks, 1);
   form.Hide();
 }
+TEST(IdleLoopHeadless, ATimerEnabledByAnotherThreadWakesIt) {
+  // As the start-up loader enables the game's timer while the loop sleeps
+  // with nothing due and no window to wake it.
+  TApplication app;
+  Application = &app;
+  bool guardFired = false;
+  const uint32_t guard = GetTickCount() + 30000;
+  app.AddTimedSource({[guard](uint32_t& due) {
+                        due = guard;
+                        return true;
+                      },
+                      [&] {
+                        guardFired = true;
+                        app.Terminate();
+                      }});
+  TDXTimer timer;
+  timer.SetInterval(0);
+  int ticks = 0;
+  timer.OnTimer = [&](int32_t) {
+    ++ticks;
+    app.Terminate();
+  };
+  const pid_t mainTid = gettid();
+  std::thread enabler([&] {
+    while (!ThreadSleeps(mainTid)) std::this_thread::yield();
+    timer.SetEnabled(true);
+  });
+  app.Run();
+  enabler.join();
+  Application = nullptr;
+  EXPECT_FALSE(guardFired) << "the loop slept on to its far deadline";
+  EXPECT_EQ(ticks, 1);
+}
 }  // namespace

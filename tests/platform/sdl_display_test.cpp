@@ -201,6 +201,51 @@ TEST_F(SdlDisplay, PageFlippedByAnotherThreadIsShownByTheMainLoop) {
   EXPECT_EQ(WaitForPatternInWindow(), "");
 }
 
+TEST_F(SdlDisplay, AFlipThatChangesAFewRowsShowsThemAndKeepsTheRest) {
+  ASSERT_NO_FATAL_FAILURE(Start(1024, 768, false));
+  TDirectDrawSurface& page = *draw->Surface();
+  DrawPattern(page);
+  draw->Flip();
+  ASSERT_EQ(WaitForPatternInWindow(), "");
+  // A band no sample point lies in, then the band taken away again.
+  const struct {
+    uint16_t fill;
+    uint32_t rgb;
+  } steps[] = {{0xFFFF, 0xFFFFFF}, {0x001F, 0x0000FF}};
+  for (const auto& step : steps) {
+    page.FillRect(Rect(100, 400, 300, 450), step.fill);
+    draw->Flip();
+    std::string last;
+    EXPECT_TRUE(app.ProcessMessagesUntil(
+        [&] {
+          x->Sync();
+          const TRgbImage image = x->CaptureWindow(window);
+          if (image.Width != 800) return false;
+          last = Mismatch(image, Fit(800, 600));
+          return last.empty() && Near(image.At(101, 401), step.rgb) &&
+                 Near(image.At(200, 425), step.rgb) && Near(image.At(298, 448), step.rgb);
+        },
+        5000))
+        << "the band is not " << std::hex << step.rgb << " " << last;
+  }
+}
+
+TEST_F(SdlDisplay, AnUncoveredWindowShowsTheWholePageAgain) {
+  ASSERT_NO_FATAL_FAILURE(Start(1024, 768, false));
+  DrawPattern(*draw->Surface());
+  draw->Flip();
+  ASSERT_EQ(WaitForPatternInWindow(), "");
+  // Most of the window off the screen and back: what was off is drawn again
+  // although no new page came.
+  TWindowGeometry g;
+  ASSERT_TRUE(x->Geometry(window, g));
+  x->MoveResizeWindow(window, -700, -500, 800, 600);
+  x->Sync();
+  x->MoveResizeWindow(window, g.X, g.Y, 800, 600);
+  x->Sync();
+  EXPECT_EQ(WaitForPatternInWindow(), "");
+}
+
 TEST_F(SdlDisplay, ClipboardCarriesThaiText) {
   ASSERT_NO_FATAL_FAILURE(Start(1024, 768, false));
   const std::string text = "\xA1\xD2\xC3 ok";
