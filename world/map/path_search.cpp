@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/main_window.h"
+#include "core/frame_globals.h"
 #include "platform/random.h"
 #include "world/characters/follow_npc.h"
 #include "world/characters/human.h"

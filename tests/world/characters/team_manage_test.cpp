@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/main_window.h"
+#include "core/protocol.h"
 #include "hud/input_bar.h"
 #include "hud/main_status.h"
 #include "platform/codepage.h"

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "core/main_window.h"
 #include "media/wmg_data.h"
 #include "platform/clock.h"
 #include "platform/random.h"
