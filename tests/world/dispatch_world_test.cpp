@@ -355,10 +355,10 @@ TEST_F(WorldPresence, AnEnteringPlayersDyesAreTheDigitsOfItsLookNumbers) {
 }
 
 TEST_F(WorldPresence, AFriendArmyMemberOrAllyEnteringRefreshesItsList) {
-  Vu_ICQList = new TVu_ICQList;
-  OrganManage = new THx_OrganManage;
-  Px_ArmyList = new TPx_ArmyList;
-  Px_AllyListForm = new TPx_AllyListForm;
+  Own(Vu_ICQList);
+  Own(OrganManage);
+  Own(Px_ArmyList);
+  Own(Px_AllyListForm);
   Vu_ICQList->FriendIds = {7001};
   Vu_ICQList->Page = 1;  // the page that lists the army members
   OrganManage->Members = {{7002, 0}};
@@ -384,14 +384,6 @@ TEST_F(WorldPresence, AFriendArmyMemberOrAllyEnteringRefreshesItsList) {
   Px_AllyListForm->Visible = false;
   enter(3, 7003);
   EXPECT_EQ(Px_AllyListForm->Rebuilds, 1);
-  delete Px_AllyListForm;
-  Px_AllyListForm = nullptr;
-  delete Px_ArmyList;
-  Px_ArmyList = nullptr;
-  delete OrganManage;
-  OrganManage = nullptr;
-  delete Vu_ICQList;
-  Vu_ICQList = nullptr;
 }
 
 TEST_F(WorldPresence, AnotherCharacterElsewhereOnlyUpdatesTheCache) {
@@ -610,15 +602,8 @@ class WorldPresenceEventMap : public WorldPresence {
  protected:
   void SetUp() override {
     WorldPresence::SetUp();
-    GdThingManage = new TGdThingManage;
-    Map = new TMap(nullptr, "");
-  }
-  void TearDown() override {
-    delete Map;
-    Map = nullptr;
-    delete GdThingManage;
-    GdThingManage = nullptr;
-    WorldPresence::TearDown();
+    Own(GdThingManage);
+    Own(Map, nullptr, "");
   }
   std::string ChangeMap(int32_t id, uint16_t map, uint16_t scene) {
     return TBodyBuilder(12).I32(id).U16(map).U16(640).U16(480).U16(scene);
