@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/frame_globals.h"
 #include "media/wmg_data.h"
 #include "platform/clock.h"
 #include "platform/random.h"
