@@ -550,7 +550,7 @@ TEST_F(WorldPresence, APlacementTakesAnotherCharacterFromTheCache) {
   EXPECT_EQ(HumManage->PlayerCount, 1);
 }
 
-struct StatCase {
+struct WorldStatCase {
   const char* label;
   uint8_t code;
   uint8_t sign;
@@ -558,14 +558,15 @@ struct StatCase {
   int32_t applied;
   bool extended;
 };
-void PrintTo(const StatCase& c, std::ostream* os) {
+void PrintTo(const WorldStatCase& c, std::ostream* os) {
   *os << c.label;
 }
 
-class WorldPresenceStats : public WorldPresence, public ::testing::WithParamInterface<StatCase> {};
+class WorldPresenceStats : public WorldPresence,
+                           public ::testing::WithParamInterface<WorldStatCase> {};
 
 TEST_P(WorldPresenceStats, TheSignByteNegatesOnlyWithTwo) {
-  const StatCase& c = GetParam();
+  const WorldStatCase& c = GetParam();
   Receive(TBodyBuilder(8, 1).U8(c.code).U8(c.sign).I32(c.amount).I32(44));
   EXPECT_EQ(Player->GetStat(c.code), c.applied);
   EXPECT_EQ(Px_InputBar->Extended, c.extended);
@@ -575,15 +576,15 @@ TEST_P(WorldPresenceStats, TheSignByteNegatesOnlyWithTwo) {
   EXPECT_EQ(follower->GetStat(c.code), c.applied);
 }
 
-INSTANTIATE_TEST_SUITE_P(WorldPresenceCases, WorldPresenceStats,
-                         ::testing::Values(StatCase{"negative", 36, 2, 30, -30, false},
-                                           StatCase{"positive", 36, 1, 30, 30, false},
-                                           StatCase{"sign_zero", 36, 0, 30, 30, false},
-                                           StatCase{"bar_stays_below_13", 62, 1, 12, 12, false},
-                                           StatCase{"bar_extends_at_13", 62, 1, 13, 13, true},
-                                           StatCase{"negated_kept_as_a_byte", 62, 2, 13, 243,
-                                                    true}),
-                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(
+    WorldPresenceCases, WorldPresenceStats,
+    ::testing::Values(WorldStatCase{"negative", 36, 2, 30, -30, false},
+                      WorldStatCase{"positive", 36, 1, 30, 30, false},
+                      WorldStatCase{"sign_zero", 36, 0, 30, 30, false},
+                      WorldStatCase{"bar_stays_below_13", 62, 1, 12, 12, false},
+                      WorldStatCase{"bar_extends_at_13", 62, 1, 13, 13, true},
+                      WorldStatCase{"negated_kept_as_a_byte", 62, 2, 13, 243, true}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(WorldPresence, FollowerStatisticsNeedTheMarkerAndAKnownFollower) {
   THuman* follower = Player->Followers[1].get();
