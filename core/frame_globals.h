@@ -1,9 +1,9 @@
 #pragma once
 // The frame's globals that the main window sets and the drawing code of every
 // subsystem reads: the screen's size and centre, the world's frame buffer and
-// its tiles, the tick of the frame being drawn; and the two parts of the main
-// window that drawing and text wrapping need, reached without the window
-// itself.
+// its tiles, the tick of the frame being drawn, the mouse mode; and the two
+// parts of the main window that drawing and text wrapping need, reached
+// without the window itself.
 #include <array>
 #include <cstdint>
 
@@ -31,6 +31,9 @@ extern std::array<std::array<uint16_t*, GridRows>, GridColumns> GridBuf;
 extern std::array<std::array<int32_t, GridRows>, GridColumns> TileSpeed;
 // timeGetTime at the start of every drawn tick.
 extern uint32_t FrameTime;
+// The mouse mode of the picking action in force (0 none), which the main
+// window's input sets and the characters' clicks read.
+extern uint8_t MouseMode;
 
 // The display's back surface, which the frame is drawn on; null while the
 // main window or its display does not exist.

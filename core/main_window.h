@@ -222,9 +222,6 @@ class TForm1 : public TForm {
 
 extern TForm1* Form1;
 
-// The mouse mode of the picking action in force (0 none).
-extern uint8_t MouseMode;
-
 // The walk-target marker at the clicked spot: frames 1..4 of "Arrow<n>",
 // centred on the target in map pixels.
 extern uint8_t ClickMarkActive;

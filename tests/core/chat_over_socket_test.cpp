@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/main_window.h"
 #include "hud/channel_form.h"
 #include "platform/codepage.h"
 #include "tests/kit/wire_fixture.h"

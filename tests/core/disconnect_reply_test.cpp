@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "core/main_window.h"
+#include "core/wire_transport.h"
 #include "hud/will_close_form.h"
 #include "platform/codepage.h"
 #include "tests/kit/dispatch_fixture.h"

@@ -12,8 +12,10 @@
 #include "core/new_character.h"
 #include "core/select_server.h"
 #include "core/settings.h"
+#include "core/wire_transport.h"
 #include "games/chg_name.h"
 #include "hud/input_bar.h"
+#include "hud/will_close_form.h"
 #include "media/ground.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
@@ -35,6 +37,7 @@
 #include "world/characters/players.h"
 #include "world/characters/team_manage.h"
 #include "world/characters/w_hum_manage.h"
+#include "world/characters/world_player.h"
 #include "world/player/player.h"
 
 namespace {
@@ -46,27 +49,33 @@ class AccountReplies : public DispatcherTest {
     DispatcherTest::SetUp();
     savedAppPath_ = AppPath;
     SetAppPath(folder_.Folder());
-    Px_MsgPanel = new TPx_TalkMsgFormPlus;
-    Px_AskPanel = new TPx_TalkMsgFormPlus;
-    TalkMsgForm = new TTalkMsgForm;
-    Px_IDPassored = new TPx_IDPassored;
-    Ix_mansel = new TIx_mansel;
-    Ub_ChgName = new TUb_ChgName;
-    Px_InputBar = new TPx_InputBar;
-    HumManage = new THumManage;
-    WHumManage = new TWHumManage;
-    TeamManage = new THx_TeamManage;
-    OrganManage = new THx_OrganManage;
-    Vu_ICQList = new TVu_ICQList;
-    Px_ArmyList = new TPx_ArmyList;
-    Px_AllyListForm = new TPx_AllyListForm;
-    FriendMailReader = new TPx_ReadMailForm;
-    ArmyMailReader = new TPx_ReadMailForm;
-    Px_SelectServer = new TPx_SelectServer;
-    Px_CafeIDForm = new TPx_CafeIDForm;
-    Px_Undeviating = new TPx_Undeviating;
-    gw_OnLineTipForm = new Tgw_OnLineTip;
-    Ground = new TGround;
+    AtTearDown([this] {
+      ServerNo = 0;
+      TransferToServerNo = 0;
+      TransferFromServerNo = 0;
+      SetAppPath(savedAppPath_);
+    });
+    Own(Px_MsgPanel);
+    Own(Px_AskPanel);
+    Own(TalkMsgForm);
+    Own(Px_IDPassored);
+    Own(Ix_mansel);
+    Own(Ub_ChgName);
+    Own(Px_InputBar);
+    Own(HumManage);
+    Own(WHumManage);
+    Own(TeamManage);
+    Own(OrganManage);
+    Own(Vu_ICQList);
+    Own(Px_ArmyList);
+    Own(Px_AllyListForm);
+    Own(FriendMailReader);
+    Own(ArmyMailReader);
+    Own(Px_SelectServer);
+    Own(Px_CafeIDForm);
+    Own(Px_Undeviating);
+    Own(gw_OnLineTipForm);
+    Own(Ground);
     for (TPx_GrBasic* w : std::initializer_list<TPx_GrBasic*>{
              Px_MsgPanel, Px_AskPanel, Px_IDPassored, Ix_mansel, Ub_ChgName, Vu_ICQList,
              Px_ArmyList, Px_AllyListForm, Px_CafeIDForm, gw_OnLineTipForm})
@@ -74,55 +83,6 @@ class AccountReplies : public DispatcherTest {
     ServerNo = 0;
     TransferToServerNo = 0;
     TransferFromServerNo = 0;
-  }
-  void TearDown() override {
-    delete Ground;
-    Ground = nullptr;
-    delete gw_OnLineTipForm;
-    gw_OnLineTipForm = nullptr;
-    delete Px_Undeviating;
-    Px_Undeviating = nullptr;
-    delete Px_CafeIDForm;
-    Px_CafeIDForm = nullptr;
-    delete Px_SelectServer;
-    Px_SelectServer = nullptr;
-    delete ArmyMailReader;
-    ArmyMailReader = nullptr;
-    delete FriendMailReader;
-    FriendMailReader = nullptr;
-    delete Px_AllyListForm;
-    Px_AllyListForm = nullptr;
-    delete Px_ArmyList;
-    Px_ArmyList = nullptr;
-    delete Vu_ICQList;
-    Vu_ICQList = nullptr;
-    delete OrganManage;
-    OrganManage = nullptr;
-    delete TeamManage;
-    TeamManage = nullptr;
-    delete WHumManage;
-    WHumManage = nullptr;
-    delete HumManage;
-    HumManage = nullptr;
-    delete Px_InputBar;
-    Px_InputBar = nullptr;
-    delete Ub_ChgName;
-    Ub_ChgName = nullptr;
-    delete Ix_mansel;
-    Ix_mansel = nullptr;
-    delete Px_IDPassored;
-    Px_IDPassored = nullptr;
-    delete TalkMsgForm;
-    TalkMsgForm = nullptr;
-    delete Px_AskPanel;
-    Px_AskPanel = nullptr;
-    delete Px_MsgPanel;
-    Px_MsgPanel = nullptr;
-    ServerNo = 0;
-    TransferToServerNo = 0;
-    TransferFromServerNo = 0;
-    SetAppPath(savedAppPath_);
-    DispatcherTest::TearDown();
   }
 
   // The body of the queued frame i (after F4 44 and the length).

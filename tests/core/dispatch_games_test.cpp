@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "core/body_reader.h"
+#include "core/protocol.h"
+#include "core/wire_transport.h"
 #include "games/apparatus_menu.h"
 #include "games/bi_da_xiao.h"
 #include "games/lotto_manager.h"

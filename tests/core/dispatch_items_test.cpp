@@ -10,6 +10,7 @@
 
 #include "core/body_reader.h"
 #include "core/protocol.h"
+#include "core/wire_transport.h"
 #include "games/hole_game.h"
 #include "games/roll_egg_ann_menu.h"
 #include "hud/channel_form.h"
@@ -41,33 +42,14 @@ class ItemMessages : public DispatcherTest {
  protected:
   void SetUp() override {
     DispatcherTest::SetUp();
-    Px_MsgPanel = new TPx_TalkMsgFormPlus;
-    TalkMsgForm = new TTalkMsgForm;
-    Ym_ChannelForm = new TYm_ChannelForm;
-    Hx_WareMenu = new THx_WareMenu;
-    Hx_SaleMenu = new THx_SaleMenu;
-    Hx_HoleGame = new THx_HoleGame;
-    Hx_RollEggAnnMenu = new THx_RollEggAnnMenu;
-    FItem = new TFItem;
-  }
-  void TearDown() override {
-    delete FItem;
-    FItem = nullptr;
-    delete Hx_RollEggAnnMenu;
-    Hx_RollEggAnnMenu = nullptr;
-    delete Hx_HoleGame;
-    Hx_HoleGame = nullptr;
-    delete Hx_SaleMenu;
-    Hx_SaleMenu = nullptr;
-    delete Hx_WareMenu;
-    Hx_WareMenu = nullptr;
-    delete Ym_ChannelForm;
-    Ym_ChannelForm = nullptr;
-    delete TalkMsgForm;
-    TalkMsgForm = nullptr;
-    delete Px_MsgPanel;
-    Px_MsgPanel = nullptr;
-    DispatcherTest::TearDown();
+    Own(Px_MsgPanel);
+    Own(TalkMsgForm);
+    Own(Ym_ChannelForm);
+    Own(Hx_WareMenu);
+    Own(Hx_SaleMenu);
+    Own(Hx_HoleGame);
+    Own(Hx_RollEggAnnMenu);
+    Own(FItem);
   }
 
   void AddItem(uint16_t id, const std::string& name) {

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "core/body_reader.h"
+#include "core/protocol.h"
 #include "core/time_helpers.h"
+#include "core/wire_transport.h"
 #include "hud/input_bar.h"
 #include "hud/main_status.h"
 #include "platform/codepage.h"
@@ -31,6 +33,7 @@
 #include "ui/char_msg.h"
 #include "ui/talk_msg_form.h"
 #include "ui/talk_msg_form_plus.h"
+#include "world/characters/hum_manage.h"
 #include "world/characters/players.h"
 #include "world/characters/w_hum_manage.h"
 #include "world/player/player.h"

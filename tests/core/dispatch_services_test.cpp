@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "core/body_reader.h"
+#include "core/main_window.h"
+#include "core/wire_transport.h"
 #include "games/battle_form.h"
 #include "games/body_set.h"
 #include "games/dragon_boat_standing.h"

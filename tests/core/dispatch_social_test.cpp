@@ -9,6 +9,7 @@
 
 #include "core/body_reader.h"
 #include "core/startup_windows.h"
+#include "core/wire_transport.h"
 #include "fight/fight_field.h"
 #include "hud/channel_form.h"
 #include "hud/input_bar.h"

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "core/main_window.h"
+#include "core/protocol.h"
 #include "core/wire_transport.h"
 #include "fight/fight_field.h"
 #include "media/bmp_decoder.h"
+#include "platform/files.h"
 #include "platform/random.h"
 #include "tests/kit/main_window_fixture.h"
 #include "tools/bmp_writer.h"

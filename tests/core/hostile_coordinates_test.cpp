@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/protocol.h"
 #include "core/wire_transport.h"
 #include "tests/kit/main_window_fixture.h"
 #include "tools/body_builder.h"

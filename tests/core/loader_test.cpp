@@ -18,6 +18,7 @@
 #include "hud/day55_easy_form.h"
 #include "hud/gm_form.h"
 #include "hud/system_form.h"
+#include "media/picture_store.h"
 #include "media/role_show.h"
 #include "social/read_mail_form.h"
 #include "tests/kit/main_window_fixture.h"

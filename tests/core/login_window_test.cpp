@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/login_window.h"
+#include "core/wire_transport.h"
 #include "platform/codepage.h"
 #include "tests/kit/dispatch_fixture.h"
 #include "tests/kit/message_text.h"

@@ -11,6 +11,8 @@
 
 #include "core/input_device.h"
 #include "core/mouse_records.h"
+#include "core/protocol.h"
+#include "core/wire_transport.h"
 #include "fight/fight_manage.h"
 #include "games/apparatus_menu.h"
 #include "games/cart_select_form.h"

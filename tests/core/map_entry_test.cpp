@@ -197,8 +197,7 @@ TEST_F(MapEntry, TheStartMusicEndsWithTheScreensBeforeTheWorld) {
 }
 
 TEST_F(MapEntry, WithoutTheWorldsWindowsTheEntryStillReachesTheWorld) {
-  for (auto free = frees_.rbegin(); free != frees_.rend(); ++free) (*free)();
-  frees_.clear();
+  FreeOwned();
   FCtrl->EnterMap();
   EXPECT_EQ(FCtrl->InWorld, 1);
   EXPECT_EQ(EnteredReports(), 1);

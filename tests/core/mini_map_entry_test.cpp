@@ -11,6 +11,7 @@
 #include "core/main_window.h"
 #include "core/protocol.h"
 #include "core/wire_transport.h"
+#include "media/ground.h"
 #include "platform/files.h"
 #include "tests/kit/main_window_fixture.h"
 #include "tools/body_builder.h"

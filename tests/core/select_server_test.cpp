@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "core/select_server.h"
+#include "core/status_connection.h"
 #include "games/my_scroll_button.h"
 #include "media/text_system.h"
 #include "platform/codepage.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/cross_server.h"
+#include "core/protocol.h"
 #include "core/select_server.h"
 #include "hud/will_close_form.h"
 #include "items/inn_ans_form.h"

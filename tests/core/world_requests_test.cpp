@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/protocol.h"
 #include "core/request_table.h"
 #include "fight/fight_field.h"
 #include "fight/fight_form1.h"

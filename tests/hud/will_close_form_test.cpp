@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/cross_server.h"
+#include "core/protocol.h"
 #include "hud/will_close_form.h"
 #include "media/bmp_decoder.h"
 #include "platform/codepage.h"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/input_device.h"
+#include "core/main_window.h"
 #include "items/equip_manage.h"
 #include "items/gd_thing_manage.h"
 #include "items/item_table.h"

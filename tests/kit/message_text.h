@@ -3,17 +3,10 @@
 // gave: its lines joined by carriage returns, as the word breaker cut them.
 #include <string>
 
-#include "ui/short_msg_panel.h"
+class TPx_ShortMsgPanel;
 
-inline std::string ShownText(const TPx_ShortMsgPanel& panel) {
-  std::string text;
-  for (size_t i = 0; i < panel.Lines.size(); ++i) text += (i ? "\r" : "") + panel.Lines[i];
-  return text;
-}
+std::string ShownText(const TPx_ShortMsgPanel& panel);
 
 // What a chat line says: the part after its channel's prefix and its
 // speaker's name, which end at the line's first ":".
-inline std::string SaidPart(const std::string& line) {
-  const size_t colon = line.find(':');
-  return colon == std::string::npos ? line : line.substr(colon + 1);
-}
+std::string SaidPart(const std::string& line);

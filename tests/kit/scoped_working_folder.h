@@ -5,14 +5,8 @@
 
 class ScopedWorkingFolder {
  public:
-  explicit ScopedWorkingFolder(const std::filesystem::path& folder)
-      : old_(std::filesystem::current_path()) {
-    std::filesystem::current_path(folder);
-  }
-  ~ScopedWorkingFolder() {
-    std::error_code ec;
-    std::filesystem::current_path(old_, ec);
-  }
+  explicit ScopedWorkingFolder(const std::filesystem::path& folder);
+  ~ScopedWorkingFolder();
   ScopedWorkingFolder(const ScopedWorkingFolder&) = delete;
   ScopedWorkingFolder& operator=(const ScopedWorkingFolder&) = delete;
 

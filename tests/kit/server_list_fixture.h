@@ -2,15 +2,5 @@
 // A server list of count lines for the tests whose loads need listed
 // servers: SERVER.INI written into the program folder, then the window
 // shown, which reads it.
-#include <string>
 
-#include "core/select_server.h"
-#include "platform/files.h"
-
-inline void ListServers(int count) {
-  std::string text;
-  for (int i = 1; i <= count; ++i)
-    text += ".Server " + std::to_string(i) + "*10.0.0." + std::to_string(i % 250 + 1) + "\r\n";
-  WriteWholeFile(AppPath + "SERVER.INI", text);
-  Px_SelectServer->Show();
-}
+void ListServers(int count);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/main_window.h"
+#include "core/frame_globals.h"
 #include "platform/codepage.h"
 #include "tests/kit/input_driver.h"
 #include "tests/ui/ui_fixture.h"

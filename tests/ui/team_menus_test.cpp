@@ -9,8 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "core/protocol.h"
 #include "core/settings.h"
+#include "core/wire_transport.h"
 #include "hud/team_form.h"
+#include "platform/application.h"
 #include "platform/codepage.h"
 #include "tests/kit/connection_globals.h"
 #include "tests/kit/message_text.h"

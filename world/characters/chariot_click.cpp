@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/main_window.h"
+#include "core/frame_globals.h"
 #include "fight/fight_manage.h"
 #include "platform/codepage.h"
 #include "ui/riding_menu.h"

@@ -183,6 +183,7 @@ class THuman {
   int32_t EmotionPicture = 0;
   double EmotionStart = 0;
   uint8_t EmotionStep = 0;
+  std::string SpeechText;  // what Say was last given
   uint8_t ShowWeapon = 0;
   // The numbered statistics; the server names each by its code (SetStat).
   uint8_t Element = 0;                   // 24: 1 Earth, 2 Water, 3 Fire, 4 Wind
@@ -229,6 +230,9 @@ class THuman {
   uint32_t OrganId = 0;
   std::string OrganName;
   int32_t Emblem = -1;
+  // Not built yet: the commander of the character's army (0 none), which the army manager
+  // keeps for the local player; nothing sets it yet.
+  uint32_t ArmyLeaderId = 0;
   std::array<std::unique_ptr<TLight>, 2> LightFields;  // none until first use
   uint16_t ModelWord = 0;
   int32_t RiseNumber = 0;
@@ -347,6 +351,8 @@ class THuman {
   void SetEmotion(uint8_t n);
   // Draws the emotion over the head and advances its frames; once per frame.
   void DrawEmotion();
+  // Not built yet: speech over the head; the text is only kept.
+  void Say(const std::string& text, int32_t time);
   void SetFightValue(const std::array<uint32_t, 2>& words) { FightValues = words; }
   // The size of the current pose's first frame in the body's animation set;
   // 1 for a body type without one.

@@ -2,7 +2,7 @@
 // character, by mouse mode.
 #include <cstdlib>
 
-#include "core/main_window.h"
+#include "core/frame_globals.h"
 #include "fight/fight_manage.h"
 #include "platform/codepage.h"
 #include "ui/talk_msg_form_plus.h"

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "core/main_window.h"
+#include "core/frame_globals.h"
 #include "world/map/map.h"
 #include "world/player/player.h"
 

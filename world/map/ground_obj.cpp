@@ -5,7 +5,7 @@
 #include <span>
 
 #include "core/body_reader.h"
-#include "core/main_window.h"
+#include "core/frame_globals.h"
 #include "media/bmp_decoder.h"
 #include "media/picture_store.h"
 #include "media/wmg_data.h"

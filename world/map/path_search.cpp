@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/main_window.h"
+#include "core/frame_globals.h"
 #include "platform/random.h"
 #include "world/characters/follow_npc.h"
 #include "world/characters/human.h"

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "core/frame_globals.h"
 #include "core/protocol.h"
 #include "core/wire_transport.h"
 #include "media/wmg_data.h"

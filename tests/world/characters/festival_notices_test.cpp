@@ -17,6 +17,7 @@
 #include "ui/online_tip.h"
 #include "ui/talk_msg_form.h"
 #include "ui/talk_msg_form_plus.h"
+#include "world/characters/hum_manage.h"
 #include "world/player/player.h"
 
 namespace festival_notices_test {

@@ -68,31 +68,16 @@ class Followers : public PresenceTest {
       npcs.push_back(e);
     }
     folder_.Write("Data\\Npc.Dat", NpcFile(npcs));
-    FNpc = new TFNpc;
+    Own(FNpc);
     FNpc->LoadFromFile(AppPath + "Data\\Npc.Dat");
-    FNpcManage = new TFNpcManage;
-    Calculator = new TCalculator;
-    TeamManage = new THx_TeamManage;
-    Px_MsgPanel = new TPx_TalkMsgFormPlus;
-    TalkMsgForm = new TTalkMsgForm;
+    Own(FNpcManage);
+    Own(Calculator);
+    Own(TeamManage);
+    Own(Px_MsgPanel);
+    Own(TalkMsgForm);
     Player->PlaceAt(400, 300);
     Player->Trail.fill({400, 300});
     Deliver(OtherEnterMessage(Entering(OtherId)));
-  }
-  void TearDown() override {
-    delete TalkMsgForm;
-    TalkMsgForm = nullptr;
-    delete Px_MsgPanel;
-    Px_MsgPanel = nullptr;
-    delete TeamManage;
-    TeamManage = nullptr;
-    delete Calculator;
-    Calculator = nullptr;
-    delete FNpcManage;
-    FNpcManage = nullptr;
-    delete FNpc;
-    FNpc = nullptr;
-    PresenceTest::TearDown();
   }
   static std::string Add(int32_t owner, uint8_t slot, uint32_t npc, uint8_t order) {
     return TBodyBuilder(15, 1).I32(owner).U8(slot).U32(npc).U8(order);
@@ -105,7 +90,7 @@ class Followers : public PresenceTest {
                      uint8_t order, const std::string& name) {
     b.U8(slot).U32(npc).U32(ride).U8(ridden).U8(order).LText(name);
   }
-  static TFollowNpc& Own(size_t slot) { return *Player->Followers[slot]; }
+  static TFollowNpc& OwnFollower(size_t slot) { return *Player->Followers[slot]; }
   // Orders of the slots 1..4, 0 for an absent follower.
   static std::vector<int> Orders(const TBasePlayer& p) {
     std::vector<int> out;
@@ -128,7 +113,7 @@ TEST_F(Followers, AddingPutsTheNpcIntoTheOwnersSlotAndAnAbsentOwnerIsPassedOver)
            Add(OwnId, 4, 999, 3)});
   EXPECT_EQ(Player->FollowerCount, 2) << "Guan twice, slot 5 and an unknown NPC are refused";
   EXPECT_EQ(Orders(*Player), (std::vector<int>{2, 0, 1, 0}));
-  TFollowNpc& guan = Own(3);
+  TFollowNpc& guan = OwnFollower(3);
   EXPECT_EQ(guan.Id, Guan);
   EXPECT_EQ(guan.Name, "Guan");
   EXPECT_EQ(guan.Element, 3);
@@ -152,7 +137,7 @@ TEST_F(Followers, RemovingClosesTheLineAndTellsOfABetrayalOnlyInAFight) {
   Deliver({Add(OwnId, 1, Guan, 1), Add(OwnId, 2, Zhang, 2), Add(OwnId, 3, Liu, 3)});
   Player->DetailSlot = 2;
   Px_SkillForm = new TPx_SkillForm;
-  Px_SkillForm->Human = &Own(2);
+  Px_SkillForm->Human = &OwnFollower(2);
   Deliver(Remove(OwnId, 2));
   EXPECT_EQ(Px_SkillForm->Human, Player) << "the window moves on from the freed follower";
   delete Px_SkillForm;
@@ -160,8 +145,8 @@ TEST_F(Followers, RemovingClosesTheLineAndTellsOfABetrayalOnlyInAFight) {
   EXPECT_EQ(Orders(*Player), (std::vector<int>{1, 0, 2, 0}));
   EXPECT_EQ(Player->FollowerCount, 2);
   EXPECT_EQ(Player->DetailSlot, 0);
-  EXPECT_EQ(Own(2).PickId, 902) << "a fresh follower object keeps the slot's picking id";
-  EXPECT_EQ(Own(2).Name, "");
+  EXPECT_EQ(OwnFollower(2).PickId, 902) << "a fresh follower object keeps the slot's picking id";
+  EXPECT_EQ(OwnFollower(2).Name, "");
   EXPECT_EQ(ShownText(*Px_MsgPanel), "Zhang" + cp874("ออกจากท่านของกลุ่ม"));
   EXPECT_EQ(ChatLines(), "") << "outside a fight there is no chat line";
 
@@ -195,8 +180,8 @@ TEST_F(Followers, ListsApplyTheRecordsOfOwnersOnTheMapAndSkipTheOthersWhole) {
   own.I32(OwnId);
   Record(own, 4, Zhang, 0, 0, 1, "Yide");
   Deliver(own);
-  EXPECT_EQ(Own(4).Id, Zhang);
-  EXPECT_EQ(Own(4).Name, "Yide");
+  EXPECT_EQ(OwnFollower(4).Id, Zhang);
+  EXPECT_EQ(OwnFollower(4).Name, "Yide");
   EXPECT_EQ(Player->FollowerCount, 1);
   EXPECT_EQ(ShownText(*Px_MsgPanel), "") << "a listed follower is not announced";
 }
@@ -208,13 +193,13 @@ TEST_F(Followers, RidingAndDismountingByTheServersWord) {
   Deliver(TBodyBuilder(15, 5).I32(OwnId).U32(Hare).U32(Hare));
   EXPECT_EQ(Player->RidingMount, 1);
   EXPECT_EQ(Player->Action, ActRide);
-  EXPECT_EQ(Own(2).Ridden, 1);
-  EXPECT_EQ(Own(2).MountedBy, OwnId);
+  EXPECT_EQ(OwnFollower(2).Ridden, 1);
+  EXPECT_EQ(OwnFollower(2).MountedBy, OwnId);
   ASSERT_TRUE(Player->Horse);
   EXPECT_EQ(Player->Horse->Figure, 1010u);
   Deliver(TBodyBuilder(15, 6).I32(OwnId));
   EXPECT_EQ(Player->RidingMount, 0);
-  EXPECT_EQ(Own(2).Ridden, 0);
+  EXPECT_EQ(OwnFollower(2).Ridden, 0);
   EXPECT_FALSE(Player->Horse);
   EXPECT_EQ(Player->Action, ActWalk);
 
@@ -223,7 +208,7 @@ TEST_F(Followers, RidingAndDismountingByTheServersWord) {
   Deliver(Remove(OwnId, 2));
   EXPECT_EQ(Player->RidingMount, 0);
   EXPECT_FALSE(Player->Horse);
-  EXPECT_EQ(Own(1).Order, 1);
+  EXPECT_EQ(OwnFollower(1).Order, 1);
 }
 
 TEST_F(Followers, TheDetailRecordFillsTheLocalPlayersFollower) {
@@ -236,7 +221,7 @@ TEST_F(Followers, TheDetailRecordFillsTheLocalPlayersFollower) {
   b.U8(11).Bool(true).U32(0x12345);
   b.U8(9).U16(Guan);  // a record of a slot out of range is read and dropped
   Deliver(b);
-  TFollowNpc& f = Own(2);
+  TFollowNpc& f = OwnFollower(2);
   EXPECT_TRUE(f.Present);
   EXPECT_EQ(f.Id, Liu);
   EXPECT_EQ(f.Name, "Xuande");
@@ -257,20 +242,20 @@ TEST_F(Followers, TheDetailRecordFillsTheLocalPlayersFollower) {
 TEST_F(Followers, RenamesConditionsModesAndTheFightingGeneral) {
   Deliver({Add(OwnId, 1, Guan, 1), Add(OwnId, 3, Zhang, 2)});
   Deliver(TBodyBuilder(15, 9).I32(OwnId).U8(3).Text("Yide of Yan, the brave"));
-  EXPECT_EQ(Own(3).Name, std::string("Yide of Yan, the brave").substr(0, 17));
+  EXPECT_EQ(OwnFollower(3).Name, std::string("Yide of Yan, the brave").substr(0, 17));
 
   // Seven bytes after the code byte: the sub-code and two triples.
   Deliver(TBodyBuilder(15, 20).U8(1).U8(2).U8(3).U8(3).U8(4).U8(5));
-  EXPECT_EQ(Own(1).ConditionValueA, 100);
-  EXPECT_EQ(Own(1).ConditionValueB, 30);
-  EXPECT_EQ(Own(3).ConditionA, 4);
-  EXPECT_EQ(Own(3).ConditionValueB, 50);
+  EXPECT_EQ(OwnFollower(1).ConditionValueA, 100);
+  EXPECT_EQ(OwnFollower(1).ConditionValueB, 30);
+  EXPECT_EQ(OwnFollower(3).ConditionA, 4);
+  EXPECT_EQ(OwnFollower(3).ConditionValueB, 50);
   Deliver(TBodyBuilder(15, 20).U8(1).U8(9).U8(9).U8(3).U8(9));
-  EXPECT_EQ(Own(1).ConditionA, 9);
-  EXPECT_EQ(Own(3).ConditionA, 4) << "an unfinished triple is not applied";
+  EXPECT_EQ(OwnFollower(1).ConditionA, 9);
+  EXPECT_EQ(OwnFollower(3).ConditionA, 4) << "an unfinished triple is not applied";
   Deliver(TBodyBuilder(15, 21).U8(3).U8(6).U8(7));
-  EXPECT_EQ(Own(3).ConditionValueA, 300);
-  EXPECT_EQ(Own(3).ConditionValueB, 70);
+  EXPECT_EQ(OwnFollower(3).ConditionValueA, 300);
+  EXPECT_EQ(OwnFollower(3).ConditionValueB, 70);
 
   Deliver(TBodyBuilder(19, 1).I32(Zhang));
   EXPECT_EQ(Player->SelectedFollowerSlot, 3);
@@ -311,15 +296,15 @@ TEST_F(Followers, FollowersTakeTheirTrailPlacesByOrderAndCloseUpWhenOneLeaves) {
   }
   ASSERT_GT(Player->X, 600);
   const auto target = [](size_t slot) {
-    return std::pair{Own(slot).Waypoints[2].X, Own(slot).Waypoints[2].Y};
+    return std::pair{OwnFollower(slot).Waypoints[2].X, OwnFollower(slot).Waypoints[2].Y};
   };
   const auto trail = [](size_t k) { return std::pair{Player->Trail[k].X, Player->Trail[k].Y}; };
   EXPECT_EQ(target(4), trail(1));
   EXPECT_EQ(target(2), trail(2));
   EXPECT_EQ(target(1), trail(3));
-  EXPECT_LT(Own(1).X, Own(2).X) << "the last in the line walks furthest behind";
-  EXPECT_LT(Own(2).X, Own(4).X);
-  EXPECT_GT(Own(1).X, 450) << "they walked";
+  EXPECT_LT(OwnFollower(1).X, OwnFollower(2).X) << "the last in the line walks furthest behind";
+  EXPECT_LT(OwnFollower(2).X, OwnFollower(4).X);
+  EXPECT_GT(OwnFollower(1).X, 450) << "they walked";
 
   Deliver(Remove(OwnId, 2));
   EXPECT_EQ(Orders(*Player), (std::vector<int>{2, 0, 0, 1}));
@@ -335,8 +320,8 @@ TEST_F(Followers, FollowersTakeTheirTrailPlacesByOrderAndCloseUpWhenOneLeaves) {
   // On water the followers stand on the player.
   Player->Ground = 2;
   Player->FollowTrail();
-  EXPECT_EQ(Own(1).X, Player->X);
-  EXPECT_EQ(Own(4).Y, Player->Y);
+  EXPECT_EQ(OwnFollower(1).X, Player->X);
+  EXPECT_EQ(OwnFollower(4).Y, Player->Y);
 }
 
 TEST_F(Followers, AJumpScattersTheFollowersAroundTheNewPlace) {
@@ -399,9 +384,9 @@ class RideQuestion : public Followers {
  protected:
   void SetUp() override {
     Followers::SetUp();
-    Px_AskPanel = new TPx_TalkMsgFormPlus;
-    Hx_RidingMenu = new THx_RidingMenu;
-    FSceneSet = new TFSceneSet;
+    Own(Px_AskPanel);
+    Own(Hx_RidingMenu);
+    Own(FSceneSet);
     FSceneSet->ReadRecords(TRecordFileWriter(TFSceneSet::RecordSize)
                                .Add(table_rows::SceneSet(12003, 0, TFSceneSet::NoRiding, 0))
                                .Bytes());
@@ -409,15 +394,6 @@ class RideQuestion : public Followers {
     Player->BodyType = 1;
     Player->MapNo = 12002;
     FCtrl->InWorld = 1;
-  }
-  void TearDown() override {
-    delete FSceneSet;
-    FSceneSet = nullptr;
-    delete Hx_RidingMenu;
-    Hx_RidingMenu = nullptr;
-    delete Px_AskPanel;
-    Px_AskPanel = nullptr;
-    Followers::TearDown();
   }
   // A click on the follower of the slot, as the figure under the mouse.
   static void ClickFollower(int32_t slot) {
@@ -484,7 +460,7 @@ TEST_F(RideQuestion, OnlyAnUnriddenMountOnARideMapAsks) {
                         Case{"ridden", 2, 12002, true}}) {
     SCOPED_TRACE(c.name);
     Player->MapNo = c.map;
-    Own(2).Ridden = c.ridden ? 1 : 0;
+    OwnFollower(2).Ridden = c.ridden ? 1 : 0;
     Px_AskPanel->Hide();
     Px_MsgPanel->Hide();
     ClickFollower(c.slot);
@@ -588,15 +564,10 @@ class JoinLight : public DrawnFollowers {
     const std::vector<uint8_t> strip = EncodeSolidBmp(20, 150, 0xE0C020);  // 15 frames of 10
     folder_.Write("pic\\join.Bmg", EncodePack({{"L10001.bmp", strip}}));
     store_.RegisterPack(AppPath + "pic\\join.Bmg");
-    EventManage = new TEventManage;
+    Own(EventManage);
     Player->MapNo = 12002;
     Player->Trail[1] = {250, 300};
     Player->Trail[2] = {550, 300};
-  }
-  void TearDown() override {
-    delete EventManage;
-    EventManage = nullptr;
-    DrawnFollowers::TearDown();
   }
   // Whether one character pass draws something just above the screen point.
   bool DrawnAbove(int32_t x, int32_t y) {

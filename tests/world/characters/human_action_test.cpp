@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/main_window.h"
 #include "hud/input_bar.h"
 #include "media/bmp_decoder.h"
 #include "media/light.h"

@@ -32,42 +32,31 @@ class PresenceTest : public WireTest {
  protected:
   void SetUp() override {
     WireTest::SetUp();
-    Map = new TMap(nullptr, "");
+    Own(Map, nullptr, "");
     Map->Width = 2000;
     Map->Height = 1500;
     Map->GridColumns = 100;
     Map->GridRows = 75;
     for (auto& column : Map->Cells) column.fill(0);
-    Player = new TPlayer;
+    OwnLocalPlayer();
     Player->Id = OwnId;
     Player->MapNo = OwnMap;
-    HumManage = new THumManage;
-    WHumManage = new TWHumManage;
+    Own(HumManage);
+    Own(WHumManage);
+    AtTearDown([] {
+      TWHumManage::FreeCache();
+      THumManage::FreePlayerTable();
+    });
     TWHumManage::MakeEntry(0);
-    FItem = new TFItem;
+    Own(FItem);
     FItem->ReadRecords(table_rows::ItemFile()
                            .Add(table_rows::Item(Helmet).Picture(21).Kind(1))
                            .Add(table_rows::Item(Cloak).Picture(25).Kind(5))
                            .Add(table_rows::Item(Stone).Picture(29).Kind(9))
                            .Bytes());
+    AtTearDown([] { HumManage->ClearPlayers(); });
     FCtrl->LoggedIn = 1;
     Connect();
-  }
-  void TearDown() override {
-    HumManage->ClearPlayers();
-    delete FItem;
-    FItem = nullptr;
-    TWHumManage::FreeCache();
-    THumManage::FreePlayerTable();
-    delete WHumManage;
-    WHumManage = nullptr;
-    delete HumManage;
-    HumManage = nullptr;
-    delete Player;
-    Player = nullptr;
-    delete Map;
-    Map = nullptr;
-    WireTest::TearDown();
   }
 
   // The server sends the bodies; one tick dispatches them.
@@ -83,7 +72,8 @@ class PresenceTest : public WireTest {
     const int32_t k = HumManage->IndexOfId(id);
     return k == 0 ? nullptr : Players[size_t(k)];
   }
-  static int MemoLines() { return Form1->Memo1->Lines.Count(); }
+  // The lines of the main window's diagnostic memo.
+  static int MemoLines();
 };
 
 // Another player on the local player's map, as message 3 (entering) or

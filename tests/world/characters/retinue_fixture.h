@@ -27,6 +27,7 @@
 #include "world/characters/hum_manage.h"
 #include "world/characters/pet_npc.h"
 #include "world/characters/players.h"
+#include "world/characters/w_hum_manage.h"
 #include "world/map/map.h"
 #include "world/npc_table.h"
 #include "world/player/player.h"

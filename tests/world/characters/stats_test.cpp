@@ -16,6 +16,7 @@
 #include "tools/body_builder.h"
 #include "tools/npc_writer.h"
 #include "tools/program_folder.h"
+#include "ui/talk_msg_form_plus.h"
 #include "world/characters/follow_npc.h"
 #include "world/npc_table.h"
 #include "world/player/player.h"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/main_window.h"
+#include "core/protocol.h"
 #include "hud/input_bar.h"
 #include "hud/main_status.h"
 #include "platform/codepage.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-constexpr int32_t Own = 9001;
+constexpr int32_t TeamOwnId = 9001;
 
 class Parties : public MapWireTest {
  protected:
@@ -156,13 +157,13 @@ TEST_F(Parties, JoinsFillTheLeadersListUpToFourAndTellThePartysPlayers) {
   leader.Followers[1] = std::make_unique<TFollowNpc>(-1, &leader);
   leader.Followers[1]->Present = true;
 
-  Receive({TBodyBuilder(13, 5).I32(7001).I32(Own)});
+  Receive({TBodyBuilder(13, 5).I32(7001).I32(TeamOwnId)});
   EXPECT_EQ(leader.TeamState, 1);
   EXPECT_EQ(leader.MemberCount, 1);
   EXPECT_EQ(leader.Followers[1]->Visible, 0) << "the leader's followers stay behind";
   EXPECT_EQ(Player->TeamState, 2);
   EXPECT_EQ(Player->LeaderId, 7001);
-  EXPECT_EQ(Player->Members[1].Id, Own);
+  EXPECT_EQ(Player->Members[1].Id, TeamOwnId);
   EXPECT_EQ(Player->Members[1].Index, 0);
   EXPECT_EQ(Player->X, leader.X) << "the member is put on its leader";
   EXPECT_EQ(Panel(), cp874("ยินดีต้อนรับ [เรา] เข้าร่วมกลุ่มนี้"));
@@ -171,9 +172,9 @@ TEST_F(Parties, JoinsFillTheLeadersListUpToFourAndTellThePartysPlayers) {
            TBodyBuilder(13, 5).I32(7001).I32(7004), TBodyBuilder(13, 5).I32(7001).I32(7005)});
   EXPECT_EQ(leader.MemberCount, 4) << "a fifth join is ignored";
   EXPECT_EQ(HumManage->OnMap(7005)->TeamState, 0);
-  for (int32_t id : {Own, 7002, 7003, 7004}) {
+  for (int32_t id : {TeamOwnId, 7002, 7003, 7004}) {
     const TBasePlayer& m =
-        id == Own ? static_cast<const TBasePlayer&>(*Player) : *HumManage->OnMap(id);
+        id == TeamOwnId ? static_cast<const TBasePlayer&>(*Player) : *HumManage->OnMap(id);
     EXPECT_EQ(m.MemberCount, 4) << id;
     EXPECT_EQ(m.Members[4].Id, 7004) << id;
     EXPECT_EQ(m.Members[2].Index, HumManage->IndexOfId(7002)) << id;
@@ -183,7 +184,7 @@ TEST_F(Parties, JoinsFillTheLeadersListUpToFourAndTellThePartysPlayers) {
 TEST_F(Parties, AMemberLeavingMovesTheLaterMembersUpInEveryList) {
   TPlayers& leader = Other(7001);
   for (int32_t id = 7002; id <= 7004; ++id) Other(id);
-  Receive({TBodyBuilder(13, 6).I32(7001).U8(4).I32(7002).I32(Own).I32(7003).I32(7004)});
+  Receive({TBodyBuilder(13, 6).I32(7001).U8(4).I32(7002).I32(TeamOwnId).I32(7003).I32(7004)});
   ASSERT_EQ(Player->TeamState, 2);
   Px_MsgPanel->Hide();
 
@@ -192,7 +193,7 @@ TEST_F(Parties, AMemberLeavingMovesTheLaterMembersUpInEveryList) {
   const std::vector<const TBasePlayer*> all{&leader, Player, HumManage->OnMap(7004)};
   for (const TBasePlayer* m : all) {
     EXPECT_EQ(m->MemberCount, 3);
-    EXPECT_EQ(m->Members[1].Id, Own);
+    EXPECT_EQ(m->Members[1].Id, TeamOwnId);
     EXPECT_EQ(m->Members[2].Id, 7003);
     EXPECT_EQ(m->Members[3].Id, 7004);
     EXPECT_EQ(m->Members[4].Id, 0);
@@ -214,7 +215,7 @@ TEST_P(Disband, TheLeaderLeavingEndsThePartyAndFreesTheChannel) {
   Other(7002);
   TBodyBuilder list(13, 6);
   list.I32(7001).U8(GetParam().localBelongs ? 2 : 1).I32(7002);
-  if (GetParam().localBelongs) list.I32(Own);
+  if (GetParam().localBelongs) list.I32(TeamOwnId);
   Receive({list});
   Px_InputBar->Channel = 5;
   Px_MsgPanel->Hide();

@@ -13,7 +13,9 @@
 
 #include "core/door_lights.h"
 #include "core/frame_globals.h"
+#include "core/main_window.h"
 #include "core/mouse_records.h"
+#include "core/protocol.h"
 #include "core/time_helpers.h"
 #include "items/inter_form.h"
 #include "media/text_system.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/main_window.h"
+#include "core/frame_globals.h"
 #include "media/wmg_data.h"
 #include "platform/clock.h"
 #include "platform/random.h"

@@ -10,6 +10,7 @@
 
 #include "core/anim_pack_level.h"
 #include "core/input_device.h"
+#include "core/main_window.h"
 #include "platform/codepage.h"
 #include "tests/kit/input_driver.h"
 #include "tests/kit/message_text.h"

@@ -9,7 +9,6 @@
 #include <tuple>
 #include <vector>
 
-#include "core/main_window.h"
 #include "fight/calculator.h"
 #include "items/equip_form2.h"
 #include "media/bmp_decoder.h"

@@ -18,6 +18,7 @@
 #include "ui/char_msg.h"
 #include "ui/talk_msg_form.h"
 #include "ui/talk_msg_form_plus.h"
+#include "world/characters/w_hum_manage.h"
 #include "world/events/event_manage.h"
 #include "world/events/map_npc.h"
 #include "world/player/player.h"

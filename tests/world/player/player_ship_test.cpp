@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/input_device.h"
+#include "core/main_window.h"
 #include "core/request_table.h"
 #include "games/water_manage.h"
 #include "games/water_war_bank_form.h"

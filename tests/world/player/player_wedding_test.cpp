@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/input_device.h"
+#include "core/main_window.h"
 #include "media/light.h"
 #include "platform/codepage.h"
 #include "tests/kit/input_driver.h"

@@ -10,6 +10,7 @@
 #include "core/body_reader.h"
 #include "core/cross_server.h"
 #include "core/door_lights.h"
+#include "core/main_window.h"
 #include "core/mouse_records.h"
 #include "core/protocol.h"
 #include "core/wire_transport.h"
@@ -29,6 +30,7 @@
 #include "tools/character_message_writer.h"
 #include "tools/event_pack_writer.h"
 #include "tools/record_file_writer.h"
+#include "ui/talk_msg_form_plus.h"
 #include "world/characters/follow_npc.h"
 #include "world/characters/hum_manage.h"
 #include "world/characters/human.h"
@@ -353,10 +355,10 @@ TEST_F(WorldPresence, AnEnteringPlayersDyesAreTheDigitsOfItsLookNumbers) {
 }
 
 TEST_F(WorldPresence, AFriendArmyMemberOrAllyEnteringRefreshesItsList) {
-  Vu_ICQList = new TVu_ICQList;
-  OrganManage = new THx_OrganManage;
-  Px_ArmyList = new TPx_ArmyList;
-  Px_AllyListForm = new TPx_AllyListForm;
+  Own(Vu_ICQList);
+  Own(OrganManage);
+  Own(Px_ArmyList);
+  Own(Px_AllyListForm);
   Vu_ICQList->FriendIds = {7001};
   Vu_ICQList->Page = 1;  // the page that lists the army members
   OrganManage->Members = {{7002, 0}};
@@ -382,14 +384,6 @@ TEST_F(WorldPresence, AFriendArmyMemberOrAllyEnteringRefreshesItsList) {
   Px_AllyListForm->Visible = false;
   enter(3, 7003);
   EXPECT_EQ(Px_AllyListForm->Rebuilds, 1);
-  delete Px_AllyListForm;
-  Px_AllyListForm = nullptr;
-  delete Px_ArmyList;
-  Px_ArmyList = nullptr;
-  delete OrganManage;
-  OrganManage = nullptr;
-  delete Vu_ICQList;
-  Vu_ICQList = nullptr;
 }
 
 TEST_F(WorldPresence, AnotherCharacterElsewhereOnlyUpdatesTheCache) {
@@ -556,7 +550,7 @@ TEST_F(WorldPresence, APlacementTakesAnotherCharacterFromTheCache) {
   EXPECT_EQ(HumManage->PlayerCount, 1);
 }
 
-struct StatCase {
+struct WorldStatCase {
   const char* label;
   uint8_t code;
   uint8_t sign;
@@ -564,14 +558,15 @@ struct StatCase {
   int32_t applied;
   bool extended;
 };
-void PrintTo(const StatCase& c, std::ostream* os) {
+void PrintTo(const WorldStatCase& c, std::ostream* os) {
   *os << c.label;
 }
 
-class WorldPresenceStats : public WorldPresence, public ::testing::WithParamInterface<StatCase> {};
+class WorldPresenceStats : public WorldPresence,
+                           public ::testing::WithParamInterface<WorldStatCase> {};
 
 TEST_P(WorldPresenceStats, TheSignByteNegatesOnlyWithTwo) {
-  const StatCase& c = GetParam();
+  const WorldStatCase& c = GetParam();
   Receive(TBodyBuilder(8, 1).U8(c.code).U8(c.sign).I32(c.amount).I32(44));
   EXPECT_EQ(Player->GetStat(c.code), c.applied);
   EXPECT_EQ(Px_InputBar->Extended, c.extended);
@@ -581,15 +576,15 @@ TEST_P(WorldPresenceStats, TheSignByteNegatesOnlyWithTwo) {
   EXPECT_EQ(follower->GetStat(c.code), c.applied);
 }
 
-INSTANTIATE_TEST_SUITE_P(WorldPresenceCases, WorldPresenceStats,
-                         ::testing::Values(StatCase{"negative", 36, 2, 30, -30, false},
-                                           StatCase{"positive", 36, 1, 30, 30, false},
-                                           StatCase{"sign_zero", 36, 0, 30, 30, false},
-                                           StatCase{"bar_stays_below_13", 62, 1, 12, 12, false},
-                                           StatCase{"bar_extends_at_13", 62, 1, 13, 13, true},
-                                           StatCase{"negated_kept_as_a_byte", 62, 2, 13, 243,
-                                                    true}),
-                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(
+    WorldPresenceCases, WorldPresenceStats,
+    ::testing::Values(WorldStatCase{"negative", 36, 2, 30, -30, false},
+                      WorldStatCase{"positive", 36, 1, 30, 30, false},
+                      WorldStatCase{"sign_zero", 36, 0, 30, 30, false},
+                      WorldStatCase{"bar_stays_below_13", 62, 1, 12, 12, false},
+                      WorldStatCase{"bar_extends_at_13", 62, 1, 13, 13, true},
+                      WorldStatCase{"negated_kept_as_a_byte", 62, 2, 13, 243, true}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(WorldPresence, FollowerStatisticsNeedTheMarkerAndAKnownFollower) {
   THuman* follower = Player->Followers[1].get();
@@ -608,15 +603,8 @@ class WorldPresenceEventMap : public WorldPresence {
  protected:
   void SetUp() override {
     WorldPresence::SetUp();
-    GdThingManage = new TGdThingManage;
-    Map = new TMap(nullptr, "");
-  }
-  void TearDown() override {
-    delete Map;
-    Map = nullptr;
-    delete GdThingManage;
-    GdThingManage = nullptr;
-    WorldPresence::TearDown();
+    Own(GdThingManage);
+    Own(Map, nullptr, "");
   }
   std::string ChangeMap(int32_t id, uint16_t map, uint16_t scene) {
     return TBodyBuilder(12).I32(id).U16(map).U16(640).U16(480).U16(scene);
