@@ -347,6 +347,9 @@ class THuman {
   void SetEmotion(uint8_t n);
   // Draws the emotion over the head and advances its frames; once per frame.
   void DrawEmotion();
+  // Not built yet: speech over the head; the text is only kept.
+  void Say(const std::string& text, int32_t time);
+  std::string SpeechText;
   void SetFightValue(const std::array<uint32_t, 2>& words) { FightValues = words; }
   // The size of the current pose's first frame in the body's animation set;
   // 1 for a body type without one.
