@@ -395,7 +395,7 @@ constexpr TSubCodeCase EventSubCodes[] = {
     {22, 1, To<&TeamManage, &THx_TeamManage::SetNpcState>},
     {22, 2, RevNpcWalk},
     {22, 3, RevNpcVanish},
-    {22, 4, To<&FightManage, &TFightManage::RevNpcMoves>},
+    {22, 4, To<&FightManage, &TFightManage::RevMapNpcFights>},
     {22, 5, RevNpcJump},
     {22, 6, RevNpcState},
     {22, 7, To<&HumManage, &THumManage::ReceiveNpcEmotion>},

@@ -48,7 +48,7 @@ void StartCommandPhase(const std::string&) {
 
 constexpr TSubCodeCase FightSubCodes[] = {
     {11, 0, To<&FightManage, &TFightManage::RevFightEnd>},
-    {11, 1, To<&FightManage, &TFightManage::RevStatusReset>},
+    {11, 1, To<&FightManage, &TFightManage::RevFighterLeave>},
     {11, 3, To<&FightManage, &TFightManage::RevJoinRefused>},
     {11, 4, To<&FightManage, &TFightManage::RevFightStates>},
     {11, 5, To<&FightManage, &TFightManage::SupportRoleInfo>},
@@ -64,19 +64,19 @@ constexpr TSubCodeCase FightSubCodes[] = {
     {51, 1, To<&FightManage, &TFightManage::RevAttributes>},
     {52, 1, StartCommandPhase},
     {53, 1, To<&FightManage, &TFightManage::RevStatusList>},
-    {53, 3, To<&FightManage, &TFightManage::RevSetFighterState>},
-    {53, 4, To<&FightManage, &TFightManage::RevFighterList>},
-    {53, 5, To<&FightManage, &TFightManage::RevFighterMark>},
+    {53, 3, To<&FightManage, &TFightManage::RevFighterEscape>},
+    {53, 4, To<&FightManage, &TFightManage::RevItemThrows>},
+    {53, 5, To<&FightManage, &TFightManage::RevCommanded>},
     {53, 6, To<&FightManage, &TFightManage::RevTaunt>},
-    {53, 7, To<&FightManage, &TFightManage::RevFighterExit>},
-    {53, 8, To<&FightManage, &TFightManage::RevPlayerValue>},
-    {53, 9, To<&FightManage, &TFightManage::RevPlayerValues>},
+    {53, 7, To<&FightManage, &TFightManage::RevFighterMove>},
+    {53, 8, To<&FightManage, &TFightManage::RevKillCount>},
+    {53, 9, To<&FightManage, &TFightManage::RevWarCounters>},
     {53, 10, To<&HumManage, &THumManage::RevFightValue>},
     {53, 11, To<&LifeManage, &TLifeManage::ShowArenaTop3>},
-    {53, 12, To<&FightManage, &TFightManage::RevFighterMark2>},
+    {53, 12, To<&FightManage, &TFightManage::RevKnockOff>},
     {53, 13, To<&ThingManage, &TThingManage::RevFightItemUse>},
     {53, 14, To<&FightManage, &TFightManage::RevTransform>},
-    {53, 15, To<&FightManage, &TFightManage::RevFighterStat>},
+    {53, 15, To<&FightManage, &TFightManage::RevStatusIcon>},
 };
 }  // namespace
 

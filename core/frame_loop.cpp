@@ -238,10 +238,8 @@ void TForm1::DXTimer1Timer() {
 
   if (ShowFrozen == 1) {
     if (TransKind == 0) {
-      if (FightField && FightField->ShakeSwitch != 0) {
-        const TPoint offset = shakeStillBuf();
-        FightField->ShakeX = offset.X;
-        FightField->ShakeY = offset.Y;
+      if (FightField && FightField->ShakeScreen != 0) {
+        FightField->ShakeOffset = shakeStillBuf();
       } else {
         RestoreFrozen();
       }

@@ -27,15 +27,15 @@ std::optional<std::string> FightRecord(uint8_t subCode) {
   const std::string head = MessageHead(11, subCode);
   switch (subCode) {
     case 2:
-      return head + char(f.RequestKind) + TFConnect::LongToStr4(f.RequestTarget) +
-             TFConnect::WordToStr2(f.RequestExtra);
+      return head + char(f.RequestKind) + TFConnect::LongToStr4(f.RequestId) +
+             TFConnect::WordToStr2(f.RequestIndex);
     case 3:
-      return head + TFConnect::LongToStr4(f.RequestTarget) + TFConnect::WordToStr2(f.RequestExtra);
+      return head + TFConnect::LongToStr4(f.RequestId) + TFConnect::WordToStr2(f.RequestIndex);
     case 8:
-      return head + char(f.RequestKind) + TFConnect::LongToStr4(f.RequestTarget) +
-             char(uint8_t(f.RequestExtra));
+      return head + char(f.RequestKind) + TFConnect::LongToStr4(f.RequestId) +
+             char(uint8_t(f.RequestIndex));
     default:  // 10
-      return head + char(f.RequestKind) + TFConnect::LongToStr4(f.RequestTarget);
+      return head + char(f.RequestKind) + TFConnect::LongToStr4(f.RequestId);
   }
 }
 

@@ -1,26 +1,87 @@
 #pragma once
-// The fight controller (TFightManage, global FightManage).
+// The fight controller (TFightManage, global FightManage): the server's fight messages, the
+// fighter under the cursor and the clicked one, the fight requests' target and the results
+// text built from the experience kept at fight start.
 #include <array>
 #include <cstdint>
 #include <string>
 
+// A reference to a fighter place.
+struct TFighterRef {
+  uint8_t Valid = 0;
+  int32_t Place = -1;
+  int32_t LastPlace = -1;
+  uint8_t FighterKind = 0;
+};
+
+// A combatant of the fight-start (11/250) and join (11/5) records.
+struct TCombatantRecord {
+  uint8_t Mode = 0;
+  uint8_t Kind = 0;
+  int32_t Id = 0;
+  uint16_t NpcIndex = 0;
+  int32_t OwnerValue = 0;
+  uint8_t Row = 255;
+  uint8_t Column = 255;
+  uint16_t MaxHp = 0;
+  uint16_t MaxSp = 0;
+  uint16_t Hp = 0;
+  uint16_t Sp = 0;
+  uint8_t Level = 0;
+  uint8_t Element = 0;
+};
+
 class TFightManage {
  public:
-  int32_t ClickedFighter = -1;
-  int32_t CursorFighter = -1;
-  void SetClickedFighter(int32_t index) { ClickedFighter = index; }
-  void SetCursorFighter(int32_t index) { CursorFighter = index; }
+  TFighterRef CursorFighter;
+  TFighterRef ClickedFighter;
+  int32_t RequestId = 0;
+  uint16_t RequestIndex = 0;
+  uint8_t RequestKind = 0;
+  uint8_t InspectMode = 0;
+  int32_t StartExp = 0;
+  std::array<int32_t, 4> FollowerStartExp{-1, -1, -1, -1};
+  std::array<int32_t, 4> FollowerStartLoyalty{-1, -1, -1, -1};
+  std::array<uint8_t, 3> BackgroundTint{};
+
+  void SetCursorFighter(int32_t place);
+  void SetClickedFighter(int32_t place);
+  void ClickCursorFighter();
+  void DoubleClickCursorFighter();
+
+  // The server's fight messages, each handed the body after the code byte.
+  void RevFightEnd(const std::string& data);
+  void RevFighterLeave(const std::string& data);
+  void RevJoinRefused(const std::string& data);
+  void RevFightStates(const std::string& data);
+  void SupportRoleInfo(const std::string& data);
+  void RevFightType(const std::string& data);
+  void StartFight(const std::string& data);
+  void RevMapNpcFights(const std::string& data);
+  void RevAttributes(const std::string& data);
+  void RevFighterEscape(const std::string& data);
+  void RevItemThrows(const std::string& data);
+  void RevCommanded(const std::string& data);
+  void RevTaunt(const std::string& data);
+  void RevFighterMove(const std::string& data);
+  void RevKillCount(const std::string& data);
+  void RevWarCounters(const std::string& data);
+  void RevKnockOff(const std::string& data);
+  void RevTransform(const std::string& data);
+  void RevStatusIcon(const std::string& data);
+  // Not built yet: the turn's actions (50/1, 50/2) and the status list (53/1); nothing is
+  // played or shown.
+  void RevAttackSkill(const std::string&) {}
+  void RevAttackSkill2(const std::string&) {}
+  void RevStatusList(const std::string&) {}
+
+  // The end of the exit transition: the field is freed and the messages held flow again.
+  void CloseFightField();
+  void SaveExperience();
+  void ShowResults();
+
   // Set while the player chooses the target of a command.
   uint8_t ChoosingTarget = 0;
-  // The record the fight requests carry: the fight's kind, its target and an extra value.
-  uint8_t RequestKind = 0;
-  int32_t RequestTarget = 0;
-  uint16_t RequestExtra = 0;
-  // A left click in a fight: the fighter under the cursor becomes the clicked one.
-  // Not built yet: the command the click gives.
-  void ClickCursorFighter() { SetClickedFighter(CursorFighter); }
-  // Not built yet: a double click on the fighter under the cursor; nothing happens.
-  void DoubleClickCursorFighter() {}
   // The fight requests a click on another player offers, each in its own mouse mode.
   enum TPlayerRequest : uint8_t {
     DuelRequest,
@@ -54,30 +115,6 @@ class TFightManage {
   // only kept.
   int32_t AskedPkPlayer = 0;
   void RequestPKPlayer(int32_t playerId) { AskedPkPlayer = playerId; }
-  // Not built yet: what these server messages change; each is handed the whole body and changes
-  // nothing.
-  void RevFightEnd(const std::string&) {}
-  void RevStatusReset(const std::string&) {}
-  void RevJoinRefused(const std::string&) {}
-  void RevFightStates(const std::string&) {}
-  void SupportRoleInfo(const std::string&) {}
-  void RevFightType(const std::string&) {}
-  void StartFight(const std::string&) {}
-  void RevAttackSkill(const std::string&) {}
-  void RevAttackSkill2(const std::string&) {}
-  void RevAttributes(const std::string&) {}
-  void RevStatusList(const std::string&) {}
-  void RevSetFighterState(const std::string&) {}
-  void RevFighterList(const std::string&) {}
-  void RevFighterMark(const std::string&) {}
-  void RevTaunt(const std::string&) {}
-  void RevFighterExit(const std::string&) {}
-  void RevPlayerValue(const std::string&) {}
-  void RevPlayerValues(const std::string&) {}
-  void RevFighterMark2(const std::string&) {}
-  void RevTransform(const std::string&) {}
-  void RevFighterStat(const std::string&) {}
-  void RevNpcMoves(const std::string&) {}
 };
 
 extern TFightManage* FightManage;

@@ -106,13 +106,13 @@ TEST_F(FrameLoopTest, ShakingFightBackgroundMovesByTheOffsetItStores) {
   std::fill(StillBuf, StillBuf + 800 * 600, 0);
   Form1->ShowFrozen = 1;
   FightField = new TFightField;
-  FightField->ShakeSwitch = 1;
+  FightField->ShakeScreen = 1;
   Player->FightState = 1;
   EnterWorld();
   SetRandSeed(7);
   for (int i = 0; i < 5; ++i) {
     Form1->DXTimer1Timer();
-    const int dx = FightField->ShakeX, dy = FightField->ShakeY;
+    const int dx = FightField->ShakeOffset.X, dy = FightField->ShakeOffset.Y;
     EXPECT_GE(dx, -5);
     EXPECT_LE(dx, 4);
     EXPECT_GE(dy, -5);

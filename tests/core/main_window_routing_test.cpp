@@ -407,7 +407,7 @@ TEST_F(WorldInput, FightClicksChooseTheFighterOrResetTheCommand) {
   Player->FightState = 1;
   FightManage->SetCursorFighter(7);
   Input().Click(300, 200);
-  EXPECT_EQ(FightManage->ClickedFighter, 7);
+  EXPECT_EQ(FightManage->ClickedFighter.Place, 7);
   FightManage->ChoosingTarget = 1;
   Input().Click(300, 200, mbRight);
   EXPECT_EQ(FightManage->ChoosingTarget, 0);
@@ -417,7 +417,7 @@ TEST_F(WorldInput, FightClicksChooseTheFighterOrResetTheCommand) {
   Player->FightState = 4;
   FightManage->SetClickedFighter(-1);
   Input().Click(300, 200);
-  EXPECT_EQ(FightManage->ClickedFighter, -1);
+  EXPECT_EQ(FightManage->ClickedFighter.Place, -1);
 }
 
 struct HotKeyCase {

@@ -67,7 +67,7 @@ TEST_F(MainWindowTest, CreationMakesTheWindowAndWhatItKeeps) {
         (void*)Hx_Door, (void*)FightManage, (void*)WorldPlayers[0], (void*)Map, (void*)FConnect,
         (void*)ThingManage, (void*)WaterWarBankManage, (void*)RoleFrameSurface})
     EXPECT_NE(made, nullptr);
-  EXPECT_EQ(FightManage->ClickedFighter, -1);
+  EXPECT_EQ(FightManage->ClickedFighter.Place, -1);
   EXPECT_EQ(PicDB->BudgetBytes, 1638400);
   EXPECT_EQ(PicDB->TargetBuffer, StillBuf);
   EXPECT_EQ(PicDB->DefaultSkinFolder, AppPath + "menu\\skins\\default\\");

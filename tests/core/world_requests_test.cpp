@@ -129,8 +129,8 @@ TEST_P(Bodies, CarryTheHoldersValues) {
 
 void FightRecord() {
   FightManage->RequestKind = 2;
-  FightManage->RequestTarget = 0x01020304;
-  FightManage->RequestExtra = 0x0506;
+  FightManage->RequestId = 0x01020304;
+  FightManage->RequestIndex = 0x0506;
 }
 void General() {
   Px_TeamForm->SelectedSlot = 3;

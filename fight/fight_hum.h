@@ -1,0 +1,162 @@
+#pragma once
+// TFightHum: one combatant on the fight field, a world character on a grid cell with the
+// fight's own data, its timed moves, the point helpers the effects aim with, and its
+// fight-state animations.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/types.h"
+#include "world/characters/human.h"
+
+class TNumber;
+
+// What an effect saves of a fighter and puts back when it ends.
+struct TFighterState {
+  uint8_t Action = 0;
+  double Speed = 0;
+  uint8_t Pose = 0;
+  uint8_t FightState = 0;
+};
+
+// The six values of a combatant record, handed to the placement together.
+struct TFightValues {
+  uint16_t MaxHp = 0;
+  uint16_t MaxSp = 0;
+  uint16_t Hp = 0;
+  uint16_t Sp = 0;
+  uint8_t Level = 0;
+  uint8_t Element = 0;
+};
+
+// An item picture still to fly from the thrower to a cell.
+struct TItemThrow {
+  uint8_t Row = 0;
+  uint8_t Column = 0;
+  uint16_t ItemId = 0;
+};
+
+// A status icon of the information box: shown while Flag is set.
+struct TStatusIcon {
+  uint8_t Flag = 0;
+  uint16_t Value = 0;
+};
+
+// The fighter's speed, pixels per millisecond (the world walks at 0.16).
+constexpr double FightSpeed = 0.36;
+// The slopes of a row (toward the other side) and of a column (across a side).
+constexpr double RowSlope = 0.5188;
+constexpr double ColumnSlope = 0.4925;
+
+class TFightHum : public THuman {
+ public:
+  // A fighter of a place 0..20, inactive until placed.
+  explicit TFightHum(int32_t place);
+  ~TFightHum() override;
+
+  // The five operations a fighter has of its own.
+  void Assign(const THuman& source) override;
+  void DrawOverlay() override;
+  void UpdateMove() override;
+  // Not built yet: the command given by a click on this fighter (command phase).
+  void Click() override;
+  void DoubleClick() override;
+
+  // The place 0..20 this fighter stands for: the owner value it was made with.
+  int32_t PlaceIndex() const { return PickId; }
+  // Whether a fight-start or join record has filled this place.
+  bool InUse() const { return Present; }
+
+  uint8_t Exiting = 0;
+  uint8_t DrawOption = 1;
+  int32_t DrawTint = 0;
+  uint8_t DashRow = 0;
+  uint8_t DashColumn = 0;
+  uint8_t Commanded = 0;
+  TFighterState HomeState{};
+  TFighterState BackupState{};
+  uint8_t Waiting = 0;
+  uint8_t TurnDone = 0;
+  uint8_t Row = 0;
+  uint8_t Column = 0;
+  int32_t OwnerId = 0;
+  int32_t ShakeX = 0;
+  int32_t ShakeY = 0;
+  int32_t CatchOffsetX = 0;
+  int32_t CatchOffsetY = 0;
+  uint8_t MoveMode = 0;
+  uint8_t PoseLock = 0;
+  uint8_t Side = 0;
+  std::vector<std::unique_ptr<TNumber>> Numbers;
+  uint8_t AttackerCount = 0;
+  uint16_t SkillId = 10000;
+  uint16_t ItemId = 0;
+  std::vector<TItemThrow> ItemThrows;
+  uint8_t WarSide = 0;
+  std::array<TStatusIcon, 6> StatusIcons{};
+  // The next hit knocks this fighter off the field (53/12).
+  uint8_t KnockOff = 0;
+  // The fight-state animation's timer. The state itself is the character's EffectState, its
+  // counters EffectCounter and EffectToggle, its trail and ghost points AfterImages; the move
+  // target is TargetX/Y, the arrived flag Idle, the last move's tick MoveTime, the leap
+  // Jumping over JumpSpan.
+  TDateTime StateTime = 0;
+
+  void ChangeStat(uint8_t code, uint8_t subtract, int32_t value);
+  void AddItemThrow(uint8_t row, uint8_t column, uint16_t itemId);
+  bool SetPose(uint8_t action, uint8_t pose, int32_t time);
+  void FlushItemThrows();
+
+  // Timed moves; with face the pose turns toward the point first.
+  void WalkTo(int32_t x, int32_t y, bool face);
+  void RunTo(int32_t x, int32_t y, bool face);
+  void JumpTo(int32_t x, int32_t y, bool face);
+  void JumpToFacing(int32_t x, int32_t y, int32_t x2, int32_t y2);
+  uint8_t FaceToward(int32_t x, int32_t y) const;
+  uint8_t FaceAlong(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const;
+
+  // Facing 1 or 2, by the pose and by the row.
+  uint8_t FacingByPose() const;
+  uint8_t FacingByRow() const;
+  TPoint GetOffsetPoint(uint8_t direction, int32_t d) const;
+  TPoint GetCellOffsetPoint(uint8_t direction, int32_t d) const;
+  TPoint GetGridOffsetPoint(uint8_t row, uint8_t column, uint8_t direction, int32_t d) const;
+  TPoint GetCellPoint() const;
+  TPoint GetPointToward(int32_t x, int32_t y, int32_t maxDistance) const;
+  TPoint GetCastPoint() const;
+  TPoint GetFreeOffsetPoint(uint8_t direction, int32_t d) const;
+
+  // Per frame, from the field: the move step, the state animation, the numbers.
+  void Frame();
+  // Not built yet: the floating numbers; nothing flies.
+  void UpdateNumbers();
+  void DrawNumbers();
+
+  void Draw();
+  void DrawInfoBox();
+
+  static uint8_t CatchAction(uint16_t model);
+  static uint8_t CatchStyle(uint16_t model);
+  void SetCatchOffset(uint16_t model);
+
+  // Placement on a cell from a character of the world or a temporary one.
+  void Place(const THuman& human, uint8_t row, uint8_t column, int32_t ownerValue, bool entry,
+             const TFightValues& values, uint8_t& mode);
+  static uint8_t SideOfRow(uint8_t row);
+
+  // The fight-state animations; each with start runs its start step.
+  void SetFightState(uint8_t state);
+  void AnimateState();
+  void AnimateSpin(bool start);
+  void AnimateShake(bool start);
+  void AnimateTrail(bool start);
+  void AnimateGhostAhead(bool start);
+  void AnimateSplit(bool start, uint8_t row = 0, uint8_t column = 0);
+  void AnimateDashBack(bool start);
+  void AnimateEscape(bool start);
+  void AnimateFall(bool start);
+  void AnimateLongTrail(bool start);
+  void EscapeDone();
+};

@@ -1,0 +1,65 @@
+#include "fight/status_table.h"
+
+#include <array>
+
+namespace {
+// clang-format off
+constexpr std::array StatusRows{
+    TStatusRow{THolderKind::Seal, 21, "TClumpMe", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Seal, 38, "TGravelSeizeMe", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Seal, 46, "TIceBoundMe", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Seal, 62, "TFreezePunchMe", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Seal, 108, "TWhirlWindMe", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Seal, 119, "TDizzyAtkMe", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Seal, 135, "TTranceMe", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Seal, 137, "TShakeTake", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Vary, 13, "TGodMe", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Vary, 16, "TBoundaryMe", TEffectRoutine::Slot0, nullptr},
+    TStatusRow{THolderKind::Vary, 28, "TMirrorMe", TEffectRoutine::Slot0, nullptr},
+    TStatusRow{THolderKind::Vary, 36, "TGoldShieldMe", TEffectRoutine::Slot0, "TBoundaryMe"},
+    TStatusRow{THolderKind::Vary, 45, "TSoulMirrorME", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Vary, 48, "TIceWallMe", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Vary, 105, "TFireAmuletME", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Vary, 110, "TEnlargeMe", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Vary, 115, "TLimpidMe", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Vary, 117, "TAvoidMe", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Vary, 130, "TTransferAttackME", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Vary, 134, "TInvisibleME", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Vary, 142, "TSameHeartMe", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Vary, 143, "TInspireMe", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Faint, 12, "TPoorMe", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Faint, 44, "TLandslipME", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Faint, 96, "TThunderFireMe", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Faint, 109, "TShrinkMe", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Faint, 126, "THealthDrawerMe", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Faint, 144, "TPoisionMe", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Faint, 146, "TTraitorMe", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Faint, 147, "TChaosMe", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Faint, 212, "TFireSickleMe", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Faint, 232, "TStool1Me", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Faint, 255, "TTardyMe", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Spec, 14, "TSpellMe", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Spec, 149, "TProtectMe", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Spec, 152, "TMagicProtectMe", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Strong, 66, "TDarkMindME", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Strong, 72, "TBrightMirrorME", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Strong, 106, "TWildFightSoulME", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Strong, 129, "TWindFasterMe", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Strong, 178, "TAngryMindMe", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Strong, 179, "TCrazySoulMe", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Strong, 180, "TAngerShieldMe", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Strong, 182, "TMagicalShieldMe", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Strong, 228, "TPitySoldierMe", TEffectRoutine::Own, nullptr},
+};
+// clang-format on
+}  // namespace
+
+std::span<const TStatusRow> StatusTable() {
+  return StatusRows;
+}
+
+const TStatusRow* StatusRow(THolderKind holder, uint16_t status) {
+  for (const TStatusRow& row : StatusRows)
+    if (row.Holder == holder && row.Status == status) return &row;
+  return nullptr;
+}

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "fight/attack.h"
+#include "fight/effect_table.h"
+#include "fight/status_table.h"
+
+namespace {
+using R = TEffectRoutine;
+
+TEST(EffectTable, EveryNumberHasItsRowAndTheSpecialNumbersTheirKinds) {
+  const auto& table = EffectTable();
+  for (uint16_t n = 0; n < EffectNumbers; ++n) {
+    const TEffectRow& row = table[n];
+    EXPECT_EQ(row.Number, n);
+    switch (n) {
+      case 0:
+      case 11:
+      case 121:
+      case 137:
+      case 238:
+      case 255:
+        EXPECT_EQ(row.Kind, TEffectKind::Nothing) << n;
+        break;
+      case 248:
+      case 249:
+      case 251:
+      case 252:
+      case 253:
+        EXPECT_EQ(row.Kind, TEffectKind::Lights) << n;
+        break;
+      case 250:
+        EXPECT_EQ(row.Kind, TEffectKind::ElementCycle);
+        break;
+      default:
+        ASSERT_NE(row.ClassName, nullptr) << n;
+        EXPECT_EQ(row.Kind == TEffectKind::Current, row.BaseName != nullptr) << n;
+        EXPECT_EQ(row.Kind == TEffectKind::Typed, row.Reference && row.Holds) << n;
+    }
+  }
+  for (uint16_t n : {258, 1000, 65535}) EXPECT_EQ(EffectRow(n).Kind, TEffectKind::Nothing) << n;
+}
+
+struct SampleRow {
+  uint16_t number;
+  const char* className;
+  TEffectKind kind;
+  TEffectArgs args;
+  TEffectExtra extra;
+  uint8_t constant;
+  R run, over, under;
+  TFinishedTest finished;
+};
+
+TEST(EffectTable, RowsNameTheirClassArgumentsAndRoutines) {
+  constexpr auto C = TEffectKind::Current;
+  constexpr auto T = TEffectKind::Typed;
+  constexpr auto CT = TEffectArgs::CasterTarget;
+  constexpr auto none = TEffectExtra::None;
+  constexpr auto konst = TEffectExtra::Constant;
+  constexpr auto kind = TEffectExtra::KindArgument;
+  constexpr auto flag = TFinishedTest::FinishedFlag;
+  constexpr auto own = TFinishedTest::Own;
+  const SampleRow cases[] = {
+      {2, "TCatch", C, CT, konst, 0, R::Slot0, R::Slot1, R::Slot2, flag},
+      {3, "TCatch", C, CT, konst, 1, R::Slot0, R::Slot1, R::Slot2, flag},
+      {5, "TEnterFight", T, TEffectArgs::Caster, none, 0, R::Own, R::None, R::None, own},
+      {6, "TExitFight", T, TEffectArgs::Caster, none, 0, R::Own, R::None, R::None, own},
+      {31, "TMirrorAtk", T, TEffectArgs::Target, none, 0, R::Own, R::None, R::None, flag},
+      {54, "THeal", C, CT, none, 0, R::Slot0, R::Slot1, R::Slot2, flag},
+      {57, "TAllHeal", C, CT, kind, 0, R::Slot0, R::Slot1, R::Slot2, flag},
+      {64, "TGodWater", T, CT, kind, 0, R::Slot1, R::Slot2, R::None, flag},
+      {106, "TWildFightSoul", T, CT, none, 0, R::Own, R::Own, R::Own, flag},
+      {112, "TRandomHit", T, CT, none, 0, R::Slot0, R::None, R::None, own},
+      {185, "TRocky2", T, CT, konst, 2, R::Own, R::None, R::None, flag},
+      {186, "TRocky2", T, CT, konst, 1, R::Own, R::None, R::None, flag},
+      {227, "TSnakeEight", C, CT, konst, 2, R::Slot0, R::Slot1, R::Slot2, flag},
+      {244, "TTurtleRHand", T, CT, none, 0, R::Own, R::Own, R::Own, flag},
+      {257, "TTest2", T, CT, none, 0, R::Own, R::None, R::None, flag},
+  };
+  for (const SampleRow& c : cases) {
+    const TEffectRow& row = EffectRow(c.number);
+    SCOPED_TRACE(c.number);
+    EXPECT_STREQ(row.ClassName, c.className);
+    EXPECT_EQ(row.Kind, c.kind);
+    EXPECT_EQ(row.Args, c.args);
+    EXPECT_EQ(row.Extra, c.extra);
+    EXPECT_EQ(row.Constant, c.constant);
+    EXPECT_EQ(row.Run, c.run);
+    EXPECT_EQ(row.DrawOver, c.over);
+    EXPECT_EQ(row.DrawUnder, c.under);
+    EXPECT_EQ(row.Finished, c.finished);
+  }
+  // Only two classes draw under the fighters by their own routine.
+  std::set<uint16_t> ownUnder;
+  for (const TEffectRow& row : EffectTable())
+    if (row.Kind == TEffectKind::Typed && row.DrawUnder == R::Own) ownUnder.insert(row.Number);
+  EXPECT_EQ(ownUnder, (std::set<uint16_t>{106, 244}));
+}
+
+// A class's rows share one reference of the runner and no two classes share one: a row that
+// names the wrong reference would leave its object unseen by the runner's passes.
+TEST(EffectTable, EachTypedClassHasOneReferenceOfItsOwn) {
+  TAttack attack(0);
+  std::map<std::string, const void*> byClass;
+  std::map<const void*, std::string> byAddress;
+  for (const TEffectRow& row : EffectTable()) {
+    if (row.Kind != TEffectKind::Typed) continue;
+    const void* address = row.Reference(attack);
+    EXPECT_FALSE(row.Holds(attack)) << row.Number;
+    auto [c, newClass] = byClass.emplace(row.ClassName, address);
+    EXPECT_EQ(c->second, address) << row.ClassName;
+    if (newClass) {
+      auto [a, newAddress] = byAddress.emplace(address, row.ClassName);
+      EXPECT_TRUE(newAddress) << row.ClassName << " and " << a->second;
+    }
+  }
+  EXPECT_EQ(byClass.size(), 119u);
+  const auto* first = reinterpret_cast<const char*>(&attack.ThrowStone);
+  const auto* last = reinterpret_cast<const char*>(&attack.Test2);
+  for (const auto& [address, name] : byAddress) {
+    const auto* p = static_cast<const char*>(address);
+    EXPECT_TRUE(p >= first && p <= last) << name;
+  }
+}
+
+TEST(StatusTable, HoldersCreateTheirOwnClassesOnly) {
+  struct Case {
+    THolderKind holder;
+    uint16_t status;
+    const char* className;  // null: the holder keeps the number without an object
+    R run;
+    const char* madeAs;
+  };
+  const Case cases[] = {
+      {THolderKind::Seal, 46, "TIceBoundMe", R::Own, nullptr},
+      {THolderKind::Seal, 137, "TShakeTake", R::Own, nullptr},
+      {THolderKind::Vary, 16, "TBoundaryMe", R::Slot0, nullptr},
+      {THolderKind::Vary, 36, "TGoldShieldMe", R::Slot0, "TBoundaryMe"},
+      {THolderKind::Faint, 255, "TTardyMe", R::Own, nullptr},
+      {THolderKind::Spec, 14, "TSpellMe", R::Own, nullptr},
+      {THolderKind::Strong, 228, "TPitySoldierMe", R::Own, nullptr},
+      {THolderKind::Seal, 13, nullptr, R::None, nullptr},
+      {THolderKind::Vary, 11, nullptr, R::None, nullptr},
+      {THolderKind::Strong, 46, nullptr, R::None, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.status);
+    const TStatusRow* row = StatusRow(c.holder, c.status);
+    if (!c.className) {
+      EXPECT_EQ(row, nullptr);
+      continue;
+    }
+    ASSERT_NE(row, nullptr);
+    EXPECT_STREQ(row->ClassName, c.className);
+    EXPECT_EQ(row->Run, c.run);
+    if (c.madeAs) {
+      EXPECT_STREQ(row->MadeAs, c.madeAs);
+    } else {
+      EXPECT_EQ(row->MadeAs, nullptr);
+    }
+  }
+  std::map<THolderKind, int> perHolder;
+  for (const TStatusRow& row : StatusTable()) ++perHolder[row.Holder];
+  EXPECT_EQ(perHolder, (std::map<THolderKind, int>{{THolderKind::Seal, 8},
+                                                   {THolderKind::Vary, 14},
+                                                   {THolderKind::Faint, 11},
+                                                   {THolderKind::Spec, 3},
+                                                   {THolderKind::Strong, 9}}));
+}
+}  // namespace
