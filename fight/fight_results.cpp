@@ -7,7 +7,7 @@
 #include "media/sound.h"
 #include "platform/files.h"
 #include "platform/codepage.h"
-#include "ui/short_msg_panel.h"
+#include "ui/talk_msg_form_plus.h"
 #include "world/characters/follow_npc.h"
 #include "world/player/player.h"
 

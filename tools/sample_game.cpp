@@ -480,35 +480,6 @@ MapFile PutSampleGarden(const fs::path& root) {
   return map;
 }
 
-void PutSampleMap(const fs::path& root) {
-  const Canvas ground = SampleGround();
-  MapFile map = OpenMap(SampleMapWidth, SampleMapHeight);
-  const std::vector<PackMember> pieces = CutPieces(ground, 101, map);
-  for (const SampleBlock& b : SampleBlocked)
-    for (int32_t i = 0; i < b.columns; ++i)
-      for (int32_t j = 0; j < b.rows; ++j) map.SetCell(b.column + i, b.row + j, 1);
-  std::vector<WemEntry> records;
-  std::vector<PackMember> pictures;
-  uint32_t number = 1;
-  for (const SampleObject& o : SampleObjects) {
-    records.push_back({number,
-                       {o.picture, 0, 1, uint8_t(o.frames), o.interval, uint16_t(o.width),
-                        uint16_t(o.height * o.frames), o.alpha, o.layer}});
-    pictures.push_back({std::to_string(o.picture) + ".bmp", SampleObjectPicture(o)});
-    map.grounds.push_back({number++, o.x, o.y});
-  }
-  pictures.push_back({"FField3.bmp", FightFieldPicture()});
-  map.name = "Sample";
-  Put(root, "pic/map.Jmg", EncodePack(pieces));
-  Put(root, "pic/images30.Bmg", EncodePack(pictures));
-  Put(root, "Data/Ground.MMG",
-      GroundPackage({{SampleMapNo, map},
-                     {LakeMapNo, PutSampleLake(root)},
-                     {SeaMapNo, PutSampleSea(root)},
-                     {GardenMapNo, PutSampleGarden(root)}}));
-  Put(root, "Data/Wem.MMG", WemPackage(records));
-}
-
 // The monsters of the demo's fight: their NPC records and their figures in the NPC set, each
 // body in a colour of its own.
 struct SampleMonster {
@@ -536,6 +507,35 @@ std::vector<uint8_t> FightFieldPicture() {
     for (int32_t x = 0; x < b.width; ++x)
       b.pixels.push_back(uint32_t((x / 64 + y / 64) % 2 + (y >= 320 ? 2 : 0)));
   return EncodeBmp(b);
+}
+
+void PutSampleMap(const fs::path& root) {
+  const Canvas ground = SampleGround();
+  MapFile map = OpenMap(SampleMapWidth, SampleMapHeight);
+  const std::vector<PackMember> pieces = CutPieces(ground, 101, map);
+  for (const SampleBlock& b : SampleBlocked)
+    for (int32_t i = 0; i < b.columns; ++i)
+      for (int32_t j = 0; j < b.rows; ++j) map.SetCell(b.column + i, b.row + j, 1);
+  std::vector<WemEntry> records;
+  std::vector<PackMember> pictures;
+  uint32_t number = 1;
+  for (const SampleObject& o : SampleObjects) {
+    records.push_back({number,
+                       {o.picture, 0, 1, uint8_t(o.frames), o.interval, uint16_t(o.width),
+                        uint16_t(o.height * o.frames), o.alpha, o.layer}});
+    pictures.push_back({std::to_string(o.picture) + ".bmp", SampleObjectPicture(o)});
+    map.grounds.push_back({number++, o.x, o.y});
+  }
+  pictures.push_back({"FField3.bmp", FightFieldPicture()});
+  map.name = "Sample";
+  Put(root, "pic/map.Jmg", EncodePack(pieces));
+  Put(root, "pic/images30.Bmg", EncodePack(pictures));
+  Put(root, "Data/Ground.MMG",
+      GroundPackage({{SampleMapNo, map},
+                     {LakeMapNo, PutSampleLake(root)},
+                     {SeaMapNo, PutSampleSea(root)},
+                     {GardenMapNo, PutSampleGarden(root)}}));
+  Put(root, "Data/Wem.MMG", WemPackage(records));
 }
 
 // A few texts and NPCs, written plain as the client reads them.

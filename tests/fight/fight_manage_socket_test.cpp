@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/main_window.h"
 #include "core/protocol.h"
@@ -22,7 +23,7 @@
 #include "tools/fight_message_writer.h"
 #include "tools/npc_writer.h"
 #include "tools/scripted_server.h"
-#include "ui/short_msg_panel.h"
+#include "ui/talk_msg_form_plus.h"
 #include "world/characters/follow_npc.h"
 #include "world/player/player.h"
 
@@ -30,6 +31,7 @@ namespace {
 constexpr int32_t SocketOwnId = 6100;
 constexpr uint16_t SocketWolf = 31001;
 constexpr uint16_t SocketGeneral = 31002;
+constexpr uint16_t SocketSecondGeneral = 31003;
 // A guard against a hang, never a measure of speed.
 constexpr uint32_t SocketWaitMs = 10000;
 constexpr int32_t FrameBudget = 400;
@@ -59,7 +61,11 @@ class FightOverTheSocket : public MainWindowTest {
     general.name = "Guan";
     general.kind = 4;
     general.look = 302;
-    folder_.Write("Data\\Npc.Dat", NpcFile({wolf, general}));
+    NpcEntry second = general;
+    second.npcId = SocketSecondGeneral;
+    second.name = "Zhang";
+    const std::vector<uint8_t> npcs = NpcFile({wolf, general, second});
+    folder_.Write("Data/Npc.Dat", std::string(npcs.begin(), npcs.end()));
   }
   void SetUp() override {
     MainWindowTest::SetUp();
@@ -159,9 +165,9 @@ TEST_F(FightOverTheSocket, TheStartPlacesTheFightersAndHoldsWhatFollowsUntilTheW
 }
 
 TEST_F(FightOverTheSocket, AWatchersEndClosesTheFieldAndTellsTheResults) {
-  // Two generals follow the player; the server then tells what the fight changed.
+  // Two generals follow the player, in slots 1 and 3; the server then tells what the fight changed.
   server_->Reply(TBodyBuilder(15, 1).I32(SocketOwnId).U8(1).U32(SocketGeneral).U8(1));
-  server_->Reply(TBodyBuilder(15, 1).I32(SocketOwnId).U8(3).U32(SocketGeneral).U8(2));
+  server_->Reply(TBodyBuilder(15, 1).I32(SocketOwnId).U8(3).U32(SocketSecondGeneral).U8(2));
   server_->Reply(TBodyBuilder(8, 1).U8(36).U8(0).I32(5).I32(0));
   server_->Reply(TBodyBuilder(8, 2).U8(4).U16(1).U8(36).U8(0).I32(3).I32(0));
   server_->Reply(TBodyBuilder(8, 2).U8(4).U16(1).U8(64).U8(0).I32(50).I32(0));
@@ -194,8 +200,8 @@ TEST_F(FightOverTheSocket, AWatchersEndClosesTheFieldAndTellsTheResults) {
   EXPECT_EQ(ShownText(*Px_MsgPanel),
             "Me" + cp874(" ได้ประสบการณ์:") + "4" + cr + "Me" + cp874(" ระดับเพิ่มเป็น") + "9" +
                 cp874("ระดับ") + cr + "Guan" + cp874(" เสียค่าประสบการณ์ ") + "2" + cr + "Guan" +
-                cp874(" ระดับความซื่อสัตย์ ลดลง ") + "4" + cr + "Guan" + cp874(" ได้ประสบการณ์:") +
-                "12" + cr + "Guan" + cp874(" ระดับเพิ่มเป็น") + "20" + cp874("ระดับ"));
+                cp874(" ระดับความซื่อสัตย์ ลดลง ") + "4" + cr + "Zhang" + cp874(" ได้ประสบการณ์:") +
+                "12" + cr + "Zhang" + cp874(" ระดับเพิ่มเป็น") + "20" + cp874("ระดับ"));
   EXPECT_EQ(Player->Level, 9);
   EXPECT_EQ(Player->SpeechText, "LevelUP");
   EXPECT_EQ(Player->Followers[3]->SpeechText, "LevelUp");

@@ -432,7 +432,7 @@ std::vector<InFightCase> InFightCases() {
        TBodyBuilder(53, 7).U8(3).U8(4).U8(0).U8(3)},
       {"move_past_the_grid_stays",
        {TBodyBuilder(53, 7).U8(1).U8(2).U8(4).U8(0)},
-       [at] { EXPECT_EQ(FightField->FighterAt(1, 2), 1); },
+       [] { EXPECT_EQ(FightField->FighterAt(1, 2), 1); },
        TBodyBuilder(53, 7).U8(3).U8(4).U8(2).U8(4)},
       {"kill_count", {TBodyBuilder(53, 8).U16(4321)},
        [] { EXPECT_EQ(Player->EnemiesKilled, 4321); }, ""},
