@@ -79,6 +79,9 @@ class TFightManage {
   void CloseFightField();
   void SaveExperience();
   void ShowResults();
+  // Whether the automatic fight may run on the current map. Not built yet: the event fight's
+  // mode byte, which forbids it too; the maps alone decide.
+  bool AutoFightAllowedHere() const;
 
   // Set while the player chooses the target of a command.
   uint8_t ChoosingTarget = 0;
