@@ -321,11 +321,13 @@ void TFightManage::EndOwnFight() {
   }
   if (Px_InputBar) Px_InputBar->SetFightButtons(false);
   if (watching) {
+    // Starting the transition first runs a callback still pending: an entry wipe that has not
+    // ended ends here, as a watcher's, and releases its hold before the exit's hold is set. The
+    // close is the new transition's callback, set after the start.
+    if (Form1) Form1->StartTransition(2);
     FCtrl->DispatchHold = 3;
     Player->FightState = 0;
     if (Form1) {
-      // Starting a transition runs the callback still pending, so the close is set after it.
-      Form1->StartTransition(2);
       Form1->OnTransitionDone = [] {
         if (FightManage) FightManage->CloseFightField();
       };

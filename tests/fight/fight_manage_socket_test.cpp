@@ -90,6 +90,11 @@ class FightOverTheSocket : public MainWindowTest {
   }
   void TearDown() override {
     server_.reset();
+    // A field the test left open is the fight manager's, not the window's: the next test in
+    // the process must start without it.
+    delete FightField;
+    FightField = nullptr;
+    if (Player) Player->FightState = 0;
     MainWindowTest::TearDown();
   }
 
