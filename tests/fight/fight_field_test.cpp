@@ -320,6 +320,22 @@ TEST_F(FightWipeTest, Style6DropsTheTilesAndLeavesStyle7ForTheExit) {
   EXPECT_EQ(FightField->WipeStyle, 7);
 }
 
+TEST_F(FightWipeTest, ExitAfterFallingTilesLetsTheRowsLeaveFromTheBottomUp) {
+  OpenWithStyle(6);
+  EndEntry();
+  Player->FightState = 0;
+  Form1->StartTransition(2);
+  Tick();  // step 14: every row stays but the last
+  EXPECT_TRUE(Shows(20, 20));
+  EXPECT_TRUE(Shows(780, 13 * 40 + 20));
+  EXPECT_FALSE(Shows(20, 14 * 40 + 20)) << "the last row has begun to fall";
+  while (Form1->TransStep > 10 && Form1->TransKind == 2) Tick();  // down to step 10
+  for (int32_t c = 0; c < WipeColumns; ++c) {
+    EXPECT_TRUE(Shows(c * 40 + 20, 9 * 40 + 20)) << c;
+    EXPECT_FALSE(Shows(c * 40 + 20, 10 * 40 + 20)) << c;
+  }
+}
+
 TEST_F(FightFieldTest, MessagesHeldByTheFightStartFlowInOrderOnceTheWipeHasEnded) {
   Open(3);
   Seat(3, 7001, 300, 300, 2);
