@@ -129,6 +129,11 @@ void BM_FightFrame(benchmark::State& state) {
   state.counters["tick_share"] =
       spent.count() / double(std::max<int64_t>(state.iterations(), 1)) / TickSeconds;
   state.counters["fighters"] = scene.seated;
+  // The share of the frame's pixels that the fighters painted over the background.
+  size_t painted = 0;
+  for (size_t i = 0; i < scene.frame.size(); ++i)
+    if (scene.frame[i] != scene.background[i]) ++painted;
+  state.counters["painted"] = double(painted) / double(scene.frame.size());
 }
 BENCHMARK(BM_FightFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
