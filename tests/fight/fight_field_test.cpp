@@ -177,8 +177,10 @@ TEST_F(FightFieldTest, FightMusicFollowsTheKindTheEventRecordAndTheMap) {
     Open(3, r.kind);
     const std::string played = AppPath + r.played;
     EXPECT_EQ(CurrentMusic, played) << r.map << " kind " << r.kind << " music " << r.music;
-    if (SoundReady && MusicOnStream())
-      EXPECT_EQ(Sound->Channels[MusicChannel]->FileName(), ResolveMusicFile(played));
+    ASSERT_EQ(SoundReady, 1);
+    const std::string asked =
+        MusicOnStream() ? Sound->Channels[MusicChannel]->FileName() : Sound->MusicPlayer().FileName;
+    EXPECT_EQ(asked, ResolveMusicFile(played)) << "what the mixer was given to play";
     EXPECT_EQ(Player->FightMusicFlag, r.music >= 1 ? r.music : 0);
   }
   EventManage->Fights[40].reset();
