@@ -91,17 +91,16 @@ class FightFieldTest : public MainWindowTest {
     return bg.Pixels[size_t(y) * size_t(bg.Width) + size_t(x)];
   }
   uint16_t ShownAt(int32_t x, int32_t y) { return Shown().Pixel(x, y); }
-  // A fighter as the placement leaves it on a cell.
-  TFightHum& Seat(int32_t place, int32_t id, int32_t x, int32_t y, uint8_t kind = 6) {
-    TFightHum& f = *FightField->Fighters[size_t(place)];
-    f.Present = true;
-    f.Id = id;
-    f.Kind = kind;
-    f.X = x;
-    f.Y = y;
-    f.TargetX = x;
-    f.TargetY = y;
-    return f;
+  // A combatant of the fight start placed on its cell; its place.
+  int32_t Seat(int32_t id, uint8_t row, uint8_t column, uint8_t kind = 6) {
+    THuman h(-1);
+    h.Id = id;
+    h.Kind = kind;
+    uint8_t mode = 1;
+    FightField->PlaceHuman(h, row, column, 0, false, TFightValues{100, 50, 100, 50, 10, 1}, mode);
+    const int32_t place = FightField->FighterAt(row, column);
+    EXPECT_GE(place, 0) << "placed " << id;
+    return place;
   }
 };
 
@@ -178,26 +177,34 @@ TEST_F(FightFieldTest, FightMusicFollowsTheKindTheEventRecordAndTheMap) {
     Open(3, r.kind);
     const std::string played = AppPath + r.played;
     EXPECT_EQ(CurrentMusic, played) << r.map << " kind " << r.kind << " music " << r.music;
-    if (SoundReady && MusicOnStream())
-      EXPECT_EQ(Sound->Channels[MusicChannel]->FileName(), ResolveMusicFile(played));
+    ASSERT_EQ(SoundReady, 1);
+    const std::string asked =
+        MusicOnStream() ? Sound->Channels[MusicChannel]->FileName() : Sound->MusicPlayer().FileName;
+    EXPECT_EQ(asked, ResolveMusicFile(played)) << "what the mixer was given to play";
     EXPECT_EQ(Player->FightMusicFlag, r.music >= 1 ? r.music : 0);
   }
   EventManage->Fights[40].reset();
 }
 
 TEST_F(FightFieldTest, FightersAreDrawnByTheirIdsThenYThenXThenPlace) {
-  Open(3);
-  Seat(1, 35030, 300, 100);  // over all, though highest
-  Seat(2, 42107, 300, 500);  // under all, though lowest
-  Seat(3, 20001, 400, 300);
-  Seat(4, 20002, 200, 300);  // same y: left first
-  Seat(5, 20003, 200, 300);  // same point: by place
-  Seat(6, 20004, 500, 200);
+  // Field 111, whose cells (2, 3) and (3, 1) share their y.
+  Open(111);
+  Seat(35030, 0, 0);  // over all, though highest on the screen
+  Seat(42107, 3, 4);  // under all, though lowest
+  Seat(20001, 3, 1);  // (714, 451)
+  Seat(20002, 2, 3);  // (542, 451): same y, further left
+  const int32_t first = Seat(20003, 1, 2);
+  Seat(20004, 1, 2);  // the same point, a later place
+  Seat(20005, 0, 4);  // (134, 270)
+  // The first on the shared cell leaves and comes back on its place, last in the list.
+  FightField->ResetFighter(first);
+  EXPECT_EQ(Seat(20003, 1, 2), first);
+  ASSERT_EQ(FightField->FighterList.back(), FightField->Fighters[size_t(first)].get());
   EndEntry();
   std::vector<int32_t> ids;
   for (const TFightHum* f : FightField->FighterList)
     if (f->InUse()) ids.push_back(f->Id);
-  EXPECT_EQ(ids, (std::vector<int32_t>{42107, 20004, 20002, 20003, 20001, 35030}));
+  EXPECT_EQ(ids, (std::vector<int32_t>{42107, 20005, 20003, 20004, 20002, 20001, 35030}));
 }
 
 TEST_F(FightFieldTest, DarkeningRisesToItsTargetInTenFramesAndHolds) {
@@ -218,26 +225,21 @@ TEST_F(FightFieldTest, DarkeningRisesToItsTargetInTenFramesAndHolds) {
 
 TEST_F(FightFieldTest, RemovingAFighterKeepsASharedCellsOccupant) {
   Open(3);
-  TFightCell& cell = FightField->Cells[2][1];
-  for (int32_t place : {4, 5}) {
-    TFightHum& f = Seat(place, 100 + place, cell.X, cell.Y);
-    f.Row = 2;
-    f.Column = 1;
-    if (cell.OccupantId != 0) cell.Shared = 1;
-    cell.OccupantId = f.Id;
-    cell.OccupantPlace = uint8_t(place);
-    ++FightField->PlacedCount;
-  }
-  TFightHum* removed = FightField->Fighters[5].get();
-  FightField->ResetFighter(5);
-  EXPECT_EQ(cell.OccupantId, 105) << "the other fighter still stands there";
+  const TFightCell& cell = FightField->Cells[2][1];
+  const int32_t first = Seat(104, 2, 1);
+  const int32_t second = Seat(105, 2, 1);
+  ASSERT_EQ(cell.Shared, 1);
+  ASSERT_EQ(FightField->PlacedCount, 2);
+  TFightHum* removed = FightField->Fighters[size_t(second)].get();
+  FightField->ResetFighter(second);
+  EXPECT_EQ(cell.OccupantId, 105) << "the cell still names a fighter that stands there";
   EXPECT_EQ(cell.Shared, 0);
   EXPECT_EQ(FightField->PlacedCount, 1);
-  EXPECT_NE(FightField->Fighters[5].get(), removed);
-  EXPECT_FALSE(FightField->Fighters[5]->InUse());
+  EXPECT_NE(FightField->Fighters[size_t(second)].get(), removed);
+  EXPECT_FALSE(FightField->Fighters[size_t(second)]->InUse());
   EXPECT_EQ(FightField->FighterList.size(), size_t(FighterPlaces));
-  EXPECT_EQ(FightField->FighterList.back(), FightField->Fighters[5].get());
-  FightField->ResetFighter(4);
+  EXPECT_EQ(FightField->FighterList.back(), FightField->Fighters[size_t(second)].get());
+  FightField->ResetFighter(first);
   EXPECT_EQ(cell.OccupantId, 0) << "the last one leaves the cell empty";
   EXPECT_EQ(FightField->PlacedCount, 0);
 }
@@ -320,9 +322,25 @@ TEST_F(FightWipeTest, Style6DropsTheTilesAndLeavesStyle7ForTheExit) {
   EXPECT_EQ(FightField->WipeStyle, 7);
 }
 
+TEST_F(FightWipeTest, ExitAfterFallingTilesLetsTheRowsLeaveFromTheBottomUp) {
+  OpenWithStyle(6);
+  EndEntry();
+  Player->FightState = 0;
+  Form1->StartTransition(2);
+  Tick();  // step 14: every row stays but the last
+  EXPECT_TRUE(Shows(20, 20));
+  EXPECT_TRUE(Shows(780, 13 * 40 + 20));
+  EXPECT_FALSE(Shows(20, 14 * 40 + 20)) << "the last row has begun to fall";
+  while (Form1->TransStep > 10 && Form1->TransKind == 2) Tick();  // down to step 10
+  for (int32_t c = 0; c < WipeColumns; ++c) {
+    EXPECT_TRUE(Shows(c * 40 + 20, 9 * 40 + 20)) << c;
+    EXPECT_FALSE(Shows(c * 40 + 20, 10 * 40 + 20)) << c;
+  }
+}
+
 TEST_F(FightFieldTest, MessagesHeldByTheFightStartFlowInOrderOnceTheWipeHasEnded) {
   Open(3);
-  Seat(3, 7001, 300, 300, 2);
+  const int32_t place = Seat(7001, 2, 2, 2);
   RevQueue->Add(std::string("\x20\x01\x59\x1B\x00\x00\x03", 7));
   RevQueue->Add(std::string("\x20\x01\x59\x1B\x00\x00\x05", 7));
   for (int i = 0; i < 14; ++i) {
@@ -333,7 +351,7 @@ TEST_F(FightFieldTest, MessagesHeldByTheFightStartFlowInOrderOnceTheWipeHasEnded
   EXPECT_EQ(FCtrl->DispatchHold, 0) << "released where the wipe ends";
   Tick();
   EXPECT_EQ(RevQueue->Count(), 0);
-  EXPECT_EQ(FightField->Fighters[3]->EmotionNo, 5) << "the second emotion came last";
+  EXPECT_EQ(FightField->Fighters[size_t(place)]->EmotionNo, 5) << "the second emotion came last";
 }
 
 }  // namespace
