@@ -202,7 +202,7 @@ class FightMessages : public DispatcherTest {
 };
 
 TEST_F(FightMessages, TheStartPlacesEachRecordOnItsCellFacingTheOtherSide) {
-  StartSampleFight();
+  ASSERT_NO_FATAL_FAILURE(StartSampleFight());
   const TFightHum& own = At(0);
   EXPECT_TRUE(own.InUse());
   EXPECT_EQ(own.Id, ManageOwnId);
@@ -473,7 +473,7 @@ class InFightMessages : public FightMessages,
 
 TEST_P(InFightMessages, ChangeWhatTheyName) {
   const InFightCase& c = GetParam();
-  StartSampleFight();
+  ASSERT_NO_FATAL_FAILURE(StartSampleFight());
   c.prepare();
   for (const std::string& body : c.bodies) Receive(body);
   c.check();
@@ -482,7 +482,7 @@ TEST_P(InFightMessages, ChangeWhatTheyName) {
 TEST_P(InFightMessages, ForAnEmptyCellChangeNothing) {
   const InFightCase& c = GetParam();
   if (c.emptyCell.empty()) GTEST_SKIP() << "names no cell";
-  StartSampleFight();
+  ASSERT_NO_FATAL_FAILURE(StartSampleFight());
   c.prepare();
   const std::string before = FieldState();
   Receive(c.emptyCell);
@@ -509,7 +509,7 @@ TEST_F(FightMessages, AJoinWithoutAFieldCostsOneMemoLine) {
 }
 
 TEST_F(FightMessages, JoinersTakeTheNextFreePlaces) {
-  StartSampleFight();
+  ASSERT_NO_FATAL_FAILURE(StartSampleFight());
   Receive(FightJoinMessage(100, {Npc(6, CrowId, 0, 3), Npc(4, TigerId, 0, 4)}));
   EXPECT_EQ(At(4).Id, CrowId);
   EXPECT_EQ(At(4).Waiting, 0);
@@ -519,7 +519,7 @@ TEST_F(FightMessages, JoinersTakeTheNextFreePlaces) {
 }
 
 TEST_F(FightMessages, AnOtherFightersEndPlaysItsExit) {
-  StartSampleFight();
+  ASSERT_NO_FATAL_FAILURE(StartSampleFight());
   Receive(TBodyBuilder(11, 0).I32(ManageOtherId).U16(0));
   EXPECT_EQ(Players[size_t(HumManage->IndexOfId(ManageOtherId))]->FightState, 0);
   EXPECT_EQ(FightField->Attacks[3]->Number, 6);
@@ -527,7 +527,7 @@ TEST_F(FightMessages, AnOtherFightersEndPlaysItsExit) {
 }
 
 TEST_F(FightMessages, TheOwnFightersEndLeavesTheFightBarsButNotTheField) {
-  StartSampleFight();
+  ASSERT_NO_FATAL_FAILURE(StartSampleFight());
   Px_InputBar->SetFightButtons(true);
   Receive(TBodyBuilder(11, 0).I32(ManageOwnId).U16(0));
   EXPECT_EQ(Px_MainStatus->InFight, 0);
@@ -574,7 +574,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FightMessages, TheCursorAndClickedFightersFollowTheirPlaces) {
-  StartSampleFight();
+  ASSERT_NO_FATAL_FAILURE(StartSampleFight());
   FightManage->SetCursorFighter(1);
   EXPECT_EQ(FightManage->CursorFighter.Valid, 1);
   EXPECT_EQ(FightManage->CursorFighter.LastPlace, 1);
@@ -685,7 +685,7 @@ class CutFightMessages : public FightMessages,
     MapNpcs[ManageMapNpc] = new TMapNpc;
     Px_MsgPanel->Hide();
     Px_AskPanel->Hide();
-    if (std::string(GetParam().name) != "start") StartSampleFight();
+    if (std::string(GetParam().name) != "start") ASSERT_NO_FATAL_FAILURE(StartSampleFight());
   }
   std::string State() const {
     const TMapNpc& npc = *MapNpcs[ManageMapNpc];
