@@ -553,6 +553,27 @@ TEST_F(FightMessages, AWatchersEndStartsTheExitTransitionAndHolds) {
   EXPECT_TRUE(Form1->OnTransitionDone) << "the close waits for the transition's end";
 }
 
+// The experience the server tells before and after a fight lies anywhere in its 32 bits: the
+// results tell the whole change, past what 32 bits hold.
+TEST_F(FightMessages, TheResultsTellExperienceChangesPastThirtyTwoBits) {
+  const auto watch = [this](int32_t before, int32_t after) {
+    Px_MsgPanel->Hide();
+    Receive(TBodyBuilder(8, 1).U8(36).U8(0).I32(before).I32(0));
+    Receive(FightStartMessage(3, 0, {OwnRecord(4, 255, 255), Npc(6, WolfId, 1, 2)}));
+    FCtrl->DispatchHold = 0;
+    Receive(TBodyBuilder(8, 1).U8(36).U8(0).I32(after).I32(0));
+    Receive(TBodyBuilder(11, 0).I32(ManageOwnId).U16(0));
+    ASSERT_TRUE(Form1->OnTransitionDone) << "the close waits for the transition's end";
+    Form1->OnTransitionDone();
+    EXPECT_EQ(FightField, nullptr);
+  };
+  watch(2000000000, -2000000000);
+  ExpectPanel(PanelCase{"loss", "", "Somchai เสียค่าประสบการณ์ 4000000000", 6000});
+  watch(-2000000000, 2000000000);
+  EXPECT_EQ(ShownText(*Px_MsgPanel).rfind("Somchai" + cp874(" ได้ประสบการณ์:") + "4000000000", 0), 0u)
+      << ShownText(*Px_MsgPanel);
+}
+
 struct RefusalTextCase {
   const char* name;
   uint8_t reason;
