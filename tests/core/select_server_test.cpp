@@ -6,8 +6,11 @@
 
 #include <filesystem>
 
+#include "core/main_window.h"
+#include "core/protocol.h"
 #include "core/select_server.h"
 #include "core/status_connection.h"
+#include "core/wire_transport.h"
 #include "games/my_scroll_button.h"
 #include "media/text_system.h"
 #include "platform/codepage.h"

@@ -11,6 +11,7 @@
 #include "fight/fight_manage.h"
 #include "media/picture_store.h"
 #include "media/sound.h"
+#include "platform/files.h"
 #include "platform/random.h"
 #include "platform/sound_mixer.h"
 #include "tests/kit/main_window_fixture.h"

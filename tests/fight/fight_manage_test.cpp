@@ -26,6 +26,7 @@
 #include "hud/main_status.h"
 #include "media/light.h"
 #include "platform/codepage.h"
+#include "platform/files.h"
 #include "platform/random.h"
 #include "tests/kit/dispatch_fixture.h"
 #include "tools/body_builder.h"
@@ -37,6 +38,7 @@
 #include "world/characters/foreign_npc.h"
 #include "world/characters/hum_manage.h"
 #include "world/characters/players.h"
+#include "world/characters/w_hum_manage.h"
 #include "world/events/map_npc.h"
 #include "world/npc_table.h"
 #include "world/player/player.h"
@@ -556,7 +558,7 @@ TEST_F(FightMessages, AWatchersEndStartsTheExitTransitionAndHolds) {
 // The experience the server tells before and after a fight lies anywhere in its 32 bits: the
 // results tell the whole change, past what 32 bits hold.
 TEST_F(FightMessages, TheResultsTellExperienceChangesPastThirtyTwoBits) {
-  const auto watch = [this](int32_t before, int32_t after) {
+  const auto watch = [](int32_t before, int32_t after) {
     Px_MsgPanel->Hide();
     Receive(TBodyBuilder(8, 1).U8(36).U8(0).I32(before).I32(0));
     Receive(FightStartMessage(3, 0, {OwnRecord(4, 255, 255), Npc(6, WolfId, 1, 2)}));
