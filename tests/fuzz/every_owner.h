@@ -78,6 +78,8 @@
 #include "items/child_skill_del_form.h"
 #include "items/compound_table.h"
 #include "items/equip_form2.h"
+#include "platform/clock.h"
+#include "platform/files.h"
 #include "items/equip_manage.h"
 #include "items/gd_thing_manage.h"
 #include "items/inn_ans_form.h"
@@ -152,6 +154,7 @@
 #include "world/sky/cloud_manage.h"
 #include "world/sky/effect_manage.h"
 #include "world/sky/sky_fight.h"
+#include "tests/fuzz/served_file.h"
 #include "world/talk_table.h"
 
 inline void MakeEveryOwner() {
@@ -312,4 +315,15 @@ inline void MakeEveryOwner() {
   gw_TaskViewForm = new Tgw_TaskView;
   Ground = new TGround;
   ConnectionOpen = 1;
+}
+
+// The owners made once, on a fake clock and in the run's own folder: a map
+// change pauses twice for 100 ms, as the client always has, which on the
+// fake clock moves time on and costs nothing; what the cases write (the
+// server list's place, a received emblem) lands in the run's folder.
+inline TFakeClock& EveryOwnerOnFakeClock() {
+  static TFakeClock clock;
+  static const bool made = (SetAppPath(FuzzFolder), MakeEveryOwner(), true);
+  (void)made;
+  return clock;
 }
