@@ -78,8 +78,6 @@
 #include "items/child_skill_del_form.h"
 #include "items/compound_table.h"
 #include "items/equip_form2.h"
-#include "platform/clock.h"
-#include "platform/files.h"
 #include "items/equip_manage.h"
 #include "items/gd_thing_manage.h"
 #include "items/inn_ans_form.h"
@@ -114,6 +112,8 @@
 #include "items/weap_body_table.h"
 #include "media/ground.h"
 #include "platform/application.h"
+#include "platform/clock.h"
+#include "platform/files.h"
 #include "social/ally_list_form.h"
 #include "social/army_command.h"
 #include "social/army_form.h"
@@ -132,6 +132,7 @@
 #include "social/read_mail_form.h"
 #include "social/send_mail_form.h"
 #include "social/wedding_friend_list.h"
+#include "tests/fuzz/served_file.h"
 #include "ui/ask_team_menu.h"
 #include "ui/fnpc_team_menu.h"
 #include "ui/invite_team_menu.h"
@@ -154,7 +155,6 @@
 #include "world/sky/cloud_manage.h"
 #include "world/sky/effect_manage.h"
 #include "world/sky/sky_fight.h"
-#include "tests/fuzz/served_file.h"
 #include "world/talk_table.h"
 
 inline void MakeEveryOwner() {

@@ -205,9 +205,9 @@ void PictureStoreSeeds(TCorpus& c) {
   const std::vector<Bytes> bitmaps = Bitmaps(), jpegs = Jpegs();
   for (const Bytes& b : bitmaps) c.Add(Concat({0}, b));
   for (const Bytes& j : jpegs) c.Add(Concat({0}, j));
-  c.Add(Concat({1}, EncodePack({{"grass.bmp", bitmaps[0]},
-                                {"stone.bmp", bitmaps[2]},
-                                {"sky.bmp", bitmaps[3]}})));
+  c.Add(Concat(
+      {1},
+      EncodePack({{"grass.bmp", bitmaps[0]}, {"stone.bmp", bitmaps[2]}, {"sky.bmp", bitmaps[3]}})));
   c.Add(Concat({1}, EncodePack({{"map.jpg", jpegs[1]}, {"face.jpg", jpegs[2]}})));
 }
 
