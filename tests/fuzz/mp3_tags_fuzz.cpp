@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/mp3_tags.h"
+#include "tests/fuzz/run_flags.h"
 #include "tests/fuzz/served_file.h"
 
 namespace {
@@ -16,6 +17,15 @@ void Check(bool ok) {
 }
 
 }  // namespace
+
+// Inputs of at most 1 KB: a tag before the frames, two frames and a tag
+// after them fit, and a longer file only repeats frames, while the tag
+// library looks at each byte that could start a frame header, reading the
+// header that would follow it, both from the start and from the end.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  StartRunsWith(argc, argv, {"-max_len=1024"});
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static TServedFile file(FuzzFolder + "Mp3s/WM0001.mp3");

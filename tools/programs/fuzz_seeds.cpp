@@ -548,11 +548,12 @@ void SoundFileSeeds(TCorpus& c) {
   c.Add(Concat({1}, MakeMp3({2, "title", "artist"})));
 }
 
-// MP3 files whose tags the music list reads: untagged, an ID3v1 tag, ID3v2
-// tags of Latin-1 bytes (Thai code-page bytes, as the players' tags hold
-// them) and of UTF-16 text, and a tag whose frames run past its size.
+// MP3 files of at most 1 KB whose tags the music list reads: untagged, an
+// ID3v1 tag, ID3v2 tags of Latin-1 bytes (Thai code-page bytes, as the
+// players' tags hold them) and of UTF-16 text, and a tag whose frames run
+// past its size.
 void Mp3TagSeeds(TCorpus& c) {
-  c.Add(MakeMp3({3, "", ""}));
+  c.Add(MakeMp3({2, "", ""}));
   c.Add(MakeMp3({2, "title", "artist", Mp3TagKind::Id3v1}));
   c.Add(MakeMp3({2, "\xE0\xBE\xC5\xA7 Song", "Band", Mp3TagKind::Id3v2Latin1}));
   c.Add(MakeMp3({2, "เพลง", "วง", Mp3TagKind::Id3v2Utf16}));
