@@ -8,6 +8,7 @@
 #include "core/main_window.h"
 #include "core/protocol.h"
 #include "core/request_table.h"
+#include "platform/wipe_text.h"
 
 std::span<const TRequestRows> AllRequestRows() {
   static const std::array<TRequestRows, 8> all{AccountRequests(),  WorldRequests(), FightRequests(),
@@ -55,9 +56,12 @@ void TFConnect::Send(uint8_t code, uint8_t subCode) {
   if (row->BuildMany) {
     for (const std::string& body : row->BuildMany()) Form1->Hx_AddSedQueue(body);
   } else {
-    const std::optional<std::string> body = row->Build(subCode);
+    std::optional<std::string> body = row->Build(subCode);
     if (!body) return;
     Form1->Hx_AddSedQueue(*body);
+    // A body may hold a password or an identity card number (the login, the
+    // identity registration); the queue has its copy now.
+    WipeText(*body);
   }
   if (row->Queued) row->Queued();
 }

@@ -16,6 +16,7 @@
 #include "core/request_table.h"
 #include "core/settings.h"
 #include "core/wire_transport.h"
+#include "platform/wipe_text.h"
 #include "world/characters/human.h"
 #include "world/player/player.h"
 
@@ -48,7 +49,7 @@ std::optional<std::string> Login(uint8_t) {
   if (!Px_IDPassored) return std::nullopt;
   std::string body(1, char(1));
   const std::string account = Px_IDPassored->AccountEditor.Text;
-  const std::string password = Px_IDPassored->PasswordEditor.Text;
+  std::string password = Px_IDPassored->PasswordEditor.Text;
   std::string prefix = "  ";
   std::string digits;
   if (account.size() >= 2) {
@@ -66,6 +67,7 @@ std::optional<std::string> Login(uint8_t) {
   body += prefix;
   body += TFConnect::WordToStr2(187);
   body += password;
+  WipeText(password);
   return body;
 }
 

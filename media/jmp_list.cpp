@@ -42,8 +42,10 @@ void TJmpList::Load(const std::string& Name, bool Merge) {
   File.ReadAt(0, Header.data(), Header.size());
   const size_t count = size_t(Header[10]) | size_t(Header[11]) << 8;
 
-  // A directory that claims more entries than the file holds ends with the file.
-  std::vector<uint8_t> directory(count * JmaEntrySize);
+  // A directory that claims more entries than the file holds ends with the
+  // file, so no more room is made for it than the file has after its header.
+  const uint64_t held = File.Size() > JmaHeaderSize ? File.Size() - JmaHeaderSize : 0;
+  std::vector<uint8_t> directory(size_t(std::min<uint64_t>(count * JmaEntrySize, held)));
   directory.resize(File.ReadAt(JmaHeaderSize, directory.data(), directory.size()));
   const size_t entries = directory.size() / JmaEntrySize;
   std::vector<uint8_t> attributes;
@@ -52,11 +54,12 @@ void TJmpList::Load(const std::string& Name, bool Merge) {
   // Items may move: the item found last is looked up anew.
   foundItem_ = nullptr;
   Items.reserve(Items.size() + entries);
+  const auto fileName = std::make_shared<const std::string>(jma);
   for (size_t i = 0; i < entries; ++i) {
     const uint8_t* entry = directory.data() + i * JmaEntrySize;
     const size_t length = std::min<size_t>(entry[0], 19);
     TJmpItem item;
-    item.FileName = jma;
+    item.FileName = fileName;
     item.ActionId = JmaActionId(std::string(reinterpret_cast<const char*>(entry + 1), length));
     item.Offset = U32At(entry + 20);
     item.Size = U32At(entry + 24);
@@ -107,9 +110,9 @@ int32_t TJmpList::GetActionSlot(int32_t Action, uint32_t Now) {
   // Id 0 marks a free slot, so an entry whose name is no number is never cached.
   const TJmpItem* item = Action != 0 ? Find(Action) : nullptr;
   if (!item) return 0;
-  if (item->FileName != FileName) {
-    File = FileReader(item->FileName);
-    FileName = item->FileName;
+  if (*item->FileName != FileName) {
+    File = FileReader(*item->FileName);
+    FileName = *item->FileName;
   }
   int32_t slot = 1;
   while (slot <= SlotCount && Slots[size_t(slot)].ActionId != 0) ++slot;

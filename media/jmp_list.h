@@ -10,6 +10,7 @@
 // there are, and every later read of a block is bounds-checked by its reader.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -34,7 +35,9 @@ struct TJmpSlot {
 };
 
 struct TJmpItem {
-  std::string FileName;
+  // Shared by the items of one file: a directory of thousands of entries
+  // makes one copy of the name, not thousands.
+  std::shared_ptr<const std::string> FileName;
   int32_t ActionId = 0;
   uint32_t Offset = 0;
   uint32_t Size = 0;

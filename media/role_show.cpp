@@ -112,7 +112,7 @@ void SetEntry(std::array<uint8_t, JmaPaletteSize>& colours, size_t entry, uint8_
 }
 
 uint8_t Channel(int32_t v) {
-  return uint8_t(std::clamp(v, 5, 250));
+  return uint8_t(v < 5 ? 5 : v > 250 ? 250 : v);
 }
 
 constexpr uint32_t White = 0xFFFFFF;
@@ -276,18 +276,21 @@ void Trole_show::PaletteTo16(const std::array<uint8_t, JmaPaletteSize>& Source,
 
 void Trole_show::ApplyDyes(std::array<uint8_t, JmaPaletteSize>& Colours,
                            const std::array<uint8_t, 45>& Dyes, bool BlueShift) {
-  for (size_t entry = 16; entry <= 207; ++entry) {
-    const size_t block = (entry - 16) / 16;  // 0..11
+  // Entries 16..207 in twelve blocks of sixteen, each with its red, green
+  // and blue dyes; the channels are stored blue first. Every channel is
+  // changed by its own dye alone, so each dye is taken once for its block.
+  uint8_t* const colours = Colours.data();
+  for (size_t block = 0; block < 12; ++block) {
     for (size_t c = 0; c < 3; ++c) {
-      // Red, green and blue dyes, stored blue first.
       // A dye of 4 leaves the channel as stored, 0 and 255 included: the
       // clamp would make pure green and pure blue, which are not drawn, into
       // colours that show, and pure black, drawn as a green of 4, into a
       // green of 1.
       const int32_t dye = Dyes[3 * block + c];
       if (dye == 4) continue;
-      uint8_t& channel = Colours[entry * 4 + 2 - c];
-      channel = Channel(channel + (dye - 4) * 25);
+      const int32_t shift = (dye - 4) * 25;
+      uint8_t* channel = colours + (16 + block * 16) * 4 + 2 - c;
+      for (size_t e = 0; e < 16; ++e, channel += 4) *channel = Channel(*channel + shift);
     }
   }
   if (!BlueShift) return;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cerrno>
 #include <cstdint>
@@ -52,9 +53,10 @@ std::map<std::string, TServedBytes>& ServedFiles() {
   return *files;
 }
 
-std::string ServedKey(const std::string& path) {
-  std::string key;
-  key.reserve(path.size());
+// Into the caller's buffer: a look-up, which every read of a served file
+// makes, then allocates nothing once the buffer has grown.
+void ServedKeyInto(const std::string& path, std::string& key) {
+  key.clear();
   for (char c : path) {
     if (IsSep(c)) {
       if (key.empty() || key.back() != '/') key += '/';
@@ -63,13 +65,37 @@ std::string ServedKey(const std::string& path) {
     }
   }
   if (key.size() > 1 && key.back() == '/') key.pop_back();
+}
+
+std::string ServedKey(const std::string& path) {
+  std::string key;
+  ServedKeyInto(path, key);
   return key;
+}
+
+// The keys of the last few paths looked up: a reader asks about the same
+// two or three files again and again (whether each exists, then opens and
+// reads it), and a key is made a character at a time.
+struct TRecentKey {
+  std::string Path, Key;
+};
+
+const std::string& RecentKey(const std::string& path) {
+  thread_local std::array<TRecentKey, 4> recent;
+  thread_local size_t next = 0;
+  for (const TRecentKey& r : recent)
+    if (r.Path == path) return r.Key;
+  TRecentKey& r = recent[next];
+  next = (next + 1) % recent.size();
+  r.Path = path;
+  ServedKeyInto(path, r.Key);
+  return r.Key;
 }
 
 const TServedBytes* Served(const std::string& path) {
   std::map<std::string, TServedBytes>& files = ServedFiles();
   if (files.empty()) return nullptr;
-  const auto it = files.find(ServedKey(path));
+  const auto it = files.find(RecentKey(path));
   return it == files.end() ? nullptr : &it->second;
 }
 
@@ -105,6 +131,12 @@ void SetAppPathFromExe(const std::string& exePath) {
 
 std::string ResolvePath(const std::string& path) {
   if (path.empty()) return path;
+  if (Served(path)) {
+    std::string given = path;
+    for (char& c : given)
+      if (IsSep(c)) c = '/';
+    return given;
+  }
   const bool absolute = IsSep(path.front());
   std::string result = absolute ? "/" : "";
   bool exists = true;

@@ -58,7 +58,8 @@ inline bool WriteWholeFile(const std::string& path, const std::string& data) {
 // Files served from memory in place of the disk, for the fuzz targets: while
 // bytes are served at a path, every read of that path (FileExists,
 // EntryExists, FileSize, ReadWholeFile, FileReader) finds a regular file of
-// those bytes and the disk is not asked. A reader opened on them keeps
+// those bytes and the disk is not asked; ResolvePath gives the path as
+// written, with slashes. A reader opened on them keeps
 // them, as an open file keeps its contents when another takes its name; the
 // holder of the bytes may change them in place between reads. Paths compare
 // as the game writes them: either separator, letter case ignored. Serving

@@ -24,6 +24,7 @@ void PutEntry(std::vector<uint8_t>& out, const PackEntry& e) {
 std::vector<uint8_t> EncodeRawPack(uint16_t count, const std::vector<PackEntry>& entries,
                                    const std::vector<uint8_t>& data) {
   std::vector<uint8_t> out;
+  out.reserve(2 + 32 * entries.size() + data.size());
   Put(out, count, 2);
   for (const PackEntry& e : entries) PutEntry(out, e);
   out.insert(out.end(), data.begin(), data.end());
@@ -31,12 +32,17 @@ std::vector<uint8_t> EncodeRawPack(uint16_t count, const std::vector<PackEntry>&
 }
 
 std::vector<uint8_t> EncodePack(const std::vector<PackMember>& members) {
-  std::vector<PackEntry> entries;
-  std::vector<uint8_t> data;
-  uint32_t offset = 2 + 32 * uint32_t(members.size());
+  const uint32_t directoryEnd = 2 + 32 * uint32_t(members.size());
+  size_t total = directoryEnd;
+  for (const PackMember& m : members) total += m.bytes.size();
+  std::vector<uint8_t> out;
+  out.reserve(total);
+  Put(out, uint32_t(members.size()), 2);
+  uint32_t offset = directoryEnd;
   for (const PackMember& m : members) {
-    entries.push_back(PackEntry{m.name, offset + uint32_t(data.size()), uint32_t(m.bytes.size())});
-    data.insert(data.end(), m.bytes.begin(), m.bytes.end());
+    PutEntry(out, PackEntry{m.name, offset, uint32_t(m.bytes.size())});
+    offset += uint32_t(m.bytes.size());
   }
-  return EncodeRawPack(uint16_t(members.size()), entries, data);
+  for (const PackMember& m : members) out.insert(out.end(), m.bytes.begin(), m.bytes.end());
+  return out;
 }

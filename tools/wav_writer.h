@@ -17,12 +17,18 @@ struct WavShape {
 
 std::vector<uint8_t> MakeWav(const WavShape& shape);
 
-// About 26 ms a frame at 44,100 Hz; Title and Artist go into an ID3v1 tag
-// when either is given.
+// Where an MP3 file's title and artist are written: an ID3v1 tag after the
+// frames, or an ID3v2.3 tag before them with its texts as Latin-1 bytes or
+// as UTF-16 (the texts given as UTF-8).
+enum class Mp3TagKind { Id3v1, Id3v2Latin1, Id3v2Utf16 };
+
+// About 26 ms a frame at 44,100 Hz; Title and Artist go into a tag of the
+// given kind when either is given.
 struct Mp3Shape {
   uint32_t Frames = 40;
   std::string Title;
   std::string Artist;
+  Mp3TagKind Tag = Mp3TagKind::Id3v1;
 };
 
 std::vector<uint8_t> MakeMp3(const Mp3Shape& shape);

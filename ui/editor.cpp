@@ -12,6 +12,7 @@
 #include "platform/display.h"
 #include "platform/text_output.h"
 #include "platform/virtual_keys.h"
+#include "platform/wipe_text.h"
 
 namespace {
 
@@ -169,8 +170,7 @@ void TPx_Editor::Clear() {
   // leaves: its whole buffer is overwritten, what lay past the end included,
   // and so is the string's own small buffer, which keeps the first bytes of
   // a text that outgrew it.
-  Text.resize(Text.capacity());
-  std::fill(Text.begin(), Text.end(), '\0');
+  WipeText(Text);
   std::string zeros(std::string().capacity(), '\0');
   Text.swap(zeros);
   Text.clear();

@@ -19,9 +19,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool ready = (MakeEveryOwner(), true);
-  (void)ready;
+  static TFakeClock& clock = EveryOwnerOnFakeClock();
   if (size == 0) return 0;
+  clock.Advance(30);
   FCtrl->DispatchHold = 0;
   SedQueue->Clear();
   const uint8_t code = uint8_t(data[0] % 200);

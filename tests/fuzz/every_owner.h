@@ -112,6 +112,8 @@
 #include "items/weap_body_table.h"
 #include "media/ground.h"
 #include "platform/application.h"
+#include "platform/clock.h"
+#include "platform/files.h"
 #include "social/ally_list_form.h"
 #include "social/army_command.h"
 #include "social/army_form.h"
@@ -130,6 +132,7 @@
 #include "social/read_mail_form.h"
 #include "social/send_mail_form.h"
 #include "social/wedding_friend_list.h"
+#include "tests/fuzz/served_file.h"
 #include "ui/ask_team_menu.h"
 #include "ui/fnpc_team_menu.h"
 #include "ui/invite_team_menu.h"
@@ -312,4 +315,15 @@ inline void MakeEveryOwner() {
   gw_TaskViewForm = new Tgw_TaskView;
   Ground = new TGround;
   ConnectionOpen = 1;
+}
+
+// The owners made once, on a fake clock and in the run's own folder: a map
+// change pauses twice for 100 ms, as the client always has, which on the
+// fake clock moves time on and costs nothing; what the cases write (the
+// server list's place, a received emblem) lands in the run's folder.
+inline TFakeClock& EveryOwnerOnFakeClock() {
+  static TFakeClock clock;
+  static const bool made = (SetAppPath(FuzzFolder), MakeEveryOwner(), true);
+  (void)made;
+  return clock;
 }

@@ -9,9 +9,16 @@
 
 #include "media/wmg_data.h"
 #include "platform/swallowed_exceptions.h"
+#include "tests/fuzz/run_flags.h"
 #include "tests/fuzz/served_file.h"
 #include "tools/mmg_writer.h"
 #include "world/map/map.h"
+
+// The map and its ground objects live across the inputs.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  StartRunsWith(argc, argv, {"-detect_leaks=0"});
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static TServedFile file(FuzzFolder + "Data/Ground.MMG");

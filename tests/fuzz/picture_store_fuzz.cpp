@@ -1,7 +1,10 @@
-// Arbitrary bytes through the picture store's readers: as the member of a
-// bitmap pack and of a JPEG pack (the BMP decoder, the JPEG loader and its
-// tile decoding), and as a whole pack file (the directory and the members it
-// points at). The store draws what it finds onto the headless display.
+// Arbitrary bytes through the picture store's readers, the first byte
+// picking the road: even, the rest as the member of a bitmap pack and of a
+// JPEG pack (the BMP decoder, the JPEG loader and its tile decoding); odd,
+// the rest as a whole pack file (the directory and the members it points
+// at). The store draws what it finds onto the headless display. An input
+// takes one road: bytes that make a picture seldom make a pack's
+// directory, and the other road would only fail on them again.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -11,6 +14,7 @@
 #include "platform/dialogs.h"
 #include "platform/display.h"
 #include "spriteblit/spriteblit.h"
+#include "tests/fuzz/run_flags.h"
 #include "tests/fuzz/served_file.h"
 #include "tools/pack_writer.h"
 
@@ -74,25 +78,31 @@ std::string WithoutExtension(const std::string& name) {
 
 }  // namespace
 
+// Each input is decoded as four packs' pictures and drawn through every blit.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  StartRunsWith(argc, argv, {"-entropic=0"});
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static TScreen screen;
   static TServedFile memberBmg(FuzzFolder + "member.Bmg"), memberJmg(FuzzFolder + "member.Jmg"),
       wholeBmg(FuzzFolder + "whole.Bmg"), wholeJmg(FuzzFolder + "whole.Jmg");
-  const std::vector<uint8_t> bytes(data, data + size);
-
-  {
-    TPx_CachePicDB& store = Prepared(screen);
+  if (size == 0) return 0;
+  const bool whole = data[0] % 2 == 1;
+  ++data;
+  --size;
+  TPx_CachePicDB& store = Prepared(screen);
+  if (!whole) {
+    const std::vector<uint8_t> bytes(data, data + size);
     store.RegisterPack(memberBmg.Serve(EncodePack({{"fuzz.bmp", bytes}})));
     store.RegisterPack(memberJmg.Serve(EncodePack({{"fuzz.jpg", bytes}})));
     UseBitmap(store, store.GetIndex("fuzz"));
     store.FindInPacks("fuzz", PackKindJpeg, 0);
     UseJpeg(store, store.GetJpegIndex("fuzz"));
-    Emptied(&store);
-  }
-  {
-    TPx_CachePicDB& store = Prepared(screen);
-    store.RegisterPack(wholeBmg.Serve(bytes));
-    store.RegisterPack(wholeJmg.Serve(bytes));
+  } else {
+    store.RegisterPack(wholeBmg.Serve(data, size));
+    store.RegisterPack(wholeJmg.Serve(data, size));
     if (store.BitmapPacks.Count() == 1) {
       const TStringList& names = store.BitmapPacks.GetPack(0).Names;
       for (int n = 0; n < names.Count() && n < 8; ++n)
@@ -106,8 +116,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         UseJpeg(store, store.GetJpegIndex(name));
       }
     }
-    Emptied(&store);
   }
+  Emptied(&store);
   DialogRecorder().Clear();
   return 0;
 }

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/mouse_records.h"
@@ -23,9 +24,10 @@
 #include "tests/fuzz/served_file.h"
 #include "world/characters/human.h"
 
-// The picture store and its surfaces live across the inputs.
+// The picture store and its surfaces live across the inputs, and each input
+// draws its frames dozens of times.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  StartRunsWith(argc, argv, {"-detect_leaks=0"});
+  StartRunsWith(argc, argv, {"-detect_leaks=0", "-entropic=0"});
   return 0;
 }
 
@@ -52,8 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < Head) return 0;
   const size_t length = size_t(data[0]) | size_t(data[1]) << 8 | size_t(data[2]) << 16;
   const size_t half = std::min(size - Head, length);
-  static std::vector<uint8_t> jma;
-  jma.assign(data + Head, data + Head + half);
+  std::vector<uint8_t> jma(data + Head, data + Head + half);
   jma.resize(half + size_t(data[3]) * PadUnit, data[4]);
   // A padded file keeps its directory within the input's own bytes: entries
   // made of padding are all alike, and thousands of them would only slow
@@ -67,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   data += Head;
   size -= Head;
-  jmaFile.Serve(jma);
+  jmaFile.Serve(std::move(jma));
   jxaFile.Serve(data + half, size - half);
   Trole_show set("fz", 1);
   THuman human;

@@ -12,10 +12,12 @@
 // these targets look for faults of reading, and the tests, which free what
 // they make, look for leaks.
 //
-// -entropic=0, for a target that reaches most of the client: the entropic
+// -entropic=0, for a target that reaches most of the client, or whose
+// inputs each touch thousands of features (a picture decoded and drawn
+// through every blit, a scene played for several frames): the entropic
 // schedule keeps a frequency for every feature an input touches, which for
-// these inputs costs as much as the input itself; the plain schedule runs
-// twice as many.
+// these inputs costs as much as a large share of the input itself; the
+// plain schedule runs up to twice as many.
 #include <initializer_list>
 #include <vector>
 

@@ -10,7 +10,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <random>
 #include <stdexcept>
 #include <string>
 
@@ -33,18 +32,14 @@ void Check(bool ok) {
   if (!ok) __builtin_trap();
 }
 
-// The program folder: a folder of its own with two skin folders, which the
-// skin list's lines must name to be kept; every file the readers open is
-// served in it.
-std::filesystem::path MakeGameFolder() {
-  std::random_device rd;
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() /
-      ("settings-files-fuzz-" + std::to_string(rd()) + "-" + std::to_string(rd()));
-  std::filesystem::create_directories(folder / "menu" / "skins" / "Blue");
-  std::filesystem::create_directories(folder / "menu" / "skins" / "Red");
-  SetAppPath(folder.string());
-  return folder;
+// The program folder: the run's own folder with two skin folders, which
+// the skin list's lines must name to be kept; every file the readers open
+// is served in it.
+std::string MakeGameFolder() {
+  std::filesystem::create_directories(FuzzFolder + "menu/skins/Blue");
+  std::filesystem::create_directories(FuzzFolder + "menu/skins/Red");
+  SetAppPath(FuzzFolder);
+  return FuzzFolder;
 }
 
 struct TGame {
@@ -54,11 +49,7 @@ struct TGame {
     Px_SkinSelectForm = new TPx_SkinSelectForm;
     Agreement = new TForm3;
   }
-  ~TGame() {
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
-  }
-  std::filesystem::path folder = MakeGameFolder();
+  std::string folder = MakeGameFolder();
   TForm3* Agreement = nullptr;
   TServedFile Setup{AppPath + "Setup.ini"}, Servers{AppPath + "SERVER.INI"},
       Save{AppPath + "user\\save.dat"}, CrossServers{AppPath + "Server.ini"},

@@ -7,8 +7,15 @@
 
 #include "platform/clock.h"
 #include "platform/swallowed_exceptions.h"
+#include "tests/fuzz/run_flags.h"
 #include "tests/fuzz/served_file.h"
 #include "world/events/movie.h"
+
+// Each input is played for several frames, each frame drawn.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  StartRunsWith(argc, argv, {"-entropic=0"});
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static TServedFile file(FuzzFolder + "1.sty");
@@ -19,9 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // a new one holds wherever the reader and the timeline look.
   static const std::unique_ptr<TMovie> movie = std::make_unique<TMovie>(nullptr);
   movie->Reset();
-  movie->Timeline = std::make_unique<Tym_Crunode>();
-  movie->Effects = std::make_unique<Tym_Efficacy>();
-  for (auto& talk : movie->Talks) talk = std::make_unique<Tym_Talk>();
+  *movie->Timeline = Tym_Crunode();
+  *movie->Effects = Tym_Efficacy();
+  for (auto& talk : movie->Talks) *talk = Tym_Talk();
   movie->Play(file.Path());
   for (int32_t count : {movie->RoleCount, movie->PictureCount, movie->TalkCount})
     if (count > SceneActorLimit) __builtin_trap();
@@ -31,8 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int i = 0; i < 8 && movie->Playing == 1; ++i) {
     clock.Advance(i % 3 == 0 ? 0 : 97);
     movie->Update();
+    // Drawing sorts the actors first, as the scene's own sort does.
     movie->Draw();
-    movie->SortActors();
   }
   TakeSwallowed();
   return 0;

@@ -17,8 +17,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool ready = (MakeEveryOwner(), true);
-  (void)ready;
+  static TFakeClock& clock = EveryOwnerOnFakeClock();
+  clock.Advance(30);
   FCtrl->RecvBuf.clear();
   FCtrl->DispatchHold = 0;
   RevQueue->Clear();

@@ -14,6 +14,7 @@
 
 #include "platform/backend.h"
 #include "platform/clock.h"
+#include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/mp3_tags.h"
 #include "tests/kit/scoped_env.h"
@@ -495,6 +496,28 @@ TEST(Mp3Tags, TitleArtistAndLengthComeBackAsCodePageText) {
   EXPECT_EQ(tags.Title, shape.Title);
   EXPECT_EQ(tags.Artist, "Band");
   EXPECT_NEAR(double(tags.LengthMs), double(Mp3FramesMs(100)), 100.0);
+}
+
+// Tags written before the frames: Latin-1 texts come back byte for byte,
+// UTF-16 texts converted to the code page.
+TEST(Mp3Tags, Id3v2TagsComeBackAsCodePageText) {
+  struct TCase {
+    Mp3TagKind Kind;
+    std::string Written, Read;
+  };
+  const TCase cases[] = {
+      {Mp3TagKind::Id3v2Latin1, "\xE0\xBE\xC5\xA7 Song", "\xE0\xBE\xC5\xA7 Song"},
+      {Mp3TagKind::Id3v2Utf16, "เพลง Song", cp874("เพลง Song")},
+  };
+  ProgramFolder folder;
+  for (const TCase& c : cases) {
+    folder.Write("Mp3s\\WM0002.mp3", MakeMp3({60, c.Written, "Band", c.Kind}));
+    TMp3Tags tags;
+    ASSERT_TRUE(ReadMp3Tags(AppPath + "Mp3s\\WM0002.mp3", tags)) << int(c.Kind);
+    EXPECT_EQ(tags.Title, c.Read);
+    EXPECT_EQ(tags.Artist, "Band");
+    EXPECT_NEAR(double(tags.LengthMs), double(Mp3FramesMs(60)), 100.0);
+  }
 }
 
 TEST(Mp3Tags, MissingOrForeignFilesGiveNothing) {

@@ -200,13 +200,16 @@ void SpriteRunsSeeds(TCorpus& c) {
   }
 }
 
+// The picture store's road byte, then bitmaps and JPEG files for the
+// member's road and packs of them for the whole pack's road.
 void PictureStoreSeeds(TCorpus& c) {
   const std::vector<Bytes> bitmaps = Bitmaps(), jpegs = Jpegs();
-  for (const Bytes& b : bitmaps) c.Add(b);
-  for (const Bytes& j : jpegs) c.Add(j);
-  c.Add(
-      EncodePack({{"grass.bmp", bitmaps[0]}, {"stone.bmp", bitmaps[2]}, {"sky.bmp", bitmaps[3]}}));
-  c.Add(EncodePack({{"map.jpg", jpegs[1]}, {"face.jpg", jpegs[2]}}));
+  for (const Bytes& b : bitmaps) c.Add(Concat({0}, b));
+  for (const Bytes& j : jpegs) c.Add(Concat({0}, j));
+  c.Add(Concat(
+      {1},
+      EncodePack({{"grass.bmp", bitmaps[0]}, {"stone.bmp", bitmaps[2]}, {"sky.bmp", bitmaps[3]}})));
+  c.Add(Concat({1}, EncodePack({{"map.jpg", jpegs[1]}, {"face.jpg", jpegs[2]}})));
 }
 
 // The cut target takes a record's place (cols - 1, rows - 1), the split's
@@ -580,6 +583,20 @@ void SoundFileSeeds(TCorpus& c) {
   c.Add(Concat({1}, MakeMp3({2, "title", "artist"})));
 }
 
+// MP3 files of at most 1 KB whose tags the music list reads: untagged, an
+// ID3v1 tag, ID3v2 tags of Latin-1 bytes (Thai code-page bytes, as the
+// players' tags hold them) and of UTF-16 text, and a tag whose frames run
+// past its size.
+void Mp3TagSeeds(TCorpus& c) {
+  c.Add(MakeMp3({2, "", ""}));
+  c.Add(MakeMp3({2, "title", "artist", Mp3TagKind::Id3v1}));
+  c.Add(MakeMp3({2, "\xE0\xBE\xC5\xA7 Song", "Band", Mp3TagKind::Id3v2Latin1}));
+  c.Add(MakeMp3({2, "เพลง", "วง", Mp3TagKind::Id3v2Utf16}));
+  Bytes cut = MakeMp3({1, "a long title for a cut tag", "x", Mp3TagKind::Id3v2Latin1});
+  cut[9] = 8;
+  c.Add(cut);
+}
+
 // Emblems: a pattern with every index, the transparent one among them, the
 // last bytes placing it at the target's edges; one longer than an emblem
 // and one cut short.
@@ -640,6 +657,8 @@ int main(int argc, char** argv) {
     WorldFrameSeeds(worldFrame);
     TCorpus sounds(root, "sound_files_fuzz");
     SoundFileSeeds(sounds);
+    TCorpus mp3Tags(root, "mp3_tags_fuzz");
+    Mp3TagSeeds(mp3Tags);
     TCorpus emblems(root, "emblem_fuzz");
     EmblemSeeds(emblems);
   } catch (const std::exception& e) {

@@ -217,12 +217,22 @@ void TMovie::SortDrawList() {
   // entries' places, never the figures' positions.
   std::array<int32_t, std::tuple_size_v<decltype(DrawList)>> keys{};
   for (int32_t i = 1; i <= DrawListCount; ++i) keys[size_t(i)] = DrawKey(DrawList[size_t(i)]);
-  for (int32_t i = 1; i <= DrawListCount - 1; ++i)
-    for (int32_t j = i + 1; j <= DrawListCount; ++j)
-      if (keys[size_t(j)] < keys[size_t(i)]) {
-        std::swap(DrawList[size_t(i)], DrawList[size_t(j)]);
-        std::swap(keys[size_t(i)], keys[size_t(j)]);
+  // An exchange sort, so that entries of equal keys end where it always
+  // left them. The key at i is held aside while the later ones are compared
+  // with it, and the checked look-ups stay out of the inner loop: a scene of
+  // 200 figures compares 20,000 pairs a frame.
+  int32_t* const key = keys.data();
+  TSceneDrawEntry* const entry = DrawList.data();
+  const int32_t count = DrawListCount;
+  for (int32_t i = 1; i <= count - 1; ++i) {
+    int32_t least = key[i];
+    for (int32_t j = i + 1; j <= count; ++j)
+      if (key[j] < least) {
+        std::swap(entry[i], entry[j]);
+        std::swap(key[j], least);
       }
+    key[i] = least;
+  }
 }
 
 void TMovie::Draw() {

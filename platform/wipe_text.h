@@ -1,0 +1,9 @@
+#pragma once
+// Overwriting a secret's bytes (a password, an identity card number) before
+// the string that holds them lets them go, so that they do not stay behind
+// in freed memory or on the stack.
+#include <string>
+
+// Every byte of the string's buffer, its unused room included, becomes 0 in
+// writes the compiler keeps; the string is left empty and keeps its buffer.
+void WipeText(std::string& text);
