@@ -9,6 +9,7 @@
 #include "core/dispatch_cases.h"
 #include "core/startup_windows.h"
 #include "fight/fight_field.h"
+#include "fight/fight_hum.h"
 #include "games/me_extractor.h"
 #include "games/water_manage.h"
 #include "hud/channel_form.h"
@@ -366,13 +367,12 @@ void ShowEasyQuizPassed(const std::string&) {
   if (Lv_Day55EasyForm) Lv_Day55EasyForm->ShowPassed();
 }
 
-// Message 19: followers in the fight party. A general whose command the player is choosing
-// gives up the command phase first.
+// Message 19: followers in the fight party. While a general has the turn of the command
+// phase, the phase ends first.
 void EndWaitingCommand() {
   if (!Player || Player->FightState == 0 || !FightField) return;
-  const int8_t own = FightField->CommandedFighter;
-  if (own < 0 || size_t(own) >= FightField->CommandStates.size()) return;
-  if (FightField->CommandStates[own] == 4) FightField->EndCommandPhase();
+  const TFightHum* commanded = FightField->Fighter(FightField->CommandedFighter);
+  if (commanded && commanded->Kind == 4) FightField->EndCommandPhase();
 }
 
 void RevFollowerJoin(const std::string& data) {
@@ -392,16 +392,17 @@ void RevFollowerState(const std::string& data) {
   RefreshTeamForm();
 }
 
-// Message 32/1: the map shows the emotion, a watcher sees none, a fighter's shows in the fight.
+// Message 32/1: a fighter's emotion shows in the fight; outside a fight, and to a watcher, the
+// map shows it.
 void RevEmotion(const std::string& data) {
   if (!Player) return;
-  if (Player->FightState == 0) {
+  if (Player->FightState == 0 || Player->FightState == 4) {
     TBodyReader in = BodyAt(data, 2);
     const int32_t id = in.I32();
     const uint8_t emotion = in.U8();
     if (HumManage) HumManage->RevEmotion(id, emotion);
-  } else if (Player->FightState != 4) {
-    if (FightField) FightField->RevEmotion(data);
+  } else if (FightField) {
+    FightField->RevEmotion(data);
   }
 }
 

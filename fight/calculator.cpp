@@ -1,7 +1,9 @@
 #include "fight/calculator.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "fight/formula_table.h"
 #include "items/item_table.h"
 #include "world/characters/human.h"
 
@@ -66,4 +68,38 @@ uint16_t TCalculator::OtherMaxHP(const THuman& human) const {
 
 uint16_t TCalculator::OtherMaxSP(const THuman& human) const {
   return human.MaxSp;
+}
+
+namespace {
+constexpr int32_t MaxExpLevel = 200;
+}  // namespace
+
+int64_t TCalculator::LevelExp(uint8_t level, uint8_t kind) {
+  double exponent = 3.0;
+  if (kind == 0) exponent = FFormula ? FFormula->ExpExponent() : 0;
+  if (kind == 2) exponent = 3.05;
+  const uint32_t addend = FFormula ? FFormula->ExpAddend() : 0;
+  // An exponent from the file may be anything: the level's experience is held where the sums
+  // of 200 levels still fit.
+  constexpr double Cap = 1e15;
+  const double power = std::min(std::nearbyint(std::pow(double(level), exponent)), Cap);
+  return int64_t(power) + addend;
+}
+
+int64_t TCalculator::TotalExp(uint8_t level, uint8_t kind) {
+  int64_t sum = 0;
+  for (int32_t i = 1; i <= level; ++i) sum += LevelExp(uint8_t(i), kind);
+  return sum;
+}
+
+uint8_t TCalculator::LevelFromExp(int32_t exp, uint8_t kind, uint8_t from) {
+  int32_t level = from;
+  int64_t total = TotalExp(from, kind);
+  while (true) {
+    ++level;
+    if (level > MaxExpLevel) break;
+    total += LevelExp(uint8_t(level), kind);
+    if (exp < total) break;
+  }
+  return uint8_t(std::min(level - 1, MaxExpLevel));
 }

@@ -22,6 +22,12 @@ class TCalculator {
   // The growth level an item reaches with its points, from the start level up to 20: level i
   // of an item of growth grade g costs (3 g + 13 i) squared points.
   static uint8_t SkillLevelFromPoints(uint16_t itemId, uint8_t startLevel, uint32_t points);
+  // The experience of level L of a growth kind (0 by the formula table's exponent, 1 and other
+  // kinds 3.0, 2 3.05), the sum of levels 1..L, and the level an experience reaches from a
+  // start level (at most 200).
+  static int64_t LevelExp(uint8_t level, uint8_t kind);
+  static int64_t TotalExp(uint8_t level, uint8_t kind);
+  static uint8_t LevelFromExp(int32_t exp, uint8_t kind, uint8_t from);
   // Not built yet: the derived maxima of a character other than the local player from its
   // level and statistics; each answers the maximum the character already has.
   uint16_t OtherMaxHP(const THuman& human) const;

@@ -25,6 +25,9 @@ struct TFightValues;
 constexpr int32_t FieldRows = 4;
 constexpr int32_t FieldColumns = 5;
 constexpr int32_t FighterPlaces = 21;
+// The entry and exit wipes cut the screen into 40 x 40 tiles.
+constexpr int32_t WipeColumns = 20;
+constexpr int32_t WipeRows = 15;
 
 struct TFightCell {
   int32_t X = 0;
@@ -66,9 +69,9 @@ class TFightField {
   uint8_t PlacedCount = 0;
   std::array<int32_t, 2> TrianglePictures{-1, -1};
   uint8_t WipeStyle = 0;
-  std::array<std::array<int32_t, 15>, 20> WipeSpeeds{};
-  std::array<std::array<uint8_t, 15>, 20> WipeDone{};
-  std::array<std::array<int32_t, 15>, 20> WipeDelays{};
+  std::array<std::array<int32_t, WipeRows>, WipeColumns> WipeSpeeds{};
+  std::array<std::array<uint8_t, WipeRows>, WipeColumns> WipeDone{};
+  std::array<std::array<int32_t, WipeRows>, WipeColumns> WipeDelays{};
   // The screen-shake offset of the current frame, (0, 0) while the screen is still; fighters
   // and effect lights are drawn displaced by it.
   TPoint ShakeOffset{};
@@ -145,6 +148,10 @@ class TFightField {
   // Where a fighter that jumps in place is drawn: its own position.
   int32_t FighterPlaceY(const THuman& fighter) const;
 
+  // The fighters in drawing order: the ids drawn under or over all others, then by their y, x
+  // and place.
+  void SortFighters();
+
   // Set while the fighters' commands are chosen automatically.
   bool AutoCommand = false;
   // Not built yet: the command phase's countdown and menus; a new turn's command phase only
@@ -164,6 +171,15 @@ class TFightField {
   std::array<uint8_t, 2> TargetCell{};
   uint16_t ActingSkill = 0;
   uint16_t ActingItem = 0;
+
+ private:
+  void LoadBackground();
+  void DrawCursorMark();
+  void DrawWaitMarks();
+  // A part of the background copied, colour-keyed, to a point of the frame buffer.
+  void CopyBackground(int32_t x, int32_t y, int32_t w, int32_t h, int32_t toX, int32_t toY);
+  // Lives as long as the field: the entry's callback finds the field gone without it.
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 extern TFightField* FightField;

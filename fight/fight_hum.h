@@ -128,7 +128,8 @@ class TFightHum : public THuman {
   TPoint GetCastPoint() const;
   TPoint GetFreeOffsetPoint(uint8_t direction, int32_t d) const;
 
-  // Per frame, from the field: the move step, the state animation, the numbers.
+  // Per frame, from the field: the move step, the state animation, the numbers. The fighter may
+  // have left the field (and been freed) when it returns.
   void Frame();
   // Not built yet: the floating numbers; nothing flies.
   void UpdateNumbers();
@@ -146,17 +147,21 @@ class TFightHum : public THuman {
              const TFightValues& values, uint8_t& mode);
   static uint8_t SideOfRow(uint8_t row);
 
-  // The fight-state animations; each with start runs its start step.
+  // The fight-state animations; each with start runs its start step. AnimateState gives false
+  // once the fighter has left the field: it is freed then, and nothing may touch it.
   void SetFightState(uint8_t state);
-  void AnimateState();
+  bool AnimateState();
   void AnimateSpin(bool start);
   void AnimateShake(bool start);
   void AnimateTrail(bool start);
   void AnimateGhostAhead(bool start);
   void AnimateSplit(bool start, uint8_t row = 0, uint8_t column = 0);
   void AnimateDashBack(bool start);
-  void AnimateEscape(bool start);
+  // False once the escape has taken the fighter off the field (freed).
+  bool AnimateEscape(bool start);
   void AnimateFall(bool start);
   void AnimateLongTrail(bool start);
+  // The end of an escape: the own character's (place 0) ends the fight for the client; any other
+  // fighter is removed from the field, which frees it.
   void EscapeDone();
 };

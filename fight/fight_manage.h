@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+class TFightHum;
+
 // A reference to a fighter place.
 struct TFighterRef {
   uint8_t Valid = 0;
@@ -79,6 +81,9 @@ class TFightManage {
   void CloseFightField();
   void SaveExperience();
   void ShowResults();
+  // Whether the automatic fight may run on the current map. Not built yet: the event fight's
+  // mode byte, which forbids it too; the maps alone decide.
+  bool AutoFightAllowedHere() const;
 
   // Set while the player chooses the target of a command.
   uint8_t ChoosingTarget = 0;
@@ -115,6 +120,18 @@ class TFightManage {
   // only kept.
   int32_t AskedPkPlayer = 0;
   void RequestPKPlayer(int32_t playerId) { AskedPkPlayer = playerId; }
+
+ private:
+  void SetFighterRef(TFighterRef& ref, int32_t place);
+  // The cursor's fighter becomes the clicked one; the fighter to run the click on, if any.
+  TFightHum* TakeCursorFighter();
+  // The own record of 11/250, with its mode, cursor and hold.
+  void PlaceOwnRecord(TCombatantRecord& r);
+  // Any other record of 11/250, or a record of 11/5 (joining: with the entry run).
+  void PlaceRecord(TCombatantRecord& r, bool joining);
+  // 11/0 for the own character: the bars leave the fight; a watcher's field closes.
+  void EndOwnFight();
+  void Revive(TFightHum& f);
 };
 
 extern TFightManage* FightManage;

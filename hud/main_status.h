@@ -38,6 +38,11 @@ class TPx_MainStatus : public TPx_Form {
   void EmptyShipSkillSlot(uint8_t slot) {
     if (slot >= 1 && slot <= 4) EmptiedShipSlots = uint8_t(EmptiedShipSlots | (1u << slot));
   }
+  // Not built yet: the fight layout of the bar; only whether it is in fight mode is kept.
+  uint8_t InFight = 0;
+  void SetInFight(bool on) { InFight = on ? 1 : 0; }
+  // Not built yet: the status icon lists of the own fighter and of its generals; nothing is kept.
+  void SetStatusIcon(uint8_t, uint8_t, uint16_t, uint8_t) {}
   // Not built yet: the mirrored shortcut slots, refreshed on a map change; nothing is mirrored.
   void MirrorShortcutSlots() {}
 };

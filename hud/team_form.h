@@ -1,6 +1,8 @@
 #pragma once
 // TPx_TeamForm: the window of the player's generals and party (global
 // Px_TeamForm, made by the start-up loader).
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "ui/form.h"
@@ -18,6 +20,9 @@ class TPx_TeamForm : public TPx_Form {
   // The member whose switch was turned on (13/5) and the member id field (13/6).
   int32_t SwitchedMemberId = 0;
   int32_t MemberId = 0;
+  // Not built yet: what the window shows by them; a flag byte per general slot 1..4, which the
+  // fight clears before a fallen general leaves the fight party.
+  std::array<uint8_t, 5> FollowerFlags{};
 };
 
 extern TPx_TeamForm* Px_TeamForm;

@@ -480,6 +480,35 @@ MapFile PutSampleGarden(const fs::path& root) {
   return map;
 }
 
+// The monsters of the demo's fight: their NPC records and their figures in the NPC set, each
+// body in a colour of its own.
+struct SampleMonster {
+  const char* name;
+  uint16_t id;
+  uint16_t look;
+  uint32_t rgb;
+};
+constexpr SampleMonster SampleMonsters[] = {
+    {"Wolf", SampleWolfNpc, 1010, SampleWolfRgb},
+    {"Boar", 42, 1011, SampleBoarRgb},
+    {"Crow", 43, 1012, SampleCrowRgb},
+};
+
+// The fight field's background, FField3 (832 x 640, an 8-bit picture): trodden earth in large
+// squares of two shades, lighter toward the bottom.
+std::vector<uint8_t> FightFieldPicture() {
+  BmpPicture b;
+  b.width = 832;
+  b.height = 640;
+  b.bitCount = 8;
+  b.palette = {0x4A3A28, 0x54432E, 0x5E4C34, 0x68553A};
+  b.pixels.reserve(size_t(b.width) * size_t(b.height));
+  for (int32_t y = 0; y < b.height; ++y)
+    for (int32_t x = 0; x < b.width; ++x)
+      b.pixels.push_back(uint32_t((x / 64 + y / 64) % 2 + (y >= 320 ? 2 : 0)));
+  return EncodeBmp(b);
+}
+
 void PutSampleMap(const fs::path& root) {
   const Canvas ground = SampleGround();
   MapFile map = OpenMap(SampleMapWidth, SampleMapHeight);
@@ -497,6 +526,7 @@ void PutSampleMap(const fs::path& root) {
     pictures.push_back({std::to_string(o.picture) + ".bmp", SampleObjectPicture(o)});
     map.grounds.push_back({number++, o.x, o.y});
   }
+  pictures.push_back({"FField3.bmp", FightFieldPicture()});
   map.name = "Sample";
   Put(root, "pic/map.Jmg", EncodePack(pieces));
   Put(root, "pic/images30.Bmg", EncodePack(pictures));
@@ -532,6 +562,16 @@ void PutSampleDialogue(const fs::path& root) {
     e.level = uint8_t(level);
     e.hp = uint32_t(hp);
     e.look = uint16_t(look);
+    npcs.push_back(e);
+  }
+  for (const SampleMonster& m : SampleMonsters) {
+    NpcEntry e;
+    e.name = m.name;
+    e.npcId = m.id;
+    e.kind = 3;
+    e.level = 8;
+    e.hp = 400;
+    e.look = m.look;
     npcs.push_back(e);
   }
   // The ship the player boards at sea (NPC 21): its figure 1472 in the NPC set, hull kind 1,
@@ -571,6 +611,16 @@ void PutSampleTalkers(EveBlob& blob) {
   elder.Area = {140, 300, 20, 20};
   blob.roles.push_back(elder);
   blob.events.push_back({3, "elder", 0, {}});
+  // The marked place of the demo's fight, south-west of where the player arrives and away from
+  // the demo's other walks: the Wolf (role 3) stands at (360, 560), and the cell west of it is
+  // its trigger area, which sends 20/3 when the player walks onto it (the demo server starts the
+  // fight then).
+  TRole wolf = StandingRole(3, SampleWolfNpc, 5, 360, 560);
+  wolf.Area = {SampleFightPlace.Top, SampleFightPlace.Left,
+               SampleFightPlace.Right - SampleFightPlace.Left,
+               SampleFightPlace.Bottom - SampleFightPlace.Top};
+  blob.roles.push_back(wolf);
+  blob.events.push_back({5, "wolf", 0, {}});
 }
 
 // A door of one event, one cell high, at the cell of (1-based) column and row.
@@ -777,13 +827,23 @@ constexpr SampleItem SampleItems[] = {
     {105, "Sash", 5, "pdz3", 2605, "003s", 3605, PaintSash},
 };
 
+// The poses of a figure that fights: after the walk and the stand in the eight directions, the
+// ready pose of the fight (16 facing the upper left, where the other side stands for the lower
+// side, 17 facing the lower right).
+constexpr int32_t WorldPoses = 16, FightPoses = 18;
+int32_t PoseDirection(int32_t pose) {
+  if (pose < WorldPoses) return pose % 8;
+  return pose == WorldPoses ? 1 : 5;
+}
+
 // A figure of 16 poses (walk, then stand, each in the eight directions) of
-// 4 frames, painted pixel by pixel.
-JmaAction SampleFigure(int32_t figure, uint8_t colour, FramePainter paint) {
+// 4 frames, painted pixel by pixel; with FightPoses the two ready poses follow.
+JmaAction SampleFigure(int32_t figure, uint8_t colour, FramePainter paint,
+                       int32_t poses = WorldPoses) {
   JmaAction a;
   a.name = std::to_string(figure) + ".act";
-  a.framesPerPose = std::vector<uint8_t>(16, 4);
-  for (int32_t pose = 0; pose < 16; ++pose)
+  a.framesPerPose = std::vector<uint8_t>(size_t(poses), 4);
+  for (int32_t pose = 0; pose < poses; ++pose)
     for (int32_t f = 0; f < 4; ++f) {
       JmaFrameSpec frame;
       frame.canvasWidth = 64;
@@ -795,7 +855,7 @@ JmaAction SampleFigure(int32_t figure, uint8_t colour, FramePainter paint) {
       const int32_t swing = pose < 8 ? (f % 2 == 0 ? 3 : -3) : 0;
       for (int32_t y = 0; y < FigureH; ++y)
         for (int32_t x = 0; x < FigureW; ++x)
-          frame.pixels.push_back(paint({pose % 8, swing, x, y, colour}));
+          frame.pixels.push_back(paint({PoseDirection(pose), swing, x, y, colour}));
       a.frames.push_back(frame);
     }
   a.palette[NpcBody] = 0x30A050;  // green
@@ -852,7 +912,7 @@ JmaAction BlockFigure(int32_t figure, int32_t w, int32_t h,
                       const std::function<uint8_t(int32_t x, int32_t y)>& paint) {
   JmaAction a;
   a.name = std::to_string(figure) + ".act";
-  a.framesPerPose = std::vector<uint8_t>(16, 4);
+  a.framesPerPose = std::vector<uint8_t>(FightPoses, 4);
   JmaFrameSpec frame;
   frame.canvasWidth = 64;
   frame.anchorX = uint16_t(20 + (24 - w) / 2);
@@ -862,8 +922,16 @@ JmaAction BlockFigure(int32_t figure, int32_t w, int32_t h,
   frame.height = uint32_t(h);
   for (int32_t y = 0; y < h; ++y)
     for (int32_t x = 0; x < w; ++x) frame.pixels.push_back(paint(x, y));
-  a.frames.assign(16 * 4, frame);
+  a.frames.assign(FightPoses * 4, frame);
   a.palette.fill(0x808080);
+  return a;
+}
+
+// A monster of the demo's fight: a sample figure with the ready poses, in a body colour of its
+// own.
+JmaAction MonsterFigure(int32_t figure, uint32_t body) {
+  JmaAction a = SampleFigure(figure, NpcBody, PaintBody, FightPoses);
+  a.palette[NpcBody] = body;
   return a;
 }
 
@@ -960,7 +1028,8 @@ void PutFigureSet(const fs::path& root, const std::string& set,
 // The three body sets with their first figures: the NPC set "001" and the
 // two player sets "002" and "003" (the NPC set also holds the demo's
 // followers: a tall general, 1003, and a low horse, 1004; Carter's horse
-// cart, 1006, and its white mount, 1007; the first player set Carter's
+// cart, 1006, and its white mount, 1007; the demo fight's three monsters,
+// 1010..1012; the first player set Carter's
 // riding figure, 2003); and the sets of the layers the sample items add to
 // each player body (see SampleItems).
 void PutSampleFigures(const fs::path& root) {
@@ -972,8 +1041,9 @@ void PutSampleFigures(const fs::path& root) {
   for (const auto& s : sets) {
     std::vector<JmaAction> figures;
     for (int32_t look = 0; look < 3; ++look)
-      figures.push_back(SampleFigure(s.figure + look, s.colour, PaintBody));
+      figures.push_back(SampleFigure(s.figure + look, s.colour, PaintBody, FightPoses));
     if (s.figure == 1000) {
+      for (const SampleMonster& m : SampleMonsters) figures.push_back(MonsterFigure(m.look, m.rgb));
       figures.push_back(FollowerFigure(1003, 10, 70, 0xE0B030, 0xC02020));
       figures.push_back(FollowerFigure(1004, 30, 25, 0x806040, 0x302010));
       figures.push_back(CartFigure(1006));
@@ -984,8 +1054,8 @@ void PutSampleFigures(const fs::path& root) {
     PutFigureSet(root, s.set, figures);
   }
   for (const SampleItem& item : SampleItems) {
-    PutFigureSet(root, item.setOne, {SampleFigure(item.figureOne, 0, item.paint)});
-    PutFigureSet(root, item.setTwo, {SampleFigure(item.figureTwo, 0, item.paint)});
+    PutFigureSet(root, item.setOne, {SampleFigure(item.figureOne, 0, item.paint, FightPoses)});
+    PutFigureSet(root, item.setTwo, {SampleFigure(item.figureTwo, 0, item.paint, FightPoses)});
   }
 }
 

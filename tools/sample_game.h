@@ -11,8 +11,17 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/types.h"
+
 // The servers of the sample SERVER.INI, in order; every one is 127.0.0.1.
 constexpr int32_t SampleServerCount = 3;
+
+// The demo's fight: the marked place of the sample map (map pixels, right and bottom outside),
+// whose walk onto it the demo server answers with a fight on field 3; the Wolf that stands there
+// (an NPC record of the sample's table); and the body colours of the fight's three monsters.
+constexpr TRect SampleFightPlace{320, 540, 340, 560};
+constexpr uint16_t SampleWolfNpc = 41;
+constexpr uint32_t SampleWolfRgb = 0x9040C0, SampleBoarRgb = 0xE07020, SampleCrowRgb = 0xF060B0;
 
 // Writes the folder (made when missing); files already there are replaced.
 // Throws std::runtime_error when a file cannot be written.

@@ -69,10 +69,6 @@ constexpr TRect SpeechArea{100, 40, 700, 430};
 // only to a few pixels.
 constexpr TRect PanelArea{265, 85, 535, 235};
 
-std::string Golden(const std::string& name) {
-  return std::string(CLIENT_SOURCE_DIR) + "/tests/app/golden/" + name + ".png";
-}
-
 // The view's origin on the map, from the west edge of the wall (map x 400,
 // crossed by map row 310) and the top edge of the row of blocked cells
 // below it (map y 400, in map column 500), looked for within 40 pixels of
@@ -147,43 +143,6 @@ class DemoE2E : public SampleGameE2E {
   // The server shows the points of the character creation and the last walk when it stops.
   DemoE2E() : SampleGameE2E({"--show", "0901:15:6", "--show", "0601:2:5"}) {}
 
-  // The picture in area of the game surface against its golden. The
-  // editors' caret blinks, so a shot that matches is waited for; with the
-  // update flag the picture is written once it has stood still for three
-  // shots, each of which shows the moment meant (when one is given). True
-  // when the golden was written.
-  bool MatchGolden(uint64_t window, const TRect& area, const std::string& name,
-                   const std::function<bool(const TRgbImage&)>& moment = nullptr) {
-    return MatchGoldenAt(
-        window, [&](const TRgbImage&) { return area; }, name, moment);
-  }
-
-  // As MatchGolden, for an area that each shot gives anew: a map area read
-  // off the view the shot shows, which a late step of the walk may still
-  // move by a pixel after the view seemed to stand still.
-  bool MatchGoldenAt(uint64_t window, const std::function<TRect(const TRgbImage&)>& areaIn,
-                     const std::string& name,
-                     const std::function<bool(const TRgbImage&)>& moment = nullptr) {
-    TPngImage golden, shot;
-    const bool compare = !UpdateExpectedRequested() && ReadPng(Golden(name), golden);
-    int same = 0;
-    TRgbImage screen;
-    const bool matched = WaitFor([&] {
-      screen = input_.CaptureWindow(window);
-      const TPngImage now = Crop(screen, areaIn(screen));
-      if (compare) {
-        shot = now;
-        return shot == golden;
-      }
-      same = now == shot && (!moment || moment(screen)) ? same + 1 : 0;
-      shot = now;
-      return same >= 2;
-    });
-    // What stood round the picture that never matched.
-    if (compare && !matched) Keep(screen, name);
-    return UpdateOrCompareGolden(shot, Golden(name));
-  }
-
   // A key held down for a while, then let go.
   void HoldKey(const std::string& keysym, int32_t ms) {
     input_.Key(keysym, true);
@@ -210,11 +169,6 @@ class DemoE2E : public SampleGameE2E {
     });
     if (!found) Keep(shot, "demo_view");
     return found;
-  }
-
-  // A shot the test gave up on, left in the temporary folder to look at.
-  static void Keep(const TRgbImage& shot, const std::string& name) {
-    std::cerr << "drawn: " << KeepShot(shot, name + ".screen") << "\n";
   }
 
   // The sample map's events, answered by the demo server's standing

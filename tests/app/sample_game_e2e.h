@@ -8,6 +8,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -16,6 +18,7 @@
 #include "platform/types.h"
 #include "tests/app/client_e2e_fixture.h"
 #include "tests/kit/child_process.h"
+#include "tests/kit/golden_check.h"
 #include "tests/kit/png_image.h"
 #include "tools/sample_game.h"
 
@@ -77,6 +80,10 @@ class DemoServer {
   std::filesystem::path log_;
   ChildProcess process_;
 };
+
+inline std::string Golden(const std::string& name) {
+  return std::string(CLIENT_SOURCE_DIR) + "/tests/app/golden/" + name + ".png";
+}
 
 // A part of a shot as a picture.
 inline TPngImage Crop(const TRgbImage& shot, const TRect& r) {
@@ -241,6 +248,48 @@ class SampleGameE2E : public ClientE2E {
     const std::filesystem::path path = std::filesystem::temp_directory_path() / (name + ".png");
     WritePng(path.string(), Crop(shot, {0, 0, shot.Width, shot.Height}));
     return path.string();
+  }
+
+  // The picture in area of the game surface against its golden. The
+  // editors' caret blinks, so a shot that matches is waited for; with the
+  // update flag the picture is written once it has stood still for three
+  // shots, each of which shows the moment meant (when one is given). True
+  // when the golden was written.
+  bool MatchGolden(uint64_t window, const TRect& area, const std::string& name,
+                   const std::function<bool(const TRgbImage&)>& moment = nullptr) {
+    return MatchGoldenAt(
+        window, [&](const TRgbImage&) { return area; }, name, moment);
+  }
+
+  // As MatchGolden, for an area that each shot gives anew: a map area read
+  // off the view the shot shows, which a late step of the walk may still
+  // move by a pixel after the view seemed to stand still.
+  bool MatchGoldenAt(uint64_t window, const std::function<TRect(const TRgbImage&)>& areaIn,
+                     const std::string& name,
+                     const std::function<bool(const TRgbImage&)>& moment = nullptr) {
+    TPngImage golden, shot;
+    const bool compare = !UpdateExpectedRequested() && ReadPng(Golden(name), golden);
+    int same = 0;
+    TRgbImage screen;
+    const bool matched = WaitFor([&] {
+      screen = input_.CaptureWindow(window);
+      const TPngImage now = Crop(screen, areaIn(screen));
+      if (compare) {
+        shot = now;
+        return shot == golden;
+      }
+      same = now == shot && (!moment || moment(screen)) ? same + 1 : 0;
+      shot = now;
+      return same >= 2;
+    });
+    // What stood round the picture that never matched.
+    if (compare && !matched) Keep(screen, name);
+    return UpdateOrCompareGolden(shot, Golden(name));
+  }
+
+  // A shot the test gave up on, left in the temporary folder to look at.
+  static void Keep(const TRgbImage& shot, const std::string& name) {
+    std::cerr << "drawn: " << KeepShot(shot, name + ".screen") << "\n";
   }
 
   TempFolder logs_;

@@ -10,6 +10,7 @@
 #include "core/body_reader.h"
 #include "core/startup_windows.h"
 #include "fight/fight_field.h"
+#include "fight/fight_hum.h"
 #include "hud/channel_form.h"
 #include "hud/input_bar.h"
 #include "hud/main_status.h"
@@ -431,7 +432,7 @@ struct CommandPhaseCase {
   uint8_t sub;
   uint8_t fightState;
   int8_t commanded;
-  uint8_t commandState;
+  uint8_t commandedKind;  // of the fighter on place 3
   bool ends;
 };
 void PrintTo(const CommandPhaseCase& c, std::ostream* os) {
@@ -448,21 +449,22 @@ class FollowerCommandPhase : public SocialMessages,
   }
 };
 
-TEST_P(FollowerCommandPhase, EndsWhileTheOwnFighterWaits) {
+TEST_P(FollowerCommandPhase, EndsWhileAGeneralHasTheTurn) {
   const CommandPhaseCase& c = GetParam();
   Player->FightState = c.fightState;
   FightField->StartCommandPhase();
   FightField->CommandedFighter = c.commanded;
-  FightField->CommandStates[3] = c.commandState;
+  FightField->Fighter(3)->Kind = c.commandedKind;
   Receive(TBodyBuilder(19, c.sub).I32(1));
   EXPECT_EQ(FightField->InCommandPhase, !c.ends);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     SocialFollowers, FollowerCommandPhase,
-    ::testing::Values(CommandPhaseCase{"join_waiting", 1, 1, 3, 4, true},
-                      CommandPhaseCase{"leave_waiting", 2, 1, 3, 4, true},
-                      CommandPhaseCase{"join_other_state", 1, 1, 3, 2, false},
+    ::testing::Values(CommandPhaseCase{"join_general", 1, 1, 3, 4, true},
+                      CommandPhaseCase{"leave_general", 2, 1, 3, 4, true},
+                      CommandPhaseCase{"join_player_fighter", 1, 1, 3, 2, false},
+                      CommandPhaseCase{"join_past_the_places", 1, 1, 21, 4, false},
                       CommandPhaseCase{"join_no_commanded_fighter", 1, 1, -1, 4, false},
                       CommandPhaseCase{"join_outside_fights", 1, 0, 3, 4, false},
                       CommandPhaseCase{"follower_state_never", 4, 1, 3, 4, false}),

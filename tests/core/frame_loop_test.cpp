@@ -99,14 +99,16 @@ TEST_F(FrameLoopTest, FrozenFrameStandsInForTheWorld) {
 }
 
 TEST_F(FrameLoopTest, ShakingFightBackgroundMovesByTheOffsetItStores) {
+  // The field opens with its entry wipe, which leaves the frozen frame behind it.
+  FightField = new TFightField;
+  Player->FightState = 1;
+  EnterWorld();
+  for (int i = 0; i < 20 && Form1->ShowFrozen == 0; ++i) Form1->DXTimer1Timer();
+  ASSERT_EQ(Form1->ShowFrozen, 1);
   FillStillBuf();
   Form1->CopyBufToStillBuf();
   std::fill(StillBuf, StillBuf + 800 * 600, 0);
-  Form1->ShowFrozen = 1;
-  FightField = new TFightField;
   FightField->ShakeScreen = 1;
-  Player->FightState = 1;
-  EnterWorld();
   SetRandSeed(7);
   for (int i = 0; i < 5; ++i) {
     Form1->DXTimer1Timer();

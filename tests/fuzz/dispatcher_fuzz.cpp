@@ -8,6 +8,7 @@
 #include "core/body_reader.h"
 #include "core/protocol.h"
 #include "core/wire_transport.h"
+#include "fight/fight_field.h"
 #include "tests/fuzz/every_owner.h"
 #include "tests/fuzz/run_flags.h"
 
@@ -26,6 +27,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const uint8_t code = uint8_t(data[0] % 200);
   // A copy of exactly the body's bytes, so that a read past it is caught.
   const std::string body(reinterpret_cast<const char*>(data + 1), size - 1);
+  // A start while a fight runs is dropped: each start the fuzzer makes opens a fight of its own,
+  // whose fighters the messages after it find.
+  constexpr uint8_t FightStart = 250;
+  if (code == 11 && !body.empty() && uint8_t(body[0]) == FightStart) {
+    delete FightField;
+    FightField = nullptr;
+  }
   try {
     FConnect->Receive(code, body);
   } catch (const EReaderError&) {

@@ -19,6 +19,7 @@
 #include "tools/ani_writer.h"
 #include "tools/bmp_writer.h"
 #include "tools/body_builder.h"
+#include "tools/fight_message_writer.h"
 #include "tools/cuts_writer.h"
 #include "tools/event_pack_writer.h"
 #include "tools/jma_writer.h"
@@ -361,8 +362,42 @@ void DataTableSeeds(TCorpus& c) {
   add(1, TRecordFileWriter(34).Tail("partial"));
 }
 
+// A fight of the fuzz target's own player (id 0) on (2, 2) with a monster, a player, a map NPC
+// and a general, then the messages that name their cells.
+void FightSeeds(TCorpus& c) {
+  const auto record = [](uint8_t mode, uint8_t kind, int32_t id, uint8_t row, uint8_t column) {
+    FightCombatant r;
+    r.mode = mode;
+    r.kind = kind;
+    r.id = id;
+    r.npcIndex = kind == 3 ? 1 : 0;
+    r.row = row;
+    r.column = column;
+    r.maxHp = 100;
+    r.hp = kind == 6 ? 0 : 100;
+    r.level = 5;
+    return r;
+  };
+  const std::vector<FightCombatant> fight = {
+      record(1, 2, 0, 2, 2), record(1, 6, 20001, 1, 2), record(1, 2, 6100, 3, 1),
+      record(1, 3, 0, 0, 0), record(1, 4, 20001, 2, 0), record(1, 9, 0, 3, 4)};
+  c.Add(FightStartMessage(3, 0, fight));
+  c.Add(FightStartMessage(111, 4, {record(4, 2, 0, 255, 255), record(1, 6, 20001, 1, 2)}));
+  c.Add(FightStartMessage(3, 0, {record(100, 2, 0, 2, 2), record(1, 6, 20001, 9, 9)}));
+  c.Add(FightJoinMessage(5, {record(0, 6, 20001, 0, 3), record(0, 9, 0, 2, 1)}));
+  c.Add(TBodyBuilder(51, 1).U8(1).U8(2).U8(25).I32(40).U8(2).U8(2).U8(26).I32(7));
+  c.Add(TBodyBuilder(53, 4).U16(501).U8(2).U8(2).U8(1).U8(2).U8(9).U8(9));
+  c.Add(TBodyBuilder(53, 7).U8(1).U8(2).U8(0).U8(3));
+  c.Add(TBodyBuilder(53, 14).U8(1).U8(2).U16(20001));
+  c.Add(TBodyBuilder(53, 15).U8(2).U8(2).U8(67).U8(1).U16(9));
+  for (uint8_t sub : {1, 3, 5, 12}) c.Add(TBodyBuilder(53, sub).U8(1).U8(2));
+  c.Add(TBodyBuilder(11, 1).U8(1).U8(2));
+  c.Add(TBodyBuilder(11, 0).I32(0).U16(0));
+}
+
 void DispatcherSeeds(TCorpus& c) {
   for (const std::string& body : CaseBodies()) c.Add(body);
+  FightSeeds(c);
   // Map points at the ends of the i32 range: the chariots of 41/1 and a player's jump of 41/13
   // (the own id of the fuzz target's player, 0, and another).
   const int32_t ends[] = {INT32_MAX, INT32_MIN, -1, 65536};

@@ -1,0 +1,214 @@
+// A fight as the server starts and ends it: its messages over the scripted server's socket into
+// the real client window, whose frame loop plays the entry wipe and the exit transition.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/main_window.h"
+#include "core/protocol.h"
+#include "core/settings.h"
+#include "core/wire_transport.h"
+#include "fight/fight_field.h"
+#include "fight/fight_hum.h"
+#include "fight/fight_manage.h"
+#include "platform/application.h"
+#include "platform/codepage.h"
+#include "tests/kit/main_window_fixture.h"
+#include "tests/kit/message_text.h"
+#include "tools/body_builder.h"
+#include "tools/character_message_writer.h"
+#include "tools/fight_message_writer.h"
+#include "tools/npc_writer.h"
+#include "tools/scripted_server.h"
+#include "ui/talk_msg_form_plus.h"
+#include "world/characters/follow_npc.h"
+#include "world/player/player.h"
+
+namespace {
+constexpr int32_t SocketOwnId = 6100;
+constexpr uint16_t SocketWolf = 31001;
+constexpr uint16_t SocketGeneral = 31002;
+constexpr uint16_t SocketSecondGeneral = 31003;
+// A guard against a hang, never a measure of speed.
+constexpr uint32_t SocketWaitMs = 10000;
+constexpr int32_t FrameBudget = 400;
+
+FightCombatant SocketRecord(uint8_t mode, uint8_t kind, int32_t id, uint8_t row, uint8_t column) {
+  FightCombatant c;
+  c.mode = mode;
+  c.kind = kind;
+  c.id = id;
+  c.row = row;
+  c.column = column;
+  c.maxHp = c.hp = 90;
+  c.level = 3;
+  return c;
+}
+
+class FightOverTheSocket : public MainWindowTest {
+ protected:
+  void Prepare() override {
+    NpcEntry wolf;
+    wolf.npcId = SocketWolf;
+    wolf.name = "Wolf";
+    wolf.kind = 6;
+    wolf.look = 301;
+    NpcEntry general;
+    general.npcId = SocketGeneral;
+    general.name = "Guan";
+    general.kind = 4;
+    general.look = 302;
+    NpcEntry second = general;
+    second.npcId = SocketSecondGeneral;
+    second.name = "Zhang";
+    const std::vector<uint8_t> npcs = NpcFile({wolf, general, second});
+    folder_.Write("Data/Npc.Dat", std::string(npcs.begin(), npcs.end()));
+  }
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    if (HasFatalFailure()) return;
+    server_ = std::make_unique<TScriptedServer>(ClientSettings.WireKey);
+    ASSERT_TRUE(server_->Listening());
+    Form1->ClientSocket1->Address = "127.0.0.1";
+    Form1->ClientSocket1->Port = server_->Port();
+    Form1->ClientSocket1->Open();
+    ASSERT_TRUE(Until([] { return Form1->ClientSocket1->Connected(); }));
+    ASSERT_TRUE(server_->WaitConnections(1, SocketWaitMs));
+    // The first character message names the local player and enters its map.
+    Player->AccountNumber = SocketOwnId;
+    TEnterMessage entry;
+    entry.Id = SocketOwnId;
+    entry.MapNo = 1;
+    entry.X = 400;
+    entry.Y = 300;
+    entry.Name = "Me";
+    server_->Reply(LocalEnterMessage(entry));
+    ASSERT_TRUE(FramesUntil([] { return FCtrl->InWorld == 1 && Player->Id == SocketOwnId; }));
+  }
+  void TearDown() override {
+    server_.reset();
+    // A field the test left open is the fight manager's, not the window's: the next test in
+    // the process must start without it.
+    delete FightField;
+    FightField = nullptr;
+    if (Player) Player->FightState = 0;
+    MainWindowTest::TearDown();
+  }
+
+  template <typename F>
+  bool Until(F done) {
+    return Application->ProcessMessagesUntil(done, SocketWaitMs);
+  }
+  // One tick of the frame timer, 30 ms on.
+  void Frame() {
+    clock_->Advance(30);
+    Application->ProcessMessages();
+    Form1->DXTimer1Timer();
+  }
+  template <typename F>
+  bool FramesUntil(F done) {
+    for (int32_t i = 0; i < FrameBudget; ++i) {
+      if (done()) return true;
+      // What the server sent is read before the frame that dispatches it.
+      Application->ProcessMessagesUntil([] { return RevQueue->Count() > 0; }, 20);
+      Frame();
+    }
+    return done();
+  }
+  // Waits until the client holds count messages not yet dispatched.
+  bool Queued(int32_t count) {
+    return Until([count] { return RevQueue->Count() >= count; });
+  }
+
+  std::unique_ptr<TScriptedServer> server_;
+};
+
+TEST_F(FightOverTheSocket, TheStartPlacesTheFightersAndHoldsWhatFollowsUntilTheWipeEnds) {
+  server_->Reply(FightStartMessage(3, 0,
+                                   {SocketRecord(1, 2, SocketOwnId, 2, 2),
+                                    SocketRecord(1, 6, SocketWolf, 1, 2)}));
+  ASSERT_TRUE(FramesUntil([] { return FightField != nullptr; }));
+  EXPECT_EQ(FCtrl->DispatchHold, 2);
+  // Behind the start: two fight types, the later of which holds, and a kill count.
+  server_->Reply(TBodyBuilder(11, 10).U8(2));
+  server_->Reply(TBodyBuilder(11, 10).U8(14));
+  server_->Reply(TBodyBuilder(53, 8).U16(7));
+  ASSERT_TRUE(Queued(3));
+
+  const TFightHum& own = *FightField->Fighter(0);
+  ASSERT_TRUE(own.InUse());
+  EXPECT_EQ(own.Id, SocketOwnId);
+  EXPECT_EQ(own.X, FightField->Cells[2][2].X);
+  EXPECT_EQ(own.Y, FightField->Cells[2][2].Y);
+  EXPECT_EQ(own.Pose, 16) << "the lower side faces the upper";
+  const TFightHum& wolf = *FightField->Fighter(1);
+  ASSERT_TRUE(wolf.InUse());
+  EXPECT_EQ(wolf.Id, SocketWolf);
+  EXPECT_EQ(wolf.X, FightField->Cells[1][2].X);
+  EXPECT_EQ(wolf.Y, FightField->Cells[1][2].Y);
+  EXPECT_EQ(wolf.Pose, 17);
+
+  // The wipe plays frame by frame; nothing behind the start is dispatched while it does.
+  int32_t heldFrames = 0;
+  ASSERT_TRUE(FramesUntil([&] {
+    if (FCtrl->DispatchHold == 0) return true;
+    ++heldFrames;
+    EXPECT_EQ(RevQueue->Count(), 3);
+    EXPECT_EQ(Player->EnemiesKilled, 0);
+    EXPECT_EQ(FightField->FightType, 0);
+    return false;
+  }));
+  EXPECT_GE(heldFrames, 14) << "the hold lasts the whole wipe";
+  EXPECT_EQ(Form1->ShowFrozen, 1);
+  ASSERT_TRUE(FramesUntil([] { return RevQueue->Count() == 0; }));
+  EXPECT_EQ(FightField->FightType, 14) << "dispatched in the order they came";
+  EXPECT_EQ(FightField->CommandTime, 10);
+  EXPECT_EQ(Player->EnemiesKilled, 7);
+}
+
+TEST_F(FightOverTheSocket, AWatchersEndClosesTheFieldAndTellsTheResults) {
+  // Two generals follow the player, in slots 1 and 3; the server then tells what the fight changed.
+  server_->Reply(TBodyBuilder(15, 1).I32(SocketOwnId).U8(1).U32(SocketGeneral).U8(1));
+  server_->Reply(TBodyBuilder(15, 1).I32(SocketOwnId).U8(3).U32(SocketSecondGeneral).U8(2));
+  server_->Reply(TBodyBuilder(8, 1).U8(36).U8(0).I32(5).I32(0));
+  server_->Reply(TBodyBuilder(8, 2).U8(4).U16(1).U8(36).U8(0).I32(3).I32(0));
+  server_->Reply(TBodyBuilder(8, 2).U8(4).U16(1).U8(64).U8(0).I32(50).I32(0));
+  server_->Reply(TBodyBuilder(8, 2).U8(4).U16(3).U8(36).U8(0).I32(8).I32(0));
+  ASSERT_TRUE(FramesUntil([] {
+    return Player->Followers[3] && Player->Followers[3]->GetStat(36) == 8;
+  }));
+  Px_MsgPanel->Hide();
+
+  server_->Reply(FightStartMessage(3, 0,
+                                   {SocketRecord(4, 2, SocketOwnId, 255, 255),
+                                    SocketRecord(1, 6, SocketWolf, 1, 2)}));
+  ASSERT_TRUE(FramesUntil([] { return FightField != nullptr && FCtrl->DispatchHold == 0; }));
+  EXPECT_EQ(FightManage->InspectMode, 1);
+  server_->Reply(TBodyBuilder(8, 1).U8(36).U8(0).I32(9).I32(0));
+  server_->Reply(TBodyBuilder(8, 2).U8(4).U16(1).U8(36).U8(0).I32(1).I32(0));
+  server_->Reply(TBodyBuilder(8, 2).U8(4).U16(1).U8(64).U8(0).I32(46).I32(0));
+  server_->Reply(TBodyBuilder(8, 2).U8(4).U16(3).U8(36).U8(0).I32(20).I32(0));
+  server_->Reply(TBodyBuilder(11, 0).I32(SocketOwnId).U16(0));
+  ASSERT_TRUE(FramesUntil([] { return Form1->TransKind == 2; }));
+  EXPECT_EQ(FCtrl->DispatchHold, 3);
+  EXPECT_NE(FightField, nullptr) << "the field lives through the exit transition";
+
+  ASSERT_TRUE(FramesUntil([] { return FightField == nullptr; }));
+  EXPECT_EQ(FCtrl->DispatchHold, 0);
+  EXPECT_EQ(Player->FightState, 0);
+  ASSERT_TRUE(Px_MsgPanel->Visible);
+  EXPECT_EQ(Px_MsgPanel->DisplayTime, 6000u);
+  const std::string cr(1, char(13));
+  EXPECT_EQ(ShownText(*Px_MsgPanel),
+            "Me" + cp874(" ได้ประสบการณ์:") + "4" + cr + "Me" + cp874(" ระดับเพิ่มเป็น") + "9" +
+                cp874("ระดับ") + cr + "Guan" + cp874(" เสียค่าประสบการณ์ ") + "2" + cr + "Guan" +
+                cp874(" ระดับความซื่อสัตย์ ลดลง ") + "4" + cr + "Zhang" + cp874(" ได้ประสบการณ์:") +
+                "12" + cr + "Zhang" + cp874(" ระดับเพิ่มเป็น") + "20" + cp874("ระดับ"));
+  EXPECT_EQ(Player->Level, 9);
+  EXPECT_EQ(Player->SpeechText, "LevelUP");
+  EXPECT_EQ(Player->Followers[3]->SpeechText, "LevelUp");
+}
+}  // namespace
