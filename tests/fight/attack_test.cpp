@@ -28,7 +28,7 @@ class Runner : public FighterTest {
     FighterTest::SetUp();
     Npcs({Monster(RunnerMonster, 5)});
     Field();
-    TProbeStrike::LeaveOffCell = false;
+    TProbeStrike::Bystander = -1;
     caster_ = PlaceMonster(RunnerMonster, 2, 1);
     target_ = PlaceMonster(RunnerMonster, 1, 1);
   }

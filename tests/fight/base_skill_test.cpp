@@ -25,7 +25,7 @@ class BaseSkill : public FighterTest {
     FighterTest::SetUp();
     Npcs({Monster(BaseSkillMonster, 5)});
     Field();
-    TProbeStrike::LeaveOffCell = false;
+    TProbeStrike::Bystander = -1;
   }
   void FillCells() {
     for (uint8_t r = 0; r < 4; ++r)

@@ -1,7 +1,7 @@
 #pragma once
 // Test-only effect and status classes registered in place of a row for the length of a test:
 // an effect that runs its caster off its cell with a strike pose and ends after a few steps (or
-// leaves it off its cell when asked), and a sealing status that changes its fighter's look.
+// moves a fighter it never saved, when asked), and a sealing status that changes its fighter's look.
 #include <cstdint>
 
 #include "fight/base_skill.h"
@@ -15,17 +15,10 @@
 class TProbeStrike : public TOneSkill {
  public:
   TProbeStrike(int32_t caster, int32_t target) : TOneSkill(caster, target) {}
-  // Set to leave the caster off its cell and its pose changed when the probe goes.
-  static inline bool LeaveOffCell = false;
+  // Set to a place to make the probe move that fighter, which it never saved, off its cell.
+  static inline int32_t Bystander = -1;
   static inline int Destroyed = 0;
-  ~TProbeStrike() override {
-    ++Destroyed;
-    if (!LeaveOffCell) return;
-    if (TFightHum* f = FightField ? FightField->Fighter(Caster) : nullptr) {
-      f->X += 40;
-      f->TargetX = f->X;
-    }
-  }
+  ~TProbeStrike() override { ++Destroyed; }
   void Run() override {
     TFightHum* c = FightField->Fighter(Caster);
     TFightHum* t = FightField->Fighter(Target);
@@ -34,6 +27,10 @@ class TProbeStrike : public TOneSkill {
       case 1:
         c->RunTo(t->X - 60, t->Y, true);
         c->SetAction(34);
+        if (TFightHum* b = FightField->Fighter(Bystander)) {
+          b->X += 40;
+          b->TargetX = b->X;
+        }
         FightField->ShakeScreen = 1;
         if (TAttack* a = FightField->Attacks[size_t(Caster)].get()) {
           TLightParams p;
