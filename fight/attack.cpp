@@ -78,7 +78,8 @@ void TAttack::StartSkill(uint16_t number, int32_t target, uint8_t kind) {
       // The runner dispatches the entry as the element number it plays.
       Number = e.Number;
       const int32_t owner = Owner;
-      Make(e.Swapped ? TEffectStart{target, owner, e.Variant} : TEffectStart{owner, target, e.Variant});
+      Make(e.Swapped ? TEffectStart{target, owner, e.Variant}
+                     : TEffectStart{owner, target, e.Variant});
       return;
     }
     case TEffectKind::Current:
@@ -193,33 +194,29 @@ bool TAttack::IsFinished() const {
   return ops && ops->IsFinished && ops->IsFinished(*this);
 }
 
-void TAttack::Run() {
+// One of the per-frame calls of the running object: its virtual operation when it is held in
+// Current, else the routine of its class where its row names one.
+void TAttack::Pass(void (TBaseSkill::*operation)(), void (*TEffectOps::*routine)(TAttack&),
+                   TEffectRoutine TEffectRow::*named) {
   if (Current) {
-    Current->Run();
+    (Current.get()->*operation)();
     return;
   }
   const TEffectOps* ops = RunningTypedOps();
-  if (ops && ops->Run && EffectRow(Number).Run != TEffectRoutine::None) ops->Run(*this);
+  if (ops && ops->*routine && EffectRow(Number).*named != TEffectRoutine::None)
+    (ops->*routine)(*this);
+}
+
+void TAttack::Run() {
+  Pass(&TBaseSkill::Run, &TEffectOps::Run, &TEffectRow::Run);
 }
 
 void TAttack::DrawOver() {
-  if (Current) {
-    Current->DrawOver();
-    return;
-  }
-  const TEffectOps* ops = RunningTypedOps();
-  if (ops && ops->DrawOver && EffectRow(Number).DrawOver != TEffectRoutine::None)
-    ops->DrawOver(*this);
+  Pass(&TBaseSkill::DrawOver, &TEffectOps::DrawOver, &TEffectRow::DrawOver);
 }
 
 void TAttack::DrawUnder() {
-  if (Current) {
-    Current->DrawUnder();
-    return;
-  }
-  const TEffectOps* ops = RunningTypedOps();
-  if (ops && ops->DrawUnder && EffectRow(Number).DrawUnder != TEffectRoutine::None)
-    ops->DrawUnder(*this);
+  Pass(&TBaseSkill::DrawUnder, &TEffectOps::DrawUnder, &TEffectRow::DrawUnder);
 }
 
 void TAttack::Frame() {

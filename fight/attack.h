@@ -8,7 +8,9 @@
 
 class TBaseSkill;
 struct TEffectOps;
+struct TEffectRow;
 struct TEffectStart;
+enum class TEffectRoutine : uint8_t;
 struct TPoint;
 
 class T3_4;
@@ -288,9 +290,12 @@ class TAttack : public TSkill {
   TToothedBall* ToothedBall = nullptr;
   TTest1* Test1 = nullptr;
   TTest2* Test2 = nullptr;
+
  private:
   void Make(const TEffectStart& start);
   void StartOwnLights(uint16_t number, TPoint caster, TPoint target);
   // The routines of the typed object that runs, null when none does.
   const TEffectOps* RunningTypedOps() const;
+  void Pass(void (TBaseSkill::*operation)(), void (*TEffectOps::*routine)(TAttack&),
+            TEffectRoutine TEffectRow::*named);
 };

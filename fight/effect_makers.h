@@ -29,7 +29,8 @@ void MakeCurrent(TAttack& attack, const TEffectStart& s) {
 }
 
 template <auto Ref>
-using ClassOf = std::remove_pointer_t<std::remove_reference_t<decltype(std::declval<TAttack&>().*Ref)>>;
+using ClassOf =
+    std::remove_pointer_t<std::remove_reference_t<decltype(std::declval<TAttack&>().*Ref)>>;
 
 template <auto Ref>
 void MakeTyped(TAttack& attack, const TEffectStart& s) {
@@ -45,12 +46,12 @@ void RunTyped(TAttack& attack) {
 }
 template <auto Ref>
 void DrawOverTyped(TAttack& attack) {
-  if constexpr (requires(ClassOf<Ref>* p) { p->DrawOver(); })
+  if constexpr (requires(ClassOf<Ref> * p) { p->DrawOver(); })
     if (auto* p = attack.*Ref) p->DrawOver();
 }
 template <auto Ref>
 void DrawUnderTyped(TAttack& attack) {
-  if constexpr (requires(ClassOf<Ref>* p) { p->DrawUnder(); })
+  if constexpr (requires(ClassOf<Ref> * p) { p->DrawUnder(); })
     if (auto* p = attack.*Ref) p->DrawUnder();
 }
 // A class answers its own finished test where it has one, else its finished flag is read.
@@ -72,6 +73,6 @@ inline constexpr TEffectOps CurrentOps{&effect_makers::MakeCurrent<C>};
 // The routines of a class held in the runner's reference Ref.
 template <auto Ref>
 inline constexpr TEffectOps TypedOps{
-    &effect_makers::MakeTyped<Ref>,     &effect_makers::FreeTyped<Ref>,
-    &effect_makers::RunTyped<Ref>,      &effect_makers::DrawOverTyped<Ref>,
+    &effect_makers::MakeTyped<Ref>,      &effect_makers::FreeTyped<Ref>,
+    &effect_makers::RunTyped<Ref>,       &effect_makers::DrawOverTyped<Ref>,
     &effect_makers::DrawUnderTyped<Ref>, &effect_makers::IsFinishedTyped<Ref>};

@@ -63,8 +63,7 @@ TEST_F(Runner, EveryNumberMakesItsClassOrTheStandInOrNothing) {
       EXPECT_EQ(Own().Current, nullptr);
     } else if (EffectOps(n)) {
       // A built class: in Current, or in its class's own reference.
-      EXPECT_TRUE(row.Kind == TEffectKind::Current ? Own().Current != nullptr
-                                                   : row.Holds(Own()));
+      EXPECT_TRUE(row.Kind == TEffectKind::Current ? Own().Current != nullptr : row.Holds(Own()));
     } else {
       const auto* standIn = dynamic_cast<const TUnbuiltEffect*>(Own().Current.get());
       ASSERT_NE(standIn, nullptr);

@@ -67,26 +67,23 @@ TEST_F(BaseSkill, GroupKindsSelectTheirCellsInOrderAndSkipEmptyOnes) {
       {6, 3, 4, {{2, 3}, {2, 4}, {3, 3}, {3, 4}}},
       {6, 0, 2, {{0, 1}, {0, 2}, {0, 3}, {1, 1}, {1, 2}, {1, 3}}},
       {7, 2, 3, {{2, 0}, {2, 1}, {2, 2}, {2, 3}, {2, 4}}},
-      {8,
-       3,
-       0,
-       {{2, 0}, {2, 1}, {2, 2}, {2, 3}, {2, 4}, {3, 0}, {3, 1}, {3, 2}, {3, 3}, {3, 4}}},
+      {8, 3, 0, {{2, 0}, {2, 1}, {2, 2}, {2, 3}, {2, 4}, {3, 0}, {3, 1}, {3, 2}, {3, 3}, {3, 4}}},
       {0, 1, 1, {}},
       {4, 1, 1, {}},
       {9, 1, 1, {}},
       {255, 1, 1, {}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "kind " << int(c.kind) << " at " << int(c.row) << ","
-                                    << int(c.column));
+    SCOPED_TRACE(testing::Message()
+                 << "kind " << int(c.kind) << " at " << int(c.row) << "," << int(c.column));
     EXPECT_EQ(Selected(c.kind, Occupant(c.row, c.column)), c.cells);
   }
   // An empty cell leaves no gap; a target whose own cell is empty selects nothing by kind 1.
   const int32_t target = Occupant(0, 2);
   FightField->ResetFighter(Occupant(0, 3));
   FightField->ResetFighter(Occupant(1, 0));
-  EXPECT_EQ(Selected(8, target), (std::vector<Cell>{{0, 0}, {0, 1}, {0, 2}, {0, 4}, {1, 1},
-                                                    {1, 2}, {1, 3}, {1, 4}}));
+  EXPECT_EQ(Selected(8, target),
+            (std::vector<Cell>{{0, 0}, {0, 1}, {0, 2}, {0, 4}, {1, 1}, {1, 2}, {1, 3}, {1, 4}}));
   const int32_t gone = Occupant(2, 2);
   FightField->Cells[2][2].OccupantId = 0;
   EXPECT_EQ(Selected(1, gone), std::vector<Cell>{});
@@ -103,10 +100,11 @@ TEST_F(BaseSkill, PointsOffsetAlongTheFieldsSlopes) {
   const TPoint p{300, 200};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.d);
-    const TPoint want[8] = {{300 - k.d, 200}, {300 - k.a, 200 - k.b}, {300, 200 - k.d},
-                            {300 - k.c, 200 + k.e}, {300 + k.d, 200}, {300 + k.a, 200 + k.b},
-                            {300, 200 + k.d}, {300 + k.c, 200 - k.e}};
-    for (uint8_t dir = 0; dir < 8; ++dir) EXPECT_EQ(OffsetPointByDirection(p, dir, k.d), want[dir]) << int(dir);
+    const TPoint want[8] = {{300 - k.d, 200},       {300 - k.a, 200 - k.b}, {300, 200 - k.d},
+                            {300 - k.c, 200 + k.e}, {300 + k.d, 200},       {300 + k.a, 200 + k.b},
+                            {300, 200 + k.d},       {300 + k.c, 200 - k.e}};
+    for (uint8_t dir = 0; dir < 8; ++dir)
+      EXPECT_EQ(OffsetPointByDirection(p, dir, k.d), want[dir]) << int(dir);
   }
   for (uint8_t dir : {8, 9, 255}) EXPECT_EQ(OffsetPointByDirection(p, dir, 75), p);
 }

@@ -31,8 +31,8 @@ class Effects : public EffectBench {
   void PlayEveryBuiltNumber() {
     for (uint16_t n : BuiltNumbers()) {
       SCOPED_TRACE(n);
-      for (auto [from, to] : {std::pair{PlaceAt(2, 2), PlaceAt(1, 2)},
-                              std::pair{PlaceAt(0, 1), PlaceAt(2, 2)}}) {
+      for (auto [from, to] :
+           {std::pair{PlaceAt(2, 2), PlaceAt(1, 2)}, std::pair{PlaceAt(0, 1), PlaceAt(2, 2)}}) {
         ASSERT_TRUE(Play(n, from, to)) << "never ended";
         Tick();
         EXPECT_EQ(Violations(), std::vector<std::string>{});

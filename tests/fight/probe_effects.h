@@ -1,7 +1,8 @@
 #pragma once
 // Test-only effect and status classes registered in place of a row for the length of a test:
 // an effect that runs its caster off its cell with a strike pose and ends after a few steps (or
-// moves a fighter it never saved, when asked), and a sealing status that changes its fighter's look.
+// moves a fighter it never saved, when asked), and a sealing status that changes its fighter's
+// look.
 #include <cstdint>
 
 #include "fight/base_skill.h"
