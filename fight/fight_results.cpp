@@ -5,8 +5,8 @@
 #include "fight/calculator.h"
 #include "fight/fight_manage.h"
 #include "media/sound.h"
-#include "platform/files.h"
 #include "platform/codepage.h"
+#include "platform/files.h"
 #include "ui/talk_msg_form_plus.h"
 #include "world/characters/follow_npc.h"
 #include "world/player/player.h"
@@ -26,12 +26,14 @@ void NewLine(std::string& text) {
   if (!text.empty()) text += char(13);
 }
 
-// The gain or loss of a character's experience, on a line of its own when text has one.
-void AppendExperience(std::string& text, const std::string& name, int32_t d) {
+// The gain or loss of a character's experience, on a line of its own when text has one; the
+// server's values lie anywhere in 32 bits, so the change is taken in 64.
+void AppendExperience(std::string& text, const std::string& name, int32_t before, int32_t after) {
+  const int64_t d = int64_t(after) - before;
   if (d == 0) return;
   NewLine(text);
   text += d > 0 ? name + cp874(" ได้ประสบการณ์:") + std::to_string(d)
-                : name + cp874(" เสียค่าประสบการณ์ ") + std::to_string(-int64_t(d));
+                : name + cp874(" เสียค่าประสบการณ์ ") + std::to_string(-d);
 }
 
 void AppendLevel(std::string& text, const std::string& name, uint8_t level) {
@@ -53,10 +55,8 @@ void TFightManage::ShowResults() {
   if (!Player) return;
   std::string text;
   const int32_t exp = Player->GetStat(ExpStat);
-  // The first line has no line break before it.
-  const int32_t d = exp - StartExp;
-  if (d > 0) text = Player->Name + cp874(" ได้ประสบการณ์:") + std::to_string(d);
-  if (d < 0) text = Player->Name + cp874(" เสียค่าประสบการณ์ ") + std::to_string(-int64_t(d));
+  // The first line, with no line break before it.
+  AppendExperience(text, Player->Name, StartExp, exp);
   const uint8_t now = TCalculator::LevelFromExp(exp, GrowthKind, 1);
   const bool levelUp = now > TCalculator::LevelFromExp(StartExp, GrowthKind, 1);
   if (levelUp) {
@@ -68,8 +68,8 @@ void TFightManage::ShowResults() {
     TFollowNpc* f = FollowerOf(slot);
     if (!f || FollowerStartExp[slot - 1] == -1) continue;
     const int32_t fexp = f->GetStat(ExpStat);
-    AppendExperience(text, f->Name, fexp - FollowerStartExp[slot - 1]);
-    const int32_t loss = int32_t(f->Loyalty) - FollowerStartLoyalty[slot - 1];
+    AppendExperience(text, f->Name, FollowerStartExp[slot - 1], fexp);
+    const int64_t loss = int64_t(f->Loyalty) - FollowerStartLoyalty[slot - 1];
     if (loss < 0) {
       NewLine(text);
       text += f->Name + cp874(" ระดับความซื่อสัตย์ ลดลง ") + std::to_string(-loss);
