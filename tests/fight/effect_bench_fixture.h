@@ -24,6 +24,8 @@
 #include "platform/sound_mixer.h"
 #include "tests/fight/probe_effects.h"
 #include "tests/kit/main_window_fixture.h"
+#include "tools/bmp_writer.h"
+#include "tools/pack_writer.h"
 #include "world/player/player.h"
 
 class EffectBench : public MainWindowTest {
@@ -33,6 +35,17 @@ class EffectBench : public MainWindowTest {
   static constexpr uint32_t EffectLimitMs = 30000;
   // The status that seals fighters on the bench.
   static constexpr uint16_t SealStatus = 46;
+
+  // Light strips of one 24 x 24 frame each, "L9001" red, "L9002" green, "L9003" blue.
+  static constexpr uint32_t LightColours[3] = {0xE02020, 0x20E020, 0x2020E0};
+  void Prepare() override {
+    std::vector<PackMember> strips;
+    for (int i = 0; i < 3; ++i)
+      strips.push_back(
+          {"L" + std::to_string(9001 + i) + ".bmp", EncodeSolidBmp(24, 24, LightColours[i])});
+    const std::vector<uint8_t> pack = EncodePack(strips);
+    folder_.Write("pic/images.Bmg", std::string(pack.begin(), pack.end()));
+  }
 
   void SetUp() override {
     MainWindowTest::SetUp();

@@ -7,6 +7,7 @@
 
 #include "fight/effect_table.h"
 #include "tests/fight/effect_bench_fixture.h"
+#include "tests/kit/pixel565.h"
 
 namespace {
 // The probe strike stands in for this number.
@@ -96,6 +97,30 @@ TEST_F(Effects, AProbeThatLeavesItsCasterOffItsCellBreaksTheRules) {
   EXPECT_EQ(Violations(),
             std::vector<std::string>{"place " + std::to_string(bystander) + " is off its cell"});
   TProbeStrike::Bystander = -1;
+}
+
+// A runner's slot drawn over the fighters covers a holder's slot drawn under them; a fixed start
+// on another slot turns the runner's slots back to their fixed places, slot 1 under the
+// holders' slot 1.
+TEST_F(Effects, TheRunnersLightsTakeTheirLayerUntilAFixedStartReturnsThemToTheirSlots) {
+  ASSERT_NO_FATAL_FAILURE(Stand());
+  TLightParams at;
+  at.Interval = 100;
+  at.X = 700;
+  at.Y = 100;
+  at.Loop = 1;
+  TAttack& runner = RunnerOf(PlaceAt(2, 2));
+  TSeal& holder = *FightField->Seals[size_t(PlaceAt(0, 0))];
+  holder.StartLight(1, 9002, at);
+  runner.StartLayerLight(1, 3, 9001, at);
+  Tick();
+  EXPECT_EQ(Shown().Pixel(700, 90), Rgb565(LightColours[0]));
+  TLightParams elsewhere = at;
+  elsewhere.X = 60;
+  runner.StartLight(6, 9003, elsewhere);
+  Tick();
+  EXPECT_EQ(Shown().Pixel(700, 90), Rgb565(LightColours[1]));
+  EXPECT_EQ(Shown().Pixel(60, 90), Rgb565(LightColours[2]));
 }
 
 TEST_F(Effects, ANumberThatNeverEndsIsCaughtByTheLimit) {
