@@ -201,6 +201,20 @@ TEST_F(Runner, TheElementRotationPlaysItsEntriesAsTheirOwnNumbers) {
   }
 }
 
+TEST_F(Runner, TheHandFightVariantTurnsOnlyWhileTheTestWindowCyclesIt) {
+  RunnerCycles.EffectVariantCycle = 0;
+  const uint8_t variant = RunnerCycles.HandFightVariant;
+  Own().StartSkill(254, target_, 0);
+  EXPECT_EQ(RunnerCycles.HandFightVariant, variant);
+  RunnerCycles.EffectVariantCycle = 1;
+  for (int i = 1; i <= 7; ++i) {
+    Own().StartSkill(254, target_, 0);
+    EXPECT_EQ(RunnerCycles.HandFightVariant, (variant + i) % 6) << i;
+    EXPECT_EQ(Own().Number, 254);
+  }
+  RunnerCycles.EffectVariantCycle = 0;
+}
+
 TEST_F(Runner, HoldersKeepOneStatusAndElevenClears) {
   ScopedStatus probe(THolderKind::Seal, 46, &ProbeSealOps);
   TSeal& seal = *FightField->Seals[size_t(caster_)];
