@@ -14,9 +14,16 @@
 #include "core/frame_globals.h"
 #include "core/mouse_records.h"
 #include "core/wire_transport.h"
+#include "fight/attack.h"
+#include "fight/faint.h"
 #include "fight/fight_field.h"
 #include "fight/fight_hum.h"
 #include "fight/fight_manage.h"
+#include "fight/seal.h"
+#include "fight/spec.h"
+#include "fight/strong.h"
+#include "fight/vary.h"
+#include "media/light.h"
 #include "media/picture_store.h"
 #include "media/role_show.h"
 #include "platform/clock.h"
@@ -32,6 +39,8 @@
 namespace {
 
 constexpr double TickSeconds = 0.030;
+// The light strip every slot plays in the row with all lights in use.
+constexpr uint8_t LightFrames = 6;
 
 struct TFightScene {
   TFightScene() {
@@ -56,6 +65,7 @@ struct TFightScene {
     pictures.push_back({"FField3.bmp", EncodeSolidBmp(832, 640, 0x406080)});
     pictures.push_back({"AwlYellow.bmp", EncodeSolidBmp(24, 24 * 6, 0xF0E020)});
     pictures.push_back({"E124.bmp", EncodeSolidBmp(20, 20 * 4, 0xE02020)});
+    pictures.push_back({"L10065.bmp", EncodeSolidBmp(64, 64 * LightFrames, 0x30C0F0)});
     folder.Write("pic\\fight.Bmg", EncodePack(pictures));
     store.RegisterPack(AppPath + "pic\\fight.Bmg");
     FCtrl = new TFCtrl;
@@ -117,8 +127,8 @@ void FightFrame(TFightScene& scene) {
   FightField->Draw();
 }
 
-void BM_FightFrame(benchmark::State& state) {
-  TFightScene scene;
+// The frames of a run, reported as their share of the tick.
+void MeasureFrames(benchmark::State& state, TFightScene& scene) {
   FightFrame(scene);
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
@@ -129,6 +139,11 @@ void BM_FightFrame(benchmark::State& state) {
   state.counters["tick_share"] =
       spent.count() / double(std::max<int64_t>(state.iterations(), 1)) / TickSeconds;
   state.counters["fighters"] = scene.seated;
+}
+
+void BM_FightFrame(benchmark::State& state) {
+  TFightScene scene;
+  MeasureFrames(state, scene);
   // The share of the frame's pixels that the fighters painted over the background.
   size_t painted = 0;
   for (size_t i = 0; i < scene.frame.size(); ++i)
@@ -136,5 +151,46 @@ void BM_FightFrame(benchmark::State& state) {
   state.counters["painted"] = double(painted) / double(scene.frame.size());
 }
 BENCHMARK(BM_FightFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Every light slot of the six skill objects of all 21 places lit with a looping strip at its
+// fighter, half of them colour-keyed and half blended. The field seats 20, so one place's
+// lights are drawn without being stepped.
+int32_t LightEverySlot() {
+  int32_t lit = 0;
+  for (int32_t p = 0; p < FighterPlaces; ++p) {
+    const TFightHum* f = FightField->Fighters[size_t(p)].get();
+    TSkill* owners[] = {FightField->Attacks[size_t(p)].get(), FightField->Seals[size_t(p)].get(),
+                        FightField->Varies[size_t(p)].get(),  FightField->Faints[size_t(p)].get(),
+                        FightField->Specs[size_t(p)].get(),   FightField->Strongs[size_t(p)].get()};
+    for (TSkill* owner : owners)
+      for (size_t slot = 0; slot < LightSlots; ++slot) {
+        TLightParams light;
+        light.Interval = 50;
+        light.First = 1;
+        light.Last = LightFrames;
+        light.Rows = LightFrames;
+        light.X = f->X + int32_t(slot) * 3;
+        light.Y = f->Y;
+        light.Blend = slot % 2 ? 255 : 30;
+        light.Loop = 1;
+        light.YOffset = 20;
+        owner->StartLight(slot, 10065, light);
+        ++lit;
+      }
+  }
+  return lit;
+}
+
+void BM_FightFrameAllLights(benchmark::State& state) {
+  TFightScene scene;
+  const int32_t lit = LightEverySlot();
+  MeasureFrames(state, scene);
+  state.counters["lights"] = lit;
+  int32_t active = 0;
+  for (const auto& a : FightField->Attacks)
+    for (const auto& l : a->Lights) active += l->Active != 0;
+  state.counters["runner_lights_on"] = active;
+}
+BENCHMARK(BM_FightFrameAllLights)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

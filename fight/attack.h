@@ -2,8 +2,16 @@
 // TAttack: a place's action runner, which turns an effect number into the effect object
 // that plays it and steps and draws it each frame.
 #include <cstdint>
+#include <memory>
 
 #include "fight/skill.h"
+
+class TBaseSkill;
+struct TEffectOps;
+struct TEffectRow;
+struct TEffectStart;
+enum class TEffectRoutine : uint8_t;
+struct TPoint;
 
 class T3_4;
 class TAngerShield;
@@ -125,15 +133,29 @@ class TWindFaster;
 class TWindPressureBall;
 class TuseItem;
 
+// The runner's rotation counters, one set for the whole program: zero at start and kept from
+// fight to fight.
+struct TRunnerCycles {
+  uint8_t ElementCycle = 0;
+  uint8_t SparkCycle1 = 0;
+  uint8_t SparkCycle2 = 0;
+  uint8_t FlightVariant = 0;
+  uint8_t HandFightVariant = 0;
+  // Switched by a fight test window: while 1, effects 253 and 254 take their next variant.
+  uint8_t EffectVariantCycle = 0;
+};
+extern TRunnerCycles RunnerCycles;
+
 class TAttack : public TSkill {
  public:
-  explicit TAttack(uint8_t owner) : TSkill(owner) {}
+  explicit TAttack(uint8_t owner);
   ~TAttack() override;
 
-  // Not built yet: the effect objects; a started number is kept and ends at the next frame
-  // with nothing played (the entry run-in and the exit are not played either).
+  // The factory: frees what runs, keeps the number and makes its object (the caster is always
+  // the owner), or starts the runner's own lights; kind goes to the classes that take it.
   void StartSkill(uint16_t number, int32_t target, uint8_t kind);
   void FreeCurrent();
+  // Whether the running object has ended; never for a number held without an object.
   bool IsFinished() const;
   void Run();
   void DrawOver();
@@ -142,6 +164,10 @@ class TAttack : public TSkill {
   void Frame();
   // Whether effect number n is the one running.
   bool Running(uint16_t n) const { return Number == n; }
+
+  // The running object of a class driven through its virtual operations (or the stand-in of a
+  // class not built yet); null otherwise.
+  std::unique_ptr<TBaseSkill> Current;
 
   // The object of the running effect, one reference per class that is driven by number; at
   // most one of them is set, the one of the running number's class.
@@ -264,4 +290,12 @@ class TAttack : public TSkill {
   TToothedBall* ToothedBall = nullptr;
   TTest1* Test1 = nullptr;
   TTest2* Test2 = nullptr;
+
+ private:
+  void Make(const TEffectStart& start);
+  void StartOwnLights(uint16_t number, TPoint caster, TPoint target);
+  // The routines of the typed object that runs, null when none does.
+  const TEffectOps* RunningTypedOps() const;
+  void Pass(void (TBaseSkill::*operation)(), void (*TEffectOps::*routine)(TAttack&),
+            TEffectRoutine TEffectRow::*named);
 };

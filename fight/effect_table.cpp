@@ -1,6 +1,9 @@
 #include "fight/effect_table.h"
 
+#include <utility>
+
 #include "fight/attack.h"
+#include "fight/effect_makers.h"
 
 namespace {
 // The runner's reference of a class, seen through functions of one type for every class;
@@ -305,4 +308,18 @@ const std::array<TEffectRow, EffectNumbers>& EffectTable() {
 
 const TEffectRow& EffectRow(uint16_t number) {
   return number < EffectRows.size() ? EffectRows[number] : PastTheTable;
+}
+
+namespace {
+std::array<const TEffectOps*, EffectNumbers> RegisteredEffectOps{};
+}  // namespace
+
+const TEffectOps* EffectOps(uint16_t number) {
+  if (number >= EffectNumbers) return nullptr;
+  return RegisteredEffectOps[number] ? RegisteredEffectOps[number] : EffectRows[number].Ops;
+}
+
+const TEffectOps* SetEffectOps(uint16_t number, const TEffectOps* ops) {
+  if (number >= EffectNumbers) return nullptr;
+  return std::exchange(RegisteredEffectOps[number], ops);
 }

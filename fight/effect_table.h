@@ -31,6 +31,25 @@ enum class TEffectExtra : uint8_t { None, Constant, KindArgument };
 enum class TEffectRoutine : uint8_t { None, Own, Slot0, Slot1, Slot2 };
 enum class TFinishedTest : uint8_t { FinishedFlag, Own };
 
+// What a class is created with: the place it gets first (the caster, or the target for a class
+// made with the target alone), the target, and the one more byte of the rows that have it.
+struct TEffectStart {
+  int32_t First = 0;
+  int32_t Target = 0;
+  uint8_t Extra = 0;
+};
+
+// A built class's routines as the runner calls them. A class held in Current needs only Make:
+// its virtual operations do the rest; a typed class fills all of them.
+struct TEffectOps {
+  void (*Make)(TAttack&, const TEffectStart&) = nullptr;
+  void (*Free)(TAttack&) = nullptr;
+  void (*Run)(TAttack&) = nullptr;
+  void (*DrawOver)(TAttack&) = nullptr;
+  void (*DrawUnder)(TAttack&) = nullptr;
+  bool (*IsFinished)(const TAttack&) = nullptr;
+};
+
 struct TEffectRow {
   uint16_t Number = 0;
   TEffectKind Kind = TEffectKind::Nothing;
@@ -47,8 +66,9 @@ struct TEffectRow {
   // holds an object.
   const void* (*Reference)(const TAttack&) = nullptr;
   bool (*Holds)(const TAttack&) = nullptr;
-  // Not built yet: the effect classes; no row has a maker, so the runner creates nothing.
-  void (*Make)(TAttack&, uint8_t caster, uint8_t target, uint8_t extra) = nullptr;
+  // How the runner makes, steps, draws and frees the row's class; null while the class is not
+  // built, and the runner holds the number with the one stand-in object.
+  const TEffectOps* Ops = nullptr;
 };
 
 constexpr size_t EffectNumbers = 258;
@@ -56,3 +76,11 @@ constexpr size_t EffectNumbers = 258;
 const std::array<TEffectRow, EffectNumbers>& EffectTable();
 // The row of a number; a number past the table gets a row that creates nothing.
 const TEffectRow& EffectRow(uint16_t number);
+
+// The routines the runner uses for a number: the row's, or those a class registered for it in
+// its place (a class of a later group, or a test's probe); null for a number past the table or
+// a class not built.
+const TEffectOps* EffectOps(uint16_t number);
+// Registers routines for a number in place of its row's and answers the ones it replaces;
+// null puts the row's back.
+const TEffectOps* SetEffectOps(uint16_t number, const TEffectOps* ops);

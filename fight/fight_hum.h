@@ -95,6 +95,8 @@ class TFightHum : public THuman {
   int32_t CatchOffsetY = 0;
   uint8_t MoveMode = 0;
   uint8_t PoseLock = 0;
+  // 1..100 while a sealing status holds the fighter in place (1 ice, 2 a whirlwind, 3 a clump).
+  uint8_t SealByte = 0;
   uint8_t Side = 0;
   std::vector<std::unique_ptr<TNumber>> Numbers;
   uint8_t AttackerCount = 0;

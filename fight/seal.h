@@ -3,17 +3,9 @@
 // animation of its fighter.
 #include <cstdint>
 
-#include "fight/skill.h"
+#include "fight/status_table.h"
 
-class TSeal : public TSkill {
+class TSeal : public TStatusHolder {
  public:
-  explicit TSeal(uint8_t owner) : TSkill(owner) {}
-
-  // Not built yet: the status objects; a status number is kept (11 clears it) and nothing
-  // is shown.
-  void Start(uint16_t status) { KeepStatus(status); }
-  void Clear() { Number = 0; }
-  bool IsFinished() const { return false; }
-  void Run() {}
-  void Frame() { UpdateLights(); }
+  explicit TSeal(uint8_t owner) : TStatusHolder(owner, THolderKind::Seal) {}
 };

@@ -1,5 +1,7 @@
 #include "fight/skill.h"
 
+#include <cmath>
+
 #include "media/light.h"
 
 TSkill::TSkill(uint8_t owner) : Owner(owner) {
@@ -38,6 +40,15 @@ void TSkill::StartNamedLight(size_t slot, uint8_t layer, const std::string& name
   ResetLight(slot);
   Lights[slot]->StartByName(name, p.Interval, p.First, p.Last, p.Rows, p.Mode, p.X, p.Y, p.Blend,
                             p.Loop != 0, p.YOffset, p.TargetX, p.TargetY, p.Speed, p.Arc);
+}
+
+void TSkill::StartFlyingLight(size_t slot, uint8_t layer, int32_t effectId, const TLightParams& p,
+                              int32_t flightMs) {
+  TLightParams timed = p;
+  // A flight of no time has no speed; it keeps the one it was given.
+  if (p.TargetX + p.TargetY != 0 && flightMs > 0)
+    timed.Speed = std::hypot(double(p.X) - p.TargetX, double(p.Y) - p.TargetY) / flightMs;
+  StartLayerLight(slot, layer, effectId, timed);
 }
 
 void TSkill::ResetLight(size_t slot) {

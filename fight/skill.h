@@ -44,6 +44,10 @@ class TSkill {
   void StartLight(size_t slot, int32_t effectId, const TLightParams& p);
   void StartLayerLight(size_t slot, uint8_t layer, int32_t effectId, const TLightParams& p);
   void StartNamedLight(size_t slot, uint8_t layer, const std::string& name, const TLightParams& p);
+  // A layered light that flies to its target in flightMs: the speed handed on is the distance
+  // over that time, unless the target is (0, 0) or the time is not above 0.
+  void StartFlyingLight(size_t slot, uint8_t layer, int32_t effectId, const TLightParams& p,
+                        int32_t flightMs);
   void ResetLight(size_t slot);
   // Draws an active light of a slot; 0 once a light that does not loop holds its last frame.
   uint8_t DrawLight(size_t slot);
@@ -52,8 +56,4 @@ class TSkill {
   // The slots of a drawing layer (1 under the fighters, 2 with the fighter, 3 over them),
   // by the light mode: in mode 1 fixed (1; 4, 2, 3; 5..9), in mode 2 the layer bytes.
   void DrawLayer(uint8_t layer);
-
- protected:
-  // The holders' status start: 11 clears, any other number is kept.
-  void KeepStatus(uint16_t status) { Number = status == 11 ? 0 : status; }
 };

@@ -1,6 +1,9 @@
 #include "fight/status_table.h"
 
 #include <array>
+#include <utility>
+
+#include "fight/effects/unbuilt_status.h"
 
 namespace {
 // clang-format off
@@ -62,4 +65,79 @@ const TStatusRow* StatusRow(THolderKind holder, uint16_t status) {
   for (const TStatusRow& row : StatusRows)
     if (row.Holder == holder && row.Status == status) return &row;
   return nullptr;
+}
+
+namespace {
+std::array<const TStatusOps*, StatusRows.size()> RegisteredStatusOps{};
+
+size_t RowIndex(const TStatusRow& row) {
+  return size_t(&row - StatusRows.data());
+}
+
+void* MakeUnbuilt(uint8_t owner, uint16_t status) {
+  return new TUnbuiltStatus(owner, status);
+}
+void FreeUnbuilt(void* object) {
+  delete static_cast<TUnbuiltStatus*>(object);
+}
+void RunUnbuilt(void* object) {
+  static_cast<TUnbuiltStatus*>(object)->Run();
+}
+bool UnbuiltFinished(const void* object) {
+  return static_cast<const TUnbuiltStatus*>(object)->Finished != 0;
+}
+constexpr TStatusOps UnbuiltOps{&MakeUnbuilt, &FreeUnbuilt, &RunUnbuilt, &UnbuiltFinished};
+
+// The spell status of TSpec, the one status that ends by itself.
+constexpr uint16_t SpellStatus = 14;
+}  // namespace
+
+const TStatusOps* StatusOps(const TStatusRow& row) {
+  const size_t i = RowIndex(row);
+  if (i >= StatusRows.size()) return nullptr;
+  return RegisteredStatusOps[i] ? RegisteredStatusOps[i] : row.Ops;
+}
+
+const TStatusOps* SetStatusOps(THolderKind holder, uint16_t status, const TStatusOps* ops) {
+  const TStatusRow* row = StatusRow(holder, status);
+  if (!row) return nullptr;
+  return std::exchange(RegisteredStatusOps[RowIndex(*row)], ops);
+}
+
+TStatusHolder::~TStatusHolder() {
+  Clear();
+}
+
+void TStatusHolder::Start(uint16_t status) {
+  Clear();
+  if (status == ClearStatus) return;
+  Number = status;
+  const TStatusRow* row = StatusRow(Kind, status);
+  if (!row) return;
+  const TStatusOps* ops = StatusOps(*row);
+  if (!ops || !ops->Make) ops = &UnbuiltOps;
+  ObjectOps = ops;
+  Object = ops->Make(Owner, status);
+}
+
+void TStatusHolder::Clear() {
+  // The object goes before the number does: its destruction may read the holder.
+  const TStatusOps* ops = std::exchange(ObjectOps, nullptr);
+  if (void* gone = std::exchange(Object, nullptr)) ops->Free(gone);
+  Number = 0;
+}
+
+bool TStatusHolder::IsFinished() const {
+  return Kind == THolderKind::Spec && Number == SpellStatus && Object && ObjectOps->Finished &&
+         ObjectOps->Finished(Object);
+}
+
+void TStatusHolder::Run() {
+  if (Object && ObjectOps->Run) ObjectOps->Run(Object);
+}
+
+void TStatusHolder::Frame() {
+  if (IsFinished()) Clear();
+  Run();
+  UpdateLights();
 }

@@ -1,0 +1,186 @@
+#pragma once
+// The effect bench: a field of fighters of both sides (ids, hit points, a fallen one, sealed ones)
+// on the headless display, driven as the frame loop drives it (the field's update, then its
+// drawing) every 30 ms on the fake clock with a seeded random source. It plays one effect number
+// on a runner, records the sounds that play, the lights that light and the hit points that
+// change, and checks what every effect must leave behind: the effect ended in its time, every
+// fighter back on its cell in its look, no light of a runner left on, the screen still.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/main_window.h"
+#include "fight/attack.h"
+#include "fight/fight_field.h"
+#include "fight/fight_hum.h"
+#include "fight/seal.h"
+#include "media/light.h"
+#include "media/sound.h"
+#include "platform/random.h"
+#include "platform/sound_mixer.h"
+#include "tests/fight/probe_effects.h"
+#include "tests/kit/main_window_fixture.h"
+#include "tools/bmp_writer.h"
+#include "tools/pack_writer.h"
+#include "world/player/player.h"
+
+class EffectBench : public MainWindowTest {
+ protected:
+  static constexpr uint32_t FrameMs = 30;
+  // Every effect ends within this much of the fake clock.
+  static constexpr uint32_t EffectLimitMs = 30000;
+  // The status that seals fighters on the bench.
+  static constexpr uint16_t SealStatus = 46;
+
+  // Light strips of one 24 x 24 frame each, "L9001" red, "L9002" green, "L9003" blue.
+  static constexpr uint32_t LightColours[3] = {0xE02020, 0x20E020, 0x2020E0};
+  void Prepare() override {
+    std::vector<PackMember> strips;
+    for (int i = 0; i < 3; ++i)
+      strips.push_back(
+          {"L" + std::to_string(9001 + i) + ".bmp", EncodeSolidBmp(24, 24, LightColours[i])});
+    const std::vector<uint8_t> pack = EncodePack(strips);
+    folder_.Write("pic/images.Bmg", std::string(pack.begin(), pack.end()));
+  }
+
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    FCtrl->SetInWorld(1);
+    Player->FightState = 1;
+    Player->Id = 5001;
+    Player->Kind = 1;
+    SetRandSeed(2024);
+  }
+  void TearDown() override {
+    delete FightField;
+    FightField = nullptr;
+    MainWindowTest::TearDown();
+  }
+
+  // The field with its fighters: the own player on (2, 2), monsters of both sides on every other
+  // cell (ids 9001..), the one on (0, 4) fallen; (1, 0) and (3, 4) sealed.
+  void Stand() {
+    delete FightField;
+    FightField = new TFightField(3, 0);
+    FCtrl->DispatchHold = 2;
+    for (int i = 0; i < 20 && Form1->ShowFrozen == 0; ++i) Tick();
+    ASSERT_EQ(Form1->ShowFrozen, 1);
+    uint8_t mode = 1;
+    FightField->PlaceHuman(*Player, 2, 2, 0, false, TFightValues{300, 80, 250, 60, 30, 1}, mode);
+    int32_t id = 9001;
+    for (uint8_t r = 0; r < FieldRows; ++r)
+      for (uint8_t c = 0; c < FieldColumns; ++c) {
+        if (r == 2 && c == 2) continue;
+        THuman h(-1);
+        h.Id = id++;
+        h.Kind = 6;
+        const uint16_t hp = r == 0 && c == 4 ? 0 : uint16_t(100 + 10 * c);
+        uint8_t m = 1;
+        FightField->PlaceHuman(h, r, c, 0, false, TFightValues{200, 50, hp, 50, 10, 1}, m);
+      }
+    for (uint8_t r = 0; r < FieldRows; ++r)
+      for (uint8_t c = 0; c < FieldColumns; ++c)
+        ASSERT_GE(FightField->FighterAt(r, c), 0) << "cell " << int(r) << "," << int(c);
+    seal_.emplace(THolderKind::Seal, SealStatus, &ProbeSealOps);
+    for (auto [r, c] : {std::pair{1, 0}, std::pair{3, 4}})
+      FightField->Seals[size_t(FightField->FighterAt(r, c))]->Start(SealStatus);
+    Tick();
+    Snapshot();
+  }
+
+  // One frame of the frame loop.
+  void Tick() {
+    clock_->Advance(FrameMs);
+    Form1->DXTimer1Timer();
+    if (FightField) Record();
+  }
+
+  int32_t PlaceAt(int32_t row, int32_t column) const { return FightField->FighterAt(row, column); }
+  TAttack& RunnerOf(int32_t place) { return *FightField->Attacks[size_t(place)]; }
+
+  // Plays a number on the caster's runner until the runner is idle again; false when it is not
+  // within the limit.
+  bool Play(uint16_t number, int32_t caster, int32_t target, uint8_t kind = 0) {
+    RunnerOf(caster).StartSkill(number, target, kind);
+    for (uint32_t ms = 0; ms <= EffectLimitMs; ms += FrameMs) {
+      if (RunnerOf(caster).Number == 0) return true;
+      Tick();
+    }
+    return false;
+  }
+
+  // What every effect leaves behind; each broken rule is one line.
+  std::vector<std::string> Violations() const {
+    std::vector<std::string> out;
+    if (FightField->ShakeScreen != 0) out.push_back("the screen still shakes");
+    for (int32_t p = 0; p < FighterPlaces; ++p) {
+      const TFightHum* f = FightField->Fighter(p);
+      if (!f || !f->InUse()) continue;
+      const TLook& was = looks_[size_t(p)];
+      const TLook now = LookOf(*f);
+      const TPoint cell = f->GetCellPoint();
+      std::ostringstream who;
+      who << "place " << p << " ";
+      if (f->X != cell.X || f->Y != cell.Y || f->TargetX != cell.X || f->TargetY != cell.Y)
+        out.push_back(who.str() + "is off its cell");
+      if (now.Action != was.Action || now.Pose != was.Pose || now.Speed != was.Speed)
+        out.push_back(who.str() + "changed its action");
+      if (now.State != was.State) out.push_back(who.str() + "changed its fight state");
+      if (now.ScaleA != was.ScaleA || now.ScaleB != was.ScaleB)
+        out.push_back(who.str() + "changed its scale");
+      if (now.Flags != was.Flags) out.push_back(who.str() + "changed its flags");
+      const TAttack& a = *FightField->Attacks[size_t(p)];
+      for (size_t s = 1; s < LightSlots; ++s)
+        if (a.Lights[s]->Active != 0)
+          out.push_back(who.str() + "left light slot " + std::to_string(s) + " on");
+    }
+    return out;
+  }
+
+  // What the bench saw while the effect played.
+  std::set<std::string> sounds_;
+  std::set<std::pair<int32_t, size_t>> lights_;
+  std::set<int32_t> hpChanged_;
+
+ private:
+  struct TLook {
+    uint8_t Action = 0;
+    uint8_t Pose = 0;
+    double Speed = 0;
+    uint8_t State = 0;
+    uint8_t ScaleA = 0;
+    uint8_t ScaleB = 0;
+    uint32_t Flags = 0;
+    uint16_t Hp = 0;
+  };
+  static TLook LookOf(const TFightHum& f) {
+    const uint32_t flags = uint32_t(f.Visible) | uint32_t(f.Flipped) << 8 |
+                           uint32_t(f.Outlined) << 16 | uint32_t(f.ShowShadow) << 24;
+    return {f.Action, f.Pose, f.Speed, f.EffectState, f.EffectA, f.EffectB, flags, f.Hp};
+  }
+  void Snapshot() {
+    for (int32_t p = 0; p < FighterPlaces; ++p)
+      if (const TFightHum* f = FightField->Fighter(p)) looks_[size_t(p)] = LookOf(*f);
+  }
+  void Record() {
+    if (Sound)
+      for (int c = FirstEffectChannel; c <= LastEffectChannel; ++c)
+        if (Sound->Channels[size_t(c)]->Playing())
+          sounds_.insert(Sound->Channels[size_t(c)]->FileName());
+    for (int32_t p = 0; p < FighterPlaces; ++p) {
+      const TAttack* a = FightField->Attacks[size_t(p)].get();
+      const TFightHum* f = FightField->Fighter(p);
+      if (!a || !f) continue;
+      for (size_t s = 0; s < LightSlots; ++s)
+        if (a->Lights[s]->Active != 0) lights_.insert({p, s});
+      if (f->Hp != looks_[size_t(p)].Hp) hpChanged_.insert(p);
+    }
+  }
+
+  std::array<TLook, FighterPlaces> looks_{};
+  std::optional<ScopedStatus> seal_;
+};

@@ -1,0 +1,131 @@
+// Every built effect on the bench: it ends in its time and leaves its fighters, the runner's
+// lights and the screen as they were, also when it is cut short by the next start or by the
+// field going; a probe that leaves a fighter off its cell is caught.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "fight/effect_table.h"
+#include "tests/fight/effect_bench_fixture.h"
+#include "tests/kit/pixel565.h"
+
+namespace {
+// The probe strike stands in for this number.
+constexpr uint16_t BenchProbeNumber = 54;
+
+// The numbers whose classes are built, and the kind each is started with.
+std::vector<uint16_t> BuiltNumbers() {
+  std::vector<uint16_t> out;
+  for (uint16_t n = 1; n < EffectNumbers; ++n)
+    if (EffectOps(n)) out.push_back(n);
+  return out;
+}
+
+class Effects : public EffectBench {
+ protected:
+  void SetUp() override {
+    EffectBench::SetUp();
+    TProbeStrike::Bystander = -1;
+  }
+  // Each number from the own player at a monster of the other side, and from a monster at the
+  // own player.
+  void PlayEveryBuiltNumber() {
+    for (uint16_t n : BuiltNumbers()) {
+      SCOPED_TRACE(n);
+      for (auto [from, to] :
+           {std::pair{PlaceAt(2, 2), PlaceAt(1, 2)}, std::pair{PlaceAt(0, 1), PlaceAt(2, 2)}}) {
+        ASSERT_TRUE(Play(n, from, to)) << "never ended";
+        Tick();
+        EXPECT_EQ(Violations(), std::vector<std::string>{});
+      }
+    }
+  }
+};
+
+TEST_F(Effects, EveryBuiltEffectEndsAndLeavesTheFieldAsItWas) {
+  ASSERT_NO_FATAL_FAILURE(Stand());
+  // The probe keeps the table honest while few classes are built.
+  ScopedEffect probe(BenchProbeNumber, &ProbeStrikeOps);
+  ASSERT_FALSE(BuiltNumbers().empty());
+  PlayEveryBuiltNumber();
+  // The probe did run: it lit its slot and shook the screen on the way.
+  EXPECT_TRUE(lights_.count({PlaceAt(2, 2), 3}));
+}
+
+TEST_F(Effects, AnEffectCutShortByTheNextStartLeavesTheFieldAsItWas) {
+  ASSERT_NO_FATAL_FAILURE(Stand());
+  ScopedEffect probe(BenchProbeNumber, &ProbeStrikeOps);
+  for (uint16_t n : BuiltNumbers()) {
+    SCOPED_TRACE(n);
+    for (int frames : {0, 1, 3}) {
+      const int32_t caster = PlaceAt(2, 2);
+      RunnerOf(caster).StartSkill(n, PlaceAt(1, 3), 0);
+      for (int i = 0; i < frames; ++i) Tick();
+      // A number that makes nothing replaces it.
+      RunnerOf(caster).StartSkill(11, PlaceAt(1, 3), 0);
+      RunnerOf(caster).FreeCurrent();
+      Tick();
+      EXPECT_EQ(Violations(), std::vector<std::string>{}) << frames << " frames";
+    }
+  }
+}
+
+TEST_F(Effects, TheFieldGoingMidEffectFreesItCleanly) {
+  ScopedEffect probe(BenchProbeNumber, &ProbeStrikeOps);
+  for (uint16_t n : BuiltNumbers()) {
+    SCOPED_TRACE(n);
+    ASSERT_NO_FATAL_FAILURE(Stand());
+    RunnerOf(PlaceAt(2, 2)).StartSkill(n, PlaceAt(1, 1), 0);
+    RunnerOf(PlaceAt(0, 0)).StartSkill(n, PlaceAt(3, 3), 0);
+    Tick();
+    Tick();
+    const int before = TProbeStrike::Destroyed;
+    delete FightField;
+    FightField = nullptr;
+    if (n == BenchProbeNumber) EXPECT_EQ(TProbeStrike::Destroyed, before + 2);
+    Tick();
+  }
+}
+
+TEST_F(Effects, AProbeThatLeavesItsCasterOffItsCellBreaksTheRules) {
+  ASSERT_NO_FATAL_FAILURE(Stand());
+  ScopedEffect probe(BenchProbeNumber, &ProbeStrikeOps);
+  const int32_t bystander = PlaceAt(3, 0);
+  TProbeStrike::Bystander = bystander;
+  ASSERT_TRUE(Play(BenchProbeNumber, PlaceAt(2, 2), PlaceAt(1, 2)));
+  Tick();
+  EXPECT_EQ(Violations(),
+            std::vector<std::string>{"place " + std::to_string(bystander) + " is off its cell"});
+  TProbeStrike::Bystander = -1;
+}
+
+// A runner's slot drawn over the fighters covers a holder's slot drawn under them; a fixed start
+// on another slot turns the runner's slots back to their fixed places, slot 1 under the
+// holders' slot 1.
+TEST_F(Effects, TheRunnersLightsTakeTheirLayerUntilAFixedStartReturnsThemToTheirSlots) {
+  ASSERT_NO_FATAL_FAILURE(Stand());
+  TLightParams at;
+  at.Interval = 100;
+  at.X = 700;
+  at.Y = 100;
+  at.Loop = 1;
+  TAttack& runner = RunnerOf(PlaceAt(2, 2));
+  TSeal& holder = *FightField->Seals[size_t(PlaceAt(0, 0))];
+  holder.StartLight(1, 9002, at);
+  runner.StartLayerLight(1, 3, 9001, at);
+  Tick();
+  EXPECT_EQ(Shown().Pixel(700, 90), Rgb565(LightColours[0]));
+  TLightParams elsewhere = at;
+  elsewhere.X = 60;
+  runner.StartLight(6, 9003, elsewhere);
+  Tick();
+  EXPECT_EQ(Shown().Pixel(700, 90), Rgb565(LightColours[1]));
+  EXPECT_EQ(Shown().Pixel(60, 90), Rgb565(LightColours[2]));
+}
+
+TEST_F(Effects, ANumberThatNeverEndsIsCaughtByTheLimit) {
+  ASSERT_NO_FATAL_FAILURE(Stand());
+  // A class not built holds its number for good.
+  EXPECT_FALSE(Play(2, PlaceAt(2, 2), PlaceAt(1, 2)));
+}
+}  // namespace
