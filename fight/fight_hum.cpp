@@ -328,8 +328,6 @@ void TFightHum::Frame() {
   UpdateNumbers();
 }
 
-void TFightHum::UpdateNumbers() {}
-void TFightHum::DrawNumbers() {}
 
 void TFightHum::Draw() {
   if (!Present || !Visible) return;
