@@ -618,3 +618,87 @@ TEST_F(TurnPlayback, AHitWithoutACellPlaysThePlainSoundAndAnUnknownCellNothing) 
   EXPECT_TRUE(Playing().empty()) << "no record for the cell";
 }
 }  // namespace
+
+namespace {
+// Every hit a record could get, then the flush, on every fighter: nothing may read outside what
+// the messages gave.
+void HitEverything() {
+  for (int32_t p = 0; p < FighterPlaces; ++p) {
+    TFightHum* f = FightField->Fighter(p);
+    if (!f) continue;
+    for (const TEffectRecord& r : std::vector<TEffectRecord>(f->Effects)) {
+      f->ShowHit(r.Row, r.Column, 1, 1);
+      f->ApplyHit(r.Row, r.Column, TakeHit, 2);
+    }
+    f->FlushEffects(3);
+    EXPECT_TRUE(f->Effects.empty());
+  }
+}
+
+TEST_F(TurnPlayback, TurnsCutAtEveryLengthAreReadAsFarAsTheyGo) {
+  StartTurnFight();
+  StartSound({"WB0011.wav"});
+  const std::string whole = TurnMessage(
+      {Action(2, 2, 10000, {Hit(1, 2, {{HpKind, 30, 1}, {221, 0, 0}}), Hit(1, 3, {}, 0)}),
+       Action(1, 2, 12003, {Hit(2, 2, {{HpKind, 12, 1}, {SpKind, 3, 1}, {222, 0, 0}})}, 2)});
+  // From the code and sub-code on: a message of its code byte alone names no handler.
+  for (size_t length = 2; length <= whole.size(); ++length) {
+    SCOPED_TRACE(length);
+    // Exactly the bytes of the cut, so that a read past them is caught.
+    const std::string cut = whole.substr(0, length);
+    Receive(cut);
+    HitEverything();
+  }
+  const std::string statuses = StatusListMessage({{1, 2, 1, 10004}, {2, 2, 5, 13020}});
+  for (size_t length = 2; length <= statuses.size(); ++length) Receive(statuses.substr(0, length));
+  EXPECT_EQ(FightField->Strongs[0]->Number, 129);
+}
+
+TEST_F(TurnPlayback, LyingLengthsAndCountsAndCellsOffTheGridReadNothingOutside) {
+  StartTurnFight();
+  StartSound({"WB0011.wav"});
+  TurnAction longer = Action(2, 2, 10000, {Hit(1, 2, {{HpKind, 30, 1}})});
+  longer.length = 65535;
+  TurnAction shorter = Action(2, 2, 10000, {Hit(1, 2, {{HpKind, 30, 1}})});
+  shorter.length = 2;
+  TurnAction none = Action(2, 2, 10000, {Hit(1, 2, {{HpKind, 30, 1}})});
+  none.length = 0;
+  TurnAction manyEntries = Action(2, 2, 10000, {Hit(1, 2, {{HpKind, 30, 1}})});
+  manyEntries.entryCount = 255;
+  TurnEntry manyResults = Hit(1, 2, {{HpKind, 3, 1}, {SpKind, 2, 1}});
+  manyResults.count = 255;
+  TurnEntry sevenResults = Hit(1, 3, {{HpKind, 1, 1}, {HpKind, 1, 1}, {HpKind, 1, 1}, {HpKind, 1, 1},
+                                      {HpKind, 1, 1}, {HpKind, 1, 1}, {HpKind, 50, 1}});
+  const TurnAction offGrid = Action(9, 200, 10000, {Hit(255, 255, {{HpKind, 30, 1}})});
+  const TurnAction targetOffGrid = Action(2, 2, 10000, {Hit(4, 5, {{HpKind, 30, 1}})});
+  const std::vector<TurnAction> lies[] = {
+      {longer},
+      {shorter, Action(1, 2, 10000, {})},
+      {none, none},
+      {manyEntries},
+      {Action(2, 2, 10000, {manyResults})},
+      {Action(2, 2, 10000, {sevenResults})},
+      {offGrid, targetOffGrid},
+  };
+  for (const auto& actions : lies) {
+    Receive(TurnMessage(actions));
+    HitEverything();
+  }
+  // Seven results: the record keeps six and the seventh is not applied.
+  Receive(TurnMessage({Action(2, 2, 10000, {sevenResults})}));
+  At(2).Hp = 300;
+  At(0).ApplyHit(1, 3, TakeHit, 1);
+  EXPECT_EQ(At(2).Hp, 294);
+  Receive(TBodyBuilder(50, 2).U8(1).U8(2).U16(10000).U8(200));
+  Receive(std::string("\x35\x01\x01\x02\x01", 5));
+}
+
+TEST_F(TurnPlayback, TurnsWithoutAFieldAreToldInTheMemo) {
+  Form1->Memo1->Clear();
+  Receive(TurnMessage({Action(2, 2, 10000, {Hit(1, 2, {{HpKind, 30, 1}})})}));
+  Receive(TBodyBuilder(50, 2));
+  Receive(StatusListMessage({{1, 2, 1, 10004}}));
+  ASSERT_EQ(Form1->Memo1->Lines.Count(), 1);
+  EXPECT_EQ(Form1->Memo1->Lines[0], "Error: FightManage.RevAttackSkill");
+}
+}  // namespace
