@@ -392,17 +392,16 @@ void RevFollowerState(const std::string& data) {
   RefreshTeamForm();
 }
 
-// Message 32/1: a fighter's emotion shows in the fight; outside a fight, and to a watcher, the
-// map shows it.
+// Message 32/1: the map shows the emotion, a watcher sees none, a fighter's shows in the fight.
 void RevEmotion(const std::string& data) {
   if (!Player) return;
-  if (Player->FightState == 0 || Player->FightState == 4) {
+  if (Player->FightState == 0) {
     TBodyReader in = BodyAt(data, 2);
     const int32_t id = in.I32();
     const uint8_t emotion = in.U8();
     if (HumManage) HumManage->RevEmotion(id, emotion);
-  } else if (FightField) {
-    FightField->RevEmotion(data);
+  } else if (Player->FightState != 4) {
+    if (FightField) FightField->RevEmotion(data);
   }
 }
 

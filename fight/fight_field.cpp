@@ -449,7 +449,8 @@ void TFightField::Update() {
 }
 
 void TFightField::SortFighters() {
-  std::stable_sort(FighterList.begin(), FighterList.end(), DrawsBefore);
+  // The place settles every tie, so the plain sort gives one order, and takes no memory a frame.
+  std::sort(FighterList.begin(), FighterList.end(), DrawsBefore);
 }
 
 int32_t TFightField::FighterAt(int32_t row, int32_t column) const {

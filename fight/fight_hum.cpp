@@ -36,16 +36,6 @@ bool FightIn(int32_t v, std::initializer_list<int32_t> set) {
   return std::find(set.begin(), set.end(), v) != set.end();
 }
 
-// The row step and the column step for a distance, rounded to whole pixels.
-TPoint RowOffset(int32_t d) {
-  static const double a = std::atan(RowSlope);
-  return {RoundEven(d * std::cos(a)), RoundEven(d * std::sin(a))};
-}
-TPoint ColumnOffset(int32_t d) {
-  static const double b = std::atan(ColumnSlope);
-  return {RoundEven(d * std::cos(b)), RoundEven(d * std::sin(b))};
-}
-
 // The point in an offset direction from (x, y) for a facing, with the row offset r and the
 // column offset c; direction 0 (and any direction past 4) is the point itself.
 TPoint OffsetFrom(int32_t x, int32_t y, uint8_t facing, uint8_t direction, TPoint r, TPoint c) {
@@ -110,6 +100,21 @@ bool OnlyWatching() {
   return Player && Player->FightState == 4;
 }
 }  // namespace
+
+TPoint RowOffsetOf(int32_t d) {
+  static const double a = std::atan(RowSlope);
+  return {RoundEven(d * std::cos(a)), RoundEven(d * std::sin(a))};
+}
+
+TPoint ColumnOffsetOf(int32_t d) {
+  static const double b = std::atan(ColumnSlope);
+  return {RoundEven(d * std::cos(b)), RoundEven(d * std::sin(b))};
+}
+
+TPoint SplitBySlope(double r, double d) {
+  const double n = std::sqrt(1 + r * r);
+  return {RoundEven(d / n), RoundEven(d * r / n)};
+}
 
 TFightHum::TFightHum(int32_t place) : THuman(place) {
   DrawTint = 0;
@@ -221,18 +226,18 @@ TPoint CellOf(const TFightHum& h, uint8_t row, uint8_t column) {
 }  // namespace
 
 TPoint TFightHum::GetOffsetPoint(uint8_t direction, int32_t d) const {
-  return OffsetFrom(X, Y, FacingByPose(), direction, RowOffset(d), ColumnOffset(d));
+  return OffsetFrom(X, Y, FacingByPose(), direction, RowOffsetOf(d), ColumnOffsetOf(d));
 }
 
 TPoint TFightHum::GetCellOffsetPoint(uint8_t direction, int32_t d) const {
   const TPoint at = GetCellPoint();
-  return OffsetFrom(at.X, at.Y, FacingByRow(), direction, RowOffset(d), ColumnOffset(d));
+  return OffsetFrom(at.X, at.Y, FacingByRow(), direction, RowOffsetOf(d), ColumnOffsetOf(d));
 }
 
 TPoint TFightHum::GetGridOffsetPoint(uint8_t row, uint8_t column, uint8_t direction,
                                      int32_t d) const {
   const TPoint at = CellOf(*this, row, column);
-  return OffsetFrom(at.X, at.Y, FacingByRow(), direction, RowOffset(d), ColumnOffset(d));
+  return OffsetFrom(at.X, at.Y, FacingByRow(), direction, RowOffsetOf(d), ColumnOffsetOf(d));
 }
 
 TPoint TFightHum::GetCellPoint() const {
@@ -242,17 +247,14 @@ TPoint TFightHum::GetCellPoint() const {
 TPoint TFightHum::GetPointToward(int32_t x, int32_t y, int32_t maxDistance) const {
   const double dx = double(X) - x;
   const double dy = double(Y) - y;
-  const double r = std::fabs(dy / (dx + 0.001));
   const double d = std::min(std::hypot(dx, dy), double(maxDistance));
-  const double n = std::sqrt(1 + r * r);
-  const int32_t ox = RoundEven(d / n);
-  const int32_t oy = RoundEven(d * r / n);
-  return {x >= X ? X + ox : X - ox, y >= Y ? Y + oy : Y - oy};
+  const TPoint o = SplitBySlope(std::fabs(dy / (dx + 0.001)), d);
+  return {x >= X ? X + o.X : X - o.X, y >= Y ? Y + o.Y : Y - o.Y};
 }
 
 TPoint TFightHum::GetCastPoint() const {
   if (NpcCategory == OwnCellCategory) return GetCellPoint();
-  const TPoint r = RowOffset(75);
+  const TPoint r = RowOffsetOf(75);
   TPoint anchor;
   if (Side == 1) {
     const TPoint cell = CellOf(*this, 2, 2);
@@ -261,13 +263,13 @@ TPoint TFightHum::GetCastPoint() const {
     const TPoint cell = CellOf(*this, 1, 2);
     anchor = {cell.X + r.X, cell.Y + r.Y};
   }
-  return FreeCandidate(anchor, ColumnOffset(35));
+  return FreeCandidate(anchor, ColumnOffsetOf(35));
 }
 
 TPoint TFightHum::GetFreeOffsetPoint(uint8_t direction, int32_t d) const {
   const uint8_t facing = NpcCategory == OwnCellCategory ? 2 : FacingByRow();
-  const TPoint across = ColumnOffset(15);
-  const TPoint at = OffsetFrom(X, Y, facing, direction, RowOffset(d), across);
+  const TPoint across = ColumnOffsetOf(15);
+  const TPoint at = OffsetFrom(X, Y, facing, direction, RowOffsetOf(d), across);
   return FreeCandidate(at, across);
 }
 
@@ -380,9 +382,8 @@ void TFightHum::DrawOverlay() {
 void TFightHum::DrawInfoBox() {
   std::string element = Element < std::size(ElementNames) ? cp874(ElementNames[Element]) : "";
   if (Kind == 1 || Kind == 2) element += ClassSuffix(*this);
-  const std::string lines[] = {
-      element, "LV:" + std::to_string(Level),
-      "HP:" + std::to_string(Hp) + "/" + std::to_string(MaxHp)};
+  const std::string lines[] = {element, "LV:" + std::to_string(Level),
+                               "HP:" + std::to_string(Hp) + "/" + std::to_string(MaxHp)};
   const int32_t dy[] = {-35, -20, -10};
   // The two cells at the right edge of the lower side have no room to their right.
   const bool left = Row == 3 && Column <= 1;

@@ -70,6 +70,13 @@ constexpr double FightSpeed = 0.36;
 constexpr double RowSlope = 0.5188;
 constexpr double ColumnSlope = 0.4925;
 
+// The row step and the column step for a distance d, rounded to whole pixels.
+TPoint RowOffsetOf(int32_t d);
+TPoint ColumnOffsetOf(int32_t d);
+// A distance d split on the two axes of a line whose slope is r (|dy / dx|), each part rounded;
+// the caller gives them their signs.
+TPoint SplitBySlope(double r, double d);
+
 class TFightHum : public THuman {
  public:
   // A fighter of a place 0..20, inactive until placed.

@@ -46,20 +46,11 @@ void ShiftTrail(THuman& h, size_t to) {
   for (size_t k = h.AfterImages.size() - 1; k >= to; --k) h.AfterImages[k] = h.AfterImages[k - 1];
 }
 
-// The row offset for a distance, rounded to whole pixels.
-TPoint RowStep(int32_t d) {
-  static const double a = std::atan(RowSlope);
-  return {RoundEven(d * std::cos(a)), RoundEven(d * std::sin(a))};
-}
-
-// A distance d along the straight line of (dx, dy), split on the two axes by the line's slope,
-// each with the sign of its axis (0 or more counts as positive).
+// A distance d along the straight line of (dx, dy), each part with the sign of its axis (0 or
+// more counts as positive).
 TPoint Along(double dx, double dy, double d) {
-  const double r = std::fabs(dy / (dx + 0.001));
-  const double n = std::sqrt(1 + r * r);
-  const int32_t ox = RoundEven(d / n);
-  const int32_t oy = RoundEven(d * r / n);
-  return {dx >= 0 ? ox : -ox, dy >= 0 ? oy : -oy};
+  const TPoint o = SplitBySlope(std::fabs(dy / (dx + 0.001)), d);
+  return {dx >= 0 ? o.X : -o.X, dy >= 0 ? o.Y : -o.Y};
 }
 }  // namespace
 
@@ -193,7 +184,7 @@ void TFightHum::AnimateGhostAhead(bool start) {
     return;
   }
   if (Every(GhostMs, StateTime) && EffectCounter < 21) ++EffectCounter;
-  const TPoint r = RowStep(2 * EffectCounter + 15);
+  const TPoint r = RowOffsetOf(2 * EffectCounter + 15);
   const int32_t s = FacingByPose() == 2 ? 1 : -1;
   AfterImages[1] = {X + s * r.X, Y + s * r.Y};
   AfterImages[0] = {X, Y};
@@ -250,7 +241,7 @@ void TFightHum::AnimateDashBack(bool start) {
   }
   TWaypoint aim = home;
   if (EffectCounter == 0) {
-    const TPoint r = RowStep(50);
+    const TPoint r = RowOffsetOf(50);
     const int32_t s = FacingByPose() == 1 ? 1 : -1;
     aim = {home.X + s * r.X, home.Y + s * r.Y};
   }
@@ -265,7 +256,8 @@ void TFightHum::AnimateDashBack(bool start) {
     ghost = {ghost.X + step.X, ghost.Y + step.Y};
   }
   const TWaypoint& second = AfterImages[2];
-  if (std::abs(ghost.X - second.X) >= 20 || std::abs(ghost.Y - second.Y) >= 20) ShiftTrail(*this, 2);
+  if (std::abs(ghost.X - second.X) >= 20 || std::abs(ghost.Y - second.Y) >= 20)
+    ShiftTrail(*this, 2);
   if (ghost.X == aim.X && ghost.Y == aim.Y && EffectCounter < 2) ++EffectCounter;
   StateTime = Now();
 }
@@ -317,15 +309,17 @@ void TFightHum::EscapeDone() {
     if (FightField) FightField->ResetFighter(place);
     return;
   }
-  if (FCtrl) {
-    FCtrl->DispatchHold = 3;
-    FCtrl->HideHumans = 1;
-  }
-  if (Player) Player->FightState = 0;
+  // Starting the transition first runs a callback still pending, which must not release the
+  // hold the escape sets.
   if (Form1) {
     Form1->StartTransition(2);
     Form1->OnTransitionDone = [] {
       if (FightManage) FightManage->CloseFightField();
     };
   }
+  if (FCtrl) {
+    FCtrl->DispatchHold = 3;
+    FCtrl->HideHumans = 1;
+  }
+  if (Player) Player->FightState = 0;
 }

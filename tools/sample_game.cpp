@@ -613,8 +613,8 @@ void PutSampleTalkers(EveBlob& blob) {
   blob.events.push_back({3, "elder", 0, {}});
   // The marked place of the demo's fight, south-west of where the player arrives and away from
   // the demo's other walks: the Wolf (role 3) stands at (360, 560), and the cell west of it is
-  // its trigger area, which sends 20/3 when the player walks onto it (the demo server starts the
-  // fight then).
+  // its trigger area, which sends 20/3 when the player walks onto it; the player comes within
+  // touch of the Wolf on the way, which sends 20/2 (the demo server starts the fight on either).
   TRole wolf = StandingRole(3, SampleWolfNpc, 5, 360, 560);
   wolf.Area = {SampleFightPlace.Top, SampleFightPlace.Left,
                SampleFightPlace.Right - SampleFightPlace.Left,

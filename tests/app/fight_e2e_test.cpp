@@ -37,11 +37,7 @@ class FightE2E : public SampleGameE2E {};
 
 TEST_F(FightE2E, TheWalkOntoTheMarkedPlaceOpensTheFieldWithItsFighters) {
   uint64_t main = 0;
-  OpenServerList(main);
-  if (HasFatalFailure()) return;
-  FillLogin(main);
-  if (HasFatalFailure()) return;
-  LogInAndCreate(main);
+  EnterWorld(main);
   if (HasFatalFailure()) return;
   ASSERT_TRUE(WaitFor([&] { return Shows(main, FightArrivalX, FightArrivalY, 0x3060E0); }))
       << "no figure on the sample map";

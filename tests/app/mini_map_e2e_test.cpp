@@ -53,11 +53,7 @@ class MiniMapE2E : public SampleGameE2E {
   // From the start of the program through the login and the wizard onto the sample map, the
   // player's figure standing where it arrived.
   void EnterSampleMap(uint64_t& main) {
-    OpenServerList(main);
-    if (HasFatalFailure()) return;
-    FillLogin(main);
-    if (HasFatalFailure()) return;
-    LogInAndCreate(main);
+    EnterWorld(main);
     if (HasFatalFailure()) return;
     ASSERT_TRUE(WaitFor([&] { return Shows(main, SampleWallX, SampleWallY, 0x803028); }))
         << "no sample map";

@@ -243,6 +243,16 @@ class SampleGameE2E : public ClientE2E {
         << "the wizard stayed";
   }
 
+  // From the start of the program through the login and the wizard up to the entry into the
+  // sample map.
+  void EnterWorld(uint64_t& main) {
+    OpenServerList(main);
+    if (HasFatalFailure()) return;
+    FillLogin(main);
+    if (HasFatalFailure()) return;
+    LogInAndCreate(main);
+  }
+
   // A shot left in the temporary folder to look at; answers its path.
   static std::string KeepShot(const TRgbImage& shot, const std::string& name) {
     const std::filesystem::path path = std::filesystem::temp_directory_path() / (name + ".png");

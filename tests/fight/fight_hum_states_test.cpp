@@ -10,6 +10,7 @@
 #include "core/wire_transport.h"
 #include "fight/fight_field.h"
 #include "fight/fight_hum.h"
+#include "fight/fight_manage.h"
 #include "tests/fight/fighter_fixture.h"
 
 namespace {
@@ -185,11 +186,17 @@ TEST_F(FighterStates, StateSevenOfTheOwnCharacterEndsTheFight) {
   EXPECT_EQ(Player->FightState, 0);
   EXPECT_EQ(FCtrl->HideHumans, 1);
   EXPECT_EQ(Form1->TransKind, 2);
-  EXPECT_TRUE(bool(Form1->OnTransitionDone));
   EXPECT_TRUE(At(own_).InUse());
   // Risen, it stays where it is.
   Frames(own_, 5);
   EXPECT_EQ(At(own_).AfterImages[1].Y, 420 - 300);
+  // The end of the transition closes the field and lets the messages flow again.
+  FightManage = new TFightManage;
+  Form1->Transition();
+  EXPECT_EQ(FightField, nullptr);
+  EXPECT_EQ(FCtrl->DispatchHold, 0);
+  delete FightManage;
+  FightManage = nullptr;
 }
 
 TEST_F(FighterStates, StateEightLiesDown) {

@@ -127,9 +127,8 @@ class FightOverTheSocket : public MainWindowTest {
 };
 
 TEST_F(FightOverTheSocket, TheStartPlacesTheFightersAndHoldsWhatFollowsUntilTheWipeEnds) {
-  server_->Reply(FightStartMessage(3, 0,
-                                   {SocketRecord(1, 2, SocketOwnId, 2, 2),
-                                    SocketRecord(1, 6, SocketWolf, 1, 2)}));
+  server_->Reply(FightStartMessage(
+      3, 0, {SocketRecord(1, 2, SocketOwnId, 2, 2), SocketRecord(1, 6, SocketWolf, 1, 2)}));
   ASSERT_TRUE(FramesUntil([] { return FightField != nullptr; }));
   EXPECT_EQ(FCtrl->DispatchHold, 2);
   // Behind the start: two fight types, the later of which holds, and a kill count.
@@ -177,14 +176,12 @@ TEST_F(FightOverTheSocket, AWatchersEndClosesTheFieldAndTellsTheResults) {
   server_->Reply(TBodyBuilder(8, 2).U8(4).U16(1).U8(36).U8(0).I32(3).I32(0));
   server_->Reply(TBodyBuilder(8, 2).U8(4).U16(1).U8(64).U8(0).I32(50).I32(0));
   server_->Reply(TBodyBuilder(8, 2).U8(4).U16(3).U8(36).U8(0).I32(8).I32(0));
-  ASSERT_TRUE(FramesUntil([] {
-    return Player->Followers[3] && Player->Followers[3]->GetStat(36) == 8;
-  }));
+  ASSERT_TRUE(
+      FramesUntil([] { return Player->Followers[3] && Player->Followers[3]->GetStat(36) == 8; }));
   Px_MsgPanel->Hide();
 
-  server_->Reply(FightStartMessage(3, 0,
-                                   {SocketRecord(4, 2, SocketOwnId, 255, 255),
-                                    SocketRecord(1, 6, SocketWolf, 1, 2)}));
+  server_->Reply(FightStartMessage(
+      3, 0, {SocketRecord(4, 2, SocketOwnId, 255, 255), SocketRecord(1, 6, SocketWolf, 1, 2)}));
   ASSERT_TRUE(FramesUntil([] { return FightField != nullptr && FCtrl->DispatchHold == 0; }));
   EXPECT_EQ(FightManage->InspectMode, 1);
   server_->Reply(TBodyBuilder(8, 1).U8(36).U8(0).I32(9).I32(0));
@@ -205,8 +202,8 @@ TEST_F(FightOverTheSocket, AWatchersEndClosesTheFieldAndTellsTheResults) {
   EXPECT_EQ(ShownText(*Px_MsgPanel),
             "Me" + cp874(" ได้ประสบการณ์:") + "4" + cr + "Me" + cp874(" ระดับเพิ่มเป็น") + "9" +
                 cp874("ระดับ") + cr + "Guan" + cp874(" เสียค่าประสบการณ์ ") + "2" + cr + "Guan" +
-                cp874(" ระดับความซื่อสัตย์ ลดลง ") + "4" + cr + "Zhang" + cp874(" ได้ประสบการณ์:") +
-                "12" + cr + "Zhang" + cp874(" ระดับเพิ่มเป็น") + "20" + cp874("ระดับ"));
+                cp874(" ระดับความซื่อสัตย์ ลดลง ") + "4" + cr + "Zhang" + cp874(" ได้ประสบการณ์:") + "12" +
+                cr + "Zhang" + cp874(" ระดับเพิ่มเป็น") + "20" + cp874("ระดับ"));
   EXPECT_EQ(Player->Level, 9);
   EXPECT_EQ(Player->SpeechText, "LevelUP");
   EXPECT_EQ(Player->Followers[3]->SpeechText, "LevelUp");

@@ -97,14 +97,13 @@ FightCombatant OtherPlayer(uint8_t row, uint8_t column) {
 
 // The fighters on the field as the player sees them, and what the messages change on them.
 std::string FighterState(const TFightHum& f) {
-  std::string s = std::to_string(f.PlaceIndex()) + ":" + std::to_string(f.Id) + " k" +
-                  std::to_string(f.Kind) + " @" + std::to_string(f.Row) + "," +
-                  std::to_string(f.Column) + " " + std::to_string(f.X) + "," +
-                  std::to_string(f.Y) + " st" + std::to_string(f.EffectState) + " a" +
-                  std::to_string(f.Action) + " hp" + std::to_string(f.Hp) + " c" +
-                  std::to_string(f.Commanded) + " ko" + std::to_string(f.KnockOff) + " " +
-                  f.Name + " look" + std::to_string(f.LookNo) + " throws" +
-                  std::to_string(f.ItemThrows.size()) + " shown" + std::to_string(f.Visible);
+  std::string s =
+      std::to_string(f.PlaceIndex()) + ":" + std::to_string(f.Id) + " k" + std::to_string(f.Kind) +
+      " @" + std::to_string(f.Row) + "," + std::to_string(f.Column) + " " + std::to_string(f.X) +
+      "," + std::to_string(f.Y) + " st" + std::to_string(f.EffectState) + " a" +
+      std::to_string(f.Action) + " hp" + std::to_string(f.Hp) + " c" + std::to_string(f.Commanded) +
+      " ko" + std::to_string(f.KnockOff) + " " + f.Name + " look" + std::to_string(f.LookNo) +
+      " throws" + std::to_string(f.ItemThrows.size()) + " shown" + std::to_string(f.Visible);
   for (const TStatusIcon& icon : f.StatusIcons)
     s += " i" + std::to_string(icon.Flag) + "/" + std::to_string(icon.Value);
   return s;
@@ -188,9 +187,9 @@ class FightMessages : public DispatcherTest {
   // The own player on (2, 2), a wolf on (1, 2), a dead boar on (0, 1) and the other player on
   // (3, 1): places 0, 1, 2 and 3.
   void StartSampleFight() {
-    Receive(FightStartMessage(3, 0,
-                              {OwnRecord(1, 2, 2), Npc(6, WolfId, 1, 2), Npc(6, BoarId, 0, 1, 0),
-                               OtherPlayer(3, 1)}));
+    Receive(FightStartMessage(
+        3, 0,
+        {OwnRecord(1, 2, 2), Npc(6, WolfId, 1, 2), Npc(6, BoarId, 0, 1, 0), OtherPlayer(3, 1)}));
     ASSERT_NE(FightField, nullptr);
     FCtrl->DispatchHold = 0;
     Form1->Memo1->Clear();
@@ -202,7 +201,7 @@ class FightMessages : public DispatcherTest {
 };
 
 TEST_F(FightMessages, TheStartPlacesEachRecordOnItsCellFacingTheOtherSide) {
-  StartSampleFight();
+  ASSERT_NO_FATAL_FAILURE(StartSampleFight());
   const TFightHum& own = At(0);
   EXPECT_TRUE(own.InUse());
   EXPECT_EQ(own.Id, ManageOwnId);
@@ -232,7 +231,8 @@ TEST_F(FightMessages, TheStartHoldsTheMessagesBehindItAndHidesTheLabels) {
 }
 
 TEST_F(FightMessages, AWatcherIsPlacedNowhereAndInspects) {
-  Receive(FightStartMessage(3, 0, {OwnRecord(4, 255, 255), Npc(6, WolfId, 1, 2), OtherPlayer(2, 2)}));
+  Receive(
+      FightStartMessage(3, 0, {OwnRecord(4, 255, 255), Npc(6, WolfId, 1, 2), OtherPlayer(2, 2)}));
   ASSERT_NE(FightField, nullptr);
   EXPECT_FALSE(At(0).InUse()) << "no own fighter";
   EXPECT_EQ(At(0).Visible, 0);
@@ -342,7 +342,9 @@ std::vector<InFightCase> InFightCases() {
          EXPECT_EQ(ObjectHumans[ManageObject]->FightState, 5);
        },
        ""},
-      {"fight_type_thirty", {Sub(11, 10, 7)}, [] {
+      {"fight_type_thirty",
+       {Sub(11, 10, 7)},
+       [] {
          EXPECT_EQ(FightField->FightType, 7);
          EXPECT_EQ(FightField->CommandTime, 30);
        },
@@ -390,8 +392,7 @@ std::vector<InFightCase> InFightCases() {
          EXPECT_TRUE(!light || light->Active == 0);
        },
        TBodyBuilder(51, 1).U8(3).U8(4).U8(25).I32(10)},
-      {"escape", {Cell(53, 3, 1, 2)}, [at] { EXPECT_EQ(at(1).EffectState, 7); },
-       Cell(53, 3, 3, 4)},
+      {"escape", {Cell(53, 3, 1, 2)}, [at] { EXPECT_EQ(at(1).EffectState, 7); }, Cell(53, 3, 3, 4)},
       {"item_throws_queue_on_the_thrower",
        {TBodyBuilder(53, 4).U16(501).U8(2).U8(2).U8(1).U8(2).U8(0).U8(1).U8(9).U8(9)},
        [at] {
@@ -401,8 +402,11 @@ std::vector<InFightCase> InFightCases() {
          EXPECT_EQ(at(0).ItemThrows[1].ItemId, 501);
        },
        TBodyBuilder(53, 4).U16(501).U8(3).U8(4).U8(1).U8(2)},
-      {"commanded", {Cell(53, 5, 1, 2)}, [at] { EXPECT_EQ(at(1).Commanded, 1); },
-       Cell(53, 5, 3, 4), [] { FightField->Fighter(1)->Commanded = 0; }},
+      {"commanded",
+       {Cell(53, 5, 1, 2)},
+       [at] { EXPECT_EQ(at(1).Commanded, 1); },
+       Cell(53, 5, 3, 4),
+       [] { FightField->Fighter(1)->Commanded = 0; }},
       {"taunt_names_the_helper",
        {TBodyBuilder(53, 6).U8(0).I32(ManageOtherId).I32(CrowId)},
        [] {
@@ -437,8 +441,10 @@ std::vector<InFightCase> InFightCases() {
        {TBodyBuilder(53, 7).U8(1).U8(2).U8(4).U8(0)},
        [] { EXPECT_EQ(FightField->FighterAt(1, 2), 1); },
        TBodyBuilder(53, 7).U8(3).U8(4).U8(2).U8(4)},
-      {"kill_count", {TBodyBuilder(53, 8).U16(4321)},
-       [] { EXPECT_EQ(Player->EnemiesKilled, 4321); }, ""},
+      {"kill_count",
+       {TBodyBuilder(53, 8).U16(4321)},
+       [] { EXPECT_EQ(Player->EnemiesKilled, 4321); },
+       ""},
       {"war_counters",
        {TBodyBuilder(53, 9).U16(12).U16(34)},
        [] {
@@ -446,7 +452,9 @@ std::vector<InFightCase> InFightCases() {
          EXPECT_EQ(Player->FightWordB, 34);
        },
        ""},
-      {"knock_off", {Cell(53, 12, 1, 2)}, [at] { EXPECT_EQ(at(1).KnockOff, 1); },
+      {"knock_off",
+       {Cell(53, 12, 1, 2)},
+       [at] { EXPECT_EQ(at(1).KnockOff, 1); },
        Cell(53, 12, 3, 4)},
       {"transform_takes_the_looks",
        {TBodyBuilder(53, 14).U8(1).U8(2).U16(TigerId)},
@@ -468,12 +476,11 @@ std::vector<InFightCase> InFightCases() {
   };
 }
 
-class InFightMessages : public FightMessages,
-                        public ::testing::WithParamInterface<InFightCase> {};
+class InFightMessages : public FightMessages, public ::testing::WithParamInterface<InFightCase> {};
 
 TEST_P(InFightMessages, ChangeWhatTheyName) {
   const InFightCase& c = GetParam();
-  StartSampleFight();
+  ASSERT_NO_FATAL_FAILURE(StartSampleFight());
   c.prepare();
   for (const std::string& body : c.bodies) Receive(body);
   c.check();
@@ -482,7 +489,7 @@ TEST_P(InFightMessages, ChangeWhatTheyName) {
 TEST_P(InFightMessages, ForAnEmptyCellChangeNothing) {
   const InFightCase& c = GetParam();
   if (c.emptyCell.empty()) GTEST_SKIP() << "names no cell";
-  StartSampleFight();
+  ASSERT_NO_FATAL_FAILURE(StartSampleFight());
   c.prepare();
   const std::string before = FieldState();
   Receive(c.emptyCell);
@@ -509,7 +516,7 @@ TEST_F(FightMessages, AJoinWithoutAFieldCostsOneMemoLine) {
 }
 
 TEST_F(FightMessages, JoinersTakeTheNextFreePlaces) {
-  StartSampleFight();
+  ASSERT_NO_FATAL_FAILURE(StartSampleFight());
   Receive(FightJoinMessage(100, {Npc(6, CrowId, 0, 3), Npc(4, TigerId, 0, 4)}));
   EXPECT_EQ(At(4).Id, CrowId);
   EXPECT_EQ(At(4).Waiting, 0);
@@ -519,7 +526,7 @@ TEST_F(FightMessages, JoinersTakeTheNextFreePlaces) {
 }
 
 TEST_F(FightMessages, AnOtherFightersEndPlaysItsExit) {
-  StartSampleFight();
+  ASSERT_NO_FATAL_FAILURE(StartSampleFight());
   Receive(TBodyBuilder(11, 0).I32(ManageOtherId).U16(0));
   EXPECT_EQ(Players[size_t(HumManage->IndexOfId(ManageOtherId))]->FightState, 0);
   EXPECT_EQ(FightField->Attacks[3]->Number, 6);
@@ -527,7 +534,7 @@ TEST_F(FightMessages, AnOtherFightersEndPlaysItsExit) {
 }
 
 TEST_F(FightMessages, TheOwnFightersEndLeavesTheFightBarsButNotTheField) {
-  StartSampleFight();
+  ASSERT_NO_FATAL_FAILURE(StartSampleFight());
   Px_InputBar->SetFightButtons(true);
   Receive(TBodyBuilder(11, 0).I32(ManageOwnId).U16(0));
   EXPECT_EQ(Px_MainStatus->InFight, 0);
@@ -554,8 +561,7 @@ struct RefusalTextCase {
 void PrintTo(const RefusalTextCase& c, std::ostream* os) {
   *os << c.name;
 }
-class JoinRefusals : public FightMessages,
-                     public ::testing::WithParamInterface<RefusalTextCase> {};
+class JoinRefusals : public FightMessages, public ::testing::WithParamInterface<RefusalTextCase> {};
 
 TEST_P(JoinRefusals, ShowTheReasonForASecond) {
   const RefusalTextCase& c = GetParam();
@@ -567,14 +573,15 @@ INSTANTIATE_TEST_SUITE_P(
     Reasons, JoinRefusals,
     ::testing::Values(RefusalTextCase{"none", 0, nullptr},
                       RefusalTextCase{"full", 1, "จำนวนคนเต็มแล้วไม่สามารถเข้าร่วมต่อสู้"},
-                      RefusalTextCase{"no_place", 2, "ไม่มีตำแหน่งที่ว่าง ขุนพล,ขุนพลไม่สามารถออกรบได้ชั่วคราว"},
+                      RefusalTextCase{"no_place", 2,
+                                      "ไม่มีตำแหน่งที่ว่าง ขุนพล,ขุนพลไม่สามารถออกรบได้ชั่วคราว"},
                       RefusalTextCase{"watchers_full", 3, "จำนวนคนที่ชมการต่อสู้เต็มแล้ว"},
                       RefusalTextCase{"no_battle", 4, "หาสมรภูมิไม่พบ"},
                       RefusalTextCase{"unlisted", 5, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FightMessages, TheCursorAndClickedFightersFollowTheirPlaces) {
-  StartSampleFight();
+  ASSERT_NO_FATAL_FAILURE(StartSampleFight());
   FightManage->SetCursorFighter(1);
   EXPECT_EQ(FightManage->CursorFighter.Valid, 1);
   EXPECT_EQ(FightManage->CursorFighter.LastPlace, 1);
@@ -671,8 +678,7 @@ std::vector<ManageCutCase> ManageCutCases() {
   };
 }
 
-class CutFightMessages : public FightMessages,
-                         public ::testing::WithParamInterface<ManageCutCase> {
+class CutFightMessages : public FightMessages, public ::testing::WithParamInterface<ManageCutCase> {
  protected:
   // The sample fight with a watcher's end undone, so that each cut starts alike.
   void Fresh() {
@@ -685,7 +691,7 @@ class CutFightMessages : public FightMessages,
     MapNpcs[ManageMapNpc] = new TMapNpc;
     Px_MsgPanel->Hide();
     Px_AskPanel->Hide();
-    if (std::string(GetParam().name) != "start") StartSampleFight();
+    if (std::string(GetParam().name) != "start") ASSERT_NO_FATAL_FAILURE(StartSampleFight());
   }
   std::string State() const {
     const TMapNpc& npc = *MapNpcs[ManageMapNpc];

@@ -10,12 +10,12 @@
 #include <optional>
 #include <vector>
 
+#include "core/main_window.h"
 #include "fight/fight_field.h"
 #include "fight/fight_hum.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/random.h"
-#include "core/main_window.h"
 #include "tests/kit/connection_globals.h"
 #include "tools/npc_writer.h"
 #include "tools/program_folder.h"

@@ -31,7 +31,8 @@ class Placement : public FighterTest {
   }
   // Monsters on every cell of the rows, one after another.
   void FillMonsters(int32_t count) {
-    for (int32_t i = 0; i < count; ++i) PlaceMonster(PlacedMonster, uint8_t(i / 5 % 4), uint8_t(i % 5));
+    for (int32_t i = 0; i < count; ++i)
+      PlaceMonster(PlacedMonster, uint8_t(i / 5 % 4), uint8_t(i % 5));
   }
 };
 
@@ -56,7 +57,8 @@ TEST_F(Placement, AFighterStandsOnItsCellFacingTheOtherSide) {
     uint8_t row, column, side, pose;
     TPoint at;
   };
-  for (const TCase c : {TCase{own, 2, 2, 1, 16, {540, 420}}, TCase{enemy, 0, 4, 2, 17, {72, 312}}}) {
+  for (const TCase c :
+       {TCase{own, 2, 2, 1, 16, {540, 420}}, TCase{enemy, 0, 4, 2, 17, {72, 312}}}) {
     const TFightHum& f = At(c.place);
     EXPECT_TRUE(f.InUse());
     EXPECT_EQ(f.Row, c.row);

@@ -19,10 +19,9 @@
 #include "tools/ani_writer.h"
 #include "tools/bmp_writer.h"
 #include "tools/body_builder.h"
-#include "tools/fight_message_writer.h"
-#include "tools/turn_record_writer.h"
 #include "tools/cuts_writer.h"
 #include "tools/event_pack_writer.h"
+#include "tools/fight_message_writer.h"
 #include "tools/jma_writer.h"
 #include "tools/jpeg_writer.h"
 #include "tools/map_data_writer.h"
@@ -34,6 +33,7 @@
 #include "tools/sty_writer.h"
 #include "tools/talk_writer.h"
 #include "tools/tga_writer.h"
+#include "tools/turn_record_writer.h"
 #include "tools/wav_writer.h"
 #include "tools/wem_writer.h"
 
@@ -379,9 +379,9 @@ void FightSeeds(TCorpus& c) {
     r.level = 5;
     return r;
   };
-  const std::vector<FightCombatant> fight = {
-      record(1, 2, 0, 2, 2), record(1, 6, 20001, 1, 2), record(1, 2, 6100, 3, 1),
-      record(1, 3, 0, 0, 0), record(1, 4, 20001, 2, 0), record(1, 9, 0, 3, 4)};
+  const std::vector<FightCombatant> fight = {record(1, 2, 0, 2, 2),     record(1, 6, 20001, 1, 2),
+                                             record(1, 2, 6100, 3, 1),  record(1, 3, 0, 0, 0),
+                                             record(1, 4, 20001, 2, 0), record(1, 9, 0, 3, 4)};
   c.Add(FightStartMessage(3, 0, fight));
   c.Add(FightStartMessage(111, 4, {record(4, 2, 0, 255, 255), record(1, 6, 20001, 1, 2)}));
   c.Add(FightStartMessage(3, 0, {record(100, 2, 0, 2, 2), record(1, 6, 20001, 9, 9)}));
