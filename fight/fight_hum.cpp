@@ -330,7 +330,6 @@ void TFightHum::Frame() {
   UpdateNumbers();
 }
 
-
 void TFightHum::Draw() {
   if (!Present || !Visible) return;
   const int32_t place = PlaceIndex();

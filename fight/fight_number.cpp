@@ -126,8 +126,8 @@ void TNumber::Draw() {
   if (Kind == ArcKind) Y = BaseY;
 }
 
-void TFightHum::AddNumber(const std::string& text, uint8_t kind, int32_t x, int32_t y,
-                          int32_t endX, int32_t endY, double speed, uint8_t colour) {
+void TFightHum::AddNumber(const std::string& text, uint8_t kind, int32_t x, int32_t y, int32_t endX,
+                          int32_t endY, double speed, uint8_t colour) {
   auto n = std::make_unique<TNumber>();
   n->Start(text, kind, x, y, endX, endY, speed, colour);
   if (!Numbers.empty() && Numbers.back() && Numbers.back()->Y == y)

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/files.h"
 #include "fight/fight_hum.h"
 #include "media/sound.h"
+#include "platform/files.h"
 
 namespace {
 struct TSkillRange {

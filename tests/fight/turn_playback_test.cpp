@@ -130,11 +130,10 @@ class TurnPlayback : public DispatcherTest {
     NpcEntry archer = TurnMonster(TurnArcher, "Archer");
     // The Npc.Dat byte 44 the hit reads as the monster's weapon sound.
     archer.hp = 7u << 16 | 80;
-    folder_.Write("Data\\Npc.Dat", NpcFile({TurnMonster(TurnWolf, "Wolf"),
-                                            TurnMonster(TurnTiger, "Tiger", 300),
-                                            TurnMonster(TurnBoar, "Boar"),
-                                            TurnMonster(TurnCar, "Car"),
-                                            TurnMonster(TurnBoss, "Boss"), archer}));
+    folder_.Write("Data\\Npc.Dat",
+                  NpcFile({TurnMonster(TurnWolf, "Wolf"), TurnMonster(TurnTiger, "Tiger", 300),
+                           TurnMonster(TurnBoar, "Boar"), TurnMonster(TurnCar, "Car"),
+                           TurnMonster(TurnBoss, "Boss"), archer}));
     Own(FNpc);
     FNpc->LoadFromFile(AppPath + "Data\\Npc.Dat");
     FCtrl->InWorld = 1;
@@ -210,8 +209,9 @@ TEST_F(TurnPlayback, TwoRecordsAreStoredOnTheirActorsAndStartTheirEffects) {
   FightField->HurryCountdown = 3;
   FightField->HurryMarks = 1;
   Receive(TurnMessage({
-      Action(2, 2, 10004, {Hit(1, 2, {{HpKind, 30, 1}, {221, 0, 0}}), Hit(1, 3, {}, 0),
-                           Hit(1, 3, {{SpKind, 5, 0}, {HpKind, 9, 1}})}),
+      Action(2, 2, 10004,
+             {Hit(1, 2, {{HpKind, 30, 1}, {221, 0, 0}}), Hit(1, 3, {}, 0),
+              Hit(1, 3, {{SpKind, 5, 0}, {HpKind, 9, 1}})}),
       Action(1, 2, 11009, {Hit(2, 2, {{HpKind, 12, 1}})}, 3),
   }));
   EXPECT_EQ(FightField->Countdown, -1);
@@ -271,15 +271,15 @@ TEST_P(TurnActors, TheNormalAttackIsTheActorsOwnAndADeadActorPlaysNothing) {
   EXPECT_EQ(FightField->Attacks[size_t(c.place)]->Number, c.effect);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TurnActors,
-    ::testing::Values(ActorCase{"wolf", 1, 10000, 10000, 1}, ActorCase{"car", 4, 10000, 16001, 158},
-                      ActorCase{"boss", 5, 10000, 16002, 169},
-                      ActorCase{"deadBoar", 3, 10000, 10000, 0},
-                      ActorCase{"unknownSkill", 1, 10020, 10020, 0},
-                      ActorCase{"catch", 0, 15002, 15002, 3},
-                      ActorCase{"lightOfTheRunner", 1, 50003, 50003, 252}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, TurnActors,
+                         ::testing::Values(ActorCase{"wolf", 1, 10000, 10000, 1},
+                                           ActorCase{"car", 4, 10000, 16001, 158},
+                                           ActorCase{"boss", 5, 10000, 16002, 169},
+                                           ActorCase{"deadBoar", 3, 10000, 10000, 0},
+                                           ActorCase{"unknownSkill", 1, 10020, 10020, 0},
+                                           ActorCase{"catch", 0, 15002, 15002, 3},
+                                           ActorCase{"lightOfTheRunner", 1, 50003, 50003, 252}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TurnPlayback, AnEmptyActingCellIsSkippedAndTheNextRecordStillPlays) {
   StartTurnFight();
@@ -417,16 +417,16 @@ TEST_P(TurnLooks, TheHitFightersLookAnswersOnItsOwnRunner) {
   EXPECT_EQ(t.EffectState, c.state);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TurnLooks,
-    ::testing::Values(LookCase{"avoid", 102, 1, {}, 0, 6},
-                      LookCase{"mirrorUpperSide", 103, 1, {2}, 3, 0},
-                      LookCase{"mirrorLowerSide", 103, 0, {2}, 1, 0},
-                      LookCase{"soulMirror", 110, 1, {2}, 3, 0},
-                      LookCase{"fireAmulet", 111, 1, {2, 3}, 3, 0},
-                      LookCase{"transfer", 112, 1, {1}, 3, 0}, LookCase{"plain", 0, 1, {}, 0, 0},
-                      LookCase{"boundary", 101, 1, {}, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, TurnLooks,
+                         ::testing::Values(LookCase{"avoid", 102, 1, {}, 0, 6},
+                                           LookCase{"mirrorUpperSide", 103, 1, {2}, 3, 0},
+                                           LookCase{"mirrorLowerSide", 103, 0, {2}, 1, 0},
+                                           LookCase{"soulMirror", 110, 1, {2}, 3, 0},
+                                           LookCase{"fireAmulet", 111, 1, {2, 3}, 3, 0},
+                                           LookCase{"transfer", 112, 1, {1}, 3, 0},
+                                           LookCase{"plain", 0, 1, {}, 0, 0},
+                                           LookCase{"boundary", 101, 1, {}, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TurnPlayback, ADeathIsToldOnceAndTheFighterFalls) {
   StartTurnFight();
@@ -490,11 +490,16 @@ void PrintTo(const StatusCase& c, std::ostream* os) {
 }
 uint16_t HolderNumber(uint8_t holder, size_t place) {
   switch (holder) {
-    case 1: return FightField->Seals[place]->Number;
-    case 2: return FightField->Varies[place]->Number;
-    case 3: return FightField->Faints[place]->Number;
-    case 4: return FightField->Specs[place]->Number;
-    default: return FightField->Strongs[place]->Number;
+    case 1:
+      return FightField->Seals[place]->Number;
+    case 2:
+      return FightField->Varies[place]->Number;
+    case 3:
+      return FightField->Faints[place]->Number;
+    case 4:
+      return FightField->Specs[place]->Number;
+    default:
+      return FightField->Strongs[place]->Number;
   }
 }
 class TurnStatuses : public TurnPlayback, public ::testing::WithParamInterface<StatusCase> {};
@@ -518,16 +523,14 @@ TEST_P(TurnStatuses, AHitOfTheResultKindStartsTheSameStatus) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TurnStatuses,
-    ::testing::Values(StatusCase{"sealFrozen", 1, 10004, 21}, StatusCase{"sealRange", 1, 13017, 108},
-                      StatusCase{"sealSecond", 1, 20025, 21}, StatusCase{"sealLast", 1, 14042, 137},
-                      StatusCase{"varyShield", 2, 12024, 105},
-                      StatusCase{"varyLast", 2, 14013, 143},
-                      StatusCase{"faintRange", 3, 12031, 96}, StatusCase{"faintSleep", 3, 21028, 255},
-                      StatusCase{"faintStool", 3, 14029, 232},
-                      StatusCase{"specSame", 4, 14056, 152}, StatusCase{"specOther", 4, 20008, 14},
-                      StatusCase{"strongWind", 5, 13020, 129},
-                      StatusCase{"strongLast", 5, 21026, 228},
-                      StatusCase{"notInTheTable", 1, 10005, 0}),
+    ::testing::Values(
+        StatusCase{"sealFrozen", 1, 10004, 21}, StatusCase{"sealRange", 1, 13017, 108},
+        StatusCase{"sealSecond", 1, 20025, 21}, StatusCase{"sealLast", 1, 14042, 137},
+        StatusCase{"varyShield", 2, 12024, 105}, StatusCase{"varyLast", 2, 14013, 143},
+        StatusCase{"faintRange", 3, 12031, 96}, StatusCase{"faintSleep", 3, 21028, 255},
+        StatusCase{"faintStool", 3, 14029, 232}, StatusCase{"specSame", 4, 14056, 152},
+        StatusCase{"specOther", 4, 20008, 14}, StatusCase{"strongWind", 5, 13020, 129},
+        StatusCase{"strongLast", 5, 21026, 228}, StatusCase{"notInTheTable", 1, 10005, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TurnPlayback, TheStatusListStopsTheEffectsClearsWithZeroAndSkipsBadEntries) {
@@ -538,8 +541,12 @@ TEST_F(TurnPlayback, TheStatusListStopsTheEffectsClearsWithZeroAndSkipsBadEntrie
   EXPECT_EQ(FightField->Attacks[0]->Number, 0) << "the running effects stop first";
   EXPECT_EQ(FightField->Specs[1]->Number, 152);
   EXPECT_EQ(FightField->Faints[1]->Number, 109);
-  Receive(StatusListMessage({{1, 2, 6, 0}, {1, 2, 0, 0}, {3, 4, 1, 10004}, {1, 2, 4, 0},
-                             {1, 3, 3, 14056}, {9, 9, 1, 10004}}));
+  Receive(StatusListMessage({{1, 2, 6, 0},
+                             {1, 2, 0, 0},
+                             {3, 4, 1, 10004},
+                             {1, 2, 4, 0},
+                             {1, 3, 3, 14056},
+                             {9, 9, 1, 10004}}));
   EXPECT_EQ(FightField->Specs[1]->Number, 0) << "skill 0 clears the holder";
   EXPECT_EQ(FightField->Faints[1]->Number, 109) << "holders 6 and 0 are skipped";
   EXPECT_EQ(FightField->Seals[2]->Number, 21);
@@ -584,8 +591,8 @@ TEST_P(TurnSounds, TheHitPlaysItsRowsSounds) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, TurnSounds,
     ::testing::Values(
-        SoundCase{"threeInARow", 21027, 1, 0, 1, 1, 0, 0, 5,
-                  {"Wb0017.wav", "Wb0018.wav", "Wb0019.wav"}},
+        SoundCase{
+            "threeInARow", 21027, 1, 0, 1, 1, 0, 0, 5, {"Wb0017.wav", "Wb0018.wav", "Wb0019.wav"}},
         SoundCase{"stepWithoutSound", 21027, 1, 0, 1, 9, 0, 0, 5, {}},
         SoundCase{"otherPhaseTakesPhaseOne", 21027, 1, 0, 3, 7, 0, 0, 5, {"WA0080.wav"}},
         SoundCase{"twoPhaseOnly", 21021, 1, 0, 3, 1, 0, 0, 5, {}},
@@ -667,8 +674,14 @@ TEST_F(TurnPlayback, LyingLengthsAndCountsAndCellsOffTheGridReadNothingOutside) 
   manyEntries.entryCount = 255;
   TurnEntry manyResults = Hit(1, 2, {{HpKind, 3, 1}, {SpKind, 2, 1}});
   manyResults.count = 255;
-  TurnEntry sevenResults = Hit(1, 3, {{HpKind, 1, 1}, {HpKind, 1, 1}, {HpKind, 1, 1}, {HpKind, 1, 1},
-                                      {HpKind, 1, 1}, {HpKind, 1, 1}, {HpKind, 50, 1}});
+  TurnEntry sevenResults = Hit(1, 3,
+                               {{HpKind, 1, 1},
+                                {HpKind, 1, 1},
+                                {HpKind, 1, 1},
+                                {HpKind, 1, 1},
+                                {HpKind, 1, 1},
+                                {HpKind, 1, 1},
+                                {HpKind, 50, 1}});
   const TurnAction offGrid = Action(9, 200, 10000, {Hit(255, 255, {{HpKind, 30, 1}})});
   const TurnAction targetOffGrid = Action(2, 2, 10000, {Hit(4, 5, {{HpKind, 30, 1}})});
   const std::vector<TurnAction> lies[] = {

@@ -122,16 +122,16 @@ class TurnOverTheSocket : public MainWindowTest {
 };
 
 TEST_F(TurnOverTheSocket, TheTurnsRecordsAreKeptOnTheirActors) {
-  server_->Reply(FightStartMessage(3, 0,
-                                   {TurnSocketRecord(2, TurnSocketOwnId, 2, 2, 90),
-                                    TurnSocketRecord(6, TurnSocketWolf, 1, 2, 90),
-                                    TurnSocketRecord(6, TurnSocketCar, 1, 3, 90),
-                                    TurnSocketRecord(6, TurnSocketBoar, 0, 1, 0)}));
+  server_->Reply(FightStartMessage(
+      3, 0,
+      {TurnSocketRecord(2, TurnSocketOwnId, 2, 2, 90),
+       TurnSocketRecord(6, TurnSocketWolf, 1, 2, 90), TurnSocketRecord(6, TurnSocketCar, 1, 3, 90),
+       TurnSocketRecord(6, TurnSocketBoar, 0, 1, 0)}));
   ASSERT_TRUE(FramesUntil([] { return FightField != nullptr && FCtrl->DispatchHold == 0; }));
   server_->Reply(TurnMessage({
-      TurnSocketAction(2, 2,
-                       {TurnSocketEntry(1, 2, 1, {{25, 30, 1}, {26, 4, 1}}),
-                        TurnSocketEntry(1, 3, 0, {})}),
+      TurnSocketAction(
+          2, 2,
+          {TurnSocketEntry(1, 2, 1, {{25, 30, 1}, {26, 4, 1}}), TurnSocketEntry(1, 3, 0, {})}),
       TurnSocketAction(1, 3, {TurnSocketEntry(2, 2, 1, {{25, 12, 1}})}),
       TurnSocketAction(0, 1, {TurnSocketEntry(2, 2, 1, {{25, 50, 1}})}),
   }));

@@ -23,8 +23,7 @@
 #include "world/npc_table.h"
 
 namespace {
-FightCombatant TurnFuzzRecord(uint8_t kind, int32_t id, uint8_t row, uint8_t column,
-                              uint16_t hp) {
+FightCombatant TurnFuzzRecord(uint8_t kind, int32_t id, uint8_t row, uint8_t column, uint16_t hp) {
   FightCombatant r;
   r.mode = 1;
   r.kind = kind;
@@ -51,8 +50,8 @@ void LoadTurnFuzzNpcs() {
     npcs.push_back(e);
   }
   const std::vector<uint8_t> bytes = NpcFile(npcs);
-  const std::filesystem::path path =
-      std::filesystem::temp_directory_path() / ("turn_records_fuzz_" + std::to_string(getpid()) + ".Dat");
+  const std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                     ("turn_records_fuzz_" + std::to_string(getpid()) + ".Dat");
   std::ofstream(path, std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
   FNpc->LoadFromFile(path.string());
@@ -62,12 +61,12 @@ void LoadTurnFuzzNpcs() {
 // The own player (the owners' id 0) on (2, 2), monsters, a dead one, another player and a
 // follower of the own player.
 const std::string& TurnFuzzFight() {
-  static const std::string start = FightStartMessage(
-      3, 0,
-      {TurnFuzzRecord(2, 0, 2, 2, 100), TurnFuzzRecord(6, 20001, 1, 2, 100),
-       TurnFuzzRecord(6, 37008, 1, 3, 100), TurnFuzzRecord(6, 20002, 0, 1, 0),
-       TurnFuzzRecord(2, 6100, 3, 1, 100), TurnFuzzRecord(4, 20003, 2, 0, 100),
-       TurnFuzzRecord(6, 42170, 0, 4, 100)});
+  static const std::string start =
+      FightStartMessage(3, 0,
+                        {TurnFuzzRecord(2, 0, 2, 2, 100), TurnFuzzRecord(6, 20001, 1, 2, 100),
+                         TurnFuzzRecord(6, 37008, 1, 3, 100), TurnFuzzRecord(6, 20002, 0, 1, 0),
+                         TurnFuzzRecord(2, 6100, 3, 1, 100), TurnFuzzRecord(4, 20003, 2, 0, 100),
+                         TurnFuzzRecord(6, 42170, 0, 4, 100)});
   return start;
 }
 }  // namespace

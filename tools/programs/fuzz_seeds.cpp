@@ -423,9 +423,9 @@ void TurnRecordSeeds(TCorpus& c) {
     a.entries = std::move(entries);
     return a;
   };
-  add(0, TurnMessage({action(2, 2, 10000,
-                             {entry(1, 2, 1, 0, {{25, 40, 1}}), entry(1, 3, 0, 0, {})}),
-                      action(1, 2, 10004, {entry(2, 2, 1, 1, {{25, 100, 1}, {221, 0, 0}})})}));
+  add(0,
+      TurnMessage({action(2, 2, 10000, {entry(1, 2, 1, 0, {{25, 40, 1}}), entry(1, 3, 0, 0, {})}),
+                   action(1, 2, 10004, {entry(2, 2, 1, 1, {{25, 100, 1}, {221, 0, 0}})})}));
   add(0, TurnMessage({action(1, 3, 10000, {entry(2, 0, 2, 2, {{26, 7, 0}, {25, 200, 1}})}),
                       action(2, 2, 11010, {entry(2, 2, 1, 0, {{25, 30, 0}, {225, 0, 0}})})}));
   TurnAction lying = action(2, 2, 21027, {entry(1, 2, 1, 0, {{25, 9, 1}})});
