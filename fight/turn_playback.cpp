@@ -1,7 +1,6 @@
 #include "fight/turn_playback.h"
 
 #include <algorithm>
-#include <array>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -13,7 +12,6 @@
 #include "fight/fight_field.h"
 #include "fight/fight_hum.h"
 #include "fight/fight_manage.h"
-#include "fight/hit_sounds.h"
 #include "hud/officer_view.h"
 #include "items/item_table.h"
 #include "media/sound.h"
@@ -104,7 +102,7 @@ constexpr size_t ItemWeaponSoundAt = 25;
 constexpr size_t NpcWeaponSoundAt = 44;
 constexpr uint8_t OwnNoticeLine = 10;
 
-// The chracter ids whose normal attack is an effect of its own.
+// The character ids whose normal attack is an effect of its own.
 uint16_t NormalAttackOf(int32_t characterId) {
   switch (characterId) {
     case 37008:
@@ -229,8 +227,11 @@ const TSkillEffect* EffectOfSkill(uint16_t skill) {
 }
 
 void TFightManage::RevAttackSkill(const std::string& data) {
+  if (!FightField) {
+    AddMemoLine("Error: FightManage.RevAttackSkill");
+    return;
+  }
   try {
-    if (!FightField) throw std::runtime_error("no field");
     FightField->Countdown = -1;
     FightField->HurryCountdown = -1;
     FightField->HurryMarks = 0;
