@@ -330,9 +330,6 @@ void TFightHum::Frame() {
   UpdateNumbers();
 }
 
-void TFightHum::UpdateNumbers() {}
-void TFightHum::DrawNumbers() {}
-
 void TFightHum::Draw() {
   if (!Present || !Visible) return;
   const int32_t place = PlaceIndex();

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/clock.h"
@@ -42,6 +44,24 @@ struct TItemThrow {
 struct TStatusIcon {
   uint8_t Flag = 0;
   uint16_t Value = 0;
+};
+
+// The results of one action on one target cell, kept on the acting fighter until its hits have
+// applied them.
+constexpr size_t EffectResults = 6;
+struct TEffectRecord {
+  int32_t Skill = 0;
+  uint8_t Row = 0;
+  uint8_t Column = 0;
+  uint8_t Outcome = 0;
+  uint8_t Reaction = 0;
+  uint8_t Count = 0;
+  std::array<uint8_t, EffectResults> Kinds{};
+  std::array<uint16_t, EffectResults> Values{};
+  std::array<uint8_t, EffectResults> LossFlags{};
+  std::array<uint16_t, EffectResults> Remaining{};
+  std::array<uint16_t, EffectResults> Shown{};
+  uint8_t HitsDone = 0;
 };
 
 // The fighter's speed, pixels per millisecond (the world walks at 0.16).
@@ -137,10 +157,42 @@ class TFightHum : public THuman {
   TPoint GetCastPoint() const;
   TPoint GetFreeOffsetPoint(uint8_t direction, int32_t d) const;
 
+  // The queued results of this fighter's current action, oldest first.
+  std::vector<TEffectRecord> Effects;
+  // The looks its running statuses give it: of the TVary kind (101 boundary, 102 avoid,
+  // 103 mirror, ...) and of the TFaint kind (171 poison, 173 chaos, ...).
+  uint8_t StateLook = 0;
+  uint8_t FaintLook = 0;
+
+  // The turn's results: stored from the action's target entries, then applied hit by hit as
+  // the effect strikes, the rest when it ends.
+  void AddEffect(uint16_t skill, uint8_t count, std::string_view entries);
+  bool FindEffect(uint8_t row, uint8_t column, TEffectRecord& record) const;
+  void ShowHit(uint8_t row, uint8_t column, uint8_t phase, uint8_t step);
+  void ApplyHit(uint8_t row, uint8_t column, uint8_t pose, uint8_t hits);
+  void ApplyEffect(TFightHum& target, TEffectRecord& record, uint8_t pose, uint8_t hits);
+  void ShowEffectNumbers(const TEffectRecord& record);
+  void FlushEffects(uint8_t hits);
+
+  // The hit sounds: whether a skill has sounds of its own, those sounds by the effect's phase
+  // and step, and the normal attack's by the damage and the weapon.
+  static bool HasSkillSound(uint16_t skill);
+  static void PlaySkillSound(uint16_t skill, uint8_t phase, uint8_t step);
+  static void PlayAttackSound(int32_t hp, int32_t maxHp, int32_t damage, uint8_t weaponKind);
+
+  // A floating number (or word) over this fighter; numbers added at once follow 70 ms apart.
+  void AddNumber(const std::string& text, uint8_t kind, int32_t x, int32_t y, int32_t endX,
+                 int32_t endY, double speed, uint8_t colour);
+  void AddHeadNumber(const std::string& text, uint8_t kind, int32_t endX, int32_t endY,
+                     double speed, uint8_t colour);
+
+  // Counts the changes of Effects, so that a hit knows whether the list it applies from changed
+  // under it.
+  uint32_t EffectsChanged = 0;
+
   // Per frame, from the field: the move step, the state animation, the numbers. The fighter may
   // have left the field (and been freed) when it returns.
   void Frame();
-  // Not built yet: the floating numbers; nothing flies.
   void UpdateNumbers();
   void DrawNumbers();
 

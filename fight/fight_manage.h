@@ -71,11 +71,17 @@ class TFightManage {
   void RevKnockOff(const std::string& data);
   void RevTransform(const std::string& data);
   void RevStatusIcon(const std::string& data);
-  // Not built yet: the turn's actions (50/1, 50/2) and the status list (53/1); nothing is
-  // played or shown.
-  void RevAttackSkill(const std::string&) {}
-  void RevAttackSkill2(const std::string&) {}
-  void RevStatusList(const std::string&) {}
+  void RevAttackSkill(const std::string& data);
+  void RevAttackSkill2(const std::string& data);
+  void RevStatusList(const std::string& data);
+  // The effect of a game skill played by one place at another.
+  void PlayAction(uint8_t attacker, uint8_t target, uint16_t skill, uint8_t variant);
+  // The status a game skill gives, started on one holder of a place.
+  void StartSealBySkill(int32_t place, uint16_t skill);
+  void StartVaryBySkill(int32_t place, uint16_t skill);
+  void StartFaintBySkill(int32_t place, uint16_t skill);
+  void StartSpecBySkill(int32_t place, uint16_t skill);
+  void StartStrongBySkill(int32_t place, uint16_t skill);
 
   // The end of the exit transition: the field is freed and the messages held flow again.
   void CloseFightField();

@@ -33,6 +33,7 @@
 #include "tools/sty_writer.h"
 #include "tools/talk_writer.h"
 #include "tools/tga_writer.h"
+#include "tools/turn_record_writer.h"
 #include "tools/wav_writer.h"
 #include "tools/wem_writer.h"
 
@@ -398,6 +399,45 @@ void FightSeeds(TCorpus& c) {
   c.Add(TBodyBuilder(11, 0).I32(0).U16(0));
 }
 
+// The turn's messages behind the byte that picks them (0 50/1, 1 50/2, 2 53/1), without their
+// code byte: actions on the fight of the turn target's seven fighters, with hits, misses,
+// statuses and a record whose length lies.
+void TurnRecordSeeds(TCorpus& c) {
+  const auto add = [&c](uint8_t pick, const std::string& message) {
+    c.Add(std::string(1, char(pick)) + message.substr(1));
+  };
+  const auto entry = [](uint8_t row, uint8_t column, uint8_t outcome, uint8_t reaction,
+                        std::vector<TurnResult> results) {
+    TurnEntry e;
+    e.row = row;
+    e.column = column;
+    e.outcome = outcome;
+    e.reaction = reaction;
+    e.results = std::move(results);
+    return e;
+  };
+  const auto action = [](uint8_t row, uint8_t column, uint16_t skill,
+                         std::vector<TurnEntry> entries) {
+    TurnAction a;
+    a.row = row;
+    a.column = column;
+    a.skill = skill;
+    a.variant = 2;
+    a.entries = std::move(entries);
+    return a;
+  };
+  add(0,
+      TurnMessage({action(2, 2, 10000, {entry(1, 2, 1, 0, {{25, 40, 1}}), entry(1, 3, 0, 0, {})}),
+                   action(1, 2, 10004, {entry(2, 2, 1, 1, {{25, 100, 1}, {221, 0, 0}})})}));
+  add(0, TurnMessage({action(1, 3, 10000, {entry(2, 0, 2, 2, {{26, 7, 0}, {25, 200, 1}})}),
+                      action(2, 2, 11010, {entry(2, 2, 1, 0, {{25, 30, 0}, {225, 0, 0}})})}));
+  TurnAction lying = action(2, 2, 21027, {entry(1, 2, 1, 0, {{25, 9, 1}})});
+  lying.length = 200;
+  add(0, TurnMessage({lying}));
+  add(1, TBodyBuilder(50, 2).U8(1).U8(2).U16(10000).U8(1).U8(1).U8(2).U8(1).U8(0).I32(5));
+  add(2, StatusListMessage({{1, 2, 1, 10004}, {2, 2, 3, 14056}, {1, 3, 6, 0}, {0, 4, 5, 13020}}));
+}
+
 void DispatcherSeeds(TCorpus& c) {
   for (const std::string& body : CaseBodies()) c.Add(body);
   FightSeeds(c);
@@ -659,6 +699,8 @@ int main(int argc, char** argv) {
     SoundFileSeeds(sounds);
     TCorpus mp3Tags(root, "mp3_tags_fuzz");
     Mp3TagSeeds(mp3Tags);
+    TCorpus turns(root, "turn_records_fuzz");
+    TurnRecordSeeds(turns);
     TCorpus emblems(root, "emblem_fuzz");
     EmblemSeeds(emblems);
   } catch (const std::exception& e) {
