@@ -22,9 +22,8 @@ void StopShaking() {
   if (FightField) FightField->ShakeScreen = 0;
 }
 
-// Not built yet: the turn's stored results of a fighter; none are kept, so there is nothing to
-// apply when an effect puts its caster back.
-void ApplyOutstandingResults(TFightHum&, uint8_t) {}
+// What the effect left of the turn's results on its fighter is applied when it puts it back.
+void ApplyOutstandingResults(TFightHum& f, uint8_t hitCount) { f.FlushEffects(hitCount); }
 
 // Guarded fighters keep their position where their status put them.
 constexpr uint8_t PoseLockKeepsPosition = 241;
