@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/main_window.h"
+#include "core/wire_transport.h"
 #include "fight/attack.h"
 #include "fight/fight_field.h"
 #include "fight/fight_hum.h"
