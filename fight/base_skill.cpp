@@ -23,7 +23,9 @@ void StopShaking() {
 }
 
 // What the effect left of the turn's results on its fighter is applied when it puts it back.
-void ApplyOutstandingResults(TFightHum& f, uint8_t hitCount) { f.FlushEffects(hitCount); }
+void ApplyOutstandingResults(TFightHum& f, uint8_t hitCount) {
+  f.FlushEffects(hitCount);
+}
 
 // Guarded fighters keep their position where their status put them.
 constexpr uint8_t PoseLockKeepsPosition = 241;
