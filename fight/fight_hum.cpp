@@ -13,7 +13,7 @@
 #include "fight/fight_field.h"
 #include "fight/fight_number.h"
 #include "fight/seal.h"
-#include "fight/spec.h"
+#include "fight/special_holder.h"
 #include "fight/strong.h"
 #include "fight/vary.h"
 #include "hud/input_bar.h"

@@ -18,7 +18,7 @@
 #include "fight/pose_list_menu.h"
 #include "fight/seal.h"
 #include "fight/skill_list_menu.h"
-#include "fight/spec.h"
+#include "fight/special_holder.h"
 #include "fight/strong.h"
 #include "fight/vary.h"
 #include "hud/input_bar.h"

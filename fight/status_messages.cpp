@@ -5,7 +5,7 @@
 #include "fight/fight_field.h"
 #include "fight/fight_manage.h"
 #include "fight/seal.h"
-#include "fight/spec.h"
+#include "fight/special_holder.h"
 #include "fight/strong.h"
 #include "fight/vary.h"
 
@@ -21,7 +21,7 @@ struct TSkillStatus {
 constexpr THolderKind Seal = THolderKind::Seal;
 constexpr THolderKind Vary = THolderKind::Vary;
 constexpr THolderKind Faint = THolderKind::Faint;
-constexpr THolderKind Spec = THolderKind::Spec;
+constexpr THolderKind Special = THolderKind::Special;
 constexpr THolderKind Strong = THolderKind::Strong;
 
 constexpr TSkillStatus SkillStatuses[] = {
@@ -108,11 +108,11 @@ constexpr TSkillStatus SkillStatuses[] = {
     {Faint, 255, 21001, 21001},
     {Faint, 255, 21028, 21028},
 
-    {Spec, 11, 0, 0},
-    {Spec, 11, 20007, 20007},
-    {Spec, 14, 20008, 20008},
-    {Spec, 149, 20006, 20006},
-    {Spec, 152, 14056, 14056},
+    {Special, 11, 0, 0},
+    {Special, 11, 20007, 20007},
+    {Special, 14, 20008, 20008},
+    {Special, 149, 20006, 20006},
+    {Special, 152, 14056, 14056},
 
     {Strong, 11, 0, 0},
     {Strong, 11, 11012, 11012},
@@ -168,7 +168,7 @@ void TFightManage::StartFaintBySkill(int32_t place, uint16_t skill) {
 }
 
 void TFightManage::StartSpecBySkill(int32_t place, uint16_t skill) {
-  const uint16_t status = StatusOfSkill(THolderKind::Spec, skill);
+  const uint16_t status = StatusOfSkill(THolderKind::Special, skill);
   if (!FightField || status == 0) return;
   if (TSpec* h = HolderOf(FightField->Specs, place)) h->Start(status);
 }

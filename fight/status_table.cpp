@@ -41,9 +41,9 @@ constexpr std::array StatusRows{
     TStatusRow{THolderKind::Faint, 212, "TFireSickleMe", TEffectRoutine::Own, nullptr},
     TStatusRow{THolderKind::Faint, 232, "TStool1Me", TEffectRoutine::Own, nullptr},
     TStatusRow{THolderKind::Faint, 255, "TTardyMe", TEffectRoutine::Own, nullptr},
-    TStatusRow{THolderKind::Spec, 14, "TSpellMe", TEffectRoutine::Own, nullptr},
-    TStatusRow{THolderKind::Spec, 149, "TProtectMe", TEffectRoutine::Own, nullptr},
-    TStatusRow{THolderKind::Spec, 152, "TMagicProtectMe", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Special, 14, "TSpellMe", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Special, 149, "TProtectMe", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Special, 152, "TMagicProtectMe", TEffectRoutine::Own, nullptr},
     TStatusRow{THolderKind::Strong, 66, "TDarkMindME", TEffectRoutine::Own, nullptr},
     TStatusRow{THolderKind::Strong, 72, "TBrightMirrorME", TEffectRoutine::Own, nullptr},
     TStatusRow{THolderKind::Strong, 106, "TWildFightSoulME", TEffectRoutine::Own, nullptr},
@@ -128,7 +128,7 @@ void TStatusHolder::Clear() {
 }
 
 bool TStatusHolder::IsFinished() const {
-  return Kind == THolderKind::Spec && Number == SpellStatus && Object && ObjectOps->Finished &&
+  return Kind == THolderKind::Special && Number == SpellStatus && Object && ObjectOps->Finished &&
          ObjectOps->Finished(Object);
 }
 

@@ -8,7 +8,7 @@
 #include "fight/effect_table.h"
 #include "fight/skill.h"
 
-enum class THolderKind : uint8_t { Seal, Vary, Faint, Spec, Strong };
+enum class THolderKind : uint8_t { Seal, Vary, Faint, Special, Strong };
 
 // A built status class's routines as its holder calls them.
 struct TStatusOps {

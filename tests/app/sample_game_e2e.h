@@ -136,9 +136,14 @@ class SampleGameE2E : public ClientE2E {
     input_.MovePointer(g.X + x, g.Y + y);
     input_.Sync();
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Press();
+  }
+
+  // The press and the release: both go to the part the last frame found under the pointer, so
+  // nothing has to pass between them.
+  void Press() {
     input_.Button(1, true);
     input_.Sync();
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     input_.Button(1, false);
     input_.Sync();
   }
@@ -159,11 +164,7 @@ class SampleGameE2E : public ClientE2E {
       hover |= std::min<uint32_t>(255, (rgb >> shift & 0xFF) + 40) << shift;
     ASSERT_TRUE(WaitFor([&] { return Shows(window, left + 3, top + 3, hover); }))
         << "the button at " << left << ", " << top << " never lit up";
-    input_.Button(1, true);
-    input_.Sync();
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    input_.Button(1, false);
-    input_.Sync();
+    Press();
   }
 
   void Type(const std::string& keys) {

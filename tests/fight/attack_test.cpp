@@ -12,7 +12,7 @@
 #include "fight/fight_field.h"
 #include "fight/fight_hum.h"
 #include "fight/seal.h"
-#include "fight/spec.h"
+#include "fight/special_holder.h"
 #include "fight/strong.h"
 #include "fight/vary.h"
 #include "media/light.h"
@@ -260,8 +260,8 @@ TEST_F(Runner, HoldersKeepOneStatusAndElevenClears) {
 }
 
 TEST_F(Runner, TheSpellStatusAloneEndsByItself) {
-  ScopedStatus spell(THolderKind::Spec, 14, &ProbeSealOps);
-  ScopedStatus guard(THolderKind::Spec, 149, &ProbeSealOps);
+  ScopedStatus spell(THolderKind::Special, 14, &ProbeSealOps);
+  ScopedStatus guard(THolderKind::Special, 149, &ProbeSealOps);
   TSpec& spec = *FightField->Specs[size_t(caster_)];
   spec.Start(149);
   spec.ObjectAs<TProbeSeal>()->Finished = 1;

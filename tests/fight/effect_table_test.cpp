@@ -141,7 +141,7 @@ TEST(StatusTable, HoldersCreateTheirOwnClassesOnly) {
       {THolderKind::Vary, 16, "TBoundaryMe", R::Slot0, nullptr},
       {THolderKind::Vary, 36, "TGoldShieldMe", R::Slot0, "TBoundaryMe"},
       {THolderKind::Faint, 255, "TTardyMe", R::Own, nullptr},
-      {THolderKind::Spec, 14, "TSpellMe", R::Own, nullptr},
+      {THolderKind::Special, 14, "TSpellMe", R::Own, nullptr},
       {THolderKind::Strong, 228, "TPitySoldierMe", R::Own, nullptr},
       {THolderKind::Seal, 13, nullptr, R::None, nullptr},
       {THolderKind::Vary, 11, nullptr, R::None, nullptr},
@@ -168,7 +168,7 @@ TEST(StatusTable, HoldersCreateTheirOwnClassesOnly) {
   EXPECT_EQ(perHolder, (std::map<THolderKind, int>{{THolderKind::Seal, 8},
                                                    {THolderKind::Vary, 14},
                                                    {THolderKind::Faint, 11},
-                                                   {THolderKind::Spec, 3},
+                                                   {THolderKind::Special, 3},
                                                    {THolderKind::Strong, 9}}));
 }
 }  // namespace

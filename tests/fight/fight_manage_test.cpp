@@ -19,7 +19,7 @@
 #include "fight/fight_hum.h"
 #include "fight/fight_manage.h"
 #include "fight/seal.h"
-#include "fight/spec.h"
+#include "fight/special_holder.h"
 #include "fight/strong.h"
 #include "fight/vary.h"
 #include "hud/input_bar.h"

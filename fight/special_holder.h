@@ -7,5 +7,5 @@
 
 class TSpec : public TStatusHolder {
  public:
-  explicit TSpec(uint8_t owner) : TStatusHolder(owner, THolderKind::Spec) {}
+  explicit TSpec(uint8_t owner) : TStatusHolder(owner, THolderKind::Special) {}
 };
