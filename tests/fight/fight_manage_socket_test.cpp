@@ -16,7 +16,7 @@
 #include "fight/fight_manage.h"
 #include "platform/application.h"
 #include "platform/codepage.h"
-#include "tests/kit/main_window_fixture.h"
+#include "tests/fight/fight_socket_fixture.h"
 #include "tests/kit/message_text.h"
 #include "tools/body_builder.h"
 #include "tools/character_message_writer.h"
@@ -32,9 +32,6 @@ constexpr int32_t SocketOwnId = 6100;
 constexpr uint16_t SocketWolf = 31001;
 constexpr uint16_t SocketGeneral = 31002;
 constexpr uint16_t SocketSecondGeneral = 31003;
-// A guard against a hang, never a measure of speed.
-constexpr uint32_t SocketWaitMs = 10000;
-constexpr int32_t FrameBudget = 400;
 
 FightCombatant SocketRecord(uint8_t mode, uint8_t kind, int32_t id, uint8_t row, uint8_t column) {
   FightCombatant c;
@@ -48,8 +45,9 @@ FightCombatant SocketRecord(uint8_t mode, uint8_t kind, int32_t id, uint8_t row,
   return c;
 }
 
-class FightOverTheSocket : public MainWindowTest {
+class FightOverTheSocket : public FightSocketTest {
  protected:
+  FightOverTheSocket() : FightSocketTest(SocketOwnId) {}
   void Prepare() override {
     NpcEntry wolf;
     wolf.npcId = SocketWolf;
@@ -67,63 +65,10 @@ class FightOverTheSocket : public MainWindowTest {
     const std::vector<uint8_t> npcs = NpcFile({wolf, general, second});
     folder_.Write("Data/Npc.Dat", std::string(npcs.begin(), npcs.end()));
   }
-  void SetUp() override {
-    MainWindowTest::SetUp();
-    if (HasFatalFailure()) return;
-    server_ = std::make_unique<TScriptedServer>(ClientSettings.WireKey);
-    ASSERT_TRUE(server_->Listening());
-    Form1->ClientSocket1->Address = "127.0.0.1";
-    Form1->ClientSocket1->Port = server_->Port();
-    Form1->ClientSocket1->Open();
-    ASSERT_TRUE(Until([] { return Form1->ClientSocket1->Connected(); }));
-    ASSERT_TRUE(server_->WaitConnections(1, SocketWaitMs));
-    // The first character message names the local player and enters its map.
-    Player->AccountNumber = SocketOwnId;
-    TEnterMessage entry;
-    entry.Id = SocketOwnId;
-    entry.MapNo = 1;
-    entry.X = 400;
-    entry.Y = 300;
-    entry.Name = "Me";
-    server_->Reply(LocalEnterMessage(entry));
-    ASSERT_TRUE(FramesUntil([] { return FCtrl->InWorld == 1 && Player->Id == SocketOwnId; }));
-  }
-  void TearDown() override {
-    server_.reset();
-    // A field the test left open is the fight manager's, not the window's: the next test in
-    // the process must start without it.
-    delete FightField;
-    FightField = nullptr;
-    if (Player) Player->FightState = 0;
-    MainWindowTest::TearDown();
-  }
-
-  template <typename F>
-  bool Until(F done) {
-    return Application->ProcessMessagesUntil(done, SocketWaitMs);
-  }
-  // One tick of the frame timer, 30 ms on.
-  void Frame() {
-    clock_->Advance(30);
-    Application->ProcessMessages();
-    Form1->DXTimer1Timer();
-  }
-  template <typename F>
-  bool FramesUntil(F done) {
-    for (int32_t i = 0; i < FrameBudget; ++i) {
-      if (done()) return true;
-      // What the server sent is read before the frame that dispatches it.
-      Application->ProcessMessagesUntil([] { return RevQueue->Count() > 0; }, 20);
-      Frame();
-    }
-    return done();
-  }
   // Waits until the client holds count messages not yet dispatched.
   bool Queued(int32_t count) {
     return Until([count] { return RevQueue->Count() >= count; });
   }
-
-  std::unique_ptr<TScriptedServer> server_;
 };
 
 TEST_F(FightOverTheSocket, TheStartPlacesTheFightersAndHoldsWhatFollowsUntilTheWipeEnds) {

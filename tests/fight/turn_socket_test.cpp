@@ -14,7 +14,7 @@
 #include "fight/fight_field.h"
 #include "fight/fight_hum.h"
 #include "platform/application.h"
-#include "tests/kit/main_window_fixture.h"
+#include "tests/fight/fight_socket_fixture.h"
 #include "tools/character_message_writer.h"
 #include "tools/fight_message_writer.h"
 #include "tools/npc_writer.h"
@@ -27,9 +27,6 @@ constexpr int32_t TurnSocketOwnId = 6200;
 constexpr uint16_t TurnSocketWolf = 31101;
 constexpr uint16_t TurnSocketCar = 37009;
 constexpr uint16_t TurnSocketBoar = 31102;
-// A guard against a hang, never a measure of speed.
-constexpr uint32_t TurnSocketWaitMs = 10000;
-constexpr int32_t TurnSocketFrames = 400;
 
 FightCombatant TurnSocketRecord(uint8_t kind, int32_t id, uint8_t row, uint8_t column,
                                 uint16_t hp) {
@@ -63,8 +60,9 @@ TurnAction TurnSocketAction(uint8_t row, uint8_t column, std::vector<TurnEntry> 
   return a;
 }
 
-class TurnOverTheSocket : public MainWindowTest {
+class TurnOverTheSocket : public FightSocketTest {
  protected:
+  TurnOverTheSocket() : FightSocketTest(TurnSocketOwnId) {}
   void Prepare() override {
     std::vector<NpcEntry> npcs;
     for (const uint16_t id : {TurnSocketWolf, TurnSocketCar, TurnSocketBoar}) {
@@ -78,47 +76,6 @@ class TurnOverTheSocket : public MainWindowTest {
     const std::vector<uint8_t> file = NpcFile(npcs);
     folder_.Write("Data/Npc.Dat", std::string(file.begin(), file.end()));
   }
-  void SetUp() override {
-    MainWindowTest::SetUp();
-    if (HasFatalFailure()) return;
-    server_ = std::make_unique<TScriptedServer>(ClientSettings.WireKey);
-    ASSERT_TRUE(server_->Listening());
-    Form1->ClientSocket1->Address = "127.0.0.1";
-    Form1->ClientSocket1->Port = server_->Port();
-    Form1->ClientSocket1->Open();
-    ASSERT_TRUE(Application->ProcessMessagesUntil([] { return Form1->ClientSocket1->Connected(); },
-                                                  TurnSocketWaitMs));
-    ASSERT_TRUE(server_->WaitConnections(1, TurnSocketWaitMs));
-    Player->AccountNumber = TurnSocketOwnId;
-    TEnterMessage entry;
-    entry.Id = TurnSocketOwnId;
-    entry.MapNo = 1;
-    entry.X = 400;
-    entry.Y = 300;
-    entry.Name = "Me";
-    server_->Reply(LocalEnterMessage(entry));
-    ASSERT_TRUE(FramesUntil([] { return FCtrl->InWorld == 1 && Player->Id == TurnSocketOwnId; }));
-  }
-  void TearDown() override {
-    server_.reset();
-    delete FightField;
-    FightField = nullptr;
-    if (Player) Player->FightState = 0;
-    MainWindowTest::TearDown();
-  }
-  template <typename F>
-  bool FramesUntil(F done) {
-    for (int32_t i = 0; i < TurnSocketFrames; ++i) {
-      if (done()) return true;
-      Application->ProcessMessagesUntil([] { return RevQueue->Count() > 0; }, 20);
-      clock_->Advance(30);
-      Application->ProcessMessages();
-      Form1->DXTimer1Timer();
-    }
-    return done();
-  }
-
-  std::unique_ptr<TScriptedServer> server_;
 };
 
 TEST_F(TurnOverTheSocket, TheTurnsRecordsAreKeptOnTheirActors) {

@@ -1,0 +1,82 @@
+#pragma once
+// A client window connected to the scripted server on a real socket, the local player entered on
+// its map: the fight's messages arrive as the server sends them and the frame loop plays them.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "core/main_window.h"
+#include "core/settings.h"
+#include "core/wire_transport.h"
+#include "fight/fight_field.h"
+#include "platform/application.h"
+#include "tests/kit/main_window_fixture.h"
+#include "tools/character_message_writer.h"
+#include "tools/scripted_server.h"
+#include "world/player/player.h"
+
+class FightSocketTest : public MainWindowTest {
+ protected:
+  // A guard against a hang, never a measure of speed.
+  static constexpr uint32_t SocketWaitMs = 10000;
+  static constexpr int32_t FrameBudget = 400;
+
+  explicit FightSocketTest(int32_t ownId) : ownId_(ownId) {}
+
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    if (HasFatalFailure()) return;
+    server_ = std::make_unique<TScriptedServer>(ClientSettings.WireKey);
+    ASSERT_TRUE(server_->Listening());
+    Form1->ClientSocket1->Address = "127.0.0.1";
+    Form1->ClientSocket1->Port = server_->Port();
+    Form1->ClientSocket1->Open();
+    ASSERT_TRUE(Until([] { return Form1->ClientSocket1->Connected(); }));
+    ASSERT_TRUE(server_->WaitConnections(1, SocketWaitMs));
+    // The first character message names the local player and enters its map.
+    Player->AccountNumber = ownId_;
+    TEnterMessage entry;
+    entry.Id = ownId_;
+    entry.MapNo = 1;
+    entry.X = 400;
+    entry.Y = 300;
+    entry.Name = "Me";
+    server_->Reply(LocalEnterMessage(entry));
+    const int32_t id = ownId_;
+    ASSERT_TRUE(FramesUntil([id] { return FCtrl->InWorld == 1 && Player->Id == id; }));
+  }
+  void TearDown() override {
+    server_.reset();
+    // A field the test left open is the fight manager's, not the window's: the next test in
+    // the process must start without it.
+    delete FightField;
+    FightField = nullptr;
+    if (Player) Player->FightState = 0;
+    MainWindowTest::TearDown();
+  }
+
+  template <typename F>
+  bool Until(F done) {
+    return Application->ProcessMessagesUntil(done, SocketWaitMs);
+  }
+  // One tick of the frame timer, 30 ms on.
+  void Frame() {
+    clock_->Advance(30);
+    Application->ProcessMessages();
+    Form1->DXTimer1Timer();
+  }
+  template <typename F>
+  bool FramesUntil(F done) {
+    for (int32_t i = 0; i < FrameBudget; ++i) {
+      if (done()) return true;
+      // What the server sent is read before the frame that dispatches it.
+      Application->ProcessMessagesUntil([] { return RevQueue->Count() > 0; }, 20);
+      Frame();
+    }
+    return done();
+  }
+
+  const int32_t ownId_;
+  std::unique_ptr<TScriptedServer> server_;
+};
