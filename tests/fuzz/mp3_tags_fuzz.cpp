@@ -22,6 +22,11 @@ void Check(bool ok) {
 // after them fit, and a longer file only repeats frames, while the tag
 // library looks at each byte that could start a frame header, reading the
 // header that would follow it, both from the start and from the end.
+// Most of each input's time is the tag library's allocations.
+extern "C" const char* __asan_default_options() {
+  return LeanAllocatorOptions;
+}
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   StartRunsWith(argc, argv, {"-max_len=1024"});
   return 0;

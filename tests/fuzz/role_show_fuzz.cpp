@@ -24,6 +24,11 @@
 #include "tests/fuzz/served_file.h"
 #include "world/characters/human.h"
 
+// Each input makes a character, its set and its converted frames.
+extern "C" const char* __asan_default_options() {
+  return LeanAllocatorOptions;
+}
+
 // The picture store and its surfaces live across the inputs, and each input
 // draws its frames dozens of times.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {

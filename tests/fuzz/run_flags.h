@@ -18,8 +18,25 @@
 // schedule keeps a frequency for every feature an input touches, which for
 // these inputs costs as much as a large share of the input itself; the
 // plain schedule runs up to twice as many.
+//
+// -close_fd_mask=2, for a target whose readers name each damaged file on
+// standard error: every input is a damaged file, and writing its line costs
+// a share of the run. libFuzzer keeps its own lines and the sanitizers'
+// reports on a copy of standard error.
 #include <initializer_list>
 #include <vector>
+
+// The address sanitizer's options for a target whose inputs spend most of
+// their time allocating: in a library that is not instrumented (the MP3 tag
+// reader), or in owners made per input (a character and its frames). The
+// sanitizer records the call stack of every allocation, which costs more
+// than the allocation, and keeps 256 MB of freed blocks, which the kernel
+// has to fault in again and again. A target returns these from its
+// __asan_default_options: a use after free is still caught within the last
+// 8 MB freed, and only the report's "allocated by" stack goes; the input it
+// writes replays with full stacks under ASAN_OPTIONS=malloc_context_size=30.
+// ASAN_OPTIONS in the environment wins over them.
+inline constexpr const char* LeanAllocatorOptions = "malloc_context_size=0:quarantine_size_mb=8";
 
 inline void StartRunsWith(int* argc, char*** argv, std::initializer_list<const char*> flags) {
   static std::vector<char*> args;
