@@ -21,12 +21,11 @@ TCatchSucess::~TCatchSucess() {
   if (Removed == 0) TakeTargetOff();
 }
 
-// The caught creature leaves with the rope that holds it.
+// Only a creature still on the field is taken off: a free place has no cell of its own to free.
 void TCatchSucess::TakeTargetOff() {
   if (FieldFreesRunner(Caster) || !FighterInUse(Target)) return;
   FightField->ResetFighter(Target);
   Removed = 1;
-  if (TAttack* runner = FightField->Attacks[size_t(Caster)].get()) runner->ResetLight(RopeSlot);
 }
 
 void TCatchSucess::Run() {
