@@ -56,6 +56,8 @@ TEST_F(Catching, AFailedCatchDragsTheCreatureAndLetsItGoShowingTheRopeOnlyWhenHe
       {2, {2, 2}, {1, 2}, {"L10000"}},
       {3, {2, 2}, {1, 2}, {"L10000", "L10038"}},
       {3, {0, 1}, {2, 3}, {"L10000", "L10039"}},
+      // A sealed creature is dragged too and gets its sealed look back.
+      {2, {2, 2}, {1, 0}, {"L10000"}},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.number);
