@@ -1,10 +1,11 @@
 #pragma once
-// The effect bench: a field of fighters of both sides (ids, hit points, a fallen one, sealed ones)
-// on the headless display, driven as the frame loop drives it (the field's update, then its
-// drawing) every 30 ms on the fake clock with a seeded random source. It plays one effect number
-// on a runner, records the sounds that play, the lights that light and the hit points that
-// change, and checks what every effect must leave behind: the effect ended in its time, every
-// fighter back on its cell in its look, no light of a runner left on, the screen still.
+// The effect bench: a field of fighters of both sides (ids, hit points, a fallen one, sealed ones,
+// each in a small figure whose actions run through their frames) on the headless display, driven as
+// the frame loop drives it (the field's update, then its drawing) every 30 ms on the fake clock
+// with a seeded random source. It plays one effect number on a runner, records the sounds that
+// play, the lights that light and the hit points that change, and checks what every effect must
+// leave behind: the effect ended in its time, every fighter back on its cell in its look, no light
+// of a runner left on, the screen still.
 #include <gtest/gtest.h>
 
 #include <cstdint>
