@@ -103,6 +103,16 @@ void RestoreFighterState(int32_t place, const TFighterState&, uint8_t hitCount) 
   SaveFighterState(place, f->BackupState);
 }
 
+TFightHum* FighterInUse(int32_t place) {
+  TFightHum* f = FighterOfPlace(place);
+  return f && f->InUse() ? f : nullptr;
+}
+
+bool FieldFreesRunner(int32_t place) {
+  // The field empties a runner's slot before it frees the runner.
+  return FightField && place >= 0 && place < FighterPlaces && !FightField->Attacks[size_t(place)];
+}
+
 void SelectGroupTargets(uint8_t kind, int32_t target, uint8_t& count,
                         std::array<uint8_t, GroupTargetsMax>& places) {
   count = 0;

@@ -75,6 +75,11 @@ void RestoreFighterState(int32_t place, const TFighterState& state, uint8_t hitC
 // cells and cells off the grid skipped.
 void SelectGroupTargets(uint8_t kind, int32_t target, uint8_t& count,
                         std::array<uint8_t, GroupTargetsMax>& places);
+// The fighter of a place while it stands on the field; null for a free place or no field.
+TFightHum* FighterInUse(int32_t place);
+// Whether the field is going and frees the runner of a place: what an effect then leaves is
+// freed with the field, so it takes nobody off the field and ends no fight.
+bool FieldFreesRunner(int32_t place);
 // A point at a distance along one of the field's eight directions (0 left, then clockwise by the
 // field's slopes); any other direction gives the point itself.
 TPoint OffsetPointByDirection(TPoint point, uint8_t direction, int32_t distance);

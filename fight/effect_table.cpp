@@ -4,6 +4,10 @@
 
 #include "fight/attack.h"
 #include "fight/effect_makers.h"
+#include "fight/effects/catch.h"
+#include "fight/effects/catch_sucess.h"
+#include "fight/effects/enter_fight.h"
+#include "fight/effects/exit_fight.h"
 
 namespace {
 // The runner's reference of a class, seen through functions of one type for every class;
@@ -31,11 +35,11 @@ constexpr TEffectRow ElementCycleRow(uint16_t n) {
 constexpr std::array<TEffectRow, EffectNumbers> EffectRows{{
     NothingRow(0),
     {1, TEffectKind::Typed, "THandFight", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::HandFight>, &Holds<&TAttack::HandFight>},
-    {2, TEffectKind::Current, "TCatch", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::Constant, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {3, TEffectKind::Current, "TCatch", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::Constant, 1, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {4, TEffectKind::Typed, "TCatchSucess", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::CatchSucess>, &Holds<&TAttack::CatchSucess>},
-    {5, TEffectKind::Typed, "TEnterFight", nullptr, TEffectArgs::Caster, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::EnterFight>, &Holds<&TAttack::EnterFight>},
-    {6, TEffectKind::Typed, "TExitFight", nullptr, TEffectArgs::Caster, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::ExitFight>, &Holds<&TAttack::ExitFight>},
+    {2, TEffectKind::Current, "TCatch", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::Constant, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TCatch>},
+    {3, TEffectKind::Current, "TCatch", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::Constant, 1, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TCatch>},
+    {4, TEffectKind::Typed, "TCatchSucess", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::CatchSucess>, &Holds<&TAttack::CatchSucess>, &TypedOps<&TAttack::CatchSucess>},
+    {5, TEffectKind::Typed, "TEnterFight", nullptr, TEffectArgs::Caster, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::EnterFight>, &Holds<&TAttack::EnterFight>, &TypedOps<&TAttack::EnterFight>},
+    {6, TEffectKind::Typed, "TExitFight", nullptr, TEffectArgs::Caster, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::ExitFight>, &Holds<&TAttack::ExitFight>, &TypedOps<&TAttack::ExitFight>},
     {7, TEffectKind::Typed, "TExitFail", nullptr, TEffectArgs::Caster, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::ExitFail>, &Holds<&TAttack::ExitFail>},
     {8, TEffectKind::Current, "TDetect", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {9, TEffectKind::Current, "TEspace", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},

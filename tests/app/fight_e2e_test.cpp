@@ -61,9 +61,19 @@ TEST_F(FightE2E, TheWalkOntoTheMarkedPlaceOpensTheFieldWithItsFighters) {
   });
   if (!shown) Keep(shot, "demo_fight");
   ASSERT_TRUE(shown) << "no fight field with its monsters";
+  // The player and its followers enter: they come onto their cells from behind them.
+  const auto sideOn = [&](const TRgbImage& screen) {
+    return fieldShown(screen) && ShowsIn(screen, FightersArea, 0x3060E0) &&
+           ShowsIn(screen, FightersArea, 0xE0B030) && ShowsIn(screen, FightersArea, 0x806040);
+  };
+  const bool entered = WaitFor([&] {
+    shot = input_.CaptureWindow(main);
+    return sideOn(shot);
+  });
+  if (!entered) Keep(shot, "demo_fight");
   EXPECT_TRUE(ShowsIn(shot, FightersArea, 0x3060E0)) << "the player's body is not on the field";
   EXPECT_TRUE(ShowsIn(shot, FightersArea, 0xE0B030)) << "Wen is not on the field";
   EXPECT_TRUE(ShowsIn(shot, FightersArea, 0x806040)) << "Red Hare is not on the field";
-  if (MatchGolden(main, FightersArea, "demo_fight", fieldShown)) GTEST_SKIP() << "golden written";
+  if (MatchGolden(main, FightersArea, "demo_fight", sideOn)) GTEST_SKIP() << "golden written";
 }
 }  // namespace

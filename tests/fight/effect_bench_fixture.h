@@ -1,10 +1,11 @@
 #pragma once
-// The effect bench: a field of fighters of both sides (ids, hit points, a fallen one, sealed ones)
-// on the headless display, driven as the frame loop drives it (the field's update, then its
-// drawing) every 30 ms on the fake clock with a seeded random source. It plays one effect number
-// on a runner, records the sounds that play, the lights that light and the hit points that
-// change, and checks what every effect must leave behind: the effect ended in its time, every
-// fighter back on its cell in its look, no light of a runner left on, the screen still.
+// The effect bench: a field of fighters of both sides (ids, hit points, a fallen one, sealed ones,
+// each in a small figure whose actions run through their frames) on the headless display, driven as
+// the frame loop drives it (the field's update, then its drawing) every 30 ms on the fake clock
+// with a seeded random source. It plays one effect number on a runner, records the sounds that
+// play, the lights that light and the hit points that change, and checks what every effect must
+// leave behind: the effect ended in its time, every fighter back on its cell in its look, no light
+// of a runner left on, the screen still.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -26,6 +27,7 @@
 #include "tests/fight/probe_effects.h"
 #include "tests/kit/main_window_fixture.h"
 #include "tools/bmp_writer.h"
+#include "tools/jma_writer.h"
 #include "tools/pack_writer.h"
 #include "world/player/player.h"
 
@@ -36,6 +38,7 @@ class EffectBench : public MainWindowTest {
   static constexpr uint32_t EffectLimitMs = 30000;
   // The status that seals fighters on the bench.
   static constexpr uint16_t SealStatus = 46;
+  static constexpr uint8_t FigurePoses = 64;
 
   // Light strips of one 24 x 24 frame each, "L9001" red, "L9002" green, "L9003" blue.
   static constexpr uint32_t LightColours[3] = {0xE02020, 0x20E020, 0x2020E0};
@@ -46,6 +49,14 @@ class EffectBench : public MainWindowTest {
           {"L" + std::to_string(9001 + i) + ".bmp", EncodeSolidBmp(24, 24, LightColours[i])});
     const std::vector<uint8_t> pack = EncodePack(strips);
     folder_.Write("pic/images.Bmg", std::string(pack.begin(), pack.end()));
+    // Every fighter wears one small figure whose poses have two frames, so that an action runs
+    // through its striking frame as the effects expect.
+    JmaAction figure = SolidJmaAction(1000, 8, 8, 0x808080);
+    figure.framesPerPose.assign(FigurePoses, 2);
+    figure.frames.assign(size_t(FigurePoses) * 2, figure.frames[0]);
+    const JmaFiles files = EncodeJma({figure});
+    folder_.Write("jma/001.jma", std::string(files.jma.begin(), files.jma.end()));
+    folder_.Write("jma/001.jxa", std::string(files.jxa.begin(), files.jxa.end()));
   }
 
   void SetUp() override {
@@ -65,6 +76,10 @@ class EffectBench : public MainWindowTest {
   // The field with its fighters: the own player on (2, 2), monsters of both sides on every other
   // cell (ids 9001..), the one on (0, 4) fallen; (1, 0) and (3, 4) sealed.
   void Stand() {
+    // An own exit ends the client's fight: its close comes before the next field.
+    for (int i = 0; i < 200 && Player->FightState == 0 && FightField; ++i) Tick();
+    ASSERT_TRUE(Player->FightState != 0 || FightField == nullptr) << "the ended fight never closed";
+    Player->FightState = 1;
     delete FightField;
     FightField = new TFightField(3, 0);
     FCtrl->DispatchHold = 2;
@@ -126,6 +141,12 @@ class EffectBench : public MainWindowTest {
       const TPoint cell = f->GetCellPoint();
       std::ostringstream who;
       who << "place " << p << " ";
+      // A fighter that walked off has left the field, the own one the fight: only the runner's
+      // lights are its effect's to put out.
+      if (f->Exiting != 0) {
+        LightsLeftOn(p, who.str(), out);
+        continue;
+      }
       if (f->X != cell.X || f->Y != cell.Y || f->TargetX != cell.X || f->TargetY != cell.Y)
         out.push_back(who.str() + "is off its cell");
       if (now.Action != was.Action || now.Pose != was.Pose || now.Speed != was.Speed)
@@ -134,12 +155,15 @@ class EffectBench : public MainWindowTest {
       if (now.ScaleA != was.ScaleA || now.ScaleB != was.ScaleB)
         out.push_back(who.str() + "changed its scale");
       if (now.Flags != was.Flags) out.push_back(who.str() + "changed its flags");
-      const TAttack& a = *FightField->Attacks[size_t(p)];
-      for (size_t s = 1; s < LightSlots; ++s)
-        if (a.Lights[s]->Active != 0)
-          out.push_back(who.str() + "left light slot " + std::to_string(s) + " on");
+      LightsLeftOn(p, who.str(), out);
     }
     return out;
+  }
+  void LightsLeftOn(int32_t p, const std::string& who, std::vector<std::string>& out) const {
+    const TAttack& a = *FightField->Attacks[size_t(p)];
+    for (size_t s = 1; s < LightSlots; ++s)
+      if (a.Lights[s]->Active != 0)
+        out.push_back(who + "left light slot " + std::to_string(s) + " on");
   }
 
   // What the bench saw while the effect played.

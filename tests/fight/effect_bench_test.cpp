@@ -28,13 +28,15 @@ class Effects : public EffectBench {
     TProbeStrike::Bystander = -1;
   }
   // Each number from the own player at a monster of the other side, and from a monster at the
-  // own player.
+  // own player, each on a field seated anew: some take fighters off it or end the fight.
   void PlayEveryBuiltNumber() {
     for (uint16_t n : BuiltNumbers()) {
       SCOPED_TRACE(n);
-      for (auto [from, to] :
-           {std::pair{PlaceAt(2, 2), PlaceAt(1, 2)}, std::pair{PlaceAt(0, 1), PlaceAt(2, 2)}}) {
-        ASSERT_TRUE(Play(n, from, to)) << "never ended";
+      for (auto [from, to] : {std::pair{std::pair{2, 2}, std::pair{1, 2}},
+                              std::pair{std::pair{0, 1}, std::pair{2, 2}}}) {
+        ASSERT_NO_FATAL_FAILURE(Stand());
+        ASSERT_TRUE(Play(n, PlaceAt(from.first, from.second), PlaceAt(to.first, to.second)))
+            << "never ended";
         Tick();
         EXPECT_EQ(Violations(), std::vector<std::string>{});
       }
@@ -43,7 +45,6 @@ class Effects : public EffectBench {
 };
 
 TEST_F(Effects, EveryBuiltEffectEndsAndLeavesTheFieldAsItWas) {
-  ASSERT_NO_FATAL_FAILURE(Stand());
   // The probe keeps the table honest while few classes are built.
   ScopedEffect probe(BenchProbeNumber, &ProbeStrikeOps);
   ASSERT_FALSE(BuiltNumbers().empty());
@@ -53,11 +54,11 @@ TEST_F(Effects, EveryBuiltEffectEndsAndLeavesTheFieldAsItWas) {
 }
 
 TEST_F(Effects, AnEffectCutShortByTheNextStartLeavesTheFieldAsItWas) {
-  ASSERT_NO_FATAL_FAILURE(Stand());
   ScopedEffect probe(BenchProbeNumber, &ProbeStrikeOps);
   for (uint16_t n : BuiltNumbers()) {
     SCOPED_TRACE(n);
-    for (int frames : {0, 1, 3}) {
+    for (int frames : {0, 1, 3, 12}) {
+      ASSERT_NO_FATAL_FAILURE(Stand());
       const int32_t caster = PlaceAt(2, 2);
       RunnerOf(caster).StartSkill(n, PlaceAt(1, 3), 0);
       for (int i = 0; i < frames; ++i) Tick();
@@ -126,6 +127,6 @@ TEST_F(Effects, TheRunnersLightsTakeTheirLayerUntilAFixedStartReturnsThemToTheir
 TEST_F(Effects, ANumberThatNeverEndsIsCaughtByTheLimit) {
   ASSERT_NO_FATAL_FAILURE(Stand());
   // A class not built holds its number for good.
-  EXPECT_FALSE(Play(2, PlaceAt(2, 2), PlaceAt(1, 2)));
+  EXPECT_FALSE(Play(8, PlaceAt(2, 2), PlaceAt(1, 2)));
 }
 }  // namespace

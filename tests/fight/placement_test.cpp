@@ -151,8 +151,9 @@ TEST_F(Placement, AFollowerTakesItsNameFromItsOwner) {
 TEST_F(Placement, APlacementWithoutEntryAtHpZeroLiesDown) {
   const int32_t dead = PlaceMonster(PlacedMonster, 0, 0, 0);
   EXPECT_EQ(At(dead).Action, 26);
+  // An entrant is laid down by its entry, which the placement starts.
   const int32_t entering = PlaceMonster(PlacedMonster, 0, 1, 0, true);
-  EXPECT_EQ(At(entering).Action, 16);
+  EXPECT_EQ(At(entering).Action, 26);
   EXPECT_TRUE(FightField->Attacks[size_t(entering)]->Running(5));
   EXPECT_FALSE(FightField->Attacks[size_t(dead)]->Running(5));
 }
