@@ -27,13 +27,22 @@ class Effects : public EffectBench {
     EffectBench::SetUp();
     TProbeStrike::Bystander = -1;
   }
+  // The target and the fighters beside it, as the server reports an action that may reach them.
+  std::vector<int32_t> TargetRow(int32_t target) const {
+    const TFightHum* t = FightField->Fighter(target);
+    std::vector<int32_t> out{target};
+    for (int dc : {-1, 1})
+      if (const int32_t p = PlaceAt(t->Row, t->Column + dc); p >= 0) out.push_back(p);
+    return out;
+  }
   // Each number from the own player at a monster of the other side, and from a monster at the
-  // own player.
+  // own player, with a hit queued on the target and its neighbours.
   void PlayEveryBuiltNumber() {
     for (uint16_t n : BuiltNumbers()) {
       SCOPED_TRACE(n);
       for (auto [from, to] :
            {std::pair{PlaceAt(2, 2), PlaceAt(1, 2)}, std::pair{PlaceAt(0, 1), PlaceAt(2, 2)}}) {
+        Queue(from, TargetRow(to), 10);
         ASSERT_TRUE(Play(n, from, to)) << "never ended";
         Tick();
         EXPECT_EQ(Violations(), std::vector<std::string>{});
@@ -59,6 +68,8 @@ TEST_F(Effects, AnEffectCutShortByTheNextStartLeavesTheFieldAsItWas) {
     SCOPED_TRACE(n);
     for (int frames : {0, 1, 3}) {
       const int32_t caster = PlaceAt(2, 2);
+      // One point a time: the row is struck many times over here.
+      Queue(caster, TargetRow(PlaceAt(1, 3)), 1);
       RunnerOf(caster).StartSkill(n, PlaceAt(1, 3), 0);
       for (int i = 0; i < frames; ++i) Tick();
       // A number that makes nothing replaces it.
@@ -75,6 +86,8 @@ TEST_F(Effects, TheFieldGoingMidEffectFreesItCleanly) {
   for (uint16_t n : BuiltNumbers()) {
     SCOPED_TRACE(n);
     ASSERT_NO_FATAL_FAILURE(Stand());
+    Queue(PlaceAt(2, 2), TargetRow(PlaceAt(1, 1)), 10);
+    Queue(PlaceAt(0, 0), TargetRow(PlaceAt(3, 3)), 10);
     RunnerOf(PlaceAt(2, 2)).StartSkill(n, PlaceAt(1, 1), 0);
     RunnerOf(PlaceAt(0, 0)).StartSkill(n, PlaceAt(3, 3), 0);
     Tick();
