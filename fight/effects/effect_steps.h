@@ -1,8 +1,7 @@
 #pragma once
 // The words every skill effect is written in: the fighter and runner of a place, the light rows
 // an effect starts on its caster's runner, the hit calls that play and apply the caster's queued
-// results on a fighter's cell, and the tests a step waits on (arrival, the animation phase, a
-// time passed).
+// results on a fighter's cell, the animation phase a strike waits on, and the moves home.
 #include <cstddef>
 #include <cstdint>
 
