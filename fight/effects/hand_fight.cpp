@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/time_helpers.h"
+#include "fight/attack.h"
 #include "fight/effects/melee_strike.h"
 #include "fight/fight_field.h"
 #include "fight/fight_hum.h"
