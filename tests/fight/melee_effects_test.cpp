@@ -164,6 +164,29 @@ TEST_F(Melee, ABowShootsAnArrowWhoeverHoldsIt) {
   }
 }
 
+// The normal attack's other variants, by the caster's weapon or id: each strikes once with the
+// spark and the slash and puts back every fighter it moved or hid.
+TEST_F(Melee, TheLeapAndTheSpecialCastersStrikeOnceAndPutTheFieldBack) {
+  struct Variant {
+    int32_t id;
+    uint16_t weapon;
+  };
+  for (const Variant& v : {Variant{9101, 56002}, Variant{35029, 0}, Variant{35030, 0},
+                           Variant{35032, 0}, Variant{35054, 0}}) {
+    SCOPED_TRACE(v.id);
+    const int32_t caster = PlaceAt(0, 2);
+    TFightHum& c = *FightField->Fighter(caster);
+    const int32_t id = c.Id;
+    c.Id = v.id;
+    c.Equipment[3].ItemId = v.weapon;
+    ASSERT_NO_FATAL_FAILURE(PlayQueued(NormalAttack, caster, PlaceAt(2, 2)));
+    EXPECT_EQ(hits_, (std::vector<THitCall>{Show(caster, 2, 2), Apply(caster, 2, 2)}));
+    EXPECT_TRUE(SlotsLit(caster).count(7));
+    c.Id = id;
+    c.Equipment[3].ItemId = 0;
+  }
+}
+
 // The hopping strike looks for living neighbours on the target's row only inside the grid.
 TEST_F(Melee, TheHoppingStrikeTakesOnlyLivingNeighboursInsideTheGrid) {
   struct Case {
