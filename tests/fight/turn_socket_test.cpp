@@ -11,6 +11,7 @@
 #include "core/protocol.h"
 #include "core/settings.h"
 #include "core/wire_transport.h"
+#include "fight/attack.h"
 #include "fight/fight_field.h"
 #include "fight/fight_hum.h"
 #include "platform/application.h"
