@@ -4,10 +4,15 @@
 
 #include "fight/attack.h"
 #include "fight/effect_makers.h"
+#include "fight/effects/best_hit.h"
 #include "fight/effects/catch.h"
 #include "fight/effects/catch_sucess.h"
+#include "fight/effects/double_hit.h"
 #include "fight/effects/enter_fight.h"
 #include "fight/effects/exit_fight.h"
+#include "fight/effects/hand_fight.h"
+#include "fight/effects/hand_fight2.h"
+#include "fight/effects/random_hit.h"
 
 namespace {
 // The runner's reference of a class, seen through functions of one type for every class;
@@ -34,7 +39,7 @@ constexpr TEffectRow ElementCycleRow(uint16_t n) {
 // clang-format off
 constexpr std::array<TEffectRow, EffectNumbers> EffectRows{{
     NothingRow(0),
-    {1, TEffectKind::Typed, "THandFight", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::HandFight>, &Holds<&TAttack::HandFight>},
+    {1, TEffectKind::Typed, "THandFight", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::HandFight>, &Holds<&TAttack::HandFight>, &TypedOps<&TAttack::HandFight>},
     {2, TEffectKind::Current, "TCatch", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::Constant, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TCatch>},
     {3, TEffectKind::Current, "TCatch", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::Constant, 1, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TCatch>},
     {4, TEffectKind::Typed, "TCatchSucess", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::CatchSucess>, &Holds<&TAttack::CatchSucess>, &TypedOps<&TAttack::CatchSucess>},
@@ -112,7 +117,7 @@ constexpr std::array<TEffectRow, EffectNumbers> EffectRows{{
     {76, TEffectKind::Current, "TFireBall_B", "TFireBall_A", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {77, TEffectKind::Current, "TFireBall_C", "TFireBall_A", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {78, TEffectKind::Current, "TFireBall_D", "TFireBall_C", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {79, TEffectKind::Current, "TBestHit", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
+    {79, TEffectKind::Current, "TBestHit", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TBestHit>},
     {80, TEffectKind::Current, "TFireWheel", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {81, TEffectKind::Current, "TEightFire", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {82, TEffectKind::Current, "TBlazeSword", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
@@ -144,8 +149,8 @@ constexpr std::array<TEffectRow, EffectNumbers> EffectRows{{
     {108, TEffectKind::Current, "TWhirlWind", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {109, TEffectKind::Current, "TShrink", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {110, TEffectKind::Current, "TEnlarge", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {111, TEffectKind::Current, "TDoubleHit", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {112, TEffectKind::Typed, "TRandomHit", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::RandomHit>, &Holds<&TAttack::RandomHit>},
+    {111, TEffectKind::Current, "TDoubleHit", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TDoubleHit>},
+    {112, TEffectKind::Typed, "TRandomHit", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::RandomHit>, &Holds<&TAttack::RandomHit>, &TypedOps<&TAttack::RandomHit>},
     {113, TEffectKind::Current, "TPlantGarlic", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {114, TEffectKind::Current, "TDriveWind", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {115, TEffectKind::Current, "TLimpid", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
@@ -287,7 +292,7 @@ constexpr std::array<TEffectRow, EffectNumbers> EffectRows{{
     LightsRow(251),
     LightsRow(252),
     LightsRow(253),
-    {254, TEffectKind::Typed, "THandFight2", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::HandFight2>, &Holds<&TAttack::HandFight2>},
+    {254, TEffectKind::Typed, "THandFight2", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::HandFight2>, &Holds<&TAttack::HandFight2>, &TypedOps<&TAttack::HandFight2>},
     NothingRow(255),
     {256, TEffectKind::Typed, "TTest1", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Test1>, &Holds<&TAttack::Test1>},
     {257, TEffectKind::Typed, "TTest2", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Test2>, &Holds<&TAttack::Test2>},

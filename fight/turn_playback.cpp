@@ -325,7 +325,10 @@ bool TFightHum::FindEffect(uint8_t row, uint8_t column, TEffectRecord& record) c
   return false;
 }
 
+std::vector<THitCall>* HitLog = nullptr;
+
 void TFightHum::ApplyHit(uint8_t row, uint8_t column, uint8_t pose, uint8_t hits) {
+  if (HitLog) HitLog->push_back({true, PlaceIndex(), row, column, pose, hits});
   if (!FightField) return;
   for (size_t i = Effects.size(); i-- > 0;) {
     if (Effects[i].Row != row || Effects[i].Column != column) continue;
@@ -448,6 +451,7 @@ void TFightHum::FlushEffects(uint8_t hits) {
 }
 
 void TFightHum::ShowHit(uint8_t row, uint8_t column, uint8_t phase, uint8_t step) {
+  if (HitLog) HitLog->push_back({false, PlaceIndex(), row, column, phase, step});
   if (row == NoCell || column == NoCell) {
     PlayHitSound("WB0011.wav");
     return;

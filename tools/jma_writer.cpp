@@ -101,6 +101,14 @@ JmaAction SolidJmaFigure(int32_t id, uint32_t width, uint32_t height, uint32_t c
   return a;
 }
 
+JmaAction AnimatedJmaFigure(int32_t id, uint32_t width, uint32_t height, uint32_t colour,
+                            uint8_t frames) {
+  JmaAction a = SolidJmaAction(id, width, height, colour);
+  a.framesPerPose.assign(63, frames);
+  a.frames.assign(size_t(63) * frames, a.frames[0]);
+  return a;
+}
+
 void SetFirstFrameSize(JmaFiles& files, uint32_t width, uint32_t height) {
   // After the file header, the first directory entry and the action header.
   const size_t record = 14 + 28 + 14;

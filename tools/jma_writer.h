@@ -41,6 +41,10 @@ JmaFiles EncodeJma(const std::vector<JmaAction>& actions);
 JmaAction SolidJmaAction(int32_t id, uint32_t width, uint32_t height, uint32_t colour);
 // The same frame in each of the 63 poses, as a figure that every action and heading draws.
 JmaAction SolidJmaFigure(int32_t id, uint32_t width, uint32_t height, uint32_t colour);
+// The same frame in each of the 63 poses, frames times over, as a figure whose every action
+// runs through that many frames.
+JmaAction AnimatedJmaFigure(int32_t id, uint32_t width, uint32_t height, uint32_t colour,
+                            uint8_t frames);
 // Makes the record of the first frame of the first action claim another
 // width and height than its pixels have, as a damaged or hostile file does.
 void SetFirstFrameSize(JmaFiles& files, uint32_t width, uint32_t height);

@@ -509,6 +509,71 @@ std::vector<uint8_t> FightFieldPicture() {
   return EncodeBmp(b);
 }
 
+// The fight's light strips and number pictures, drawn on the colour key: the strike's spark
+// (L10000, four frames of a growing yellow star) and slash (L10040, nine frames of a white cut
+// lengthening from the upper right), the red digits of the damage numbers (Number_LR) and the
+// red capitals and small letters of the words such as "Miss" (Word_LR, Word_SR).
+constexpr uint32_t ColourKey = 0x00FF00;
+constexpr uint32_t SparkRgb = 0xFFE040, SlashRgb = 0xF0F0FF, DamageRgb = 0xF03030;
+
+// A canvas as a bitmap whose key pixels are pure green, as the picture store takes them.
+std::vector<uint8_t> KeyedBmp(const Canvas& c) {
+  BmpPicture bmp;
+  bmp.width = c.width;
+  bmp.height = c.height;
+  const uint16_t key = Canvas::Pixel(ColourKey);
+  const std::vector<uint32_t> rgb = c.Rgb();
+  for (size_t i = 0; i < rgb.size(); ++i)
+    bmp.pixels.push_back(c.pixels[i] == key ? ColourKey : rgb[i]);
+  return EncodeBmp(bmp);
+}
+
+std::vector<uint8_t> SparkStrip() {
+  constexpr int32_t Side = 48, Frames = 4;
+  Canvas c(Side, Side * Frames, ColourKey);
+  for (int32_t f = 0; f < Frames; ++f) {
+    const int32_t r = 8 + 5 * f;
+    for (int32_t y = 0; y < Side; ++y)
+      for (int32_t x = 0; x < Side; ++x) {
+        const int32_t dx = std::abs(x - Side / 2), dy = std::abs(y - Side / 2);
+        if (dx + dy < r || (dx < 2 && dy < r + 6) || (dy < 2 && dx < r + 6))
+          c.Fill(x, f * Side + y, 1, 1, SparkRgb);
+      }
+  }
+  return KeyedBmp(c);
+}
+
+std::vector<uint8_t> SlashStrip() {
+  constexpr int32_t Side = 64, Frames = 9;
+  Canvas c(Side, Side * Frames, ColourKey);
+  for (int32_t f = 0; f < Frames; ++f)
+    for (int32_t y = 0; y < Side * (f + 1) / Frames; ++y)
+      for (int32_t x = 0; x < Side; ++x)
+        if (std::abs(x - (Side - 1 - y)) < 3) c.Fill(x, f * Side + y, 1, 1, SlashRgb);
+  return KeyedBmp(c);
+}
+
+// Glyphs in cells of a strip, across or down, in a colour on the colour key.
+std::vector<uint8_t> GlyphStrip(const std::string& glyphs, int32_t w, int32_t h, bool down,
+                                int32_t size) {
+  const int32_t n = int32_t(glyphs.size());
+  Canvas c(down ? w : w * n, down ? h * n : h, ColourKey);
+  for (int32_t i = 0; i < n; ++i)
+    c.Label(down ? 0 : i * w, down ? i * h : 0, w, h, glyphs.substr(size_t(i), 1), "", size, true);
+  const uint16_t key = Canvas::Pixel(ColourKey), colour = Canvas::Pixel(DamageRgb);
+  for (uint16_t& p : c.pixels)
+    if (p != key) p = colour;
+  return KeyedBmp(c);
+}
+
+void AddFightPictures(std::vector<PackMember>& pictures) {
+  pictures.push_back({"L10000.bmp", SparkStrip()});
+  pictures.push_back({"L10040.bmp", SlashStrip()});
+  pictures.push_back({"Number_LR.bmp", GlyphStrip("0123456789", 26, 35, false, 24)});
+  pictures.push_back({"Word_LR.bmp", GlyphStrip("ABCDEFGHIJKLMNOPQRSTUVWXYZ", 27, 36, true, 24)});
+  pictures.push_back({"Word_SR.bmp", GlyphStrip("abcdefghijklmnopqrstuvwxyz", 24, 39, true, 24)});
+}
+
 void PutSampleMap(const fs::path& root) {
   const Canvas ground = SampleGround();
   MapFile map = OpenMap(SampleMapWidth, SampleMapHeight);
@@ -527,6 +592,7 @@ void PutSampleMap(const fs::path& root) {
     map.grounds.push_back({number++, o.x, o.y});
   }
   pictures.push_back({"FField3.bmp", FightFieldPicture()});
+  AddFightPictures(pictures);
   map.name = "Sample";
   Put(root, "pic/map.Jmg", EncodePack(pieces));
   Put(root, "pic/images30.Bmg", EncodePack(pictures));
@@ -828,12 +894,16 @@ constexpr SampleItem SampleItems[] = {
 };
 
 // The poses of a figure that fights: after the walk and the stand in the eight directions, the
-// ready pose of the fight (16 facing the upper left, where the other side stands for the lower
-// side, 17 facing the lower right).
-constexpr int32_t WorldPoses = 16, FightPoses = 18;
+// fight's actions in two poses each (the first facing the upper left, where the other side
+// stands for the lower side, the second facing the lower right): ready (16), then after the ride
+// (18 to 25, eight directions) lying (26), blocking, taking a hit, running, the attacks, casting
+// and shooting (44).
+constexpr int32_t WorldPoses = 16, FightPoses = 46;
+constexpr int32_t LyingPose = 26;
 int32_t PoseDirection(int32_t pose) {
   if (pose < WorldPoses) return pose % 8;
-  return pose == WorldPoses ? 1 : 5;
+  if (pose >= 18 && pose < 26) return (pose - 18) % 8;
+  return pose % 2 == 0 ? 1 : 5;
 }
 
 // A figure of 16 poses (walk, then stand, each in the eight directions) of
@@ -853,9 +923,20 @@ JmaAction SampleFigure(int32_t figure, uint8_t colour, FramePainter paint,
       frame.width = FigureW;
       frame.height = FigureH;
       const int32_t swing = pose < 8 ? (f % 2 == 0 ? 3 : -3) : 0;
-      for (int32_t y = 0; y < FigureH; ++y)
-        for (int32_t x = 0; x < FigureW; ++x)
-          frame.pixels.push_back(paint({PoseDirection(pose), swing, x, y, colour}));
+      if (pose == LyingPose || pose == LyingPose + 1) {
+        // The standing figure laid on its side, its feet toward the other side, on the ground.
+        frame.width = FigureH;
+        frame.height = FigureW;
+        frame.anchorX = uint16_t(32 - FigureH / 2);
+        frame.anchorY = uint16_t(40 + FigureH - FigureW);
+        for (int32_t y = 0; y < FigureW; ++y)
+          for (int32_t x = 0; x < FigureH; ++x)
+            frame.pixels.push_back(paint({PoseDirection(pose), 0, FigureW - 1 - y, x, colour}));
+      } else {
+        for (int32_t y = 0; y < FigureH; ++y)
+          for (int32_t x = 0; x < FigureW; ++x)
+            frame.pixels.push_back(paint({PoseDirection(pose), swing, x, y, colour}));
+      }
       a.frames.push_back(frame);
     }
   a.palette[NpcBody] = 0x30A050;  // green

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <iterator>
 
 #include "tools/body_builder.h"
 
@@ -272,8 +273,19 @@ void TScriptedServer::Parse() {
     // frame the player may send at any moment.
     ++answered_;
     if (!body.empty()) taken_[uint8_t(body[0])] = body;
-    for (const TAnswer& r : answer->replies)
-      answers_ += WireScramble(WireFrame(BodyWithCopies(r.body, r.copies)), key_);
+    auto due = std::chrono::steady_clock::now();
+    for (const TAnswer& r : answer->replies) {
+      std::string bytes = WireScramble(WireFrame(BodyWithCopies(r.body, r.copies)), key_);
+      due += std::chrono::milliseconds(r.delayMs);
+      if (r.delayMs == 0 && later_.empty()) {
+        answers_ += bytes;
+        continue;
+      }
+      // Kept in the order they fall due, behind what waits already.
+      auto at = later_.end();
+      while (at != later_.begin() && std::prev(at)->first > due) --at;
+      later_.insert(at, {due, std::move(bytes)});
+    }
     if (!answer->nextStage.empty()) stage_ = answer->nextStage;
     answer->spent = answer->once;
   }
@@ -399,6 +411,19 @@ bool TScriptedServer::TryStep(TStep& step) {
   return true;
 }
 
+void TScriptedServer::SendDue() {
+  std::string bytes;
+  {
+    std::lock_guard<std::mutex> g(lock_);
+    const auto now = std::chrono::steady_clock::now();
+    while (!later_.empty() && later_.front().first <= now) {
+      bytes += later_.front().second;
+      later_.pop_front();
+    }
+  }
+  if (!bytes.empty() && connFd_ >= 0) WriteAll(bytes);
+}
+
 void TScriptedServer::Run() {
   for (;;) {
     TStep step;
@@ -423,6 +448,7 @@ void TScriptedServer::Run() {
       if (ran) continue;
     }
 
+    SendDue();
     pollfd fds[2] = {{wakeFd_, POLLIN, 0}, {connFd_ >= 0 ? connFd_ : listenFd_, POLLIN, 0}};
     const nfds_t count = connFd_ >= 0 && hold ? 1 : 2;
     if (::poll(fds, count, PollMs) <= 0) continue;
@@ -446,6 +472,7 @@ void TScriptedServer::Run() {
       pending_.clear();
       taken_.clear();
       stage_.clear();
+      later_.clear();
       for (TStanding& a : standing_) a.spent = false;
       if (repeat_) {
         steps_ = repeated_;

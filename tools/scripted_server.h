@@ -13,6 +13,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 class TScriptedServer {
@@ -62,9 +63,12 @@ class TScriptedServer {
   // of no stage; an answer given a next stage puts the connection in it
   // once sent. An answer given once answers the first such frame of each
   // connection only, and stands aside for the frames after it.
+  // A reply of an answer may wait: it is sent delayMs after the reply before
+  // it, while the steps and the other answers go on.
   struct TAnswer {
     std::string body;
     std::vector<TCopy> copies;
+    uint32_t delayMs = 0;
   };
   TScriptedServer& On(const std::string& start, std::vector<TAnswer> replies,
                       const std::string& stage = "", const std::string& nextStage = "",
@@ -162,6 +166,10 @@ class TScriptedServer {
   std::string stage_;  // the connection's stage, empty for none
   // Scrambled frames of standing answers not yet written.
   std::string answers_;
+  // Answers' replies that wait for their time, in the order they are due.
+  std::deque<std::pair<std::chrono::steady_clock::time_point, std::string>> later_;
+  // Writes the waiting replies whose time has come.
+  void SendDue();
   size_t answered_ = 0;
   // By code, the body the last Expect or Request took, for the copies of
   // ReplyCopying; never shown.

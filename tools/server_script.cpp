@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <sstream>
+#include <utility>
 
 #include "tools/scripted_server.h"
 
@@ -73,6 +74,8 @@ bool ReadServerScript(std::istream& in, const std::string& name, std::vector<TSc
   bool inOn = false;
   TScriptLine on;
   std::string onText;
+  // The delay an "after" line gives the on block's next reply.
+  uint32_t onDelay = 0;
   const auto refuse = [&](int32_t number, const std::string& text) {
     error = name + ":" + std::to_string(number) + ": cannot read \"" + text + "\"";
     return false;
@@ -104,6 +107,7 @@ bool ReadServerScript(std::istream& in, const std::string& name, std::vector<TSc
           !line.Split.empty())
         return refuse(number, text);
       inOn = true;
+      onDelay = 0;
       on = std::move(line);
       onText = text;
       continue;
@@ -117,6 +121,12 @@ bool ReadServerScript(std::istream& in, const std::string& name, std::vector<TSc
         on = {};
         continue;
       }
+      if (line.Verb == "after") {
+        if (!ParseDecimal(words, line, 24u * 3600u * 1000u) || line.Values.size() != 1)
+          return refuse(number, text);
+        onDelay = line.Values[0];
+        continue;
+      }
       if (line.Verb == "stage") {
         if (!on.NextStage.empty() || !(words >> on.NextStage) || words >> more)
           return refuse(number, text);
@@ -124,6 +134,7 @@ bool ReadServerScript(std::istream& in, const std::string& name, std::vector<TSc
       }
       if (line.Verb != "reply" || !ParseHex(words, line) || !line.Split.empty())
         return refuse(number, text);
+      line.Values = {std::exchange(onDelay, 0)};
       on.Replies.push_back(std::move(line));
       continue;
     }
@@ -179,7 +190,8 @@ bool AddScriptStep(TScriptedServer& server, const TScriptLine& line) {
     server.Pause(line.Values[0]);
   else if (v == "on") {
     std::vector<TScriptedServer::TAnswer> replies;
-    for (const TScriptLine& r : line.Replies) replies.push_back({r.Bytes, r.Copies});
+    for (const TScriptLine& r : line.Replies)
+      replies.push_back({r.Bytes, r.Copies, r.Values.empty() ? 0 : r.Values[0]});
     server.On(line.Bytes, std::move(replies), line.Stage, line.NextStage, line.Once);
   } else
     return false;

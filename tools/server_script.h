@@ -30,6 +30,10 @@
 //   stage sea              inside an on block: once its replies are sent, the
 //                          connection is in the stage sea (each connection
 //                          begins in none)
+//   after 2000             inside an on block: the replies below it are sent
+//                          so many milliseconds after those above it, while
+//                          the steps and the other answers go on (a server
+//                          that plays a scene once it is asked for)
 //   on 06 01 06 once       a standing answer for the first such body of each
 //                          connection only (after "in lake" when it has a
 //                          stage); the bodies after it go to the steps or to
@@ -51,7 +55,8 @@ struct TScriptLine {
   std::string Bytes;
   std::vector<size_t> Split;
   std::vector<TScriptedServer::TCopy> Copies;  // a reply's @code:offset:count tokens
-  std::vector<uint32_t> Values;                // pause, loads and loads-every
+  std::vector<uint32_t> Values;                // pause, loads and loads-every; an on
+                                               // block's reply: its delay after the one before
   std::vector<TScriptLine> Replies;            // an on block's reply lines
   std::string Stage;                           // an on block's stage, empty for any
   std::string NextStage;                       // the stage an on block's answer puts in

@@ -1,6 +1,7 @@
 #include "fight/effects/catch.h"
 
 #include "fight/attack.h"
+#include "fight/effects/effect_steps.h"
 #include "fight/fight_field.h"
 #include "fight/fight_hum.h"
 #include "platform/random.h"
@@ -10,8 +11,6 @@ constexpr double ApproachSpeed = 0.52;
 constexpr double DragSpeed = 0.12;
 constexpr double ReturnSpeed = 0.52;
 constexpr int32_t CatchDistance = 70;
-constexpr uint8_t StrikeAction = 34;
-constexpr uint8_t HitPose = 30;
 constexpr uint8_t NoCell = 255;
 constexpr size_t CatchSlot = 6;
 
@@ -32,14 +31,14 @@ void ApproachToCatch(TFightHum& caster, TPoint at) {
 }
 
 void StartCatchStrike(TFightHum& caster, const TFightHum& target) {
-  caster.SetAction(StrikeAction);
+  caster.SetAction(ShortAttackAction);
   caster.THuman::Frame = 0;
   FaceTarget(caster, target);
 }
 
 void StrikeCaught(TFightHum& caster, TFightHum& target, TAttack* runner) {
   caster.ShowHit(NoCell, NoCell, 0, 0);
-  caster.ApplyHit(target.Row, target.Column, HitPose, 1);
+  caster.ApplyHit(target.Row, target.Column, TakeHitPose, 1);
   if (!runner) return;
   TLightParams p;
   p.Interval = 40;

@@ -4,13 +4,13 @@
 #include <array>
 
 #include "fight/base_skill.h"
+#include "fight/effects/effect_steps.h"
 #include "fight/fight_hum.h"
 #include "world/player/player.h"
 
 namespace {
 constexpr double EntrySpeed = 0.12;
 constexpr int32_t EntryDistance = 80;
-constexpr uint8_t RunAction = 32;
 constexpr uint8_t WalkingFigure = 12;
 constexpr uint8_t JumpingFigure = 21;
 // Figures of these ids drop onto their cell; the two runs of ids walk onto it.

@@ -1,14 +1,16 @@
 #pragma once
-// The effect bench: a field of fighters of both sides (ids, hit points, a fallen one, sealed ones,
-// each in a small figure whose actions run through their frames) on the headless display, driven as
-// the frame loop drives it (the field's update, then its drawing) every 30 ms on the fake clock
-// with a seeded random source. It plays one effect number on a runner, records the sounds that
-// play, the lights that light and the hit points that change, and checks what every effect must
-// leave behind: the effect ended in its time, every fighter back on its cell in its look, no light
-// of a runner left on, the screen still.
+// The effect bench: a field of fighters of both sides (ids, hit points, a fallen one, sealed ones)
+// on the headless display, figures whose every action runs through four frames, driven as the
+// frame loop drives it (the field's update, then its drawing) every 30 ms on the fake clock with
+// a seeded random source. It plays one effect number on a runner, on a freshly seated field, with
+// the turn's results queued on the caster as a turn message queues them, records the hit calls,
+// the sounds that play, the lights that light and the hit points that change, and checks what
+// every effect must leave behind: the effect ended in its time, every queued result applied in
+// full, every fighter back on its cell in its look, no light of a runner left on, the screen still.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -20,6 +22,7 @@
 #include "fight/fight_field.h"
 #include "fight/fight_hum.h"
 #include "fight/seal.h"
+#include "fight/turn_playback.h"
 #include "media/light.h"
 #include "media/sound.h"
 #include "platform/random.h"
@@ -38,7 +41,6 @@ class EffectBench : public MainWindowTest {
   static constexpr uint32_t EffectLimitMs = 30000;
   // The status that seals fighters on the bench.
   static constexpr uint16_t SealStatus = 46;
-  static constexpr uint8_t FigurePoses = 64;
 
   // Light strips of one 24 x 24 frame each, "L9001" red, "L9002" green, "L9003" blue.
   static constexpr uint32_t LightColours[3] = {0xE02020, 0x20E020, 0x2020E0};
@@ -49,15 +51,12 @@ class EffectBench : public MainWindowTest {
           {"L" + std::to_string(9001 + i) + ".bmp", EncodeSolidBmp(24, 24, LightColours[i])});
     const std::vector<uint8_t> pack = EncodePack(strips);
     folder_.Write("pic/images.Bmg", std::string(pack.begin(), pack.end()));
-    // Every fighter wears one small figure whose poses have two frames, so that an action runs
-    // through its striking frame as the effects expect.
-    JmaAction figure = SolidJmaAction(1000, 8, 8, 0x808080);
-    figure.framesPerPose.assign(FigurePoses, 2);
-    figure.frames.assign(size_t(FigurePoses) * 2, figure.frames[0]);
-    const JmaFiles files = EncodeJma({figure});
-    folder_.Write("jma/001.jma", std::string(files.jma.begin(), files.jma.end()));
-    folder_.Write("jma/001.jxa", std::string(files.jxa.begin(), files.jxa.end()));
+    // Every fighter (look 0 of the NPC set) strikes at the second of four frames.
+    const JmaFiles figures = EncodeJma({AnimatedJmaFigure(1000, 8, 8, 0x808080, FigureFrames)});
+    folder_.Write("jma/001.jma", std::string(figures.jma.begin(), figures.jma.end()));
+    folder_.Write("jma/001.jxa", std::string(figures.jxa.begin(), figures.jxa.end()));
   }
+  static constexpr uint8_t FigureFrames = 4;
 
   void SetUp() override {
     MainWindowTest::SetUp();
@@ -66,8 +65,10 @@ class EffectBench : public MainWindowTest {
     Player->Id = 5001;
     Player->Kind = 1;
     SetRandSeed(2024);
+    HitLog = &hits_;
   }
   void TearDown() override {
+    HitLog = nullptr;
     delete FightField;
     FightField = nullptr;
     MainWindowTest::TearDown();
@@ -116,6 +117,32 @@ class EffectBench : public MainWindowTest {
   }
 
   int32_t PlaceAt(int32_t row, int32_t column) const { return FightField->FighterAt(row, column); }
+
+  // The turn's results of one action queued on the caster as a turn message queues them: on
+  // each target place a hit of the outcome and reaction that takes value hit points; the
+  // fighters are expected to have lost them once the effect is over.
+  void Queue(int32_t caster, const std::vector<int32_t>& targets, uint16_t value,
+             uint8_t outcome = 1, uint8_t reaction = 0, uint16_t skill = 10000) {
+    std::string entries;
+    for (int32_t p : targets) {
+      const TFightHum* t = FightField->Fighter(p);
+      const char entry[] = {char(t->Row),
+                            char(t->Column),
+                            char(outcome),
+                            char(reaction),
+                            1,
+                            char(HpStat),
+                            char(value & 0xFF),
+                            char(value >> 8),
+                            1};
+      entries.append(entry, sizeof entry);
+      if (outcome != 1) continue;
+      const auto e = expectedHp_.find(p);
+      expectedHp_[p] =
+          uint16_t(std::max(0, int(e != expectedHp_.end() ? e->second : t->Hp) - value));
+    }
+    FightField->Fighter(caster)->AddEffect(skill, uint8_t(targets.size()), entries);
+  }
   TAttack& RunnerOf(int32_t place) { return *FightField->Attacks[size_t(place)]; }
 
   // Plays a number on the caster's runner until the runner is idle again; false when it is not
@@ -155,6 +182,10 @@ class EffectBench : public MainWindowTest {
       if (now.ScaleA != was.ScaleA || now.ScaleB != was.ScaleB)
         out.push_back(who.str() + "changed its scale");
       if (now.Flags != was.Flags) out.push_back(who.str() + "changed its flags");
+      if (!f->Effects.empty()) out.push_back(who.str() + "kept queued results");
+      if (auto e = expectedHp_.find(p); e != expectedHp_.end() && f->Hp != e->second)
+        out.push_back(who.str() + "has " + std::to_string(f->Hp) + " hit points, not " +
+                      std::to_string(e->second));
       LightsLeftOn(p, who.str(), out);
     }
     return out;
@@ -170,6 +201,10 @@ class EffectBench : public MainWindowTest {
   std::set<std::string> sounds_;
   std::set<std::pair<int32_t, size_t>> lights_;
   std::set<int32_t> hpChanged_;
+  std::vector<THitCall> hits_;
+  // The hit points each queued target is to have once its results are applied.
+  std::map<int32_t, uint16_t> expectedHp_;
+  static constexpr uint8_t HpStat = 25;
 
  private:
   struct TLook {
@@ -188,6 +223,7 @@ class EffectBench : public MainWindowTest {
     return {f.Action, f.Pose, f.Speed, f.EffectState, f.EffectA, f.EffectB, flags, f.Hp};
   }
   void Snapshot() {
+    expectedHp_.clear();
     for (int32_t p = 0; p < FighterPlaces; ++p)
       if (const TFightHum* f = FightField->Fighter(p)) looks_[size_t(p)] = LookOf(*f);
   }

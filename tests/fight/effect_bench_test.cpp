@@ -27,16 +27,30 @@ class Effects : public EffectBench {
     EffectBench::SetUp();
     TProbeStrike::Bystander = -1;
   }
+  // Entering and leaving are started by the join and leave messages, never by a turn's action:
+  // no results wait on their fighter.
+  static bool TakesResults(uint16_t n) { return n != 5 && n != 6; }
+  // The target and the fighters beside it, as the server reports an action that may reach them.
+  std::vector<int32_t> TargetRow(int32_t target) const {
+    const TFightHum* t = FightField->Fighter(target);
+    std::vector<int32_t> out{target};
+    for (int dc : {-1, 1})
+      if (const int32_t p = PlaceAt(t->Row, t->Column + dc); p >= 0) out.push_back(p);
+    return out;
+  }
   // Each number from the own player at a monster of the other side, and from a monster at the
-  // own player, each on a field seated anew: some take fighters off it or end the fight.
+  // own player, each on a field seated anew (some take fighters off it or end the fight), with a
+  // hit queued on the target and its neighbours.
   void PlayEveryBuiltNumber() {
     for (uint16_t n : BuiltNumbers()) {
       SCOPED_TRACE(n);
       for (auto [from, to] : {std::pair{std::pair{2, 2}, std::pair{1, 2}},
                               std::pair{std::pair{0, 1}, std::pair{2, 2}}}) {
         ASSERT_NO_FATAL_FAILURE(Stand());
-        ASSERT_TRUE(Play(n, PlaceAt(from.first, from.second), PlaceAt(to.first, to.second)))
-            << "never ended";
+        const int32_t caster = PlaceAt(from.first, from.second);
+        const int32_t target = PlaceAt(to.first, to.second);
+        if (TakesResults(n)) Queue(caster, TargetRow(target), 10);
+        ASSERT_TRUE(Play(n, caster, target)) << "never ended";
         Tick();
         EXPECT_EQ(Violations(), std::vector<std::string>{});
       }
@@ -60,6 +74,8 @@ TEST_F(Effects, AnEffectCutShortByTheNextStartLeavesTheFieldAsItWas) {
     for (int frames : {0, 1, 3, 12}) {
       ASSERT_NO_FATAL_FAILURE(Stand());
       const int32_t caster = PlaceAt(2, 2);
+      // One point a time: the row is struck many times over here.
+      if (TakesResults(n)) Queue(caster, TargetRow(PlaceAt(1, 3)), 1);
       RunnerOf(caster).StartSkill(n, PlaceAt(1, 3), 0);
       for (int i = 0; i < frames; ++i) Tick();
       // A number that makes nothing replaces it.
@@ -76,6 +92,8 @@ TEST_F(Effects, TheFieldGoingMidEffectFreesItCleanly) {
   for (uint16_t n : BuiltNumbers()) {
     SCOPED_TRACE(n);
     ASSERT_NO_FATAL_FAILURE(Stand());
+    Queue(PlaceAt(2, 2), TargetRow(PlaceAt(1, 1)), 10);
+    Queue(PlaceAt(0, 0), TargetRow(PlaceAt(3, 3)), 10);
     RunnerOf(PlaceAt(2, 2)).StartSkill(n, PlaceAt(1, 1), 0);
     RunnerOf(PlaceAt(0, 0)).StartSkill(n, PlaceAt(3, 3), 0);
     Tick();

@@ -11,6 +11,7 @@
 #include "core/protocol.h"
 #include "core/settings.h"
 #include "core/wire_transport.h"
+#include "fight/attack.h"
 #include "fight/fight_field.h"
 #include "fight/fight_hum.h"
 #include "platform/application.h"
@@ -109,5 +110,32 @@ TEST_F(TurnOverTheSocket, TheTurnsRecordsAreKeptOnTheirActors) {
   ASSERT_EQ(boar.Effects.size(), 1u) << "a dead actor's records are kept";
   EXPECT_EQ(boar.Effects[0].Values[0], 50);
   EXPECT_EQ(own.Hp, 90) << "nothing is applied before a hit";
+}
+
+// A record whose length cuts its second entry short: the normal attack plays on what was whole,
+// applies it in full and leaves nothing queued; the bytes after the cut are no record.
+TEST_F(TurnOverTheSocket, AnAttackWhoseRecordIsCutShortPlaysWhatWasWhole) {
+  server_->Reply(FightStartMessage(
+      3, 0,
+      {TurnSocketRecord(2, TurnSocketOwnId, 2, 2, 90),
+       TurnSocketRecord(6, TurnSocketWolf, 1, 2, 90), TurnSocketRecord(6, TurnSocketCar, 1, 3, 90),
+       TurnSocketRecord(6, TurnSocketBoar, 0, 1, 0)}));
+  ASSERT_TRUE(FramesUntil([] { return FightField != nullptr && FCtrl->DispatchHold == 0; }));
+  TurnAction cut = TurnSocketAction(
+      2, 2, {TurnSocketEntry(1, 2, 1, {{25, 30, 1}}), TurnSocketEntry(1, 3, 1, {{25, 5, 1}})});
+  // The record's head, the first entry whole and four bytes of the second.
+  cut.length = 6 + 9 + 4;
+  server_->Reply(TurnMessage({cut}));
+  const TFightHum& own = *FightField->Fighter(0);
+  const TFightHum& wolf = *FightField->Fighter(1);
+  const TFightHum& car = *FightField->Fighter(2);
+  ASSERT_EQ(wolf.Id, TurnSocketWolf);
+  ASSERT_TRUE(FramesUntil([&] { return FightField->Attacks[0]->Number == 1; }));
+  ASSERT_TRUE(FramesUntil([&] { return FightField->Attacks[0]->Number == 0; }));
+  EXPECT_TRUE(own.Effects.empty());
+  EXPECT_EQ(wolf.Hp, 60);
+  EXPECT_EQ(car.Hp, 90);
+  EXPECT_EQ(own.X, own.GetCellPoint().X);
+  EXPECT_EQ(own.Y, own.GetCellPoint().Y);
 }
 }  // namespace

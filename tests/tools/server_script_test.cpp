@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -360,5 +361,41 @@ TEST_F(ServerScriptTest, AStandingAnswerRepliesWheneverItsRequestComes) {
   EXPECT_TRUE(server_->Failures().empty());
   EXPECT_EQ(server_->Answered(), 2u);
   EXPECT_EQ(server_->Received().size(), 3u);
+}
+}  // namespace
+
+namespace {
+TEST(ServerScriptRead, DelaysOfAStandingAnswersRepliesAreReadOrRefused) {
+  std::istringstream in("on 14\nreply 07\nafter 250\nreply 08\nreply 09\nafter 5\nreply 0A\nend\n");
+  std::vector<TScriptLine> lines;
+  std::string error;
+  ASSERT_TRUE(ReadServerScript(in, "t", lines, error)) << error;
+  ASSERT_EQ(lines.size(), 1u);
+  std::vector<uint32_t> delays;
+  for (const TScriptLine& r : lines[0].Replies) delays.push_back(r.Values.at(0));
+  EXPECT_EQ(delays, (std::vector<uint32_t>{0, 250, 0, 5}));
+  for (const char* bad :
+       {"on 14\nafter\nend\n", "on 14\nafter x\nend\n", "on 14\nafter 1 2\nend\n"}) {
+    std::istringstream b(bad);
+    EXPECT_FALSE(ReadServerScript(b, "t", lines, error)) << bad;
+    EXPECT_EQ(error.rfind("t:2: cannot read", 0), 0u) << error;
+  }
+}
+
+// The reply after the delay comes behind the first, no sooner than its delay, while the script's
+// own steps go on meanwhile.
+TEST_F(ServerScriptTest, AStandingAnswersDelayedReplyComesLaterWhileTheStepsGoOn) {
+  Play("on 14 08\nreply 07\nafter 400\nreply 08 @14:2:1\nend\nexpect 01\nreply 05\n");
+  const auto asked = std::chrono::steady_clock::now();
+  socket_.SendText(Frame(std::string("\x14\x08\x03", 3)));
+  socket_.SendText(Frame(std::string("\x01", 1)));
+  const std::string first = Frame(std::string("\x07", 1)) + Frame(std::string("\x05", 1));
+  ASSERT_TRUE(Until([&] { return received_.size() >= first.size(); }));
+  EXPECT_EQ(TScriptedServer::Hex(received_.substr(0, first.size())), TScriptedServer::Hex(first));
+  const std::string all = first + Frame(std::string("\x08\x03", 2));
+  ASSERT_TRUE(Until([&] { return received_.size() >= all.size(); }));
+  EXPECT_GE(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(400));
+  EXPECT_EQ(TScriptedServer::Hex(received_), TScriptedServer::Hex(all));
+  EXPECT_TRUE(server_->Failures().empty());
 }
 }  // namespace

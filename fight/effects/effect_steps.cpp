@@ -1,0 +1,136 @@
+#include "fight/effects/effect_steps.h"
+
+#include "fight/attack.h"
+#include "fight/fight_field.h"
+#include "fight/fight_hum.h"
+#include "media/light.h"
+#include "media/role_show.h"
+
+TFightHum* EffectFighter(int32_t place) {
+  TFightHum* f = FightField ? FightField->Fighter(place) : nullptr;
+  return f && f->InUse() ? f : nullptr;
+}
+
+TAttack* EffectRunner(int32_t place) {
+  if (!FightField || place < 0 || place >= FighterPlaces) return nullptr;
+  return FightField->Attacks[size_t(place)].get();
+}
+
+TLightParams LightRow(TPoint at, uint8_t first, uint8_t last, uint8_t count, uint32_t interval,
+                      uint8_t mode, uint8_t loop, uint8_t level, uint16_t yOffset) {
+  TLightParams p;
+  p.Interval = interval;
+  p.First = first;
+  p.Last = last;
+  p.Rows = count;
+  p.Mode = mode;
+  p.X = at.X;
+  p.Y = at.Y;
+  p.Blend = level;
+  p.Loop = loop;
+  p.YOffset = yOffset;
+  p.Speed = FightSpeed;
+  p.Arc = 1;
+  return p;
+}
+
+TLightParams FlyingRow(TPoint from, TPoint to, double speed, uint8_t first, uint8_t last,
+                       uint8_t count, uint32_t interval, uint8_t mode, uint8_t loop, uint8_t level,
+                       uint16_t yOffset) {
+  TLightParams p = LightRow(from, first, last, count, interval, mode, loop, level, yOffset);
+  p.TargetX = to.X;
+  p.TargetY = to.Y;
+  p.Speed = speed;
+  return p;
+}
+
+void StartRow(int32_t caster, size_t slot, int32_t light, const TLightParams& row) {
+  if (TAttack* a = EffectRunner(caster)) a->StartLight(slot, light, row);
+}
+
+void StartLayerRow(int32_t caster, size_t slot, uint8_t layer, int32_t light,
+                   const TLightParams& row) {
+  if (TAttack* a = EffectRunner(caster)) a->StartLayerLight(slot, layer, light, row);
+}
+
+void StopSlots(int32_t caster, size_t first, size_t last) {
+  if (TAttack* a = EffectRunner(caster))
+    for (size_t s = first; s <= last && s < LightSlots; ++s) a->ResetLight(s);
+}
+
+const TLight* SlotLight(int32_t caster, size_t slot) {
+  const TAttack* a = EffectRunner(caster);
+  return a && slot < LightSlots ? a->Lights[slot].get() : nullptr;
+}
+
+bool SlotOut(int32_t caster, size_t slot) {
+  const TLight* l = SlotLight(caster, slot);
+  return !l || l->Active == 0;
+}
+
+void ShowHitOn(int32_t caster, int32_t place, uint8_t phase, uint8_t step) {
+  TFightHum* c = EffectFighter(caster);
+  const TFightHum* t = EffectFighter(place);
+  if (c && t) c->ShowHit(t->Row, t->Column, phase, step);
+}
+
+void ApplyHitOn(int32_t caster, int32_t place, uint8_t pose, uint8_t hits) {
+  TFightHum* c = EffectFighter(caster);
+  const TFightHum* t = EffectFighter(place);
+  if (c && t) c->ApplyHit(t->Row, t->Column, pose, hits);
+}
+
+void PlainHitSound(int32_t caster) {
+  constexpr uint8_t NoCell = 255;
+  if (TFightHum* c = EffectFighter(caster)) c->ShowHit(NoCell, NoCell, 1, 1);
+}
+
+bool HitLands(int32_t caster, int32_t place) {
+  // A blocked hit strikes no spark.
+  constexpr uint8_t Blocked = 1;
+  const TFightHum* c = EffectFighter(caster);
+  const TFightHum* t = EffectFighter(place);
+  TEffectRecord r;
+  return c && t && c->FindEffect(t->Row, t->Column, r) && r.Reaction != Blocked;
+}
+
+uint8_t PoseFrames(const TFightHum& f, uint8_t pose) {
+  Trole_show* set = RoleShow001;
+  int32_t figure = 1000 + f.LookNo;
+  if (f.BodyType == 1) {
+    set = RoleShow002;
+    figure = 2000 + f.LookNo;
+  } else if (f.BodyType == 2) {
+    set = RoleShow003;
+    figure = 3000 + f.LookNo;
+  }
+  if (!set || pose >= set->GetPoseLimit(figure)) return 0;
+  return set->GetFrameCount(figure, pose);
+}
+
+bool AtPhase(const TFightHum& f, uint8_t phase) {
+  return f.THuman::Frame == phase || PoseFrames(f, f.Pose) <= phase;
+}
+
+void StartAction(TFightHum& f, uint8_t action) {
+  f.SetAction(action);
+  f.THuman::Frame = 0;
+}
+
+void FaceFighter(TFightHum& f, const TFightHum& other) {
+  f.Pose = f.FaceAlong(f.X, f.Y, other.X, other.Y);
+}
+
+void RunHome(TFightHum& f) {
+  const TPoint home = f.GetCellPoint();
+  f.RunTo(home.X, home.Y, false);
+}
+
+void WalkHome(TFightHum& f) {
+  const TPoint home = f.GetCellPoint();
+  f.WalkTo(home.X, home.Y, false);
+}
+
+TPoint PointOf(const TFightHum& f) {
+  return {f.X, f.Y};
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The words every skill effect is written in: the fighter and runner of a place, the light rows
+// an effect starts on its caster's runner, the hit calls that play and apply the caster's queued
+// results on a fighter's cell, the animation phase a strike waits on, and the moves home.
+#include <cstddef>
+#include <cstdint>
+
+#include "fight/skill.h"
+#include "platform/types.h"
+
+class TAttack;
+class TFightHum;
+
+// The actions an effect gives a fighter's figure.
+constexpr uint8_t ReadyAction = 16;
+constexpr uint8_t TakeHitPose = 30;
+constexpr uint8_t RunAction = 32;
+constexpr uint8_t ShortAttackAction = 34;
+
+// The fighter of a place while the field holds one there; null otherwise.
+TFightHum* EffectFighter(int32_t place);
+// The action runner of a place; null while the field is freeing it.
+TAttack* EffectRunner(int32_t place);
+
+// A light that stands at a point: frames first..last of a strip of count, interval ms, the mode
+// (1 stays, 2 plays once and goes out), loop, level (255 opaque, lower additive) and the y offset
+// that moves the drawing down.
+TLightParams LightRow(TPoint at, uint8_t first, uint8_t last, uint8_t count, uint32_t interval,
+                      uint8_t mode, uint8_t loop, uint8_t level, uint16_t yOffset);
+// The same light flying from a point to a target (mode 3 straight, 4 on an arc) at a speed.
+TLightParams FlyingRow(TPoint from, TPoint to, double speed, uint8_t first, uint8_t last,
+                       uint8_t count, uint32_t interval, uint8_t mode, uint8_t loop, uint8_t level,
+                       uint16_t yOffset);
+// Starts a row on a slot of the caster's runner, in the slot's fixed layer or in a layer of its
+// own (1 under the fighters, 2 among them, 3 over them).
+void StartRow(int32_t caster, size_t slot, int32_t light, const TLightParams& row);
+void StartLayerRow(int32_t caster, size_t slot, uint8_t layer, int32_t light,
+                   const TLightParams& row);
+void StopSlots(int32_t caster, size_t first, size_t last);
+// The light of a slot of the caster's runner; null without a runner.
+const TLight* SlotLight(int32_t caster, size_t slot);
+// Whether the light of a slot has gone out (or never lit).
+bool SlotOut(int32_t caster, size_t slot);
+
+// The hit calls, made on the caster for the cell of the fighter of a place: the sound of the
+// queued result (phase, step), and the next of hits parts of it applied with the pose the hit
+// fighter takes.
+void ShowHitOn(int32_t caster, int32_t place, uint8_t phase, uint8_t step);
+void ApplyHitOn(int32_t caster, int32_t place, uint8_t pose, uint8_t hits);
+// The plain hit sound, for no cell.
+void PlainHitSound(int32_t caster);
+// Whether the caster's queued result for the cell of a place exists and was not blocked.
+bool HitLands(int32_t caster, int32_t place);
+
+// The frames the fighter's figure has for a pose in its body set; 0 where the set has none.
+uint8_t PoseFrames(const TFightHum& f, uint8_t pose);
+// Whether the fighter's animation phase has come to a frame. A figure with no frame of that
+// number in its pose never shows it: it counts as there at once, so that no effect waits for
+// good on a figure that lacks its frames.
+bool AtPhase(const TFightHum& f, uint8_t phase);
+// The fighter takes an action with its animation phase cleared.
+void StartAction(TFightHum& f, uint8_t action);
+// Turns the fighter toward another one.
+void FaceFighter(TFightHum& f, const TFightHum& other);
+// The fighter runs (or walks) back to the point of its own cell, not turning.
+void RunHome(TFightHum& f);
+void WalkHome(TFightHum& f);
+
+// The fighter's screen position.
+TPoint PointOf(const TFightHum& f);

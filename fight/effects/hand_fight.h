@@ -1,0 +1,45 @@
+#pragma once
+// THandFight: effect 1, the normal attack: the melee run and strike, or the bow, leap or special
+// variant chosen by the caster's weapon or id.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "fight/base_skill.h"
+
+class TLight;
+
+class THandFight {
+ public:
+  THandFight(int32_t caster, int32_t target);
+  ~THandFight();
+  THandFight(const THandFight&) = delete;
+  THandFight& operator=(const THandFight&) = delete;
+
+  uint8_t Finished = 0;
+  int32_t Caster = 0;
+  int32_t Target = 0;
+  // Kept for the layout the runner expects; this attack puts its fighters back from their own
+  // states.
+  TFighterState CasterState{};
+  TFighterState TargetState{};
+  uint8_t HitPoseSeen = 0;
+  uint8_t Step = 1;
+  uint8_t HitDone = 0;
+  uint8_t FirstAttacker = 0;
+  uint8_t Special = 0;
+  // Extra lights drawn over the fighters; none of the variants adds one.
+  std::vector<std::unique_ptr<TLight>> Lights;
+
+  void Run();
+  void DrawOver();
+
+ private:
+  // The start of the current wait.
+  TDateTime Stamp = 0;
+
+  void RunMelee(TFightHum& c, TFightHum& t);
+  void RunBow(TFightHum& c, TFightHum& t);
+  void RunLeap(TFightHum& c, TFightHum& t);
+  void RunSpecial(TFightHum& c);
+};
