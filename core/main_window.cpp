@@ -356,9 +356,9 @@ void TForm1::CreateSteps() {
   FNpc = Made(new TFNpc, data + "Npc.Dat");
   FMark = Made(new TFMark);
   FCompound = Made(new TFCompound);
-  FFormula = Made(new TFormula, data + "Formula.Dat");
-  FSkill = Made(new TFSkill, data + "Skill.Dat");
-  FBoatSkill = Made(new TFBoatSkill, data + "Skill2.Dat");
+  FFormula = Made(new TFormula);
+  FSkill = Made(new TFSkill);
+  FBoatSkill = Made(new TFBoatSkill);
   FBlissBag = Made(new TFBlissBag);
   FSuit = Made(new TFSuit);
   FSceneSet = Made(new TFSceneSet);
