@@ -14,14 +14,19 @@ void TFBoatSkill::AfterRead(TRecords& records) {
 }
 
 uint16_t TFBoatSkill::BaseGradeOf(uint16_t id, uint8_t depth) const {
-  // Each step goes one grade back; the depth bounds a chain that loops.
+  const auto word = [](const uint8_t* record, size_t at) {
+    return uint16_t(record[at] | record[at + 1] << 8);
+  };
+  // Each step goes one grade back; the depth bounds a chain that loops. Records past those read
+  // are zeros and name no grade.
   for (uint32_t d = depth; d <= DeepestGrade && id != 0; ++d) {
-    size_t found = 0;
-    for (size_t r = 1; r <= Rows && found == 0; ++r)
-      if (Records.Word(r, NextGradeAt) == id) found = r;
-    if (found == 0) return id;
-    const uint16_t previous = Records.Word(found, IdAt);
-    if (Records.Word(found, NextGradeAt) == previous) return id;
+    const uint8_t* found = nullptr;
+    for (size_t r = 1; r <= Records.RowCount && !found; ++r)
+      if (const uint8_t* record = Records.Record(r); word(record, NextGradeAt) == id)
+        found = record;
+    if (!found) return id;
+    const uint16_t previous = word(found, IdAt);
+    if (word(found, NextGradeAt) == previous) return id;
     id = previous;
   }
   return id;
