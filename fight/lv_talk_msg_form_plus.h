@@ -7,6 +7,8 @@
 class TLv_TalkMsgFormPlus : public TPx_TalkMsgFormPlus {
  public:
   TLv_TalkMsgFormPlus();
+  // Wide enough that the text renderer draws each line on its own row.
+  void Layout() override;
 };
 
 extern TLv_TalkMsgFormPlus* Lv_TalkMsgFormPlus;

@@ -3,6 +3,7 @@
 // for five seconds; the fights start and end over the scripted server's socket.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/display.h"
+#include "platform/text_output.h"
 #include "tests/fight/fight_socket_fixture.h"
 #include "tests/kit/message_text.h"
 #include "tests/kit/scoped_working_folder.h"
@@ -110,6 +112,17 @@ class WinConditions : public FightSocketTest {
   void WaitClosed() {
     ASSERT_TRUE(FramesUntil([] { return !Lv_TalkMsgFormPlus->Visible; }));
   }
+  // The rightmost yellow text pixel of the panel's line `i` on the shown page, past its left
+  // edge.
+  int32_t RightmostYellow(size_t i) {
+    const TPx_ShortMsgPanel& p = *Lv_TalkMsgFormPlus;
+    const int32_t top = p.Top + p.MarginTop + 13 + int32_t(i) * p.LineHeight;
+    int32_t right = 0;
+    for (int32_t y = top + 6; y < top + 14; ++y)
+      for (int32_t x = p.Left; x < p.Left + p.Width; ++x)
+        if (Shown().Pixel(x, y) == TextYellow) right = std::max(right, x - p.Left);
+    return right;
+  }
   // The yellow text pixels of the panel's line `i` on the shown page.
   int32_t YellowInLine(size_t i) {
     const TPx_ShortMsgPanel& p = *Lv_TalkMsgFormPlus;
@@ -145,6 +158,11 @@ TEST_F(WinConditions, AnEventFightShowsItsConditionsInListOrderForFiveSeconds) {
     else
       EXPECT_GT(YellowInLine(i), 20) << "line " << i;
   }
+  // The longest line is drawn whole on its own row, not broken over the next.
+  const TPx_ShortMsgPanel& p = *Lv_TalkMsgFormPlus;
+  const int32_t whole = p.MarginLeft + 10 + MeasureText(p.Lines[7], TTextFont{10, true}).Width;
+  EXPECT_GT(RightmostYellow(7), whole - 8);
+  EXPECT_LT(RightmostYellow(8), RightmostYellow(7) - 40);
   ASSERT_NO_FATAL_FAILURE(WaitClosed());
   EXPECT_GE(GetTickCount() - asked, 5000u) << "shown for five seconds";
   EXPECT_NE(Px_UIHandler->ModalForm, Lv_TalkMsgFormPlus);
