@@ -9,6 +9,7 @@
 #include "fight/calculator.h"
 #include "fight/formula_table.h"
 #include "items/item_table.h"
+#include "items/rank_table.h"
 #include "tests/items/table_fixture.h"
 #include "tools/skill_writer.h"
 #include "world/characters/follow_npc.h"
@@ -157,6 +158,39 @@ TEST_F(Growth, GradesAndLevelGaps) {
   for (const TGap& g : gaps)
     EXPECT_EQ(TCalculator::LevelGapValue(g.own, g.other, g.value), g.result)
         << g.own << " " << g.other << " " << int(g.value);
+}
+
+TEST_F(Growth, ThePlayersMaximaAddItsBoostItsRanksBonusAndItsEquipment) {
+  Write("Rank.Dat", TRecordFileWriter(43)
+                        .Add(Rank("one", 0, {{{207, 50}, {208, 30}}}))
+                        .Add(Rank("two", 100, {{{207, 200}}})));
+  TFRank ranks;
+  ranks.LoadFromFile();
+  FRank = &ranks;
+  THuman h;
+  h.Kind = 1;
+  h.Level = 16;
+  h.Attributes[5] = 6;
+  h.Stat218 = 2;
+  h.BonusKind = 218;
+  h.BonusValue = 2;
+  h.Stat215 = 1;
+  h.Stat207 = 2;
+  h.Attributes[6] = 10;
+  h.Stat216 = 1;
+  h.Stat208 = 2;
+  h.RankValue = 50;
+  // Points 6 + bonus 2 + boost 2 = 10, as in the stage rows; the rank's 50 with the equipment's 2.
+  EXPECT_EQ(TCalculator::PlayerMaxHP(h), 128 + 40 + 20 + 1 + 52);
+  EXPECT_EQ(TCalculator::PlayerMaxSP(h), 72 + 20 + 1 + 32) << "the boost is of the HP's kind";
+  EXPECT_EQ(TCalculator().HumanMaxHP(h), 128 + 40 + 20 + 1 + 52);
+  h.RankValue = 150;
+  EXPECT_EQ(TCalculator::PlayerMaxHP(h), 128 + 40 + 20 + 1 + 202);
+  EXPECT_EQ(TCalculator::PlayerMaxSP(h), 72 + 20 + 1 + 2) << "the rank has no SP bonus";
+  h.RankValue = 50;
+  h.Stat218 = uint32_t(-100);
+  EXPECT_EQ(TCalculator::PlayerMaxHP(h), 48 + 40 + 0 + 1 + 52) << "points below 0 count 0";
+  FRank = nullptr;
 }
 
 TEST_F(Growth, TheCurrentGeneralGrowsByItsOwnStageAndClassAndOthersByTheirStage) {
