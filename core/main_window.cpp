@@ -20,6 +20,7 @@
 #include "fight/fight_manage.h"
 #include "fight/formula_table.h"
 #include "fight/skill_table.h"
+#include "fight/win_conditions.h"
 #include "games/batter_manage.h"
 #include "games/cart_manage.h"
 #include "games/dragon_boat.h"
@@ -27,7 +28,6 @@
 #include "games/sport_manage.h"
 #include "games/water_battle_manage.h"
 #include "games/water_manage.h"
-#include "games/win_lose_condition.h"
 #include "hud/day55_quest_manage.h"
 #include "hud/gm_form.h"
 #include "hud/gm_manage.h"
@@ -356,9 +356,9 @@ void TForm1::CreateSteps() {
   FNpc = Made(new TFNpc, data + "Npc.Dat");
   FMark = Made(new TFMark);
   FCompound = Made(new TFCompound);
-  FFormula = Made(new TFormula, data + "Formula.Dat");
-  FSkill = Made(new TFSkill, data + "Skill.Dat");
-  FBoatSkill = Made(new TFBoatSkill, data + "Skill2.Dat");
+  FFormula = Made(new TFormula);
+  FSkill = Made(new TFSkill);
+  FBoatSkill = Made(new TFBoatSkill);
   FBlissBag = Made(new TFBlissBag);
   FSuit = Made(new TFSuit);
   FSceneSet = Made(new TFSceneSet);

@@ -1,17 +1,38 @@
 #pragma once
-// The skills (TFSkill, global FSkill, Data\Skill.Dat).
+// The skills (TFSkill, global FSkill, Data\Skill.Dat): each skill's name, category, SP cost,
+// element, target kind and maximum level, looked up by skill id.
+#include <array>
 #include <cstdint>
 #include <string>
 
-// Not built yet: reading Data\Skill.Dat and looking up skills; the table stays empty, so no skill
-// is found: record number 0, an empty name, category 0.
-class TFSkill {
+#include "items/record_file.h"
+
+class TFSkill : public TIdRecordTable {
  public:
-  void LoadFromFile(const std::string&) {}
-  // The record number of the skill, 0 when the table lacks it.
-  uint16_t IndexOf(uint16_t) const { return 0; }
-  std::string GetName(uint16_t) const { return {}; }
-  uint8_t GetCategory(uint16_t) const { return 0; }
+  static constexpr size_t RecordSize = 86;
+  static constexpr size_t Rows = 3000;
+  static constexpr uint32_t Version = 2;
+  static constexpr size_t NameAt = 0, CategoryAt = 21, IdAt = 22, SpCostAt = 24, ElementAt = 26,
+                          VersionAt = 27, TargetKindAt = 33, MaxLevelAt = 42, TextAt = 55;
+  static constexpr uint16_t NoSpCost = 65535;
+  static const TTableFile File;
+  using TRecord = std::array<uint8_t, RecordSize>;
+
+  TFSkill() : TIdRecordTable(File, IdAt) {}
+  // A copy of the skill's record; the header's when the table lacks it.
+  void GetRecord(uint16_t id, TRecord& record) const { CopyRecord(id, record.data()); }
+  // Empty when the table lacks the skill.
+  std::string GetName(uint16_t id) const { return NameOf(id, NameAt, 21); }
+  // NoSpCost when the table lacks the skill.
+  uint16_t GetSpCost(uint16_t id) const { return WordOf(id, SpCostAt, NoSpCost); }
+  // The bytes below answer 0 when the table lacks the skill.
+  uint8_t GetCategory(uint16_t id) const { return ByteOf(id, CategoryAt); }
+  uint8_t GetElement(uint16_t id) const { return ByteOf(id, ElementAt); }
+  uint8_t GetTargetKind(uint16_t id) const { return ByteOf(id, TargetKindAt); }
+  uint8_t GetMaxLevel(uint16_t id) const { return ByteOf(id, MaxLevelAt); }
+
+ protected:
+  void AfterRead(TRecords& records) override;
 };
 
 extern TFSkill* FSkill;

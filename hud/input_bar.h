@@ -56,9 +56,10 @@ class TPx_InputBar : public TPx_Form {
   uint8_t FightCommand = 0;
   bool FightButtons = false;
   void SetFightButtons(bool on) { FightButtons = on; }
-  // True when Alt with the key pressed a fight command button.
-  // Not built yet: the buttons' letters; no key is taken.
-  bool HandleHotKey(uint16_t, TShiftState) { return false; }
+  // True when Alt with the key pressed a fight command button: W shows the fight's win and lose
+  // conditions.
+  // Not built yet: the other buttons' letters; no other key is taken.
+  bool HandleHotKey(uint16_t key, TShiftState shift);
   // Not built yet: returning the bar to its state for a newly entered map; it keeps its state.
   void Reset() {}
 };

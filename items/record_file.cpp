@@ -172,3 +172,32 @@ void TRecordTable::ReadRecords(const std::string& bytes) {
   ReadRecordBytes(File(), bytes, Records, [this](TRecords& r) { AfterRead(r); });
   AfterLoad();
 }
+
+TIdRecordTable::TIdRecordTable(const TTableFile& file, size_t idAt)
+    : TRecordTable(file), idAt_(idAt), index_(65536, 0) {}
+
+void TIdRecordTable::AfterLoad() {
+  std::fill(index_.begin(), index_.end(), 0);
+  // Records past the count are zeros and add nothing.
+  for (size_t r = 0; r <= Records.RowCount; ++r)
+    if (const uint16_t id = Records.Word(r, idAt_)) index_[id] = uint16_t(r);
+}
+
+void TIdRecordTable::CopyRecord(uint16_t id, uint8_t* out) const {
+  std::copy_n(Records.Record(IndexOf(id)), Records.RecordSize(), out);
+}
+
+std::string TIdRecordTable::NameOf(uint16_t id, size_t at, size_t width) const {
+  const uint16_t r = IndexOf(id);
+  return r == 0 ? std::string() : Records.ShortString(r, at, width);
+}
+
+uint16_t TIdRecordTable::WordOf(uint16_t id, size_t at, uint16_t absent) const {
+  const uint16_t r = IndexOf(id);
+  return r == 0 ? absent : Records.Word(r, at);
+}
+
+uint8_t TIdRecordTable::ByteOf(uint16_t id, size_t at) const {
+  const uint16_t r = IndexOf(id);
+  return r == 0 ? 0 : Records.Byte(r, at);
+}

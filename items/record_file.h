@@ -129,3 +129,27 @@ class TRecordTable {
  private:
   const TTableFile* file_;
 };
+
+// A table whose records carry a u16 id: an index from every id (0..65535) to its record, built
+// from the records as read, also after a failed reading; a later record wins over an earlier one
+// with the same id, and record 0 stands for an id the table lacks.
+class TIdRecordTable : public TRecordTable {
+ public:
+  TIdRecordTable(const TTableFile& file, size_t idAt);
+  // The record number of the id, 0 when the table lacks it.
+  uint16_t IndexOf(uint16_t id) const { return index_[id]; }
+
+ protected:
+  void AfterLoad() override;
+  // A copy of the id's record (the header's when the table lacks it) into `out`, which holds
+  // the record size.
+  void CopyRecord(uint16_t id, uint8_t* out) const;
+  // The fields of the id's record; empty, `absent` or 0 when the table lacks it.
+  std::string NameOf(uint16_t id, size_t at, size_t width) const;
+  uint16_t WordOf(uint16_t id, size_t at, uint16_t absent) const;
+  uint8_t ByteOf(uint16_t id, size_t at) const;
+
+ private:
+  size_t idAt_;
+  std::vector<uint16_t> index_;
+};

@@ -16,7 +16,6 @@ namespace {
 
 constexpr int32_t WrapFontSize = 10;
 constexpr int32_t ShadowStyle = 2;
-constexpr int64_t PixelsPerByte = 8;
 
 struct TColourEntry {
   uint16_t Value;
@@ -145,7 +144,7 @@ const TWrapEntry& Tdq_Chinese::Wrapped(const std::string& Text, int32_t MaxWidth
   entry->Key = Text;
   entry->Lines.fill(std::string());
 
-  const auto maxChars = uint8_t(MaxWidth / 8);
+  const auto maxChars = uint8_t(MaxWidth / WrapPixelsPerByte);
   const size_t end = std::min(Text.find('\0'), WrapBufferBytes - 1);
   TTEBreak* breaker = WordBreakHandle();
   SetBreakParams(breaker, maxChars);
@@ -163,7 +162,7 @@ void Tdq_Chinese::TextOut(int32_t X, int32_t Y, int32_t Style, uint16_t ForeColo
   const bool shadow = Style == ShadowStyle;
   TBackCanvas canvas;
 
-  if (int64_t(Text.size()) * PixelsPerByte <= MaxWidth) {
+  if (int64_t(Text.size()) * WrapPixelsPerByte <= MaxWidth) {
     const int32_t width = MeasureText(Text, style.Font).Width;
     if (canvas.Usable()) DrawCanvasLine(canvas.Target(), X, Y, Text, style, shadow, 0);
     EndPos = TPoint{X + width, Y};

@@ -25,6 +25,9 @@ constexpr size_t WrapLineSlots = 31;
 // The word breaker reads the text from a buffer of this many bytes with its
 // terminating zero; a longer text is broken from its first 2,047 bytes.
 constexpr size_t WrapBufferBytes = 2048;
+// A text is counted at this many pixels a byte against its width: a longer one is broken into
+// lines of at most width / WrapPixelsPerByte bytes.
+constexpr int32_t WrapPixelsPerByte = 8;
 
 // A wrapped text: Key is the text itself (neither the width nor the colours
 // take part), Lines its lines in order; an empty line ends the text.

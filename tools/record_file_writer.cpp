@@ -1,6 +1,7 @@
 #include "tools/record_file_writer.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 TRecordBuilder& TRecordBuilder::U8(size_t at, uint8_t v) {
@@ -14,6 +15,11 @@ TRecordBuilder& TRecordBuilder::U16(size_t at, uint16_t v) {
 
 TRecordBuilder& TRecordBuilder::U32(size_t at, uint32_t v) {
   return U16(at, uint16_t(v)).U16(at + 2, uint16_t(v >> 16));
+}
+
+TRecordBuilder& TRecordBuilder::F64(size_t at, double v) {
+  const uint64_t bits = std::bit_cast<uint64_t>(v);
+  return U32(at, uint32_t(bits)).U32(at + 4, uint32_t(bits >> 32));
 }
 
 TRecordBuilder& TRecordBuilder::Short(size_t at, const std::string& text, size_t width) {

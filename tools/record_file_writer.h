@@ -16,6 +16,8 @@ class TRecordBuilder {
   TRecordBuilder& U8(size_t at, uint8_t v);
   TRecordBuilder& U16(size_t at, uint16_t v);
   TRecordBuilder& U32(size_t at, uint32_t v);
+  // An IEEE double, little-endian.
+  TRecordBuilder& F64(size_t at, double v);
   // A length byte, then the text, cut to width - 1 characters.
   TRecordBuilder& Short(size_t at, const std::string& text, size_t width);
   const std::string& Bytes() const { return bytes_; }

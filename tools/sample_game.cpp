@@ -22,6 +22,7 @@
 #include "tools/npc_writer.h"
 #include "tools/pack_writer.h"
 #include "tools/record_file_writer.h"
+#include "tools/skill_writer.h"
 #include "tools/sty_writer.h"
 #include "tools/talk_writer.h"
 #include "tools/wav_writer.h"
@@ -1202,6 +1203,61 @@ void WriteSampleTables(const std::string& folder) {
       Item(502).Name("Coat").Picture(502).Kind(1).Look(1, 1, 444111444).Look(1, 2, 444111444));
   Put(root, "Data/Item.Dat", items.Bytes());
   Put(root, "Data/Mark.Dat", MarkFile().Bytes());
+  // The skills the player and its generals fight with: one of each element, a support spell
+  // for anyone (element 5) and one that must be learned before use.
+  TRecordFileWriter skills = SkillFile();
+  skills.Add(
+      Skill(10001).Name("Rock Throw").Category(1).SpCost(8).Element(1).TargetKind(1).MaxLevel(10));
+  skills.Add(
+      Skill(11001).Name("Water Jet").Category(1).SpCost(8).Element(2).TargetKind(1).MaxLevel(10));
+  skills.Add(
+      Skill(12001).Name("Fire Ball").Category(1).SpCost(10).Element(3).TargetKind(1).MaxLevel(10));
+  skills.Add(
+      Skill(13001).Name("Wind Blade").Category(1).SpCost(10).Element(4).TargetKind(1).MaxLevel(10));
+  skills.Add(
+      Skill(14002).Name("Mend").Category(2).SpCost(12).Element(5).TargetKind(2).MaxLevel(5).Text(
+          "heals one friend"));
+  skills.Add(Skill(14005)
+                 .Name("Battle Cry")
+                 .Category(239)
+                 .SpCost(20)
+                 .Element(5)
+                 .TargetKind(3)
+                 .MaxLevel(3));
+  Put(root, "Data/Skill.Dat", skills.Bytes());
+  // Two grades of the cannon and a one-grade fire arrow for the ships.
+  Put(root, "Data/Skill2.Dat",
+      BoatSkillFile()
+          .Add(BoatSkill(301)
+                   .Name("Cannon")
+                   .Ammunition(2)
+                   .Range(6)
+                   .Cooldown(5)
+                   .MaxLevel(5)
+                   .NextGrade(302)
+                   .TargetCount(1)
+                   .LearnCost(1)
+                   .LevelUpCost(1))
+          .Add(BoatSkill(302)
+                   .Name("Heavy Cannon")
+                   .Ammunition(4)
+                   .Range(8)
+                   .Cooldown(8)
+                   .MaxLevel(5)
+                   .TargetCount(1)
+                   .LearnCost(3)
+                   .LevelUpCost(2))
+          .Add(BoatSkill(311)
+                   .Name("Fire Arrows")
+                   .Ammunition(3)
+                   .Range(5)
+                   .Cooldown(10)
+                   .MaxLevel(3)
+                   .TargetCount(3)
+                   .LearnCost(2)
+                   .LevelUpCost(2))
+          .Bytes());
+  Put(root, "Data/Formula.Dat", Formula(PlausibleGrowth()).Bytes());
   Put(root, "Data/Compound.Dat", CompoundFile().Bytes());
   Put(root, "Data/Scene.Dat", SceneFile().Bytes());
   Put(root, "Data/WeapBody.Dat",

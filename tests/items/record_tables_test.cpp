@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "fight/boat_skill_table.h"
+#include "fight/skill_table.h"
 #include "items/bliss_bag_table.h"
 #include "items/compound_table.h"
 #include "items/goods_sale_table.h"
@@ -22,6 +24,7 @@
 #include "items/taboo_table.h"
 #include "items/weap_body_table.h"
 #include "tests/items/table_fixture.h"
+#include "tools/skill_writer.h"
 
 namespace {
 using namespace table_rows;
@@ -76,6 +79,9 @@ std::vector<TFileCase> Files() {
       Plain<TFMark>("Mark.Dat", 3000, "Mark.Dat檔不存在", " <讀Mark.Dat檔錯誤>",
                     "Mark.dat 版本不符, 請立刻更新", [] { return MarkFile(); }),
       Plain<TFRollEgg>("RG.Dat", 60, "RG.Dat檔不存在", " <讀RG.Dat檔錯誤>"),
+      Plain<TFSkill>("Skill.Dat", 3000, "Skill.Dat檔不存在", " <讀Skill.Dat檔錯誤>",
+                     "Skill.dat 版本不符, 請立刻更新", [] { return SkillFile(); }),
+      Plain<TFBoatSkill>("Skill2.Dat", 100, "Skill2.Dat檔不存在", " <讀Skill2.Dat檔錯誤>"),
   };
   files[0].sizeText = "WeapBody.Dat size 錯誤";
   files[0].sizeExact = 41;
@@ -157,7 +163,7 @@ TEST_P(RecordFiles, ALongerFileFillsTheRoomAndNoMore) {
 TEST_P(RecordFiles, AWrongVersionShowsItsTextWithTheReadErrorSuffix) {
   if (!GetParam().version) GTEST_SKIP() << "the file has no version";
   TRecordFileWriter w = GetParam().header();
-  w.Header().U16(0, 7).U32(84, 7).U16(258, 7);  // wherever the layout keeps its version
+  w.Header().U16(0, 7).U32(27, 7).U32(84, 7).U16(258, 7);  // wherever the layout keeps its version
   w.Row().U8(0, 0x41);
   Write(GetParam().file, w);
   const auto table = Load();

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "fight/boat_skill_table.h"
+#include "fight/formula_table.h"
+#include "fight/skill_table.h"
 #include "items/item_table.h"
 #include "items/scene_set_table.h"
 #include "items/taboo_table.h"
@@ -17,9 +20,9 @@
 
 namespace {
 const std::vector<std::string> TableMessages = {
-    "Item.Dat檔不存在",     "Mark.Dat檔不存在",  "Compound.Dat檔不存在",
-    "BlissBag.Dat檔不存在", "Suit.Dat檔不存在",  "WeapBody.Dat檔不存在",
-    "Rank.Dat檔不存在",     "QxoTw.Dat檔不存在", "Scene.Dat檔不存在",
+    "Item.Dat檔不存在",     "Mark.Dat檔不存在",   "Compound.Dat檔不存在", "Formula.Dat檔不存在",
+    "Skill.Dat檔不存在",    "Skill2.Dat檔不存在", "BlissBag.Dat檔不存在", "Suit.Dat檔不存在",
+    "WeapBody.Dat檔不存在", "Rank.Dat檔不存在",   "QxoTw.Dat檔不存在",    "Scene.Dat檔不存在",
 };
 
 // The messages of this list that were shown, in their order.
@@ -62,5 +65,8 @@ TEST_F(WithTables, NothingIsToldAndTheTablesAnswer) {
   EXPECT_TRUE(Tables(dialogs_.Texts()).empty());
   EXPECT_EQ(FItem->GetName(101), "sword");
   EXPECT_EQ(Ep_Taboo->FindTabooWord("so BAD"), 1);
+  EXPECT_NE(FSkill->IndexOf(12001), 0) << "the sample's skills";
+  EXPECT_NE(FBoatSkill->IndexOf(301), 0) << "and ship skills";
+  EXPECT_NE(FFormula->HpBase(), 0) << "and growth";
 }
 }  // namespace

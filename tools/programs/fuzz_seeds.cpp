@@ -30,6 +30,7 @@
 #include "tools/npc_writer.h"
 #include "tools/pack_writer.h"
 #include "tools/record_file_writer.h"
+#include "tools/skill_writer.h"
 #include "tools/sty_writer.h"
 #include "tools/talk_writer.h"
 #include "tools/tga_writer.h"
@@ -364,6 +365,33 @@ void DataTableSeeds(TCorpus& c) {
   add(11, TRecordFileWriter(7).Add(RollEgg(1, 101, 3)).Add(RollEgg(2, 102, 300)));
   add(6, SceneFile(3));
   add(1, TRecordFileWriter(34).Tail("partial"));
+}
+
+void SkillTableSeeds(TCorpus& c) {
+  using namespace table_rows;
+  const auto add = [&c](uint8_t file, const std::string& bytes) {
+    c.Add(std::string(1, char(file)) + bytes);
+  };
+  add(0, SkillFile()
+             .Add(Skill(10001).Name("Rock Throw").SpCost(8).Element(1).TargetKind(1).MaxLevel(10))
+             .Add(Skill(14005).Name("Battle Cry").Category(239).Element(5).Text("all friends"))
+             .Add(Skill(10001).Name("again"))
+             .Bytes());
+  add(0, SkillFile(3).Add(Skill(7)).Bytes());
+  add(0, SkillFile().Add(Skill(8)).Tail("cut").Bytes());
+  add(1, BoatSkillFile()
+             .Add(BoatSkill(301).Name("Cannon").Ammunition(2).Range(6).NextGrade(302))
+             .Add(BoatSkill(302).NextGrade(303))
+             .Add(BoatSkill(303).NextGrade(303))
+             .Add(BoatSkill(310).NextGrade(311))
+             .Add(BoatSkill(311).NextGrade(310))
+             .Bytes());
+  TFormulaValues v = PlausibleGrowth();
+  add(2, Formula(v).Bytes());
+  v.ExpExponent = 1e300;
+  v.HpExponent = -1e300;
+  add(2, Formula(v).Bytes());
+  add(2, Formula(v).Bytes().substr(0, 150));
 }
 
 // A fight of the fuzz target's own player (id 0) on (2, 2) with a monster, a player, a map NPC
@@ -701,6 +729,8 @@ int main(int argc, char** argv) {
     Mp3TagSeeds(mp3Tags);
     TCorpus turns(root, "turn_records_fuzz");
     TurnRecordSeeds(turns);
+    TCorpus skillTables(root, "skill_tables_fuzz");
+    SkillTableSeeds(skillTables);
     TCorpus emblems(root, "emblem_fuzz");
     EmblemSeeds(emblems);
   } catch (const std::exception& e) {

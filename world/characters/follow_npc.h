@@ -29,6 +29,14 @@ class TFollowNpc : public TBaseNpc {
   uint8_t InsightOn = 0;
   uint8_t InsightUses = 0;
   uint8_t ExtraSkill = 0;  // 1 once it learned the extra skill its NPC record names
+  // Not built yet: the messages that tell a general's link value, its own growth flag and kind
+  // (the kind its experience grows by while the flag is set), its own rebirth stage and class;
+  // until then they stay 0.
+  uint32_t LinkValue = 0;
+  uint8_t GrowthFlag = 0;
+  uint8_t GrowthKind = 0;
+  uint8_t OwnRebirthStage = 0;
+  uint8_t OwnCareer = 0;
   // The owner's two condition bytes and the values derived from them.
   uint8_t ConditionA = 0;
   uint8_t ConditionB = 0;

@@ -208,6 +208,12 @@ class THuman {
   uint32_t Stat219 = 0;
   uint8_t BonusKind = 0;  // 209: kind 218 enters MaxHp, 219 MaxSp
   uint8_t BonusValue = 0;
+  // Not built yet: the messages that tell a character's rebirth stage (0..2), its class (1..4)
+  // and its rank value; until then every character counts as never reborn, without class or
+  // rank.
+  uint8_t RebirthStage = 0;
+  uint8_t Career = 0;
+  uint16_t RankValue = 0;
   std::array<uint16_t, 6> Stat50{};  // 50, by the message's extra value 1..5
   uint16_t Stat66 = 0;               // 66
   uint8_t Stat62 = 0;                // 62; from 13 the chat bar's extended layout

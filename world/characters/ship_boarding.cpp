@@ -34,7 +34,7 @@ void TBasePlayer::SetShip(uint16_t npcId) {
 
   for (size_t i = 1; i <= 4; ++i) {
     const uint16_t base = i <= 3 ? NpcRecordWord(b, 66 + 2 * (i - 1)) : NpcRecordWord(b, 85);
-    ShipSkills[i].SkillId = FBoatSkill ? FBoatSkill->SkillOfLevel(base, 1) : 0;
+    ShipSkills[i].SkillId = FBoatSkill ? FBoatSkill->BaseGradeOf(base, 1) : 0;
     ShipSkills[i].Level = 1;
   }
 

@@ -6,9 +6,11 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "core/main_window.h"
 #include "fight/calculator.h"
+#include "fight/formula_table.h"
 #include "hud/input_bar.h"
 #include "hud/skill_form.h"
 #include "platform/files.h"
@@ -16,6 +18,7 @@
 #include "tools/body_builder.h"
 #include "tools/npc_writer.h"
 #include "tools/program_folder.h"
+#include "tools/skill_writer.h"
 #include "ui/talk_msg_form_plus.h"
 #include "world/characters/follow_npc.h"
 #include "world/npc_table.h"
@@ -109,15 +112,29 @@ TEST_F(DispatcherTest, PointsAreClampedToAWordAndOnlyKnownCodesAreReadBack) {
   EXPECT_EQ(Player->GetStat(210), 0) << "not read back by code";
 }
 
-TEST_F(DispatcherTest, TheMaximaTheServerSentSurviveTheirRecomputation) {
+// Each statistic that enters a maximum recomputes it by the growth formulas, over what the
+// server sent before; the boost counts only toward the maximum of its kind.
+TEST_F(DispatcherTest, TheMaximaAreRecomputedByTheGrowthFormulas) {
   Own(Calculator);
+  table_rows::TFormulaValues v;
+  v.HpExponent = v.SpExponent = 1.0;
+  v.HpAttribute = 0.5;
+  v.SpAttribute = 0.25;
+  v.HpPerLevel = 10;
+  v.SpPerLevel = 5;
+  v.HpBase = 100;
+  v.SpBase = 50;
+  Own(FFormula).ReadRecord(table_rows::Formula(v).Bytes());
   Receive(OwnStat(205, 900));
   Receive(OwnStat(206, 800));
-  for (uint8_t code : {31, 32, 35, 207, 208, 215, 216, 218, 219}) Receive(OwnStat(code, 3));
-  Receive(OwnStat(209, 3, 218));
-  Receive(OwnStat(209, 3, 219));
-  EXPECT_EQ(Player->MaxHp, 900);
-  EXPECT_EQ(Player->MaxSp, 800);
+  const std::pair<uint8_t, int32_t> stats[] = {{31, 20}, {32, 10}, {35, 4},  {207, 7}, {208, 6},
+                                               {215, 5}, {216, 4}, {218, 3}, {219, 2}};
+  for (const auto& [code, value] : stats) Receive(OwnStat(code, value));
+  Receive(OwnStat(209, 8, 218));
+  // Level 4, points 20 + bonus 3 + boost 8: R(4 x 31 x 0.5 + 4 x 10) + 100 + 2 x 31 + 5 + 7.
+  EXPECT_EQ(Player->MaxHp, 102 + 100 + 62 + 5 + 7);
+  // Points 10 + bonus 2, no boost of its kind: R(4 x 12 x 0.25 + 4 x 5) + 50 + 4 + 6.
+  EXPECT_EQ(Player->MaxSp, 32 + 50 + 4 + 6);
 }
 
 TEST_F(DispatcherTest, AnEntryOfStatistic50OutsideOneToFiveIsIgnoredWithALine) {

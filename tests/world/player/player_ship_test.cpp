@@ -12,6 +12,7 @@
 #include "core/input_device.h"
 #include "core/main_window.h"
 #include "core/request_table.h"
+#include "fight/boat_skill_table.h"
 #include "games/water_manage.h"
 #include "games/water_war_bank_form.h"
 #include "hud/hot_key_form.h"
@@ -28,6 +29,7 @@
 #include "tests/kit/wire_fixture.h"
 #include "tools/npc_writer.h"
 #include "tools/program_folder.h"
+#include "tools/skill_writer.h"
 #include "ui/talk_msg_form_plus.h"
 #include "world/characters/hum_manage.h"
 #include "world/characters/players.h"
@@ -145,6 +147,38 @@ struct BoardCase {
 };
 void PrintTo(const BoardCase& c, std::ostream* os) {
   *os << "npc " << c.npc;
+}
+
+// A ship record names the grades it was built with; boarding starts each slot at the first
+// grade of that skill's chain in the ship-skill table.
+TEST_F(Ship, BoardingStartsEachShipSkillAtTheFirstGradeOfItsChain) {
+  using namespace table_rows;
+  folder_.Write("Data\\Skill2.Dat", BoatSkillFile()
+                                        .Add(BoatSkill(301).NextGrade(302))
+                                        .Add(BoatSkill(302).NextGrade(303))
+                                        .Add(BoatSkill(303))
+                                        .Add(BoatSkill(311).NextGrade(311))
+                                        .Bytes());
+  TFBoatSkill ships;
+  ships.LoadFromFile();
+  FBoatSkill = &ships;
+  NpcEntry junk = ShipRecord(JunkNpc + 20, 2);
+  // Skills 1..3 at offsets 66, 68 and 70, skill 4 at 85.
+  junk.raw.insert(junk.raw.end(), {{66, 303 & 0xFF},
+                                   {67, 303 >> 8},
+                                   {68, 311 & 0xFF},
+                                   {69, 311 >> 8},
+                                   {85, 302 & 0xFF},
+                                   {86, 302 >> 8}});
+  std::vector<NpcEntry> records{junk};
+  folder_.Write("Data\\Npc.Dat", NpcFile(records));
+  FNpc->LoadFromFile(AppPath + "Data\\Npc.Dat");
+  Player->SetShip(JunkNpc + 20);
+  FBoatSkill = nullptr;
+  EXPECT_EQ(Player->ShipSkills[1].SkillId, 301);
+  EXPECT_EQ(Player->ShipSkills[2].SkillId, 311) << "a skill that names itself is its own base";
+  EXPECT_EQ(Player->ShipSkills[3].SkillId, 0);
+  EXPECT_EQ(Player->ShipSkills[4].SkillId, 301);
 }
 
 TEST_F(Ship, BoardingTakesTheRecordsValuesAndTheTurnIntervalByKind) {

@@ -1,3 +1,0 @@
-#include "games/win_lose_condition.h"
-
-TLv_WinLoseCondition* Lv_WinLoseCondition = nullptr;
