@@ -79,22 +79,30 @@ bool LineClear(int32_t a1, int32_t b1, int32_t a2, int32_t b2, Test&& clear) {
 // can be, so every answer is the whole flood's. One flood for all searches,
 // its buffers kept from one to the next; the grid is written only by Flood.
 
-// Columns 1..81, an empty one at either side and one more that the last
-// pair of a step may take.
-constexpr size_t FloodColumns = PathWindow + 3;
+// Columns 1..81, an empty one before them, and after them the columns the
+// last group of four of a step may take, and that the next reads beside it.
+constexpr size_t FloodColumns = PathWindow + 6;
 constexpr int32_t LowRows = 64;
 
-// Two columns' words side by side, worked on at once.
+// Two or four columns' words side by side, worked on at once. The helpers
+// taking them are always inlined, so the wide words never cross a call and
+// the compiler's note on how calls would pass them does not apply.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wpsabi"
+#endif
 using TWordPair = uint64_t __attribute__((vector_size(16)));
+using TWordQuad = uint64_t __attribute__((vector_size(32)));
 
-TWordPair LoadPair(const uint64_t* words) {
-  TWordPair pair;
-  std::memcpy(&pair, words, sizeof pair);
-  return pair;
+template <typename V>
+[[gnu::always_inline]] inline V LoadWords(const uint64_t* words) {
+  V v;
+  std::memcpy(&v, words, sizeof v);
+  return v;
 }
 
-void StorePair(uint64_t* words, TWordPair pair) {
-  std::memcpy(words, &pair, sizeof pair);
+template <typename V>
+[[gnu::always_inline]] inline void StoreWords(uint64_t* words, V v) {
+  std::memcpy(words, &v, sizeof v);
 }
 
 struct TWordFlood {
@@ -102,7 +110,7 @@ struct TWordFlood {
   std::array<uint64_t, FloodColumns> SeenLow{}, SeenHigh{};  // the cells it reached
   std::array<bool, FloodColumns> OpenKnown{};                // a column's cells are read once
   // The cells of each distance 0..98, in the columns First..Last of it,
-  // with empty columns held two before and three after them, so that the
+  // with empty columns held two before and five after them, so that the
   // next distance reads this one's neighbours without bounds.
   std::array<std::array<uint64_t, FloodColumns>, PathUnreached> LevelLow{}, LevelHigh{};
   std::array<int32_t, PathUnreached> LevelFirst{}, LevelLast{};
@@ -243,13 +251,65 @@ void BeginFlood(TPathCell origin, bool screenOnly, uint8_t excludedKind) {
   if (!FloodMayEnter(f, PathCentre, PathCentre)) return;
   const uint64_t centre = uint64_t(1) << (PathCentre - 1);
   f.SeenLow[PathCentre] = centre;
-  for (size_t i = PathCentre - 2; i <= PathCentre + 3; ++i)
+  for (size_t i = PathCentre - 2; i <= PathCentre + 5; ++i)
     f.LevelLow[0][i] = f.LevelHigh[0][i] = 0;
   f.LevelLow[0][PathCentre] = centre;
   f.LevelFirst[0] = f.LevelLast[0] = PathCentre;
   f.Distance = 0;
   f.FirstColumn = f.LastColumn = PathCentre;
   f.Grown = false;
+}
+
+// The cells of distance d in the columns lo..hi (and up to three after, by
+// the group): those beside the cells of the last distance (its columns
+// shifted, and the columns on either side) that the flood may enter and
+// has not reached. Every cell beside one reached earlier was reached by
+// now, so the last distance's neighbours are all there is.
+template <typename V>
+[[gnu::always_inline]] inline void GrowColumns(TWordFlood& f, size_t d, size_t lo, size_t hi) {
+  constexpr size_t Lanes = sizeof(V) / sizeof(uint64_t);
+  auto& levelLow = f.LevelLow[d];
+  auto& levelHigh = f.LevelHigh[d];
+  const auto& lastLow = f.LevelLow[d - 1];
+  const auto& lastHigh = f.LevelHigh[d - 1];
+  for (size_t i = lo; i <= hi; i += Lanes) {
+    const V low = LoadWords<V>(&lastLow[i]), high = LoadWords<V>(&lastHigh[i]);
+    const V besideLow = LoadWords<V>(&lastLow[i - 1]) | LoadWords<V>(&lastLow[i + 1]) | (low << 1) |
+                        (low >> 1) | (high << 63);
+    const V besideHigh = LoadWords<V>(&lastHigh[i - 1]) | LoadWords<V>(&lastHigh[i + 1]) |
+                         (high << 1) | (high >> 1) | (low >> 63);
+    const V seenLow = LoadWords<V>(&f.SeenLow[i]), seenHigh = LoadWords<V>(&f.SeenHigh[i]);
+    const V newLow = besideLow & LoadWords<V>(&f.OpenLow[i]) & ~seenLow;
+    const V newHigh = besideHigh & LoadWords<V>(&f.OpenHigh[i]) & ~seenHigh;
+    StoreWords(&levelLow[i], newLow);
+    StoreWords(&levelHigh[i], newHigh);
+    StoreWords(&f.SeenLow[i], seenLow | newLow);
+    StoreWords(&f.SeenHigh[i], seenHigh | newHigh);
+  }
+}
+
+// Four columns at a time where the processor has the wide registers, two
+// otherwise; either gives the same cells.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+__attribute__((target("avx2"))) void GrowColumnsWide(TWordFlood& f, size_t d, size_t lo,
+                                                     size_t hi) {
+  GrowColumns<TWordQuad>(f, d, lo, hi);
+}
+bool WideWords() {
+  static const bool wide = __builtin_cpu_supports("avx2");
+  return wide;
+}
+#else
+void GrowColumnsWide(TWordFlood& f, size_t d, size_t lo, size_t hi) {
+  GrowColumns<TWordPair>(f, d, lo, hi);
+}
+bool WideWords() {
+  return false;
+}
+#endif
+
+void GrowColumnsNarrow(TWordFlood& f, size_t d, size_t lo, size_t hi) {
+  GrowColumns<TWordPair>(f, d, lo, hi);
 }
 
 // Reaches the cells one step beyond those reached last; false when there
@@ -270,28 +330,12 @@ bool GrowFlood() {
   if (!f.OpenKnown[hi]) ReadFloodColumn(f, hi);
   auto& levelLow = f.LevelLow[size_t(d)];
   auto& levelHigh = f.LevelHigh[size_t(d)];
-  const auto& lastLow = f.LevelLow[size_t(d - 1)];
-  const auto& lastHigh = f.LevelHigh[size_t(d - 1)];
-  for (size_t i : {lo - 2, lo - 1, hi + 1, hi + 2, hi + 3})
+  for (size_t i : {lo - 2, lo - 1, hi + 1, hi + 2, hi + 3, hi + 4, hi + 5})
     if (i < FloodColumns) levelLow[i] = levelHigh[i] = 0;
-  // Two columns at a time: the cells beside those of the last distance
-  // (its columns shifted, and the columns on either side) that the flood
-  // may enter and has not reached. Every cell beside one reached earlier
-  // was reached by now, so the last distance's neighbours are all there is.
-  for (size_t i = lo; i <= hi; i += 2) {
-    const TWordPair low = LoadPair(&lastLow[i]), high = LoadPair(&lastHigh[i]);
-    const TWordPair besideLow = LoadPair(&lastLow[i - 1]) | LoadPair(&lastLow[i + 1]) | (low << 1) |
-                                (low >> 1) | (high << 63);
-    const TWordPair besideHigh = LoadPair(&lastHigh[i - 1]) | LoadPair(&lastHigh[i + 1]) |
-                                 (high << 1) | (high >> 1) | (low >> 63);
-    const TWordPair seenLow = LoadPair(&f.SeenLow[i]), seenHigh = LoadPair(&f.SeenHigh[i]);
-    const TWordPair newLow = besideLow & LoadPair(&f.OpenLow[i]) & ~seenLow;
-    const TWordPair newHigh = besideHigh & LoadPair(&f.OpenHigh[i]) & ~seenHigh;
-    StorePair(&levelLow[i], newLow);
-    StorePair(&levelHigh[i], newHigh);
-    StorePair(&f.SeenLow[i], seenLow | newLow);
-    StorePair(&f.SeenHigh[i], seenHigh | newHigh);
-  }
+  if (WideWords())
+    GrowColumnsWide(f, size_t(d), lo, hi);
+  else
+    GrowColumnsNarrow(f, size_t(d), lo, hi);
   const auto none = [&](size_t i) { return (levelLow[i] | levelHigh[i]) == 0; };
   size_t first = lo;
   while (first <= hi && none(first)) ++first;
