@@ -83,20 +83,30 @@ void TFigureFrameCache::DropOldest() {
   bytes_ -= EntryBytes(entry);
   // The pixels' memory goes: a frame kept for reuse would still count.
   entry.Frame = TFigureFrame{};
+  entry.Kept = false;
   free_.push_back(e);
 }
 
-const TFigureFrame* TFigureFrameCache::Find(const TFigureFrameKey& Key) {
+void TFigureFrameCache::Touch(uint32_t e) {
+  if (newest_ == e) return;
+  Unlink(e);
+  PushNewest(e);
+}
+
+const TFigureFrame* TFigureFrameCache::Find(const TFigureFrameKey& Key, uint32_t* Hint) {
+  if (Hint && *Hint < entries_.size() && entries_[*Hint].Kept && entries_[*Hint].Key == Key) {
+    Touch(*Hint);
+    return &entries_[*Hint].Frame;
+  }
   const auto it = index_.find(Key);
   if (it == index_.end()) return nullptr;
-  if (newest_ != it->second) {
-    Unlink(it->second);
-    PushNewest(it->second);
-  }
+  if (Hint) *Hint = it->second;
+  Touch(it->second);
   return &entries_[it->second].Frame;
 }
 
-TFigureFrame* TFigureFrameCache::Add(const TFigureFrameKey& Key, int32_t Width, int32_t Height) {
+TFigureFrame* TFigureFrameCache::Add(const TFigureFrameKey& Key, int32_t Width, int32_t Height,
+                                     uint32_t* Hint) {
   if (Width <= 0 || Height <= 0) return nullptr;
   const uint64_t limit = LimitBytes();
   const uint64_t need = uint64_t(Width) * uint64_t(Height) * 2 + sizeof(TEntry) + 32;
@@ -107,6 +117,7 @@ TFigureFrame* TFigureFrameCache::Add(const TFigureFrameKey& Key, int32_t Width, 
     bytes_ -= EntryBytes(entries_[old]);
     index_.erase(it);
     entries_[old].Frame = TFigureFrame{};
+    entries_[old].Kept = false;
     free_.push_back(old);
   }
   while (oldest_ != None && bytes_ + need > limit) DropOldest();
@@ -120,12 +131,14 @@ TFigureFrame* TFigureFrameCache::Add(const TFigureFrameKey& Key, int32_t Width, 
   }
   TEntry& entry = entries_[e];
   entry.Key = Key;
+  entry.Kept = true;
   entry.Frame.Width = Width;
   entry.Frame.Height = Height;
   entry.Frame.Pixels.assign(size_t(Width) * size_t(Height), 0);
   bytes_ += EntryBytes(entry);
   index_.emplace(Key, e);
   PushNewest(e);
+  if (Hint) *Hint = e;
   return &entry.Frame;
 }
 

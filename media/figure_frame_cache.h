@@ -40,11 +40,16 @@ class TFigureFrameCache {
   TFigureFrameCache& operator=(const TFigureFrameCache&) = delete;
 
   // The frame of the key, marked as drawn now; null when it is not kept.
-  const TFigureFrame* Find(const TFigureFrameKey& Key);
+  // Hint, when given, is where the caller was told the frame lay the last
+  // time: a frame still there is found without hashing its key, and Hint
+  // is told where it lies otherwise.
+  const TFigureFrame* Find(const TFigureFrameKey& Key, uint32_t* Hint = nullptr);
   // A frame of width x height for the key, its pixels for the caller to
   // fill, made room for by dropping the least recently drawn; null when one
-  // frame of that size would take more than an eighth of the bound.
-  TFigureFrame* Add(const TFigureFrameKey& Key, int32_t Width, int32_t Height);
+  // frame of that size would take more than an eighth of the bound. Hint is
+  // told where it lies, as Find tells it.
+  TFigureFrame* Add(const TFigureFrameKey& Key, int32_t Width, int32_t Height,
+                    uint32_t* Hint = nullptr);
   // Once the caller has filled a frame that Add gave: its runs are made and
   // counted against the bound.
   void Finish(TFigureFrame& Frame);
@@ -64,12 +69,14 @@ class TFigureFrameCache {
     TFigureFrame Frame;
     uint32_t Newer = None;
     uint32_t Older = None;
+    bool Kept = false;  // false once dropped: the entry waits for reuse
   };
   static uint64_t FrameBytes(const TFigureFrame& f);
   static uint64_t EntryBytes(const TEntry& e);
   void Unlink(uint32_t e);
   void PushNewest(uint32_t e);
   void DropOldest();
+  void Touch(uint32_t e);
 
   std::vector<TEntry> entries_;
   std::vector<uint32_t> free_;

@@ -75,25 +75,29 @@ int32_t Round(double v) {
   return int32_t(std::llrint(v));
 }
 
-// The figure groups whose sets share one hover state; the first set of a
-// group is drawn first and the others follow it.
+// The figure groups whose sets share one hover state, one after another;
+// the first set of a group is drawn first and the others follow it. Every
+// layer drawn looks its set up here, so the table is flat.
 using TSetGlobal = Trole_show* const*;
-const std::vector<std::vector<TSetGlobal>>& FigureGroups() {
-  static const std::vector<std::vector<TSetGlobal>> groups = {
-      {&RoleShow001, &RoleShow001w},
-      {&RoleShow002, &RoleShow002h, &RoleShow002c, &RoleShowpdz1, &RoleShowpdz2, &RoleShowpdz3,
-       &RoleShow002w, &RoleShow002b, &RoleShow002bh, &RoleShow002bc, &RoleShow008},
-      {&RoleShow003, &RoleShow003h, &RoleShow003s, &RoleShowpdz4, &RoleShowpdz5, &RoleShowpdz6,
-       &RoleShow003w, &RoleShow003b, &RoleShow003bh, &RoleShow003bc, &RoleShow009},
-  };
-  return groups;
-}
+constexpr TSetGlobal GroupMembers[] = {
+    // 0: 001
+    &RoleShow001, &RoleShow001w,
+    // 2: 002
+    &RoleShow002, &RoleShow002h, &RoleShow002c, &RoleShowpdz1, &RoleShowpdz2, &RoleShowpdz3,
+    &RoleShow002w, &RoleShow002b, &RoleShow002bh, &RoleShow002bc, &RoleShow008,
+    // 13: 003
+    &RoleShow003, &RoleShow003h, &RoleShow003s, &RoleShowpdz4, &RoleShowpdz5, &RoleShowpdz6,
+    &RoleShow003w, &RoleShow003b, &RoleShow003bh, &RoleShow003bc, &RoleShow009};
+constexpr size_t GroupStarts[] = {0, 2, 13, std::size(GroupMembers)};
 
-const std::vector<TSetGlobal>* GroupOf(const Trole_show* set) {
-  for (const auto& group : FigureGroups())
-    for (TSetGlobal member : group)
-      if (*member == set) return &group;
-  return nullptr;
+std::span<const TSetGlobal> GroupOf(const Trole_show* set) {
+  for (size_t m = 0; m < std::size(GroupMembers); ++m) {
+    if (*GroupMembers[m] != set) continue;
+    size_t g = 1;
+    while (GroupStarts[g] <= m) ++g;
+    return {GroupMembers + GroupStarts[g - 1], GroupMembers + GroupStarts[g]};
+  }
+  return {};
 }
 
 bool LocalInFight() {
@@ -303,17 +307,16 @@ void Trole_show::ApplyDyes(std::array<uint8_t, JmaPaletteSize>& Colours,
 }
 
 void Trole_show::SetGroupHover(bool Hovered) {
-  const std::vector<TSetGlobal>* group = GroupOf(this);
+  const std::span<const TSetGlobal> group = GroupOf(this);
   if (Hovered) {
     Hover = GroupHover = 1;
-    if (group)
-      for (TSetGlobal member : *group)
-        if (*member) (*member)->GroupHover = 1;
+    for (TSetGlobal member : group)
+      if (*member) (*member)->GroupHover = 1;
     return;
   }
   Hover = GroupHover = 0;
-  if (group && *group->front() && *group->front() != this)
-    GroupHover = (*group->front())->GroupHover;
+  if (!group.empty() && *group.front() && *group.front() != this)
+    GroupHover = (*group.front())->GroupHover;
 }
 
 namespace {
@@ -341,15 +344,34 @@ size_t Trole_show::TPaletteKeyHash::operator()(const TPaletteKey& k) const {
   return size_t(h);
 }
 
-const Trole_show::TDyedPalette& Trole_show::DyedPalette(const TJmpSlot& Slot, uint64_t PaletteAt,
-                                                        const std::array<uint8_t, 45>* Dyes,
-                                                        uint8_t Flags) {
+void Trole_show::PlacePalette(size_t Index) {
+  const size_t mask = paletteSlots_.size() - 1;
+  size_t at = TPaletteKeyHash{}(paletteKeys_[Index]) & mask;
+  while (paletteSlots_[at] != 0) at = (at + 1) & mask;
+  paletteSlots_[at] = uint32_t(Index + 1);
+}
+
+Trole_show::TDyedPalette& Trole_show::DyedPalette(const TJmpSlot& Slot, uint64_t PaletteAt,
+                                                  const std::array<uint8_t, 45>* Dyes,
+                                                  uint8_t Flags) {
   TPaletteKey key{Slot.Serial, {}, Flags};
   if (Dyes) key.Dyes = *Dyes;
-  if (const auto it = palettes_.find(key); it != palettes_.end()) return it->second;
+  if (!paletteSlots_.empty()) {
+    const size_t mask = paletteSlots_.size() - 1;
+    for (size_t at = TPaletteKeyHash{}(key)&mask; paletteSlots_[at] != 0; at = (at + 1) & mask)
+      if (paletteKeys_[paletteSlots_[at] - 1] == key) return palettes_[paletteSlots_[at] - 1];
+  }
   // The palettes of every dye a crowd wears stay few; a set that has met
   // very many starts again rather than keep them all.
-  if (palettes_.size() >= MostPalettes) palettes_.clear();
+  if (palettes_.size() >= MostPalettes) {
+    paletteKeys_.clear();
+    palettes_.clear();
+    std::fill(paletteSlots_.begin(), paletteSlots_.end(), 0);
+  }
+  if (paletteSlots_.size() < 2 * (palettes_.size() + 1)) {
+    paletteSlots_.assign(std::max<size_t>(16, paletteSlots_.size() * 2), 0);
+    for (size_t i = 0; i < palettes_.size(); ++i) PlacePalette(i);
+  }
   std::array<uint8_t, JmaPaletteSize> colours;
   std::copy_n(Slot.Data.begin() + ptrdiff_t(PaletteAt), JmaPaletteSize, colours.begin());
   if (Dyes) ApplyDyes(colours, *Dyes, (Flags & PaletteBlueShift) != 0);
@@ -358,7 +380,9 @@ const Trole_show::TDyedPalette& Trole_show::DyedPalette(const TJmpSlot& Slot, ui
   SetEntry(colours, 255, 0, 255, 0);
   if (Flags & PaletteKeyTwo) SetEntry(colours, 254, 0, 255, 0);
   if (Flags & PaletteLitEdge) SetEntry(colours, 255, 255, 255, 10);
-  TDyedPalette& made = palettes_[key];
+  paletteKeys_.push_back(key);
+  TDyedPalette& made = palettes_.emplace_back();
+  PlacePalette(palettes_.size() - 1);
   PaletteTo16(colours, made.Colours);
   made.Serial = ++paletteSerials;
   return made;
@@ -475,8 +499,7 @@ bool Trole_show::DrawFrame(int32_t Action, THuman& Character, bool Software, uin
       uint8_t((dyed ? PaletteDyed : 0) | (dyed && BlueShift ? PaletteBlueShift : 0) |
               (outlineGreen ? PaletteOutlined : 0) | (keyTwo ? PaletteKeyTwo : 0) |
               (litEdge ? PaletteLitEdge : 0));
-  const TDyedPalette& palette =
-      DyedPalette(slot, paletteAt, dyed ? &Character.Dyes : nullptr, flags);
+  TDyedPalette& palette = DyedPalette(slot, paletteAt, dyed ? &Character.Dyes : nullptr, flags);
   const std::span<uint16_t> target(PicDB->TargetBuffer, size_t(dw) * size_t(dh));
   const uint8_t* rows = nullptr;
   const auto blit = [&](uint8_t mode, uint32_t colour) {
@@ -504,7 +527,7 @@ bool Trole_show::DrawFrame(int32_t Action, THuman& Character, bool Software, uin
   return hovered;
 }
 
-const TFigureFrame* Trole_show::Converted(const TJmpSlot& Slot, const TDyedPalette& Colours,
+const TFigureFrame* Trole_show::Converted(const TJmpSlot& Slot, TDyedPalette& Colours,
                                           std::span<const uint8_t> Pixels, bool Mirrored,
                                           const TRect& Scaled) {
   const int32_t w = Scaled.Right - Scaled.Left, h = Scaled.Bottom - Scaled.Top;
@@ -513,8 +536,16 @@ const TFigureFrame* Trole_show::Converted(const TJmpSlot& Slot, const TDyedPalet
     return nullptr;
   const TFigureFrameKey key{Colours.Serial, frameRecord_, uint32_t(w), uint32_t(h),
                             uint8_t(Mirrored)};
-  if (const TFigureFrame* kept = FigureFrames.Find(key)) return kept;
-  TFigureFrame* made = FigureFrames.Add(key, w, h);
+  // The record's number comes from the set's bytes: far ones get no hint,
+  // so that a lying pose table cannot make a large one.
+  const size_t at = size_t(frameRecord_) * 2 + size_t(Mirrored);
+  uint32_t* hint = nullptr;
+  if (frameRecord_ <= 65535) {
+    if (Colours.FrameHints.size() <= at) Colours.FrameHints.resize(at + 1, UINT32_MAX);
+    hint = &Colours.FrameHints[at];
+  }
+  if (const TFigureFrame* kept = FigureFrames.Find(key, hint)) return kept;
+  TFigureFrame* made = FigureFrames.Add(key, w, h, hint);
   if (made) {
     ConvertFrame(Slot, Colours.Colours, Pixels, Mirrored, *made);
     FigureFrames.Finish(*made);

@@ -21,7 +21,6 @@
 #include <memory>
 #include <span>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "media/jmp_list.h"
@@ -125,14 +124,18 @@ class Trole_show {
   struct TDyedPalette {
     std::array<uint16_t, 256> Colours{};
     uint64_t Serial = 0;
+    // By frame record and mirror: where FigureFrames said it keeps the
+    // frame converted with this palette, so that finding it again seldom
+    // hashes its key.
+    std::vector<uint32_t> FrameHints;
   };
   // The 16-bit palette of the block with the dyes (null: undyed) and flags.
-  const TDyedPalette& DyedPalette(const TJmpSlot& Slot, uint64_t PaletteAt,
-                                  const std::array<uint8_t, 45>* Dyes, uint8_t Flags);
+  TDyedPalette& DyedPalette(const TJmpSlot& Slot, uint64_t PaletteAt,
+                            const std::array<uint8_t, 45>* Dyes, uint8_t Flags);
   // The current frame converted for the palette at its drawn size, made
   // now when it is not kept; null when it must be drawn the plain way (too
   // large to keep, or cut where the converted steps would differ).
-  const TFigureFrame* Converted(const TJmpSlot& Slot, const TDyedPalette& Colours,
+  const TFigureFrame* Converted(const TJmpSlot& Slot, TDyedPalette& Colours,
                                 std::span<const uint8_t> Pixels, bool Mirrored,
                                 const TRect& Scaled);
   void ConvertFrame(const TJmpSlot& Slot, const std::array<uint16_t, 256>& Colours,
@@ -152,7 +155,14 @@ class Trole_show {
   const TSetName named_;
   uint32_t frameRecord_ = 0;  // index of the record read last
   uint64_t recordBlock_ = 0;  // and the serial of its block
-  std::unordered_map<TPaletteKey, TDyedPalette, TPaletteKeyHash> palettes_;
+  // The palettes made and their keys, found through an open-addressed
+  // table of their places (0: empty, n: place n - 1) at least twice their
+  // number in size, a power of two: the keys lie together, and finding one
+  // reads little besides them.
+  std::vector<TPaletteKey> paletteKeys_;
+  std::vector<TDyedPalette> palettes_;
+  std::vector<uint32_t> paletteSlots_;
+  void PlacePalette(size_t Index);
 };
 
 // The sets made at start-up, in their order of creation.

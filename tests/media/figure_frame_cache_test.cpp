@@ -239,6 +239,49 @@ TEST_F(FigureFrames_, TheLeastRecentlyDrawnGoFirstWithinTheBound) {
   EXPECT_EQ(cache.Add(key(1001), 1, 1), nullptr);
 }
 
+// A hint names where a frame lay when it was found: once the frame has gone
+// and its place holds another, or the cache was emptied, the hint finds
+// the frame of its own key or nothing, never the one now in its place.
+TEST_F(FigureFrames_, AHintNeverFindsAnotherKeysFrame) {
+  ClientSettings.FrameCacheMegabytes = 1;
+  TFigureFrameCache cache;
+  const auto key = [](uint32_t n) { return TFigureFrameKey{9, n, 64, 64, 0}; };
+  const auto add = [&](uint32_t n, uint32_t* hint) {
+    TFigureFrame* f = cache.Add(key(n), 64, 64, hint);
+    ASSERT_NE(f, nullptr);
+    f->Pixels[0] = uint16_t(n);
+    cache.Finish(*f);
+  };
+  uint32_t first = UINT32_MAX;
+  add(0, &first);
+  ASSERT_NE(first, UINT32_MAX);
+  const TFigureFrame* found = cache.Find(key(0), &first);
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->Pixels[0], 0);
+  // Frame 0 goes first as the others come; one of them takes its place.
+  uint32_t other = UINT32_MAX, taker = 0;
+  for (uint32_t n = 1; n < 400 && other != first; ++n) {
+    add(n, &other);
+    taker = n;
+  }
+  ASSERT_EQ(other, first) << "a later frame took the first one's place";
+  EXPECT_EQ(cache.Find(key(0), &first), nullptr);
+  const TFigureFrame* inPlace = cache.Find(key(taker), &first);
+  ASSERT_NE(inPlace, nullptr);
+  EXPECT_EQ(inPlace->Pixels[0], taker);
+  // A hint to a frame kept elsewhere is told where it lies now.
+  uint32_t stale = first;
+  add(500, nullptr);
+  const TFigureFrame* kept = cache.Find(key(500), &stale);
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(kept->Pixels[0], 500);
+  EXPECT_NE(stale, first);
+  EXPECT_EQ(cache.Find(key(500), &stale), kept);
+  // An emptied cache: the hint lies past its entries.
+  cache.Clear();
+  EXPECT_EQ(cache.Find(key(500), &stale), nullptr);
+}
+
 TEST_F(FigureFrames_, TheBoundIsASettingOfSetupIni) {
   struct Case {
     const char* line;

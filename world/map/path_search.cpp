@@ -5,6 +5,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "core/frame_globals.h"
 #include "platform/random.h"
 #include "world/characters/follow_npc.h"
@@ -75,29 +79,39 @@ bool LineClear(int32_t a1, int32_t b1, int32_t a2, int32_t b2, Test&& clear) {
 // can be, so every answer is the whole flood's. One flood for all searches,
 // its buffers kept from one to the next; the grid is written only by Flood.
 
-// Columns 1..81, an empty one at either side and one more that the last
-// pair of a step may take.
-constexpr size_t FloodColumns = PathWindow + 3;
+// Columns 1..81, an empty one before them, and after them the columns the
+// last group of four of a step may take, and that the next reads beside it.
+constexpr size_t FloodColumns = PathWindow + 6;
 constexpr int32_t LowRows = 64;
 
-// Two columns' words side by side, worked on at once.
+// Two or four columns' words side by side, worked on at once. The helpers
+// taking them are always inlined, so the wide words never cross a call and
+// the compiler's note on how calls would pass them does not apply.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wpsabi"
+#endif
 using TWordPair = uint64_t __attribute__((vector_size(16)));
+using TWordQuad = uint64_t __attribute__((vector_size(32)));
 
-TWordPair LoadPair(const uint64_t* words) {
-  TWordPair pair;
-  std::memcpy(&pair, words, sizeof pair);
-  return pair;
+template <typename V>
+[[gnu::always_inline]] inline V LoadWords(const uint64_t* words) {
+  V v;
+  std::memcpy(&v, words, sizeof v);
+  return v;
 }
 
-void StorePair(uint64_t* words, TWordPair pair) {
-  std::memcpy(words, &pair, sizeof pair);
+template <typename V>
+[[gnu::always_inline]] inline void StoreWords(uint64_t* words, V v) {
+  std::memcpy(words, &v, sizeof v);
 }
 
 struct TWordFlood {
   std::array<uint64_t, FloodColumns> OpenLow{}, OpenHigh{};  // the cells it may enter
   std::array<uint64_t, FloodColumns> SeenLow{}, SeenHigh{};  // the cells it reached
   std::array<bool, FloodColumns> OpenKnown{};                // a column's cells are read once
-  // The cells of each distance 0..98, in the columns First..Last of it.
+  // The cells of each distance 0..98, in the columns First..Last of it,
+  // with empty columns held two before and five after them, so that the
+  // next distance reads this one's neighbours without bounds.
   std::array<std::array<uint64_t, FloodColumns>, PathUnreached> LevelLow{}, LevelHigh{};
   std::array<int32_t, PathUnreached> LevelFirst{}, LevelLast{};
   TPathCell Origin;
@@ -125,6 +139,7 @@ bool LevelHolds(const TWordFlood& f, int32_t d, int32_t i, int32_t j) {
   return BitOf(f.LevelLow[size_t(d)][size_t(i)], f.LevelHigh[size_t(d)][size_t(i)], j);
 }
 
+#if !defined(__SSE2__)
 // Up to eight attribute bytes of a column, as the bits of the cells the
 // flood may enter: not blocked and not of the excluded kind. Each byte is
 // worked on in its own lane of the word, then its lane's bit is gathered.
@@ -146,6 +161,37 @@ uint64_t EnterableBits(const uint8_t* cells, int32_t count, uint8_t excludedKind
   const uint64_t bits = (((otherKind & ~blocked) >> 7) * 0x0102040810204080ULL) >> 56;
   return count >= 8 ? bits : bits & ((uint64_t(1) << count) - 1);
 }
+#endif
+
+// Up to sixteen attribute bytes of a column, as the bits of the cells the
+// flood may enter: not blocked and not of the excluded kind, sixteen lanes
+// at once where the machine has them. Sixteen bytes are read when that many
+// are readable from cells.
+uint32_t EnterableBits16(const uint8_t* cells, int32_t count, int32_t readable,
+                         uint8_t excludedKind) {
+#if defined(__SSE2__)
+  alignas(16) std::array<uint8_t, 16> tail{};
+  if (readable < 16) {
+    std::memcpy(tail.data(), cells, size_t(count));
+    cells = tail.data();
+  }
+  const __m128i lanes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cells));
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i open = _mm_cmpeq_epi8(_mm_and_si128(lanes, _mm_set1_epi8(BlockedBits)), zero);
+  // No terrain kind is above 3: then every cell is of another kind.
+  const __m128i sameKind = excludedKind <= TerrainBits
+                               ? _mm_cmpeq_epi8(_mm_and_si128(lanes, _mm_set1_epi8(TerrainBits)),
+                                                _mm_set1_epi8(char(excludedKind)))
+                               : zero;
+  const uint32_t bits = uint32_t(_mm_movemask_epi8(_mm_andnot_si128(sameKind, open)));
+  return count >= 16 ? bits : bits & ((1u << count) - 1);
+#else
+  (void)readable;
+  const uint64_t low = EnterableBits(cells, std::min(count, 8), excludedKind);
+  return count <= 8 ? uint32_t(low)
+                    : uint32_t(low | EnterableBits(cells + 8, count - 8, excludedKind) << 8);
+#endif
+}
 
 // Reads the cells of window column i that the flood may enter.
 void ReadFloodColumn(TWordFlood& f, size_t i) {
@@ -163,16 +209,14 @@ void ReadFloodColumn(TWordFlood& f, size_t i) {
     lastR = std::min(lastR, f.LastR);
   }
   const uint8_t* column = Map->Cells[size_t(c + 1)].data();
-  for (int32_t r = firstR; r <= lastR; r += 8) {
-    const uint64_t bits = EnterableBits(column + r + 1, std::min(8, lastR - r + 1), f.ExcludedKind);
-    const int32_t b = r - f.Origin.R + PathRadius;  // the bit of window row b + 1
-    if (b < LowRows) {
-      f.OpenLow[i] |= bits << b;
-      if (b > LowRows - 8) f.OpenHigh[i] |= bits >> (LowRows - b);
-    } else {
-      f.OpenHigh[i] |= bits << (b - LowRows);
-    }
+  unsigned __int128 open = 0;
+  for (int32_t r = firstR; r <= lastR; r += 16) {
+    const uint32_t bits = EnterableBits16(column + r + 1, std::min(16, lastR - r + 1),
+                                          MapMaxCells - r, f.ExcludedKind);
+    open |= static_cast<unsigned __int128>(bits) << (r - f.Origin.R + PathRadius);  // row b + 1
   }
+  f.OpenLow[i] = uint64_t(open);
+  f.OpenHigh[i] = uint64_t(open >> LowRows);
 }
 
 bool FloodMayEnter(TWordFlood& f, size_t i, int32_t j) {
@@ -207,12 +251,65 @@ void BeginFlood(TPathCell origin, bool screenOnly, uint8_t excludedKind) {
   if (!FloodMayEnter(f, PathCentre, PathCentre)) return;
   const uint64_t centre = uint64_t(1) << (PathCentre - 1);
   f.SeenLow[PathCentre] = centre;
+  for (size_t i = PathCentre - 2; i <= PathCentre + 5; ++i)
+    f.LevelLow[0][i] = f.LevelHigh[0][i] = 0;
   f.LevelLow[0][PathCentre] = centre;
-  f.LevelHigh[0][PathCentre] = 0;
   f.LevelFirst[0] = f.LevelLast[0] = PathCentre;
   f.Distance = 0;
   f.FirstColumn = f.LastColumn = PathCentre;
   f.Grown = false;
+}
+
+// The cells of distance d in the columns lo..hi (and up to three after, by
+// the group): those beside the cells of the last distance (its columns
+// shifted, and the columns on either side) that the flood may enter and
+// has not reached. Every cell beside one reached earlier was reached by
+// now, so the last distance's neighbours are all there is.
+template <typename V>
+[[gnu::always_inline]] inline void GrowColumns(TWordFlood& f, size_t d, size_t lo, size_t hi) {
+  constexpr size_t Lanes = sizeof(V) / sizeof(uint64_t);
+  auto& levelLow = f.LevelLow[d];
+  auto& levelHigh = f.LevelHigh[d];
+  const auto& lastLow = f.LevelLow[d - 1];
+  const auto& lastHigh = f.LevelHigh[d - 1];
+  for (size_t i = lo; i <= hi; i += Lanes) {
+    const V low = LoadWords<V>(&lastLow[i]), high = LoadWords<V>(&lastHigh[i]);
+    const V besideLow = LoadWords<V>(&lastLow[i - 1]) | LoadWords<V>(&lastLow[i + 1]) | (low << 1) |
+                        (low >> 1) | (high << 63);
+    const V besideHigh = LoadWords<V>(&lastHigh[i - 1]) | LoadWords<V>(&lastHigh[i + 1]) |
+                         (high << 1) | (high >> 1) | (low >> 63);
+    const V seenLow = LoadWords<V>(&f.SeenLow[i]), seenHigh = LoadWords<V>(&f.SeenHigh[i]);
+    const V newLow = besideLow & LoadWords<V>(&f.OpenLow[i]) & ~seenLow;
+    const V newHigh = besideHigh & LoadWords<V>(&f.OpenHigh[i]) & ~seenHigh;
+    StoreWords(&levelLow[i], newLow);
+    StoreWords(&levelHigh[i], newHigh);
+    StoreWords(&f.SeenLow[i], seenLow | newLow);
+    StoreWords(&f.SeenHigh[i], seenHigh | newHigh);
+  }
+}
+
+// Four columns at a time where the processor has the wide registers, two
+// otherwise; either gives the same cells.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+__attribute__((target("avx2"))) void GrowColumnsWide(TWordFlood& f, size_t d, size_t lo,
+                                                     size_t hi) {
+  GrowColumns<TWordQuad>(f, d, lo, hi);
+}
+bool WideWords() {
+  static const bool wide = __builtin_cpu_supports("avx2");
+  return wide;
+}
+#else
+void GrowColumnsWide(TWordFlood& f, size_t d, size_t lo, size_t hi) {
+  GrowColumns<TWordPair>(f, d, lo, hi);
+}
+bool WideWords() {
+  return false;
+}
+#endif
+
+void GrowColumnsNarrow(TWordFlood& f, size_t d, size_t lo, size_t hi) {
+  GrowColumns<TWordPair>(f, d, lo, hi);
 }
 
 // Reaches the cells one step beyond those reached last; false when there
@@ -233,22 +330,12 @@ bool GrowFlood() {
   if (!f.OpenKnown[hi]) ReadFloodColumn(f, hi);
   auto& levelLow = f.LevelLow[size_t(d)];
   auto& levelHigh = f.LevelHigh[size_t(d)];
-  // Two columns at a time, each cell's neighbours gathered by shifting its
-  // column and taking the columns on either side, then the reached cells
-  // take the new ones.
-  for (size_t i = lo; i <= hi; i += 2) {
-    const TWordPair low = LoadPair(&f.SeenLow[i]), high = LoadPair(&f.SeenHigh[i]);
-    const TWordPair besideLow = LoadPair(&f.SeenLow[i - 1]) | LoadPair(&f.SeenLow[i + 1]) |
-                                (low << 1) | (low >> 1) | (high << 63);
-    const TWordPair besideHigh = LoadPair(&f.SeenHigh[i - 1]) | LoadPair(&f.SeenHigh[i + 1]) |
-                                 (high << 1) | (high >> 1) | (low >> 63);
-    StorePair(&levelLow[i], besideLow & LoadPair(&f.OpenLow[i]) & ~low);
-    StorePair(&levelHigh[i], besideHigh & LoadPair(&f.OpenHigh[i]) & ~high);
-  }
-  for (size_t i = lo; i <= hi; i += 2) {
-    StorePair(&f.SeenLow[i], LoadPair(&f.SeenLow[i]) | LoadPair(&levelLow[i]));
-    StorePair(&f.SeenHigh[i], LoadPair(&f.SeenHigh[i]) | LoadPair(&levelHigh[i]));
-  }
+  for (size_t i : {lo - 2, lo - 1, hi + 1, hi + 2, hi + 3, hi + 4, hi + 5})
+    if (i < FloodColumns) levelLow[i] = levelHigh[i] = 0;
+  if (WideWords())
+    GrowColumnsWide(f, size_t(d), lo, hi);
+  else
+    GrowColumnsNarrow(f, size_t(d), lo, hi);
   const auto none = [&](size_t i) { return (levelLow[i] | levelHigh[i]) == 0; };
   size_t first = lo;
   while (first <= hi && none(first)) ++first;
@@ -429,7 +516,28 @@ void TraceFirst(THuman& h, TPathCell from) {
   });
 }
 
-bool SmoothPath(THuman& h) {
+namespace {
+// The lines between window positions found blocked in one smoothing: its
+// flood stays as it is, so a line found blocked stays blocked, and the
+// passes after the first need not walk it again. A line is kept as its four
+// positions (each 1..81 in the window) in one word.
+struct TBlockedLines {
+  std::array<uint32_t, 64> Lines{};
+  size_t Count = 0;
+  static uint32_t Key(int32_t i1, int32_t j1, int32_t i2, int32_t j2) {
+    return uint32_t(i1) | uint32_t(j1) << 8 | uint32_t(i2) << 16 | uint32_t(j2) << 24;
+  }
+  bool Holds(uint32_t line) const {
+    for (size_t k = 0; k < Count; ++k)
+      if (Lines[k] == line) return true;
+    return false;
+  }
+  void Add(uint32_t line) {
+    if (Count < Lines.size()) Lines[Count++] = line;
+  }
+};
+
+bool SmoothOnce(THuman& h, TBlockedLines* blocked) {
   const int32_t n = h.WaypointCount;
   if (n < 4) return false;
   for (int32_t i = 1; i <= n - 2; ++i) {
@@ -438,7 +546,13 @@ bool SmoothPath(THuman& h) {
       int32_t i1 = 0, j1 = 0, i2 = 0, j2 = 0;
       CellToWindow({h.Waypoints[size_t(i)].X, h.Waypoints[size_t(i)].Y}, i1, j1);
       CellToWindow({h.Waypoints[size_t(j)].X, h.Waypoints[size_t(j)].Y}, i2, j2);
-      if (!GridLineClear(i1, j1, i2, j2)) continue;
+      const bool keyed = blocked && InWindow(i1, j1) && InWindow(i2, j2);
+      const uint32_t line = keyed ? TBlockedLines::Key(i1, j1, i2, j2) : 0;
+      if (keyed && blocked->Holds(line)) continue;
+      if (!GridLineClear(i1, j1, i2, j2)) {
+        if (keyed) blocked->Add(line);
+        continue;
+      }
       const int32_t removed = j - i - 1;
       for (int32_t k = j; k <= n; ++k) h.Waypoints[size_t(k - removed)] = h.Waypoints[size_t(k)];
       h.WaypointCount = n - removed;
@@ -447,9 +561,15 @@ bool SmoothPath(THuman& h) {
   }
   return false;
 }
+}  // namespace
+
+bool SmoothPath(THuman& h) {
+  return SmoothOnce(h, nullptr);
+}
 
 void SmoothFully(THuman& h) {
-  for (int32_t k = 0; k < SmoothRepeats && SmoothPath(h); ++k) {
+  TBlockedLines blocked;
+  for (int32_t k = 0; k < SmoothRepeats && SmoothOnce(h, &blocked); ++k) {
   }
 }
 
