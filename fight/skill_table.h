@@ -12,6 +12,11 @@ class TFSkill {
   uint16_t IndexOf(uint16_t) const { return 0; }
   std::string GetName(uint16_t) const { return {}; }
   uint8_t GetCategory(uint16_t) const { return 0; }
+
+  // Not built yet: the SP cost (65535 for a skill the table lacks) and the target kind (0) that the
+  // fight commands test.
+  uint16_t GetSpCost(uint16_t) const { return 65535; }
+  uint8_t GetTargetKind(uint16_t) const { return 0; }
 };
 
 extern TFSkill* FSkill;
