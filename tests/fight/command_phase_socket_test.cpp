@@ -148,12 +148,7 @@ class CommandPhase : public FightSocketTest {
     Input().Release();
     Frame();
   }
-  // The panel's text without the line breaks its layout put in.
-  static std::string Shown() {
-    std::string text = ShownText(*Px_MsgPanel);
-    std::erase(text, '\r');
-    return text;
-  }
+  static std::string Shown() { return Squeezed(ShownText(*Px_MsgPanel)); }
   static std::string Head(const std::string& body) { return body.substr(0, 8); }
   static std::string Bytes(std::initializer_list<int> bytes) {
     std::string s;
@@ -264,7 +259,7 @@ TEST_P(CommandRefusal, ShowsItsTextAndSendsNothing) {
   c.choose();
   ClickFighter(c.target);
   ASSERT_TRUE(Px_MsgPanel->Visible);
-  EXPECT_EQ(Shown(), cp874(c.text));
+  EXPECT_EQ(Shown(), Squeezed(cp874(c.text)));
   EXPECT_EQ(Px_MsgPanel->DisplayTime, c.ms);
   EXPECT_TRUE(Commands().empty());
   EXPECT_EQ(FightField->CommandedFighter, 0) << "the turn stays";
@@ -314,7 +309,7 @@ TEST_P(ChoiceRefusal, ShowsItsTextAndKeepsTheChoice) {
   Px_MsgPanel->Hide();
   c.choose();
   ASSERT_TRUE(Px_MsgPanel->Visible);
-  EXPECT_EQ(Shown(), cp874(c.text));
+  EXPECT_EQ(Shown(), Squeezed(cp874(c.text)));
   EXPECT_EQ(Px_MsgPanel->DisplayTime, c.ms);
   EXPECT_EQ(FightField->Fighter(0)->SkillId, c.skillAfter);
 }
@@ -415,7 +410,7 @@ TEST_F(CommandPhase, TheInstantVictoryAsksFirstAndSendsItsItemAtTheFighterItself
   Px_MsgPanel->Hide();
   Tq_FightForm->Show();
   EXPECT_FALSE(Tq_FightForm->Visible) << "no command turn runs";
-  EXPECT_EQ(Shown(), cp874("สภาพในตอนนี้ไม่เหมาะที่จะใช้เคล็ดวิชาพิชิตชัย"));
+  EXPECT_EQ(Shown(), Squeezed(cp874("สภาพในตอนนี้ไม่เหมาะที่จะใช้เคล็ดวิชาพิชิตชัย")));
   server_->Reply(TBodyBuilder(11, 10).U8(1));
   ASSERT_TRUE(FramesUntil([] { return FightField->FightType == 1; }));
   OpenPhase();
