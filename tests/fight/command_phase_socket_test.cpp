@@ -19,7 +19,9 @@
 #include "fight/fight_hum.h"
 #include "fight/fight_manage.h"
 #include "games/apparatus_menu.h"
+#include "hud/status_info_form.h"
 #include "items/thing_manage.h"
+#include "media/sound.h"
 #include "platform/codepage.h"
 #include "platform/sound_mixer.h"
 #include "tests/fight/fight_socket_fixture.h"
@@ -31,8 +33,10 @@
 #include "tools/pack_writer.h"
 #include "tools/record_file_writer.h"
 #include "tools/scripted_server.h"
+#include "tools/wav_writer.h"
 #include "ui/button.h"
 #include "ui/talk_msg_form_plus.h"
+#include "world/characters/follow_npc.h"
 #include "world/player/player.h"
 
 namespace {
@@ -40,6 +44,7 @@ constexpr int32_t PhaseOwnId = 6200;
 constexpr uint16_t PhaseWolf = 31101;
 constexpr uint16_t PhaseBear = 31102;
 constexpr uint16_t PhaseUncatchable = 35030;
+constexpr uint16_t PhaseGeneral = 31103;
 // Items of the fixture: a potion for the own side, a poison for the enemy, an auto-fight item
 // and an item that cannot be used in fights.
 constexpr uint16_t OwnSidePotion = 21001;
@@ -73,11 +78,11 @@ class CommandPhase : public FightSocketTest {
   }
   void Prepare() override {
     std::vector<NpcEntry> npcs;
-    for (const uint16_t id : {PhaseWolf, PhaseBear, PhaseUncatchable}) {
+    for (const uint16_t id : {PhaseWolf, PhaseBear, PhaseUncatchable, PhaseGeneral}) {
       NpcEntry e;
       e.npcId = id;
       e.name = "n" + std::to_string(id);
-      e.kind = 6;
+      e.kind = id == PhaseGeneral ? 4 : 6;
       e.look = 301;
       npcs.push_back(e);
     }
@@ -98,6 +103,11 @@ class CommandPhase : public FightSocketTest {
                     {"btn_ok.bmp", EncodeSolidBmp(70, 25, 0x804060)},
                     {"btn_cancel.bmp", EncodeSolidBmp(70, 25, 0x608040)}});
     folder_.Write("pic/images.Bmg", std::string(pack.begin(), pack.end()));
+    // The countdown's tick, shorter than the second between two ticks.
+    WavShape tick;
+    tick.LengthMs = 100;
+    const std::vector<uint8_t> wav = MakeWav(tick);
+    folder_.Write("sound/WA0008.wav", std::string(wav.begin(), wav.end()));
   }
 
   // The own character at (2, 2), the wolf at (1, 2), the bear at (0, 3) and the fighter that
@@ -109,6 +119,16 @@ class CommandPhase : public FightSocketTest {
          PhaseRecord(6, PhaseBear, 0, 3, 90), PhaseRecord(6, PhaseUncatchable, 1, 4, 90)}));
     ASSERT_TRUE(FramesUntil([] { return FightField != nullptr && FCtrl->DispatchHold == 0; }));
     // The fixture has no skill table: every skill costs the most, 65535, which this SP covers.
+    Player->Sp = 65535;
+  }
+  // The own character at (2, 2), its general at (3, 2), the wolf at (1, 2).
+  void StartWithGeneral() {
+    FightCombatant general = PhaseRecord(4, PhaseGeneral, 3, 2, 90);
+    general.owner = PhaseOwnId;
+    server_->Reply(FightStartMessage(
+        3, 0,
+        {PhaseRecord(2, PhaseOwnId, 2, 2, 90), general, PhaseRecord(6, PhaseWolf, 1, 2, 90)}));
+    ASSERT_TRUE(FramesUntil([] { return FightField != nullptr && FCtrl->DispatchHold == 0; }));
     Player->Sp = 65535;
   }
   void OpenPhase() {
@@ -148,6 +168,14 @@ class CommandPhase : public FightSocketTest {
     Input().Release();
     Frame();
   }
+  // Whether an effect channel plays the countdown's tick.
+  static bool TickPlays() {
+    for (int c = FirstEffectChannel; c <= LastEffectChannel; ++c) {
+      const auto& channel = *Sound->Channels[size_t(c)];
+      if (channel.Playing() && channel.FileName().ends_with("WA0008.wav")) return true;
+    }
+    return false;
+  }
   static std::string Shown() { return Squeezed(ShownText(*Px_MsgPanel)); }
   static std::string Head(const std::string& body) { return body.substr(0, 8); }
   static std::string Bytes(std::initializer_list<int> bytes) {
@@ -163,11 +191,13 @@ TEST_F(CommandPhase, TheCountdownTicksWithItsSoundAndEndsThePhase) {
   EXPECT_EQ(FightField->CommandedFighter, 0);
   EXPECT_EQ(FightField->Countdown, 20);
   EXPECT_EQ(MouseInfo->WorldCursor, 6) << "the normal attack's cursor";
-  std::vector<int> seen;
+  ASSERT_EQ(SoundReady, 1);
+  std::vector<int> seen, ticked;
   for (int second = 0; second < 22 && FightField->InCommandPhase; ++second) {
     clock_->Advance(1000);
     Frame();
     seen.push_back(FightField->Countdown);
+    if (TickPlays()) ticked.push_back(FightField->Countdown);
     if (FightField->Countdown == 10) {
       EXPECT_EQ(FightField->HurryMarks, 1) << "the waiting marks appear at ten";
     }
@@ -175,6 +205,8 @@ TEST_F(CommandPhase, TheCountdownTicksWithItsSoundAndEndsThePhase) {
   std::vector<int> expected;
   for (int v = 19; v >= -1; --v) expected.push_back(v);
   EXPECT_EQ(seen, expected);
+  EXPECT_EQ(ticked, std::vector<int>({9, 8, 7, 6, 5, 4, 3, 2, 1, 0}))
+      << "the last ten seconds tick";
   EXPECT_FALSE(FightField->InCommandPhase);
   EXPECT_EQ(FightField->CommandedFighter, TFightField::NoCommandedFighter);
   EXPECT_EQ(MouseInfo->WorldCursor, 0);
@@ -198,6 +230,43 @@ TEST_F(CommandPhase, AClickOnAnEnemySendsTheNormalAttackAndEndsTheLastTurn) {
   // A second click on the same fighter sends nothing more.
   ClickFighter(1);
   EXPECT_EQ(Commands().size(), 1u);
+}
+
+TEST_F(CommandPhase, TheOwnCharacterThenItsGeneralTakeTheirTurns) {
+  server_->Reply(TBodyBuilder(15, 1).I32(PhaseOwnId).U8(1).U32(PhaseGeneral).U8(1));
+  ASSERT_TRUE(FramesUntil([] { return Player->Followers[1] && Player->Followers[1]->Present; }));
+  // The fixture's skill table lists no costs; the general's SP covers the most there is.
+  Player->Followers[1]->Sp = 65535;
+  StartWithGeneral();
+  OpenPhase();
+  const int32_t general = FightField->FindFighter(PhaseGeneral, 4, 0);
+  ASSERT_GT(general, 0);
+  EXPECT_EQ(FightField->NextOwnFighter(0), general);
+  const int32_t wolf = FightField->FindFighter(PhaseWolf, 6, 0);
+  ClickFighter(wolf);
+  ASSERT_EQ(FightField->CommandedFighter, general) << "the general has the turn now";
+  EXPECT_EQ(Px_StatusInfoForm->ShownHuman, FightField->Fighter(general));
+  EXPECT_EQ(FightField->Fighter(general)->SkillId, 10000);
+  ClickFighter(wolf);
+  const std::vector<std::string> sent = Commands();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(Head(sent[0]), Bytes({50, 1, 2, 2, 1, 2, 0x10, 0x27}));
+  EXPECT_EQ(Head(sent[1]), Bytes({50, 1, 3, 2, 1, 2, 0x10, 0x27}));
+  EXPECT_FALSE(FightField->InCommandPhase);
+}
+
+TEST_F(CommandPhase, AGeneralNotInTheFollowerSlotsGivesNoCommandAndNoText) {
+  StartWithGeneral();
+  OpenPhase();
+  const int32_t general = FightField->FindFighter(PhaseGeneral, 4, 0);
+  const int32_t wolf = FightField->FindFighter(PhaseWolf, 6, 0);
+  ClickFighter(wolf);
+  ASSERT_EQ(FightField->CommandedFighter, general);
+  Px_MsgPanel->Hide();
+  ClickFighter(wolf);
+  EXPECT_FALSE(Px_MsgPanel->Visible);
+  EXPECT_EQ(Commands().size(), 1u) << "only the own character's";
+  EXPECT_EQ(FightField->CommandedFighter, general);
 }
 
 TEST_F(CommandPhase, AnItemAtAFighterSendsTheItemCommand) {
