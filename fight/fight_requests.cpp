@@ -77,9 +77,7 @@ TPlayers* ClickedPlayer() {
   return Players[size_t(std::max(HumManage->ClickIndex, 0))];
 }
 TMapNpc* ClickedMapNpc() {
-  if (!Player || !HumManage) return nullptr;
-  const int32_t i = HumManage->ClickIndex;
-  return i > 0 && size_t(i) < MapNpcs.size() ? MapNpcs[size_t(i)] : nullptr;
+  return Player && HumManage ? MapNpcAt(HumManage->ClickIndex) : nullptr;
 }
 // The id a PK goes against: the team leader for a member of another team; false (with the text)
 // for a member of the own team.

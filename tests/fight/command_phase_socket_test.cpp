@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/cross_server.h"
 #include "core/main_window.h"
 #include "core/mouse_records.h"
 #include "core/protocol.h"
@@ -52,6 +53,9 @@ constexpr uint16_t AutoFightItem = 21002;
 constexpr uint16_t NoFightItem = 21003;
 constexpr uint16_t HighLevelCharm = 21004;
 constexpr uint16_t EnemyPoison = 21005;
+constexpr uint16_t Charm = 21006;
+constexpr uint16_t TownScroll = 21007;
+constexpr uint16_t OwnSideSupport = 21008;
 
 FightCombatant PhaseRecord(uint8_t kind, int32_t id, uint8_t row, uint8_t column, uint16_t hp) {
   FightCombatant c;
@@ -76,6 +80,10 @@ class CommandPhase : public FightSocketTest {
     // The frame timer runs, as in the game: the window takes the mouse.
     Form1->DXTimer1->SetEnabled(true);
   }
+  void TearDown() override {
+    ServerNo = 0;
+    FightSocketTest::TearDown();
+  }
   void Prepare() override {
     std::vector<NpcEntry> npcs;
     for (const uint16_t id : {PhaseWolf, PhaseBear, PhaseUncatchable, PhaseGeneral}) {
@@ -96,6 +104,11 @@ class CommandPhase : public FightSocketTest {
     items.Add(Item(NoFightItem).Name("nofight").U8(111, 4));
     items.Add(Item(HighLevelCharm).Name("charm").U8(21, 16).U8(83, 50));
     items.Add(Item(EnemyPoison).Name("poison").U8(21, 64).U8(49, 71));
+    items.Add(Item(Charm).Name("charm2").U8(21, 16));
+    items.Add(Item(TownScroll).Name("scroll").U8(49, 25));
+    items.Add(Item(OwnSideSupport).Name("support").U8(21, 17));
+    items.Add(Item(25053).Name("self"));
+    items.Add(Item(25085).Name("net"));
     folder_.Write("Data/Item.Dat", items.Bytes());
     // The skinned window takes the mouse only where its pictures have pixels.
     const std::vector<uint8_t> pack =
@@ -348,6 +361,30 @@ INSTANTIATE_TEST_SUITE_P(
                     "ไม่สามารถใช้ต่อศัตรู", 1200},
         RefusalCase{"enemy_item_on_own_side", [] { FightField->SelectItem(EnemyPoison); }, 0,
                     "ไม่สามารถโจมตีฝ่ายเรา", 1200},
+        RefusalCase{"self_only_item", [] { FightField->SelectItem(25053); }, 1, "ใช้ได้ต่อตนเองเท่านั้น",
+                    1200},
+        RefusalCase{"catching_a_player", [] { FightField->SelectItem(25085); }, 0, "ไม่สามารถจับ",
+                    1200},
+        RefusalCase{"charm_on_the_arena",
+                    [] {
+                      Player->MapNo = 10991;
+                      FightField->SelectItem(Charm);
+                    },
+                    1, "เวทีประลองห้ามใช้ยันต์", 1200},
+        RefusalCase{"charm_on_a_cross_server",
+                    [] {
+                      ServerNo = 95;
+                      FightField->SelectItem(Charm);
+                    },
+                    1, "เวทีประลองห้ามใช้ยันต์", 1200},
+        RefusalCase{"scroll_on_a_cross_server",
+                    [] {
+                      ServerNo = 95;
+                      FightField->SelectItem(TownScroll);
+                    },
+                    0, "สิ่งของนี้ห้ามใช้ที่นี่", 1200},
+        RefusalCase{"own_side_support_on_an_enemy", [] { FightField->SelectItem(OwnSideSupport); },
+                    1, "ไม่สามารถใช้ต่อศัตรู", 1200},
         RefusalCase{"no_fight_item", [] { FightField->SelectItem(NoFightItem); }, 1,
                     "ในระหว่างการต่อสู้ ไม่สามารถใช้", 2000},
         RefusalCase{"auto_item_on_arena",

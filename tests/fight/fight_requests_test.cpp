@@ -6,6 +6,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/cross_server.h"
@@ -21,6 +22,7 @@
 #include "ui/talk_msg_form_plus.h"
 #include "world/characters/hum_manage.h"
 #include "world/characters/players.h"
+#include "world/events/map_npc.h"
 #include "world/map/map.h"
 #include "world/player/player.h"
 
@@ -281,6 +283,76 @@ INSTANTIATE_TEST_SUITE_P(
                     {}},
         RequestCase{"siege_pk_outside_a_siege_war_is_silent", 0, [](TPlayers&) {}, "", 0, {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A click on map NPC 4, a general standing 100 px from the player, in the mouse mode.
+class MapNpcFightRequests : public PlayerFightRequests {
+ protected:
+  static constexpr int32_t NpcNumber = 4, NpcId = 20123;
+  // Pick ids of the map NPCs follow the 800 of the players.
+  static constexpr int32_t NpcPick = 800 + NpcNumber;
+  void SetUp() override {
+    PlayerFightRequests::SetUp();
+    npc_.Id = NpcId;
+    npc_.PlaceAt(OwnX + 100, OwnY + 100);
+    MapNpcs[NpcNumber] = &npc_;
+  }
+  void TearDown() override {
+    MapNpcs[NpcNumber] = nullptr;
+    PlayerFightRequests::TearDown();
+  }
+  std::vector<std::string> ClickNpc(uint8_t mode) {
+    MouseMode = mode;
+    const int queued = SedQueue->Count();
+    HumManage->SetHoverObject(NpcPick);
+    Input().Click(300, 200);
+    std::vector<std::string> sent;
+    for (int i = queued; i < SedQueue->Count(); ++i) {
+      const std::string body = (*SedQueue)[i].substr(4);
+      if (!body.empty() && body[0] == 11) sent.push_back(body);
+    }
+    return sent;
+  }
+  TMapNpc npc_;
+};
+
+TEST_F(MapNpcFightRequests, APkOnAGeneralSendsKindThreeWithItsNumber) {
+  const std::string pk = std::string("\x0B\x02\x03", 3) + TFConnect::LongToStr4(NpcId) +
+                         TFConnect::WordToStr2(NpcNumber);
+  EXPECT_EQ(ClickNpc(1), std::vector<std::string>{pk});
+}
+
+TEST_F(MapNpcFightRequests, APkOnAGeneralIsRefusedWhereThePlaceForbidsIt) {
+  const char* const text = "สถานที่นี้ห้าม PK ขุนพล";
+  const std::vector<std::pair<std::function<void()>, uint32_t>> cases{
+      {[] { Player->MapNo = 12406; }, 1200u},
+      {[] { ServerNo = 95; }, 1200u},
+      {[] { Player->PkFlag = 1; }, 1500u},
+      {[] { Player->MapNo = 12180; }, 1500u},
+  };
+  for (const auto& [prepare, ms] : cases) {
+    Player->MapNo = 1;
+    ServerNo = 0;
+    Player->PkFlag = 0;
+    Px_MsgPanel->Hide();
+    prepare();
+    EXPECT_TRUE(ClickNpc(1).empty());
+    EXPECT_EQ(Shown(), Squeezed(cp874(text)));
+    EXPECT_EQ(Px_MsgPanel->DisplayTime, ms);
+  }
+  Player->MapNo = 11423;
+  Player->PkFlag = 0;
+  ServerNo = 0;
+  EXPECT_TRUE(ClickNpc(1).empty());
+  EXPECT_EQ(Shown(), Squeezed(cp874("ฉากบำเพ็ญพรตห้าม PK")));
+}
+
+TEST_F(MapNpcFightRequests, JoiningAFightingGeneralSendsItsIdAndNumber) {
+  EXPECT_TRUE(ClickNpc(4).empty()) << "it is not fighting";
+  npc_.FightState = 1;
+  const std::string join =
+      std::string("\x0B\x03", 2) + TFConnect::LongToStr4(NpcId) + TFConnect::WordToStr2(NpcNumber);
+  EXPECT_EQ(ClickNpc(4), std::vector<std::string>{join});
+}
 
 struct AutoFightCase {
   const char* name;
