@@ -222,6 +222,7 @@ TEST_F(CommandPhase, TheCountdownTicksWithItsSoundAndEndsThePhase) {
       << "the last ten seconds tick";
   EXPECT_FALSE(FightField->InCommandPhase);
   EXPECT_EQ(FightField->CommandedFighter, TFightField::NoCommandedFighter);
+  EXPECT_EQ(FightField->HurryMarks, 0) << "the marks go at -1";
   EXPECT_EQ(MouseInfo->WorldCursor, 0);
   // A click after the phase gives no command.
   ClickFighter(1);

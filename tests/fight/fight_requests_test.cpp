@@ -58,11 +58,12 @@ class PlayerFightRequests : public MainWindowTest {
     ServerNo = 0;
     MainWindowTest::TearDown();
   }
-  // A click on the target in the mouse mode; the fight requests it queued (bodies).
-  std::vector<std::string> ClickTarget(uint8_t mode) {
+  // A click in the mouse mode on the character of a pick id under the mouse; the fight requests
+  // it queued (bodies).
+  std::vector<std::string> ClickPick(int32_t pickId, uint8_t mode) {
     MouseMode = mode;
     const int queued = SedQueue->Count();
-    HumManage->SetHoverObject(TargetSlot);
+    HumManage->SetHoverObject(pickId);
     Input().Click(300, 200);
     std::vector<std::string> sent;
     for (int i = queued; i < SedQueue->Count(); ++i) {
@@ -71,6 +72,7 @@ class PlayerFightRequests : public MainWindowTest {
     }
     return sent;
   }
+  std::vector<std::string> ClickTarget(uint8_t mode) { return ClickPick(TargetSlot, mode); }
   static std::string Shown() {
     if (!Px_MsgPanel->Visible) return "";
     return Squeezed(ShownText(*Px_MsgPanel));
@@ -300,18 +302,7 @@ class MapNpcFightRequests : public PlayerFightRequests {
     MapNpcs[NpcNumber] = nullptr;
     PlayerFightRequests::TearDown();
   }
-  std::vector<std::string> ClickNpc(uint8_t mode) {
-    MouseMode = mode;
-    const int queued = SedQueue->Count();
-    HumManage->SetHoverObject(NpcPick);
-    Input().Click(300, 200);
-    std::vector<std::string> sent;
-    for (int i = queued; i < SedQueue->Count(); ++i) {
-      const std::string body = (*SedQueue)[i].substr(4);
-      if (!body.empty() && body[0] == 11) sent.push_back(body);
-    }
-    return sent;
-  }
+  std::vector<std::string> ClickNpc(uint8_t mode) { return ClickPick(NpcPick, mode); }
   TMapNpc npc_;
 };
 
