@@ -58,7 +58,7 @@ constexpr uint8_t MustLearnCategory = 239;
 constexpr uint8_t WatchState = 4;
 constexpr uint8_t SurvivalBattlefield = 2;
 constexpr uint8_t BowCategory = 7;
-constexpr uint8_t SiegeCityMode = 3;
+constexpr uint8_t SiegeCityKind = 3;
 constexpr uint16_t ArenaMaps[] = {10991, 49909};
 constexpr uint32_t ShortMs = 1200;
 constexpr uint32_t LongMs = 2000;
@@ -116,7 +116,7 @@ bool OnArenaMap() {
                        std::end(ArenaMaps);
 }
 bool OnSiegeCity() {
-  return Player && CityManage && CityManage->FindCity(Player->MapNo, SiegeCityMode) != 0;
+  return Player && CityManage && CityManage->FindCity(Player->MapNo, SiegeCityKind) != 0;
 }
 bool OnSurvivalBattlefield() {
   return Player && Player->SurvivalMode == SurvivalBattlefield;
