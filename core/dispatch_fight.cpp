@@ -25,11 +25,9 @@ void RevAutoPill(const std::string& data) {
   TBodyReader in = BodyAt(data, 2);
   const uint8_t kind = in.U8();
   const uint8_t count = in.U8();
-  if (FightField) {
-    FightField->AutoPlay = 1;
-    FightField->AutoCommand = true;
-  }
+  if (FightField) FightField->AutoPlay = 1;
   if (Player) Player->ReceiveAutoPill(kind, count);
+  if (FightField) FightField->AutoCommand();
   if (FightField && Px_InputBar) {
     Px_InputBar->FightCommand = 0;
     Px_InputBar->SetFightButtons(true);

@@ -1,4 +1,4 @@
-// The items' requests: bag items thrown away and moved, worn items thrown
+// The items' requests: bag items thrown away, moved and used, worn items thrown
 // away, the ends of the automatic walk, the stall, grilling or an activity
 // and the magic bean, the floating item the ship touched, and the second
 // generation's skills given up for an item.
@@ -23,6 +23,14 @@ std::optional<std::string> MoveItems(uint8_t) {
   if (!ThingManage) return std::nullopt;
   return MessageHead(23, 10) + char(ThingManage->MoveSource) + char(ThingManage->MoveCount) +
          char(ThingManage->MoveTarget);
+}
+
+// Using a bag item: the item request's slot, count and wearer, and its fourth byte as it stands.
+std::optional<std::string> UseBagItem(uint8_t) {
+  if (!ThingManage) return std::nullopt;
+  const TThingManage& t = *ThingManage;
+  return MessageHead(23, 15) + char(t.UseSlot) + char(t.UseCount) + char(t.UseWearer) +
+         char(t.UseFlag);
 }
 
 // Throwing a worn item away: the player's, or a general's.
@@ -50,13 +58,17 @@ std::optional<std::string> ChildSkillsForItem(uint8_t) {
 }
 
 constexpr std::array ItemRows{
-    TRequestRow{23, 3, ThrowItem},     TRequestRow{23, 10, MoveItems},
-    TRequestRow{23, 13, ThrowWorn},    TRequestRow{23, 19, ThrowGeneralsWorn},
+    TRequestRow{23, 3, ThrowItem},
+    TRequestRow{23, 10, MoveItems},
+    TRequestRow{23, 13, ThrowWorn},
+    TRequestRow{23, 15, UseBagItem},
+    TRequestRow{23, 19, ThrowGeneralsWorn},
     TRequestRow{23, 31, BarePair<23>},  // the stall is given up
     TRequestRow{23, 45, BarePair<23>},  // the magic bean has ended
     TRequestRow{23, 48, BarePair<23>},  // the automatic walk has ended
     TRequestRow{23, 53, BarePair<23>},  // the player stopped grilling or an activity
-    TRequestRow{23, 57, FloatingItem}, TRequestRow{69, 2, ChildSkillsForItem},
+    TRequestRow{23, 57, FloatingItem},
+    TRequestRow{69, 2, ChildSkillsForItem},
 };
 }  // namespace
 

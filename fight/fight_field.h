@@ -84,8 +84,9 @@ class TFightField {
   TDateTime CountdownStamp = 0;
   int8_t HurryCountdown = -1;
   TDateTime HurryStamp = 0;
-  // The place of the own fighter that receives the player's command (-1: none).
-  int8_t CommandedFighter = -1;
+  // The place of the own fighter that receives the player's command (NoCommandedFighter: none).
+  static constexpr int8_t NoCommandedFighter = -1;
+  int8_t CommandedFighter = NoCommandedFighter;
   TDateTime MarkStamp = 0;
   int32_t CursorMark = -1;
   uint8_t CursorMarkFrame = 0;
@@ -152,17 +153,30 @@ class TFightField {
   // and place.
   void SortFighters();
 
-  // Set while the fighters' commands are chosen automatically.
-  bool AutoCommand = false;
-  // Not built yet: the command phase's countdown and menus; a new turn's command phase only
-  // sets the flag.
+  // The command phase of a turn (52/1): from its start until the countdown runs out, the last
+  // own fighter has its command or a party message ends it.
   bool InCommandPhase = false;
-  void StartCommandPhase() { InCommandPhase = true; }
-  void EndCommandPhase() { InCommandPhase = false; }
-  // Not built yet: going back to the normal attack; the command stays.
-  void ResetCommand() {}
-  // Not built yet: the command countdown; nothing counts.
-  void CountDown() {}
+  void StartCommandPhase();
+  void EndCommandPhase();
+  // Per frame: the command countdown with its tick sound, and the hurry marks' countdown.
+  void CountDown();
+  // The next own fighter after a place that may still be commanded; 0 when none.
+  int32_t NextOwnFighter(int32_t after) const;
+  // Passes the turn to the next own fighter, or ends the phase.
+  void NextCommandFighter();
+  // The choice of the fighter whose turn it is.
+  void SelectSkill(uint16_t id);
+  void SelectItem(uint16_t id);
+  // Back to the normal attack.
+  void ResetCommand();
+  // Gives the commands by itself while automatic play is on.
+  void AutoCommand();
+  // The n-th living fighter of the enemy rows (side 1: rows 3 and 2, else rows 0 and 1), the last
+  // one found when there are fewer, 0 when none.
+  uint8_t ChooseAutoTarget(uint8_t side, uint8_t n) const;
+  void StopAutoFight();
+  // Sends the acting fighter's skill (sub-code 1) or item (2) at the target.
+  void SendCommand(uint8_t subCode, const TFightHum& acting, const TFightHum& target);
   // Each place's command state (4: waiting for the player's command).
   std::array<uint8_t, FighterPlaces> CommandStates{};
   // The cells of the acting and the targeted fighter, and the acting

@@ -316,8 +316,6 @@ void TFightHum::UpdateMove() {
   ScreenY = Y;
 }
 
-void TFightHum::Click() {}
-
 void TFightHum::DoubleClick() {
   if (Kind != 2 || !Player || Player->PkMode == 2) return;
   const bool commanding = FightField && FightField->CommandedFighter != -1;

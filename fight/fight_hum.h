@@ -87,7 +87,7 @@ class TFightHum : public THuman {
   void Assign(const THuman& source) override;
   void DrawOverlay() override;
   void UpdateMove() override;
-  // Not built yet: the command given by a click on this fighter (command phase).
+  // The command of the fighter whose turn it is, given at this fighter.
   void Click() override;
   void DoubleClick() override;
 

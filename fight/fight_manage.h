@@ -87,47 +87,34 @@ class TFightManage {
   void CloseFightField();
   void SaveExperience();
   void ShowResults();
-  // Whether the automatic fight may run on the current map. Not built yet: the event fight's
-  // mode byte, which forbids it too; the maps alone decide.
+  // Whether the automatic fight may run on the current map: not in an event fight, on the arena
+  // maps, on a temporary cross-server or on a siege city.
   bool AutoFightAllowedHere() const;
+
+  // The fight requests of a click on a player, each acting only in its own mouse mode and
+  // situation, so that at most one of them sends.
+  void RequestPK();
+  void RequestJoin();
+  void RequestWatch();
+  void RequestPKPlayer();
+  void RequestSiegePK();
+  void RequestEventPK();
+  // The requests of a click on a near map NPC.
+  void RequestPKGeneral();
+  void RequestJoinMapNpc();
+  // The NPC and object menus' requests, with an index into NpcHumans or ObjectHumans.
+  void RequestFightNpc(int32_t index);
+  void RequestJoinNpcFight(int32_t index);
+  void RequestWatchNpcFight(int32_t index);
+  void RequestWatchObjectFight(int32_t index);
+  void RequestJoinObjectFight(int32_t index);
 
   // Set while the player chooses the target of a command.
   uint8_t ChoosingTarget = 0;
-  // The fight requests a click on another player offers, each in its own mouse mode.
-  enum TPlayerRequest : uint8_t {
-    DuelRequest,
-    JoinFightRequest,
-    WatchFightRequest,
-    CampWarKillRequest,
-    CityWarKillRequest,
-    ArenaFightRequest,
-    PlayerRequestCount
-  };
-  // Not built yet: each request's checks and its message to the server; the player last asked is
-  // only kept, by request.
-  std::array<int32_t, PlayerRequestCount> AskedPlayer{};
-  void AskPlayer(TPlayerRequest request, int32_t playerId) {
-    AskedPlayer[size_t(request)] = playerId;
-  }
-  // Not built yet: the fight requests on NPCs and object characters, their refusals on the
-  // watchtower and their message 11/8; the request kind and the index last asked are only kept.
-  uint8_t AskedNpcKind = 0;
-  int32_t AskedNpcIndex = 0;
-  void RequestFightNpc(int32_t index) { AskNpc(10, index); }
-  void RequestJoinNpcFight(int32_t index) { AskNpc(11, index); }
-  void RequestWatchNpcFight(int32_t index) { AskNpc(12, index); }
-  void RequestWatchObjectFight(int32_t index) { AskNpc(18, index); }
-  void RequestJoinObjectFight(int32_t index) { AskNpc(19, index); }
-  void AskNpc(uint8_t kind, int32_t index) {
-    AskedNpcKind = kind;
-    AskedNpcIndex = index;
-  }
-  // Not built yet: the fight request against a player riding a war chariot; the player's id is
-  // only kept.
-  int32_t AskedPkPlayer = 0;
-  void RequestPKPlayer(int32_t playerId) { AskedPkPlayer = playerId; }
 
  private:
+  // An NPC or object character's fight joined (or watched), refused while guarding the watch tower.
+  void RequestCharacterFight(uint8_t kind, int32_t id, int32_t index, bool join);
   void SetFighterRef(TFighterRef& ref, int32_t place);
   // The cursor's fighter becomes the clicked one; the fighter to run the click on, if any.
   TFightHum* TakeCursorFighter();

@@ -17,6 +17,10 @@ class TTq_ApparatusMenu : public TPx_Form {
   void RevCrystalFull(const std::string&) {}
   // 1 while automatic fighting runs.
   uint8_t AutoMode = 0;
+  // Not built yet: the box's two automatic modes (1..5), for the own character and for the other
+  // own fighters; they stay at the normal attack on the first enemy.
+  uint8_t OwnMode = 1;
+  uint8_t OtherMode = 1;
   // While set, the box does not open at the server's word.
   uint8_t Busy = 0;
   void StartAuto() { AutoMode = 1; }

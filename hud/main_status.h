@@ -45,6 +45,8 @@ class TPx_MainStatus : public TPx_Form {
   void SetStatusIcon(uint8_t, uint8_t, uint16_t, uint8_t) {}
   // Not built yet: the mirrored shortcut slots, refreshed on a map change; nothing is mirrored.
   void MirrorShortcutSlots() {}
+  // Not built yet: the skill of the selected shortcut slot; no slot holds one.
+  uint16_t SelectedShortcutSkill() const { return 0; }
 };
 
 extern TPx_MainStatus* Px_MainStatus;

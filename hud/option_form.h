@@ -12,6 +12,8 @@ class THx_OptionForm : public TPx_Form {
  public:
   uint8_t MusicOn = 1;  // the music switch, 1 = on
   uint8_t SoundOn = 1;  // the sound effect switch, 1 = on
+  // Not built yet: the player-kill switch's toggle; it stays on.
+  uint8_t PkSwitch = 1;
   // The text colour number of each chat channel 0..11.
   std::array<uint8_t, 12> ChannelColors{};
 

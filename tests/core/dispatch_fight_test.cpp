@@ -12,6 +12,7 @@
 #include "core/protocol.h"
 #include "core/wire_transport.h"
 #include "fight/fight_field.h"
+#include "fight/fight_hum.h"
 #include "games/water_manage.h"
 #include "hud/input_bar.h"
 #include "items/inter_form.h"
@@ -81,7 +82,7 @@ TEST_F(DispatchFightTest, AutoPillSetsThePlayersPillAndInAFightTheAutomaticComma
 
   FightField = new TFightField;
   Receive(TBodyBuilder(11, 7).U8(2).U8(9));
-  EXPECT_TRUE(FightField->AutoCommand);
+  EXPECT_EQ(FightField->AutoPlay, 1);
   EXPECT_EQ(Player->AutoPillCommand, 2);
   EXPECT_EQ(Player->AutoPillFights, 14) << "the fights are added to those left";
   EXPECT_EQ(Px_InputBar->FightCommand, 0);
@@ -92,7 +93,7 @@ TEST_F(DispatchFightTest, AutoPillWithoutItsCountSetsTheKindAndAddsNoFights) {
   FightField = new TFightField;
   Player->AutoPillFights = 7;
   Receive(TBodyBuilder(11, 7).U8(12));
-  EXPECT_TRUE(FightField->AutoCommand);
+  EXPECT_EQ(FightField->AutoPlay, 1);
   EXPECT_EQ(Player->AutoPillCommand, 12);
   EXPECT_EQ(Player->AutoPillFights, 7);
 }
@@ -135,6 +136,8 @@ TEST_F(DispatchFightTest, HpPillWithoutItsNoticeByteStoresTheCountSilently) {
 TEST_F(DispatchFightTest, CommandPhaseStartsOnlyInARunningFight) {
   EXPECT_NO_THROW(Receive(TBodyBuilder(52, 1)));
   FightField = new TFightField;
+  // A living own character takes the turn, so the phase stays open.
+  FightField->Fighter(0)->Hp = 90;
   Receive(TBodyBuilder(52, 2));
   EXPECT_FALSE(FightField->InCommandPhase);
   Receive(TBodyBuilder(52, 1));

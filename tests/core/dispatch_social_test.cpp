@@ -453,6 +453,8 @@ class FollowerCommandPhase : public SocialMessages,
 TEST_P(FollowerCommandPhase, EndsWhileAGeneralHasTheTurn) {
   const CommandPhaseCase& c = GetParam();
   Player->FightState = c.fightState;
+  // A living own character takes the turn, so the phase stays open.
+  FightField->Fighter(0)->Hp = 90;
   FightField->StartCommandPhase();
   FightField->CommandedFighter = c.commanded;
   FightField->Fighter(3)->Kind = c.commandedKind;

@@ -209,7 +209,6 @@ std::vector<int32_t*> EveryPlayerRequest() {
   std::vector<int32_t*> all{&TeamManage->TargetId,     &TradeManage->AskedId,
                             &TradeFNpcManage->AskedId, &Vu_ICQList->AskedFriendId,
                             &OrganManage->InvitedId,   &Px_HotKeyForm->UsedOnIndex};
-  for (int32_t& id : FightManage->AskedPlayer) all.push_back(&id);
   for (int32_t& id : GmManage->ActedOn) all.push_back(&id);
   return all;
 }
@@ -223,15 +222,24 @@ TEST_F(WorldInput, AClickOnAPlayerAsksWhatTheMouseModeAsks) {
   // It stands a few cells from the player, whom the party requests walk to it.
   other.PlaceAt(PlayerX + 100, PlayerY);
   HumManage->UpdateHighestSlot();
-  using F = TFightManage;
-  auto fight = [](F::TPlayerRequest r) { return &FightManage->AskedPlayer[r]; };
+  ConnectionOpen = 1;
+  // The fight requests the click sends, as the queue holds them (after the frame's four bytes).
+  auto fightRequests = [](int from) {
+    std::vector<std::string> sent;
+    for (int i = from; i < SedQueue->Count(); ++i)
+      if ((*SedQueue)[i].size() > 4 && (*SedQueue)[i][4] == 11)
+        sent.push_back((*SedQueue)[i].substr(4));
+    return sent;
+  };
+  const std::string duel =
+      std::string("\x0B\x02\x02", 3) + TFConnect::LongToStr4(Id) + std::string(2, '\0');
   const std::vector<std::pair<uint8_t, std::vector<int32_t*>>> cases{
       {2, {&TeamManage->TargetId}},
       {16, {&TeamManage->TargetId}},
-      {1, {fight(F::DuelRequest), fight(F::CityWarKillRequest), fight(F::ArenaFightRequest)}},
-      {0, {fight(F::CampWarKillRequest), fight(F::ArenaFightRequest)}},
-      {4, {fight(F::JoinFightRequest)}},
-      {3, {fight(F::WatchFightRequest)}},
+      {1, {}},
+      {0, {}},
+      {4, {}},
+      {3, {}},
       {15, {&Px_HotKeyForm->UsedOnIndex}},
       {9, {&TradeManage->AskedId}},
       {10, {&TradeFNpcManage->AskedId}},
@@ -247,8 +255,13 @@ TEST_F(WorldInput, AClickOnAPlayerAsksWhatTheMouseModeAsks) {
     MouseMode = mode;
     HumManage->SetHoverObject(Slot);
     ResetWalk();
+    const int queued = SedQueue->Count();
     EXPECT_FALSE(ClickWalks()) << int(mode);
     EXPECT_EQ(other.Selected, 1) << int(mode);
+    // Only the duel of mode 1 asks a fight of a player who is not fighting, 100 px away.
+    EXPECT_EQ(fightRequests(queued),
+              mode == 1 ? std::vector<std::string>{duel} : std::vector<std::string>{})
+        << "mode " << int(mode);
     for (int32_t* id : EveryPlayerRequest()) {
       const bool wanted = std::find(asked.begin(), asked.end(), id) != asked.end();
       const int32_t expected = id == &Px_HotKeyForm->UsedOnIndex ? Slot : Id;
@@ -263,6 +276,18 @@ TEST_F(WorldInput, AClickOnAPlayerAsksWhatTheMouseModeAsks) {
   ResetWalk();
   ClickWalks();
   EXPECT_EQ(Px_HotKeyForm->UsedOnIndex, 0);
+  // A fighting player is watched (kind 4) and joined (kind 5), 9 bytes each.
+  for (const uint8_t mode : {3, 4}) {
+    MouseMode = mode;
+    HumManage->SetHoverObject(Slot);
+    ResetWalk();
+    const int queued = SedQueue->Count();
+    ClickWalks();
+    EXPECT_EQ(fightRequests(queued),
+              std::vector<std::string>{std::string("\x0B\x02", 2) + char(mode + 1) +
+                                       TFConnect::LongToStr4(Id) + std::string(2, '\0')})
+        << int(mode);
+  }
   // In water warfare only the party requests are asked, and the player becomes the target.
   other.FightState = 0;
   Player->MapMode = 2;
@@ -271,9 +296,10 @@ TEST_F(WorldInput, AClickOnAPlayerAsksWhatTheMouseModeAsks) {
     MouseMode = mode;
     HumManage->SetHoverObject(Slot);
     ResetWalk();
+    const int queued = SedQueue->Count();
     ClickWalks();
     EXPECT_EQ(TeamManage->TargetId, mode == 2 ? Id : 0);
-    EXPECT_EQ(FightManage->AskedPlayer[F::DuelRequest], 0);
+    EXPECT_TRUE(fightRequests(queued).empty());
     EXPECT_EQ(Player->WaterTargetKind, PickPlayer);
     EXPECT_EQ(Player->WaterTargetIndex, Slot);
   }

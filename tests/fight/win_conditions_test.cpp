@@ -29,7 +29,7 @@
 #include "world/player/player.h"
 
 namespace {
-constexpr int32_t OwnId = 6200;
+constexpr int32_t WinOwnId = 6200;
 constexpr uint16_t Wolf = 31001, Guan = 31002;
 constexpr uint8_t EventFight = 7, EmptyEventFight = 9;
 constexpr uint16_t TextYellow = 65504;
@@ -62,7 +62,7 @@ const std::string Fixed = cp874("เงื่อนไขชนะ:") + std::str
 
 class WinConditions : public FightSocketTest {
  protected:
-  WinConditions() : FightSocketTest(OwnId) {}
+  WinConditions() : FightSocketTest(WinOwnId) {}
   void Prepare() override {
     NpcEntry wolf;
     wolf.npcId = Wolf;
@@ -100,7 +100,7 @@ class WinConditions : public FightSocketTest {
   }
 
   void StartFight(uint8_t kind) {
-    server_->Reply(FightStartMessage(3, kind, {Fighter(2, OwnId, 2), Fighter(6, Wolf, 1)}));
+    server_->Reply(FightStartMessage(3, kind, {Fighter(2, WinOwnId, 2), Fighter(6, Wolf, 1)}));
     ASSERT_TRUE(FramesUntil([] { return FightField && FCtrl->DispatchHold == 0; }));
   }
   // Alt+W, then the frames until the panel has rolled open.

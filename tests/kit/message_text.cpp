@@ -1,5 +1,7 @@
 #include "tests/kit/message_text.h"
 
+#include <string>
+
 #include "ui/short_msg_panel.h"
 
 std::string ShownText(const TPx_ShortMsgPanel& panel) {
@@ -11,4 +13,9 @@ std::string ShownText(const TPx_ShortMsgPanel& panel) {
 std::string SaidPart(const std::string& line) {
   const size_t colon = line.find(':');
   return colon == std::string::npos ? line : line.substr(colon + 1);
+}
+
+std::string Squeezed(std::string text) {
+  std::erase_if(text, [](char c) { return c == ' ' || c == '\r'; });
+  return text;
 }

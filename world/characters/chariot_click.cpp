@@ -116,5 +116,5 @@ void THuman::ClickChariot() {
   HumManage->ClickId = slot;
   HumManage->ClickIndex = slot;
   HumManage->ClickKind = PickPlayer;
-  if (FightManage) FightManage->RequestPKPlayer(c->RiderId);
+  if (FightManage) FightManage->RequestPKPlayer();
 }

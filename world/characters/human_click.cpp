@@ -41,6 +41,10 @@ void ClickEventNpc(THuman& npc) {
   if (rights >= 5 && rights <= 8) return;
   const int32_t reach = p.MapNo == 10991 ? NearDistanceWide : NearDistance;
   const bool near = std::abs(npc.X - p.X) <= reach && std::abs(npc.Y - p.Y) <= reach;
+  if (near && FightManage) {
+    FightManage->RequestPKGeneral();
+    FightManage->RequestJoinMapNpc();
+  }
   if (!near) {
     if (CityManage && CityManage->FindCity(uint16_t(npc.Id), 9) != 0)
       p.WalkTo();
@@ -51,8 +55,9 @@ void ClickEventNpc(THuman& npc) {
   if (MouseMode == 0 && p.Idle && EventManage) EventManage->MouseDown();
 }
 
-void AskFight(TFightManage::TPlayerRequest request, const THuman& target) {
-  if (FightManage) FightManage->AskPlayer(request, target.Id);
+// A fight request on the clicked player; each request tests the mouse mode itself.
+void AskFight(void (TFightManage::*request)()) {
+  if (FightManage) (FightManage->*request)();
 }
 void ActAsStaff(TGmManage::TStaffAction action, const THuman& target) {
   if (GmManage) GmManage->ActOn(action, target.Id);
@@ -73,13 +78,13 @@ constexpr TPlayerOffer PlayerOffers[] = {
      [](const THuman& t, int32_t) {
        if (TeamManage) TeamManage->Invite(t.Id);
      }},
-    {1, [](const THuman& t, int32_t) { AskFight(TFightManage::DuelRequest, t); }},
-    {4, [](const THuman& t, int32_t) { AskFight(TFightManage::JoinFightRequest, t); }},
+    {1, [](const THuman&, int32_t) { AskFight(&TFightManage::RequestPK); }},
+    {4, [](const THuman&, int32_t) { AskFight(&TFightManage::RequestJoin); }},
     {15,
      [](const THuman& t, int32_t slot) {
        if (t.FightState == 0 && Px_HotKeyForm) Px_HotKeyForm->UseOn(PickPlayer, slot);
      }},
-    {3, [](const THuman& t, int32_t) { AskFight(TFightManage::WatchFightRequest, t); }},
+    {3, [](const THuman&, int32_t) { AskFight(&TFightManage::RequestWatch); }},
     {9,
      [](const THuman& t, int32_t) {
        if (TradeManage) TradeManage->AskTrade(t.Id);
@@ -99,10 +104,10 @@ constexpr TPlayerOffer PlayerOffers[] = {
      [](const THuman& t, int32_t) {
        if (OrganManage) OrganManage->InvitePlayer(t.Id);
      }},
-    {0, [](const THuman& t, int32_t) { AskFight(TFightManage::CampWarKillRequest, t); }},
-    {1, [](const THuman& t, int32_t) { AskFight(TFightManage::CityWarKillRequest, t); }},
-    {0, [](const THuman& t, int32_t) { AskFight(TFightManage::ArenaFightRequest, t); }},
-    {1, [](const THuman& t, int32_t) { AskFight(TFightManage::ArenaFightRequest, t); }},
+    {0, [](const THuman&, int32_t) { AskFight(&TFightManage::RequestPKPlayer); }},
+    {1, [](const THuman&, int32_t) { AskFight(&TFightManage::RequestSiegePK); }},
+    {0, [](const THuman&, int32_t) { AskFight(&TFightManage::RequestEventPK); }},
+    {1, [](const THuman&, int32_t) { AskFight(&TFightManage::RequestEventPK); }},
 };
 
 // Offers the click to the first `count` offers that act in the current mode.

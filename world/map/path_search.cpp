@@ -87,7 +87,7 @@ constexpr int32_t LowRows = 64;
 // Two or four columns' words side by side, worked on at once. The helpers
 // taking them are always inlined, so the wide words never cross a call and
 // the compiler's note on how calls would pass them does not apply.
-#if defined(__GNUC__) && !defined(__clang__)
+#if defined(__GNUC__)
 #pragma GCC diagnostic ignored "-Wpsabi"
 #endif
 using TWordPair = uint64_t __attribute__((vector_size(16)));

@@ -481,6 +481,10 @@ class TPlayer : public TBasePlayer {
   uint8_t CampWarCity = 0;
   uint8_t PkMode = 0;
   uint8_t PkFlag = 0;
+  // Not built yet: the survival battlefield's mode (2 there) and the guard post's kind (2 the
+  // watch tower), which no server message sets yet.
+  uint8_t SurvivalMode = 0;
+  uint8_t GuardPostKind = 0;
   // The partner information and the last wedding vow question with its answer (2 yes, 1 no).
   int32_t PartnerId = 0;
   double PartnerValue = 0;

@@ -12,6 +12,8 @@
 #include "core/debug_memo.h"
 #include "core/input_device.h"
 #include "core/main_window.h"
+#include "core/protocol.h"
+#include "fight/fight_manage.h"
 #include "platform/codepage.h"
 #include "tests/kit/message_text.h"
 #include "tests/world/characters/retinue_fixture.h"
@@ -388,7 +390,9 @@ TEST_F(Chariots, TheClickDialogsBranches) {
   ClickOn(10);
   EXPECT_EQ(Asked(), "") << "kind 8 of one's own organisation asks nothing";
   ClickOn(7);
-  EXPECT_EQ(FightManage->AskedNpcIndex, 7) << "another side's chariot is fought";
+  const std::string fightChariot =
+      std::string("\x0B\x08\x0A", 3) + TFConnect::LongToStr4(NpcHumans[7]->Id) + char(7);
+  EXPECT_EQ(Sent(), std::vector<std::string>{fightChariot}) << "another side's chariot is fought";
   NpcHumans[7]->FightState = 1;
   ClickOn(7);
   EXPECT_EQ(Told(), cp874("รถศึกนี้อยู่ระหว่างการทำศึก"));
@@ -413,16 +417,21 @@ TEST_F(Chariots, TheClickDialogsBranches) {
   TPlayers* enemy = Other(2, 6100, 420, 320);
   Receive(Riders(6100, 4));
   ASSERT_TRUE(enemy->RidingChariot);
+  Player->SiegeFlag = 1;
   ClickOn(4);
-  EXPECT_EQ(FightManage->AskedPkPlayer, 6100);
+  EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x0B\x08\x09", 3) +
+                                             TFConnect::LongToStr4(6100) + '\0'})
+      << "the rider of another side is fought";
+  Player->SiegeFlag = 0;
   EXPECT_EQ(HumManage->ClickKind, PickPlayer);
   EXPECT_EQ(HumManage->ClickIndex, 2);
 
   Player->OrganNo = 0;
   Player->LeaveChariot();
-  FightManage->AskedNpcIndex = 0;
+  Sent();
   ClickOn(7);
-  EXPECT_EQ(FightManage->AskedNpcIndex, 7) << "without an organisation every chariot is fought";
+  EXPECT_EQ(Sent(), std::vector<std::string>{fightChariot})
+      << "without an organisation every chariot is fought";
   Player->OrganNo = int32_t(Attacker);
   NpcHumans[7]->FightState = 0;
   Place(8, Kind2, 100, 99);

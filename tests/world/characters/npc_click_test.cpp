@@ -5,6 +5,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "core/main_window.h"
 #include "core/protocol.h"
@@ -43,6 +44,8 @@ class ObjectClicks : public MainWindowTest, public ::testing::WithParamInterface
     Form1->DXTimer1->SetEnabled(true);
     FCtrl->InWorld = 1;
     HumManage->WorldReady = true;
+    // The server was chosen: the requests go out.
+    ConnectionOpen = 1;
     Map->ViewX = 600;
     Map->ViewY = 700;
     Map->GridColumns = MapMaxCells;
@@ -74,10 +77,20 @@ TEST_P(ObjectClicks, TheCursorAsksForTheFightNearAndSaysTooFarOtherwise) {
   Px_MsgPanel->Visible = false;
   HumManage->SetHoverObject(ObjectHumans[6]->PickId);
   // The hover id says what is under the mouse; the point is open ground.
+  const int queued = SedQueue->Count();
   Input().Click(300, 200);
   EXPECT_EQ(ObjectHumans[6]->Selected, 1);
-  EXPECT_EQ(FightManage->AskedNpcKind, c.kind);
-  EXPECT_EQ(FightManage->AskedNpcIndex, c.kind ? 6 : 0);
+  std::vector<std::string> fights;
+  for (int i = queued; i < SedQueue->Count(); ++i)
+    if ((*SedQueue)[i].size() > 4 && (*SedQueue)[i][4] == 11)
+      fights.push_back((*SedQueue)[i].substr(4));
+  // 11/8: the kind, the object's id (0 here) and the low byte of its index.
+  if (c.kind) {
+    EXPECT_EQ(fights, std::vector<std::string>{std::string("\x0B\x08", 2) + char(c.kind) +
+                                               std::string(4, '\0') + char(6)});
+  } else {
+    EXPECT_TRUE(fights.empty());
+  }
   EXPECT_EQ(Px_MsgPanel->Visible, c.tooFar);
   if (c.tooFar) {
     EXPECT_EQ(ShownText(*Px_MsgPanel), cp874("ระยะห่างไกลเกินไป"));
