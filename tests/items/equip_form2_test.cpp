@@ -23,6 +23,7 @@
 #include "media/picture_store.h"
 #include "platform/codepage.h"
 #include "platform/virtual_keys.h"
+#include "tests/kit/dialog_recorder.h"
 #include "tests/kit/input_driver.h"
 #include "tests/kit/message_text.h"
 #include "tests/kit/scoped_working_folder.h"
