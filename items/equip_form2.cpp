@@ -774,7 +774,7 @@ void TPx_EquipForm2::BagCellDblClick(int32_t slot) {
 }
 
 void TPx_EquipForm2::EquipCellDblClick(int32_t slot) {
-  if (!EquipTab->Pressed || slot < 1 || slot > 6 || !ThingManage || !EquipManage) return;
+  if (Page != 0 || slot < 1 || slot > 6 || !ThingManage || !EquipManage) return;
   const uint8_t free = ThingManage->FirstFreeBagSlot();
   if (free != 0) EquipManage->TakeOff(uint8_t(slot), free);
 }

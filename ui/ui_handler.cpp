@@ -91,6 +91,8 @@ void TPx_UIHandler::Frame() {
     TPx_Component* f = Forms[size_t(i)];
     if (!f) continue;
     if (ModalMode && !f->ShowInModalMode) continue;
+    // The item pop-up is drawn over every window, below.
+    if (f == Px_PopInfoForm) continue;
     f->Frame(InputDevice);
   }
   TPx_GrBasic* stop = InputDevice ? InputDevice->FStopObject : nullptr;
@@ -100,6 +102,7 @@ void TPx_UIHandler::Frame() {
     Px_PopInfoForm->BuildItemLines(cell);
   else if (Px_PopInfoForm && Px_PopInfoForm->Visible)
     Px_PopInfoForm->Hide();
+  if (Px_PopInfoForm && Px_PopInfoForm->Visible) Px_PopInfoForm->Draw();
   if (!MouseInfo) return;
   if (auto* c = dynamic_cast<TPx_Component*>(stop))
     MouseInfo->SetUICursor(c->CursorKind);

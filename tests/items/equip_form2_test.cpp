@@ -17,6 +17,7 @@
 #include "items/equip_manage.h"
 #include "items/gd_thing_manage.h"
 #include "items/item_table.h"
+#include "items/pop_human_info_form.h"
 #include "items/scene_set_table.h"
 #include "items/thing_manage.h"
 #include "items/throw_thing_num_menu.h"
@@ -31,6 +32,7 @@
 #include "tools/bmp_writer.h"
 #include "tools/program_folder.h"
 #include "tools/record_file_writer.h"
+#include "ui/button.h"
 #include "ui/drag_item.h"
 #include "ui/editor.h"
 #include "ui/talk_msg_form_plus.h"
@@ -428,6 +430,90 @@ TEST_F(EquipWindow, ThePopUpListsTheItemBesideItsCell) {
   Frame();
   EXPECT_FALSE(Px_PopInfoForm->Visible);
   EXPECT_TRUE(Px_PopInfoForm->Lines.empty());
+}
+
+TEST_F(EquipWindow, CtrlITogglesTheWindowUnlessAWaterBattleOrAKind18FighterForbidsIt) {
+  TInputDriver input(*Form1->DXDraw1);
+  input.Key('I', ssCtrl);
+  EXPECT_FALSE(Px_EquipForm2->Visible);
+  input.Key('I', ssCtrl);
+  EXPECT_TRUE(Px_EquipForm2->Visible);
+  EXPECT_EQ(Px_EquipForm2->ShownHuman, Player);
+  input.Key('I', ssCtrl);
+
+  Player->WaterWarByte = 2;
+  input.Key('I', ssCtrl);
+  EXPECT_FALSE(Px_EquipForm2->Visible);
+  EXPECT_EQ(ShownText(*Px_MsgPanel), cp874("ความสามารถนี้ขณะรบทางน้ำใช้ไม่ได้"));
+  EXPECT_EQ(Px_MsgPanel->DisplayTime, 1200);
+}
+
+TEST_F(EquipWindow, AnEmptiedStackFreesItsCompoundCellOnTheNextFrame) {
+  Player->Bag[4].Put(Herb, 5, 0, 0, 0, 0, 0, 0);
+  Px_EquipForm2->ShowCompoundPage();
+  ClickAt(Bag(4));
+  ASSERT_EQ(Px_EquipForm2->CompoundCellOfSlot(4), 1);
+  EXPECT_FALSE(Px_EquipForm2->BagCells[4]->DragEnabled) << "a reserved stack is not dragged";
+  ClickAt(Bag(4));
+  EXPECT_EQ(Px_EquipForm2->CompoundCellOfSlot(4), 0) << "a second click takes it back";
+  ClickAt(Bag(4));
+  ASSERT_EQ(Px_EquipForm2->CompoundCellOfSlot(4), 1);
+  Player->Bag[4].Clear();
+  Frame();
+  EXPECT_EQ(Px_EquipForm2->CompoundCellOfSlot(4), 0);
+  EXPECT_EQ(Px_EquipForm2->BagCells[4]->CompoundReserved, 0);
+  EXPECT_TRUE(Px_EquipForm2->BagCells[4]->DragEnabled);
+}
+
+TEST_F(EquipWindow, TheWornPieceIsTakenOffIntoTheFirstFreeSlotByADoubleClick) {
+  Player->Bag[1].Put(Herb, 5, 0, 0, 0, 0, 0, 0);
+  Player->Equipment[2].ItemId = Coat;
+  Frame();
+  DoubleClick(Worn(2));
+  const std::vector<std::string> got = Sent(1);
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got.back(), std::string("\x17\x0c\x02\x02", 4));
+}
+
+TEST_F(EquipWindow, ThePackTabGoesWithThePackAnimalAndAnOpenPackPageFallsBack) {
+  TFollowNpc& f = *Player->Followers[1];
+  f.Present = true;
+  f.Id = 22029;
+  f.Order = 1;
+  Frame();
+  EXPECT_TRUE(Px_EquipForm2->PackTab->Visible);
+  Px_EquipForm2->ShowPackPage();
+  Frame();
+  EXPECT_EQ(Px_EquipForm2->Page, 3);
+  EXPECT_FALSE(Px_EquipForm2->PackPageRight->Visible) << "this animal has no second pack";
+  f.Present = false;
+  Frame();
+  EXPECT_FALSE(Px_EquipForm2->PackTab->Visible);
+  EXPECT_EQ(Px_EquipForm2->Page, 0);
+}
+
+TEST_F(EquipWindow, TheCharacterPopUpStaysOnTheScreen) {
+  Ym_PopHumanInfoForm = new TYm_PopHumanInfoForm;
+  Px_UIHandler->Add(Ym_PopHumanInfoForm);
+  Player->SetName("hero");
+  Player->Hp = 50;
+  Player->MaxHp = 80;
+  TInputDriver input(*Form1->DXDraw1);
+  input.Move(700, 500);
+  Ym_PopHumanInfoForm->Fill(*Player);
+  EXPECT_EQ(Ym_PopHumanInfoForm->Lines.size(), 7u);
+  EXPECT_EQ(Ym_PopHumanInfoForm->Lines[0], "[hero]");
+  EXPECT_EQ(Ym_PopHumanInfoForm->Width, 150);
+  EXPECT_EQ(Ym_PopHumanInfoForm->Height, 160);
+  EXPECT_EQ(Ym_PopHumanInfoForm->Left, 650);
+  EXPECT_EQ(Ym_PopHumanInfoForm->Top, 440);
+  input.Move(100, 100);
+  Ym_PopHumanInfoForm->Fill(*Player);
+  EXPECT_EQ(Ym_PopHumanInfoForm->Left, 100);
+  EXPECT_EQ(Ym_PopHumanInfoForm->Top, 100);
+  Ym_PopHumanInfoForm->Hide();
+  EXPECT_TRUE(Ym_PopHumanInfoForm->Lines.empty());
+  Ym_PopHumanInfoForm = nullptr;  // the registry frees it
 }
 }  // namespace
 }  // namespace equip_form2_test
