@@ -90,8 +90,7 @@ void FillCell(THx_EquipImage& cell, const TBaseThing& stack, int32_t slot) {
   cell.Attributes = {stack.Wear, stack.BonusElement, stack.BonusValue, stack.Resistance,
                      stack.GrowthLevel};
   cell.Extra = stack.GrowthPoints;
-  cell.PictureIndex = stack.Count > 0 || stack.Id != 0 ? stack.GetPictureIndex() : -1;
-  if (stack.Id == 0) cell.PictureIndex = -1;
+  cell.PictureIndex = stack.Id != 0 ? stack.GetPictureIndex() : -1;
 }
 
 void EmptyCompoundCell(TComImage& cell, int32_t blank) {
@@ -219,6 +218,15 @@ TPx_EquipForm2::~TPx_EquipForm2() = default;
 
 void TPx_EquipForm2::SetTextColor(uint16_t Colour) {
   TPx_FixedForm::SetTextColor(Colour);
+  const auto paint = [Colour](auto& cells) {
+    for (auto* c : cells) c->TextColor = Colour;
+  };
+  paint(BagCells);
+  paint(EquipCells);
+  paint(CompoundCells);
+  paint(DeliveryCells);
+  paint(PackCells);
+  paint(Pack2Cells);
 }
 
 const TBaseThing* TPx_EquipForm2::BagStack(int32_t slot) const {
@@ -250,7 +258,7 @@ void TPx_EquipForm2::SetPage(uint8_t page) {
   DeliveryTab->Pressed = page == 2;
   PackTab->Pressed = page >= 3;
   for (size_t s = 1; s < 7; ++s) EquipCells[s]->Visible = page == 0;
-  WearerLeft->Visible = WearerRight->Visible = page == 0 || (page == 2 && false);
+  WearerLeft->Visible = WearerRight->Visible = page == 0;
   StatusButton->Visible = SkillButton->Visible = page == 0;
   for (size_t i = 0; i < 4; ++i) CompoundCells[i]->Visible = page == 1;
   for (size_t i = 0; i < 6; ++i) DeliveryCells[i]->Visible = page == 2;
@@ -781,6 +789,15 @@ void TPx_EquipForm2::EquipCellDblClick(int32_t slot) {
 
 void TPx_EquipForm2::DoClick() {
   TPx_FixedForm::DoClick();
+  if (Figure->MouseOver != 0 && MouseMode == 15) {
+    // Not built yet: the armed shortcut item used on the figure's character; nothing is used.
+    return;
+  }
+  auto* general = dynamic_cast<TFollowNpc*>(ShownHuman);
+  if (Page == 0 && general && Player && Figure->MouseOver != 0) {
+    const int32_t slot = Player->FollowerIndexOfId(general->Id);
+    if (slot != 0) general->AskRide(slot, Player);
+  }
 }
 
 // The compound panel.

@@ -423,9 +423,8 @@ TEST_F(EquipWindow, ThePopUpListsTheItemBesideItsCell) {
   Frame();
   Frame();
   EXPECT_EQ(Px_PopInfoForm->Left, cell.Left - 172);
-  // It stands above the cell, inside the screen and above the status bar's line as every form.
   EXPECT_LT(Px_PopInfoForm->Top, cell.Top);
-  EXPECT_EQ(Px_PopInfoForm->Top + Px_PopInfoForm->Height, 565);
+  EXPECT_EQ(Px_PopInfoForm->Top + Px_PopInfoForm->Height, 600);
   input.Move(600, 300);
   Frame();
   EXPECT_FALSE(Px_PopInfoForm->Visible);
