@@ -62,6 +62,11 @@ std::string EquipItems() {
       .Bytes();
 }
 
+// How Ctrl goes with a drag: not at all, held from the press to the release (the last mouse
+// event before the drop is a move with Ctrl and the left button, state 12), pressed only after
+// the last move (state 8 then), or let go after the last move (still 12).
+enum TCtrl { NoCtrl, CtrlHeld, CtrlAfterMove, CtrlOffAfterMove };
+
 class EquipWindow : public WireTest {
  protected:
   void SetUp() override {
@@ -148,17 +153,19 @@ class EquipWindow : public WireTest {
                                          {170, 106}, {98, 264}, {26, 246}};
     return {90 + At[s][0] + 16, 30 + At[s][1] + 16};
   }
-  void Drag(TPoint from, TPoint to, bool ctrl) {
+  void Drag(TPoint from, TPoint to, TCtrl ctrl) {
     TInputDriver input(*Form1->DXDraw1);
     input.Move(from.X, from.Y);
     Frame();
-    if (ctrl) input.KeyDown(vkControl);
+    if (ctrl == CtrlHeld || ctrl == CtrlOffAfterMove) input.KeyDown(vkControl);
     input.Press();
     Frame();
     input.Move(to.X, to.Y);
     Frame();
+    if (ctrl == CtrlAfterMove) input.KeyDown(vkControl);
+    if (ctrl == CtrlOffAfterMove) input.KeyUp(vkControl);
     input.Release();
-    if (ctrl) input.KeyUp(vkControl);
+    if (ctrl == CtrlHeld || ctrl == CtrlAfterMove) input.KeyUp(vkControl);
     Frame();
   }
   void DoubleClick(TPoint at, bool ctrl = false) {
@@ -213,7 +220,7 @@ struct TDropCase {
   int32_t from, to;
   bool toBag;     // a bag cell, else an equipment cell; to 0: outside every window
   uint16_t onto;  // what the target bag slot holds
-  bool ctrl;
+  TCtrl ctrl;
   uint8_t fight;
   std::string body;  // the request, empty for none
   uint8_t dialogMode;
@@ -221,16 +228,20 @@ struct TDropCase {
 
 TEST_F(EquipWindow, DropsSendTheirRequestOrOpenTheDialog) {
   const TDropCase cases[] = {
-      {"onto an empty slot", true, 1, 4, true, 0, false, 0, "\x17\x0a\x01\x01\x04", 0},
-      {"onto the same item", true, 1, 5, true, Herb, false, 0, "\x17\x0a\x01\x01\x05", 0},
-      {"onto another item", true, 1, 5, true, Stone, false, 0, "", 0},
-      {"onto itself", true, 1, 1, true, 0, false, 0, "", 0},
-      {"with Ctrl onto an empty slot", true, 1, 4, true, 0, true, 0, "", 1},
-      {"onto an equipment cell", true, 2, 2, false, 0, false, 0, std::string("\x17\x0b\x02", 3), 0},
-      {"worn piece onto the bag", false, 2, 7, true, 0, false, 0, "\x17\x0c\x02\x07", 0},
-      {"outside", true, 1, 0, true, 0, false, 0, "\x17\x03\x01\x01", 0},
-      {"outside with Ctrl", true, 1, 0, true, 0, true, 0, "", 2},
-      {"outside in a fight", true, 1, 0, true, 0, false, 1, "", 0},
+      {"onto an empty slot", true, 1, 4, true, 0, NoCtrl, 0, "\x17\x0a\x01\x01\x04", 0},
+      {"onto the same item", true, 1, 5, true, Herb, NoCtrl, 0, "\x17\x0a\x01\x01\x05", 0},
+      {"onto another item", true, 1, 5, true, Stone, NoCtrl, 0, "", 0},
+      {"onto itself", true, 1, 1, true, 0, NoCtrl, 0, "", 0},
+      {"with Ctrl onto an empty slot", true, 1, 4, true, 0, CtrlHeld, 0, "", 1},
+      {"Ctrl pressed after the last move", true, 1, 4, true, 0, CtrlAfterMove, 0,
+       "\x17\x0a\x01\x01\x04", 0},
+      {"Ctrl let go after the last move", true, 1, 4, true, 0, CtrlOffAfterMove, 0, "", 1},
+      {"onto an equipment cell", true, 2, 2, false, 0, NoCtrl, 0, std::string("\x17\x0b\x02", 3),
+       0},
+      {"worn piece onto the bag", false, 2, 7, true, 0, NoCtrl, 0, "\x17\x0c\x02\x07", 0},
+      {"outside", true, 1, 0, true, 0, NoCtrl, 0, "\x17\x03\x01\x01", 0},
+      {"outside with Ctrl", true, 1, 0, true, 0, CtrlHeld, 0, "", 2},
+      {"outside in a fight", true, 1, 0, true, 0, NoCtrl, 1, "", 0},
   };
   for (const TDropCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -298,6 +309,20 @@ TEST_F(EquipWindow, DoubleClickRefusesOrUses) {
       EXPECT_EQ(got.back(), c.body);
     }
   }
+}
+
+TEST_F(EquipWindow, ACtrlDoubleClickAsksHowManyToUse) {
+  Player->Bag[3].Put(Herb, 5, 0, 0, 0, 0, 0, 0);
+  DoubleClick(Bag(3), true);
+  EXPECT_TRUE(Hx_ThrowThingNumMenu->Visible);
+  EXPECT_EQ(Hx_ThrowThingNumMenu->Mode, 3);
+  EXPECT_EQ(Hx_ThrowThingNumMenu->Editor->Text, "1");
+  NothingSent(0);
+  Hx_ThrowThingNumMenu->IncClick();
+  Hx_ThrowThingNumMenu->OkClick();
+  const std::vector<std::string> got = Sent(1);
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got.back(), std::string("\x17\x0f\x03\x02\x00\x00", 6));
 }
 
 TEST_F(EquipWindow, TheQuantityDialogProposesAndChecksOnOk) {
