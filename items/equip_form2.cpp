@@ -157,6 +157,8 @@ TPx_EquipForm2::TPx_EquipForm2() : Figure(std::make_unique<THuman>(-2)) {
   };
   SkillButton = EquipButton(this, "btn_skill", 160, 274, 44, 25);
   SkillButton->SetHint("skill");
+  // Not built yet: the skill window told the shown wearer's skills; the skill button does
+  // nothing.
   PackPageLeft = EquipButton(this, "Arrow_L2", 43, 65, 19, 27);
   PackPageLeft->OnLeftUp = [this] { ShowPackPage1(); };
   PackPageRight = EquipButton(this, "Arrow_R2", 157, 65, 19, 27);
@@ -653,7 +655,10 @@ void TPx_EquipForm2::DropItem(TPx_DragItem* item, TPx_GrBasic* target) {
     } else if (source && to && source->Kind == 2 && to->Kind == 1) {
       if (EquipManage) EquipManage->TakeOff(source->Index, uint8_t(to->Tag));
     }
-  } else if (!target && source) {
+  } else if (target) {
+    // Not built yet: a bag item dropped on a shortcut slot of the shortcut bar; other widgets
+    // take no drop.
+  } else if (source) {
     if (source->Kind == 1) {
       if (ctrl) {
         if (Hx_ThrowThingNumMenu) Hx_ThrowThingNumMenu->OpenForThrow(uint8_t(source->Tag));
