@@ -39,7 +39,9 @@ const std::array<const char*, 9> EquipTipTexts{"ระดับ",      "ส่�
                                                "สิ่งของพิเศษ", "ขา",    "พลังชีวิต",  "พลัง skill"};
 
 namespace {
-constexpr uint16_t CourierIdsList[] = {18024, 18025, 18026};
+// The followers that carry express deliveries, by courier index 1..18.
+constexpr uint16_t CourierIds[] = {22002, 22003, 22004, 22005, 22028, 22029, 22039, 22053, 22054,
+                                   22055, 22056, 22032, 22033, 22034, 22035, 41187, 18022, 18023};
 constexpr uint16_t LockedScene = 10701;
 constexpr int32_t CellSize = 36;
 
@@ -241,7 +243,7 @@ bool TPx_EquipForm2::HasFollower(uint16_t id) const {
 }
 
 bool TPx_EquipForm2::HasCourier() const {
-  return std::any_of(std::begin(CourierIdsList), std::end(CourierIdsList),
+  return std::any_of(std::begin(CourierIds), std::end(CourierIds),
                      [this](uint16_t id) { return HasFollower(id); });
 }
 
@@ -310,6 +312,11 @@ void TPx_EquipForm2::ShowDeliveryPage() {
     EquipRefusal("บนตัวท่านไม่มีปาโต้เยา,ไม่สามารถใช้ความสามารถนี้!", 2000);
     return;
   }
+  for (size_t i = 0; i < std::size(CourierIds); ++i)
+    if (HasFollower(CourierIds[i])) {
+      CourierIndex = uint8_t(i + 1);
+      break;
+    }
   ClearCompoundCells();
   ClearCellMarks();
   ApplyPackTabPicture();

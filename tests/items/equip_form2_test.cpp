@@ -506,6 +506,10 @@ TEST_F(EquipWindow, ThePackTabGoesWithThePackAnimalAndAnOpenPackPageFallsBack) {
   f.Order = 1;
   Frame();
   EXPECT_TRUE(Px_EquipForm2->PackTab->Visible);
+  EXPECT_TRUE(Px_EquipForm2->DeliveryTab->Visible) << "this animal also carries deliveries";
+  Px_EquipForm2->ShowDeliveryPage();
+  EXPECT_EQ(Px_EquipForm2->Page, 2);
+  EXPECT_EQ(Px_EquipForm2->CourierIndex, 6);
   Px_EquipForm2->ShowPackPage();
   Frame();
   EXPECT_EQ(Px_EquipForm2->Page, 3);
@@ -513,7 +517,11 @@ TEST_F(EquipWindow, ThePackTabGoesWithThePackAnimalAndAnOpenPackPageFallsBack) {
   f.Present = false;
   Frame();
   EXPECT_FALSE(Px_EquipForm2->PackTab->Visible);
+  EXPECT_FALSE(Px_EquipForm2->DeliveryTab->Visible);
   EXPECT_EQ(Px_EquipForm2->Page, 0);
+  Px_EquipForm2->ShowDeliveryPage();
+  EXPECT_EQ(Px_EquipForm2->Page, 0) << "without a courier the page stays";
+  EXPECT_EQ(ShownText(*Px_MsgPanel), cp874("บนตัวท่านไม่มีปาโต้เยา,ไม่สามารถใช้ความสามารถนี้!"));
 }
 
 TEST_F(EquipWindow, TheCharacterPopUpStaysOnTheScreen) {
