@@ -25,12 +25,42 @@ std::optional<std::string> MoveItems(uint8_t) {
          char(ThingManage->MoveTarget);
 }
 
-// Using a bag item: the item request's slot, count and wearer, and its fourth byte as it stands.
-std::optional<std::string> UseBagItem(uint8_t) {
+// Using pieces of a bag stack on the player or a general.
+std::optional<std::string> UseItem(uint8_t) {
   if (!ThingManage) return std::nullopt;
-  const TThingManage& t = *ThingManage;
-  return MessageHead(23, 15) + char(t.UseSlot) + char(t.UseCount) + char(t.UseWearer) +
-         char(t.UseFlag);
+  return MessageHead(23, 15) + char(ThingManage->UseSlot) + char(ThingManage->UseCount) +
+         char(ThingManage->UseWearer) + char(ThingManage->UseFlag);
+}
+
+// The three material cells of the compound panel, slot and count each.
+std::optional<std::string> Compound(uint8_t) {
+  if (!ThingManage) return std::nullopt;
+  std::string body = MessageHead(23, 14);
+  for (size_t k = 0; k < 3; ++k)
+    body += std::string{char(ThingManage->CompoundSlots[k]), char(ThingManage->CompoundCounts[k])};
+  return body;
+}
+
+// Wearing and taking off: the player's, or a general's.
+std::optional<std::string> Wear(uint8_t) {
+  if (!EquipManage) return std::nullopt;
+  return MessageHead(23, 11) + char(EquipManage->BagSlot);
+}
+
+std::optional<std::string> TakeOff(uint8_t) {
+  if (!EquipManage) return std::nullopt;
+  return MessageHead(23, 12) + char(EquipManage->EquipSlot) + char(EquipManage->BagSlot);
+}
+
+std::optional<std::string> GeneralWears(uint8_t) {
+  if (!EquipManage) return std::nullopt;
+  return MessageHead(23, 17) + char(EquipManage->GeneralSlot) + char(EquipManage->BagSlot);
+}
+
+std::optional<std::string> GeneralTakesOff(uint8_t) {
+  if (!EquipManage) return std::nullopt;
+  return MessageHead(23, 18) + char(EquipManage->GeneralSlot) + char(EquipManage->EquipSlot) +
+         char(EquipManage->BagSlot);
 }
 
 // Throwing a worn item away: the player's, or a general's.
@@ -60,8 +90,13 @@ std::optional<std::string> ChildSkillsForItem(uint8_t) {
 constexpr std::array ItemRows{
     TRequestRow{23, 3, ThrowItem},
     TRequestRow{23, 10, MoveItems},
+    TRequestRow{23, 11, Wear},
+    TRequestRow{23, 12, TakeOff},
     TRequestRow{23, 13, ThrowWorn},
-    TRequestRow{23, 15, UseBagItem},
+    TRequestRow{23, 14, Compound},
+    TRequestRow{23, 15, UseItem},
+    TRequestRow{23, 17, GeneralWears},
+    TRequestRow{23, 18, GeneralTakesOff},
     TRequestRow{23, 19, ThrowGeneralsWorn},
     TRequestRow{23, 31, BarePair<23>},  // the stall is given up
     TRequestRow{23, 45, BarePair<23>},  // the magic bean has ended

@@ -1,46 +1,168 @@
 #pragma once
 // TPx_EquipForm2: the items and equipment window (global Px_EquipForm2, made
-// by the start-up loader).
+// by the start-up loader): the player's bag of 25 stacks and, on five pages
+// chosen by tabs, the equipment of the player or of a general, the compound
+// panel, the express delivery panel and the two pack pages. Its cells are
+// refilled from the player's arrays every frame while it is shown.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "platform/types.h"
 #include "ui/form.h"
 
 class THuman;
+class THx_EquipImage;
+class TComImage;
+class TDeliverImage;
+class TPx_FixedButton;
+class TPx_Editor;
+class TPx_DragItem;
+class TPx_GrBasic;
+class TLight;
+class TBaseThing;
 
-// Not built yet: the window's own controls, drawing and requests, and what its cell-mark and
-// delivery messages change; it keeps the character it shows.
-class TPx_EquipForm2 : public TPx_Form {
+// The texts of the equipment page's nine tip rectangles.
+extern const std::array<const char*, 9> EquipTipTexts;
+
+class TPx_EquipForm2 : public TPx_FixedForm {
  public:
-  // Looks up the progress bar's pictures once, while a picture store is made.
   TPx_EquipForm2();
+  ~TPx_EquipForm2() override;
+
   // The progress bar of the player's work: its frame and its filling of 22 steps of 3 pixels.
   int32_t BarFramePicture = -1;
   int32_t BarFillPicture = -1;
-  // Server messages, each handed the whole body; none changes anything yet.
-  void RevCellMarks(const std::string&) {}
-  void ClearCellMarks(const std::string&) {}
+
+  // Cells; entry 0 of the bag and equipment arrays is never placed.
+  std::array<THx_EquipImage*, 26> BagCells{};
+  std::array<THx_EquipImage*, 7> EquipCells{};
+  std::array<TComImage*, 4> CompoundCells{};  // 0 the result, 1..3 the materials
+  std::array<TDeliverImage*, 6> DeliveryCells{};
+  std::array<THx_EquipImage*, 26> PackCells{};
+  std::array<THx_EquipImage*, 11> Pack2Cells{};
+
+  TPx_FixedButton* EquipTab = nullptr;
+  TPx_FixedButton* CompoundTab = nullptr;
+  TPx_FixedButton* DeliveryTab = nullptr;
+  TPx_FixedButton* PackTab = nullptr;
+  TPx_FixedButton* CloseSmall = nullptr;
+  TPx_FixedButton* CloseButton = nullptr;
+  TPx_FixedButton* OkButton = nullptr;
+  TPx_FixedButton* CancelButton = nullptr;
+  TPx_FixedButton* WearerLeft = nullptr;
+  TPx_FixedButton* WearerRight = nullptr;
+  TPx_FixedButton* PackDown = nullptr;
+  TPx_FixedButton* PackUp = nullptr;
+  TPx_FixedButton* StatusButton = nullptr;
+  TPx_FixedButton* SkillButton = nullptr;
+  TPx_FixedButton* PackPageLeft = nullptr;
+  TPx_FixedButton* PackPageRight = nullptr;
+  TPx_FixedButton* Pack2Down = nullptr;
+  TPx_FixedButton* Pack2Up = nullptr;
+  TPx_Editor* ReceiverEditor = nullptr;
+
+  // The figure of the shown wearer, and the wearer itself (the local player or one of its
+  // followers; null before the first choice).
+  std::unique_ptr<THuman> Figure;
+  THuman* ShownHuman = nullptr;
+  uint8_t WearerIndex = 0;  // 0 the player, 1..4 the general of that order number
+  uint8_t Page = 0;
+  uint8_t CourierIndex = 1;
+
+  // The compound animation: two flights, two results, the mixing picture's frames.
+  std::array<std::unique_ptr<TLight>, 2> Flights;
+  std::array<int32_t, 2> FlightTargets{};  // the bag slot each flight lands on, 0 none
+  std::array<uint16_t, 2> ResultIds{};
+  bool Mixing = false;
+  uint32_t MixStart = 0;
+  uint32_t MixDuration = 1500;
+  uint32_t MixFrameStamp = 0;
+  int32_t MixFrame = 5;
+  int32_t MixedPicture = -1;
+
+  int32_t HpPicture = -1, SpPicture = -1, RailPicture = -1, BlankPicture = -1;
+  std::array<TRect, 9> TipRects{};
+
+  // One-shot flags: a double click makes the next left-button-up of a bag cell on the
+  // equipment page do nothing, a drop onto a bag cell the same on the compound and delivery
+  // pages, and a move keeps the world cursor once.
+  bool IgnoreBagUp = false;
+  bool IgnoreCompoundUp = false;
+  bool KeepCursor = false;
+
+  void SetTextColor(uint16_t Colour) override;
+  void Draw() override;
+  void Frame(TPx_HInputDevice* Device) override;
+  void Show() override;
+  void Hide() override;
+  void DoClick() override;
+
+  // Points the window at another character (the player or one of its followers).
+  void ShowHuman(THuman* human);
+  void SelectWearer(uint8_t index);
+  void NextWearer();
+  void PrevWearer();
+  void SyncFigure();
+
+  void ShowEquipPage();
+  void ShowCompoundPage();
+  void ShowDeliveryPage();
+  void ShowPackPage();
+  void ShowPackPage1();
+  void ShowPackPage2();
+
+  void ResetCells();
+  void ClearCellMarks();
+  // The pictures a changed stack or worn piece shows at once, before the next refresh.
+  void SetEquipPicture(uint8_t slot, int32_t picture);
+  void SetBagPicture(uint8_t slot, int32_t picture);
+
+  // The mouse actions of the bag and equipment cells.
+  void CellLeftDown();
+  void DropItem(TPx_DragItem* item, TPx_GrBasic* target);
+  void BagCellLeftUp(int32_t slot);
+  void BagCellDblClick(int32_t slot);
+  void EquipCellDblClick(int32_t slot);
+
+  // The compound panel.
+  void CompoundBagCellLeftUp(int32_t slot);
+  void PutIntoCompoundCell(uint8_t slot, uint8_t cell, int32_t count);
+  int32_t CompoundCellOfSlot(int32_t slot) const;
+  void ClearCompoundCell(uint8_t cell);
+  void ClearCompoundCells();
+  void CompoundOkClick();
+  void RevCompoundResult(const std::string& body);
+
+  // Not built yet: the express delivery panel's cells; clearing one only ends its reservation.
+  void ClearDeliveryCell(uint8_t cell);
+  // The pack move is done: every mark goes.
+  void RevPackMoved(const std::string&) { ClearCellMarks(); }
+  // Not built yet: the express delivery panel; its server messages change nothing.
   void RevDelivery(const std::string&) {}
   void RevDeliverResult(const std::string&) {}
   void RevDeliveredItem(const std::string&) {}
   void RevDeliverState(const std::string&) {}
-  // The character the window shows; null when it shows none.
-  THuman* ShownHuman = nullptr;
-  // Points the window at another character and draws it for that one.
-  void ShowHuman(THuman* human) { ShownHuman = human; }
-  // Not built yet: the bag cells' views and marks; resetting them changes nothing.
-  void ResetCells() {}
-  // Not built yet: the bag cells; the picture of cell n (1..25) is only kept.
-  void SetBagPicture(uint8_t cell, int32_t picture) {
-    if (cell < BagPictures.size()) BagPictures[cell] = picture;
-  }
-  std::array<int32_t, 26> BagPictures{};
-  // Not built yet: the equipment cells; the picture of cell n (0..6) is only kept.
-  void SetEquipPicture(uint8_t cell, int32_t picture) {
-    if (cell < EquipPictures.size()) EquipPictures[cell] = picture;
-  }
-  std::array<int32_t, 7> EquipPictures{};
+
+  // The wearer's tip under the mouse on the equipment page: its index 0..8, -1 for none.
+  int32_t TipAt(int32_t x, int32_t y) const;
+
+ private:
+  void SetPage(uint8_t page);
+  void RefreshCells();
+  void DrawEquipPage();
+  void DrawCompoundAnimation();
+  void DrawTip();
+  void ApplyPackTabPicture();
+  bool HasFollower(uint16_t id) const;
+  bool HasCourier() const;
+  THuman* WearerOf(uint8_t index) const;
+  void ShowWearer(THuman* human, uint8_t index);
+  const TBaseThing* BagStack(int32_t slot) const;
 };
+
+// True when the last mouse event's shift state is Ctrl with the left or the right button.
+bool CtrlWithButton();
 
 extern TPx_EquipForm2* Px_EquipForm2;

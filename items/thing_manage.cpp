@@ -159,6 +159,21 @@ void TThingManage::SendMoveItem(uint8_t sourceSlot, uint8_t count, uint8_t targe
   if (FConnect) FConnect->Send(23, 10);
 }
 
+void TThingManage::UseItem(int32_t slot, int32_t count, int32_t wearer, int32_t flag) {
+  if (!Player || slot < 1 || slot >= int32_t(Player->Bag.size()) || count < 1) return;
+  UseSlot = uint8_t(slot);
+  UseCount = uint8_t(count);
+  // The request names a general by its follower slot.
+  UseWearer =
+      wearer >= 1 && wearer <= 4 ? uint8_t(Player->FollowerSlotOfOrder(uint8_t(wearer))) : 0;
+  UseFlag = uint8_t(flag);
+  if (FConnect) FConnect->Send(23, 15);
+}
+
+void TThingManage::SendCompound() {
+  if (FConnect) FConnect->Send(23, 14);
+}
+
 void TThingManage::ThrowItem(uint8_t slot, uint8_t count) {
   if (!Player || slot >= Player->Bag.size()) return;
   const uint16_t id = Player->Bag[slot].Id;

@@ -3,6 +3,7 @@
 // local player's containers and the player's own bag requests. It owns no
 // slot: the containers are the local player's. Each request's body is kept
 // in its fields, from which the message builder takes it.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -60,8 +61,14 @@ class TThingManage {
   void RevWear(const std::string& data);
   void RevGeneralWear(const std::string& data);
 
-  // Not built yet: the use rules and their request; nothing is used.
-  void UseItem(int32_t, int32_t, int32_t, int32_t) {}
+  // Uses pieces of a bag stack on the wearer (0 the player, 1..4 a general's order number):
+  // 23/15. Not built yet: the place, state and target rules of using; the request goes out
+  // as asked.
+  void UseItem(int32_t slot, int32_t count, int32_t wearer, int32_t flag);
+  // The three material cells of the compound panel (bag slot, count): 23/14.
+  void SendCompound();
+  std::array<uint8_t, 3> CompoundSlots{};
+  std::array<uint8_t, 3> CompoundCounts{};
   // Not built yet: what the server's item messages change; each is handed the whole body and
   // changes nothing.
   void RevItemValue(const std::string&) {}

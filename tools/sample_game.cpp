@@ -250,6 +250,35 @@ void Put(const fs::path& root, const std::string& relative, const std::string& t
   Put(root, relative, std::vector<uint8_t>(text.begin(), text.end()));
 }
 
+// The items and equipment window with its tabs, buttons and bars, the quantity dialog, the
+// pop-ups' panel and the pictures of the demo's herbs and coat.
+void AddItemWindowPictures(std::vector<PackMember>& members) {
+  members.push_back({"Form_Equip.bmp", Named("Form_Equip", 228, 540, 0x30384A)});
+  members.push_back({"form_equip.bmp", Named("form_equip", 228, 540, 0x30384A)});
+  members.push_back({"Btn_OK.bmp", Button("Btn_OK", 70, 25, 0x287828, "OK")});
+  members.push_back({"Btn_cancel.bmp", Button("Btn_cancel", 70, 25, 0x785028, "Cancel")});
+  members.push_back({"form_compound.bmp", Named("form_compound", 228, 540, 0x383048)});
+  members.push_back({"btn_close_s.bmp", Button("btn_close_s", 17, 17, 0x902828, "x")});
+  members.push_back({"btn_Close.bmp", Button("btn_Close", 70, 25, 0x785028)});
+  for (const char* tab : {"btn_042", "btn_043", "btn_044", "btn_045"})
+    members.push_back({std::string(tab) + ".bmp", Button(tab, 51, 30, 0x405878, tab + 4)});
+  members.push_back({"btn_status.bmp", Button("btn_status", 44, 25, 0x506030, "status")});
+  members.push_back({"btn_skill.bmp", Button("btn_skill", 44, 25, 0x305060, "skill")});
+  members.push_back({"icon_rail2.bmp", Named("icon_rail2", 40, 4, 0x202020)});
+  members.push_back({"icon_HP2.bmp", Named("icon_HP2", 40, 4, 0xD03030)});
+  members.push_back({"icon_SP2.bmp", Named("icon_SP2", 40, 4, 0x3050D0)});
+  members.push_back({"b1000.bmp", Named("b1000", 32, 32, 0x202830)});
+  members.push_back({"1000.bmp", Named("1000", 32, 32, 0x606060)});
+  members.push_back({"501.bmp", Named("Herb", 32, 32, 0x30A040)});
+  members.push_back({"502.bmp", Named("Coat", 32, 32, 0xA06030)});
+  members.push_back({"Form_ThrowThing.bmp", Named("Form_ThrowThing", 200, 90, 0x3A3050)});
+  members.push_back({"Btn_Ok.bmp", Button("Btn_Ok", 70, 25, 0x287828, "OK")});
+  members.push_back({"btn_Cancle.bmp", Button("btn_Cancle", 70, 25, 0x785028, "Cancel")});
+  members.push_back({"Arrow_up1.bmp", Button("Arrow_up1", 9, 10, 0x806020, "^")});
+  members.push_back({"Arrow_dw1.bmp", Button("Arrow_dw1", 9, 10, 0x806020, "v")});
+  members.push_back({"panel4.bmp", Panel(0x283848, 15)});
+}
+
 std::vector<uint8_t> WindowPack() {
   std::vector<PackMember> members = {
       {"icon_SelectServer.bmp", Named("icon_SelectServer", 180, 20, 0x6040A0)},
@@ -308,6 +337,7 @@ std::vector<uint8_t> WindowPack() {
     const std::string key(1, k < 10 ? char('0' + k) : char('A' + k - 10));
     members.push_back({"btn_" + key + ".bmp", Button("btn_" + key, 20, 20, 0x404860, key)});
   }
+  AddItemWindowPictures(members);
   return EncodePack(members);
 }
 

@@ -115,11 +115,13 @@ TFormulaValues PlausibleGrowth() {
   v.HpExponent = 0.45;
   v.HpAttribute = 1.5;
   v.HpPerLevel = 8;
-  v.HpBase = 100;
+  // With these bases the sample's player (level 15, 10 points of each attribute) has the 600 HP
+  // and 300 SP that the demo server's fight gives it.
+  v.HpBase = 409;
   v.SpExponent = 0.35;
   v.SpAttribute = 1.2;
   v.SpPerLevel = 4;
-  v.SpBase = 60;
+  v.SpBase = 209;
   return v;
 }
 }  // namespace table_rows

@@ -4,6 +4,8 @@
 
 #include "core/input_device.h"
 #include "core/mouse_records.h"
+#include "hud/pop_info_form.h"
+#include "items/equip_image.h"
 #include "ui/drag_item.h"
 #include "ui/form.h"
 
@@ -89,10 +91,18 @@ void TPx_UIHandler::Frame() {
     TPx_Component* f = Forms[size_t(i)];
     if (!f) continue;
     if (ModalMode && !f->ShowInModalMode) continue;
+    // The item pop-up is drawn over every window, below.
+    if (f == Px_PopInfoForm) continue;
     f->Frame(InputDevice);
   }
   TPx_GrBasic* stop = InputDevice ? InputDevice->FStopObject : nullptr;
   if (stop) stop->DrawHint();
+  // The item pop-up follows the item cell under the mouse.
+  if (auto* cell = dynamic_cast<THx_ItemImage*>(stop); cell && Px_PopInfoForm)
+    Px_PopInfoForm->BuildItemLines(cell);
+  else if (Px_PopInfoForm && Px_PopInfoForm->Visible)
+    Px_PopInfoForm->Hide();
+  if (Px_PopInfoForm && Px_PopInfoForm->Visible) Px_PopInfoForm->Draw();
   if (!MouseInfo) return;
   if (auto* c = dynamic_cast<TPx_Component*>(stop))
     MouseInfo->SetUICursor(c->CursorKind);

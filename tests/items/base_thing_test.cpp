@@ -7,6 +7,7 @@
 #include "items/base_thing.h"
 #include "items/child_skill_del_form.h"
 #include "items/equip_form2.h"
+#include "items/equip_image.h"
 #include "tests/items/items_fixture.h"
 
 namespace items_test {
@@ -78,12 +79,13 @@ TEST_F(Slots, RemoveEmptiesAndClears) {
 
 TEST_F(Slots, ABagPutShowsItsPictureInTheItemsWindowCell) {
   Px_EquipForm2 = new TPx_EquipForm2;
+  const int32_t before = Px_EquipForm2->BagCells[0]->PictureIndex;
   TThing& slot = Player->Bag[6];
   slot.Put(Arrow, 2, 0, 0, 0, 0, 0, 0);
-  EXPECT_EQ(Px_EquipForm2->BagPictures[6], slot.PictureIndex);
+  EXPECT_EQ(Px_EquipForm2->BagCells[6]->PictureIndex, slot.PictureIndex);
   TThing zero(0);
   zero.Put(Arrow, 1, 0, 0, 0, 0, 0, 0);
-  EXPECT_EQ(Px_EquipForm2->BagPictures[0], 0) << "slot 0 has no cell";
+  EXPECT_EQ(Px_EquipForm2->BagCells[0]->PictureIndex, before) << "slot 0 has no cell";
   delete Px_EquipForm2;
   Px_EquipForm2 = nullptr;
 }

@@ -19,6 +19,9 @@ class TFollowNpc : public TBaseNpc {
   uint8_t Ridden = 0;     // a mount under its rider
   int32_t MountedBy = 0;  // the id of the player riding it
   uint8_t Order = 0;      // place behind the owner, 1..4: it walks to the owner's Trail[Order]
+  // Not built yet: the equipment rank of the follower's record (0 wears nothing, 1 and 2 may
+  // wear); every general may wear.
+  uint8_t EquipRank = 1;
   uint8_t Loyalty = 0;
   uint8_t NameColour = 0;                // 0 and a set NameMark orange, 2 pink, else cyan
   std::array<uint8_t, 4> SkillLevels{};  // the three skills of its NPC record, 1..3

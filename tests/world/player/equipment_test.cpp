@@ -9,6 +9,7 @@
 #include <string>
 
 #include "items/equip_form2.h"
+#include "items/equip_image.h"
 #include "items/thing_manage.h"
 #include "platform/codepage.h"
 #include "tests/kit/message_text.h"
@@ -109,16 +110,18 @@ TEST_F(Equipment, BodyTypeZeroWearsWithoutColoursAndTheEquipmentWindowFollowsThe
   Player->BodyType = 0;
   Px_EquipForm2 = new TPx_EquipForm2;
   Px_EquipForm2->ShownHuman = Player;
+  const int32_t before = Px_EquipForm2->EquipCells[3]->PictureIndex;
   Player->Bag[1].Put(Axe, 1, 0, 0, 0, 0, 0, 0);
   Deliver(TBodyBuilder(23, 17).U8(1));
   EXPECT_EQ(Player->Equipment[3].ItemId, Axe);
   EXPECT_EQ(Dyes(*Player, 0, 45), std::string(45, '4'));
-  EXPECT_EQ(Px_EquipForm2->EquipPictures[3], 0) << "body type 0 leaves the window alone";
+  EXPECT_EQ(Px_EquipForm2->EquipCells[3]->PictureIndex, before)
+      << "body type 0 leaves the window alone";
 
   Player->BodyType = 2;
   Player->Bag[1].Put(Sword, 1, 0, 0, 0, 0, 0, 0);
   Deliver(TBodyBuilder(23, 17).U8(1));
-  EXPECT_EQ(Px_EquipForm2->EquipPictures[3], Player->Equipment[3].PictureIndex);
+  EXPECT_EQ(Px_EquipForm2->EquipCells[3]->PictureIndex, Player->Equipment[3].PictureIndex);
   EXPECT_EQ(Player->Bag[1].Id, Axe);
   delete Px_EquipForm2;
   Px_EquipForm2 = nullptr;

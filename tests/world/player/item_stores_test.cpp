@@ -7,6 +7,7 @@
 #include <string>
 
 #include "items/equip_form2.h"
+#include "items/equip_image.h"
 #include "items/item_table.h"
 #include "platform/codepage.h"
 #include "tests/kit/dispatch_fixture.h"
@@ -72,14 +73,14 @@ TEST_F(ItemStores, StacksFillFirstAndSinglePiecesTakeASlotEach) {
 
 TEST_F(ItemStores, OnlyTheBagsOwnSlotsPaintTheItemsWindowsCells) {
   Own(Px_EquipForm2);
-  Px_EquipForm2->BagPictures.fill(-7);
+  for (auto* cell : Px_EquipForm2->BagCells) cell->PictureIndex = -7;
   Player->AddWarehouseItem(Stone, 1);
   Player->AddBackpackItem(Stone, 1);
   Player->AddSecondPackItem(Stone, 1);
   Player->AddWebSaleItem(Stone, 1);
-  EXPECT_EQ(Px_EquipForm2->BagPictures[1], -7);
+  EXPECT_EQ(Px_EquipForm2->BagCells[1]->PictureIndex, -7);
   Player->PutBagSlot(1, Stone, 1);
-  EXPECT_EQ(Px_EquipForm2->BagPictures[1], Player->Bag[1].PictureIndex);
+  EXPECT_EQ(Px_EquipForm2->BagCells[1]->PictureIndex, Player->Bag[1].PictureIndex);
 }
 
 TEST_F(ItemStores, FullStoresDropSilentlyButTheSecondBankPageSaysSo) {
