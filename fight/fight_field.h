@@ -128,6 +128,15 @@ class TFightField {
   void RevEmotion(const std::string& data);
   // The fighter of a cell, null for an empty cell or one outside the grid.
   TFightHum* FighterOn(int32_t row, int32_t column) const;
+  // Not built yet: the command phase's choice of a skill and its confirmation on a fighter; only
+  // the skill chosen and the fighter it was confirmed on are kept.
+  uint16_t ChosenSkill = 0;
+  TFightHum* ConfirmedOn = nullptr;
+  void SelectSkill(uint16_t skill) { ChosenSkill = skill; }
+  void ConfirmSkill(uint16_t skill, TFightHum* fighter) {
+    ChosenSkill = skill;
+    ConfirmedOn = fighter;
+  }
 
   // Placement of the combatants of the fight-start and join records.
   uint8_t FreePlace() const;
