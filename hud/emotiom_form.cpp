@@ -105,8 +105,8 @@ TContent ContentOf(const TPx_ItemImage& image) {
   return {image.PictureIndex, image.ExtraPicture, image.Hint, image.Tag, image.OnLeftUpTag};
 }
 
-TContent ContentOf(const TPx_DragItem& drag) {
-  return {drag.PictureIndex, drag.ExtraPicture, drag.Hint, drag.Tag, drag.OnLeftUpTag};
+TContent ContentOf(const TPx_DragItem& drag, TPx_TagEvent event) {
+  return {drag.PictureIndex, drag.ExtraPicture, drag.Hint, drag.Tag, std::move(event)};
 }
 
 void Put(TPx_ItemImage& image, TContent content) {
@@ -187,7 +187,7 @@ void TAnimateImage::LeftDown(TShiftState Shift, int32_t X, int32_t Y) {
   TPx_ItemImage::LeftDown(Shift, X, Y);
   if (Px_DragItem && Px_DragItem->Source == this) {
     Px_DragItem->ExtraPicture = frame;
-    Px_DragItem->OnLeftUpTag = std::move(OnLeftUpTag);
+    if (Px_EmotiomForm) Px_EmotiomForm->CarriedEvent = std::move(OnLeftUpTag);
     OnLeftUpTag = nullptr;
     ExtraPicture = -1;
   }
@@ -381,7 +381,7 @@ void TPx_EmotiomForm::StartDrag(bool fromShortcut) {
 void TPx_EmotiomForm::EmoteDropped(TPx_DragItem* item, TPx_GrBasic* target) {
   auto* source = dynamic_cast<TAnimateImage*>(item->Source);
   if (!source) return;
-  const TContent carried = ContentOf(*item);
+  const TContent carried = ContentOf(*item, std::exchange(CarriedEvent, nullptr));
   if (auto* slot = dynamic_cast<TShortCutImage*>(target)) Put(*slot, carried);
   Put(*source, carried);
   item->ClearSource();
@@ -390,7 +390,7 @@ void TPx_EmotiomForm::EmoteDropped(TPx_DragItem* item, TPx_GrBasic* target) {
 void TPx_EmotiomForm::ShortcutDropped(TPx_DragItem* item, TPx_GrBasic* target) {
   auto* source = dynamic_cast<TShortCutImage*>(item->Source);
   if (!source) return;
-  const TContent carried = ContentOf(*item);
+  const TContent carried = ContentOf(*item, std::exchange(CarriedEvent, nullptr));
   if (auto* slot = dynamic_cast<TShortCutImage*>(target)) {
     Put(*source, ContentOf(*slot));
     Put(*slot, carried);

@@ -54,6 +54,10 @@ class TPx_EmotiomForm : public TPx_FixedForm {
   std::array<TShortCutImage, 10> ShortcutSlots;
   // The emotion number of the last emote performed (100..124), read for request 32/1.
   uint8_t EmotionNumber = 0;
+  // The event of the image being dragged. It travels beside the drag item rather than in it: the
+  // drag item fires its own left-up events on the release, and the entry must be performed once,
+  // by the image under the mouse.
+  TPx_TagEvent CarriedEvent;
 
   void Show() override;
   void Hide() override;

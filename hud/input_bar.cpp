@@ -800,7 +800,9 @@ void TPx_InputBar::SetBarSize(uint8_t mode) {
   BarMode = mode;
   ApplyBarPicture();
   if (mode == 0) {
-    if (Px_HotKeyForm) Px_HotKeyForm->Show();
+    // The shortcut bar comes back with the chat bar only: leaving the world frees the fight field
+    // after every window was hidden, and the shortcut bar must not reappear over the server list.
+    if (Px_HotKeyForm && Visible) Px_HotKeyForm->Show();
     for (TPx_FixedButton& b : FightButtons) b.SetVisible(false);
     for (TPx_FixedButton& b : ShipButtons) b.SetVisible(false);
     FightButtonsShown = false;

@@ -37,8 +37,8 @@
 #include "world/rights.h"
 
 namespace {
-constexpr int32_t OwnId = 5000;
-constexpr int32_t WalkerId = 77, SomId = 78;
+constexpr int32_t BarPlayerId = 5000;
+constexpr int32_t BarWalkerId = 77, BarSomId = 78;
 
 class ChatBar : public WireTest {
  protected:
@@ -55,11 +55,11 @@ class ChatBar : public WireTest {
       Px_InputBar = nullptr;
     });
     Own(Player);
-    Player->Id = OwnId;
+    Player->Id = BarPlayerId;
     Player->Name = "Me";
     Own(WHumManage);
-    Cache(4, WalkerId, "Walker");
-    Cache(5, SomId, "Som");
+    Cache(4, BarWalkerId, "Walker");
+    Cache(5, BarSomId, "Som");
     Own(Ym_ChannelForm);
     Ym_ChannelForm->Switches = {1, 1, 1, 1, 1, 1};
     Own(OrganManage);
@@ -121,17 +121,17 @@ class ChatBar : public WireTest {
   std::optional<TInputDriver> input_;
 };
 
-std::string Line(uint8_t channel, const std::string& text) {
+std::string ChatRequest(uint8_t channel, const std::string& text) {
   return MessageHead(2, channel) + text;
 }
 
-std::string Private(int32_t id, const std::string& text) {
+std::string PrivateRequest(int32_t id, const std::string& text) {
   return MessageHead(2, 3) + TFConnect::LongToStr4(uint32_t(id)) + text;
 }
 
 // What a line becomes, by the bar's state: the request sent, or the refusal and whether the line
 // stays in the editor.
-struct SendCase {
+struct ChatSendCase {
   const char* name;
   std::function<void()> state;
   const char* typed;   // UTF-8
@@ -141,14 +141,14 @@ struct SendCase {
   bool keepsLine;
 };
 
-void PrintTo(const SendCase& c, std::ostream* os) {
+void PrintTo(const ChatSendCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class SendLine : public ChatBar, public testing::WithParamInterface<SendCase> {};
+class ChatLineSent : public ChatBar, public testing::WithParamInterface<ChatSendCase> {};
 
-TEST_P(SendLine, GivesTheRequestOrTheRefusal) {
-  const SendCase& c = GetParam();
+TEST_P(ChatLineSent, GivesTheRequestOrTheRefusal) {
+  const ChatSendCase& c = GetParam();
   if (c.state) c.state();
   Say(c.typed);
   if (c.sent.empty()) {
@@ -167,119 +167,122 @@ TEST_P(SendLine, GivesTheRequestOrTheRefusal) {
   EXPECT_EQ(Bar().LineEditor.Text, c.keepsLine ? cp874(c.typed) : "");
 }
 
-void OnChannel(uint8_t channel) {
+void BarOnChannel(uint8_t channel) {
   Px_InputBar->SetChannel(channel);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Channels, SendLine,
+    Channels, ChatLineSent,
     testing::Values(
-        SendCase{"default_channel", nullptr, "hello", Line(2, "hello"), nullptr, nullptr, false},
-        SendCase{"only_spaces", nullptr, "   ", Line(2, "   "), nullptr, nullptr, false},
-        SendCase{"unknown_slash_word", nullptr, "/who is there", Line(2, "/who is there"), nullptr,
-                 nullptr, false},
-        SendCase{"bare_msg_word", nullptr, "/msg", Line(2, "/msg"), nullptr, nullptr, false},
-        SendCase{"whisper_switch_off", [] { Ym_ChannelForm->Switches[0] = 0; }, "hi", "",
-                 "ปิดช่องเสียงกระซิบไม่สามารถสนทนา", nullptr, true},
-        SendCase{"chat_ban", [] { Px_SendMailForm->Muted = 1; }, "hi", "",
-                 "ขณะถูกห้ามสนทนา,ไม่สามารถพิมพ์ข้อความ", nullptr, true},
-        SendCase{"siege_watching", [] { Player->SiegeWatching = 1; }, "hi", "", nullptr,
-                 "ห้ามใช้ความสามารถนี้", true},
-        SendCase{"siege_watching_other_channel",
-                 [] {
-                   Player->SiegeWatching = 1;
-                   Player->TeamState = 1;
-                   OnChannel(5);
-                 },
-                 "hi", Line(5, "hi"), nullptr, nullptr, false},
-        SendCase{"chat_window_closed", [] { TalkMsgForm->ViewMode = 2; }, "hi", "", nullptr,
-                 "ขณะที่หน้าจอสนทนาปิดอยู่ ไม่สามารถพิมพ์ข้อความ", true},
-        SendCase{"forbidden_word", nullptr, "oh fuck", "", nullptr, nullptr, true},
-        SendCase{"offline", [] { ConnectionOpen = 0; }, "hi", "", nullptr, nullptr, false},
-        SendCase{"group",
-                 [] {
-                   Player->TeamState = 2;
-                   OnChannel(5);
-                 },
-                 "team", Line(5, "team"), nullptr, nullptr, false},
-        SendCase{"group_switch_off",
-                 [] {
-                   Player->TeamState = 2;
-                   OnChannel(5);
-                   Ym_ChannelForm->Switches[2] = 0;
-                 },
-                 "team", "", "ปิดช่องเสียงกลุ่มไม่สามารถสนทนา", nullptr, true},
-        SendCase{"group_left_meanwhile", [] { OnChannel(5); }, "team", "", nullptr, nullptr, false},
-        SendCase{"army",
-                 [] {
-                   OrganManage->ArmyId = 9;
-                   OnChannel(6);
-                 },
-                 "march", Line(6, "march"), nullptr, nullptr, false},
-        SendCase{"army_switch_off",
-                 [] {
-                   OrganManage->ArmyId = 9;
-                   OnChannel(6);
-                   Ym_ChannelForm->Switches[3] = 0;
-                 },
-                 "march", "", "ปิดช่องเสียงกองทัพไม่สามารถสนทนา", nullptr, true},
-        SendCase{"alliance",
-                 [] {
-                   OrganManage->ArmyId = 9;
-                   OrganManage->AllianceId = 3;
-                   OnChannel(7);
-                 },
-                 "allies", Line(7, "allies"), nullptr, nullptr, false},
-        SendCase{"alliance_switch_off_says_army",
-                 [] {
-                   OrganManage->ArmyId = 9;
-                   OrganManage->AllianceId = 3;
-                   OnChannel(7);
-                   Ym_ChannelForm->Switches[4] = 0;
-                 },
-                 "allies", "", "ปิดช่องเสียงกองทัพไม่สามารถสนทนา", nullptr, true},
-        SendCase{"private", [] { Px_InputBar->SetWhisperTarget(WalkerId); }, "psst",
-                 Private(WalkerId, "psst"), nullptr, nullptr, false},
-        SendCase{"private_switch_off",
-                 [] {
-                   Px_InputBar->SetWhisperTarget(WalkerId);
-                   Ym_ChannelForm->Switches[1] = 0;
-                 },
-                 "psst", "", "ปิดช่องเสียงส่วนตัวไม่สามารถส่งเสียงส่วนตัวได้", nullptr, true},
-        SendCase{"private_on_map_10701",
-                 [] {
-                   Px_InputBar->SetWhisperTarget(WalkerId);
-                   Player->MapNo = 10701;
-                 },
-                 "psst", "", nullptr, "สถานที่นี้ไม่สามารถใช้ความสามารถนี้ชั่วคราว", true},
-        SendCase{"private_partner_gone",
-                 [] {
-                   Px_InputBar->SetWhisperTarget(WalkerId);
-                   WHumManage->RemoveById(WalkerId);
-                 },
-                 "psst", "", "ผู้เล่นนี้ปัจจุบันไม่ออนไลน์", nullptr, true},
+        ChatSendCase{"default_channel", nullptr, "hello", ChatRequest(2, "hello"), nullptr, nullptr,
+                     false},
+        ChatSendCase{"only_spaces", nullptr, "   ", ChatRequest(2, "   "), nullptr, nullptr, false},
+        ChatSendCase{"unknown_slash_word", nullptr, "/who is there",
+                     ChatRequest(2, "/who is there"), nullptr, nullptr, false},
+        ChatSendCase{"bare_msg_word", nullptr, "/msg", ChatRequest(2, "/msg"), nullptr, nullptr,
+                     false},
+        ChatSendCase{"whisper_switch_off", [] { Ym_ChannelForm->Switches[0] = 0; }, "hi", "",
+                     "ปิดช่องเสียงกระซิบไม่สามารถสนทนา", nullptr, true},
+        ChatSendCase{"chat_ban", [] { Px_SendMailForm->Muted = 1; }, "hi", "",
+                     "ขณะถูกห้ามสนทนา,ไม่สามารถพิมพ์ข้อความ", nullptr, true},
+        ChatSendCase{"siege_watching", [] { Player->SiegeWatching = 1; }, "hi", "", nullptr,
+                     "ห้ามใช้ความสามารถนี้", true},
+        ChatSendCase{"siege_watching_other_channel",
+                     [] {
+                       Player->SiegeWatching = 1;
+                       Player->TeamState = 1;
+                       BarOnChannel(5);
+                     },
+                     "hi", ChatRequest(5, "hi"), nullptr, nullptr, false},
+        ChatSendCase{"chat_window_closed", [] { TalkMsgForm->ViewMode = 2; }, "hi", "", nullptr,
+                     "ขณะที่หน้าจอสนทนาปิดอยู่ ไม่สามารถพิมพ์ข้อความ", true},
+        ChatSendCase{"forbidden_word", nullptr, "oh fuck", "", nullptr, nullptr, true},
+        ChatSendCase{"offline", [] { ConnectionOpen = 0; }, "hi", "", nullptr, nullptr, false},
+        ChatSendCase{"group",
+                     [] {
+                       Player->TeamState = 2;
+                       BarOnChannel(5);
+                     },
+                     "team", ChatRequest(5, "team"), nullptr, nullptr, false},
+        ChatSendCase{"group_switch_off",
+                     [] {
+                       Player->TeamState = 2;
+                       BarOnChannel(5);
+                       Ym_ChannelForm->Switches[2] = 0;
+                     },
+                     "team", "", "ปิดช่องเสียงกลุ่มไม่สามารถสนทนา", nullptr, true},
+        ChatSendCase{"group_left_meanwhile", [] { BarOnChannel(5); }, "team", "", nullptr, nullptr,
+                     false},
+        ChatSendCase{"army",
+                     [] {
+                       OrganManage->ArmyId = 9;
+                       BarOnChannel(6);
+                     },
+                     "march", ChatRequest(6, "march"), nullptr, nullptr, false},
+        ChatSendCase{"army_switch_off",
+                     [] {
+                       OrganManage->ArmyId = 9;
+                       BarOnChannel(6);
+                       Ym_ChannelForm->Switches[3] = 0;
+                     },
+                     "march", "", "ปิดช่องเสียงกองทัพไม่สามารถสนทนา", nullptr, true},
+        ChatSendCase{"alliance",
+                     [] {
+                       OrganManage->ArmyId = 9;
+                       OrganManage->AllianceId = 3;
+                       BarOnChannel(7);
+                     },
+                     "allies", ChatRequest(7, "allies"), nullptr, nullptr, false},
+        ChatSendCase{"alliance_switch_off_says_army",
+                     [] {
+                       OrganManage->ArmyId = 9;
+                       OrganManage->AllianceId = 3;
+                       BarOnChannel(7);
+                       Ym_ChannelForm->Switches[4] = 0;
+                     },
+                     "allies", "", "ปิดช่องเสียงกองทัพไม่สามารถสนทนา", nullptr, true},
+        ChatSendCase{"private", [] { Px_InputBar->SetWhisperTarget(BarWalkerId); }, "psst",
+                     PrivateRequest(BarWalkerId, "psst"), nullptr, nullptr, false},
+        ChatSendCase{"private_switch_off",
+                     [] {
+                       Px_InputBar->SetWhisperTarget(BarWalkerId);
+                       Ym_ChannelForm->Switches[1] = 0;
+                     },
+                     "psst", "", "ปิดช่องเสียงส่วนตัวไม่สามารถส่งเสียงส่วนตัวได้", nullptr, true},
+        ChatSendCase{"private_on_map_10701",
+                     [] {
+                       Px_InputBar->SetWhisperTarget(BarWalkerId);
+                       Player->MapNo = 10701;
+                     },
+                     "psst", "", nullptr, "สถานที่นี้ไม่สามารถใช้ความสามารถนี้ชั่วคราว", true},
+        ChatSendCase{"private_partner_gone",
+                     [] {
+                       Px_InputBar->SetWhisperTarget(BarWalkerId);
+                       WHumManage->RemoveById(BarWalkerId);
+                     },
+                     "psst", "", "ผู้เล่นนี้ปัจจุบันไม่ออนไลน์", nullptr, true},
         // With no partner listed the private channel gives the keyboard to the partner's name:
         // what is typed then names a partner, and an unknown name is refused.
-        SendCase{"private_channel_asks_for_a_partner_first", [] { OnChannel(3); }, "psst", "",
-                 "<<ตรวจแล้วไม่พบคนผู้นี้ สนทนาส่วนตัวกับเขาไม่ได้>>", nullptr, false},
-        SendCase{"msg_command_in_capitals",
-                 [] {
-                   Px_InputBar->SetWhisperTarget(SomId);
-                   OnChannel(2);
-                 },
-                 "/MsG Walker how are you", Private(WalkerId, "how are you"), nullptr, nullptr,
-                 false},
-        SendCase{"msg_command_without_partners", nullptr, "/msg Walker hi", "", "ไม่มีคู่สนทนา ส่วนตัว",
-                 nullptr, true},
-        SendCase{"thai_typed", nullptr, "สวัสดีครับ", Line(2, cp874("สวัสดีครับ")), nullptr, nullptr,
-                 false}),
-    [](const testing::TestParamInfo<SendCase>& info) { return std::string(info.param.name); });
+        ChatSendCase{"private_channel_asks_for_a_partner_first", [] { BarOnChannel(3); }, "psst",
+                     "", "<<ตรวจแล้วไม่พบคนผู้นี้ สนทนาส่วนตัวกับเขาไม่ได้>>", nullptr, false},
+        ChatSendCase{"msg_command_in_capitals",
+                     [] {
+                       Px_InputBar->SetWhisperTarget(BarSomId);
+                       BarOnChannel(2);
+                     },
+                     "/MsG Walker how are you", PrivateRequest(BarWalkerId, "how are you"), nullptr,
+                     nullptr, false},
+        ChatSendCase{"msg_command_without_partners", nullptr, "/msg Walker hi", "",
+                     "ไม่มีคู่สนทนา ส่วนตัว", nullptr, true},
+        ChatSendCase{"thai_typed", nullptr, "สวัสดีครับ", ChatRequest(2, cp874("สวัสดีครับ")), nullptr,
+                     nullptr, false}),
+    [](const testing::TestParamInfo<ChatSendCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ChatBar, TheDefaultChannelEchoesTheOwnLineAsKindTwo) {
   Say("hello");
   ASSERT_EQ(Sent(1).size(), 1u);
   ASSERT_FALSE(Lines().Messages.empty());
-  EXPECT_EQ(Lines().Messages.back().SpeakerId, OwnId);
+  EXPECT_EQ(Lines().Messages.back().SpeakerId, BarPlayerId);
   EXPECT_EQ(LastKind(), 2);
 }
 
@@ -295,15 +298,15 @@ TEST_F(ChatBar, AMsgLineWithoutPartnersLeavesNothingForTheNextPrivateLine) {
   Say("/msg Walker secret");
   ExpectNothingSent();
   Bar().LineEditor.Clear();
-  Bar().SetWhisperTarget(WalkerId);
+  Bar().SetWhisperTarget(BarWalkerId);
   Say("open");
   const std::vector<std::string> got = Sent(1);
   ASSERT_EQ(got.size(), 1u);
-  EXPECT_EQ(got[0], Private(WalkerId, "open"));
+  EXPECT_EQ(got[0], PrivateRequest(BarWalkerId, "open"));
 }
 
 TEST_F(ChatBar, TheMsgCommandNamesThePartnerInTheChatWindow) {
-  Bar().SetWhisperTarget(SomId);
+  Bar().SetWhisperTarget(BarSomId);
   Bar().SetChannel(2);
   Say("/msg Walker hi");
   ASSERT_EQ(Sent(1).size(), 1u);
@@ -322,7 +325,7 @@ TEST_F(ChatBar, ALongLineIsCutAtTheEditorsSixtyCharacters) {
   Say(std::string(255, 'x'));
   const std::vector<std::string> got = Sent(1);
   ASSERT_EQ(got.size(), 1u);
-  EXPECT_EQ(got[0], Line(2, std::string(60, 'x')));
+  EXPECT_EQ(got[0], ChatRequest(2, std::string(60, 'x')));
 }
 
 TEST_F(ChatBar, ControlCharactersAndMisplacedThaiMarksNeverReachTheServer) {
@@ -331,7 +334,7 @@ TEST_F(ChatBar, ControlCharactersAndMisplacedThaiMarksNeverReachTheServer) {
       "c");
   const std::vector<std::string> got = Sent(1);
   ASSERT_EQ(got.size(), 1u);
-  EXPECT_EQ(got[0], Line(2, "abc"));
+  EXPECT_EQ(got[0], ChatRequest(2, "abc"));
 }
 
 TEST_F(ChatBar, ASystemAnnouncementBlocksTheDefaultChannelForEightSeconds) {
@@ -348,7 +351,7 @@ TEST_F(ChatBar, ASystemAnnouncementBlocksTheDefaultChannelForEightSeconds) {
   input_->Key(vkReturn);
   const std::vector<std::string> got = Sent(1);
   ASSERT_EQ(got.size(), 1u);
-  EXPECT_EQ(got[0], Line(2, "now"));
+  EXPECT_EQ(got[0], ChatRequest(2, "now"));
 }
 
 TEST_F(ChatBar, StaffAreNotBlockedByAnnouncements) {
@@ -358,7 +361,7 @@ TEST_F(ChatBar, StaffAreNotBlockedByAnnouncements) {
   Say("now");
   const std::vector<std::string> got = Sent(1);
   ASSERT_EQ(got.size(), 1u);
-  EXPECT_EQ(got[0], Line(2, "now"));
+  EXPECT_EQ(got[0], ChatRequest(2, "now"));
 }
 
 TEST_F(ChatBar, AGameMasterAnnouncementInTheChatWindowBlocksTheDefaultChannel) {
@@ -406,10 +409,10 @@ TEST_F(ChatBar, HistoryKeepsTheTenNewestAndWrapsBothWays) {
   input_->Key(vkReturn);
   const std::vector<std::string> got = Sent(12);
   ASSERT_EQ(got.size(), 12u);
-  EXPECT_EQ(got[11], Line(2, Utf8ToCp874(lines[1])));
+  EXPECT_EQ(got[11], ChatRequest(2, Utf8ToCp874(lines[1])));
 }
 
-struct NextCase {
+struct ChannelStepCase {
   const char* name;
   uint8_t from;
   bool group;
@@ -417,14 +420,14 @@ struct NextCase {
   uint8_t to;
 };
 
-void PrintTo(const NextCase& c, std::ostream* os) {
+void PrintTo(const ChannelStepCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class NextChannel : public ChatBar, public testing::WithParamInterface<NextCase> {};
+class ChannelButtonCycle : public ChatBar, public testing::WithParamInterface<ChannelStepCase> {};
 
-TEST_P(NextChannel, TheChannelButtonStepsToTheNextOpenChannel) {
-  const NextCase& c = GetParam();
+TEST_P(ChannelButtonCycle, TheChannelButtonStepsToTheNextOpenChannel) {
+  const ChannelStepCase& c = GetParam();
   Player->TeamState = c.group ? 1 : 0;
   OrganManage->ArmyId = c.army;
   OrganManage->AllianceId = 1;
@@ -441,18 +444,19 @@ TEST_P(NextChannel, TheChannelButtonStepsToTheNextOpenChannel) {
   EXPECT_EQ(Bar().Channel, c.to);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cycle, NextChannel,
-                         testing::Values(NextCase{"two_to_three", 2, false, 0, 3},
-                                         NextCase{"three_to_group", 3, true, 9, 5},
-                                         NextCase{"three_to_army_without_group", 3, false, 9, 6},
-                                         NextCase{"three_to_two_alone", 3, false, 0, 2},
-                                         NextCase{"group_to_army", 5, true, 9, 6},
-                                         NextCase{"group_to_two_without_army", 5, true, 0, 2},
-                                         NextCase{"army_to_two", 6, true, 9, 2},
-                                         NextCase{"alliance_to_two", 7, true, 9, 2}),
-                         [](const testing::TestParamInfo<NextCase>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cycle, ChannelButtonCycle,
+    testing::Values(ChannelStepCase{"two_to_three", 2, false, 0, 3},
+                    ChannelStepCase{"three_to_group", 3, true, 9, 5},
+                    ChannelStepCase{"three_to_army_without_group", 3, false, 9, 6},
+                    ChannelStepCase{"three_to_two_alone", 3, false, 0, 2},
+                    ChannelStepCase{"group_to_army", 5, true, 9, 6},
+                    ChannelStepCase{"group_to_two_without_army", 5, true, 0, 2},
+                    ChannelStepCase{"army_to_two", 6, true, 9, 2},
+                    ChannelStepCase{"alliance_to_two", 7, true, 9, 2}),
+    [](const testing::TestParamInfo<ChannelStepCase>& info) {
+      return std::string(info.param.name);
+    });
 
 TEST_F(ChatBar, TheGameMasterChannelOnlyShowsItsMessage) {
   OrganManage->ArmyId = 9;
@@ -484,7 +488,7 @@ TEST_F(ChatBar, TheDropDownListGrowsUpwardsWithoutGaps) {
 TEST_F(ChatBar, PrivateSpeakersFillThePartnerListBeforeTheCurrentPartnerAtMostTen) {
   constexpr int32_t First = 30000;
   for (int32_t i = 0; i < 12; ++i) Cache(10 + i, First + i, ("P" + std::to_string(i)).c_str());
-  Bar().SetWhisperTarget(WalkerId);
+  Bar().SetWhisperTarget(BarWalkerId);
   for (int32_t i = 0; i < 12; ++i) server_->Reply(TBodyBuilder(2, 3).I32(First + i).Text("hey"));
   ASSERT_TRUE(Until([] {
     Form1->Hx_DelRevQueue();

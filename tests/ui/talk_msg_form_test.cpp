@@ -315,8 +315,12 @@ TEST_F(ChatWindow, FloatingLinesLetClicksThroughAndFramedNamesWhisper) {
   mouse.DoubleClick(row.Left + 20, otherY);
   EXPECT_EQ(Chat().WhisperId, Other);
   EXPECT_EQ(Px_InputBar->PartnerId, Other);
-  Move(row.Left + 20, ownY);
-  mouse.DoubleClick(row.Left + 20, ownY);
+  // The chat bar names its new partner in a line of its own, which takes the bottom row: the
+  // player's own line is one row up now.
+  ASSERT_EQ(List().Messages.back().Channel, 10);
+  const int32_t ownNowY = ownY - 20;
+  Move(row.Left + 20, ownNowY);
+  mouse.DoubleClick(row.Left + 20, ownNowY);
   EXPECT_EQ(Chat().WhisperId, 0) << "one's own line whispers to nobody";
   EXPECT_EQ(Px_InputBar->PartnerId, Other);
 }
