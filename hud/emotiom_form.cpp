@@ -198,6 +198,10 @@ void TAnimateImage::LeftDown(TShiftState Shift, int32_t X, int32_t Y) {
 }
 
 void TAnimateImage::LeftUp(TShiftState Shift, int32_t X, int32_t Y) {
+  // A release in the same frame as its press: no frame has made the drag item the dragged
+  // object, so its drop has not run; it runs here, before the click, and gives the image back.
+  if (Px_DragItem && Px_DragItem->Dragging && Px_DragItem->Source == this)
+    Px_DragItem->LeftUp(Shift, X, Y);
   if (!HasPicture() || IsBlockedByModal() || !Pressed) return;
   TPx_Component::LeftUp(Shift, X, Y);
   HoverState = 1;

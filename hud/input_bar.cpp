@@ -1,6 +1,8 @@
 #include "hud/input_bar.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string_view>
 
 #include "core/frame_globals.h"
@@ -115,6 +117,24 @@ void ToggleWindow(TPx_GrBasic* window) {
 
 void ShowUnlessShown(TPx_GrBasic* window) {
   if (window && !window->Visible) window->Show();
+}
+
+// A button row's key: the letter and the button's value.
+struct TAltKey {
+  char Letter;
+  int32_t Value;
+};
+
+// Only the row's letters are looked at. Without Alt the key is not taken; Alt with Shift or
+// Ctrl as well takes it and does nothing; Alt alone presses the letter's button.
+template <size_t N>
+bool TakeAltKey(uint16_t key, TShiftState shift, const std::array<TAltKey, N>& keys,
+                const std::function<void(int32_t)>& press) {
+  const auto found = std::find_if(keys.begin(), keys.end(),
+                                  [key](const TAltKey& k) { return key == uint16_t(k.Letter); });
+  if (found == keys.end() || (shift & ssAlt) == 0) return false;
+  if ((shift & (ssShift | ssCtrl)) == 0) press(found->Value);
+  return true;
 }
 
 std::string Numbered(const char* prefix, int32_t n) {
@@ -666,61 +686,16 @@ void TPx_InputBar::StopAutoFight() {
 }
 
 bool TPx_InputBar::HandleHotKey(uint16_t key, TShiftState shift) {
-  int32_t v = 0;
-  switch (key) {
-    case 'A':
-      v = 5;
-      break;
-    case 'S':
-      v = 6;
-      break;
-    case 'D':
-      v = 7;
-      break;
-    case 'C':
-      v = 8;
-      break;
-    case 'R':
-      v = 9;
-      break;
-    case 'E':
-      v = 10;
-      break;
-    case 'W':
-      v = 11;
-      break;
-    default:
-      return false;
-  }
-  if ((shift & ssAlt) == 0) return false;
-  if ((shift & (ssShift | ssCtrl)) != 0) return true;
-  ButtonClick(v);
-  return true;
+  constexpr std::array<TAltKey, 7> keys{
+      {{'A', 5}, {'S', 6}, {'D', 7}, {'C', 8}, {'R', 9}, {'E', 10}, {'W', 11}}};
+  return TakeAltKey(key, shift, keys, [this](int32_t v) { ButtonClick(v); });
 }
 
 bool TPx_InputBar::HandleShipHotKey(uint16_t key, TShiftState shift) {
   if (Player && Player->ShipDialogOpen()) return false;
-  int32_t j = 0;
-  switch (key) {
-    case 'F':
-      j = 1;
-      break;
-    case 'T':
-      j = 2;
-      break;
-    case 'S':
-      j = 4;
-      break;
-    case 'H':
-      j = 5;
-      break;
-    default:
-      return false;
-  }
-  if ((shift & ssAlt) == 0) return false;
-  if ((shift & (ssShift | ssCtrl)) != 0) return true;
-  ShipButtonClick(j);
-  return true;
+  // The anchor button has no key.
+  constexpr std::array<TAltKey, 4> keys{{{'F', 1}, {'T', 2}, {'S', 4}, {'H', 5}}};
+  return TakeAltKey(key, shift, keys, [this](int32_t j) { ShipButtonClick(j); });
 }
 
 void TPx_InputBar::ShipButtonClick(int32_t j) {

@@ -161,6 +161,22 @@ TEST_F(EmoteWindow, AClickedEmoteShowsOverThePlayerAndGoesToTheServer) {
   EXPECT_NE(Window().EmoteImages[7].ExtraPicture, -1);
 }
 
+TEST_F(EmoteWindow, AQuickClickWithinOneFrameStillPerformsTheEmoteAndKeepsItsPlace) {
+  ToggleWindow();
+  Form1->DXTimer1->SetEnabled(true);
+  input_->Move(Place(2).X, Place(2).Y);
+  Frame();
+  input_->Press();
+  input_->Release();
+  Frame();
+  Form1->DXTimer1->SetEnabled(false);
+  const std::vector<std::string> got = Emotes(1);
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0], EmoteRequest(102));
+  EXPECT_NE(Window().EmoteImages[2].PictureIndex, -1) << "the emote is back in its place";
+  EXPECT_EQ(Window().EmoteImages[2].Tag, 2);
+}
+
 TEST_F(EmoteWindow, WhileKissingAnEmoteFirstMakesThePlayerStand) {
   ToggleWindow();
   Player->Action = 58;

@@ -492,7 +492,8 @@ TEST_F(ChatBar, PrivateSpeakersFillThePartnerListBeforeTheCurrentPartnerAtMostTe
   for (int32_t i = 0; i < 12; ++i) server_->Reply(TBodyBuilder(2, 3).I32(First + i).Text("hey"));
   ASSERT_TRUE(Until([] {
     Form1->Hx_DelRevQueue();
-    return Px_InputBar->PartnerList.GetCount() == 10 && RevQueue->Count() == 0;
+    // The last speaker's line is the last to come.
+    return Px_InputBar->PartnerList.IndexOf("P11") >= 0 && RevQueue->Count() == 0;
   }));
   const std::vector<std::string> expected{"P3", "P4", "P5",  "P6",  "P7",
                                           "P8", "P9", "P10", "P11", "Walker"};
