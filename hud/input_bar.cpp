@@ -11,6 +11,7 @@
 #include "core/wire_transport.h"
 #include "fight/fight_field.h"
 #include "fight/fight_form1.h"
+#include "fight/fight_hum.h"
 #include "games/water_battle_info.h"
 #include "games/win_lose_condition.h"
 #include "hud/channel_form.h"

@@ -143,7 +143,7 @@ class DemoE2E : public SampleGameE2E {
   // The server shows the points of the character creation and the last walk when it stops.
   DemoE2E()
       : SampleGameE2E({"--show", "0901:15:6", "--show", "0601:2:5", "--show", "0202:2:5", "--show",
-                       "0203:2:8", "--show", "2001:2:1"}) {}
+                       "2001:2:1"}) {}
 
   // A key held down for a while, then let go.
   void HoldKey(const std::string& keysym, int32_t ms) {
@@ -184,9 +184,11 @@ class DemoE2E : public SampleGameE2E {
   // The lake map's door to the sea map, where the player boards the server's ship, sails it
   // east toward the island and turns it. True when a golden was written.
   bool SeaSteps(uint64_t main);
-  // A line typed into the chat bar and sent with Enter, answered by Walker; a whisper to Walker
-  // with /msg; an emote from the emote window. True when a golden was written.
+  // A line typed into the chat bar and sent with Enter, answered by Walker on the default channel
+  // and with a whisper. True when a golden was written.
   bool ChatSteps(uint64_t main);
+  // An emote from the emote window, opened with Ctrl+E.
+  void EmoteStep(uint64_t main);
 
   // Text typed key by key as a keyboard gives it: capitals with the shift key held.
   void TypeText(const std::string& text) {
@@ -244,6 +246,9 @@ TEST_F(DemoE2E, AgreementNoticeServerListLoginAndTheServersAnswer) {
   ASSERT_TRUE(WaitFor([&] { return Shows(main, FigureX, FigureY, 0x3060E0); })) << "no figure";
   written = MatchGolden(main, OnScreen(StartGround, StartViewX, StartViewY), "demo_walk_before") ||
             written;
+  // A line typed and sent where the player arrived, and Walker's answers.
+  written = ChatSteps(main) || written;
+  if (HasFatalFailure()) return;
 
   // Walker, the other player the server sends, goes round the pond: each
   // side is walked in under a second and followed by two seconds of
@@ -351,7 +356,7 @@ TEST_F(DemoE2E, AgreementNoticeServerListLoginAndTheServersAnswer) {
   if (HasFatalFailure()) return;
   written = SeaSteps(main) || written;
   if (HasFatalFailure()) return;
-  written = ChatSteps(main) || written;
+  EmoteStep(main);
   if (HasFatalFailure()) return;
   if (written) GTEST_SKIP() << "goldens written";
   EXPECT_TRUE(running_);
@@ -382,13 +387,10 @@ TEST_F(DemoE2E, AgreementNoticeServerListLoginAndTheServersAnswer) {
   EXPECT_NE(log.find("shown 0601:2:5 06 20 03 58 02"), std::string::npos)
       << "the ship's cruise goes east to the point before the island\n"
       << log;
-  // The chat: the line on the default channel, the whisper to Walker (id 3001) and the emote,
-  // the fourth place of the emote page (emotion 103).
+  // The chat: the line on the default channel and the emote, the fourth place of the emote page
+  // (emotion 103).
   EXPECT_NE(log.find("shown 0202:2:5 68 65 6C 6C 6F"), std::string::npos)
       << "the typed line reaches the server\n"
-      << log;
-  EXPECT_NE(log.find("shown 0203:2:8 B9 0B 00 00 68 69 20 57"), std::string::npos)
-      << "the whisper goes to Walker's id with the text after the name\n"
       << log;
   EXPECT_NE(log.find("shown 2001:2:1 67"), std::string::npos) << "the emote\n" << log;
 }
@@ -401,15 +403,14 @@ bool DemoE2E::ChatSteps(uint64_t main) {
   TypeText("hello");
   PressKey("Return");
   EXPECT_TRUE(WaitFor([&] { return server_.Requests() > before; })) << "the line was not sent";
+  // Walker's answer, then its whisper, which makes it the private partner.
   bool written = MatchGolden(main, ChatArea, "demo_chat_sent");
   // The bar along the bottom of the screen, its editor emptied by the send.
   written = MatchGolden(main, {0, 565, 800, 600}, "demo_chat_bar") || written;
-  // A whisper: "/msg" names Walker, and the line goes out on the private channel.
-  const size_t beforeWhisper = server_.Requests();
-  TypeText("/msg Walker hi Walker");
-  PressKey("Return");
-  EXPECT_TRUE(WaitFor([&] { return server_.Requests() > beforeWhisper; }))
-      << "the whisper was not sent";
+  return written;
+}
+
+void DemoE2E::EmoteStep(uint64_t main) {
   // The emote window (Ctrl+E) at the right edge; a click on its fourth emote shows it over the
   // player and tells the server.
   const size_t beforeEmote = server_.Requests();
@@ -421,7 +422,6 @@ bool DemoE2E::ChatSteps(uint64_t main) {
   RestPointer(main);
   EXPECT_TRUE(WaitFor([&] { return server_.Requests() > beforeEmote; }))
       << "the emote was not sent";
-  return written;
 }
 
 bool DemoE2E::CartStep(uint64_t main) {

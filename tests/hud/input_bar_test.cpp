@@ -305,6 +305,20 @@ TEST_F(ChatBar, AMsgLineWithoutPartnersLeavesNothingForTheNextPrivateLine) {
   EXPECT_EQ(got[0], PrivateRequest(BarWalkerId, "open"));
 }
 
+TEST_F(ChatBar, AfterAWhisperFromAPlayerTheMsgCommandWhispersBack) {
+  Say("hello");
+  ASSERT_EQ(Sent(1).size(), 1u);
+  Deliver(TBodyBuilder(2, 2).I32(BarWalkerId).Text("hello"));
+  Deliver(TBodyBuilder(2, 3).I32(BarWalkerId).Text("psst"));
+  ASSERT_EQ(Bar().PartnerList.Lines, std::vector<std::string>{"Walker"});
+  Say("/msg Walker hi Walker");
+  const std::vector<std::string> got = Sent(2);
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[1], PrivateRequest(BarWalkerId, "hi Walker"));
+  EXPECT_EQ(Bar().Channel, 3);
+  EXPECT_EQ(Bar().PartnerEditor.Text, "Walker");
+}
+
 TEST_F(ChatBar, TheMsgCommandNamesThePartnerInTheChatWindow) {
   Bar().SetWhisperTarget(BarSomId);
   Bar().SetChannel(2);
