@@ -184,10 +184,10 @@ void RevPlayerOffline(const std::string& data) {
       if (TalkMsgForm)
         TalkMsgForm->AddTalk(id, cp874("คู่สนทนา ส่วนตัว ") + name + cp874(" ออฟไลน์"), 10);
       bar.Channel = 0;
-      bar.Editor.Clear();
+      bar.LineEditor.Clear();
       bar.SetChannel(2);
     }
-    bar.RemovePartnerName(name);
+    bar.RemovePartner(name);
   }
   if (WHumManage) WHumManage->RemoveById(id);
   if (IsFriend(id) && Vu_ICQList && Vu_ICQList->Visible) Vu_ICQList->RefreshPage();

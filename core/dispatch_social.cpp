@@ -210,8 +210,8 @@ void RevChatLine(const std::string& data) {
   if (Shown(id)) AddChatLine(id, text, Channel);
 }
 
-void RevChatPause(const std::string&) {
-  if (!PlayerIsStaff() && Px_InputBar) Px_InputBar->StartChatPause();
+void RevSystemNotice(const std::string&) {
+  if (!PlayerIsStaff() && Px_InputBar) Px_InputBar->StartSystemNotice();
 }
 
 void RevSystemLine(const std::string& data) {
@@ -501,7 +501,7 @@ constexpr TSubCodeCase SocialSubCodes[] = {
     {2, 5, RevChatLine<5, PartyShown>},
     {2, 6, RevChatLine<6, ArmyShown>},
     {2, 7, RevChatLine<7, AllianceShown>},
-    {2, 8, RevChatPause},
+    {2, 8, RevSystemNotice},
     {2, 11, RevChatLine<11, Always>},
     {2, 12, RevSystemLine},
     {13, 1, To<&Hx_AskTeamMenu, &THx_AskTeamMenu::ReceiveRequest>},

@@ -16,7 +16,6 @@
 #include "hud/game_platform.h"
 #include "hud/hot_key_form.h"
 #include "hud/input_bar.h"
-#include "hud/main_status.h"
 #include "hud/skill_form.h"
 #include "hud/status_info_form.h"
 #include "hud/team_form.h"
@@ -347,12 +346,7 @@ bool TForm1::HandleHotKeys(uint16_t key, TShiftState shift) {
   const bool alt = (shift & ssAlt) != 0;
   const bool digit1to5 = key >= '1' && key <= '5';
 
-  const bool emoteKey =
-      digit1to5 || key == 'Z' || key == 'X' || key == 'C' || key == 'V' || key == 'B';
-  if (Px_EmotiomForm && !FocusOnEditor() && ctrl && emoteKey) {
-    Px_EmotiomForm->HandleHotKey(key, shift);
-    return true;
-  }
+  if (Px_EmotiomForm && !FocusOnEditor() && Px_EmotiomForm->HandleHotKey(key, shift)) return true;
   if (fight != 4 && fight != 12 && Px_HotKeyForm &&
       ((key >= vkF1 && key <= vkF5) || (alt && digit1to5))) {
     Px_HotKeyForm->HandleHotKey(key, shift);
@@ -367,7 +361,7 @@ bool TForm1::HandleHotKeys(uint16_t key, TShiftState shift) {
       Player->ChaseFlag = 0;
       return true;
     }
-    if (Px_MainStatus && Px_MainStatus->HandleHotKey(key, shift)) return true;
+    if (Px_InputBar && Px_InputBar->HandleShipHotKey(key, shift)) return true;
   }
   if (!ctrl) return false;
   TPx_GrBasic* window = nullptr;
@@ -436,7 +430,7 @@ void TForm1::WMChar(uint8_t ch) {
     if (Px_SendMailForm && Px_SendMailForm->Visible)
       editor = &Px_SendMailForm->TextEditor;
     else if (Px_InputBar && Px_InputBar->Visible)
-      editor = &Px_InputBar->Editor;
+      editor = &Px_InputBar->LineEditor;
     if (editor) {
       Px_HInputDevice->SetFocus(editor);
       editor->Activate(true);

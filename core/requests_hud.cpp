@@ -28,9 +28,9 @@ std::optional<std::string> Chat(uint8_t subCode) {
   if (!Px_InputBar) return std::nullopt;
   const TPx_InputBar& bar = *Px_InputBar;
   if (subCode == 3)
-    return MessageHead(2, 3) + TFConnect::LongToStr4(bar.PartnerId) + bar.CurrentLine;
-  if (subCode == 4) return MessageHead(2, 4) + bar.Editor.Text;
-  return MessageHead(2, subCode) + bar.CurrentLine;
+    return MessageHead(2, 3) + TFConnect::LongToStr4(bar.PartnerId) + bar.PendingLine;
+  if (subCode == 4) return MessageHead(2, 4) + bar.LineEditor.Text;
+  return MessageHead(2, subCode) + bar.PendingLine;
 }
 
 std::optional<std::string> OfficerPosts(uint8_t) {

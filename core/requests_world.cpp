@@ -112,7 +112,7 @@ std::optional<std::string> CheckAnswer(uint8_t) {
 
 std::optional<std::string> Emote(uint8_t) {
   if (!Px_EmotiomForm) return std::nullopt;
-  return MessageHead(32, 1) + char(Px_EmotiomForm->ChosenEmote);
+  return MessageHead(32, 1) + char(Px_EmotiomForm->EmotionNumber);
 }
 
 // A one-shot action that begins, with its pose.

@@ -338,6 +338,11 @@ void TFightField::SelectSkill(uint16_t id) {
   }
 }
 
+void TFightField::ConfirmSkill(uint16_t id, TFightHum* fighter) {
+  SelectSkill(id);
+  if (fighter) fighter->Click();
+}
+
 void TFightField::SelectItem(uint16_t id) {
   TFightHum* c = Fighter(CommandedFighter);
   if (!c) return;

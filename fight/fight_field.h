@@ -166,6 +166,9 @@ class TFightField {
   void NextCommandFighter();
   // The choice of the fighter whose turn it is.
   void SelectSkill(uint16_t id);
+  // The skill chosen and at once confirmed on a fighter, as its click would (defend and flee
+  // are given on the commanded fighter itself).
+  void ConfirmSkill(uint16_t id, TFightHum* fighter);
   void SelectItem(uint16_t id);
   // Back to the normal attack.
   void ResetCommand();

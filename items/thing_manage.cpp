@@ -291,7 +291,7 @@ void TThingManage::RevBagTake(const std::string& data) {
   TBodyReader in = Fields(data);
   const uint8_t slot = in.U8();
   const uint8_t count = in.U8();
-  if (IsTransformDollSlot(slot) && Px_EmotiomForm) Px_EmotiomForm->RefreshActionButtons();
+  if (IsTransformDollSlot(slot) && Px_EmotiomForm) Px_EmotiomForm->RefreshActions();
   if (Player) Player->TakeFromBagSlot(slot, count);
 }
 

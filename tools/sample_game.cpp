@@ -332,6 +332,45 @@ std::vector<uint8_t> WindowPack() {
   members.push_back({"Btn_scrollDn_S.bmp", Button("Btn_scrollDn_S", 16, 13, 0x505070, "v")});
   members.push_back({"rail_H4.bmp", Named("rail_H4", 13, 152, 0x202838)});
   members.push_back({"bar_H4.bmp", Named("bar_H4", 9, 100, 0x6080B0)});
+  // The chat bar in its four layouts, its channel, function, fight and ship buttons and the
+  // new-mail icon's two frames.
+  constexpr uint32_t barColours2[4] = {0x283040, 0x402830, 0x304028, 0x403828};
+  for (int32_t n = 1; n <= 4; ++n) {
+    const std::string name = "main_input_" + std::to_string(n);
+    members.push_back({name + ".bmp", Named(name, 800, 35, barColours2[n - 1])});
+  }
+  for (int32_t c = 2; c <= 7; ++c) {
+    const std::string name = "btn_channel_" + std::to_string(c);
+    members.push_back({name + ".bmp", Button(name, 39, 19, 0x306080, std::to_string(c))});
+  }
+  for (const char* name : {"btn_010", "btn_011", "btn_012", "btn_013", "btn_014", "btn_059"})
+    members.push_back({std::string(name) + ".bmp", Button(name, 24, 24, 0x505068, name + 5)});
+  for (int32_t n = 17; n <= 24; ++n) {
+    const std::string name = "btn_0" + std::to_string(n);
+    members.push_back({name + ".bmp", Button(name, 32, 28, 0x803828, std::to_string(n))});
+  }
+  for (int32_t j = 1; j <= 5; ++j) {
+    const std::string name = "btn_Water0" + std::to_string(j);
+    members.push_back({name + ".bmp", Button(name, 32, 28, 0x286080, "W" + std::to_string(j))});
+  }
+  members.push_back({"Anim_GotMail_S.bmp", Strip("M", 26, 26, 2, 0xC0A020)});
+  // The emote window: its form, tabs and close buttons, the 25 emotion strips of four frames,
+  // the places' frames and the shortcut slots' numbers.
+  members.push_back({"form_Emotion.bmp", Named("form_Emotion", 228, 450, 0x304050)});
+  members.push_back({"btn_040.bmp", Button("btn_040", 55, 30, 0x405070, "Emote")});
+  members.push_back({"btn_041.bmp", Button("btn_041", 55, 30, 0x405070, "Act")});
+  members.push_back({"btn_Close.bmp", Button("btn_Close", 70, 25, 0x785028)});
+  members.push_back({"btn_close_s.bmp", Button("btn_close_s", 17, 17, 0x785028, "x")});
+  for (int32_t n = 100; n <= 124; ++n)
+    members.push_back(
+        {"E" + std::to_string(n) + ".bmp", Strip(std::to_string(n), 32, 32, 4, 0xB06030)});
+  members.push_back({"btn_blank.bmp", Button("btn_blank", 32, 32, 0x202830, " ")});
+  for (int32_t k = 1; k <= 14; ++k) {
+    const std::string name = "btn_Action" + std::to_string(k);
+    members.push_back({name + ".bmp", Button(name, 32, 32, 0x306040, "A" + std::to_string(k))});
+  }
+  for (int32_t s = 0; s < 10; ++s)
+    members.push_back({std::to_string(s) + ".bmp", Named(std::to_string(s), 32, 32, 0x303030)});
   // The on-screen keyboard's keys, a character each.
   for (int32_t k = 0; k < 36; ++k) {
     const std::string key(1, k < 10 ? char('0' + k) : char('A' + k - 10));

@@ -323,19 +323,20 @@ std::string TScriptedServer::BodyWithCopies(const std::string& given,
   std::string body = given;
   size_t added = 0;
   for (const TCopy& c : copies) {
-    std::string piece(c.count, '\0');
     const auto it = taken_.find(c.code);
     const size_t size = it == taken_.end() ? 0 : it->second.size();
-    if (c.from + c.count <= size)
-      piece = it->second.substr(c.from, c.count);
+    const size_t count = c.count == ToEnd ? (c.from <= size ? size - c.from : 0) : c.count;
+    std::string piece(count, '\0');
+    if (c.from + count <= size && (c.count != ToEnd || c.from <= size))
+      piece = it->second.substr(c.from, count);
     else
       // The request's bytes are not shown: a body may carry a password.
       failures_.push_back("a reply copies bytes " + std::to_string(c.from) + " to " +
-                          std::to_string(c.from + c.count) + " of a request " +
+                          std::to_string(c.from + count) + " of a request " +
                           Hex(std::string(1, char(c.code))) + " of " + std::to_string(size) +
                           " bytes");
     body.insert(std::min(c.at + added, body.size()), piece);
-    added += c.count;
+    added += piece.size();
   }
   return body;
 }

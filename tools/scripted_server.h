@@ -44,8 +44,9 @@ class TScriptedServer {
     size_t at = 0;
     uint8_t code = 0;
     size_t from = 0;
-    size_t count = 0;
+    size_t count = 0;  // ToEnd: every byte from `from` on
   };
+  static constexpr size_t ToEnd = SIZE_MAX;
   // A reply built when it is sent, with the copies put in; a copy that the
   // request cannot give is a failure, filled with zeros.
   TScriptedServer& ReplyCopying(const std::string& body, std::vector<TCopy> copies,

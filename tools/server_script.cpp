@@ -20,18 +20,21 @@ bool ParseHex(std::istringstream& in, TScriptLine& line) {
       continue;
     }
     if (word[0] == '@') {
-      // @code:offset:count, the code in hex.
+      // @code:offset:count, the code in hex; a count of * takes the rest of the request.
       if (line.Verb != "reply") return false;
       unsigned long parts[3] = {};
       const char* at = word.c_str() + 1;
-      for (int i = 0; i < 3; ++i) {
+      const bool toEnd = word.size() > 2 && word.compare(word.size() - 2, 2, ":*") == 0;
+      for (int i = 0; i < (toEnd ? 2 : 3); ++i) {
         char* end = nullptr;
         parts[i] = std::strtoul(at, &end, i == 0 ? 16 : 10);
         if (end == at || *end != (i < 2 ? ':' : '\0') || !std::isxdigit(uint8_t(*at))) return false;
         at = end + 1;
       }
+      if (toEnd) parts[2] = 1;
       if (parts[0] > 255 || parts[1] > 65535 || parts[2] == 0 || parts[2] > 65535) return false;
-      line.Copies.push_back({line.Bytes.size(), uint8_t(parts[0]), parts[1], parts[2]});
+      line.Copies.push_back({line.Bytes.size(), uint8_t(parts[0]), parts[1],
+                             toEnd ? TScriptedServer::ToEnd : parts[2]});
       continue;
     }
     char* end = nullptr;

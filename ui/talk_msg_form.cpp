@@ -133,7 +133,7 @@ void TTalkMsgForm::AddTalk(int32_t SpeakerId, const std::string& Text, uint8_t C
     case 1:
       if (gm) {
         line = cp874("(เทพ)เทพสวรรค์") + id + cp874("พูดว่า") + ":" + Text;
-        if (Px_InputBar) Px_InputBar->FlashGmNotice();
+        if (Px_InputBar) Px_InputBar->StartGmNotice();
       } else {
         line = cp874("(ทั้งหมด)") + name + ":" + Text;
       }
@@ -155,7 +155,7 @@ void TTalkMsgForm::AddTalk(int32_t SpeakerId, const std::string& Text, uint8_t C
         line = cp874("(GM)เทพสวรรค์") + id + cp874(" พูดเบาๆ") + ":" + Text;
       } else {
         line = cp874("(ส่วนตัว)") + name + ":" + Text;
-        if (!IsOwnId(SpeakerId) && Px_InputBar) Px_InputBar->AddWhisperPartner(name, false);
+        if (!IsOwnId(SpeakerId) && Px_InputBar) Px_InputBar->AddPartner(name, false);
       }
       break;
     case 4:

@@ -141,7 +141,9 @@ constexpr int32_t CartRailRows = 3, CartRows = 22, CartBackHalf = 20;
 class DemoE2E : public SampleGameE2E {
  protected:
   // The server shows the points of the character creation and the last walk when it stops.
-  DemoE2E() : SampleGameE2E({"--show", "0901:15:6", "--show", "0601:2:5"}) {}
+  DemoE2E()
+      : SampleGameE2E({"--show", "0901:15:6", "--show", "0601:2:5", "--show", "0202:2:5", "--show",
+                       "2001:2:1"}) {}
 
   // A key held down for a while, then let go.
   void HoldKey(const std::string& keysym, int32_t ms) {
@@ -182,6 +184,32 @@ class DemoE2E : public SampleGameE2E {
   // The lake map's door to the sea map, where the player boards the server's ship, sails it
   // east toward the island and turns it. True when a golden was written.
   bool SeaSteps(uint64_t main);
+  // A line typed into the chat bar and sent with Enter, answered by Walker on the default channel
+  // and with a whisper. True when a golden was written.
+  bool ChatSteps(uint64_t main);
+  // An emote from the emote window, opened with Ctrl+E.
+  void EmoteStep(uint64_t main);
+
+  // Text typed key by key as a keyboard gives it: capitals with the shift key held.
+  void TypeText(const std::string& text) {
+    for (const char c : text) {
+      const bool capital = c >= 'A' && c <= 'Z';
+      const std::string name = c == ' '   ? "space"
+                               : c == '/' ? "slash"
+                               : capital  ? std::string(1, char(c - 'A' + 'a'))
+                                          : std::string(1, c);
+      if (capital) input_.Key("Shift_L", true);
+      input_.Key(name, true);
+      input_.Key(name, false);
+      if (capital) input_.Key("Shift_L", false);
+    }
+    input_.Sync();
+  }
+  void PressKey(const std::string& name) {
+    input_.Key(name, true);
+    input_.Key(name, false);
+    input_.Sync();
+  }
 };
 
 TEST_F(DemoE2E, AgreementNoticeServerListLoginAndTheServersAnswer) {
@@ -218,6 +246,9 @@ TEST_F(DemoE2E, AgreementNoticeServerListLoginAndTheServersAnswer) {
   ASSERT_TRUE(WaitFor([&] { return Shows(main, FigureX, FigureY, 0x3060E0); })) << "no figure";
   written = MatchGolden(main, OnScreen(StartGround, StartViewX, StartViewY), "demo_walk_before") ||
             written;
+  // A line typed and sent where the player arrived, and Walker's answers.
+  written = ChatSteps(main) || written;
+  if (HasFatalFailure()) return;
 
   // Walker, the other player the server sends, goes round the pond: each
   // side is walked in under a second and followed by two seconds of
@@ -325,6 +356,8 @@ TEST_F(DemoE2E, AgreementNoticeServerListLoginAndTheServersAnswer) {
   if (HasFatalFailure()) return;
   written = SeaSteps(main) || written;
   if (HasFatalFailure()) return;
+  EmoteStep(main);
+  if (HasFatalFailure()) return;
   if (written) GTEST_SKIP() << "goldens written";
   EXPECT_TRUE(running_);
   TearDown();
@@ -354,6 +387,41 @@ TEST_F(DemoE2E, AgreementNoticeServerListLoginAndTheServersAnswer) {
   EXPECT_NE(log.find("shown 0601:2:5 06 20 03 58 02"), std::string::npos)
       << "the ship's cruise goes east to the point before the island\n"
       << log;
+  // The chat: the line on the default channel and the emote, the fourth place of the emote page
+  // (emotion 103).
+  EXPECT_NE(log.find("shown 0202:2:5 68 65 6C 6C 6F"), std::string::npos)
+      << "the typed line reaches the server\n"
+      << log;
+  EXPECT_NE(log.find("shown 2001:2:1 67"), std::string::npos) << "the emote\n" << log;
+}
+
+bool DemoE2E::ChatSteps(uint64_t main) {
+  // Typing in the world goes to the chat bar's line editor; Enter sends it on the default
+  // channel, where the bar shows the player's own line at once and the demo server answers
+  // with Walker's.
+  const size_t before = server_.Requests();
+  TypeText("hello");
+  PressKey("Return");
+  EXPECT_TRUE(WaitFor([&] { return server_.Requests() > before; })) << "the line was not sent";
+  // Walker's answer, then its whisper, which makes it the private partner.
+  bool written = MatchGolden(main, ChatArea, "demo_chat_sent");
+  // The bar along the bottom of the screen, its editor emptied by the send.
+  written = MatchGolden(main, {0, 565, 800, 600}, "demo_chat_bar") || written;
+  return written;
+}
+
+void DemoE2E::EmoteStep(uint64_t main) {
+  // The emote window (Ctrl+E) at the right edge; a click on its fourth emote shows it over the
+  // player and tells the server.
+  const size_t beforeEmote = server_.Requests();
+  input_.Key("Control_L", true);
+  PressKey("e");
+  input_.Key("Control_L", false);
+  input_.Sync();
+  ClickGame(main, 572 + 26 + 36 * 3 + 18, 69 + 18);
+  RestPointer(main);
+  EXPECT_TRUE(WaitFor([&] { return server_.Requests() > beforeEmote; }))
+      << "the emote was not sent";
 }
 
 bool DemoE2E::CartStep(uint64_t main) {

@@ -227,8 +227,8 @@ TEST_F(AccountReplies, PrivatePartnerGoesOfflineEverywhere) {
   Player->MemberCount = 1;
   Px_InputBar->Channel = 3;
   Px_InputBar->PartnerId = 777;
-  Px_InputBar->Editor.SetText("hello");
-  Px_InputBar->PartnerNames = {"Som", "Dang"};
+  Px_InputBar->LineEditor.SetText("hello");
+  Px_InputBar->PartnerList.Lines = {"Som", "Dang"};
   Vu_ICQList->FriendIds = {777};
   Vu_ICQList->Show();
   Vu_ICQList->Page = 1;
@@ -243,8 +243,8 @@ TEST_F(AccountReplies, PrivatePartnerGoesOfflineEverywhere) {
   EXPECT_EQ(TalkMsgForm->List->Messages[0].Text, cp874("คู่สนทนา ส่วนตัว ") + "Som" + cp874(" ออฟไลน์"));
   EXPECT_EQ(TalkMsgForm->List->Messages[0].Channel, 10);
   EXPECT_EQ(Px_InputBar->Channel, 2);
-  EXPECT_EQ(Px_InputBar->Editor.Text, "");
-  EXPECT_EQ(Px_InputBar->PartnerNames, std::vector<std::string>{"Dang"});
+  EXPECT_EQ(Px_InputBar->LineEditor.Text, "");
+  EXPECT_EQ(Px_InputBar->PartnerList.Lines, std::vector<std::string>{"Dang"});
   EXPECT_EQ(WHumManage->IndexOfId(777), 0);
   EXPECT_EQ(WorldPlayers[5], nullptr);
   EXPECT_TRUE(Vu_ICQList->Rows.empty()) << "the friend page is rebuilt";
@@ -260,13 +260,13 @@ TEST_F(AccountReplies, PartnerOfflineOnAnotherChannelOnlyLeavesThePartnerList) {
   cached.Name = "Som";
   Px_InputBar->Channel = 5;
   Px_InputBar->PartnerId = 777;
-  Px_InputBar->Editor.SetText("hello");
-  Px_InputBar->PartnerNames = {"Som"};
+  Px_InputBar->LineEditor.SetText("hello");
+  Px_InputBar->PartnerList.Lines = {"Som"};
   Receive(TBodyBuilder(1, 1).I32(777));
   EXPECT_TRUE(TalkMsgForm->List->Messages.empty());
   EXPECT_EQ(Px_InputBar->Channel, 5);
-  EXPECT_EQ(Px_InputBar->Editor.Text, "hello");
-  EXPECT_TRUE(Px_InputBar->PartnerNames.empty());
+  EXPECT_EQ(Px_InputBar->LineEditor.Text, "hello");
+  EXPECT_TRUE(Px_InputBar->PartnerList.Lines.empty());
   EXPECT_EQ(WorldPlayers[5], nullptr);
 }
 

@@ -78,7 +78,7 @@ TEST_F(DispatchFightTest, AutoPillSetsThePlayersPillAndInAFightTheAutomaticComma
   EXPECT_EQ(Player->AutoPillCommand, 12);
   EXPECT_EQ(Player->AutoPillFights, 5);
   EXPECT_EQ(Px_InputBar->FightCommand, 3) << "outside a fight the bar keeps its command";
-  EXPECT_FALSE(Px_InputBar->FightButtons);
+  EXPECT_FALSE(Px_InputBar->FightButtonsShown);
 
   FightField = new TFightField;
   Receive(TBodyBuilder(11, 7).U8(2).U8(9));
@@ -86,7 +86,7 @@ TEST_F(DispatchFightTest, AutoPillSetsThePlayersPillAndInAFightTheAutomaticComma
   EXPECT_EQ(Player->AutoPillCommand, 2);
   EXPECT_EQ(Player->AutoPillFights, 14) << "the fights are added to those left";
   EXPECT_EQ(Px_InputBar->FightCommand, 0);
-  EXPECT_TRUE(Px_InputBar->FightButtons);
+  EXPECT_TRUE(Px_InputBar->FightButtonsShown);
 }
 
 TEST_F(DispatchFightTest, AutoPillWithoutItsCountSetsTheKindAndAddsNoFights) {

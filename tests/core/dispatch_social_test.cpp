@@ -165,11 +165,11 @@ TEST_F(SocialMessages, ChatPauseStartsOnlyForOrdinaryPlayers) {
   TFakeClock clock(7777);
   Player->Id = 150;
   Receive(TBodyBuilder(2, 8));
-  EXPECT_FALSE(Px_InputBar->ChatPaused);
+  EXPECT_FALSE(Px_InputBar->SystemNotice);
   Player->Id = SocialOwnId;
   Receive(TBodyBuilder(2, 8));
-  EXPECT_TRUE(Px_InputBar->ChatPaused);
-  EXPECT_EQ(Px_InputBar->ChatPauseTick, 7777u);
+  EXPECT_TRUE(Px_InputBar->SystemNotice);
+  EXPECT_EQ(Px_InputBar->SystemNoticeTime, 7777u);
 }
 
 TEST_F(SocialMessages, PartnerBusyOnlyWhenTheByteIsOne) {

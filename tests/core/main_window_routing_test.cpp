@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                        },
                        true, 1},
         RoutedWalkCase{"EditorFocused",
-                       [] { Px_HInputDevice->FFocusedObject = &Px_InputBar->Editor; }, true, 0},
+                       [] { Px_HInputDevice->FFocusedObject = &Px_InputBar->LineEditor; }, true, 0},
         RoutedWalkCase{"StoryScene", [] { FCtrl->MovieMode = 3; }, false, -1},
         RoutedWalkCase{"FightHoldsTheQueue", [] { FCtrl->DispatchHold = 1; }, false, -1},
         RoutedWalkCase{"ConnectionLost", [] { FCtrl->DisconnectShown = 1; }, false, -1},
@@ -482,7 +482,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  [] { return Px_EmotiomForm->Visible; }},
                       HotKeyCase{"CtrlOneIsAnEmoteSlot", [] {}, '1', ssCtrl, true, nullptr},
                       HotKeyCase{"NotWhileAnEditorHasTheFocus",
-                                 [] { Px_HInputDevice->FFocusedObject = &Px_InputBar->Editor; },
+                                 [] { Px_HInputDevice->FFocusedObject = &Px_InputBar->LineEditor; },
                                  '1', ssCtrl, false, nullptr},
                       HotKeyCase{"WithoutTheEmotesWindow",
                                  [] {
@@ -517,16 +517,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(WorldInput, AConsumedHotKeyTypesNothingAndDeleteClearsTheChatUnlessEditing) {
   Px_InputBar->Show();
-  Px_HInputDevice->SetFocus(&Px_InputBar->Editor);
+  Px_HInputDevice->SetFocus(&Px_InputBar->LineEditor);
   Input().Key('I', ssCtrl);
   EXPECT_TRUE(Px_EquipForm2->Visible);
-  EXPECT_EQ(Px_InputBar->Editor.Text, "") << "Ctrl+I typed nothing";
+  EXPECT_EQ(Px_InputBar->LineEditor.Text, "") << "Ctrl+I typed nothing";
 
   // Typing in the world starts in the chat bar's editor.
   Px_HInputDevice->FFocusedObject = nullptr;
   Input().Text("a");
-  EXPECT_EQ(Px_HInputDevice->FFocusedObject, &Px_InputBar->Editor);
-  EXPECT_EQ(Px_InputBar->Editor.Text, "a");
+  EXPECT_EQ(Px_HInputDevice->FFocusedObject, &Px_InputBar->LineEditor);
+  EXPECT_EQ(Px_InputBar->LineEditor.Text, "a");
 
   TalkMsgForm->AddTalk(0, "line", 0);
   Input().Key(46);

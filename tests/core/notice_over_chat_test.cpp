@@ -44,8 +44,8 @@ class NoticeOverTheChat : public MainWindowTest {
     ASSERT_TRUE(Px_InputBar->Visible);
 
     Input().Text("a");
-    ASSERT_EQ(Px_HInputDevice->FFocusedObject, &Px_InputBar->Editor);
-    ASSERT_EQ(Px_InputBar->Editor.Text, "a");
+    ASSERT_EQ(Px_HInputDevice->FFocusedObject, &Px_InputBar->LineEditor);
+    ASSERT_EQ(Px_InputBar->LineEditor.Text, "a");
     // The fatigue notice, 71/2, in the message panel.
     Deliver(TBodyBuilder(71, 2).Bytes());
     ASSERT_TRUE(Px_MsgPanel->Visible);

@@ -148,7 +148,7 @@ void GmValues() {
 }
 
 auto Line(const char* text) {
-  return [text] { Px_InputBar->CurrentLine = text; };
+  return [text] { Px_InputBar->PendingLine = text; };
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -211,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
         WorldRequestCase{"ship_skill_at_an_event_npc", 64, 1,
                     [] { Player->ShipSkillShot = {3, 0x01020304, 0x0506}; },
                     {Bytes({64, 1, 3, 4, 3, 2, 1, 6, 5})}},
-        WorldRequestCase{"emote", 32, 1, [] { Px_EmotiomForm->ChosenEmote = 104; }, {Bytes({32, 1, 104})}},
+        WorldRequestCase{"emote", 32, 1, [] { Px_EmotiomForm->EmotionNumber = 104; }, {Bytes({32, 1, 104})}},
         WorldRequestCase{"shortcuts", 40, 1, [] { Px_HotKeyForm->Prepared = "k"; }, {Bytes({40, 1, 'k'})}},
         WorldRequestCase{"clicked_object_low_byte", 41, 1, [] { HumManage->ClickIndex = 0x1234; },
                     {Bytes({41, 1, 0x34})}},
@@ -223,15 +223,15 @@ INSTANTIATE_TEST_SUITE_P(
                     3,
                     [] {
                       Px_InputBar->PartnerId = 300;
-                      Px_InputBar->CurrentLine = "hi";
+                      Px_InputBar->PendingLine = "hi";
                     },
                     {Bytes({2, 3, 0x2C, 0x01, 0, 0, 'h', 'i'})}},
         WorldRequestCase{"chat_game_master_reads_the_editor",
                     2,
                     4,
                     [] {
-                      Px_InputBar->CurrentLine = "line";
-                      Px_InputBar->Editor.Text = "gm";
+                      Px_InputBar->PendingLine = "line";
+                      Px_InputBar->LineEditor.Text = "gm";
                     },
                     {Bytes({2, 4, 'g', 'm'})}},
         WorldRequestCase{"chat_party", 2, 5, Line(""), {Bytes({2, 5})}},

@@ -540,7 +540,7 @@ TEST_F(FightMessages, TheOwnFightersEndLeavesTheFightBarsButNotTheField) {
   Px_InputBar->SetFightButtons(true);
   Receive(TBodyBuilder(11, 0).I32(ManageOwnId).U16(0));
   EXPECT_EQ(Px_MainStatus->InFight, 0);
-  EXPECT_FALSE(Px_InputBar->FightButtons);
+  EXPECT_FALSE(Px_InputBar->FightButtonsShown);
   EXPECT_NE(FightField, nullptr) << "a fighter leaves through its escape";
   EXPECT_NE(Form1->TransKind, 2);
 }

@@ -75,6 +75,19 @@ TEST_F(ServerScriptTest, ReplyCopiesBytesOfAnEarlierRequest) {
   EXPECT_TRUE(server_->Failures().empty());
 }
 
+TEST_F(ServerScriptTest, ACopyToTheEndTakesTheRestOfTheRequestWhateverItsLength) {
+  // A chat line sent back as another speaker's: the text runs to the end of both bodies.
+  Play("on 02 02\nreply 02 02 B9 0B 00 00 @02:2:*\nend\n");
+  socket_.SendText(Frame("\x02\x02hello"));
+  ASSERT_TRUE(Until([&] { return received_.size() == 4 + 11; }));
+  socket_.SendText(Frame(std::string("\x02\x02", 2)));
+  ASSERT_TRUE(Until([&] { return received_.size() == 4 + 11 + 4 + 6; }));
+  EXPECT_EQ(TScriptedServer::Hex(received_),
+            TScriptedServer::Hex(Frame(std::string("\x02\x02\xB9\x0B\x00\x00hello", 11)) +
+                                 Frame(std::string("\x02\x02\xB9\x0B\x00\x00", 6))));
+  EXPECT_TRUE(server_->Failures().empty()) << testing::PrintToString(server_->Failures());
+}
+
 TEST_F(ServerScriptTest, CopyTheRequestCannotGiveIsAFailureFilledWithZeros) {
   Play("expect 09 01\nreply 03 @09:1:3 @01:0:1\n");
   socket_.SendText(Frame(std::string("\x09\x01", 2)));
@@ -103,11 +116,14 @@ TEST(ServerScriptRead, CopyTokensAreReadOrRefused) {
     bool readable;
   };
   const TCase cases[] = {
-      {"reply 03 @01:2:4", true},  {"reply @01:0:1 01 @1f:5:2", true}, {"reply 03 @01:2", false},
-      {"reply 03 @2:4", false},    {"reply 03 @:2:4", false},          {"reply 03 @01::4", false},
-      {"reply 03 @01:2:0", false}, {"reply 03 @01:2:4x", false},       {"reply 03 @100:2:4", false},
-      {"reply 03 @-1:2:4", false}, {"request 01 @01:2:4", false},      {"stray @01:0:1", false},
-      {"drip @01:0:1", false},
+      {"reply 03 @01:2:4", true},    {"reply @01:0:1 01 @1f:5:2", true},
+      {"reply 03 @01:2", false},     {"reply 03 @2:4", false},
+      {"reply 03 @:2:4", false},     {"reply 03 @01::4", false},
+      {"reply 03 @01:2:0", false},   {"reply 03 @01:2:4x", false},
+      {"reply 03 @100:2:4", false},  {"reply 03 @-1:2:4", false},
+      {"request 01 @01:2:4", false}, {"stray @01:0:1", false},
+      {"drip @01:0:1", false},       {"reply 02 @02:2:*", true},
+      {"reply 02 @02:*", false},     {"reply 02 @02:2:*7", false},
   };
   for (const TCase& c : cases) {
     std::istringstream in(c.line);

@@ -206,10 +206,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ChatWindow, SpeakersTellTheChatBarWhatItNeeds) {
   Chat().AddTalk(Other, "psst", 3);
   Chat().AddTalk(OwnId, "back", 3);
-  EXPECT_EQ(Px_InputBar->PartnerNames, std::vector<std::string>{"Som"});
-  EXPECT_FALSE(Px_InputBar->GmNoticeFlash);
+  EXPECT_EQ(Px_InputBar->PartnerList.Lines, std::vector<std::string>{"Som"});
+  EXPECT_FALSE(Px_InputBar->GmNotice);
   Chat().AddTalk(101, "hear me", 1);
-  EXPECT_TRUE(Px_InputBar->GmNoticeFlash);
+  EXPECT_TRUE(Px_InputBar->GmNotice);
 }
 
 TEST_F(ChatWindow, BlockedSpeakersAndStaffNeverReachTheTicker) {
@@ -314,11 +314,15 @@ TEST_F(ChatWindow, FloatingLinesLetClicksThroughAndFramedNamesWhisper) {
   ASSERT_EQ(Dev().FStopObject, &List());
   mouse.DoubleClick(row.Left + 20, otherY);
   EXPECT_EQ(Chat().WhisperId, Other);
-  EXPECT_EQ(Px_InputBar->WhisperTargetId, Other);
-  Move(row.Left + 20, ownY);
-  mouse.DoubleClick(row.Left + 20, ownY);
+  EXPECT_EQ(Px_InputBar->PartnerId, Other);
+  // The chat bar names its new partner in a line of its own, which takes the bottom row: the
+  // player's own line is one row up now.
+  ASSERT_EQ(List().Messages.back().Channel, 10);
+  const int32_t ownNowY = ownY - 20;
+  Move(row.Left + 20, ownNowY);
+  mouse.DoubleClick(row.Left + 20, ownNowY);
   EXPECT_EQ(Chat().WhisperId, 0) << "one's own line whispers to nobody";
-  EXPECT_EQ(Px_InputBar->WhisperTargetId, Other);
+  EXPECT_EQ(Px_InputBar->PartnerId, Other);
 }
 
 TEST_F(ChatWindow, TheScrollStripShowsTheBarOnlyUnderTheMouse) {

@@ -334,7 +334,7 @@ void THuman::AdjustForDraw(bool before) {
 
 void TPlayers::DoubleClick() {
   if (Player && Player->PkMode == 2) return;
-  if (Px_InputBar) Px_InputBar->PartnerId = Id;
+  if (Px_InputBar) Px_InputBar->SetWhisperTarget(Id);
 }
 
 void THumManage::RevEmotion(int32_t id, uint8_t emotion) {

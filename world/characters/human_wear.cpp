@@ -95,7 +95,7 @@ void THuman::Wear(uint16_t itemId, uint8_t a, uint8_t b, uint8_t c, uint8_t d, u
     }
   }
   if (report) ReportEquipChange(itemId, 1);
-  if (Px_EmotiomForm) Px_EmotiomForm->RefreshActionButtons();
+  if (Px_EmotiomForm) Px_EmotiomForm->RefreshActions();
 }
 
 std::array<int32_t, 6> THuman::AttrValues() const {
