@@ -135,6 +135,9 @@ class TPx_GrBasic {
   void DrawHintBox();
 };
 
+// The picture store's index of the picture name; -1 while there is no store.
+int32_t PictureNamed(const std::string& Name);
+
 // A labelled box with its bottom-right corner at (X, Y); the colours are
 // canvas colours, red in the low byte and blue in the high byte (0xFF0000 is
 // blue); the text is drawn in the 16-bit pixel 65535.

@@ -121,7 +121,7 @@ TTalkMsgForm::~TTalkMsgForm() {
 
 void TTalkMsgForm::AddTalk(int32_t SpeakerId, const std::string& Text, uint8_t Channel) {
   const std::string name = SpeakerName(SpeakerId);
-  if (Px_BlockMsgList && Px_BlockMsgList->Holds(SpeakerId)) return;
+  if (IsBlockedSender(SpeakerId)) return;
   const bool gm = IsGmSpeaker(SpeakerId);
   const std::string id = std::to_string(SpeakerId);
   uint8_t shownChannel = Channel;
