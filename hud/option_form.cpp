@@ -79,6 +79,13 @@ std::string ModePicture(uint8_t mode) {
   return "btn_no" + std::to_string(mode);
 }
 
+// The chat window's colour number of a channel; 0 before the chat window exists.
+uint8_t ColourNumberOf(uint8_t channel) {
+  return TalkMsgForm && channel < TalkMsgForm->ColourNumbers.size()
+             ? TalkMsgForm->ColourNumbers[channel]
+             : 0;
+}
+
 uint32_t PlayerId() {
   return Player ? uint32_t(Player->Id) : 0;
 }
@@ -230,7 +237,7 @@ void THx_OptionForm::Frame(TPx_HInputDevice* Device) {
     DrawWidgetText(Left + HelpPanel.Left + 4, Top + HelpPanel.Top + 4, 65535, 0, 180, 16,
                    cp874(HelpTexts[HoveredItem]));
   for (size_t k = 0; k < ColourRows.size(); ++k) {
-    const uint8_t n = ChannelColors[ColourRows[k].Channel];
+    const uint8_t n = ColourNumberOf(ColourRows[k].Channel);
     const uint16_t colour = n < TextColors.size() ? TextColors[n] : 65535;
     DrawWidgetText(Left + 384, Top + 46 + 35 * int32_t(k), colour, 0, 150, 16,
                    cp874(ColourRows[k].Name));
@@ -271,8 +278,7 @@ void THx_OptionForm::LoadOptions() {
   for (uint8_t c : KeptChannels) {
     const auto n = InRange(f, ("chanel" + std::to_string(c)).c_str(), 0, ColourCount - 1, bad);
     if (!n) continue;
-    ChannelColors[c] = uint8_t(*n);
-    if (TalkMsgForm) TalkMsgForm->SetChannelColor(c, ChannelColors[c]);
+    if (TalkMsgForm) TalkMsgForm->SetChannelColor(c, uint8_t(*n));
   }
   if (Ym_ChannelForm)
     for (size_t i = 0; i < Ym_ChannelForm->Switches.size(); ++i) {
@@ -309,7 +315,7 @@ void THx_OptionForm::SaveOptions() {
   f.Set("User", std::to_string(PlayerId()));
   number("infoDisplayA", infoDisplayA);
   number("infoDisplayB", infoDisplayB);
-  for (uint8_t c : KeptChannels) number("chanel" + std::to_string(c), ChannelColors[c]);
+  for (uint8_t c : KeptChannels) number("chanel" + std::to_string(c), ColourNumberOf(c));
   number("chatBG", TalkMsgForm ? TalkMsgForm->Background : 0);
   for (size_t i = 0; i < 6; ++i) {
     const bool on = !Ym_ChannelForm || Ym_ChannelForm->Switches[i] != 0;
@@ -451,8 +457,9 @@ void THx_OptionForm::StepColor(int32_t k, int32_t delta) {
     return;
   }
   const uint8_t c = ColourRows[size_t(k)].Channel;
-  ChannelColors[c] = uint8_t((ChannelColors[c] + ColourCount + delta) % ColourCount);
-  if (TalkMsgForm) TalkMsgForm->SetChannelColor(c, ChannelColors[c]);
+  if (TalkMsgForm)
+    TalkMsgForm->SetChannelColor(c,
+                                 uint8_t((ColourNumberOf(c) + ColourCount + delta) % ColourCount));
 }
 
 void THx_OptionForm::NextColor(int32_t k) {

@@ -46,8 +46,6 @@ class THx_OptionForm : public TPx_Form {
   uint8_t MusicOn = 1;    // the music switch, 1 = on
   uint8_t SoundOn = 1;    // the sound effect switch, 1 = on
   uint8_t MusicMode = 1;  // 1 the media player's music, 2 the wave music
-  // The text colour number of each chat channel 0..11, an entry of TextColors.
-  std::array<uint8_t, 12> ChannelColors{};
   // The two switches that the server keeps and sends back in 33/2: PK
   // allowed, others may join my fights; 1 = on.
   uint8_t ServerSwitch1 = 1;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/main_window.h"
+#include "core/protocol.h"
 #include "core/settings.h"
 #include "core/wire_transport.h"
 #include "media/bmp_decoder.h"
@@ -35,10 +36,12 @@ constexpr uint32_t Bar = 0x304050, HorLabel = 0x808000, Hor1 = 0xC00000, Hor2 = 
 }
 
 class HudWorldTest : public MainWindowTest {
+ public:
+  static constexpr int32_t OwnId = 5001;
+
  protected:
   static constexpr uint32_t SocketWaitMs = 10000;
   static constexpr int32_t FrameBudget = 400;
-  static constexpr int32_t OwnId = 5001;
 
   void Prepare() override {
     SetHeadlessAudioDevice(true);
@@ -81,6 +84,8 @@ class HudWorldTest : public MainWindowTest {
     Form1->ClientSocket1->Address = "127.0.0.1";
     Form1->ClientSocket1->Port = server_->Port();
     Form1->ClientSocket1->Open();
+    // Requests go out once the connection is open, as the server list's choice opens it.
+    ConnectionOpen = 1;
     ASSERT_TRUE(Until([] { return Form1->ClientSocket1->Connected(); }));
     ASSERT_TRUE(server_->WaitConnections(1, SocketWaitMs));
     Enter();
