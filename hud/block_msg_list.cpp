@@ -171,12 +171,15 @@ void TPx_BlockMsgList::BlockName() {
   const std::string n = NameEditor.Text;
   if (n.empty()) return;
   if (NameList.IndexOf(n) >= 0) return Refused("คนผู้นี้อยู่ในรายชื่อแล้ว", NameEditor);
-  TWorldPlayer* p = WHumManage ? WHumManage->GetByName(n) : nullptr;
-  if (!p) return Refused("ตรวจสอบแล้วไม่พบคนผู้นี้หรือไม่ได้ออนไลน์", NameEditor);
-  if (IsStaffId(p->Id)) return Refused("ไม่อาจปฏิเสธไม่ฟังเทพสวรรค์", NameEditor);
-  if (IsLocalPlayerId(p->Id)) return;
+  // The cache's own entry holds the local player, who is found by name too.
+  const bool own = Player && n == Player->Name;
+  TWorldPlayer* p = own || !WHumManage ? nullptr : WHumManage->GetByName(n);
+  if (!own && !p) return Refused("ตรวจสอบแล้วไม่พบคนผู้นี้หรือไม่ได้ออนไลน์", NameEditor);
+  const int32_t id = own ? Player->Id : p->Id;
+  if (IsStaffId(id)) return Refused("ไม่อาจปฏิเสธไม่ฟังเทพสวรรค์", NameEditor);
+  if (own || IsLocalPlayerId(id)) return;
   NameList.Add(p->Name);
-  BlockedIds.push_back(p->Id);
+  BlockedIds.push_back(id);
   NameList.ScrollToEnd();
   RefreshButtons();
 }

@@ -81,14 +81,24 @@ class HudWorldTest : public MainWindowTest {
     server_ = std::make_unique<TScriptedServer>(ClientSettings.WireKey);
     ASSERT_TRUE(server_->Listening());
     Form1->DXTimer1->SetEnabled(true);
+    Connect();
+    Enter();
+  }
+  // Opens the game connection to the scripted server, as choosing a server does.
+  void Connect() {
+    const int before = server_->Connections();
     Form1->ClientSocket1->Address = "127.0.0.1";
     Form1->ClientSocket1->Port = server_->Port();
     Form1->ClientSocket1->Open();
     // Requests go out once the connection is open, as the server list's choice opens it.
     ConnectionOpen = 1;
     ASSERT_TRUE(Until([] { return Form1->ClientSocket1->Connected(); }));
-    ASSERT_TRUE(server_->WaitConnections(1, SocketWaitMs));
-    Enter();
+    ASSERT_TRUE(server_->WaitConnections(before + 1, SocketWaitMs));
+  }
+  // Back in the world after leaving it: connected again when leaving closed the connection.
+  void EnterAgain() {
+    if (!Form1->ClientSocket1->Connected()) ASSERT_NO_FATAL_FAILURE(Connect());
+    ASSERT_NO_FATAL_FAILURE(Enter());
   }
   void TearDown() override {
     server_.reset();
