@@ -1,5 +1,5 @@
-// The settings file is replaced whole or not at all: a client killed between
-// writing the new contents and putting them in place, or one whose disk is
+// Files under user are replaced whole or not at all: a client killed between
+// writing the new settings and putting them in place, or one whose disk is
 // full, leaves the old file as it was.
 #include <gtest/gtest.h>
 
