@@ -9,6 +9,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "core/debug_memo.h"
 #include "hud/channel_form.h"
@@ -19,6 +20,9 @@
 #include "platform/files.h"
 #include "tests/hud/hud_world_fixture.h"
 #include "tools/body_builder.h"
+#include "tools/sample_game.h"
+#include "tests/kit/golden_check.h"
+#include "tests/kit/png_image.h"
 #include "ui/talk_msg_form.h"
 
 namespace {
@@ -285,6 +289,44 @@ TEST_F(OptionClicks, TheHeadsetKeepsTheChannelOfEverybodyOn) {
   Player->Equipment[6].ItemId = 0;
   ClickAt(422 + 80 + 22, 28 + 42 + 35 * 5 + 12);
   EXPECT_EQ(Ym_ChannelForm->Switches[5], 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The options window drawn from the sample game's pictures, against
+// tests/hud/golden/options_window.png. To accept a deliberate change of the
+// drawing, run with CLIENT_UPDATE_GOLDEN=1 or --update_expected and look at
+// the picture.
+class OptionsGolden : public HudWorldTest {
+ protected:
+  void PrepareFiles() override {
+    WriteSampleGame(folder_.Folder());
+    // The window is the picture; the maps' music stays out of it.
+    std::filesystem::remove_all(folder_.Path() / "Mp3s");
+    // No status service: nothing listens on port 1.
+    folder_.Write("Setup.ini", "[System]\r\nLightAddress=127.0.0.1\r\nStatusPort=1\r\n");
+  }
+  TPngImage Shot(const TRect& r) {
+    std::vector<uint16_t> pixels;
+    for (int32_t y = r.Top; y < r.Bottom; ++y)
+      for (int32_t x = r.Left; x < r.Right; ++x) pixels.push_back(Shown().Pixel(x, y));
+    const int32_t w = r.Right - r.Left;
+    return ImageFromPixels16(pixels.data(), w * 2, w, r.Bottom - r.Top, false);
+  }
+};
+
+TEST_F(OptionsGolden, TheWindowWithItsSwitchesSlidersColoursAndAHelpText) {
+  Hx_OptionForm->Toggle();
+  // The pointer on the alliance colour row: its help text shows.
+  Input().Move(344 + 300, 48 + 35 * 4 + 4);
+  Frame();
+  Frame();
+  ASSERT_TRUE(Hx_OptionForm->Visible);
+  ASSERT_EQ(Hx_OptionForm->HoveredItem, 9);
+  const std::string golden = std::string(CLIENT_SOURCE_DIR) + "/tests/hud/golden/options_window.png";
+  if (UpdateOrCompareGolden(Shot(TRect{344, 0, 800, 406}), golden)) GTEST_SKIP() << "wrote " << golden;
 }
 
 }  // namespace
