@@ -127,8 +127,8 @@ bool TForm1::ReadIniValue(const std::string& fileName, const std::string& sectio
   return true;
 }
 
-// The options' volumes follow every frame of the world. Not built yet: the zone sounds; none
-// sounds.
+// Not built yet: the zone sounds; none sounds. The options' volumes follow every frame of the
+// world.
 void TForm1::AboutSound() {
   if (Hx_OptionForm) Hx_OptionForm->ApplySound();
 }

@@ -9,6 +9,7 @@
 #include "core/input_device.h"
 #include "core/main_window.h"
 #include "core/mouse_records.h"
+#include "core/text_tables.h"
 #include "fight/calculator.h"
 #include "fight/fight_field.h"
 #include "fight/fight_hum.h"
@@ -41,8 +42,6 @@ constexpr uint32_t TipFrame = 0xFF0000, TipFill = 0xF98B3D;
 constexpr std::array<const char*, 9> ButtonHints{"เงินทอง: 0 ตำลึง", "สถานะ",  "สิ่งของ",
                                                  "skill",          "PK",     "เข้าร่วมต่อสู้",
                                                  "ชมการต่อสู้",       "เข้ากลุ่ม", "เข้าสู่สหายสนิท"};
-constexpr std::array<const char*, 5> StatusBarTipLabels{"พลังชีวิต", "พลัง skill", "ค่าประสบการณ์",
-                                                        "ตราขุนนาง", "ระดับ"};
 
 // The message panel's refusals.
 void Say(const char* text, int32_t ms) {
@@ -84,17 +83,6 @@ void DrawName(int32_t x, int32_t y, const std::string& name) {
   DrawWidgetText(x, y, White, 0, 150, 16, name);
 }
 
-// The noble titles by level 1..42.
-constexpr std::array<const char*, 42> NobleTitleNames{
-    "ทหารเกราะ",      "ทหารเสือพ่น",    "หัวหน้าทหารเสือพ่น", "เซี่ยนเว่ย",        "ตูเว่ยขี่ม้า",
-    "ตูเว่ยบู๊",          "นายทหารเจ๋อชง", "นายทหารฉางสุ่ย",   "นายทหารเยี่ยฉี",    "นายทหารเตี่ยนจวิน",
-    "นายทหารจงจวิน",   "นายทหารซือลี่",   "รองขุนพล1",       "รองขุนพล2",       "ขุนพลหยาเหมิน",
-    "ขุนพลเจ๋อชง",      "ขุนพลฮู่จวิน",     "ขุนพลเสนาธิการ",   "ขุนพลหยางอู่",      "ขุนพลเจิ้นอู่",
-    "ขุนพลเสือบารมี",    "ขุนพลต้านทาน",   "ขุนพลปราบศัตรู",    "ขุนพลจับศัตรู",      "ขุนพลบู๊บารมี",
-    "ขุนพลทัพบารมี",     "ขุนพลต่อสู้บารมี",  "ขุนพลสันติใต้",      "ขุนพลสันติเหนือ",    "ขุนพลสันติตะวันตก",
-    "ขุนพลสันติตะวันออก", "ขุนพลซ้าย",      "ขุนพลขวา",        "ขุนพลหลัง",        "ขุนพลหน้า",
-    "ขุนพลสยบใต้",      "ขุนพลสยบเหนือ",  "ขุนพลสยบตะวันตก",  "ขุนพลสยบตะวันออก", "ขุนพลขี่รถ",
-    "ขุนพลขี่ม้าเร็ว",     "ขุนพลใหญ่"};
 }  // namespace
 
 TPx_MainStatus::TPx_MainStatus() {
@@ -442,7 +430,7 @@ void TPx_MainStatus::DrawTips(TPoint mouse) {
     const TRect& r = TipZones[z];
     if (r.Right == r.Left || !Inside(r, mouse)) continue;
     const size_t tip = z % 5;
-    std::string text = cp874(StatusBarTipLabels[tip]);
+    std::string text = StatusBarLabels[tip];
     const bool general = Follower && mouse.X > 600 && (Follower->Hp != 0 || Follower->Sp != 0);
     const THuman& who = general ? *Follower : *Player;
     if (tip == 0) text += " " + std::to_string(who.Hp) + "/" + std::to_string(MaxHpOf(who));
@@ -450,7 +438,7 @@ void TPx_MainStatus::DrawTips(TPoint mouse) {
     if (tip == 2)
       text += " " + std::to_string(ExperienceInLevel(who)) + "/" + std::to_string(LevelNeed(who));
     if (tip == 3 && Player->Stat62 >= 1 && Player->Stat62 <= 42)
-      text += " " + cp874(NobleTitleNames[Player->Stat62 - 1]);
+      text += " " + OfficerRankNames[Player->Stat62 - 1];
     const int32_t shift = Follower && mouse.X < 600 && tip <= 2 ? -200 : 0;
     DrawTextTip(r.Right + shift, r.Top, text, TipFill, TipFrame);
     return;

@@ -87,6 +87,8 @@ class TPx_MainStatus : public TPx_FixedForm {
   // The left offset of the bar at slide step s (1..14) for a bar width.
   static int32_t SlideOffset(int32_t step, int32_t width);
 
+  // Not built yet: the mechanism box's gear button and the ship layout's gauges; neither is
+  // drawn.
   // Not built yet: the bar's Alt keys while sailing; none is taken.
   bool HandleHotKey(uint16_t, TShiftState) { return false; }
   // Not built yet: the mirror of the shortcut bar's slots in fights and at sea; the shortcut bar

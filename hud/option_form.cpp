@@ -7,6 +7,7 @@
 #include "core/debug_memo.h"
 #include "core/input_device.h"
 #include "core/protocol.h"
+#include "core/text_tables.h"
 #include "hud/channel_form.h"
 #include "hud/settings_file.h"
 #include "media/emblems.h"
@@ -39,24 +40,6 @@ constexpr std::array<TColourRow, 6> ColourRows{{{2, "ช่องเสียง
                                                 {1, "ช่องเสียงรวม"}}};
 // The channels whose colour the file keeps, in the writer's order.
 constexpr std::array<uint8_t, 6> KeptChannels{1, 2, 3, 5, 6, 7};
-
-constexpr std::array<const char*, 15> HelpTexts{
-    "หลังปิดแล้วไม่สามารถรับการ PK และไม่สามารถ PK ผู้เล่นอื่น",
-    "หลังปิดแล้วไม่รับผู้เล่นเข้ามาร่วมต่อสู้",
-    "ปิดหรือเปิดความสามารถของช่องต่างๆ",
-    "แสดงชื่อบนศีรษะตัวละคร มีวิธีแสดงแตกต่างกัน 5 แบบ",
-    "แสดงขุนพลและข้อมูลของขุนพล มีวิธีแสดงแตกต่างกัน 5 แบบ",
-    "สามารถเปลี่ยนสีของตัวอักษรคำสนทนา",
-    "สามารถเปลี่ยนสีของตัวอักษรช่องเสียงส่วนตัว",
-    "สามารถเปลี่ยนสีของตัวอักษรช่องเสียงกลุ่ม",
-    "สามารถเปลี่ยนสีของตัวอักษรช่องเสียงกองทัพ",
-    "สามารถเปลี่ยนสีตัวอักษรช่องเสียงพันธมิตร",
-    "สามารถเปลี่ยนสีตัวอักษรช่องเสียงรวม",
-    "สามารถเปลี่ยนสีพื้นของหน้าต่างสนทนา",
-    "สามารถปรับแต่งเสียงดนตรี หรือปิดเสียงดนตรี",
-    "สามารถปรับแต่งเระดับเสียงหรือปิดเสียง",
-    "สามารถสลับเปลี่ยนโหมดการเล่นดนตรี",
-};
 
 // The hover zone of item i inside the form.
 TRect HelpZone(size_t i) {
@@ -230,12 +213,12 @@ void THx_OptionForm::Frame(TPx_HInputDevice* Device) {
     const int32_t x = Device->MouseX - Left;
     const int32_t y = Device->MouseY - Top;
     if (x < 0 || y < 0 || x >= Width || y >= Height) HoveredItem = 255;
-    for (size_t i = 0; i < HelpTexts.size(); ++i)
+    for (size_t i = 0; i < OptionHints.size(); ++i)
       if (InZone(HelpZone(i), x, y)) HoveredItem = uint8_t(i);
   }
-  if (HoveredItem < HelpTexts.size())
+  if (HoveredItem < OptionHints.size())
     DrawWidgetText(Left + HelpPanel.Left + 4, Top + HelpPanel.Top + 4, 65535, 0, 180, 16,
-                   cp874(HelpTexts[HoveredItem]));
+                   OptionHints[HoveredItem]);
   for (size_t k = 0; k < ColourRows.size(); ++k) {
     const uint8_t n = ColourNumberOf(ColourRows[k].Channel);
     const uint16_t colour = n < TextColors.size() ? TextColors[n] : 65535;
@@ -372,6 +355,15 @@ void THx_OptionForm::ApplySound() {
   }
 }
 
+void THx_OptionForm::VolumesAfterASwitch() {
+  if (SoundReady == 0 || !Sound) return;
+  SetVolumesAtOnce();
+  if (MusicOn)
+    ResumeGameSound();
+  else
+    PauseGameSound();
+}
+
 void THx_OptionForm::SetVolumesAtOnce() {
   if (SoundReady == 0 || !Sound) return;
   Sound->MusicVolume = MusicOn ? StepVolumeOf(MusicSlider.Position, -3000) : Silent;
@@ -418,24 +410,14 @@ void THx_OptionForm::ToggleSound(int32_t i) {
   uint8_t& flag = i == 0 ? MusicOn : SoundOn;
   flag = flag ? 0 : 1;
   (i == 0 ? MusicSwitchButton : SoundSwitchButton).PictureIndex = PictureNamed(OnOff(flag));
-  if (SoundReady == 0 || !Sound) return;
-  SetVolumesAtOnce();
-  if (MusicOn)
-    ResumeGameSound();
-  else
-    PauseGameSound();
+  VolumesAfterASwitch();
 }
 
 void THx_OptionForm::SwitchMusicMode() {
   MusicMode = MusicMode >= 2 ? 1 : uint8_t(MusicMode + 1);
   SoundMode = MusicMode;
   ShowMusicMode();
-  if (SoundReady == 0 || !Sound) return;
-  SetVolumesAtOnce();
-  if (MusicOn)
-    ResumeGameSound();
-  else
-    PauseGameSound();
+  VolumesAfterASwitch();
 }
 
 void THx_OptionForm::ShowMusicMode() {

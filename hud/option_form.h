@@ -80,7 +80,12 @@ class THx_OptionForm : public TPx_Form {
 
  private:
   void ShowMusicMode();
+  // The volumes of the steps at once: the next frame's ApplySound sets the lasting music
+  // volume.
   void SetVolumesAtOnce();
+  // After a music or sound switch or a new music mode: the volumes at once, and the game's
+  // music and ambient sound resumed or paused by the music switch.
+  void VolumesAfterASwitch();
   void StepColor(int32_t k, int32_t delta);
 };
 

@@ -19,10 +19,10 @@
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "tests/hud/hud_world_fixture.h"
-#include "tools/body_builder.h"
-#include "tools/sample_game.h"
 #include "tests/kit/golden_check.h"
 #include "tests/kit/png_image.h"
+#include "tools/body_builder.h"
+#include "tools/sample_game.h"
 #include "ui/talk_msg_form.h"
 
 namespace {
@@ -325,8 +325,10 @@ TEST_F(OptionsGolden, TheWindowWithItsSwitchesSlidersColoursAndAHelpText) {
   Frame();
   ASSERT_TRUE(Hx_OptionForm->Visible);
   ASSERT_EQ(Hx_OptionForm->HoveredItem, 9);
-  const std::string golden = std::string(CLIENT_SOURCE_DIR) + "/tests/hud/golden/options_window.png";
-  if (UpdateOrCompareGolden(Shot(TRect{344, 0, 800, 406}), golden)) GTEST_SKIP() << "wrote " << golden;
+  const std::string golden =
+      std::string(CLIENT_SOURCE_DIR) + "/tests/hud/golden/options_window.png";
+  if (UpdateOrCompareGolden(Shot(TRect{344, 0, 800, 406}), golden))
+    GTEST_SKIP() << "wrote " << golden;
 }
 
 }  // namespace
