@@ -18,8 +18,10 @@ using namespace client_e2e;
 // there.
 constexpr int32_t FightViewX = 300, FightViewY = 200;
 constexpr int32_t FightArrivalX = 400, FightArrivalY = 304;
-// The field's background in the top left corner: its first square's earth.
+// The field's background at the left edge below the status bar: the earth of the square two
+// below its first, which is of the first square's colour.
 constexpr uint32_t FieldEarthRgb = 0x4A3A28;
+constexpr int32_t FieldEarthX = 4, FieldEarthY = 132;
 // The fighters on their cells, their names over them: the monsters on row 1 (cells (1, 1) to
 // (1, 3), about (340, 248) to (206, 314)) and the player with its followers on row 2 (cells
 // (2, 0) to (2, 2), about (674, 354) to (540, 420)); above the chat lines.
@@ -49,7 +51,7 @@ TEST_F(FightE2E, TheWalkOntoTheMarkedPlaceOpensTheFieldWithItsFighters) {
   // The field replaces the frozen world once the wipe has ended: its earth in the corner and
   // the three monsters' bodies on their side.
   const auto fieldShown = [](const TRgbImage& screen) {
-    return NearRgb(screen.At(4, 4), FieldEarthRgb) &&
+    return NearRgb(screen.At(FieldEarthX, FieldEarthY), FieldEarthRgb) &&
            ShowsIn(screen, FightersArea, SampleWolfRgb) &&
            ShowsIn(screen, FightersArea, SampleBoarRgb) &&
            ShowsIn(screen, FightersArea, SampleCrowRgb);

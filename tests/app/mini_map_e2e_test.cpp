@@ -16,9 +16,9 @@ namespace {
 using namespace client_e2e;
 namespace fs = std::filesystem;
 
-// The sample map where the player arrives at (700, 500), the view at (300, 200): its wall, the
-// player's figure, and the second door at (760..799, 660..679).
-constexpr int32_t SampleWallX = 105, SampleWallY = 110;
+// The sample map where the player arrives at (700, 500), the view at (300, 200): its wall below
+// the status bar, the player's figure, and the second door at (760..799, 660..679).
+constexpr int32_t SampleWallX = 105, SampleWallY = 190;
 constexpr int32_t ArrivalFigureX = 400, ArrivalFigureY = 304;
 constexpr int32_t SecondDoorX = 780 - 300, SecondDoorY = 670 - 200;
 // The garden, where the player arrives at (800, 600), the view at (400, 300): its lawn and the
