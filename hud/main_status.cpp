@@ -368,8 +368,7 @@ void TPx_MainStatus::DrawPortrait() {
     PicDB->Draw(ElementPictures[ElementIndex], Left + 4, 0, true);
 }
 
-void TPx_MainStatus::DrawBars(int32_t x, int32_t y, const THuman& who, bool player) {
-  (void)player;
+void TPx_MainStatus::DrawBars(int32_t x, int32_t y, const THuman& who) {
   const int32_t maxHp = MaxHpOf(who), maxSp = MaxSpOf(who);
   const int64_t need = LevelNeed(who);
   if (maxHp == 0 || maxSp == 0 || need == 0 || !PicDB) return;
@@ -467,17 +466,17 @@ void TPx_MainStatus::Frame(TPx_HInputDevice* Device) {
   if (StatusMode == 1) {
     const int32_t own = Follower ? 435 : 631;
     DrawName(own - x, 15, p.Name);
-    DrawBars(own - 28 - x, 35, p, true);
+    DrawBars(own - 28 - x, 35, p);
     DrawBuffs(own + 107 - x, 35, 0, mouse);
     if (Follower) {
       if (Follower->Level == 0) return;
       DrawName(631 - x, 15, Follower->Name);
-      DrawBars(603 - x, 35, *Follower, false);
+      DrawBars(603 - x, 35, *Follower);
       DrawBuffs(738 - x, 35, 1, mouse);
     }
     DrawRankIcons(x + 2, 82);
   } else if (StatusMode == 0) {
-    DrawBars(x + 2, 82, p, true);
+    DrawBars(x + 2, 82, p);
     DrawRankIcons(x + 2, 135);
   }
   DrawTips(mouse);

@@ -106,7 +106,7 @@ class TPx_MainStatus : public TPx_FixedForm {
   void ClearBuffs();
   void SlideFrame();
   void DrawPortrait();
-  void DrawBars(int32_t x, int32_t y, const THuman& who, bool player);
+  void DrawBars(int32_t x, int32_t y, const THuman& who);
   void DrawRankIcons(int32_t x, int32_t y);
   void DrawBuffs(int32_t x, int32_t y, size_t group, TPoint mouse);
   void DrawTips(TPoint mouse);
