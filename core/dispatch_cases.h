@@ -64,11 +64,6 @@ void To(const std::string& data) {
   if (*Owner) ((*Owner)->*Handler)(data);
 }
 
-// The item that lets a player hear the public line, worn in its slot;
-// wearing it opens the alliance channel too.
-constexpr uint16_t PublicLineItem = 46006;
-constexpr size_t PublicLineSlot = 6;
-
 // Shows a window of another subsystem, reached through its owner's global;
 // nothing while the window does not exist.
 template <auto Window>

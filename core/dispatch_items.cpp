@@ -103,7 +103,8 @@ void RevStallClosed(const std::string& data) {
 
 void RevWear(const std::string& data) {
   if (ThingManage) ThingManage->RevWear(data);
-  if (Player && Player->Equipment[PublicLineSlot].ItemId == PublicLineItem && Ym_ChannelForm)
+  // Wearing the headset opens the alliance channel too.
+  if (WearsPublicLineItem() && Ym_ChannelForm)
     Ym_ChannelForm->EnableChannel(TYm_ChannelForm::Alliance);
 }
 

@@ -77,8 +77,7 @@ bool Always(int32_t) {
 bool AllShown(int32_t) {
   const bool gmReads = GmForm && GmForm->CheckBox2 && GmForm->CheckBox2->Checked;
   if (PlayerIsStaff() && !gmReads) return false;
-  return SwitchOn(TYm_ChannelForm::All) ||
-         (Player && Player->Equipment[PublicLineSlot].ItemId == PublicLineItem);
+  return SwitchOn(TYm_ChannelForm::All) || WearsPublicLineItem();
 }
 bool WhisperShown(int32_t) {
   return SwitchOn(TYm_ChannelForm::Whisper);

@@ -78,12 +78,18 @@ void StoreMouse(TfMouse* m, TShiftState shift, int32_t x, int32_t y) {
   m->Shift = shift;
 }
 
+// A text field keeps the focus only while its window is shown: typing after its window went
+// away goes where typing in the world goes.
+bool ShownWithItsWindow(const TPx_GrBasic* f) {
+  return f->Visible && f->GetRoot()->Visible;
+}
 bool FocusOnEditor() {
-  return Px_HInputDevice && dynamic_cast<TPx_Editor*>(Px_HInputDevice->FFocusedObject);
+  const TPx_GrBasic* f = Px_HInputDevice ? Px_HInputDevice->FFocusedObject : nullptr;
+  return dynamic_cast<const TPx_Editor*>(f) && ShownWithItsWindow(f);
 }
 bool FocusOnTextField() {
-  return FocusOnEditor() ||
-         (Px_HInputDevice && dynamic_cast<TPx_Memo*>(Px_HInputDevice->FFocusedObject));
+  const TPx_GrBasic* f = Px_HInputDevice ? Px_HInputDevice->FFocusedObject : nullptr;
+  return FocusOnEditor() || (dynamic_cast<const TPx_Memo*>(f) && ShownWithItsWindow(f));
 }
 
 // The walk target of a mouse walk, with the marker started on it.

@@ -2,6 +2,7 @@
 
 #include "core/main_window.h"
 #include "core/time_helpers.h"
+#include "hud/option_form.h"
 #include "items/item_table.h"
 #include "items/thing_manage.h"
 #include "platform/codepage.h"
@@ -126,7 +127,10 @@ bool TForm1::ReadIniValue(const std::string& fileName, const std::string& sectio
   return true;
 }
 
-// Not built yet: the zone sounds; none sounds.
-void TForm1::AboutSound() {}
+// Not built yet: the zone sounds; none sounds. The options' volumes follow every frame of the
+// world.
+void TForm1::AboutSound() {
+  if (Hx_OptionForm) Hx_OptionForm->ApplySound();
+}
 
 void TForm1::BroadcastAppMessage(uint32_t) {}

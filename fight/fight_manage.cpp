@@ -583,5 +583,5 @@ void TFightManage::RevStatusIcon(const std::string& data) {
   TFightHum* f = CellFighter(data, 2);
   if (!f || code < FirstIcon || code > LastIcon) return;
   f->StatusIcons[size_t(code - FirstIcon)] = {on, value};
-  if (Px_MainStatus) Px_MainStatus->SetStatusIcon(uint8_t(f->PlaceIndex()), code, value, on);
+  if (Px_MainStatus) Px_MainStatus->SetBuff(f->PlaceIndex(), code, on != 0, value);
 }

@@ -154,7 +154,7 @@ void TFightManage::RequestPK() {
   if (t->FightState == WatchingMode && RefuseRequest("ฝ่ายตรงข้ามอยู่ระหว่างชมการต่อสู้,ไม่สามารถ PK", 1500))
     return;
   if (SkyGod(*t) && RefuseRequest("ไม่สามารถ Pk เทพสวรรค์", 1000)) return;
-  if (Hx_OptionForm && Hx_OptionForm->PkSwitch == 0 &&
+  if (Hx_OptionForm && Hx_OptionForm->ServerSwitch1 == 0 &&
       RefuseRequest("สวิทช์ PK ปิดอยู่ ไม่สามารถ PK ผู้เล่น", 1000))
     return;
   if (t->StallOpen != 0 && RefuseRequest("ไม่สามารถ PK ผู้ตั้งแผง", 1000)) return;

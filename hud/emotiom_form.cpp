@@ -1,6 +1,5 @@
 #include "hud/emotiom_form.h"
 
-#include <charconv>
 #include <string_view>
 #include <utility>
 
@@ -10,11 +9,11 @@
 #include "core/protocol.h"
 #include "fight/fight_field.h"
 #include "fight/fight_hum.h"
+#include "hud/settings_file.h"
 #include "media/picture_store.h"
 #include "media/role_show.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
-#include "platform/string_list.h"
 #include "platform/virtual_keys.h"
 #include "ui/drag_item.h"
 #include "ui/talk_msg_form_plus.h"
@@ -27,7 +26,6 @@ TPx_EmotiomForm* Px_EmotiomForm = nullptr;
 
 namespace {
 // Mixed into the settings file's name, so that the name does not show the character's id.
-constexpr uint32_t SettingsNameKey = 0x5A;
 constexpr uint8_t StandPose = 8, KissPose = 58, PonderPose = 59;
 constexpr int32_t PonderPlace = 12, KissPlace = 13;
 constexpr uint16_t KissItemA = 19760, KissItemB = 19761;
@@ -133,8 +131,7 @@ void Message(const char* text) {
 }  // namespace
 
 std::string CharacterSettingsPath() {
-  const uint32_t id = Player ? uint32_t(Player->Id) : 0;
-  return AppPath + "user\\save" + std::to_string(id ^ SettingsNameKey) + ".dat";
+  return SettingsFilePath(Player ? uint32_t(Player->Id) : 0);
 }
 
 TAnimateImage::TAnimateImage() {
@@ -407,29 +404,25 @@ void TPx_EmotiomForm::ShortcutDropped(TPx_DragItem* item, TPx_GrBasic* target) {
 }
 
 void TPx_EmotiomForm::LoadShortcuts() {
-  const std::string path = CharacterSettingsPath();
-  if (!FileExists(path)) return;
-  TStringList lines;
-  lines.LoadFromFile(path);
+  TSettingsFile file;
+  file.Load(CharacterSettingsPath());
   for (int32_t s = 0; s < int32_t(ShortcutSlots.size()); ++s) {
-    const std::string value = lines.Value("emotion" + std::to_string(s));
-    if (value.empty()) continue;
-    int32_t entry = 0;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), entry);
+    bool bad = false;
+    const std::optional<int32_t> entry = file.Number("emotion" + std::to_string(s), bad);
     // A value that is no whole number, or names no entry, empties the slot.
-    if (error != std::errc() || end != value.data() + value.size()) entry = -1;
-    SetShortcut(s, entry);
+    if (bad)
+      SetShortcut(s, -1);
+    else if (entry)
+      SetShortcut(s, *entry);
   }
 }
 
 void TPx_EmotiomForm::SaveShortcuts() {
   const std::string path = CharacterSettingsPath();
-  TStringList lines;
-  if (FileExists(path)) lines.LoadFromFile(path);
+  TSettingsFile file;
+  file.Load(path);
   for (int32_t s = 0; s < int32_t(ShortcutSlots.size()); ++s)
-    lines.SetValue("emotion" + std::to_string(s), std::to_string(ShortcutSlots[size_t(s)].Tag));
-  // The player's folder may not be there yet; the shortcuts stay in memory when it cannot be made.
-  ForceDirectories(AppPath + "user");
-  if (!WriteWholeFile(path, lines.Text()))
-    AddMemoLine("emote shortcuts not saved: " + path + " cannot be written");
+    file.Set("emotion" + std::to_string(s), std::to_string(ShortcutSlots[size_t(s)].Tag));
+  // The shortcuts stay in memory when the file cannot be written.
+  if (!file.Save(path)) AddMemoLine("emote shortcuts not saved: " + path + " cannot be written");
 }

@@ -12,8 +12,8 @@
 #include "fight/fight_field.h"
 #include "fight/fight_form1.h"
 #include "fight/fight_hum.h"
-#include "games/water_battle_info.h"
 #include "fight/win_conditions.h"
+#include "games/water_battle_info.h"
 #include "hud/channel_form.h"
 #include "hud/emotiom_form.h"
 #include "hud/hot_key_form.h"
@@ -42,7 +42,6 @@
 TPx_InputBar* Px_InputBar = nullptr;
 
 namespace {
-constexpr uint16_t White = 65535;
 constexpr uint32_t NoticeBlockMs = 8000;
 constexpr int32_t ChannelLeft = 588, ExtendedChannelLeft = 558;
 constexpr int32_t ButtonRowTop = -41;
@@ -110,10 +109,6 @@ int32_t IdOfName(const std::string& name) {
 
 bool InCache(int32_t id) {
   return WHumManage && WHumManage->IndexOfId(id) != 0;
-}
-
-void ToggleWindow(TPx_GrBasic* window) {
-  if (window) window->Toggle();
 }
 
 void ShowUnlessShown(TPx_GrBasic* window) {

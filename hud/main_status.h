@@ -1,52 +1,122 @@
 #pragma once
-// TPx_MainStatus: the main status bar with its plain and army layouts
-// (global Px_MainStatus, made by the start-up loader).
+// TPx_MainStatus: the main status bar at the top left (global Px_MainStatus,
+// made by the start-up loader). Out of a fight it shows the portrait, the
+// HP, SP and experience bars, the level and the noble rank badges, the
+// buttons of the money, status, item and skill windows and those that put
+// the mouse into a picking mode. A fight slides it out and back in its fight
+// layout, with the player's and the chosen general's bars and their
+// strengthenings and weaknesses at the top right.
+#include <array>
 #include <cstdint>
 #include <string>
 
+#include "ui/button.h"
 #include "ui/form.h"
 
-// Not built yet: the window's own controls, drawing and requests; it keeps its layout, the party
-// hint and the money hint.
-class TPx_MainStatus : public TPx_Form {
- public:
-  // 1 while the army layout with its army button is shown.
-  uint8_t ArmyLayout = 0;
+class THuman;
 
-  void SetArmyButton(bool flag) { ArmyLayout = flag ? 1 : 0; }
-  // The hint that tells how to form a party.
-  bool TeamHint = false;
-  void SetTeamHint(bool flag) { TeamHint = flag; }
-  // Returns the bar to its state for a newly entered map.
-  void Reset() {}
-  // The element the bar shows (1 Earth, 2 Water, 3 Fire, 4 Wind).
-  // Not built yet: its picture; only the element is kept.
-  uint8_t Element = 0;
-  void SetElement(uint8_t element) { Element = element; }
-  // The hint of its money widget: the money the player carries.
+class TPx_MainStatus : public TPx_FixedForm {
+ public:
+  TPx_MainStatus();
+
+  // One strengthening or weakening of a fighter: kind 66..71 (0 empty),
+  // its value and its tip.
+  struct TBuff {
+    uint8_t Kind = 0;
+    uint16_t Value = 0;
+    std::string Text;
+  };
+
+  std::array<int32_t, 5> ElementPictures{};
+  std::array<int32_t, 4> BlinkPictures{};
+  uint8_t ElementIndex = 0;  // the element the portrait shows, 0 none
+  std::array<int32_t, 5> CareerPictures{};
+  TPx_FixedButton PortraitButton;
+  // Money, status, items, skills, PK, join fight, watch fight, group, close
+  // friends: user values 0..8.
+  std::array<TPx_FixedButton, 9> Buttons;
+  TPx_FixedButton RecruitButton;  // user value 58
+  int32_t BlinkFrame = 0;         // 0..9
+  // 0 still, 1..14 while sliding, 15 finished after running forwards.
+  int32_t SlideStep = 0;
+  double BlinkTime = 0;
+  double BlinkInterval = 100;
+  std::array<bool, 4> ButtonBlink{};
+  int32_t RailPicture = -1, HpPicture = -1, SpPicture = -1, ExpPicture = -1, BarsLabel = -1;
+  int32_t RankLabel = -1;
+  std::array<int32_t, 4> RankPictures{};  // 1..3: "icon_HOR1".."icon_HOR3"
+  uint8_t StatusMode = 0;                 // 0 normal, 1 fight, 2 ship
+  THuman* Follower = nullptr;             // the chosen general in the fight layout
+  std::array<TRect, 8> TipZones{};
+  bool SlideIn = false;
+  uint8_t TeamButtonMode = 1;  // 1: button 7 joins a group; 2: it invites
+  // 1 while the army layout with its recruit button is shown.
+  uint8_t ArmyLayout = 0;
+  bool PortraitPressed = false;
+  std::array<int32_t, 7> BuffPictures{};  // 1..6
+  // Group 0 the player, group 1 the player's general; entries 1..6.
+  std::array<std::array<TBuff, 7>, 2> Buffs{};
+  // The hint of the money button: the money the player carries.
   std::string MoneyHint;
-  // Which of the bar's status pages is shown (0 the first).
-  // Not built yet: the pages themselves; only the mode is kept.
-  uint8_t StatusMode = 0;
-  void SetStatusMode(uint8_t mode) { StatusMode = mode; }
-  // True when the key was one of the bar's own keys while sailing.
-  // Not built yet: the bar's keys; none is taken.
+  // The last hint the group code set: true the join hint, false the invite hint; false too
+  // before any was set.
+  bool TeamHint = false;
+
+  void Draw() override;
+  void Frame(TPx_HInputDevice* Device) override;
+  void Hide() override;
+
+  void Reset();
+  void SetStatusMode(uint8_t mode);
+  // Starts the slide out and back: forwards into a fight, backwards out.
+  void SetInFight(bool inFight);
+  void SetArmyButton(bool army);
+  // True: button 7 joins a group; false: it invites into the player's group.
+  void SetTeamHint(bool join);
+  void SetElement(uint8_t element);
+  // A strengthening (on) or its end for fighter index 0 (the player) or
+  // the player's general.
+  void SetBuff(int32_t fighterIndex, uint8_t kind, bool on, uint16_t value);
+  void ButtonClick(int32_t v);
+
+  // The tip of a buff kind and value.
+  static std::string BuffText(uint8_t kind, uint16_t value);
+  // The experience shown beside its bar: the share of the level's need,
+  // 0..100, its two decimals cut and left out when both are 0.
+  static std::string ExperienceText(int64_t experience, int64_t levelNeed);
+  // The left offset of the bar at slide step s (1..14) for a bar width.
+  static int32_t SlideOffset(int32_t step, int32_t width);
+
+  // Not built yet: the mechanism box's gear button and the ship layout's gauges; neither is
+  // drawn.
+  // Not built yet: the bar's Alt keys while sailing; none is taken.
   bool HandleHotKey(uint16_t, TShiftState) { return false; }
-  // Not built yet: the bar's mirror of the ship-skill buttons; the slots emptied are only noted,
-  // bit i for slot i.
+  // Not built yet: the mirror of the shortcut bar's slots in fights and at sea; the shortcut bar
+  // keeps no slots yet, so there is nothing to mirror. The ship slots emptied are only noted, bit
+  // i for slot i.
   uint8_t EmptiedShipSlots = 0;
   void EmptyShipSkillSlot(uint8_t slot) {
     if (slot >= 1 && slot <= 4) EmptiedShipSlots = uint8_t(EmptiedShipSlots | (1u << slot));
   }
-  // Not built yet: the fight layout of the bar; only whether it is in fight mode is kept.
-  uint8_t InFight = 0;
-  void SetInFight(bool on) { InFight = on ? 1 : 0; }
-  // Not built yet: the status icon lists of the own fighter and of its generals; nothing is kept.
-  void SetStatusIcon(uint8_t, uint8_t, uint16_t, uint8_t) {}
-  // Not built yet: the mirrored shortcut slots, refreshed on a map change; nothing is mirrored.
+  void UpdateShortcutStates() {}
   void MirrorShortcutSlots() {}
   // Not built yet: the skill of the selected shortcut slot; no slot holds one.
   uint16_t SelectedShortcutSkill() const { return 0; }
+
+ private:
+  void Layout();
+  void ClearBuffs();
+  void SlideFrame();
+  void DrawPortrait();
+  void DrawBars(int32_t x, int32_t y, const THuman& who);
+  void DrawRankIcons(int32_t x, int32_t y);
+  void DrawBuffs(int32_t x, int32_t y, size_t group, TPoint mouse);
+  void DrawTips(TPoint mouse);
 };
 
 extern TPx_MainStatus* Px_MainStatus;
+
+// Text cut into pieces of n characters, piece i drawn n pixels a piece
+// lower, as the status windows write their long values.
+void DrawTextPieces(int32_t x, int32_t y, int32_t n, const std::string& text, uint16_t colour,
+                    int32_t style);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/text_tables.h"
 #include "items/equip_form2.h"
 #include "items/equip_image.h"
 #include "items/item_table.h"
@@ -14,8 +15,6 @@
 #include "world/characters/human.h"
 
 TPx_PopInfoForm* Px_PopInfoForm = nullptr;
-
-const char* const ElementNames[7] = {"ไม่มี", "ดิน", "น้ำ", "ไฟ", "ลม", "จิต", "?"};
 
 namespace {
 constexpr int32_t PopWidth = 170;
@@ -121,11 +120,11 @@ void TPx_PopInfoForm::BuildItemLines(const TPx_ItemImage* cell) {
   const uint8_t element = r[98];
   if (element != 0 || growthLevel >= 1) {
     const int32_t property = r[99] == 0 || r[99] == 100 ? 0 : r[99] - 100;
-    Lines.push_back(cp874("คุณสมบัติ: ") + cp874(ElementNames[element < 7 ? element : 6]) + " " +
+    Lines.push_back(cp874("คุณสมบัติ: ") + ElementNames[element < 7 ? element : 6] + " " +
                     Signed(property + growthLevel));
   }
   if (bonusElement >= 1 && bonusElement <= 5)
-    Lines.push_back(cp874("คุณสมบัติอื่น:") + cp874(ElementNames[bonusElement]) + " " +
+    Lines.push_back(cp874("คุณสมบัติอื่น:") + ElementNames[bonusElement] + " " +
                     (bonusValue == 0 || bonusValue == 100 ? std::string()
                      : bonusValue > 100                   ? "+" + std::to_string(bonusValue - 100)
                                         : std::to_string(int32_t(bonusValue) - 100)));

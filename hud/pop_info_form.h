@@ -10,9 +10,6 @@
 
 class TPx_ItemImage;
 
-// The element names by number.
-extern const char* const ElementNames[7];
-
 class TPx_PopInfoForm : public TPx_Form {
  public:
   TPx_PopInfoForm();

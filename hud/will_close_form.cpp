@@ -13,7 +13,6 @@
 TKo_WillCloseForm1* Ko_WillCloseForm1 = nullptr;
 
 namespace {
-constexpr uint16_t White = 65535;
 // Every running client closes itself when it receives this message.
 constexpr uint32_t CloseRequestMessage = 32769;
 // The program goes a moment after the click.

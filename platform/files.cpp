@@ -259,6 +259,41 @@ bool WriteWholeFile(const std::string& path, const void* data, size_t size) {
   return bool(out);
 }
 
+void (*AtomicWriteBeforeRename)(const std::string&) = nullptr;
+
+bool WriteFileAtomically(const std::string& path, const std::string& data) {
+  const std::string target = ResolvePath(path);
+  const std::string temp = target + ".tmp" + std::to_string(getpid());
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  bool ok = true;
+  size_t done = 0;
+  while (ok && done < data.size()) {
+    const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0)
+      ok = false;
+    else
+      done += size_t(n);
+  }
+  if (ok && ::fsync(fd) != 0) ok = false;
+  if (::close(fd) != 0) ok = false;
+  if (ok && AtomicWriteBeforeRename) AtomicWriteBeforeRename(temp);
+  if (ok && ::rename(temp.c_str(), target.c_str()) != 0) ok = false;
+  if (!ok) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  // The new name reaches the disk with its folder.
+  const int dir = ::open(ExtractFilePath(target).empty() ? "." : ExtractFilePath(target).c_str(),
+                         O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  return true;
+}
+
 FileReader::~FileReader() {
   Close();
 }

@@ -55,6 +55,17 @@ inline bool WriteWholeFile(const std::string& path, const std::string& data) {
   return WriteWholeFile(path, data.data(), data.size());
 }
 
+// Replaces the file whole or not at all: the bytes go to a temporary file
+// beside it, reach the disk, and only then take the file's name. A crash, a
+// kill or a full disk leaves either the old file or the new one, never a
+// piece of either; a failed write removes the temporary file and answers
+// false.
+bool WriteFileAtomically(const std::string& path, const std::string& data);
+// Runs between the temporary file's write and its rename, with the
+// temporary file's path: the one moment a crash could hurt, which tests
+// use to stop the writer there. Unset in the program.
+extern void (*AtomicWriteBeforeRename)(const std::string& tempPath);
+
 // Files served from memory in place of the disk, for the fuzz targets: while
 // bytes are served at a path, every read of that path (FileExists,
 // EntryExists, FileSize, ReadWholeFile, FileReader) finds a regular file of

@@ -259,7 +259,7 @@ void AddItemWindowPictures(std::vector<PackMember>& members) {
   members.push_back({"Btn_cancel.bmp", Button("Btn_cancel", 70, 25, 0x785028, "Cancel")});
   members.push_back({"form_compound.bmp", Named("form_compound", 228, 540, 0x383048)});
   members.push_back({"btn_close_s.bmp", Button("btn_close_s", 17, 17, 0x902828, "x")});
-  members.push_back({"btn_Close.bmp", Button("btn_Close", 70, 25, 0x785028)});
+  members.push_back({"btn_Close.bmp", Button("btn_Close", 70, 25, 0x785028, "Close")});
   for (const char* tab : {"btn_042", "btn_043", "btn_044", "btn_045"})
     members.push_back({std::string(tab) + ".bmp", Button(tab, 51, 30, 0x405878, tab + 4)});
   members.push_back({"btn_status.bmp", Button("btn_status", 44, 25, 0x506030, "status")});
@@ -354,13 +354,11 @@ std::vector<uint8_t> WindowPack() {
     members.push_back({name + ".bmp", Button(name, 32, 28, 0x286080, "W" + std::to_string(j))});
   }
   members.push_back({"Anim_GotMail_S.bmp", Strip("M", 26, 26, 2, 0xC0A020)});
-  // The emote window: its form, tabs and close buttons, the 25 emotion strips of four frames,
-  // the places' frames and the shortcut slots' numbers.
+  // The emote window: its form and tabs (its close buttons are the items window's), the 25
+  // emotion strips of four frames, the places' frames and the shortcut slots' numbers.
   members.push_back({"form_Emotion.bmp", Named("form_Emotion", 228, 450, 0x304050)});
   members.push_back({"btn_040.bmp", Button("btn_040", 55, 30, 0x405070, "Emote")});
   members.push_back({"btn_041.bmp", Button("btn_041", 55, 30, 0x405070, "Act")});
-  members.push_back({"btn_Close.bmp", Button("btn_Close", 70, 25, 0x785028)});
-  members.push_back({"btn_close_s.bmp", Button("btn_close_s", 17, 17, 0x785028, "x")});
   for (int32_t n = 100; n <= 124; ++n)
     members.push_back(
         {"E" + std::to_string(n) + ".bmp", Strip(std::to_string(n), 32, 32, 4, 0xB06030)});
@@ -371,6 +369,66 @@ std::vector<uint8_t> WindowPack() {
   }
   for (int32_t s = 0; s < 10; ++s)
     members.push_back({std::to_string(s) + ".bmp", Named(std::to_string(s), 32, 32, 0x303030)});
+  // The main status bar in its three layouts, its portrait, bars, badges and buttons.
+  members.push_back({"main_status_1.bmp", Named("main_status_1", 273, 78, 0x2A3450)});
+  members.push_back({"main_status_2.bmp", Named("main_status_2", 403, 78, 0x2A3450)});
+  members.push_back({"main_status_3.bmp", Named("main_status_3", 244, 78, 0x342A50)});
+  constexpr uint32_t elementColours[4] = {0x906030, 0x3060B0, 0xB03020, 0x30A070};
+  for (int32_t e = 1; e <= 4; ++e) {
+    const std::string name = "class_" + std::to_string(e);
+    members.push_back({name + ".bmp", Named(name, 47, 52, elementColours[e - 1])});
+  }
+  members.push_back({"icon_HP_SP_EXP.bmp", Named("icon_HP_SP_EXP", 26, 46, 0x404858)});
+  members.push_back({"icon_Rail1.bmp", Named("icon_Rail1", 106, 16, 0x202430)});
+  members.push_back({"icon_HP1.bmp", Named("icon_HP1", 100, 10, 0xC03030)});
+  members.push_back({"icon_SP1.bmp", Named("icon_SP1", 100, 10, 0x3050C0)});
+  members.push_back({"icon_exp1.bmp", Named("icon_exp1", 100, 10, 0xC0A030)});
+  members.push_back({"icon_HOR_LV.bmp", Named("icon_HOR_LV", 28, 28, 0x605020)});
+  for (int32_t k = 1; k <= 3; ++k) {
+    const std::string name = "icon_HOR" + std::to_string(k);
+    members.push_back({name + ".bmp", Named(name, 14, 14, Lighter(0x806020, k))});
+  }
+  for (int32_t b = 1; b <= 9; ++b) {
+    const std::string name = "btn_00" + std::to_string(b);
+    const int32_t size = b <= 4 ? 26 : 24;
+    members.push_back({name + ".bmp", Button(name, size, size, 0x405070, std::to_string(b))});
+  }
+  members.push_back({"btn_058.bmp", Button("btn_058", 24, 24, 0x405070, "58")});
+  // The options window, the chat channels window and the block list.
+  members.push_back({"form_modulePlus.bmp", Named("form_modulePlus", 200, 206, 0x304838)});
+  members.push_back({"btn_on.bmp", Button("btn_on", 70, 25, 0x287828, "On")});
+  members.push_back({"btn_off.bmp", Button("btn_off", 70, 25, 0x782828, "Off")});
+  members.push_back({"btn_function.bmp", Button("btn_function", 44, 25, 0x505078, "Ch")});
+  for (int32_t m = 1; m <= 5; ++m) {
+    const std::string name = "btn_no" + std::to_string(m);
+    members.push_back({name + ".bmp", Button(name, 44, 25, 0x506050, std::to_string(m))});
+  }
+  members.push_back({"btn_No1.bmp", Button("btn_No1", 70, 25, 0x605050, "Mode1")});
+  members.push_back({"btn_No2.bmp", Button("btn_No2", 70, 25, 0x605050, "Mode2")});
+  members.push_back({"btn_Close_S.bmp", Button("btn_Close_S", 17, 17, 0x785028, "x")});
+  members.push_back({"Arrow_L1.bmp", Button("Arrow_L1", 15, 12, 0x806020, "<")});
+  members.push_back({"Arrow_R1.bmp", Button("Arrow_R1", 15, 12, 0x806020, ">")});
+  members.push_back({"rail_w4.bmp", Named("rail_w4", 143, 4, 0x202838)});
+  members.push_back({"bar_w3.bmp", Named("bar_w3", 10, 12, 0x6080B0)});
+  members.push_back({"icon_option.bmp", Named("icon_option", 60, 20, 0x6040A0)});
+  for (int32_t k = 1; k <= 12; ++k) {
+    const std::string name = "icon_option" + std::to_string(k);
+    members.push_back({name + ".bmp", Named(name, 100, 16, 0x403060)});
+  }
+  for (int32_t k = 1; k <= 6; ++k) {
+    const std::string name = "icon_system" + std::to_string(k);
+    members.push_back({name + ".bmp", Named(name, k <= 2 ? 60 : 14, 16, 0x403060)});
+  }
+  members.push_back({"icon_SoundMode.bmp", Named("icon_SoundMode", 60, 16, 0x403060)});
+  members.push_back({"icon_VolumeBarOff.bmp", Named("icon_VolumeBarOff", 136, 20, 0x303030)});
+  for (int32_t k = 1; k <= 6; ++k) {
+    const std::string name = "icon_channel" + std::to_string(k);
+    members.push_back({name + ".bmp", Named(name, 50, 16, 0x403060)});
+  }
+  members.push_back({"Btn_BlockMsg.bmp", Button("Btn_BlockMsg", 70, 25, 0x505078, "Block list")});
+  members.push_back({"btn_Block.bmp", Button("btn_Block", 44, 25, 0x782828, "Block")});
+  members.push_back({"btn_unBlock.bmp", Button("btn_unBlock", 44, 20, 0x287828, "Free")});
+  members.push_back({"icon_BlockMsg.bmp", Named("icon_BlockMsg", 80, 20, 0x6040A0)});
   // The on-screen keyboard's keys, a character each.
   for (int32_t k = 0; k < 36; ++k) {
     const std::string key(1, k < 10 ? char('0' + k) : char('A' + k - 10));
@@ -1386,6 +1444,11 @@ void WriteSampleGame(const std::string& folder) {
   // The chat window's three backgrounds.
   Put(root, skin + "panel4.bmp", Panel(0x203040, 13));
   Put(root, skin + "panel12.bmp", Panel(0x302030, 13));
+  // The HP bar over the fighters and its rail. Characters look these up when they are made, and
+  // the first (the player) is made before any pack is read: only pictures lying loose in the
+  // skin folder are found then, and a name is looked for once.
+  Put(root, skin + "icon_rail2.bmp", EncodeSolidBmp(40, 4, 0x282828));
+  Put(root, skin + "icon_HP2.bmp", EncodeSolidBmp(40, 4, 0xD03030));
 
   Put(root, "pic/images.Bmg", WindowPack());
   Put(root, "pic/Web01.bmp", Strip("Web01: official site", 200, 45, 3, 0x305080));

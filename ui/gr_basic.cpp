@@ -269,6 +269,10 @@ void FillAlphaBox(const TRect& Box, uint32_t FillColour, uint8_t Alpha, uint32_t
   OutlineBox(Box, BorderColour, 1);
 }
 
+int32_t PictureNamed(const std::string& Name) {
+  return PicDB ? PicDB->GetIndex(Name) : -1;
+}
+
 void DrawWidgetText(int32_t X, int32_t Y, uint16_t ForeColor, uint16_t BackColor, int32_t MaxWidth,
                     int32_t LineHeight, const std::string& Text) {
   if (!TextRenderer || Text.empty()) return;

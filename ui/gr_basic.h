@@ -135,6 +135,9 @@ class TPx_GrBasic {
   void DrawHintBox();
 };
 
+// The picture store's index of the picture name; -1 while there is no store.
+int32_t PictureNamed(const std::string& Name);
+
 // A labelled box with its bottom-right corner at (X, Y); the colours are
 // canvas colours, red in the low byte and blue in the high byte (0xFF0000 is
 // blue); the text is drawn in the 16-bit pixel 65535.
@@ -150,6 +153,14 @@ struct THintBox {
 };
 THintBox HintBoxAt(int32_t X, int32_t Y, const std::string& Hint);
 TRect TextTipBoxAt(int32_t X, int32_t Y, const std::string& Text);
+
+// The white of widget texts, a pixel of the surface's format.
+constexpr uint16_t White = 65535;
+
+// Shows a hidden window and hides a shown one; nothing without a window.
+inline void ToggleWindow(TPx_GrBasic* window) {
+  if (window) window->Toggle();
+}
 
 // Text through the text renderer in its shadow style, wrapped at MaxWidth;
 // nothing while the renderer is not made.

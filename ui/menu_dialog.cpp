@@ -8,7 +8,6 @@
 #include "ui/form.h"
 
 namespace {
-constexpr uint16_t White = 65535;
 constexpr int32_t MenuWidth = 180;
 constexpr int32_t MenuHeight = 110;
 }  // namespace

@@ -6,7 +6,6 @@
 #include "core/input_device.h"
 #include "hud/block_msg_list.h"
 #include "hud/input_bar.h"
-#include "hud/option_form.h"
 #include "media/emblems.h"
 #include "media/picture_store.h"
 #include "media/text_system.h"
@@ -110,7 +109,6 @@ TTalkMsgForm::TTalkMsgForm() {
   ViewMode = 1;
   for (size_t c = 0; c < StartColours.size(); ++c) {
     if (StartColours[c] < 0) continue;
-    if (Hx_OptionForm) Hx_OptionForm->ChannelColors[c] = uint8_t(StartColours[c]);
     SetChannelColor(uint8_t(c), uint8_t(StartColours[c]));
   }
 }
@@ -121,7 +119,7 @@ TTalkMsgForm::~TTalkMsgForm() {
 
 void TTalkMsgForm::AddTalk(int32_t SpeakerId, const std::string& Text, uint8_t Channel) {
   const std::string name = SpeakerName(SpeakerId);
-  if (Px_BlockMsgList && Px_BlockMsgList->Holds(SpeakerId)) return;
+  if (IsBlockedSender(SpeakerId)) return;
   const bool gm = IsGmSpeaker(SpeakerId);
   const std::string id = std::to_string(SpeakerId);
   uint8_t shownChannel = Channel;
@@ -225,6 +223,7 @@ void TTalkMsgForm::SetBackground(uint8_t N) {
 }
 
 void TTalkMsgForm::SetChannelColor(uint8_t Channel, uint8_t ColourNumber) {
+  if (Channel < ColourNumbers.size()) ColourNumbers[Channel] = ColourNumber;
   if (ColourNumber < TextColors.size()) List->SetChannelColor(Channel, TextColors[ColourNumber]);
 }
 

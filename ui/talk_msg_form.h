@@ -30,6 +30,9 @@ class TTalkMsgForm : public TPx_Form {
   TPx_FixedButton* ModeButton = nullptr;
   int32_t WhisperId = 0;
   std::array<int32_t, 3> Backgrounds{-1, -1, -1};
+  // The colour number of each channel, an entry of TextColors; the options
+  // window steps and keeps them.
+  std::array<uint8_t, 12> ColourNumbers{};
   uint8_t Background = 0;
   uint8_t ViewMode = 1;  // 0 framed, 1 floating, 2 lines hidden
   bool AnnouncePrefixed = false;

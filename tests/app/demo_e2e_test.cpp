@@ -31,8 +31,8 @@ namespace {
 using namespace client_e2e;
 namespace fs = std::filesystem;
 
-// On the sample map: a blocked cell of its wall, and the ground around it.
-constexpr int32_t MapWallX = 105, MapWallY = 110;
+// On the sample map: a blocked cell of its wall below the status bar, and the ground around it.
+constexpr int32_t MapWallX = 105, MapWallY = 190;
 constexpr TRect MapArea{20, 20, 20 + 340, 20 + 240};
 // Map areas (in map pixels, not on the screen): the ground round the
 // player's figure where it arrives and where it goes after the click, at
@@ -56,6 +56,9 @@ constexpr int32_t WalkerEastX = 682, WalkerEastY = 362, WalkerSouthY = 482;
 constexpr TRect CrowdArea{440, 10, 800, 228};
 constexpr int32_t MerchantX = 1002 - StartViewX, MerchantY = 395 - StartViewY + 4;
 constexpr uint32_t NpcRgb = 0x30A050;
+// The status bar with its bars and badges, and a point of its HP bar.
+constexpr TRect StatusBarArea{0, 0, 280, 170};
+constexpr int32_t StatusHpX = 34, StatusHpY = 87;
 // The blocked cells' colour on the sample map.
 constexpr uint32_t BlockedRgb = 0x803028;
 // The chat lines over the map, above the ticker along the bottom.
@@ -241,6 +244,11 @@ TEST_F(DemoE2E, AgreementNoticeServerListLoginAndTheServersAnswer) {
   // master's and the two parts of an announcement, over the map where the
   // player arrived (Stander stands behind them).
   written = MatchGolden(main, ChatArea, "demo_chat") || written;
+  // The status bar at the top left with the hit points, skill points and experience of the
+  // server's full status, the level and the rank badges under them.
+  ASSERT_TRUE(WaitFor([&] { return Shows(main, StatusHpX, StatusHpY, 0xC03030); }))
+      << "no status bar";
+  written = MatchGolden(main, StatusBarArea, "demo_status_bar") || written;
 
   // The player's blue figure stands in the middle of the screen.
   ASSERT_TRUE(WaitFor([&] { return Shows(main, FigureX, FigureY, 0x3060E0); })) << "no figure";
@@ -549,7 +557,7 @@ bool DemoE2E::SeaSteps(uint64_t main) {
     return -1;
   };
   const auto atSea = [&](const TRgbImage& screen) {
-    return NearRgb(screen.At(110, 110), SeaRgb) && islandLeft(screen) == 620;
+    return NearRgb(screen.At(310, 110), SeaRgb) && islandLeft(screen) == 620;
   };
   if (!WaitFor([&] { return atSea(input_.CaptureWindow(main)); })) {
     WritePng((fs::temp_directory_path() / "demo_sea.actual.png").string(),

@@ -20,8 +20,10 @@ using namespace client_e2e;
 // there.
 constexpr int32_t FightViewX = 300, FightViewY = 200;
 constexpr int32_t FightArrivalX = 400, FightArrivalY = 304;
-// The field's background in the top left corner: its first square's earth.
+// The field's background in the top right corner, clear of the status bar and its fight
+// layout: the earth of the first row's thirteenth square, of the first square's shade.
 constexpr uint32_t FieldEarthRgb = 0x4A3A28;
+constexpr int32_t FieldEarthX = 780, FieldEarthY = 4;
 // The fighters on their cells, their names over them: the monsters on row 1 (cells (1, 1) to
 // (1, 3), about (340, 248) to (206, 314)) and the player with its followers on row 2 (cells
 // (2, 0) to (2, 2), about (674, 354) to (540, 420)); above the chat lines.
@@ -80,7 +82,7 @@ class FightE2E : public SampleGameE2E {
     return (SampleFightPlace.Top + SampleFightPlace.Bottom) / 2 - FightViewY;
   }
   static bool FieldShown(const TRgbImage& screen) {
-    return NearRgb(screen.At(4, 4), FieldEarthRgb) &&
+    return NearRgb(screen.At(FieldEarthX, FieldEarthY), FieldEarthRgb) &&
            ShowsIn(screen, FightersArea, SampleWolfRgb) &&
            ShowsIn(screen, FightersArea, SampleBoarRgb) &&
            ShowsIn(screen, FightersArea, SampleCrowRgb);
@@ -101,7 +103,7 @@ TEST_F(FightE2E, TheWalkOntoTheMarkedPlaceOpensTheFieldWithItsFighters) {
   // The field replaces the frozen world once the wipe has ended: its earth in the corner and
   // the three monsters' bodies on their side.
   const auto fieldShown = [](const TRgbImage& screen) {
-    return NearRgb(screen.At(4, 4), FieldEarthRgb) &&
+    return NearRgb(screen.At(FieldEarthX, FieldEarthY), FieldEarthRgb) &&
            ShowsIn(screen, FightersArea, SampleWolfRgb) &&
            ShowsIn(screen, FightersArea, SampleBoarRgb) &&
            ShowsIn(screen, FightersArea, SampleCrowRgb);
@@ -172,7 +174,7 @@ TEST_F(FightE2E, TheTurnPlaysTheStrikesTheNumbersAndTheFallAndTheFightEndsInTheW
   // of the screen.
   const bool world = WaitFor([&] {
     shot = input_.CaptureWindow(main);
-    return !NearRgb(shot.At(4, 4), FieldEarthRgb) &&
+    return !NearRgb(shot.At(FieldEarthX, FieldEarthY), FieldEarthRgb) &&
            ShowsIn(shot, TRect{400 - 120, 300 - 80, 400 + 40, 300 + 60}, PlayerBodyRgb);
   });
   if (!world) Keep(shot, "demo_fight_end");

@@ -16,9 +16,9 @@ namespace {
 using namespace client_e2e;
 namespace fs = std::filesystem;
 
-// The sample map where the player arrives at (700, 500), the view at (300, 200): its wall, the
-// player's figure, and the second door at (760..799, 660..679).
-constexpr int32_t SampleWallX = 105, SampleWallY = 110;
+// The sample map where the player arrives at (700, 500), the view at (300, 200): its wall below
+// the status bar, the player's figure, and the second door at (760..799, 660..679).
+constexpr int32_t SampleWallX = 105, SampleWallY = 190;
 constexpr int32_t ArrivalFigureX = 400, ArrivalFigureY = 304;
 constexpr int32_t SecondDoorX = 780 - 300, SecondDoorY = 670 - 200;
 // The garden, where the player arrives at (800, 600), the view at (400, 300): its lawn and the
@@ -93,11 +93,11 @@ TEST_F(MiniMapE2E, TheGardensMiniMapKeepsWhatThePlayerSawAcrossARestart) {
       << "the walk east did not show in the mini-map; drawn: " << Shot(main, "garden_walk");
   // The click's walk (and the followers' joining on it) ends before the step: an arrow key
   // pressed while the player still walks only turns the walk. The lawn's lines low on the
-  // screen, below the chat lines, move as long as the view follows the walk.
+  // screen, between the chat lines and the chat bar, move as long as the view follows the walk.
   const auto lawnRow = [&] {
     const TRgbImage shot = input_.CaptureWindow(main);
     std::vector<uint32_t> row;
-    for (int32_t x = 0; x < 520; ++x) row.push_back(shot.At(x, 585));
+    for (int32_t x = 20; x < 520; ++x) row.push_back(shot.At(x, 556));
     return row;
   };
   std::vector<uint32_t> lastRow;

@@ -45,6 +45,8 @@ class ItemMessages : public DispatcherTest {
     Own(Px_MsgPanel);
     Own(TalkMsgForm);
     Own(Ym_ChannelForm);
+    // Every channel off, so that a switch the message turns on shows.
+    Ym_ChannelForm->Switches = {};
     Own(Hx_WareMenu);
     Own(Hx_SaleMenu);
     Own(Hx_HoleGame);

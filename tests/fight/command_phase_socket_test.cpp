@@ -151,10 +151,15 @@ class CommandPhase : public FightSocketTest {
         [] { return FightField->InCommandPhase || FightField->Fighter(0)->TurnDone != 0; }));
   }
   // A click on the fighter of a place through the main window, with that fighter under the mouse.
+  // A frame passes between the move and the press, as a hand gives it, so that the windows'
+  // pass knows no window lies under the mouse (the status bar stands where the mouse was).
   void ClickFighter(int32_t place, TMouseButton button = mbLeft) {
     const TFightHum& f = *FightField->Fighter(place);
+    Input().Move(f.ScreenX, f.ScreenY - 20);
+    Frame();
     FightManage->SetCursorFighter(place);
-    Input().Click(f.ScreenX, f.ScreenY - 20, button);
+    Input().Press(button);
+    Input().Release(button);
   }
   // What the server received of the fight commands up to a bare 11/9 sent after them.
   std::vector<std::string> Commands() {
@@ -317,7 +322,10 @@ TEST_F(CommandPhase, ARightClickGoesBackToTheNormalAttack) {
   OpenPhase();
   FightField->SelectSkill(15002);
   EXPECT_EQ(MouseInfo->WorldCursor, 8);
-  Input().Click(400, 300, mbRight);
+  Input().Move(400, 300);
+  Frame();
+  Input().Press(mbRight);
+  Input().Release(mbRight);
   EXPECT_EQ(FightField->Fighter(0)->SkillId, 10000);
   EXPECT_EQ(MouseInfo->WorldCursor, 6);
 }

@@ -222,7 +222,8 @@ TEST_F(FightMessages, TheStartPlacesEachRecordOnItsCellFacingTheOtherSide) {
   EXPECT_EQ(At(3).Id, ManageOtherId);
   EXPECT_EQ(At(3).Name, "Niran");
   EXPECT_EQ(Player->FightState, 1);
-  EXPECT_EQ(Px_MainStatus->InFight, 1);
+  EXPECT_TRUE(Px_MainStatus->SlideIn) << "the status bar slides into its fight layout";
+  EXPECT_EQ(Px_MainStatus->SlideStep, 1);
   EXPECT_EQ(FightManage->InspectMode, 0);
 }
 
@@ -240,7 +241,7 @@ TEST_F(FightMessages, AWatcherIsPlacedNowhereAndInspects) {
   EXPECT_EQ(At(0).Visible, 0);
   EXPECT_EQ(FightManage->InspectMode, 1);
   EXPECT_EQ(MouseInfo->WorldCursor, 3);
-  EXPECT_EQ(Px_MainStatus->InFight, 0);
+  EXPECT_EQ(Px_MainStatus->SlideStep, 0) << "a watcher's status bar stays";
   EXPECT_EQ(Player->FightState, 4);
   EXPECT_EQ(Player->AutoPillSkip, 1) << "a watched fight counts no fight of the pills";
   EXPECT_EQ(FCtrl->DispatchHold, 2);
@@ -539,7 +540,8 @@ TEST_F(FightMessages, TheOwnFightersEndLeavesTheFightBarsButNotTheField) {
   ASSERT_NO_FATAL_FAILURE(StartSampleFight());
   Px_InputBar->SetFightButtons(true);
   Receive(TBodyBuilder(11, 0).I32(ManageOwnId).U16(0));
-  EXPECT_EQ(Px_MainStatus->InFight, 0);
+  EXPECT_FALSE(Px_MainStatus->SlideIn) << "the status bar slides back out of its fight layout";
+  EXPECT_EQ(Px_MainStatus->SlideStep, 14);
   EXPECT_FALSE(Px_InputBar->FightButtonsShown);
   EXPECT_NE(FightField, nullptr) << "a fighter leaves through its escape";
   EXPECT_NE(Form1->TransKind, 2);

@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {}},
         RequestCase{"pk_switch_off",
                     1,
-                    [](TPlayers&) { Hx_OptionForm->PkSwitch = 0; },
+                    [](TPlayers&) { Hx_OptionForm->ServerSwitch1 = 0; },
                     "สวิทช์ PK ปิดอยู่ ไม่สามารถ PK ผู้เล่น",
                     1000,
                     {}},

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/main_window.h"
+#include "core/select_server.h"
 #include "core/settings.h"
 #include "core/wire_transport.h"
 #include "fight/fight_field.h"
@@ -27,6 +28,8 @@ class FightSocketTest : public MainWindowTest {
   void SetUp() override {
     MainWindowTest::SetUp();
     if (HasFatalFailure()) return;
+    // The player chose the server, which put its list away, before the world was entered.
+    if (Px_SelectServer) Px_SelectServer->Hide();
     server_ = std::make_unique<TScriptedServer>(ClientSettings.WireKey);
     ASSERT_TRUE(server_->Listening());
     Form1->ClientSocket1->Address = "127.0.0.1";

@@ -59,6 +59,12 @@ class SoundTest : public ::testing::Test {
     SetHeadlessAudioDevice(true);
   }
 
+  // The music road the options window's music mode chooses: 1 the media player, 2 the wave
+  // stream. The options window sets the global mode from its own at every volume step.
+  void Road(uint8_t mode) {
+    SoundMode = mode;
+    Hx_OptionForm->MusicMode = mode;
+  }
   void Start() {
     InitSound(DXSound1, MediaPlayer2);
     ASSERT_EQ(SoundReady, 1);
@@ -334,7 +340,7 @@ TEST_F(SoundTest, MusicRoadFollowsSoundModeAndTheAnimationPack) {
 }
 
 TEST_F(SoundTest, StreamRoadResumesTheRestingTrackWhereItWasLeft) {
-  SoundMode = 2;
+  Road(2);
   Start();
   Sound->MusicVolume = -1200;
   const std::string resting = Wav("Sound\\WC0002.wav", 5000);
@@ -356,7 +362,7 @@ TEST_F(SoundTest, StreamRoadResumesTheRestingTrackWhereItWasLeft) {
 }
 
 TEST_F(SoundTest, StreamRoadKeepsThePreviousMusicWhenTheFileIsMissingOrNoWave) {
-  SoundMode = 2;
+  Road(2);
   Start();
   const std::string resting = Wav("Sound\\WC0002.wav", 5000);
   PlayMapMusic(resting);
@@ -371,7 +377,7 @@ TEST_F(SoundTest, StreamRoadKeepsThePreviousMusicWhenTheFileIsMissingOrNoWave) {
 }
 
 TEST_F(SoundTest, StreamRoadWithTheMusicSwitchOffLoadsButDoesNotPlay) {
-  SoundMode = 2;
+  Road(2);
   Start();
   Hx_OptionForm->MusicOn = 0;
   PlayMapMusic(Wav("Sound\\WC0004.wav"));
@@ -380,7 +386,7 @@ TEST_F(SoundTest, StreamRoadWithTheMusicSwitchOffLoadsButDoesNotPlay) {
 }
 
 TEST_F(SoundTest, StreamRoadMusicIsSilencedOfflineAndFollowsTheMusicVolume) {
-  SoundMode = 2;
+  Road(2);
   Start();
   PlayMapMusic(Wav("Sound\\WC0002.wav"));
   Sound->MusicVolume = -2400;
@@ -393,7 +399,7 @@ TEST_F(SoundTest, StreamRoadMusicIsSilencedOfflineAndFollowsTheMusicVolume) {
 }
 
 TEST_F(SoundTest, StreamRoadPauseAndResumeKeepThePosition) {
-  SoundMode = 2;
+  Road(2);
   Start();
   CurrentMusic = Wav("Sound\\WC0004.wav", 5000);
   PlayMapMusic(CurrentMusic);
@@ -409,7 +415,7 @@ TEST_F(SoundTest, StreamRoadPauseAndResumeKeepThePosition) {
 }
 
 TEST_F(SoundTest, StopAllSoundStopsTheMusicOnlyAndLoopFollowsTheRoad) {
-  SoundMode = 2;
+  Road(2);
   Start();
   PlayMapMusic(Wav("Sound\\WC0002.wav"));
   PlayEffect(Wav("sound\\WA0014.wav"));
@@ -479,13 +485,13 @@ TEST_F(SoundTest, PlayerRoadPauseAndResume) {
 }
 
 TEST_F(SoundTest, ReactivationDipsTheStreamMusicAndRestoresIt) {
-  SoundMode = 2;
+  Road(2);
   Start();
   PlayMapMusic(Wav("Sound\\WC0002.wav"));
   Channel(0).SetVolume(-1000);
   ReactivateMusic();
   EXPECT_EQ(Channel(0).Volume(), -1000);
-  SoundMode = 1;
+  Road(1);
   Hx_OptionForm->MusicOn = 0;
   Mp3("Mp3s\\WM0001.mp3");
   PlayMapMusic(W("Sound\\WC0003.wav"));

@@ -132,8 +132,10 @@ class MapMusicPlayed : public ::testing::Test {
     shape.LengthMs = 2000;
     folder_.Write(name, MakeWav(shape));
   }
+  // Mode: the options window's music mode, which it copies into the global one.
   void Arrive(uint8_t mode, uint16_t mapNo, uint8_t sceneMode, const char* firstPiece) {
     SoundMode = mode;
+    Hx_OptionForm->MusicMode = mode;
     Player->MapNo = mapNo;
     Player->SceneMode = sceneMode;
     Map->PieceNames.Clear();

@@ -142,7 +142,7 @@ TEST_F(PlayerStatus, TheFullStatusStoresEveryFieldAtItsOffsetWithItsLevels) {
   // 100000 lies between 9^5 (59049) and 10^5 (100000): the grade is 9.
   EXPECT_EQ(Player->Stat62, 9);
   EXPECT_EQ(Player->Emblem, -1) << "no army emblem is known";
-  EXPECT_EQ(Px_MainStatus->Element, 3);
+  EXPECT_EQ(Px_MainStatus->ElementIndex, 3);
   EXPECT_EQ(Px_SkillForm->Human, Player) << "the skill window shows the player again";
   EXPECT_FALSE(Px_InputBar->Extended) << "statistic 62 below 13";
 }
