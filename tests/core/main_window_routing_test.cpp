@@ -164,7 +164,11 @@ INSTANTIATE_TEST_SUITE_P(
                        },
                        true, 1},
         RoutedWalkCase{"EditorFocused",
-                       [] { Px_HInputDevice->FFocusedObject = &Px_InputBar->LineEditor; }, true, 0},
+                       [] {
+                         Px_InputBar->Show();
+                         Px_HInputDevice->FFocusedObject = &Px_InputBar->LineEditor;
+                       },
+                       true, 0},
         RoutedWalkCase{"StoryScene", [] { FCtrl->MovieMode = 3; }, false, -1},
         RoutedWalkCase{"FightHoldsTheQueue", [] { FCtrl->DispatchHold = 1; }, false, -1},
         RoutedWalkCase{"ConnectionLost", [] { FCtrl->DisconnectShown = 1; }, false, -1},
@@ -482,7 +486,10 @@ INSTANTIATE_TEST_SUITE_P(
                                  [] { return Px_EmotiomForm->Visible; }},
                       HotKeyCase{"CtrlOneIsAnEmoteSlot", [] {}, '1', ssCtrl, true, nullptr},
                       HotKeyCase{"NotWhileAnEditorHasTheFocus",
-                                 [] { Px_HInputDevice->FFocusedObject = &Px_InputBar->LineEditor; },
+                                 [] {
+                                   Px_InputBar->Show();
+                                   Px_HInputDevice->FFocusedObject = &Px_InputBar->LineEditor;
+                                 },
                                  '1', ssCtrl, false, nullptr},
                       HotKeyCase{"WithoutTheEmotesWindow",
                                  [] {
