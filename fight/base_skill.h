@@ -5,8 +5,10 @@
 #include <array>
 #include <cstdint>
 
-#include "fight/fight_hum.h"
+#include "fight/fighter_state.h"
 #include "platform/types.h"
+
+class TFightHum;
 
 class TBaseSkill {
  public:

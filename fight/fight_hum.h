@@ -9,19 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "fight/fighter_state.h"
 #include "platform/clock.h"
 #include "platform/types.h"
 #include "world/characters/human.h"
 
 class TNumber;
-
-// What an effect saves of a fighter and puts back when it ends.
-struct TFighterState {
-  uint8_t Action = 0;
-  double Speed = 0;
-  uint8_t Pose = 0;
-  uint8_t FightState = 0;
-};
 
 // The six values of a combatant record, handed to the placement together.
 struct TFightValues {

@@ -10,6 +10,20 @@ void AddRecord(TBodyBuilder& b, const FightCombatant& r, bool withMode) {
 }
 }  // namespace
 
+FightCombatant CellCombatant(uint8_t mode, uint8_t kind, int32_t id, uint8_t row, uint8_t column,
+                             uint16_t hp) {
+  FightCombatant c;
+  c.mode = mode;
+  c.kind = kind;
+  c.id = id;
+  c.row = row;
+  c.column = column;
+  c.maxHp = 90;
+  c.hp = hp;
+  c.level = 3;
+  return c;
+}
+
 std::string FightStartMessage(uint8_t fieldType, uint8_t fightKind,
                               const std::vector<FightCombatant>& records) {
   TBodyBuilder b(11, 250);

@@ -21,6 +21,10 @@ struct FightCombatant {
   uint8_t element = 0;
 };
 
+// A combatant record on a cell, of level 3 and 90 maximum HP, as the fight tests seat them.
+FightCombatant CellCombatant(uint8_t mode, uint8_t kind, int32_t id, uint8_t row, uint8_t column,
+                             uint16_t hp = 90);
+
 // 11/250: the field type, the fight kind, then 24 bytes a record (the body from its code byte).
 std::string FightStartMessage(uint8_t fieldType, uint8_t fightKind,
                               const std::vector<FightCombatant>& records);

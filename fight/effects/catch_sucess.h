@@ -3,7 +3,7 @@
 // off the field.
 #include <cstdint>
 
-#include "fight/fight_hum.h"
+#include "fight/fighter_state.h"
 
 class TCatchSucess {
  public:

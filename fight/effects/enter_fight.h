@@ -2,7 +2,7 @@
 // TEnterFight (effect 5): a fighter that joins the field comes onto its cell from behind.
 #include <cstdint>
 
-#include "fight/fight_hum.h"
+#include "fight/fighter_state.h"
 
 class TEnterFight {
  public:

@@ -3,7 +3,7 @@
 // field; for the own place the client leaves the fight.
 #include <cstdint>
 
-#include "fight/fight_hum.h"
+#include "fight/fighter_state.h"
 
 class TExitFight {
  public:

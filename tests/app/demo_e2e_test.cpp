@@ -43,9 +43,6 @@ constexpr TRect WallCorner{380, 250, 620, 450};
 constexpr TRect Pond{820, 490, 1040, 720};
 // The view's origin where the player arrives at (700, 500).
 constexpr int32_t StartViewX = 300, StartViewY = 200;
-// Where the pointer rests while the world is on the screen: on ground where
-// no character comes, so that none is under it.
-constexpr int32_t RestX = 60, RestY = 580;
 // Screen points of the player's body where it arrives, and of Walker's
 // body at two corners of the pond, between the vest and the sash it wears.
 constexpr int32_t FigureX = 400, FigureY = 304;

@@ -58,16 +58,7 @@ constexpr uint16_t TownScroll = 21007;
 constexpr uint16_t OwnSideSupport = 21008;
 
 FightCombatant PhaseRecord(uint8_t kind, int32_t id, uint8_t row, uint8_t column, uint16_t hp) {
-  FightCombatant c;
-  c.mode = 1;
-  c.kind = kind;
-  c.id = id;
-  c.row = row;
-  c.column = column;
-  c.maxHp = 90;
-  c.hp = hp;
-  c.level = 3;
-  return c;
+  return CellCombatant(1, kind, id, row, column, hp);
 }
 
 class CommandPhase : public FightSocketTest {

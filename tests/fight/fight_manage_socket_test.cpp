@@ -34,15 +34,7 @@ constexpr uint16_t SocketGeneral = 31002;
 constexpr uint16_t SocketSecondGeneral = 31003;
 
 FightCombatant SocketRecord(uint8_t mode, uint8_t kind, int32_t id, uint8_t row, uint8_t column) {
-  FightCombatant c;
-  c.mode = mode;
-  c.kind = kind;
-  c.id = id;
-  c.row = row;
-  c.column = column;
-  c.maxHp = c.hp = 90;
-  c.level = 3;
-  return c;
+  return CellCombatant(mode, kind, id, row, column);
 }
 
 class FightOverTheSocket : public FightSocketTest {

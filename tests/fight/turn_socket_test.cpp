@@ -31,16 +31,7 @@ constexpr uint16_t TurnSocketBoar = 31102;
 
 FightCombatant TurnSocketRecord(uint8_t kind, int32_t id, uint8_t row, uint8_t column,
                                 uint16_t hp) {
-  FightCombatant c;
-  c.mode = 1;
-  c.kind = kind;
-  c.id = id;
-  c.row = row;
-  c.column = column;
-  c.maxHp = 90;
-  c.hp = hp;
-  c.level = 3;
-  return c;
+  return CellCombatant(1, kind, id, row, column, hp);
 }
 
 TurnEntry TurnSocketEntry(uint8_t row, uint8_t column, uint8_t outcome,

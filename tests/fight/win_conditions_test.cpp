@@ -44,15 +44,7 @@ TWinCondition Condition(uint8_t kind, int32_t value, uint16_t npc = 0) {
 }
 
 FightCombatant Fighter(uint8_t kind, int32_t id, uint8_t row) {
-  FightCombatant c;
-  c.mode = 1;
-  c.kind = kind;
-  c.id = id;
-  c.row = row;
-  c.column = 2;
-  c.maxHp = c.hp = 90;
-  c.level = 3;
-  return c;
+  return CellCombatant(1, kind, id, row, 2);
 }
 
 const std::string CR(1, '\r');

@@ -24,16 +24,7 @@ constexpr uint16_t EntryWolf = 31101;
 
 FightCombatant EntryRecord(uint8_t mode, uint8_t kind, int32_t id, uint8_t row, uint8_t column,
                            uint16_t hp = 90) {
-  FightCombatant c;
-  c.mode = mode;
-  c.kind = kind;
-  c.id = id;
-  c.row = row;
-  c.column = column;
-  c.maxHp = 90;
-  c.hp = hp;
-  c.level = 3;
-  return c;
+  return CellCombatant(mode, kind, id, row, column, hp);
 }
 
 class EntryAndExit : public FightSocketTest {
