@@ -4,6 +4,7 @@
 
 #include "fight/attack.h"
 #include "fight/fight_field.h"
+#include "fight/fight_hum.h"
 
 namespace {
 TFightHum* FighterOfPlace(int32_t place) {
