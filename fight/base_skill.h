@@ -3,6 +3,7 @@
 // drives through their virtual operations, with the helpers every effect uses to save and put
 // back its fighters, to pick a group's fighters and to offset a point along the field's slopes.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "fight/fighter_state.h"

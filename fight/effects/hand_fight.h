@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fight/base_skill.h"
+#include "platform/clock.h"
 
 class TLight;
 
