@@ -13,6 +13,10 @@
 #include "fight/effects/hand_fight.h"
 #include "fight/effects/hand_fight2.h"
 #include "fight/effects/random_hit.h"
+// The creatures on the field.
+#include "fight/effects/army_horse.h"
+#include "fight/effects/throw_stone.h"
+#include "fight/effects/whirl_wind.h"
 
 namespace {
 // The runner's reference of a class, seen through functions of one type for every class;
@@ -56,8 +60,8 @@ constexpr std::array<TEffectRow, EffectNumbers> EffectRows{{
     {15, TEffectKind::Current, "TFallStone", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {16, TEffectKind::Current, "TBoundary", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {17, TEffectKind::Typed, "TFlySand", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::FlySand>, &Holds<&TAttack::FlySand>},
-    {18, TEffectKind::Typed, "TThrowStone", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::ThrowStone>, &Holds<&TAttack::ThrowStone>},
-    {19, TEffectKind::Typed, "TArmyHorse", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::ArmyHorse>, &Holds<&TAttack::ArmyHorse>},
+    {18, TEffectKind::Typed, "TThrowStone", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::ThrowStone>, &Holds<&TAttack::ThrowStone>, &TypedOps<&TAttack::ThrowStone>},
+    {19, TEffectKind::Typed, "TArmyHorse", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::ArmyHorse>, &Holds<&TAttack::ArmyHorse>, &TypedOps<&TAttack::ArmyHorse>},
     {20, TEffectKind::Current, "TBambooTrap", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {21, TEffectKind::Current, "TClump", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {22, TEffectKind::Current, "TFallWood", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
@@ -146,7 +150,7 @@ constexpr std::array<TEffectRow, EffectNumbers> EffectRows{{
     {105, TEffectKind::Typed, "TFireAmulet", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::FireAmulet>, &Holds<&TAttack::FireAmulet>},
     {106, TEffectKind::Typed, "TWildFightSoul", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::Own, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::WildFightSoul>, &Holds<&TAttack::WildFightSoul>},
     {107, TEffectKind::Typed, "TLightningStroke", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::LightningStroke>, &Holds<&TAttack::LightningStroke>},
-    {108, TEffectKind::Current, "TWhirlWind", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
+    {108, TEffectKind::Current, "TWhirlWind", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TWhirlWind>},
     {109, TEffectKind::Current, "TShrink", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {110, TEffectKind::Current, "TEnlarge", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {111, TEffectKind::Current, "TDoubleHit", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TDoubleHit>},

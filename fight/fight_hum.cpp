@@ -17,6 +17,7 @@
 #include "fight/strong.h"
 #include "fight/vary.h"
 #include "hud/input_bar.h"
+#include "media/light.h"
 #include "media/picture_store.h"
 #include "platform/codepage.h"
 #include "platform/random.h"
@@ -349,6 +350,9 @@ void TFightHum::Draw() {
       ScreenY += s.Dy;
     }
   }
+  if (RideFlag != 0 && Player && Player->FightState != 0 && FightField && place >= 0 &&
+      place < FighterPlaces && FightField->Seals[size_t(place)])
+    ScreenY = FightField->Seals[size_t(place)]->Lights[6]->Y;
   DrawFigure(1, DrawOption, 255, uint32_t(DrawTint));
   if (NpcCategory == ChildFigureCategory && PicDB) {
     const int32_t head = (Jumping ? JumpY : ScreenY) - FigureHeight;

@@ -110,6 +110,9 @@ class TFightHum : public THuman {
   uint8_t PoseLock = 0;
   // 1..100 while a sealing status holds the fighter in place (1 ice, 2 a whirlwind, 3 a clump).
   uint8_t SealByte = 0;
+  // While set in the own player's fight, the figure is drawn at the height of light slot 6 of
+  // its seal holder (a whirlwind that carries it).
+  uint8_t RideFlag = 0;
   uint8_t Side = 0;
   std::vector<std::unique_ptr<TNumber>> Numbers;
   uint8_t AttackerCount = 0;

@@ -4,6 +4,9 @@
 #include <utility>
 
 #include "fight/effects/unbuilt_status.h"
+// The creatures on the field, the boss casts' looks.
+#include "fight/effects/whirl_wind_me.h"
+#include "fight/status_makers.h"
 
 namespace {
 // clang-format off
@@ -12,7 +15,7 @@ constexpr std::array StatusRows{
     TStatusRow{THolderKind::Seal, 38, "TGravelSeizeMe", TEffectRoutine::Own, nullptr},
     TStatusRow{THolderKind::Seal, 46, "TIceBoundMe", TEffectRoutine::Own, nullptr},
     TStatusRow{THolderKind::Seal, 62, "TFreezePunchMe", TEffectRoutine::Own, nullptr},
-    TStatusRow{THolderKind::Seal, 108, "TWhirlWindMe", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Seal, 108, "TWhirlWindMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TWhirlWindMe>},
     TStatusRow{THolderKind::Seal, 119, "TDizzyAtkMe", TEffectRoutine::Own, nullptr},
     TStatusRow{THolderKind::Seal, 135, "TTranceMe", TEffectRoutine::Own, nullptr},
     TStatusRow{THolderKind::Seal, 137, "TShakeTake", TEffectRoutine::Own, nullptr},

@@ -1,5 +1,9 @@
 #include "fight/effects/effect_steps.h"
 
+#include <cmath>
+#include <cstdlib>
+
+#include "core/time_helpers.h"
 #include "fight/attack.h"
 #include "fight/fight_field.h"
 #include "fight/fight_hum.h"
@@ -133,4 +137,63 @@ void WalkHome(TFightHum& f) {
 
 TPoint PointOf(const TFightHum& f) {
   return {f.X, f.Y};
+}
+
+// ---- The figures, waits and points of the creature, element-god and boss effects ----
+
+void TEffectWait::Start(uint32_t ms) {
+  Stamp = Now();
+  Ms = ms;
+}
+
+bool TEffectWait::Passed() const {
+  return TimePassed(Ms, Stamp);
+}
+
+bool FigureMoveStep(THuman& h, double speed) {
+  const uint32_t now = GetTickCount();
+  const uint32_t elapsed = now - h.MoveTime;
+  h.MoveTime = now;
+  const int32_t step = RoundEven(speed * elapsed);
+  const int32_t dx = h.TargetX - h.X;
+  const int32_t dy = h.TargetY - h.Y;
+  if (step >= std::abs(dx) && step >= std::abs(dy)) {
+    h.StepX = 0;
+    h.StepY = 0;
+    h.X = h.TargetX;
+    h.Y = h.TargetY;
+    h.Idle = true;
+    return false;
+  }
+  h.Idle = false;
+  const double slope = std::fabs(dy / (dx + 0.001));
+  const double u = step / std::sqrt(slope * slope + 1);
+  h.StepX = RoundEven(u);
+  h.StepY = RoundEven(slope * u);
+  if (dx < 0) h.StepX = -h.StepX;
+  if (dy < 0) h.StepY = -h.StepY;
+  h.X += h.StepX;
+  h.Y += h.StepY;
+  return true;
+}
+
+TPoint CellCentre(int32_t row, int32_t column) {
+  if (!FightField || row < 0 || row >= FieldRows || column < 0 || column >= FieldColumns) return {};
+  const TFightCell& c = FightField->Cells[size_t(row)][size_t(column)];
+  return {c.X, c.Y};
+}
+
+TPoint HeadPoint(const TFightHum& f) {
+  int32_t lift = 0;
+  if (f.Jumping != 0) {
+    const int32_t d = RoundEven(std::hypot(double(f.TargetX) - f.X, double(f.TargetY) - f.Y));
+    const double p = RoundEven((0.5 - std::fabs(d / (f.JumpSpan + 0.001) - 0.5)) * 360);
+    lift = RoundEven(p - 0.003 * p * p);
+  }
+  return {f.X + 5, f.Y - int32_t(f.FigureHeight) - lift};
+}
+
+void StartNamedRow(int32_t caster, size_t slot, uint8_t layer, const char* name,
+                   const TLightParams& row) {
+  if (TAttack* a = EffectRunner(caster)) a->StartNamedLight(slot, layer, name, row);
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "fight/skill.h"
+#include "platform/clock.h"
 #include "platform/types.h"
 
 class TAttack;
@@ -68,3 +69,33 @@ void WalkHome(TFightHum& f);
 
 // The fighter's screen position.
 TPoint PointOf(const TFightHum& f);
+
+// ---- The figures, waits and points of the creature, element-god and boss effects ----
+
+class THuman;
+
+// The hold frame that holds none, and the wait after a cast opening.
+constexpr uint8_t NoHoldFrame = 255;
+constexpr uint32_t CastOpeningMs = 800;
+
+// A timed wait on the current date-time: started with its length, over once that much has
+// passed since the start.
+struct TEffectWait {
+  TDateTime Stamp = 0;
+  uint32_t Ms = 0;
+  void Start(uint32_t ms);
+  bool Passed() const;
+};
+
+// One timed step of a figure going straight to its destination at speed px/ms: it snaps onto
+// the destination (arrived, Idle set) once the step covers what is left on both axes, else it
+// moves a step along the line. True when it moved a step.
+bool FigureMoveStep(THuman& h, double speed);
+// The centre of a grid cell from the field's table; (0, 0) off the grid or without a field.
+TPoint CellCentre(int32_t row, int32_t column);
+// The point over a fighter's head: 5 px right of its centre, its figure height up, and the
+// leap's lift on top while it leaps.
+TPoint HeadPoint(const TFightHum& f);
+// A light of the caster's runner on a slot in a layer, named by picture.
+void StartNamedRow(int32_t caster, size_t slot, uint8_t layer, const char* name,
+                   const TLightParams& row);

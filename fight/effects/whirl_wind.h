@@ -1,0 +1,17 @@
+#pragma once
+// TWhirlWind (effect 108): a whirlwind flies from the caster to the target, wobbling on a small
+// circle.
+#include <cstdint>
+
+#include "fight/base_skill.h"
+#include "platform/clock.h"
+
+class TWhirlWind : public TOneSkill {
+ public:
+  TWhirlWind(int32_t caster, int32_t target) : TOneSkill(caster, target) {}
+
+  TDateTime Stamp = 0;
+  uint32_t Wait = 0;
+
+  void Run() override;
+};

@@ -1,0 +1,71 @@
+#include "fight/effects/whirl_wind_me.h"
+
+#include <cstdlib>
+
+#include "core/time_helpers.h"
+#include "fight/base_skill.h"
+#include "fight/effects/effect_steps.h"
+#include "fight/fight_field.h"
+#include "fight/fight_hum.h"
+#include "fight/seal.h"
+#include "media/light.h"
+
+namespace {
+constexpr size_t RideSlot = 6;
+constexpr uint32_t BobMs = 60;
+constexpr int32_t BobStep = 5;
+constexpr int32_t BobHeight = 35;
+constexpr uint8_t HeldByWind = 2;
+
+TSeal* HolderOf(uint32_t owner) {
+  return FightField && owner < uint32_t(FighterPlaces) ? FightField->Seals[owner].get() : nullptr;
+}
+}  // namespace
+
+TWhirlWindMe::~TWhirlWindMe() {
+  if (TSeal* s = HolderOf(Owner)) s->ResetLight(RideSlot);
+  TFightHum* f = EffectFighter(int32_t(Owner));
+  if (!f) return;
+  f->SetFightState(0);
+  f->RideFlag = 0;
+  f->SealByte = 0;
+  RestoreFighterState(int32_t(Owner), TFighterState{}, 0);
+}
+
+void TWhirlWindMe::Begin() {
+  TFightHum* f = EffectFighter(int32_t(Owner));
+  TSeal* s = HolderOf(Owner);
+  if (!f || !s) return;
+  const TPoint p = CellCentre(f->Row, f->Column);
+  s->StartLight(RideSlot, 10017, LightRow(p, 1, 6, 6, 50, 1, 1, 20, 15));
+  BaseY = p.Y;
+  Stamp = Now();
+  Rising = 1;
+  f->RideFlag = 1;
+  f->SealByte = HeldByWind;
+  f->SetAction(ActStand);
+  f->SetFightState(1);
+  BackupFighterState(int32_t(Owner));
+}
+
+void TWhirlWindMe::Run() {
+  if (Step == 1) {
+    Begin();
+    Step = 2;
+    return;
+  }
+  if (!TimePassed(BobMs, Stamp)) return;
+  TSeal* s = HolderOf(Owner);
+  if (!s) return;
+  TLight& wind = *s->Lights[RideSlot];
+  int32_t h = std::abs(wind.Y - BaseY);
+  if (Rising != 0) {
+    h += BobStep;
+    if (h >= BobHeight) Rising = 0;
+  } else {
+    h -= BobStep;
+    if (h <= 0) Rising = 1;
+  }
+  wind.Y = BaseY - h;
+  Stamp = Now();
+}
