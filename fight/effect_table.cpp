@@ -13,10 +13,13 @@
 #include "fight/effects/hand_fight.h"
 #include "fight/effects/hand_fight2.h"
 #include "fight/effects/random_hit.h"
-// The creatures on the field.
+// The creatures on the field, the element gods, the stools and the boss casts.
 #include "fight/effects/army_horse.h"
 #include "fight/effects/throw_stone.h"
 #include "fight/effects/whirl_wind.h"
+#include "fight/effects/water_god1.h"
+#include "fight/effects/water_god2.h"
+#include "fight/effects/water_god3.h"
 
 namespace {
 // The runner's reference of a class, seen through functions of one type for every class;
@@ -230,10 +233,10 @@ constexpr std::array<TEffectRow, EffectNumbers> EffectRows{{
     {185, TEffectKind::Typed, "TRocky2", nullptr, TEffectArgs::CasterTarget, TEffectExtra::Constant, 2, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Rocky2>, &Holds<&TAttack::Rocky2>},
     {186, TEffectKind::Typed, "TRocky2", nullptr, TEffectArgs::CasterTarget, TEffectExtra::Constant, 1, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Rocky2>, &Holds<&TAttack::Rocky2>},
     {187, TEffectKind::Typed, "TRocky3", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Rocky3>, &Holds<&TAttack::Rocky3>},
-    {188, TEffectKind::Typed, "TWaterGod1", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::WaterGod1>, &Holds<&TAttack::WaterGod1>},
-    {189, TEffectKind::Typed, "TWaterGod2", nullptr, TEffectArgs::CasterTarget, TEffectExtra::Constant, 2, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::WaterGod2>, &Holds<&TAttack::WaterGod2>},
-    {190, TEffectKind::Typed, "TWaterGod2", nullptr, TEffectArgs::CasterTarget, TEffectExtra::Constant, 1, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::WaterGod2>, &Holds<&TAttack::WaterGod2>},
-    {191, TEffectKind::Typed, "TWaterGod3", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::WaterGod3>, &Holds<&TAttack::WaterGod3>},
+    {188, TEffectKind::Typed, "TWaterGod1", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::WaterGod1>, &Holds<&TAttack::WaterGod1>, &TypedOps<&TAttack::WaterGod1>},
+    {189, TEffectKind::Typed, "TWaterGod2", nullptr, TEffectArgs::CasterTarget, TEffectExtra::Constant, 2, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::WaterGod2>, &Holds<&TAttack::WaterGod2>, &TypedOps<&TAttack::WaterGod2>},
+    {190, TEffectKind::Typed, "TWaterGod2", nullptr, TEffectArgs::CasterTarget, TEffectExtra::Constant, 1, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::WaterGod2>, &Holds<&TAttack::WaterGod2>, &TypedOps<&TAttack::WaterGod2>},
+    {191, TEffectKind::Typed, "TWaterGod3", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::WaterGod3>, &Holds<&TAttack::WaterGod3>, &TypedOps<&TAttack::WaterGod3>},
     {192, TEffectKind::Typed, "TPhoenix1", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Phoenix1>, &Holds<&TAttack::Phoenix1>},
     {193, TEffectKind::Typed, "TPhoenix2", nullptr, TEffectArgs::CasterTarget, TEffectExtra::Constant, 2, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Phoenix2>, &Holds<&TAttack::Phoenix2>},
     {194, TEffectKind::Typed, "TPhoenix2", nullptr, TEffectArgs::CasterTarget, TEffectExtra::Constant, 1, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Phoenix2>, &Holds<&TAttack::Phoenix2>},
