@@ -17,6 +17,9 @@
 #include "fight/effects/army_horse.h"
 #include "fight/effects/throw_stone.h"
 #include "fight/effects/whirl_wind.h"
+#include "fight/effects/rocky1.h"
+#include "fight/effects/rocky2.h"
+#include "fight/effects/rocky3.h"
 #include "fight/effects/water_god1.h"
 #include "fight/effects/water_god2.h"
 #include "fight/effects/water_god3.h"
@@ -229,10 +232,10 @@ constexpr std::array<TEffectRow, EffectNumbers> EffectRows{{
     {181, TEffectKind::Typed, "TWarStep", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::WarStep>, &Holds<&TAttack::WarStep>},
     {182, TEffectKind::Typed, "TMagicalShield", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::MagicalShield>, &Holds<&TAttack::MagicalShield>},
     {183, TEffectKind::Current, "TTaiChiLightning", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {184, TEffectKind::Typed, "TRocky1", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Rocky1>, &Holds<&TAttack::Rocky1>},
-    {185, TEffectKind::Typed, "TRocky2", nullptr, TEffectArgs::CasterTarget, TEffectExtra::Constant, 2, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Rocky2>, &Holds<&TAttack::Rocky2>},
-    {186, TEffectKind::Typed, "TRocky2", nullptr, TEffectArgs::CasterTarget, TEffectExtra::Constant, 1, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Rocky2>, &Holds<&TAttack::Rocky2>},
-    {187, TEffectKind::Typed, "TRocky3", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Rocky3>, &Holds<&TAttack::Rocky3>},
+    {184, TEffectKind::Typed, "TRocky1", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Rocky1>, &Holds<&TAttack::Rocky1>, &TypedOps<&TAttack::Rocky1>},
+    {185, TEffectKind::Typed, "TRocky2", nullptr, TEffectArgs::CasterTarget, TEffectExtra::Constant, 2, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Rocky2>, &Holds<&TAttack::Rocky2>, &TypedOps<&TAttack::Rocky2>},
+    {186, TEffectKind::Typed, "TRocky2", nullptr, TEffectArgs::CasterTarget, TEffectExtra::Constant, 1, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Rocky2>, &Holds<&TAttack::Rocky2>, &TypedOps<&TAttack::Rocky2>},
+    {187, TEffectKind::Typed, "TRocky3", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Rocky3>, &Holds<&TAttack::Rocky3>, &TypedOps<&TAttack::Rocky3>},
     {188, TEffectKind::Typed, "TWaterGod1", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::WaterGod1>, &Holds<&TAttack::WaterGod1>, &TypedOps<&TAttack::WaterGod1>},
     {189, TEffectKind::Typed, "TWaterGod2", nullptr, TEffectArgs::CasterTarget, TEffectExtra::Constant, 2, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::WaterGod2>, &Holds<&TAttack::WaterGod2>, &TypedOps<&TAttack::WaterGod2>},
     {190, TEffectKind::Typed, "TWaterGod2", nullptr, TEffectArgs::CasterTarget, TEffectExtra::Constant, 1, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::WaterGod2>, &Holds<&TAttack::WaterGod2>, &TypedOps<&TAttack::WaterGod2>},
