@@ -17,6 +17,9 @@
 #include "fight/effects/army_horse.h"
 #include "fight/effects/throw_stone.h"
 #include "fight/effects/whirl_wind.h"
+#include "fight/effects/dragon1.h"
+#include "fight/effects/dragon2.h"
+#include "fight/effects/dragon3.h"
 #include "fight/effects/rocky1.h"
 #include "fight/effects/rocky2.h"
 #include "fight/effects/rocky3.h"
@@ -244,10 +247,10 @@ constexpr std::array<TEffectRow, EffectNumbers> EffectRows{{
     {193, TEffectKind::Typed, "TPhoenix2", nullptr, TEffectArgs::CasterTarget, TEffectExtra::Constant, 2, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Phoenix2>, &Holds<&TAttack::Phoenix2>},
     {194, TEffectKind::Typed, "TPhoenix2", nullptr, TEffectArgs::CasterTarget, TEffectExtra::Constant, 1, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Phoenix2>, &Holds<&TAttack::Phoenix2>},
     {195, TEffectKind::Typed, "TPhoenix3", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Phoenix3>, &Holds<&TAttack::Phoenix3>},
-    {196, TEffectKind::Typed, "TDragon1", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Dragon1>, &Holds<&TAttack::Dragon1>},
-    {197, TEffectKind::Typed, "TDragon2", nullptr, TEffectArgs::CasterTarget, TEffectExtra::Constant, 2, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Dragon2>, &Holds<&TAttack::Dragon2>},
-    {198, TEffectKind::Typed, "TDragon2", nullptr, TEffectArgs::CasterTarget, TEffectExtra::Constant, 1, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Dragon2>, &Holds<&TAttack::Dragon2>},
-    {199, TEffectKind::Typed, "TDragon3", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Dragon3>, &Holds<&TAttack::Dragon3>},
+    {196, TEffectKind::Typed, "TDragon1", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Dragon1>, &Holds<&TAttack::Dragon1>, &TypedOps<&TAttack::Dragon1>},
+    {197, TEffectKind::Typed, "TDragon2", nullptr, TEffectArgs::CasterTarget, TEffectExtra::Constant, 2, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Dragon2>, &Holds<&TAttack::Dragon2>, &TypedOps<&TAttack::Dragon2>},
+    {198, TEffectKind::Typed, "TDragon2", nullptr, TEffectArgs::CasterTarget, TEffectExtra::Constant, 1, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Dragon2>, &Holds<&TAttack::Dragon2>, &TypedOps<&TAttack::Dragon2>},
+    {199, TEffectKind::Typed, "TDragon3", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Dragon3>, &Holds<&TAttack::Dragon3>, &TypedOps<&TAttack::Dragon3>},
     {200, TEffectKind::Current, "TRedlotusFire", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {201, TEffectKind::Current, "TRuptureSky", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {202, TEffectKind::Current, "TShakeMallet", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
