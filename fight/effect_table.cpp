@@ -17,6 +17,9 @@
 #include "fight/effects/army_horse.h"
 #include "fight/effects/throw_stone.h"
 #include "fight/effects/whirl_wind.h"
+#include "fight/effects/phoenix1.h"
+#include "fight/effects/phoenix2.h"
+#include "fight/effects/phoenix3.h"
 #include "fight/effects/dragon1.h"
 #include "fight/effects/dragon2.h"
 #include "fight/effects/dragon3.h"
@@ -243,10 +246,10 @@ constexpr std::array<TEffectRow, EffectNumbers> EffectRows{{
     {189, TEffectKind::Typed, "TWaterGod2", nullptr, TEffectArgs::CasterTarget, TEffectExtra::Constant, 2, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::WaterGod2>, &Holds<&TAttack::WaterGod2>, &TypedOps<&TAttack::WaterGod2>},
     {190, TEffectKind::Typed, "TWaterGod2", nullptr, TEffectArgs::CasterTarget, TEffectExtra::Constant, 1, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::WaterGod2>, &Holds<&TAttack::WaterGod2>, &TypedOps<&TAttack::WaterGod2>},
     {191, TEffectKind::Typed, "TWaterGod3", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::WaterGod3>, &Holds<&TAttack::WaterGod3>, &TypedOps<&TAttack::WaterGod3>},
-    {192, TEffectKind::Typed, "TPhoenix1", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Phoenix1>, &Holds<&TAttack::Phoenix1>},
-    {193, TEffectKind::Typed, "TPhoenix2", nullptr, TEffectArgs::CasterTarget, TEffectExtra::Constant, 2, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Phoenix2>, &Holds<&TAttack::Phoenix2>},
-    {194, TEffectKind::Typed, "TPhoenix2", nullptr, TEffectArgs::CasterTarget, TEffectExtra::Constant, 1, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Phoenix2>, &Holds<&TAttack::Phoenix2>},
-    {195, TEffectKind::Typed, "TPhoenix3", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Phoenix3>, &Holds<&TAttack::Phoenix3>},
+    {192, TEffectKind::Typed, "TPhoenix1", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Phoenix1>, &Holds<&TAttack::Phoenix1>, &TypedOps<&TAttack::Phoenix1>},
+    {193, TEffectKind::Typed, "TPhoenix2", nullptr, TEffectArgs::CasterTarget, TEffectExtra::Constant, 2, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Phoenix2>, &Holds<&TAttack::Phoenix2>, &TypedOps<&TAttack::Phoenix2>},
+    {194, TEffectKind::Typed, "TPhoenix2", nullptr, TEffectArgs::CasterTarget, TEffectExtra::Constant, 1, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Phoenix2>, &Holds<&TAttack::Phoenix2>, &TypedOps<&TAttack::Phoenix2>},
+    {195, TEffectKind::Typed, "TPhoenix3", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Phoenix3>, &Holds<&TAttack::Phoenix3>, &TypedOps<&TAttack::Phoenix3>},
     {196, TEffectKind::Typed, "TDragon1", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Dragon1>, &Holds<&TAttack::Dragon1>, &TypedOps<&TAttack::Dragon1>},
     {197, TEffectKind::Typed, "TDragon2", nullptr, TEffectArgs::CasterTarget, TEffectExtra::Constant, 2, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Dragon2>, &Holds<&TAttack::Dragon2>, &TypedOps<&TAttack::Dragon2>},
     {198, TEffectKind::Typed, "TDragon2", nullptr, TEffectArgs::CasterTarget, TEffectExtra::Constant, 1, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Dragon2>, &Holds<&TAttack::Dragon2>, &TypedOps<&TAttack::Dragon2>},
