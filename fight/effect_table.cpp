@@ -17,6 +17,10 @@
 #include "fight/effects/army_horse.h"
 #include "fight/effects/throw_stone.h"
 #include "fight/effects/whirl_wind.h"
+#include "fight/effects/stool1.h"
+#include "fight/effects/stool2.h"
+#include "fight/effects/dis4_status.h"
+#include "fight/effects/chaos4.h"
 #include "fight/effects/phoenix1.h"
 #include "fight/effects/phoenix2.h"
 #include "fight/effects/phoenix3.h"
@@ -286,10 +290,10 @@ constexpr std::array<TEffectRow, EffectNumbers> EffectRows{{
     {229, TEffectKind::Current, "TBeneAchillean", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::Constant, 3, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {230, TEffectKind::Current, "TPeachJust", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::Constant, 8, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {231, TEffectKind::Current, "THeavenDeadYellowSupersed", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {232, TEffectKind::Typed, "TStool1", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::Stool1>, &Holds<&TAttack::Stool1>},
-    {233, TEffectKind::Typed, "TStool2", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::Stool2>, &Holds<&TAttack::Stool2>},
-    {234, TEffectKind::Typed, "TDis4Status", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Dis4Status>, &Holds<&TAttack::Dis4Status>},
-    {235, TEffectKind::Typed, "TChaos4", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Chaos4>, &Holds<&TAttack::Chaos4>},
+    {232, TEffectKind::Typed, "TStool1", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::Stool1>, &Holds<&TAttack::Stool1>, &TypedOps<&TAttack::Stool1>},
+    {233, TEffectKind::Typed, "TStool2", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::Stool2>, &Holds<&TAttack::Stool2>, &TypedOps<&TAttack::Stool2>},
+    {234, TEffectKind::Typed, "TDis4Status", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Dis4Status>, &Holds<&TAttack::Dis4Status>, &TypedOps<&TAttack::Dis4Status>},
+    {235, TEffectKind::Typed, "TChaos4", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Chaos4>, &Holds<&TAttack::Chaos4>, &TypedOps<&TAttack::Chaos4>},
     {236, TEffectKind::Typed, "TSweepClaw", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::SweepClaw>, &Holds<&TAttack::SweepClaw>},
     {237, TEffectKind::Typed, "TDragonHead", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::DragonHead>, &Holds<&TAttack::DragonHead>},
     NothingRow(238),

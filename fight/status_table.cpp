@@ -5,6 +5,8 @@
 
 #include "fight/effects/unbuilt_status.h"
 // The creatures on the field, the boss casts' looks.
+#include "fight/effects/stool1_me.h"
+#include "fight/effects/tardy_me.h"
 #include "fight/effects/whirl_wind_me.h"
 #include "fight/status_makers.h"
 
@@ -42,8 +44,8 @@ constexpr std::array StatusRows{
     TStatusRow{THolderKind::Faint, 146, "TTraitorMe", TEffectRoutine::Own, nullptr},
     TStatusRow{THolderKind::Faint, 147, "TChaosMe", TEffectRoutine::Own, nullptr},
     TStatusRow{THolderKind::Faint, 212, "TFireSickleMe", TEffectRoutine::Own, nullptr},
-    TStatusRow{THolderKind::Faint, 232, "TStool1Me", TEffectRoutine::Own, nullptr},
-    TStatusRow{THolderKind::Faint, 255, "TTardyMe", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Faint, 232, "TStool1Me", TEffectRoutine::Own, nullptr, &StatusOpsOf<TStool1Me>},
+    TStatusRow{THolderKind::Faint, 255, "TTardyMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TTardyMe>},
     TStatusRow{THolderKind::Special, 14, "TSpellMe", TEffectRoutine::Own, nullptr},
     TStatusRow{THolderKind::Special, 149, "TProtectMe", TEffectRoutine::Own, nullptr},
     TStatusRow{THolderKind::Special, 152, "TMagicProtectMe", TEffectRoutine::Own, nullptr},

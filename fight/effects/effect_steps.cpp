@@ -1,12 +1,19 @@
 #include "fight/effects/effect_steps.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "core/time_helpers.h"
 #include "fight/attack.h"
+#include "fight/base_skill.h"
+#include "fight/faint.h"
 #include "fight/fight_field.h"
 #include "fight/fight_hum.h"
+#include "fight/seal.h"
+#include "fight/special_holder.h"
+#include "fight/strong.h"
+#include "fight/vary.h"
 #include "media/light.h"
 #include "media/role_show.h"
 
@@ -196,4 +203,59 @@ TPoint HeadPoint(const TFightHum& f) {
 void StartNamedRow(int32_t caster, size_t slot, uint8_t layer, const char* name,
                    const TLightParams& row) {
   if (TAttack* a = EffectRunner(caster)) a->StartNamedLight(slot, layer, name, row);
+}
+
+void StartRaisedSpell(int32_t caster) {
+  if (const TFightHum* c = EffectFighter(caster))
+    StartLayerRow(caster, 1, 1, 10079, LightRow({c->X + 5, c->Y}, 1, 22, 22, 50, 2, 0, 30, 113));
+}
+
+void CastFromCastPoint(int32_t caster) {
+  TFightHum* c = EffectFighter(caster);
+  if (!c) return;
+  const TPoint p = c->GetCastPoint();
+  c->JumpTo(p.X, p.Y, false);
+  c->SetAction(CastingAction);
+  StartRaisedSpell(caster);
+}
+
+void SelectCastTargets(uint8_t kind, int32_t target, std::span<uint8_t> places, uint8_t& count,
+                       std::span<TFighterState> states) {
+  std::array<uint8_t, GroupTargetsMax> all{};
+  uint8_t found = 0;
+  SelectGroupTargets(kind, target, found, all);
+  count = uint8_t(std::min({size_t(found), places.size(), states.size()}));
+  for (size_t i = 0; i < count; ++i) {
+    places[i] = all[i];
+    SaveFighterState(places[i], states[i]);
+  }
+}
+
+void PutBackCastTargets(std::span<const uint8_t> places, uint8_t count,
+                        std::span<const TFighterState> states) {
+  for (size_t i = 0; i < count && i < places.size() && i < states.size(); ++i)
+    RestoreFighterState(places[i], states[i], 1);
+}
+
+void DrawOwnedLights(std::span<const std::unique_ptr<TLight>> lights) {
+  for (const auto& l : lights)
+    if (l) l->Draw(true);
+}
+
+TStatusHolder* EffectHolder(THolderKind kind, int32_t place) {
+  if (!FightField || place < 0 || place >= FighterPlaces) return nullptr;
+  const size_t p = size_t(place);
+  switch (kind) {
+    case THolderKind::Seal:
+      return FightField->Seals[p].get();
+    case THolderKind::Vary:
+      return FightField->Varies[p].get();
+    case THolderKind::Faint:
+      return FightField->Faints[p].get();
+    case THolderKind::Special:
+      return FightField->Specs[p].get();
+    case THolderKind::Strong:
+      return FightField->Strongs[p].get();
+  }
+  return nullptr;
 }

@@ -4,6 +4,8 @@
 // results on a fighter's cell, the animation phase a strike waits on, and the moves home.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <span>
 
 #include "fight/skill.h"
 #include "platform/clock.h"
@@ -73,6 +75,18 @@ TPoint PointOf(const TFightHum& f);
 // ---- The figures, waits and points of the creature, element-god and boss effects ----
 
 class THuman;
+class TLight;
+class TStatusHolder;
+enum class THolderKind : uint8_t;
+struct TFighterState;
+
+// The other actions the boss effects give a fighter: down, the special attack and the cast (walk,
+// stand, ready, hurt, run or jump and attack are above or THuman's).
+constexpr uint8_t DownedAction = 26;
+constexpr uint8_t SpecialAttackAction = 38;
+constexpr uint8_t CastingAction = 42;
+// The vertical scale of a figure (THuman::EffectB) in tenths of its height.
+constexpr uint8_t FullHeight = 10;
 
 // The hold frame that holds none, and the wait after a cast opening.
 constexpr uint8_t NoHoldFrame = 255;
@@ -99,3 +113,17 @@ TPoint HeadPoint(const TFightHum& f);
 // A light of the caster's runner on a slot in a layer, named by picture.
 void StartNamedRow(int32_t caster, size_t slot, uint8_t layer, const char* name,
                    const TLightParams& row);
+// The spell raised over a caster: light 10079 on slot 1 under the fighters, once, 1.1 s.
+void StartRaisedSpell(int32_t caster);
+// The caster takes its cast point at once (not turning), casts and raises the spell.
+void CastFromCastPoint(int32_t caster);
+// The fighters of a group pattern around a target that a cast works on, as many as the places
+// hold, each with its state saved; and all of them put back with their outstanding results.
+void SelectCastTargets(uint8_t kind, int32_t target, std::span<uint8_t> places, uint8_t& count,
+                       std::span<TFighterState> states);
+void PutBackCastTargets(std::span<const uint8_t> places, uint8_t count,
+                        std::span<const TFighterState> states);
+// Draws the lights an effect owns that exist, in order.
+void DrawOwnedLights(std::span<const std::unique_ptr<TLight>> lights);
+// The status holder of a kind of a place; null while the field is freeing it.
+TStatusHolder* EffectHolder(THolderKind kind, int32_t place);

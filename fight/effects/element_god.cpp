@@ -5,9 +5,7 @@
 #include "fight/fight_field.h"
 #include "fight/fight_hum.h"
 
-namespace {
-constexpr uint8_t GodCastAction = 42;
-}  // namespace
+namespace {}  // namespace
 
 TElementGod::TElementGod(int32_t caster, int32_t target, uint8_t pattern, uint8_t capacity)
     : Caster(caster), Target(target) {
@@ -44,7 +42,7 @@ void TElementGod::StartAura(size_t underSlot, size_t overSlot, bool repeat) {
   const TPoint at{c->X + 10, c->Y};
   StartLayerRow(Caster, underSlot, 1, 10165, LightRow(at, 1, 10, 10, 100, mode, 1, 15, 60));
   StartLayerRow(Caster, overSlot, 3, 10170, LightRow(at, 1, 9, 9, 150, mode, 1, 20, 80));
-  c->SetAction(GodCastAction);
+  c->SetAction(CastingAction);
 }
 
 void TElementGod::HitMoment(uint8_t phase, uint8_t step) {

@@ -5,9 +5,8 @@
 #include "core/time_helpers.h"
 #include "fight/base_skill.h"
 #include "fight/effects/effect_steps.h"
-#include "fight/fight_field.h"
 #include "fight/fight_hum.h"
-#include "fight/seal.h"
+#include "fight/status_table.h"
 #include "media/light.h"
 
 namespace {
@@ -17,13 +16,13 @@ constexpr int32_t BobStep = 5;
 constexpr int32_t BobHeight = 35;
 constexpr uint8_t HeldByWind = 2;
 
-TSeal* HolderOf(uint32_t owner) {
-  return FightField && owner < uint32_t(FighterPlaces) ? FightField->Seals[owner].get() : nullptr;
+TStatusHolder* HolderOf(uint32_t owner) {
+  return EffectHolder(THolderKind::Seal, int32_t(owner));
 }
 }  // namespace
 
 TWhirlWindMe::~TWhirlWindMe() {
-  if (TSeal* s = HolderOf(Owner)) s->ResetLight(RideSlot);
+  if (TStatusHolder* s = HolderOf(Owner)) s->ResetLight(RideSlot);
   TFightHum* f = EffectFighter(int32_t(Owner));
   if (!f) return;
   f->SetFightState(0);
@@ -34,7 +33,7 @@ TWhirlWindMe::~TWhirlWindMe() {
 
 void TWhirlWindMe::Begin() {
   TFightHum* f = EffectFighter(int32_t(Owner));
-  TSeal* s = HolderOf(Owner);
+  TStatusHolder* s = HolderOf(Owner);
   if (!f || !s) return;
   const TPoint p = CellCentre(f->Row, f->Column);
   s->StartLight(RideSlot, 10017, LightRow(p, 1, 6, 6, 50, 1, 1, 20, 15));
@@ -55,7 +54,7 @@ void TWhirlWindMe::Run() {
     return;
   }
   if (!TimePassed(BobMs, Stamp)) return;
-  TSeal* s = HolderOf(Owner);
+  TStatusHolder* s = HolderOf(Owner);
   if (!s) return;
   TLight& wind = *s->Lights[RideSlot];
   int32_t h = std::abs(wind.Y - BaseY);

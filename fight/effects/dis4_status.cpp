@@ -1,0 +1,57 @@
+#include "fight/effects/dis4_status.h"
+
+#include "core/time_helpers.h"
+#include "fight/base_skill.h"
+#include "fight/effects/effect_steps.h"
+#include "fight/fight_hum.h"
+#include "media/light.h"
+
+namespace {
+constexpr uint8_t FourAroundPattern = 5;
+constexpr int32_t Dis4WaitMs = 1000;
+}  // namespace
+
+TDis4Status::TDis4Status(int32_t caster, int32_t target) : Caster(caster) {
+  SaveFighterState(caster, CasterState);
+  SelectCastTargets(FourAroundPattern, target, Targets, TargetCount, TargetStates);
+}
+
+TDis4Status::~TDis4Status() {
+  RestoreFighterState(Caster, CasterState, 1);
+  PutBackCastTargets(Targets, TargetCount, TargetStates);
+  for (auto& l : TargetLights) l.reset();
+  StopSlots(Caster, 1, 1);
+}
+
+void TDis4Status::Run() {
+  switch (Step) {
+    case 1:
+      if (const TFightHum* c = EffectFighter(Caster))
+        StartLayerRow(Caster, 1, 1, 10070, LightRow({c->X + 7, c->Y}, 1, 32, 32, 50, 2, 1, 20, 50));
+      Stamp = Now();
+      Wait = Dis4WaitMs;
+      Step = 2;
+      break;
+    case 2:
+      if (!TimePassed(uint32_t(Wait), Stamp)) break;
+      for (size_t i = 0; i < TargetCount; ++i)
+        if (const TFightHum* t = EffectFighter(Targets[i])) {
+          TargetLights[i] = std::make_unique<TLight>();
+          TargetLights[i]->Start(10094, 80, 1, 19, 19, 2, t->X, t->Y, 30, true, 60, 0, 0,
+                                 FightSpeed, 1);
+        }
+      Step = 3;
+      break;
+    case 3:
+      if (TargetCount != 0 && TargetLights[0] && TargetLights[0]->Active != 0) break;
+      Step = 4;
+      break;
+    default:
+      Finished = 1;
+      break;
+  }
+}
+
+void TDis4Status::DrawOver() {
+  DrawOwnedLights(TargetLights);
+}
