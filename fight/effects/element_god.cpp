@@ -32,6 +32,11 @@ void TElementGod::PutBack() {
 
 void TElementGod::Run() {
   if (Finished != 0) return;
+  // A main target that is not on the field gives the summoning no place to stand: it ends.
+  if (Step == 1 && !EffectFighter(Target)) {
+    Finished = 1;
+    return;
+  }
   RunStep();
 }
 

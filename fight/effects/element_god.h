@@ -42,7 +42,8 @@ class TElementGod {
   uint8_t TargetCount = 0;
   std::array<uint8_t, GroupTargetsMax> Targets{};
 
-  // One frame: the current step, nothing once finished.
+  // One frame: the current step, nothing once finished; without its main target on the field
+  // the effect ends before its first step.
   void Run();
 
  protected:

@@ -29,13 +29,20 @@ bool ThrowerAt(const THuman& h, uint8_t phase) {
   return RoleShow001->GetFrameCount(ThrowerSet, h.Pose) <= phase;
 }
 
+constexpr uint8_t ThrowerNoPlace = 255;
+
+// A place as the byte the thrower keeps; a place off the field keeps none.
+uint8_t PlaceByte(int32_t place) {
+  return place >= 0 && place < FighterPlaces ? uint8_t(place) : ThrowerNoPlace;
+}
+
 TPoint Along(double slope, int32_t d) {
   return SplitBySlope(slope, d);
 }
 }  // namespace
 
 TThrowStone::TThrowStone(int32_t caster, int32_t target)
-    : THuman(0), CasterIndex(uint8_t(caster)), TargetIndex(uint8_t(target)) {
+    : THuman(0), CasterIndex(PlaceByte(caster)), TargetIndex(PlaceByte(target)) {
   SaveFighterState(caster, CasterState);
   LookNo = ThrowerModel;
   LoadNpcRecord(ThrowerRecord, false);

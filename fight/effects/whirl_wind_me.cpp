@@ -24,7 +24,7 @@ TStatusHolder* HolderOf(uint32_t owner) {
 TWhirlWindMe::~TWhirlWindMe() {
   if (TStatusHolder* s = HolderOf(Owner)) s->ResetLight(RideSlot);
   TFightHum* f = EffectFighter(int32_t(Owner));
-  if (!f) return;
+  if (!f || Carried == 0) return;
   f->SetFightState(0);
   f->RideFlag = 0;
   f->SealByte = 0;
@@ -40,6 +40,9 @@ void TWhirlWindMe::Begin() {
   BaseY = p.Y;
   Stamp = Now();
   Rising = 1;
+  // A fallen fighter stays lying under the whirlwind.
+  if (f->Hp == 0) return;
+  Carried = 1;
   f->RideFlag = 1;
   f->SealByte = HeldByWind;
   f->SetAction(ActStand);

@@ -17,6 +17,8 @@ class TWhirlWindMe {
   int32_t BaseY = 0;
   TDateTime Stamp = 0;
   uint8_t Rising = 0;
+  // 1 once the whirlwind carries its fighter.
+  uint8_t Carried = 0;
 
   void Run();
   void Begin();

@@ -1,0 +1,111 @@
+// The creature, element-god and boss effects and statuses on the bench against what the server
+// may send: targets on free places, places off the field, fallen fighters and casters; and every
+// built status started, run, cleared and cut short by the field going, leaving its fighter and
+// its holder as they were.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "fight/attack.h"
+#include "fight/faint.h"
+#include "fight/fight_field.h"
+#include "fight/fight_hum.h"
+#include "fight/seal.h"
+#include "fight/status_table.h"
+#include "media/light.h"
+#include "tests/fight/effect_bench_fixture.h"
+
+namespace {
+constexpr uint16_t CreatureAndBossNumbers[] = {18,  19,  108, 184, 185, 186, 187, 188,
+                                               189, 190, 191, 192, 193, 194, 195, 196,
+                                               197, 198, 199, 232, 233, 234, 235};
+
+class CreatureAndBossBench : public EffectBench {
+ protected:
+  TStatusHolder* Holder(THolderKind kind, int32_t place) const {
+    const size_t p = size_t(place);
+    switch (kind) {
+      case THolderKind::Seal:
+        return FightField->Seals[p].get();
+      case THolderKind::Faint:
+        return FightField->Faints[p].get();
+      default:
+        return nullptr;
+    }
+  }
+};
+
+TEST_F(CreatureAndBossBench, TargetsOffTheFieldOrGoneAndFallenCastersEndCleanly) {
+  for (uint16_t n : CreatureAndBossNumbers) {
+    SCOPED_TRACE(n);
+    ASSERT_NE(EffectOps(n), nullptr);
+    for (int variant = 0; variant < 4; ++variant) {
+      SCOPED_TRACE(variant);
+      ASSERT_NO_FATAL_FAILURE(Stand());
+      int32_t caster = PlaceAt(2, 2);
+      int32_t target = 0;
+      switch (variant) {
+        case 0:
+          // A place off the field.
+          target = 200;
+          break;
+        case 1:
+          target = -1;
+          break;
+        case 2:
+          // A target that has just left: its place is free, its cell empty.
+          target = PlaceAt(1, 2);
+          FightField->ResetFighter(target);
+          break;
+        default:
+          // The fallen monster casts at the fallen monster.
+          caster = PlaceAt(0, 4);
+          target = caster;
+          break;
+      }
+      ASSERT_TRUE(Play(n, caster, target)) << "never ended";
+      Tick();
+      EXPECT_EQ(Violations(), std::vector<std::string>{});
+    }
+  }
+}
+
+TEST_F(CreatureAndBossBench, EachBuiltStatusRunsAndClearsLeavingItsFighterAsItWas) {
+  std::vector<const TStatusRow*> built;
+  for (const TStatusRow& row : StatusTable())
+    if ((row.Holder == THolderKind::Seal || row.Holder == THolderKind::Faint) &&
+        (row.Status == 108 || row.Status == 232 || row.Status == 255))
+      built.push_back(&row);
+  ASSERT_EQ(built.size(), 3u);
+  for (const TStatusRow* row : built) {
+    SCOPED_TRACE(row->ClassName);
+    ASSERT_NE(StatusOps(*row), nullptr);
+    for (auto [r, c] : {std::pair{2, 2}, std::pair{1, 2}, std::pair{0, 4}}) {
+      ASSERT_NO_FATAL_FAILURE(Stand());
+      const int32_t place = PlaceAt(r, c);
+      TStatusHolder& holder = *Holder(row->Holder, place);
+      holder.Start(row->Status);
+      for (int i = 0; i < 40; ++i) Tick();
+      holder.Start(ClearStatus);
+      Tick();
+      EXPECT_EQ(Violations(), std::vector<std::string>{});
+      const TFightHum& f = *FightField->Fighter(place);
+      EXPECT_EQ(f.FaintLook, 0);
+      EXPECT_EQ(f.DrawTint, 0);
+      EXPECT_EQ(f.SealByte, 0);
+      EXPECT_EQ(f.RideFlag, 0);
+      for (size_t s = 1; s < LightSlots; ++s) EXPECT_EQ(holder.Lights[s]->Active, 0) << s;
+    }
+    // The field going while the status runs frees it with its holder.
+    ASSERT_NO_FATAL_FAILURE(Stand());
+    Holder(row->Holder, PlaceAt(2, 1))->Start(row->Status);
+    Tick();
+    Tick();
+    delete FightField;
+    FightField = nullptr;
+    Tick();
+  }
+}
+}  // namespace
