@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "fight/effects/unbuilt_status.h"
+
 // The creatures on the field, the boss casts' looks.
 #include "fight/effects/stool1_me.h"
 #include "fight/effects/tardy_me.h"
