@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,36 @@ TEST_F(CreatureAndBossBench, TargetsOffTheFieldOrGoneAndFallenCastersEndCleanly)
       EXPECT_EQ(Violations(), std::vector<std::string>{});
     }
   }
+}
+
+// Effect 250 plays the element gods in turn, some with caster and target exchanged, so that
+// the target's runner holds the lights of the one the own runner plays.
+TEST_F(CreatureAndBossBench, TheElementRotationPlaysEachElementGodAndLeavesTheFieldAsItWas) {
+  std::set<uint16_t> played;
+  for (int round = 0; round < 22; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_NO_FATAL_FAILURE(Stand());
+    const int32_t caster = PlaceAt(2, 2);
+    const int32_t target = PlaceAt(1, 2);
+    Queue(caster, {target}, 1);
+    TAttack& runner = RunnerOf(caster);
+    runner.StartSkill(250, target, 0);
+    // The rotation's own number plays nothing and is held until the next start.
+    if (runner.Number == 250) {
+      continue;
+    }
+    played.insert(runner.Number);
+    bool ended = false;
+    for (uint32_t ms = 0; ms <= EffectLimitMs && !ended; ms += FrameMs) {
+      ended = runner.Number == 0;
+      if (!ended) Tick();
+    }
+    ASSERT_TRUE(ended) << runner.Number;
+    Tick();
+    EXPECT_EQ(Violations(), std::vector<std::string>{});
+  }
+  EXPECT_EQ(played,
+            (std::set<uint16_t>{184, 185, 187, 188, 189, 191, 192, 193, 195, 196, 197, 199}));
 }
 
 TEST_F(CreatureAndBossBench, EachBuiltStatusRunsAndClearsLeavingItsFighterAsItWas) {
