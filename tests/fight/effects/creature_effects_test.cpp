@@ -19,6 +19,7 @@
 #include "fight/seal.h"
 #include "media/light.h"
 #include "tests/fight/effect_bench_fixture.h"
+#include "tests/kit/pixel565.h"
 
 namespace {
 constexpr uint16_t ThrowStone = 18;
@@ -215,5 +216,29 @@ TEST_F(Creatures, TheWhirlwindCarriesItsSealedFighterUpAndDownInFivePixelSteps) 
   EXPECT_EQ(f->SealByte, 0);
   EXPECT_EQ(seal.Lights[6]->Active, 0);
   EXPECT_EQ(Violations(), std::vector<std::string>{});
+}
+// The bench's figures are grey squares at their fighter's point: the one the whirlwind
+// carries is drawn as high over its cell as the whirlwind stands.
+TEST_F(Creatures, TheCarriedFighterIsDrawnAtTheWhirlwindsHeight) {
+  const int32_t owner = PlaceAt(3, 1);
+  const TFightHum& f = *FightField->Fighter(owner);
+  const uint16_t grey = Rgb565(0x808080);
+  // The lowest grey row of the fighter's column: its square hangs under its point on the bench,
+  // clear of the square of the row above it.
+  const auto bottom = [&]() {
+    for (int32_t y = f.Y + 40; y >= f.Y - 30; --y)
+      if (Shown().Pixel(f.X, y) == grey) return y;
+    return -1;
+  };
+  TSeal& seal = *FightField->Seals[size_t(owner)];
+  seal.Start(WhirlWindStatus);
+  const int32_t base = f.GetCellPoint().Y;
+  std::map<int32_t, int32_t> drawnAt;
+  ASSERT_TRUE(TickUntil([&] {
+    if (seal.Lights[6]->Active != 0) drawnAt[base - seal.Lights[6]->Y] = bottom();
+    return drawnAt.size() == 8;
+  }));
+  ASSERT_GE(drawnAt[0], 0);
+  for (auto [h, y] : drawnAt) EXPECT_EQ(y, drawnAt[0] - h) << h;
 }
 }  // namespace
