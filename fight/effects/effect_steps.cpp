@@ -1,8 +1,14 @@
 #include "fight/effects/effect_steps.h"
 
 #include "fight/attack.h"
+#include "fight/faint.h"
 #include "fight/fight_field.h"
 #include "fight/fight_hum.h"
+#include "fight/seal.h"
+#include "fight/special_holder.h"
+#include "fight/status_table.h"
+#include "fight/strong.h"
+#include "fight/vary.h"
 #include "media/light.h"
 #include "media/role_show.h"
 
@@ -133,4 +139,61 @@ void WalkHome(TFightHum& f) {
 
 TPoint PointOf(const TFightHum& f) {
   return {f.X, f.Y};
+}
+
+TSkill* StatusHolderOf(THolderKind kind, int32_t place) {
+  if (!FightField || place < 0 || place >= FighterPlaces) return nullptr;
+  const size_t p = size_t(place);
+  switch (kind) {
+    case THolderKind::Seal:
+      return FightField->Seals[p].get();
+    case THolderKind::Vary:
+      return FightField->Varies[p].get();
+    case THolderKind::Faint:
+      return FightField->Faints[p].get();
+    case THolderKind::Special:
+      return FightField->Specs[p].get();
+    case THolderKind::Strong:
+      return FightField->Strongs[p].get();
+  }
+  return nullptr;
+}
+
+void StartHolderRow(THolderKind kind, int32_t place, size_t slot, int32_t light,
+                    const TLightParams& row) {
+  if (TSkill* h = StatusHolderOf(kind, place)) h->StartLight(slot, light, row);
+}
+
+void StartHolderLayerRow(THolderKind kind, int32_t place, size_t slot, uint8_t layer, int32_t light,
+                         const TLightParams& row) {
+  if (TSkill* h = StatusHolderOf(kind, place)) h->StartLayerLight(slot, layer, light, row);
+}
+
+void StopHolderSlot(THolderKind kind, int32_t place, size_t slot) {
+  if (TSkill* h = StatusHolderOf(kind, place)) h->ResetLight(slot);
+}
+
+bool HolderSlotOut(THolderKind kind, int32_t place, size_t slot) {
+  const TSkill* h = StatusHolderOf(kind, place);
+  return !h || slot >= LightSlots || h->Lights[slot]->Active == 0;
+}
+
+void StartCastLight(int32_t caster, const TCastLight& cast) {
+  const TFightHum* c = EffectFighter(caster);
+  if (!c) return;
+  const TLightParams row = LightRow({c->X + cast.DX, c->Y}, cast.First, cast.Last, cast.Count,
+                                    cast.Interval, cast.Mode, cast.Loop, cast.Level, cast.YOffset);
+  constexpr size_t CastSlot = 1;
+  if (cast.Layer != 0)
+    StartLayerRow(caster, CastSlot, cast.Layer, cast.Light, row);
+  else
+    StartRow(caster, CastSlot, cast.Light, row);
+}
+
+void StepToCast(TFightHum& caster, bool jump) {
+  if (jump) {
+    const TPoint p = caster.GetCastPoint();
+    caster.JumpTo(p.X, p.Y, false);
+  }
+  caster.SetAction(CastAction);
 }

@@ -68,3 +68,47 @@ void WalkHome(TFightHum& f);
 
 // The fighter's screen position.
 TPoint PointOf(const TFightHum& f);
+
+// The lights of a status object, on the slots of its owner's holder of a kind; and the cast
+// opening that most spells start with.
+enum class THolderKind : uint8_t;
+
+constexpr uint8_t CastAction = 42;
+
+// The holder of a kind of a place; null outside the field's places or while the field frees it.
+TSkill* StatusHolderOf(THolderKind kind, int32_t place);
+void StartHolderRow(THolderKind kind, int32_t place, size_t slot, int32_t light,
+                    const TLightParams& row);
+void StartHolderLayerRow(THolderKind kind, int32_t place, size_t slot, uint8_t layer, int32_t light,
+                         const TLightParams& row);
+void StopHolderSlot(THolderKind kind, int32_t place, size_t slot);
+bool HolderSlotOut(THolderKind kind, int32_t place, size_t slot);
+
+// A cast light of slot 1: its light and the row it starts at the caster's position; the layer it
+// takes (0 the slot's own).
+struct TCastLight {
+  int32_t Light = 0;
+  int32_t DX = 0;
+  uint8_t First = 1;
+  uint8_t Last = 1;
+  uint8_t Count = 1;
+  uint32_t Interval = 0;
+  uint8_t Mode = 2;
+  uint8_t Loop = 1;
+  uint8_t Level = 0;
+  uint16_t YOffset = 0;
+  uint8_t Layer = 0;
+};
+constexpr TCastLight EarthCast{10080, 6, 1, 21, 21, 50, 2, 1, 20, 80};
+constexpr TCastLight WaterCast{10070, 7, 1, 32, 32, 50, 2, 1, 20, 50};
+constexpr TCastLight QuickWaterCast{10070, 7, 1, 32, 32, 40, 2, 1, 20, 50};
+constexpr TCastLight WindCast{10077, 5, 1, 21, 21, 50, 2, 1, 20, 90};
+constexpr TCastLight MindCast{10079, 5, 1, 22, 22, 50, 2, 0, 30, 113, 1};
+constexpr TCastLight HealingCast{10070, 6, 1, 28, 32, 35, 1, 0, 30, 50};
+// The fire spells' cast light.
+constexpr TCastLight FireCast{10078, 5, 1, 20, 20, 50, 2, 1, 20, 80};
+
+// Starts a cast light on the caster's slot 1.
+void StartCastLight(int32_t caster, const TCastLight& cast);
+// The caster steps to its cast point (unless it stays) without turning and takes the cast action.
+void StepToCast(TFightHum& caster, bool jump);
