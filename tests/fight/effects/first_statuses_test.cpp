@@ -42,7 +42,7 @@ struct StatusCase {
   int action;  // -1: the fighter keeps its own
 };
 
-const StatusCase Cases[] = {
+const StatusCase StatusCases[] = {
     {"ice 46", SealHolder, 11014, 2, 10012, 1, 0, 0, 0, 30},
     {"clump 21", SealHolder, 10004, 2, 10023, 3, 0, 0, 0, 30},
     {"trance 135", SealHolder, 14008, 3, 10065, 6, 0, 0, 0, 26},
@@ -87,7 +87,7 @@ class FirstStatuses : public EffectBench {
 };
 
 TEST_F(FirstStatuses, EachShowsItsLookWhileItLastsAndLeavesTheFighterAsItWas) {
-  for (const StatusCase& c : Cases) {
+  for (const StatusCase& c : StatusCases) {
     SCOPED_TRACE(c.name);
     ASSERT_NO_FATAL_FAILURE(Stand());
     // The bench's sealing probe gives way to the real ice.
@@ -111,7 +111,7 @@ TEST_F(FirstStatuses, EachShowsItsLookWhileItLastsAndLeavesTheFighterAsItWas) {
 }
 
 TEST_F(FirstStatuses, AStatusEndedOrReplacedAtOnceLeavesNothing) {
-  for (const StatusCase& c : Cases) {
+  for (const StatusCase& c : StatusCases) {
     SCOPED_TRACE(c.name);
     for (int frames : {0, 1, 5}) {
       ASSERT_NO_FATAL_FAILURE(Stand());
@@ -120,7 +120,7 @@ TEST_F(FirstStatuses, AStatusEndedOrReplacedAtOnceLeavesNothing) {
       Status(place, c.holder, c.skill);
       Frames(frames);
       // Another status of the same holder replaces it first.
-      for (const StatusCase& other : Cases)
+      for (const StatusCase& other : StatusCases)
         if (other.holder == c.holder && other.skill != c.skill) {
           Status(place, other.holder, other.skill);
           break;
@@ -137,7 +137,7 @@ TEST_F(FirstStatuses, TheFieldGoingWhileStatusesLastFreesThemCleanly) {
   ASSERT_NO_FATAL_FAILURE(Stand());
   ScopedStatus realIce(THolderKind::Seal, SealStatus, nullptr);
   int32_t place = 0;
-  for (const StatusCase& c : Cases) Status(place++, c.holder, c.skill);
+  for (const StatusCase& c : StatusCases) Status(place++, c.holder, c.skill);
   Frames(4);
   delete FightField;
   FightField = nullptr;
@@ -148,7 +148,7 @@ TEST_F(FirstStatuses, StatusesOnFallenFightersAndShortListsDoNoHarm) {
   ASSERT_NO_FATAL_FAILURE(Stand());
   ScopedStatus realIce(THolderKind::Seal, SealStatus, nullptr);
   const int32_t fallen = PlaceAt(0, 4);
-  for (const StatusCase& c : Cases) {
+  for (const StatusCase& c : StatusCases) {
     Status(fallen, c.holder, c.skill);
     Frames(2);
     Status(fallen, c.holder, ClearingSkill);
