@@ -13,6 +13,19 @@
 #include "fight/effects/hand_fight.h"
 #include "fight/effects/hand_fight2.h"
 #include "fight/effects/random_hit.h"
+// The fire balls and flying blades.
+#include "fight/effects/ablaze.h"
+#include "fight/effects/blaze_flame.h"
+#include "fight/effects/blaze_sword.h"
+#include "fight/effects/eight_fire.h"
+#include "fight/effects/fire_ball_a.h"
+#include "fight/effects/fire_ball_b.h"
+#include "fight/effects/fire_ball_c.h"
+#include "fight/effects/fire_ball_d.h"
+#include "fight/effects/fire_wheel.h"
+#include "fight/effects/ice_sword.h"
+#include "fight/effects/loud_shout.h"
+#include "fight/effects/watch_tower.h"
 // The spells cast at a target.
 #include "fight/effects/add_sp.h"
 #include "fight/effects/avoid.h"
@@ -103,7 +116,7 @@ constexpr std::array<TEffectRow, EffectNumbers> EffectRows{{
     {44, TEffectKind::Typed, "TLandslip", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Landslip>, &Holds<&TAttack::Landslip>},
     {45, TEffectKind::Typed, "TSoulMirror", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::SoulMirror>, &Holds<&TAttack::SoulMirror>},
     {46, TEffectKind::Current, "TIceBound", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TIceBound>},
-    {47, TEffectKind::Current, "TIceSword", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
+    {47, TEffectKind::Current, "TIceSword", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TIceSword>},
     {48, TEffectKind::Current, "TIceWall", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TIceWall>},
     {49, TEffectKind::Current, "TPureRiver", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TPureRiver>},
     {50, TEffectKind::Typed, "THailStone", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::HailStone>, &Holds<&TAttack::HailStone>},
@@ -131,21 +144,21 @@ constexpr std::array<TEffectRow, EffectNumbers> EffectRows{{
     {72, TEffectKind::Typed, "TBrightMirror", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::BrightMirror>, &Holds<&TAttack::BrightMirror>},
     {73, TEffectKind::Typed, "TStatusRelease", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::StatusRelease>, &Holds<&TAttack::StatusRelease>},
     {74, TEffectKind::Typed, "TBodyMindHealth", nullptr, TEffectArgs::CasterTarget, TEffectExtra::KindArgument, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::BodyMindHealth>, &Holds<&TAttack::BodyMindHealth>},
-    {75, TEffectKind::Current, "TFireBall_A", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {76, TEffectKind::Current, "TFireBall_B", "TFireBall_A", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {77, TEffectKind::Current, "TFireBall_C", "TFireBall_A", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {78, TEffectKind::Current, "TFireBall_D", "TFireBall_C", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
+    {75, TEffectKind::Current, "TFireBall_A", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TFireBall_A>},
+    {76, TEffectKind::Current, "TFireBall_B", "TFireBall_A", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TFireBall_B>},
+    {77, TEffectKind::Current, "TFireBall_C", "TFireBall_A", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TFireBall_C>},
+    {78, TEffectKind::Current, "TFireBall_D", "TFireBall_C", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TFireBall_D>},
     {79, TEffectKind::Current, "TBestHit", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TBestHit>},
-    {80, TEffectKind::Current, "TFireWheel", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {81, TEffectKind::Current, "TEightFire", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {82, TEffectKind::Current, "TBlazeSword", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
+    {80, TEffectKind::Current, "TFireWheel", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TFireWheel>},
+    {81, TEffectKind::Current, "TEightFire", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TEightFire>},
+    {82, TEffectKind::Current, "TBlazeSword", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TBlazeSword>},
     {83, TEffectKind::Typed, "TFireArrow", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::FireArrow>, &Holds<&TAttack::FireArrow>},
-    {84, TEffectKind::Current, "TBlazeFlame", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
+    {84, TEffectKind::Current, "TBlazeFlame", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TBlazeFlame>},
     {85, TEffectKind::Typed, "TRabid", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Rabid>, &Holds<&TAttack::Rabid>},
     {86, TEffectKind::Current, "TFlyFire", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {87, TEffectKind::Current, "TThreeFire", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {88, TEffectKind::Current, "TThrough", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {89, TEffectKind::Current, "TAblaze", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
+    {89, TEffectKind::Current, "TAblaze", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TAblaze>},
     {90, TEffectKind::Current, "TRagFire", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {91, TEffectKind::Current, "TFWheel", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {92, TEffectKind::Current, "TBeacon", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
@@ -192,7 +205,7 @@ constexpr std::array<TEffectRow, EffectNumbers> EffectRows{{
     {133, TEffectKind::Typed, "TShaowRepeated", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::ShaowRepeated>, &Holds<&TAttack::ShaowRepeated>},
     {134, TEffectKind::Typed, "TInvisible", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Invisible>, &Holds<&TAttack::Invisible>},
     {135, TEffectKind::Current, "TTrance", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TTrance>},
-    {136, TEffectKind::Current, "TLoudShout", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
+    {136, TEffectKind::Current, "TLoudShout", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TLoudShout>},
     NothingRow(137),
     {138, TEffectKind::Current, "TExactShoot", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {139, TEffectKind::Current, "TCrossingBlinkArrow", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
@@ -214,7 +227,7 @@ constexpr std::array<TEffectRow, EffectNumbers> EffectRows{{
     {155, TEffectKind::Typed, "TBoltCar", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::BoltCar>, &Holds<&TAttack::BoltCar>},
     {156, TEffectKind::Current, "TThrowCar", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {157, TEffectKind::Typed, "TArrowTower", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::ArrowTower>, &Holds<&TAttack::ArrowTower>},
-    {158, TEffectKind::Current, "TWatchTower", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
+    {158, TEffectKind::Current, "TWatchTower", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TWatchTower>},
     {159, TEffectKind::Current, "TCowDashCar", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {160, TEffectKind::Current, "TSteelKnifeCar", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {161, TEffectKind::Current, "TRepeatBoltCar", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},

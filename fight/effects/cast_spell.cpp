@@ -1,6 +1,7 @@
 #include "fight/effects/cast_spell.h"
 
 #include "core/time_helpers.h"
+#include "fight/attack.h"
 #include "fight/base_skill.h"
 #include "fight/fight_field.h"
 #include "fight/fight_hum.h"
@@ -30,6 +31,20 @@ bool AtFrame(int32_t caster, size_t slot, uint8_t frame) {
 
 bool DoneAtFrame(int32_t caster, size_t slot, uint8_t frame) {
   return SlotOut(caster, slot) || AtFrame(caster, slot, frame);
+}
+
+bool SlotArrived(int32_t caster, size_t slot) {
+  const TLight* l = SlotLight(caster, slot);
+  return !l || l->Active == 0 || l->Arrived;
+}
+
+TLight* SteeredLight(int32_t caster, size_t slot) {
+  TAttack* a = EffectRunner(caster);
+  return a && slot < LightSlots ? a->Lights[slot].get() : nullptr;
+}
+
+void FadeSlot(int32_t caster, size_t slot, int32_t from, int32_t step, int32_t count) {
+  if (TLight* l = SteeredLight(caster, slot)) l->SetFade(from, step, count);
 }
 
 void Shake(bool on) {

@@ -9,6 +9,7 @@
 #include "fight/effects/effect_steps.h"
 #include "platform/clock.h"
 
+class TLight;
 class TOneSkill;
 
 // Both fighters of a spell while they stand on the field; the spell finishes once either has gone.
@@ -59,6 +60,14 @@ void RunHoldSpell(TOneSkill& spell, const TOpening& opening, const TTargetRow& h
 // The healing spells' end, from a step on: once a slot's light has gone out the closing cast
 // light plays at the caster on slot 1, and the spell ends when it has gone out too.
 void RunClosingCast(TOneSkill& spell, size_t afterSlot, uint8_t fromStep);
+
+// Whether the flying light of a slot has arrived (or gone out).
+bool SlotArrived(int32_t caster, size_t slot);
+// The light of a slot of the caster's runner, to steer or fade; null without a runner.
+TLight* SteeredLight(int32_t caster, size_t slot);
+
+// A fade of the light of a slot: from a level by a step per frame, so many steps.
+void FadeSlot(int32_t caster, size_t slot, int32_t from, int32_t step, int32_t count);
 
 // The screen shake on or off.
 void Shake(bool on);

@@ -178,6 +178,11 @@ bool HolderSlotOut(THolderKind kind, int32_t place, size_t slot) {
   return !h || slot >= LightSlots || h->Lights[slot]->Active == 0;
 }
 
+void StartOwnRow(TLight& light, int32_t id, const TLightParams& row) {
+  light.Start(id, row.Interval, row.First, row.Last, row.Rows, row.Mode, row.X, row.Y, row.Blend,
+              row.Loop != 0, row.YOffset, row.TargetX, row.TargetY, row.Speed, row.Arc);
+}
+
 void StartCastLight(int32_t caster, const TCastLight& cast) {
   const TFightHum* c = EffectFighter(caster);
   if (!c) return;

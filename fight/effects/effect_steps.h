@@ -10,6 +10,7 @@
 
 class TAttack;
 class TFightHum;
+class TLight;
 
 // The actions an effect gives a fighter's figure.
 constexpr uint8_t ReadyAction = 16;
@@ -107,6 +108,10 @@ constexpr TCastLight MindCast{10079, 5, 1, 22, 22, 50, 2, 0, 30, 113, 1};
 constexpr TCastLight HealingCast{10070, 6, 1, 28, 32, 35, 1, 0, 30, 50};
 // The fire spells' cast light.
 constexpr TCastLight FireCast{10078, 5, 1, 20, 20, 50, 2, 1, 20, 80};
+constexpr TCastLight LowFireCast{10078, 5, 1, 20, 20, 50, 2, 1, 20, 80, 1};
+
+// Starts a row on a light an effect owns itself (its flashes, its pieces).
+void StartOwnRow(TLight& light, int32_t id, const TLightParams& row);
 
 // Starts a cast light on the caster's slot 1.
 void StartCastLight(int32_t caster, const TCastLight& cast);
