@@ -5,6 +5,7 @@
 
 #include "core/time_helpers.h"
 #include "fight/effects/cast_spell.h"
+#include "fight/effects/melee_strike.h"
 #include "fight/fight_hum.h"
 #include "media/light.h"
 #include "platform/random.h"
