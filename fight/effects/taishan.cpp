@@ -20,7 +20,7 @@ void TTaishan::Squash(TFightHum& t) {
   const TLight* l = SlotLight(Caster, 6);
   if (!l) return;
   const int32_t h = t.FigureHeight;
-  const int32_t d = l->Y - (Ground - h);
+  const int32_t d = l->Y - (t.Y - h);
   if (d < 0) return;
   const int32_t pressed = h > 0 ? int32_t(std::nearbyint(double(d) / h * 10)) : NormalHeight;
   t.EffectA = uint8_t(NormalHeight - std::min<int32_t>(NormalHeight, pressed));
@@ -37,7 +37,6 @@ void TTaishan::Run() {
   if (!SpellFighters(*this, c, t)) return;
   if (Step <= 2) {
     if (!OpeningDone(*this, EarthOpening, Stamp, Wait)) return;
-    Ground = t->Y;
     StartRow(Caster, 6, 10015,
              FlyingRow({t->X, t->Y - 200}, {t->X, t->Y + 20}, 0.3, 1, 1, 1, 100, 3, 0, 255, 0));
     return;
@@ -46,7 +45,7 @@ void TTaishan::Run() {
     case 3:
       Squash(*t);
       if (t->EffectA != 0) break;
-      StartRow(Caster, 6, 10015, LightRow({t->X, Ground + 6}, 1, 1, 1, 100, 1, 0, 255, 0));
+      StartRow(Caster, 6, 10015, LightRow({t->X, t->Y + 6}, 1, 1, 1, 100, 1, 0, 255, 0));
       StartRow(Caster, 7, 10016, LightRow(PointOf(*t), 1, 15, 15, 25, 2, 0, 50, 50));
       PlainStrike(Caster, Target);
       Step = 4;

@@ -22,8 +22,5 @@ class TTaishan : public TOneSkill {
   void Run() override;
 
  private:
-  // The target's feet when the mountain starts to fall.
-  int32_t Ground = 0;
-
   void Squash(TFightHum& t);
 };

@@ -2,7 +2,8 @@
 // hit silently or leave it all to their end; the ice wall's one hit, the bamboo trap that cannot
 // move a sealed target, the mountain that presses its target flat before it strikes and always
 // lets it stand up again, the glows that start the frame after the cast; and spells at fallen
-// targets, at free places and with results shorter than a hit reads.
+// targets, at free places and with results shorter than a hit reads, as the fire balls and
+// flying blades do.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -199,7 +200,7 @@ TEST_F(CastSpells, TheSizeSpellsGlowOnTheirTargetTheFrameAfterTheCastTheOthersAf
   }
 }
 
-TEST_F(CastSpells, SpellsAtFallenTargetsFreePlacesAndWithShortResultsEndWithoutHarm) {
+TEST_F(CastSpells, SpellsAndProjectilesAtFallenTargetsFreePlacesAndWithShortResultsEndWithoutHarm) {
   for (uint16_t n : CastSpellNumbers) {
     SCOPED_TRACE(n);
     ASSERT_NO_FATAL_FAILURE(Stand());

@@ -2,7 +2,7 @@
 // volley's five balls five steps apart, each with its own flash and fifth of the hit, and its new
 // curves after 50 steps; the ice sword that strikes with its first piece when the target stands
 // close; the blade that falls from the left onto the near side and from the right onto the far
-// side; the flame that hides its target; and all of them at fallen targets and free places.
+// side; and the flame that hides its target.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -19,8 +19,6 @@
 #include "tests/fight/effect_bench_fixture.h"
 
 namespace {
-constexpr uint16_t FlyingNumbers[] = {47, 75, 76, 77, 78, 80, 81, 82, 84, 89, 136, 158};
-
 struct FlyingCase {
   uint16_t number;
   int showHits;
@@ -203,20 +201,4 @@ TEST_F(FlyingEffects, TheFallOfFlameHidesItsTargetUntilTheFlamesDieDown) {
   EXPECT_EQ(FightField->Fighter(target)->Visible, 1);
 }
 
-TEST_F(FlyingEffects, AtFallenTargetsFreePlacesAndWithShortResultsTheyEndWithoutHarm) {
-  for (uint16_t n : FlyingNumbers) {
-    SCOPED_TRACE(n);
-    ASSERT_NO_FATAL_FAILURE(Stand());
-    const int32_t caster = PlaceAt(2, 2);
-    ASSERT_TRUE(Play(n, caster, PlaceAt(0, 4)));
-    for (int32_t nobody : {FighterPlaces - 1, -1, FighterPlaces + 5})
-      ASSERT_TRUE(Play(n, caster, nobody));
-    const TFightHum* t = FightField->Fighter(PlaceAt(1, 2));
-    const char cut[] = {char(t->Row), char(t->Column), 1, 0, 2, char(HpStat)};
-    FightField->Fighter(caster)->AddEffect(10000, 1, std::string(cut, sizeof cut));
-    ASSERT_TRUE(Play(n, caster, PlaceAt(1, 2)));
-    Tick();
-    EXPECT_EQ(Violations(), std::vector<std::string>{});
-  }
-}
 }  // namespace
