@@ -159,6 +159,8 @@ class TFightHum : public THuman {
   // 103 mirror, ...) and of the TFaint kind (171 poison, 173 chaos, ...).
   uint8_t StateLook = 0;
   uint8_t FaintLook = 0;
+  // 1 while a clear-mind status lasts.
+  uint8_t ClearMind = 0;
 
   // The turn's results: stored from the action's target entries, then applied hit by hit as
   // the effect strikes, the rest when it ends.

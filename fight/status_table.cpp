@@ -4,6 +4,17 @@
 #include <utility>
 
 #include "fight/effects/unbuilt_status.h"
+// The first group's statuses.
+#include "fight/effects/avoid_me.h"
+#include "fight/effects/boundary_me.h"
+#include "fight/effects/clump_me.h"
+#include "fight/effects/enlarge_me.h"
+#include "fight/effects/ice_bound_me.h"
+#include "fight/effects/ice_wall_me.h"
+#include "fight/effects/limpid_me.h"
+#include "fight/effects/shrink_me.h"
+#include "fight/effects/trance_me.h"
+#include "fight/status_makers.h"
 
 // The creatures on the field, the boss casts' looks.
 #include "fight/effects/stool1_me.h"
@@ -14,24 +25,24 @@
 namespace {
 // clang-format off
 constexpr std::array StatusRows{
-    TStatusRow{THolderKind::Seal, 21, "TClumpMe", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Seal, 21, "TClumpMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TClumpMe>},
     TStatusRow{THolderKind::Seal, 38, "TGravelSeizeMe", TEffectRoutine::Own, nullptr},
-    TStatusRow{THolderKind::Seal, 46, "TIceBoundMe", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Seal, 46, "TIceBoundMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TIceBoundMe>},
     TStatusRow{THolderKind::Seal, 62, "TFreezePunchMe", TEffectRoutine::Own, nullptr},
     TStatusRow{THolderKind::Seal, 108, "TWhirlWindMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TWhirlWindMe>},
     TStatusRow{THolderKind::Seal, 119, "TDizzyAtkMe", TEffectRoutine::Own, nullptr},
-    TStatusRow{THolderKind::Seal, 135, "TTranceMe", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Seal, 135, "TTranceMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TTranceMe>},
     TStatusRow{THolderKind::Seal, 137, "TShakeTake", TEffectRoutine::Own, nullptr},
     TStatusRow{THolderKind::Vary, 13, "TGodMe", TEffectRoutine::Own, nullptr},
-    TStatusRow{THolderKind::Vary, 16, "TBoundaryMe", TEffectRoutine::Slot0, nullptr},
+    TStatusRow{THolderKind::Vary, 16, "TBoundaryMe", TEffectRoutine::Slot0, nullptr, &StatusOpsOf<TBoundaryMe>},
     TStatusRow{THolderKind::Vary, 28, "TMirrorMe", TEffectRoutine::Slot0, nullptr},
     TStatusRow{THolderKind::Vary, 36, "TGoldShieldMe", TEffectRoutine::Slot0, "TBoundaryMe"},
     TStatusRow{THolderKind::Vary, 45, "TSoulMirrorME", TEffectRoutine::Own, nullptr},
-    TStatusRow{THolderKind::Vary, 48, "TIceWallMe", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Vary, 48, "TIceWallMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TIceWallMe>},
     TStatusRow{THolderKind::Vary, 105, "TFireAmuletME", TEffectRoutine::Own, nullptr},
-    TStatusRow{THolderKind::Vary, 110, "TEnlargeMe", TEffectRoutine::Own, nullptr},
-    TStatusRow{THolderKind::Vary, 115, "TLimpidMe", TEffectRoutine::Own, nullptr},
-    TStatusRow{THolderKind::Vary, 117, "TAvoidMe", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Vary, 110, "TEnlargeMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TEnlargeMe>},
+    TStatusRow{THolderKind::Vary, 115, "TLimpidMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TLimpidMe>},
+    TStatusRow{THolderKind::Vary, 117, "TAvoidMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TAvoidMe>},
     TStatusRow{THolderKind::Vary, 130, "TTransferAttackME", TEffectRoutine::Own, nullptr},
     TStatusRow{THolderKind::Vary, 134, "TInvisibleME", TEffectRoutine::Own, nullptr},
     TStatusRow{THolderKind::Vary, 142, "TSameHeartMe", TEffectRoutine::Own, nullptr},
@@ -39,7 +50,7 @@ constexpr std::array StatusRows{
     TStatusRow{THolderKind::Faint, 12, "TPoorMe", TEffectRoutine::Own, nullptr},
     TStatusRow{THolderKind::Faint, 44, "TLandslipME", TEffectRoutine::Own, nullptr},
     TStatusRow{THolderKind::Faint, 96, "TThunderFireMe", TEffectRoutine::Own, nullptr},
-    TStatusRow{THolderKind::Faint, 109, "TShrinkMe", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Faint, 109, "TShrinkMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TShrinkMe>},
     TStatusRow{THolderKind::Faint, 126, "THealthDrawerMe", TEffectRoutine::Own, nullptr},
     TStatusRow{THolderKind::Faint, 144, "TPoisionMe", TEffectRoutine::Own, nullptr},
     TStatusRow{THolderKind::Faint, 146, "TTraitorMe", TEffectRoutine::Own, nullptr},

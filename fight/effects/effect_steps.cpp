@@ -12,6 +12,7 @@
 #include "fight/fight_hum.h"
 #include "fight/seal.h"
 #include "fight/special_holder.h"
+#include "fight/status_table.h"
 #include "fight/strong.h"
 #include "fight/vary.h"
 #include "media/light.h"
@@ -215,7 +216,7 @@ void CastFromCastPoint(int32_t caster) {
   if (!c) return;
   const TPoint p = c->GetCastPoint();
   c->JumpTo(p.X, p.Y, false);
-  c->SetAction(CastingAction);
+  c->SetAction(CastAction);
   StartRaisedSpell(caster);
 }
 
@@ -242,7 +243,7 @@ void DrawOwnedLights(std::span<const std::unique_ptr<TLight>> lights) {
     if (l) l->Draw(true);
 }
 
-TStatusHolder* EffectHolder(THolderKind kind, int32_t place) {
+TStatusHolder* StatusHolderOf(THolderKind kind, int32_t place) {
   if (!FightField || place < 0 || place >= FighterPlaces) return nullptr;
   const size_t p = size_t(place);
   switch (kind) {
@@ -258,4 +259,48 @@ TStatusHolder* EffectHolder(THolderKind kind, int32_t place) {
       return FightField->Strongs[p].get();
   }
   return nullptr;
+}
+
+void StartHolderRow(THolderKind kind, int32_t place, size_t slot, int32_t light,
+                    const TLightParams& row) {
+  if (TSkill* h = StatusHolderOf(kind, place)) h->StartLight(slot, light, row);
+}
+
+void StartHolderLayerRow(THolderKind kind, int32_t place, size_t slot, uint8_t layer, int32_t light,
+                         const TLightParams& row) {
+  if (TSkill* h = StatusHolderOf(kind, place)) h->StartLayerLight(slot, layer, light, row);
+}
+
+void StopHolderSlot(THolderKind kind, int32_t place, size_t slot) {
+  if (TSkill* h = StatusHolderOf(kind, place)) h->ResetLight(slot);
+}
+
+bool HolderSlotOut(THolderKind kind, int32_t place, size_t slot) {
+  const TSkill* h = StatusHolderOf(kind, place);
+  return !h || slot >= LightSlots || h->Lights[slot]->Active == 0;
+}
+
+void StartOwnRow(TLight& light, int32_t id, const TLightParams& row) {
+  light.Start(id, row.Interval, row.First, row.Last, row.Rows, row.Mode, row.X, row.Y, row.Blend,
+              row.Loop != 0, row.YOffset, row.TargetX, row.TargetY, row.Speed, row.Arc);
+}
+
+void StartCastLight(int32_t caster, const TCastLight& cast) {
+  const TFightHum* c = EffectFighter(caster);
+  if (!c) return;
+  const TLightParams row = LightRow({c->X + cast.DX, c->Y}, cast.First, cast.Last, cast.Count,
+                                    cast.Interval, cast.Mode, cast.Loop, cast.Level, cast.YOffset);
+  constexpr size_t CastSlot = 1;
+  if (cast.Layer != 0)
+    StartLayerRow(caster, CastSlot, cast.Layer, cast.Light, row);
+  else
+    StartRow(caster, CastSlot, cast.Light, row);
+}
+
+void StepToCast(TFightHum& caster, bool jump) {
+  if (jump) {
+    const TPoint p = caster.GetCastPoint();
+    caster.JumpTo(p.X, p.Y, false);
+  }
+  caster.SetAction(CastAction);
 }

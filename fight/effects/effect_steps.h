@@ -1,7 +1,8 @@
 #pragma once
 // The words every skill effect is written in: the fighter and runner of a place, the light rows
 // an effect starts on its caster's runner, the hit calls that play and apply the caster's queued
-// results on a fighter's cell, the animation phase a strike waits on, and the moves home.
+// results on a fighter's cell, the animation phase a strike waits on, the moves home, the lights
+// a status object starts on its holder, and the cast lights and the step to the cast point.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -13,6 +14,7 @@
 
 class TAttack;
 class TFightHum;
+class TLight;
 
 // The actions an effect gives a fighter's figure.
 constexpr uint8_t ReadyAction = 16;
@@ -80,11 +82,10 @@ class TStatusHolder;
 enum class THolderKind : uint8_t;
 struct TFighterState;
 
-// The other actions the boss effects give a fighter: down, the special attack and the cast (walk,
-// stand, ready, hurt, run or jump and attack are above or THuman's).
+// The other actions the boss effects give a fighter: down and the special attack (the cast is
+// CastAction below; walk, stand, ready, hurt, run or jump and attack are above or THuman's).
 constexpr uint8_t DownedAction = 26;
 constexpr uint8_t SpecialAttackAction = 38;
-constexpr uint8_t CastingAction = 42;
 // The vertical scale of a figure (THuman::EffectB) in tenths of its height.
 constexpr uint8_t FullHeight = 10;
 
@@ -125,5 +126,50 @@ void PutBackCastTargets(std::span<const uint8_t> places, uint8_t count,
                         std::span<const TFighterState> states);
 // Draws the lights an effect owns that exist, in order.
 void DrawOwnedLights(std::span<const std::unique_ptr<TLight>> lights);
-// The status holder of a kind of a place; null while the field is freeing it.
-TStatusHolder* EffectHolder(THolderKind kind, int32_t place);
+
+// The lights of a status object, on the slots of its owner's holder of a kind; and the cast
+// opening that most spells start with.
+
+constexpr uint8_t CastAction = 42;
+
+// The holder of a kind of a place; null outside the field's places or while the field frees it.
+TStatusHolder* StatusHolderOf(THolderKind kind, int32_t place);
+void StartHolderRow(THolderKind kind, int32_t place, size_t slot, int32_t light,
+                    const TLightParams& row);
+void StartHolderLayerRow(THolderKind kind, int32_t place, size_t slot, uint8_t layer, int32_t light,
+                         const TLightParams& row);
+void StopHolderSlot(THolderKind kind, int32_t place, size_t slot);
+bool HolderSlotOut(THolderKind kind, int32_t place, size_t slot);
+
+// A cast light of slot 1: its light and the row it starts at the caster's position; the layer it
+// takes (0 the slot's own).
+struct TCastLight {
+  int32_t Light = 0;
+  int32_t DX = 0;
+  uint8_t First = 1;
+  uint8_t Last = 1;
+  uint8_t Count = 1;
+  uint32_t Interval = 0;
+  uint8_t Mode = 2;
+  uint8_t Loop = 1;
+  uint8_t Level = 0;
+  uint16_t YOffset = 0;
+  uint8_t Layer = 0;
+};
+constexpr TCastLight EarthCast{10080, 6, 1, 21, 21, 50, 2, 1, 20, 80};
+constexpr TCastLight WaterCast{10070, 7, 1, 32, 32, 50, 2, 1, 20, 50};
+constexpr TCastLight QuickWaterCast{10070, 7, 1, 32, 32, 40, 2, 1, 20, 50};
+constexpr TCastLight WindCast{10077, 5, 1, 21, 21, 50, 2, 1, 20, 90};
+constexpr TCastLight MindCast{10079, 5, 1, 22, 22, 50, 2, 0, 30, 113, 1};
+constexpr TCastLight HealingCast{10070, 6, 1, 28, 32, 35, 1, 0, 30, 50};
+// The fire spells' cast light.
+constexpr TCastLight FireCast{10078, 5, 1, 20, 20, 50, 2, 1, 20, 80};
+constexpr TCastLight LowFireCast{10078, 5, 1, 20, 20, 50, 2, 1, 20, 80, 1};
+
+// Starts a row on a light an effect owns itself (its flashes, its pieces).
+void StartOwnRow(TLight& light, int32_t id, const TLightParams& row);
+
+// Starts a cast light on the caster's slot 1.
+void StartCastLight(int32_t caster, const TCastLight& cast);
+// The caster steps to its cast point (unless it stays) without turning and takes the cast action.
+void StepToCast(TFightHum& caster, bool jump);

@@ -47,7 +47,7 @@ void TElementGod::StartAura(size_t underSlot, size_t overSlot, bool repeat) {
   const TPoint at{c->X + 10, c->Y};
   StartLayerRow(Caster, underSlot, 1, 10165, LightRow(at, 1, 10, 10, 100, mode, 1, 15, 60));
   StartLayerRow(Caster, overSlot, 3, 10170, LightRow(at, 1, 9, 9, 150, mode, 1, 20, 80));
-  c->SetAction(CastingAction);
+  c->SetAction(CastAction);
 }
 
 void TElementGod::HitMoment(uint8_t phase, uint8_t step) {

@@ -14,7 +14,6 @@ namespace {
 constexpr uint8_t WeaponSlot = 3;
 constexpr uint8_t BowCategory = 7;
 constexpr uint8_t LeapAction = 32;
-constexpr uint8_t CastAction = 42;
 constexpr uint8_t ShootAction = 44;
 constexpr uint8_t LieAction = 26;
 constexpr uint8_t SpecialShortAction = 38;

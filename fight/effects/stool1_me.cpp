@@ -11,7 +11,7 @@ constexpr int32_t StoolTint = int32_t(0x8CC8C800u);
 }  // namespace
 
 TStool1Me::~TStool1Me() {
-  if (TStatusHolder* h = EffectHolder(THolderKind::Faint, Owner))
+  if (TStatusHolder* h = StatusHolderOf(THolderKind::Faint, Owner))
     for (size_t s = 1; s < LightSlots; ++s) h->ResetLight(s);
   if (TFightHum* f = EffectFighter(Owner)) {
     f->FaintLook = 0;

@@ -11,14 +11,14 @@ constexpr size_t TardySlot = 3;
 }  // namespace
 
 TTardyMe::~TTardyMe() {
-  if (TStatusHolder* h = EffectHolder(THolderKind::Faint, Owner))
+  if (TStatusHolder* h = StatusHolderOf(THolderKind::Faint, Owner))
     for (size_t s = 1; s < LightSlots; ++s) h->ResetLight(s);
   if (TFightHum* f = EffectFighter(Owner)) f->FaintLook = 0;
 }
 
 void TTardyMe::Run() {
   TFightHum* f = EffectFighter(Owner);
-  TStatusHolder* h = EffectHolder(THolderKind::Faint, Owner);
+  TStatusHolder* h = StatusHolderOf(THolderKind::Faint, Owner);
   if (!f || !h) return;
   const TPoint head = HeadPoint(*f);
   if (Step == 1) {

@@ -17,7 +17,7 @@ constexpr int32_t BobHeight = 35;
 constexpr uint8_t HeldByWind = 2;
 
 TStatusHolder* HolderOf(uint32_t owner) {
-  return EffectHolder(THolderKind::Seal, int32_t(owner));
+  return StatusHolderOf(THolderKind::Seal, int32_t(owner));
 }
 }  // namespace
 

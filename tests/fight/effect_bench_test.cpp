@@ -10,8 +10,8 @@
 #include "tests/kit/pixel565.h"
 
 namespace {
-// The probe strike stands in for this number.
-constexpr uint16_t BenchProbeNumber = 54;
+// The probe strike stands in for this number, whose class is not built.
+constexpr uint16_t BenchProbeNumber = 9;
 
 // The numbers whose classes are built, and the kind each is started with.
 std::vector<uint16_t> BuiltNumbers() {

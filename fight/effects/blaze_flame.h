@@ -1,0 +1,24 @@
+#pragma once
+// TBlazeFlame (effect 84): the fall of flame that swallows the target, which shows again as the
+// flames die down.
+#include <cstddef>
+#include <cstdint>
+
+#include "fight/base_skill.h"
+#include "platform/clock.h"
+
+class TFightHum;
+
+class TBlazeFlame : public TOneSkill {
+ public:
+  using TOneSkill::TOneSkill;
+  ~TBlazeFlame() override;
+
+  TDateTime Stamp = 0;
+  uint32_t Wait = 0;
+
+  void Run() override;
+
+ private:
+  void Blaze(const TFightHum& t);
+};

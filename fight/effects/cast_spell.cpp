@@ -1,0 +1,133 @@
+#include "fight/effects/cast_spell.h"
+
+#include "core/time_helpers.h"
+#include "fight/attack.h"
+#include "fight/base_skill.h"
+#include "fight/fight_field.h"
+#include "fight/fight_hum.h"
+#include "media/light.h"
+
+bool SpellFighters(TOneSkill& spell, TFightHum*& caster, TFightHum*& target) {
+  caster = EffectFighter(spell.Caster);
+  target = EffectFighter(spell.Target);
+  if (caster && target) return true;
+  spell.Finished = 1;
+  return false;
+}
+
+void OpenCast(TOneSkill& spell, const TCastLight& cast, bool jump, uint32_t wait, TDateTime& stamp,
+              uint32_t& waitMs) {
+  if (TFightHum* c = EffectFighter(spell.Caster)) StepToCast(*c, jump);
+  StartCastLight(spell.Caster, cast);
+  stamp = Now();
+  waitMs = wait;
+  ++spell.Step;
+}
+
+bool AtFrame(int32_t caster, size_t slot, uint8_t frame) {
+  const TLight* l = SlotLight(caster, slot);
+  return l && l->Active != 0 && l->FrameIndex >= frame;
+}
+
+bool DoneAtFrame(int32_t caster, size_t slot, uint8_t frame) {
+  return SlotOut(caster, slot) || AtFrame(caster, slot, frame);
+}
+
+bool SlotArrived(int32_t caster, size_t slot) {
+  const TLight* l = SlotLight(caster, slot);
+  return !l || l->Active == 0 || l->Arrived;
+}
+
+TLight* SteeredLight(int32_t caster, size_t slot) {
+  TAttack* a = EffectRunner(caster);
+  return a && slot < LightSlots ? a->Lights[slot].get() : nullptr;
+}
+
+void FadeSlot(int32_t caster, size_t slot, int32_t from, int32_t step, int32_t count) {
+  if (TLight* l = SteeredLight(caster, slot)) l->SetFade(from, step, count);
+}
+
+void Shake(bool on) {
+  if (FightField) FightField->ShakeScreen = on ? 1 : 0;
+}
+
+void ApplyOnly(int32_t caster, int32_t target) {
+  ApplyHitOn(caster, target, TakeHitPose, 1);
+}
+
+void RunTargetGlow(TOneSkill& spell, const TTargetGlow& glow, TDateTime& stamp, uint32_t& waitMs) {
+  TFightHum* c = nullptr;
+  TFightHum* t = nullptr;
+  if (!SpellFighters(spell, c, t)) return;
+  switch (spell.Step) {
+    case 1:
+      OpenCast(spell, WindCast, false, 800, stamp, waitMs);
+      break;
+    case 2:
+      if (glow.Waited && !TimePassed(waitMs, stamp)) break;
+      StartRow(spell.Caster, glow.Slot, glow.Light,
+               LightRow({t->X + glow.DX, t->Y}, 1, glow.Count, glow.Count, 50, 2, 1, glow.Level,
+                        glow.YOffset));
+      spell.Step = 3;
+      break;
+    default:
+      if (SlotOut(spell.Caster, glow.Slot)) spell.Finished = 1;
+      break;
+  }
+}
+
+bool OpeningDone(TOneSkill& spell, const TOpening& opening, TDateTime& stamp, uint32_t& waitMs) {
+  if (spell.Step == 1) {
+    OpenCast(spell, opening.Cast, opening.Jump, opening.Wait, stamp, waitMs);
+    return false;
+  }
+  if (spell.Step != 2 || !TimePassed(waitMs, stamp)) return false;
+  spell.Step = 3;
+  return true;
+}
+
+bool HealingCastDone(TOneSkill& spell, TDateTime& stamp, uint32_t& waitMs) {
+  if (spell.Step == 1) {
+    OpenCast(spell, HealingCast, false, 0, stamp, waitMs);
+    return false;
+  }
+  if (spell.Step != 2 || !AtFrame(spell.Caster, 1, 16)) return false;
+  spell.Step = 3;
+  return true;
+}
+
+void StartAtTarget(int32_t caster, size_t slot, const TFightHum& target, const TTargetRow& row) {
+  StartRow(caster, slot, row.Light,
+           LightRow({target.X + row.DX, target.Y + row.DY}, row.First, row.Last, row.Count,
+                    row.Interval, row.Mode, row.Loop, row.Level, row.YOffset));
+}
+
+void RunHoldSpell(TOneSkill& spell, const TOpening& opening, const TTargetRow& hold, uint8_t at,
+                  const TTargetRow& burst, TDateTime& stamp, uint32_t& waitMs) {
+  TFightHum* c = nullptr;
+  TFightHum* t = nullptr;
+  if (!SpellFighters(spell, c, t)) return;
+  if (spell.Step <= 2) {
+    if (OpeningDone(spell, opening, stamp, waitMs)) StartAtTarget(spell.Caster, 6, *t, hold);
+    return;
+  }
+  if (spell.Step == 3) {
+    if (!AtFrame(spell.Caster, 6, at)) return;
+    ApplyOnly(spell.Caster, spell.Target);
+    StartAtTarget(spell.Caster, 7, *t, burst);
+    spell.Step = 4;
+  } else if (DoneAtFrame(spell.Caster, 7, 14)) {
+    spell.Finished = 1;
+  }
+}
+
+void RunClosingCast(TOneSkill& spell, size_t afterSlot, uint8_t fromStep) {
+  if (spell.Step == fromStep) {
+    if (!SlotOut(spell.Caster, afterSlot)) return;
+    if (const TFightHum* c = EffectFighter(spell.Caster))
+      StartRow(spell.Caster, 1, 10070, LightRow({c->X + 6, c->Y}, 29, 32, 32, 80, 2, 0, 25, 50));
+    ++spell.Step;
+  } else if (spell.Step == fromStep + 1 && SlotOut(spell.Caster, 1)) {
+    spell.Finished = 1;
+  }
+}

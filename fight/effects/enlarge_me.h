@@ -1,0 +1,24 @@
+#pragma once
+// TEnlargeMe (status 110 of TVary): the fighter grown larger, step by step up to five tenths more.
+#include <cstdint>
+
+#include "fight/fighter_state.h"
+#include "platform/clock.h"
+
+// Look byte 107 while it lasts; the size grows every 100 ms to the target and is normal again
+// at the end.
+class TEnlargeMe {
+ public:
+  explicit TEnlargeMe(int32_t owner);
+  ~TEnlargeMe();
+  TEnlargeMe(const TEnlargeMe&) = delete;
+  TEnlargeMe& operator=(const TEnlargeMe&) = delete;
+
+  int32_t Owner = 0;
+  TFighterState State{};
+  uint8_t Step = 1;
+  TDateTime Stamp = 0;
+  int8_t TargetScale = 0;
+
+  void Run();
+};

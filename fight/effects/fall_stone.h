@@ -1,0 +1,20 @@
+#pragma once
+// TFallStone (effect 15): the stone that falls on the target under the earth cast, shaking the
+// screen as it strikes.
+#include <cstddef>
+#include <cstdint>
+
+#include "fight/base_skill.h"
+#include "platform/clock.h"
+
+class TFightHum;
+
+class TFallStone : public TOneSkill {
+ public:
+  using TOneSkill::TOneSkill;
+
+  TDateTime Stamp = 0;
+  uint32_t Wait = 0;
+
+  void Run() override;
+};

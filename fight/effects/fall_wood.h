@@ -1,0 +1,19 @@
+#pragma once
+// TFallWood (effect 22): the log that falls on the target under the earth cast and splinters.
+#include <cstddef>
+#include <cstdint>
+
+#include "fight/base_skill.h"
+#include "platform/clock.h"
+
+class TFightHum;
+
+class TFallWood : public TOneSkill {
+ public:
+  using TOneSkill::TOneSkill;
+
+  TDateTime Stamp = 0;
+  uint32_t Wait = 0;
+
+  void Run() override;
+};

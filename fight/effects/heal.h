@@ -1,0 +1,19 @@
+#pragma once
+// THeal (effect 54): the healing spell: the healing cast, then the light of healing on the target.
+#include <cstddef>
+#include <cstdint>
+
+#include "fight/base_skill.h"
+#include "platform/clock.h"
+
+class TFightHum;
+
+class THeal : public TOneSkill {
+ public:
+  using TOneSkill::TOneSkill;
+
+  TDateTime Stamp = 0;
+  uint32_t Wait = 0;
+
+  void Run() override;
+};

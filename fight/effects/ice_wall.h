@@ -1,0 +1,21 @@
+#pragma once
+// TIceWall (effect 48): the wall of ice raised before the target under the water cast.
+#include <cstddef>
+#include <cstdint>
+
+#include "fight/base_skill.h"
+#include "platform/clock.h"
+
+class TFightHum;
+
+class TIceWall : public TOneSkill {
+ public:
+  using TOneSkill::TOneSkill;
+
+  TDateTime Stamp = 0;
+  uint32_t Wait = 0;
+  // The slot the wall stands on: 1 before a target of side 1, 2 before one of side 2.
+  size_t WallSlot = 1;
+
+  void Run() override;
+};

@@ -1,0 +1,9 @@
+#include "fight/effects/limpid.h"
+
+#include "core/time_helpers.h"
+#include "fight/effects/cast_spell.h"
+#include "fight/fight_hum.h"
+
+void TLimpid::Run() {
+  RunTargetGlow(*this, TTargetGlow{6, 10003, 0, 25, 20, 20, true}, Stamp, Wait);
+}

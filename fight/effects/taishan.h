@@ -1,0 +1,26 @@
+#pragma once
+// TTaishan (effect 24): the mountain that falls on the target and presses it flat; it rises again
+// afterwards.
+#include <cstddef>
+#include <cstdint>
+
+#include "fight/base_skill.h"
+#include "platform/clock.h"
+
+class TFightHum;
+
+class TTaishan : public TOneSkill {
+ public:
+  using TOneSkill::TOneSkill;
+  ~TTaishan() override;
+
+  TDateTime Stamp = 0;
+  uint32_t Wait = 0;
+  // The start of the last step of the target's recovery.
+  TDateTime Recovery = 0;
+
+  void Run() override;
+
+ private:
+  void Squash(TFightHum& t);
+};

@@ -1,0 +1,20 @@
+#pragma once
+// TTrance (effect 135): the trance spell: the mind cast, the spell flying before the target, and
+// its strike.
+#include <cstddef>
+#include <cstdint>
+
+#include "fight/base_skill.h"
+#include "platform/clock.h"
+
+class TFightHum;
+
+class TTrance : public TOneSkill {
+ public:
+  using TOneSkill::TOneSkill;
+
+  TDateTime Stamp = 0;
+  uint32_t Wait = 0;
+
+  void Run() override;
+};

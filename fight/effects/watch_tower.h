@@ -1,0 +1,24 @@
+#pragma once
+// TWatchTower (effect 158): the watch tower that shoots three arrows on arcs at the target.
+#include <cstddef>
+#include <cstdint>
+
+#include "fight/base_skill.h"
+#include "platform/clock.h"
+
+class TFightHum;
+
+class TWatchTower : public TOneSkill {
+ public:
+  using TOneSkill::TOneSkill;
+  ~TWatchTower() override;
+
+  TDateTime Stamp = 0;
+  uint32_t Wait = 0;
+
+  void Run() override;
+
+ private:
+  void Shoot(const TFightHum& c, const TFightHum& t, size_t slot);
+  void AimArrow(const TFightHum& c, const TFightHum& t, size_t slot);
+};

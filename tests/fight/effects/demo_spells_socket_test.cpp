@@ -1,0 +1,111 @@
+// The demo fight's spells as the demo server sends them: the replies of the demo script's block
+// of spells, read from the script itself, arrive over the scripted server's socket on a fight
+// seated as the demo's; the follower's fire ball volley, the Crow's falling stone, the healing
+// and the ice play in turn, and the Crow stays under ice afterwards.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "fight/attack.h"
+#include "fight/fight_field.h"
+#include "fight/fight_hum.h"
+#include "fight/seal.h"
+#include "media/light.h"
+#include "tests/fight/fight_socket_fixture.h"
+#include "tools/fight_message_writer.h"
+#include "tools/npc_writer.h"
+
+namespace {
+constexpr int32_t DemoSpellsOwnId = 6400;
+
+// The bodies of the reply lines of the demo script's block of spells (its first copy).
+std::vector<std::string> DemoSpellReplies() {
+  std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/tools/demo_server.script");
+  std::vector<std::string> out;
+  bool inside = false;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("# -- Spells of the demo fight", 0) == 0) inside = true;
+    if (line.rfind("# -- End of the spells of the demo fight", 0) == 0) break;
+    if (!inside || line.rfind("reply ", 0) != 0) continue;
+    std::istringstream hex(line.substr(6));
+    std::string body;
+    for (std::string byte; hex >> byte;) body.push_back(char(std::stoi(byte, nullptr, 16)));
+    out.push_back(body);
+  }
+  return out;
+}
+
+// A combatant of the demo's field: its kind, id, owner, cell and hit points of 600 at most.
+FightCombatant DemoCombatant(uint8_t kind, int32_t id, int32_t owner, uint8_t row, uint8_t column,
+                             uint16_t hp) {
+  FightCombatant c = CellCombatant(1, kind, id, row, column, hp);
+  c.owner = owner;
+  c.maxHp = 600;
+  return c;
+}
+
+class DemoSpells : public FightSocketTest {
+ protected:
+  DemoSpells() : FightSocketTest(DemoSpellsOwnId) {}
+  void Prepare() override {
+    std::vector<NpcEntry> npcs;
+    for (const uint16_t id : {11, 12, 41, 42, 43}) {
+      NpcEntry e;
+      e.npcId = id;
+      e.name = "n" + std::to_string(id);
+      e.kind = id < 40 ? 4 : 6;
+      npcs.push_back(e);
+    }
+    const std::vector<uint8_t> file = NpcFile(npcs);
+    folder_.Write("Data/Npc.Dat", std::string(file.begin(), file.end()));
+  }
+};
+
+TEST_F(DemoSpells, TheVolleyTheStoneTheHealingAndTheIcePlayInTurn) {
+  const std::vector<std::string> replies = DemoSpellReplies();
+  ASSERT_EQ(replies.size(), 4u) << "the demo script's block of spells";
+  // The demo's field: the player and its followers Wen and Red Hare, the Wolf fallen, the Boar
+  // and the Crow.
+  server_->Reply(FightStartMessage(
+      3, 0,
+      {DemoCombatant(2, DemoSpellsOwnId, 0, 2, 2, 500),
+       DemoCombatant(4, 11, DemoSpellsOwnId, 2, 1, 300),
+       DemoCombatant(4, 12, DemoSpellsOwnId, 2, 0, 300), DemoCombatant(6, 41, 0, 1, 2, 0),
+       DemoCombatant(6, 42, 0, 1, 1, 400), DemoCombatant(6, 43, 0, 1, 3, 400)}));
+  ASSERT_TRUE(FramesUntil([] { return FightField != nullptr && FCtrl->DispatchHold == 0; }));
+  // The followers run in onto their cells.
+  ASSERT_TRUE(FramesUntil([] {
+    const int32_t p = FightField->FighterAt(2, 1);
+    return p >= 0 && FightField->Attacks[size_t(p)]->Number == 0;
+  }));
+  const int32_t wen = FightField->FighterAt(2, 1);
+  const int32_t crow = FightField->FighterAt(1, 3);
+  const int32_t boar = FightField->FighterAt(1, 1);
+  const int32_t own = FightField->FighterAt(2, 2);
+  ASSERT_GE(wen, 0);
+  ASSERT_GE(crow, 0);
+  struct Spell {
+    int32_t caster;
+    uint16_t number;
+  };
+  const Spell spells[] = {{wen, 75}, {crow, 15}, {wen, 54}, {wen, 46}};
+  for (size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    server_->Reply(replies[i]);
+    TAttack& runner = *FightField->Attacks[size_t(spells[i].caster)];
+    ASSERT_TRUE(FramesUntil([&] { return runner.Number == spells[i].number; }));
+    ASSERT_TRUE(FramesUntil([&] { return runner.Number == 0; }));
+  }
+  EXPECT_EQ(FightField->Fighter(boar)->Hp, 400 - 80);
+  EXPECT_EQ(FightField->Fighter(own)->Hp, 500 - 40 + 60);
+  const TFightHum& frozen = *FightField->Fighter(crow);
+  EXPECT_EQ(frozen.Hp, 400 - 30);
+  EXPECT_EQ(frozen.SealByte, 1);
+  EXPECT_EQ(frozen.Action, 30);
+  EXPECT_EQ(FightField->Seals[size_t(crow)]->Lights[2]->Active, 10012);
+}
+}  // namespace
