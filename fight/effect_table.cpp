@@ -14,6 +14,28 @@
 #include "fight/effects/hand_fight2.h"
 #include "fight/effects/random_hit.h"
 
+// The support and curse spells, flight and item use, lifts, showers and fire attacks.
+#include "fight/effects/all_add_sp.h"
+#include "fight/effects/all_heal.h"
+#include "fight/effects/chaos.h"
+#include "fight/effects/detect.h"
+#include "fight/effects/dis_boundary.h"
+#include "fight/effects/dis_chaos.h"
+#include "fight/effects/dis_ice.h"
+#include "fight/effects/dis_mirror.h"
+#include "fight/effects/dis_poision.h"
+#include "fight/effects/dis_status.h"
+#include "fight/effects/dis_trance.h"
+#include "fight/effects/god.h"
+#include "fight/effects/inspire.h"
+#include "fight/effects/mirror.h"
+#include "fight/effects/poision.h"
+#include "fight/effects/poor.h"
+#include "fight/effects/revive.h"
+#include "fight/effects/same_heart.h"
+#include "fight/effects/traitor.h"
+#include "fight/effects/vitality.h"
+
 namespace {
 // The runner's reference of a class, seen through functions of one type for every class;
 // the class itself need not be complete for them.
@@ -46,12 +68,12 @@ constexpr std::array<TEffectRow, EffectNumbers> EffectRows{{
     {5, TEffectKind::Typed, "TEnterFight", nullptr, TEffectArgs::Caster, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::EnterFight>, &Holds<&TAttack::EnterFight>, &TypedOps<&TAttack::EnterFight>},
     {6, TEffectKind::Typed, "TExitFight", nullptr, TEffectArgs::Caster, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::ExitFight>, &Holds<&TAttack::ExitFight>, &TypedOps<&TAttack::ExitFight>},
     {7, TEffectKind::Typed, "TExitFail", nullptr, TEffectArgs::Caster, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::ExitFail>, &Holds<&TAttack::ExitFail>},
-    {8, TEffectKind::Current, "TDetect", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
+    {8, TEffectKind::Current, "TDetect", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TDetect>},
     {9, TEffectKind::Current, "TEspace", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {10, TEffectKind::Typed, "TuseItem", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::useItem>, &Holds<&TAttack::useItem>},
     NothingRow(11),
-    {12, TEffectKind::Current, "TPoor", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {13, TEffectKind::Current, "TGod", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
+    {12, TEffectKind::Current, "TPoor", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TPoor>},
+    {13, TEffectKind::Current, "TGod", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TGod>},
     {14, TEffectKind::Typed, "TSpell", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Spell>, &Holds<&TAttack::Spell>},
     {15, TEffectKind::Current, "TFallStone", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {16, TEffectKind::Current, "TBoundary", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
@@ -65,9 +87,9 @@ constexpr std::array<TEffectRow, EffectNumbers> EffectRows{{
     {24, TEffectKind::Current, "TTaishan", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {25, TEffectKind::Current, "TDoom", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {26, TEffectKind::Current, "TGrassTree", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {27, TEffectKind::Current, "TDisBoundary", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {28, TEffectKind::Current, "TMirror", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {29, TEffectKind::Current, "TDisMirror", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
+    {27, TEffectKind::Current, "TDisBoundary", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TDisBoundary>},
+    {28, TEffectKind::Current, "TMirror", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TMirror>},
+    {29, TEffectKind::Current, "TDisMirror", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TDisMirror>},
     {30, TEffectKind::Typed, "TClumpAtk", nullptr, TEffectArgs::Caster, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::ClumpAtk>, &Holds<&TAttack::ClumpAtk>},
     {31, TEffectKind::Typed, "TMirrorAtk", nullptr, TEffectArgs::Target, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::MirrorAtk>, &Holds<&TAttack::MirrorAtk>},
     {32, TEffectKind::Typed, "TWeightlessWave", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::WeightlessWave>, &Holds<&TAttack::WeightlessWave>},
@@ -94,11 +116,11 @@ constexpr std::array<TEffectRow, EffectNumbers> EffectRows{{
     {53, TEffectKind::Current, "TFlood", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {54, TEffectKind::Current, "THeal", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {55, TEffectKind::Current, "TAddSp", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {56, TEffectKind::Current, "TAllAddSp", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::KindArgument, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {57, TEffectKind::Current, "TAllHeal", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::KindArgument, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {58, TEffectKind::Current, "TDisStatus", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {59, TEffectKind::Current, "TRevive", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {60, TEffectKind::Current, "TDisIce", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
+    {56, TEffectKind::Current, "TAllAddSp", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::KindArgument, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TAllAddSp>},
+    {57, TEffectKind::Current, "TAllHeal", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::KindArgument, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TAllHeal>},
+    {58, TEffectKind::Current, "TDisStatus", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TDisStatus>},
+    {59, TEffectKind::Current, "TRevive", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TRevive>},
+    {60, TEffectKind::Current, "TDisIce", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TDisIce>},
     {61, TEffectKind::Current, "TSkyFreezeStrike", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {62, TEffectKind::Typed, "TFreezePunch", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::FreezePunch>, &Holds<&TAttack::FreezePunch>},
     {63, TEffectKind::Typed, "TSuperRefillMana", nullptr, TEffectArgs::CasterTarget, TEffectExtra::KindArgument, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::SuperRefillMana>, &Holds<&TAttack::SuperRefillMana>},
@@ -179,17 +201,17 @@ constexpr std::array<TEffectRow, EffectNumbers> EffectRows{{
     {138, TEffectKind::Current, "TExactShoot", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {139, TEffectKind::Current, "TCrossingBlinkArrow", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {140, TEffectKind::Typed, "TArrowOverSky", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::ArrowOverSky>, &Holds<&TAttack::ArrowOverSky>},
-    {141, TEffectKind::Current, "TDisTrance", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {142, TEffectKind::Typed, "TSameHeart", nullptr, TEffectArgs::CasterTarget, TEffectExtra::KindArgument, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::SameHeart>, &Holds<&TAttack::SameHeart>},
-    {143, TEffectKind::Typed, "TInspire", nullptr, TEffectArgs::CasterTarget, TEffectExtra::KindArgument, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Inspire>, &Holds<&TAttack::Inspire>},
-    {144, TEffectKind::Current, "TPoision", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {145, TEffectKind::Current, "TDisPoision", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {146, TEffectKind::Typed, "TTraitor", nullptr, TEffectArgs::CasterTarget, TEffectExtra::KindArgument, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Traitor>, &Holds<&TAttack::Traitor>},
-    {147, TEffectKind::Current, "TChaos", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {148, TEffectKind::Current, "TDisChaos", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
+    {141, TEffectKind::Current, "TDisTrance", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TDisTrance>},
+    {142, TEffectKind::Typed, "TSameHeart", nullptr, TEffectArgs::CasterTarget, TEffectExtra::KindArgument, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::SameHeart>, &Holds<&TAttack::SameHeart>, &TypedOps<&TAttack::SameHeart>},
+    {143, TEffectKind::Typed, "TInspire", nullptr, TEffectArgs::CasterTarget, TEffectExtra::KindArgument, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Inspire>, &Holds<&TAttack::Inspire>, &TypedOps<&TAttack::Inspire>},
+    {144, TEffectKind::Current, "TPoision", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TPoision>},
+    {145, TEffectKind::Current, "TDisPoision", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TDisPoision>},
+    {146, TEffectKind::Typed, "TTraitor", nullptr, TEffectArgs::CasterTarget, TEffectExtra::KindArgument, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Traitor>, &Holds<&TAttack::Traitor>, &TypedOps<&TAttack::Traitor>},
+    {147, TEffectKind::Current, "TChaos", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TChaos>},
+    {148, TEffectKind::Current, "TDisChaos", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TDisChaos>},
     {149, TEffectKind::Typed, "TProtect", nullptr, TEffectArgs::Caster, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Protect>, &Holds<&TAttack::Protect>},
     {150, TEffectKind::Typed, "TDisProtect", nullptr, TEffectArgs::Caster, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::DisProtect>, &Holds<&TAttack::DisProtect>},
-    {151, TEffectKind::Current, "TVitality", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
+    {151, TEffectKind::Current, "TVitality", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TVitality>},
     {152, TEffectKind::Current, "TMagicProtect", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {153, TEffectKind::Typed, "TDashCar", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::DashCar>, &Holds<&TAttack::DashCar>},
     {154, TEffectKind::Typed, "TKnifeCar", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::KnifeCar>, &Holds<&TAttack::KnifeCar>},

@@ -1,8 +1,14 @@
 #include "fight/effects/effect_steps.h"
 
 #include "fight/attack.h"
+#include "fight/base_skill.h"
+#include "fight/faint.h"
 #include "fight/fight_field.h"
 #include "fight/fight_hum.h"
+#include "fight/seal.h"
+#include "fight/special_holder.h"
+#include "fight/strong.h"
+#include "fight/vary.h"
 #include "media/light.h"
 #include "media/role_show.h"
 
@@ -133,4 +139,88 @@ void WalkHome(TFightHum& f) {
 
 TPoint PointOf(const TFightHum& f) {
   return {f.X, f.Y};
+}
+
+TSkill* StatusHolder(THolderKind kind, int32_t place) {
+  if (!FightField || place < 0 || place >= FighterPlaces) return nullptr;
+  const size_t p = size_t(place);
+  switch (kind) {
+    case THolderKind::Seal:
+      return FightField->Seals[p].get();
+    case THolderKind::Vary:
+      return FightField->Varies[p].get();
+    case THolderKind::Faint:
+      return FightField->Faints[p].get();
+    case THolderKind::Special:
+      return FightField->Specs[p].get();
+    case THolderKind::Strong:
+      return FightField->Strongs[p].get();
+  }
+  return nullptr;
+}
+
+void StopHolderSlots(THolderKind kind, int32_t place, size_t first, size_t last) {
+  if (TSkill* h = StatusHolder(kind, place))
+    for (size_t s = first; s <= last && s < LightSlots; ++s) h->ResetLight(s);
+}
+
+int32_t PlaceOfId(int32_t id) {
+  for (int32_t p = 0; p < FighterPlaces; ++p)
+    if (const TFightHum* f = EffectFighter(p); f && f->Id == id) return p;
+  return -1;
+}
+
+void StartFaintCoin(int32_t owner, int32_t light, uint8_t look) {
+  TFightHum* f = EffectFighter(owner);
+  if (!f) return;
+  f->FaintLook = look;
+  if (TSkill* faint = StatusHolder(THolderKind::Faint, owner))
+    faint->StartLight(6, light, LightRow({f->X + 10, f->Y}, 1, 4, 4, 100, 1, 1, 255, 0));
+}
+
+void StartFaintLook(int32_t owner, uint8_t look, int32_t tint) {
+  TFightHum* f = EffectFighter(owner);
+  if (!f) return;
+  f->FaintLook = look;
+  if (tint != 0) f->DrawTint = tint;
+}
+
+void EndFaintLook(int32_t owner, bool tinted) {
+  StopHolderSlots(THolderKind::Faint, owner, 1, 9);
+  TFightHum* f = EffectFighter(owner);
+  if (!f) return;
+  f->FaintLook = 0;
+  if (tinted) f->DrawTint = 0;
+}
+
+void StartVaryLook(int32_t owner, uint8_t look) {
+  if (TFightHum* f = EffectFighter(owner)) f->StateLook = look;
+}
+
+void EndVaryLook(int32_t owner) {
+  StopHolderSlots(THolderKind::Vary, owner, 1, 9);
+  if (TFightHum* f = EffectFighter(owner)) f->StateLook = 0;
+  RestoreFighterState(owner, TFighterState{}, 0);
+}
+
+void StartGlow(int32_t caster, const TGlow& g, uint8_t layer) {
+  const TFightHum* c = EffectFighter(caster);
+  if (!c) return;
+  const TLightParams row = LightRow({c->X + g.Dx, c->Y}, 1, g.Last, g.Count, g.Interval, g.Mode,
+                                    g.Loop, g.Level, g.YOffset);
+  if (layer == FixedLayer)
+    StartRow(caster, 1, g.Light, row);
+  else
+    StartLayerRow(caster, 1, layer, g.Light, row);
+}
+
+void CastFromCastPoint(TFightHum& caster) {
+  const TPoint p = caster.GetCastPoint();
+  caster.JumpTo(p.X, p.Y, false);
+  caster.SetAction(CastPose);
+}
+
+void StartOwnLight(TLight& light, int32_t number, const TLightParams& p) {
+  light.Start(number, p.Interval, p.First, p.Last, p.Rows, p.Mode, p.X, p.Y, p.Blend, p.Loop != 0,
+              p.YOffset, p.TargetX, p.TargetY, p.Speed, p.Arc);
 }

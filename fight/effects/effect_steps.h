@@ -68,3 +68,72 @@ void WalkHome(TFightHum& f);
 
 // The fighter's screen position.
 TPoint PointOf(const TFightHum& f);
+
+// The status objects' words: the status holder of a kind at a place and its light slots, and the
+// place of a fighter by its character id.
+enum class THolderKind : uint8_t;
+class TSkill;
+
+// The holder of a kind at a place; null without a field, for a place off the field or while the
+// field is freeing that holder.
+TSkill* StatusHolder(THolderKind kind, int32_t place);
+void StopHolderSlots(THolderKind kind, int32_t place, size_t first, size_t last);
+// The first place 0..20 whose fighter stands on the field with this character id; -1 when none.
+int32_t PlaceOfId(int32_t id);
+// An ARGB colour for a figure's tint.
+constexpr int32_t TintOf(uint8_t alpha, uint8_t red, uint8_t green, uint8_t blue) {
+  return int32_t(uint32_t(alpha) << 24 | uint32_t(red) << 16 | uint32_t(green) << 8 | blue);
+}
+
+// The looks the support and curse statuses give a fighter (TVary's look byte, TFaint's faint
+// look); the command phase passes over a fighter in chaos or strife.
+constexpr uint8_t SameHeartLook = 108;
+constexpr uint8_t InspireLook = 109;
+constexpr uint8_t BlessedLook = 170;
+constexpr uint8_t PoisonedLook = 171;
+constexpr uint8_t ChaosLook = 173;
+constexpr uint8_t TraitorLook = 174;
+constexpr uint8_t PoorLook = 240;
+// A coin held over the fighter on slot 6 of its TFaint holder, with a faint look.
+void StartFaintCoin(int32_t owner, int32_t light, uint8_t look);
+// A faint look, and a tint over the whole figure unless it is 0.
+void StartFaintLook(int32_t owner, uint8_t look, int32_t tint);
+// The end of a faint look: the TFaint holder's slots go out, the look (and the tint) is cleared.
+void EndFaintLook(int32_t owner, bool tinted);
+// A TVary look, and its end: the holder's slots out, the look cleared, the fighter back in its
+// own look.
+void StartVaryLook(int32_t owner, uint8_t look);
+void EndVaryLook(int32_t owner);
+
+// The casters' glows on slot 1: a light at a point beside the caster, frames 1..last of count.
+struct TGlow {
+  int32_t Light = 0;
+  int32_t Dx = 0;
+  uint8_t Last = 1;
+  uint8_t Count = 1;
+  uint32_t Interval = 0;
+  uint8_t Mode = 2;
+  uint8_t Loop = 0;
+  uint8_t Level = 0;
+  uint16_t YOffset = 0;
+};
+inline constexpr TGlow GlowA{10080, 6, 21, 21, 50, 2, 1, 20, 80};
+inline constexpr TGlow GlowB{10070, 7, 32, 32, 50, 2, 1, 20, 50};
+inline constexpr TGlow GlowC{10079, 5, 22, 22, 50, 2, 0, 30, 113};
+inline constexpr TGlow GlowD{10077, 5, 21, 21, 50, 2, 1, 20, 90};
+// Holds its frame 28 until the caster's slots are stopped.
+inline constexpr TGlow GlowE{10070, 6, 28, 32, 35, 1, 0, 30, 50};
+inline constexpr TGlow GlowF{10082, 6, 20, 20, 50, 1, 0, 30, 70};
+inline constexpr TGlow FireGlow{10078, 5, 20, 20, 50, 2, 1, 20, 80};
+inline constexpr TGlow WaterGlow{10070, 7, 32, 32, 40, 2, 1, 20, 50};
+// A layer of 0 starts the glow in slot 1's fixed place.
+constexpr uint8_t FixedLayer = 0;
+void StartGlow(int32_t caster, const TGlow& glow, uint8_t layer);
+
+constexpr uint8_t CastPose = 42;
+// The caster jumps to its cast point, not turning, and takes the cast pose.
+void CastFromCastPoint(TFightHum& caster);
+
+// A light an effect owns itself (not a runner's slot) starts on a row.
+class TLight;
+void StartOwnLight(TLight& light, int32_t number, const TLightParams& row);

@@ -145,6 +145,10 @@ TEST_F(Effects, TheRunnersLightsTakeTheirLayerUntilAFixedStartReturnsThemToTheir
 TEST_F(Effects, ANumberThatNeverEndsIsCaughtByTheLimit) {
   ASSERT_NO_FATAL_FAILURE(Stand());
   // A class not built holds its number for good.
-  EXPECT_FALSE(Play(8, PlaceAt(2, 2), PlaceAt(1, 2)));
+  uint16_t unbuilt = 0;
+  for (uint16_t n = 1; n < EffectNumbers && unbuilt == 0; ++n)
+    if (EffectRow(n).ClassName && !EffectOps(n)) unbuilt = n;
+  ASSERT_NE(unbuilt, 0);
+  EXPECT_FALSE(Play(unbuilt, PlaceAt(2, 2), PlaceAt(1, 2)));
 }
 }  // namespace

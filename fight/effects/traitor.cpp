@@ -1,0 +1,37 @@
+#include "fight/effects/traitor.h"
+
+#include <memory>
+
+#include "core/time_helpers.h"
+#include "fight/effects/effect_steps.h"
+#include "fight/fight_hum.h"
+#include "media/light.h"
+
+void TTraitor::Run() {
+  switch (Step) {
+    case 1:
+      if (TFightHum* c = EffectFighter(Caster)) CastFromCastPoint(*c);
+      StartCast();
+      break;
+    case 2:
+      if (!TimePassed(uint32_t(Wait), Stamp)) break;
+      for (size_t i = 0; i < TargetCount; ++i) {
+        const TFightHum* t = EffectFighter(Targets[i]);
+        if (!t) continue;
+        const TPoint at = PointOf(*t);
+        ApplyHitOn(Caster, Targets[i], TakeHitPose, 1);
+        LightsA[i] = std::make_unique<TLight>();
+        StartOwnLight(*LightsA[i], 10125, LightRow(at, 1, 3, 3, 80, 1, 1, 255, 0));
+      }
+      Stamp = Now();
+      Wait = 400;
+      Step = 3;
+      break;
+    case 3:
+      if (TimePassed(uint32_t(Wait), Stamp)) Step = 4;
+      break;
+    default:
+      Finished = 1;
+      break;
+  }
+}
