@@ -18,22 +18,30 @@
 #include "fight/effects/all_add_sp.h"
 #include "fight/effects/all_heal.h"
 #include "fight/effects/chaos.h"
+#include "fight/effects/clump_atk.h"
 #include "fight/effects/detect.h"
 #include "fight/effects/dis_boundary.h"
 #include "fight/effects/dis_chaos.h"
 #include "fight/effects/dis_ice.h"
 #include "fight/effects/dis_mirror.h"
 #include "fight/effects/dis_poision.h"
+#include "fight/effects/dis_protect.h"
 #include "fight/effects/dis_status.h"
 #include "fight/effects/dis_trance.h"
+#include "fight/effects/espace.h"
+#include "fight/effects/exit_fail.h"
 #include "fight/effects/god.h"
 #include "fight/effects/inspire.h"
 #include "fight/effects/mirror.h"
+#include "fight/effects/mirror_atk.h"
 #include "fight/effects/poision.h"
 #include "fight/effects/poor.h"
+#include "fight/effects/protect.h"
 #include "fight/effects/revive.h"
 #include "fight/effects/same_heart.h"
+#include "fight/effects/spell.h"
 #include "fight/effects/traitor.h"
+#include "fight/effects/use_item.h"
 #include "fight/effects/vitality.h"
 
 namespace {
@@ -67,14 +75,14 @@ constexpr std::array<TEffectRow, EffectNumbers> EffectRows{{
     {4, TEffectKind::Typed, "TCatchSucess", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::CatchSucess>, &Holds<&TAttack::CatchSucess>, &TypedOps<&TAttack::CatchSucess>},
     {5, TEffectKind::Typed, "TEnterFight", nullptr, TEffectArgs::Caster, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::EnterFight>, &Holds<&TAttack::EnterFight>, &TypedOps<&TAttack::EnterFight>},
     {6, TEffectKind::Typed, "TExitFight", nullptr, TEffectArgs::Caster, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::ExitFight>, &Holds<&TAttack::ExitFight>, &TypedOps<&TAttack::ExitFight>},
-    {7, TEffectKind::Typed, "TExitFail", nullptr, TEffectArgs::Caster, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::ExitFail>, &Holds<&TAttack::ExitFail>},
+    {7, TEffectKind::Typed, "TExitFail", nullptr, TEffectArgs::Caster, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::ExitFail>, &Holds<&TAttack::ExitFail>, &TypedOps<&TAttack::ExitFail>},
     {8, TEffectKind::Current, "TDetect", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TDetect>},
-    {9, TEffectKind::Current, "TEspace", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {10, TEffectKind::Typed, "TuseItem", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::useItem>, &Holds<&TAttack::useItem>},
+    {9, TEffectKind::Current, "TEspace", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TEspace>},
+    {10, TEffectKind::Typed, "TuseItem", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::useItem>, &Holds<&TAttack::useItem>, &TypedOps<&TAttack::useItem>},
     NothingRow(11),
     {12, TEffectKind::Current, "TPoor", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TPoor>},
     {13, TEffectKind::Current, "TGod", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TGod>},
-    {14, TEffectKind::Typed, "TSpell", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Spell>, &Holds<&TAttack::Spell>},
+    {14, TEffectKind::Typed, "TSpell", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Spell>, &Holds<&TAttack::Spell>, &TypedOps<&TAttack::Spell>},
     {15, TEffectKind::Current, "TFallStone", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {16, TEffectKind::Current, "TBoundary", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {17, TEffectKind::Typed, "TFlySand", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::FlySand>, &Holds<&TAttack::FlySand>},
@@ -90,8 +98,8 @@ constexpr std::array<TEffectRow, EffectNumbers> EffectRows{{
     {27, TEffectKind::Current, "TDisBoundary", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TDisBoundary>},
     {28, TEffectKind::Current, "TMirror", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TMirror>},
     {29, TEffectKind::Current, "TDisMirror", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TDisMirror>},
-    {30, TEffectKind::Typed, "TClumpAtk", nullptr, TEffectArgs::Caster, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::ClumpAtk>, &Holds<&TAttack::ClumpAtk>},
-    {31, TEffectKind::Typed, "TMirrorAtk", nullptr, TEffectArgs::Target, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::MirrorAtk>, &Holds<&TAttack::MirrorAtk>},
+    {30, TEffectKind::Typed, "TClumpAtk", nullptr, TEffectArgs::Caster, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::ClumpAtk>, &Holds<&TAttack::ClumpAtk>, &TypedOps<&TAttack::ClumpAtk>},
+    {31, TEffectKind::Typed, "TMirrorAtk", nullptr, TEffectArgs::Target, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::MirrorAtk>, &Holds<&TAttack::MirrorAtk>, &TypedOps<&TAttack::MirrorAtk>},
     {32, TEffectKind::Typed, "TWeightlessWave", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::WeightlessWave>, &Holds<&TAttack::WeightlessWave>},
     {33, TEffectKind::Typed, "TSpiritAxe", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::SpiritAxe>, &Holds<&TAttack::SpiritAxe>},
     {34, TEffectKind::Typed, "TShootingStarShell", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::ShootingStarShell>, &Holds<&TAttack::ShootingStarShell>},
@@ -209,8 +217,8 @@ constexpr std::array<TEffectRow, EffectNumbers> EffectRows{{
     {146, TEffectKind::Typed, "TTraitor", nullptr, TEffectArgs::CasterTarget, TEffectExtra::KindArgument, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Traitor>, &Holds<&TAttack::Traitor>, &TypedOps<&TAttack::Traitor>},
     {147, TEffectKind::Current, "TChaos", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TChaos>},
     {148, TEffectKind::Current, "TDisChaos", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TDisChaos>},
-    {149, TEffectKind::Typed, "TProtect", nullptr, TEffectArgs::Caster, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Protect>, &Holds<&TAttack::Protect>},
-    {150, TEffectKind::Typed, "TDisProtect", nullptr, TEffectArgs::Caster, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::DisProtect>, &Holds<&TAttack::DisProtect>},
+    {149, TEffectKind::Typed, "TProtect", nullptr, TEffectArgs::Caster, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Protect>, &Holds<&TAttack::Protect>, &TypedOps<&TAttack::Protect>},
+    {150, TEffectKind::Typed, "TDisProtect", nullptr, TEffectArgs::Caster, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::DisProtect>, &Holds<&TAttack::DisProtect>, &TypedOps<&TAttack::DisProtect>},
     {151, TEffectKind::Current, "TVitality", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TVitality>},
     {152, TEffectKind::Current, "TMagicProtect", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {153, TEffectKind::Typed, "TDashCar", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::DashCar>, &Holds<&TAttack::DashCar>},

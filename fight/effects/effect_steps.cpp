@@ -224,3 +224,8 @@ void StartOwnLight(TLight& light, int32_t number, const TLightParams& p) {
   light.Start(number, p.Interval, p.First, p.Last, p.Rows, p.Mode, p.X, p.Y, p.Blend, p.Loop != 0,
               p.YOffset, p.TargetX, p.TargetY, p.Speed, p.Arc);
 }
+
+bool SlotReached(int32_t caster, size_t slot, uint8_t frames) {
+  const TLight* l = SlotLight(caster, slot);
+  return !l || l->Active == 0 || l->FrameIndex >= frames;
+}

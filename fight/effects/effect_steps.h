@@ -137,3 +137,6 @@ void CastFromCastPoint(TFightHum& caster);
 // A light an effect owns itself (not a runner's slot) starts on a row.
 class TLight;
 void StartOwnLight(TLight& light, int32_t number, const TLightParams& row);
+
+// Whether the light of a slot has come to a count of frames played (or gone out, or never lit).
+bool SlotReached(int32_t caster, size_t slot, uint8_t frames);

@@ -1,0 +1,31 @@
+#include "fight/effects/mirror_atk.h"
+
+#include "core/time_helpers.h"
+#include "fight/base_skill.h"
+#include "fight/effects/effect_steps.h"
+
+TMirrorAtk::TMirrorAtk(int32_t fighter) : Fighter(fighter) {
+  SaveFighterState(fighter, State);
+}
+
+TMirrorAtk::~TMirrorAtk() {
+  RestoreFighterState(Fighter, State, 1);
+  StopSlots(Fighter, 1, 9);
+}
+
+void TMirrorAtk::Run() {
+  switch (Step) {
+    case 1:
+      ApplyHitOn(Fighter, Fighter, TakeHitPose, 1);
+      Stamp = Now();
+      Wait = 10;
+      Step = 2;
+      break;
+    case 2:
+      if (TimePassed(uint32_t(Wait), Stamp)) Step = 3;
+      break;
+    default:
+      Finished = 1;
+      break;
+  }
+}
