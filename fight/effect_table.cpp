@@ -19,6 +19,7 @@
 #include "fight/effects/all_heal.h"
 #include "fight/effects/chaos.h"
 #include "fight/effects/clump_atk.h"
+#include "fight/effects/crazy_wind.h"
 #include "fight/effects/detect.h"
 #include "fight/effects/dis_boundary.h"
 #include "fight/effects/dis_chaos.h"
@@ -28,15 +29,20 @@
 #include "fight/effects/dis_protect.h"
 #include "fight/effects/dis_status.h"
 #include "fight/effects/dis_trance.h"
+#include "fight/effects/drive_wind.h"
 #include "fight/effects/espace.h"
 #include "fight/effects/exit_fail.h"
+#include "fight/effects/f_wheel.h"
+#include "fight/effects/fountain.h"
 #include "fight/effects/god.h"
 #include "fight/effects/inspire.h"
 #include "fight/effects/mirror.h"
 #include "fight/effects/mirror_atk.h"
+#include "fight/effects/plant_garlic.h"
 #include "fight/effects/poision.h"
 #include "fight/effects/poor.h"
 #include "fight/effects/protect.h"
+#include "fight/effects/rag_fire.h"
 #include "fight/effects/revive.h"
 #include "fight/effects/same_heart.h"
 #include "fight/effects/spell.h"
@@ -119,7 +125,7 @@ constexpr std::array<TEffectRow, EffectNumbers> EffectRows{{
     {48, TEffectKind::Current, "TIceWall", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {49, TEffectKind::Current, "TPureRiver", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {50, TEffectKind::Typed, "THailStone", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::HailStone>, &Holds<&TAttack::HailStone>},
-    {51, TEffectKind::Current, "TFountain", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
+    {51, TEffectKind::Current, "TFountain", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TFountain>},
     {52, TEffectKind::Typed, "TFloodWater", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::FloodWater>, &Holds<&TAttack::FloodWater>},
     {53, TEffectKind::Current, "TFlood", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {54, TEffectKind::Current, "THeal", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
@@ -158,8 +164,8 @@ constexpr std::array<TEffectRow, EffectNumbers> EffectRows{{
     {87, TEffectKind::Current, "TThreeFire", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {88, TEffectKind::Current, "TThrough", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {89, TEffectKind::Current, "TAblaze", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {90, TEffectKind::Current, "TRagFire", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {91, TEffectKind::Current, "TFWheel", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
+    {90, TEffectKind::Current, "TRagFire", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TRagFire>},
+    {91, TEffectKind::Current, "TFWheel", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TFWheel>},
     {92, TEffectKind::Current, "TBeacon", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {93, TEffectKind::Typed, "TBombPunch", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::BombPunch>, &Holds<&TAttack::BombPunch>},
     {94, TEffectKind::Current, "TMagmaBomb", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
@@ -181,10 +187,10 @@ constexpr std::array<TEffectRow, EffectNumbers> EffectRows{{
     {110, TEffectKind::Current, "TEnlarge", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {111, TEffectKind::Current, "TDoubleHit", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TDoubleHit>},
     {112, TEffectKind::Typed, "TRandomHit", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::RandomHit>, &Holds<&TAttack::RandomHit>, &TypedOps<&TAttack::RandomHit>},
-    {113, TEffectKind::Current, "TPlantGarlic", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {114, TEffectKind::Current, "TDriveWind", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
+    {113, TEffectKind::Current, "TPlantGarlic", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TPlantGarlic>},
+    {114, TEffectKind::Current, "TDriveWind", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TDriveWind>},
     {115, TEffectKind::Current, "TLimpid", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {116, TEffectKind::Current, "TCrazyWind", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
+    {116, TEffectKind::Current, "TCrazyWind", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TCrazyWind>},
     {117, TEffectKind::Current, "TAvoid", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {118, TEffectKind::Current, "TGale", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {119, TEffectKind::Current, "TDizzyAtk", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},

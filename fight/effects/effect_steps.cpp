@@ -1,5 +1,9 @@
 #include "fight/effects/effect_steps.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
 #include "fight/attack.h"
 #include "fight/base_skill.h"
 #include "fight/faint.h"
@@ -228,4 +232,50 @@ void StartOwnLight(TLight& light, int32_t number, const TLightParams& p) {
 bool SlotReached(int32_t caster, size_t slot, uint8_t frames) {
   const TLight* l = SlotLight(caster, slot);
   return !l || l->Active == 0 || l->FrameIndex >= frames;
+}
+
+void MoveStraight(int32_t& x, int32_t& y, int32_t endX, int32_t endY, TDateTime& stamp,
+                  uint8_t& arrived, double speed) {
+  if (arrived) return;
+  if (x == endX && y == endY) {
+    arrived = 1;
+    return;
+  }
+  const int64_t elapsed = MillisecondsSince(stamp);
+  stamp = Now();
+  const double step = std::nearbyint(double(elapsed) * speed);
+  const int32_t dx = std::abs(endX - x), dy = std::abs(endY - y);
+  if (step > dx && step > dy) {
+    x = endX;
+    y = endY;
+    arrived = 1;
+    return;
+  }
+  double stepX = step, stepY = step;
+  if (dy > dx)
+    stepX = std::min(step, step / (0.001 + dy / (dx + 0.001)));
+  else
+    stepY = std::min(step, step / (0.001 + dx / (dy + 0.001)));
+  x += (x < endX ? 1 : x > endX ? -1 : 0) * int32_t(std::nearbyint(stepX));
+  y += (y < endY ? 1 : y > endY ? -1 : 0) * int32_t(std::nearbyint(stepY));
+}
+
+void StartGroundShadow(int32_t caster, size_t slot, TFightHum& lifted) {
+  lifted.ShowShadow = 0;
+  if (TAttack* a = EffectRunner(caster))
+    a->StartNamedLight(slot, 1, "Shadow2", LightRow(PointOf(lifted), 1, 1, 1, 80, 1, 1, 255, 35));
+}
+
+bool SlotArrived(int32_t caster, size_t slot) {
+  const TLight* l = SlotLight(caster, slot);
+  return !l || l->Active == 0 || l->Arrived;
+}
+
+bool Sealed(const TFightHum& f) {
+  return f.SealByte >= 1 && f.SealByte <= 100;
+}
+
+bool WalksForRunning(const TFightHum& f) {
+  constexpr uint8_t WalkingKind = 34;
+  return f.BodyType == 0 && f.NpcCategory == WalkingKind;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "fight/skill.h"
+#include "platform/clock.h"
 #include "platform/types.h"
 
 class TAttack;
@@ -140,3 +141,19 @@ void StartOwnLight(TLight& light, int32_t number, const TLightParams& row);
 
 // Whether the light of a slot has come to a count of frames played (or gone out, or never lit).
 bool SlotReached(int32_t caster, size_t slot, uint8_t frames);
+
+// A point moved straight and timed as a flying light moves: speed x elapsed ms along the longer
+// axis, the other in proportion, there once a step covers both remaining distances (or when it
+// starts where it ends).
+void MoveStraight(int32_t& x, int32_t& y, int32_t endX, int32_t endY, TDateTime& stamp,
+                  uint8_t& arrived, double speed);
+
+// The fighter's own small shadow hides while it is in the air, and the picture "Shadow2" stays
+// on the ground at its point on a slot of the caster's runner.
+void StartGroundShadow(int32_t caster, size_t slot, TFightHum& lifted);
+// Whether a flying light of a slot has arrived (or gone out, or never lit).
+bool SlotArrived(int32_t caster, size_t slot);
+// A seal byte of 1..100: a sealing status holds the fighter where it stands.
+bool Sealed(const TFightHum& f);
+// The walking figures (figure kind 34 of the NPC sets) walk where others run.
+bool WalksForRunning(const TFightHum& f);
