@@ -14,6 +14,7 @@
 #include "fight/strong.h"
 #include "fight/vary.h"
 #include "media/light.h"
+#include "media/picture_store.h"
 #include "media/role_show.h"
 
 TFightHum* EffectFighter(int32_t place) {
@@ -278,4 +279,19 @@ bool Sealed(const TFightHum& f) {
 bool WalksForRunning(const TFightHum& f) {
   constexpr uint8_t WalkingKind = 34;
   return f.BodyType == 0 && f.NpcCategory == WalkingKind;
+}
+
+int32_t PackedPicture(const std::string& name) {
+  if (!PicDB) return -1;
+  int32_t index = PicDB->GetIndex(name);
+  if (index == -1) {
+    PicDB->FindInPacks(name, 0, 0);
+    index = PicDB->GetIndex(name);
+  }
+  return index;
+}
+
+TFightHum* StandingFighter(int32_t place) {
+  TFightHum* f = EffectFighter(place);
+  return f && f->Hp > 0 ? f : nullptr;
 }

@@ -4,6 +4,7 @@
 // results on a fighter's cell, the animation phase a strike waits on, and the moves home.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "fight/skill.h"
 #include "platform/clock.h"
@@ -157,3 +158,9 @@ bool SlotArrived(int32_t caster, size_t slot);
 bool Sealed(const TFightHum& f);
 // The walking figures (figure kind 34 of the NPC sets) walk where others run.
 bool WalksForRunning(const TFightHum& f);
+// The index of a picture of the picture store by name, looked up in the packs when it is not
+// loaded yet; -1 when there is none.
+int32_t PackedPicture(const std::string& name);
+// The fighter of a place while it stands on the field with hit points left; a fallen one keeps
+// lying where the group strikes would throw the others about.
+TFightHum* StandingFighter(int32_t place);

@@ -10,7 +10,7 @@
 #include "media/picture_store.h"
 
 TFWheel::TFWheel(int32_t caster, int32_t target) : TOneSkill(caster, target) {
-  if (PicDB) ShadowPicture = PicDB->GetIndex("Shadow");
+  ShadowPicture = PackedPicture("Shadow");
 }
 
 TFWheel::~TFWheel() {

@@ -1,0 +1,82 @@
+#include "fight/effects/flood_water.h"
+
+#include <algorithm>
+
+#include "core/time_helpers.h"
+#include "fight/base_skill.h"
+#include "fight/effects/effect_steps.h"
+#include "fight/fight_hum.h"
+
+TFloodWater::TFloodWater(int32_t caster, int32_t target) : Caster(caster), Target(target) {
+  SaveFighterState(caster, CasterState);
+  uint8_t count = 0;
+  std::array<uint8_t, GroupTargetsMax> row{};
+  SelectGroupTargets(7, target, count, row);
+  TargetCount = std::min<uint8_t>(count, uint8_t(Targets.size()));
+  TargetStates.resize(TargetCount);
+  for (size_t i = 0; i < TargetCount; ++i) {
+    Targets[i] = row[i];
+    SaveFighterState(Targets[i], TargetStates[i]);
+  }
+}
+
+TFloodWater::~TFloodWater() {
+  RestoreFighterState(Caster, CasterState, 1);
+  for (size_t i = 0; i < TargetCount; ++i) RestoreFighterState(Targets[i], TargetStates[i], 1);
+  StopSlots(Caster, 1, 9);
+}
+
+void TFloodWater::Run() {
+  TFightHum* c = EffectFighter(Caster);
+  const TFightHum* t = EffectFighter(Target);
+  if (!c || !t) {
+    Step = 6;
+    return;
+  }
+  const bool far = t->Side == 2;
+  switch (Step) {
+    case 1:
+      CastFromCastPoint(*c);
+      StartGlow(Caster, WaterGlow, 1);
+      Stamp = Now();
+      Wait = 1000;
+      Step = 2;
+      break;
+    case 2:
+      if (!TimePassed(uint32_t(Wait), Stamp)) break;
+      for (uint8_t col = 0; col < 5; ++col) {
+        const TPoint p = t->GetGridOffsetPoint(t->Row, col, far ? 2 : 1, 30);
+        StartLayerRow(Caster, size_t(2 + col), 1, 10071, LightRow(p, 1, 5, 5, 150, 2, 1, 255, 30));
+      }
+      Step = 3;
+      break;
+    case 3:
+      if (!SlotOut(Caster, 2)) break;
+      ShowHitOn(Caster, Target, 1, 1);
+      for (size_t i = 0; i < TargetCount; ++i) {
+        ApplyHitOn(Caster, Targets[i], TakeHitPose, 1);
+        TFightHum* f = StandingFighter(Targets[i]);
+        if (!f) continue;
+        f->SetAction(TakeHitPose);
+        f->Speed = 0.16;
+        if (Sealed(*f)) continue;
+        const TPoint p = f->GetOffsetPoint(f->Side == 2 ? 1 : 2, 30);
+        f->RunTo(p.X, p.Y, true);
+      }
+      Step = 4;
+      break;
+    case 4:
+      if (!t->Idle) break;
+      for (size_t i = 0; i < TargetCount; ++i)
+        if (TFightHum* f = StandingFighter(Targets[i])) f->SetAction(ActFall);
+      Stamp = Now();
+      Wait = 800;
+      Step = 5;
+      break;
+    case 5:
+      if (TimePassed(uint32_t(Wait), Stamp)) Step = 6;
+      break;
+    default:
+      break;
+  }
+}
