@@ -127,6 +127,8 @@ inline constexpr TGlow GlowD{10077, 5, 21, 21, 50, 2, 1, 20, 90};
 inline constexpr TGlow GlowE{10070, 6, 28, 32, 35, 1, 0, 30, 50};
 inline constexpr TGlow GlowF{10082, 6, 20, 20, 50, 1, 0, 30, 70};
 inline constexpr TGlow FireGlow{10078, 5, 20, 20, 50, 2, 1, 20, 80};
+// The same fire glow right over the caster.
+inline constexpr TGlow FireGlowOver{10078, 0, 20, 20, 50, 2, 1, 20, 80};
 inline constexpr TGlow WaterGlow{10070, 7, 32, 32, 40, 2, 1, 20, 50};
 // A layer of 0 starts the glow in slot 1's fixed place.
 constexpr uint8_t FixedLayer = 0;
