@@ -90,7 +90,7 @@ void TDoom::Run() {
         if (!f) continue;
         f->SetAction(TakeHitPose);
         f->Speed = 0.16;
-        if (Sealed(*f)) continue;
+        if (HeldBySeal(*f)) continue;
         const bool outer = f->Row == 0 || f->Row == 3;
         const TPoint p = f->GetOffsetPoint(outer ? 2 : 1, 60);
         f->RunTo(p.X, p.Y, true);

@@ -272,7 +272,7 @@ bool SlotArrived(int32_t caster, size_t slot) {
   return !l || l->Active == 0 || l->Arrived;
 }
 
-bool Sealed(const TFightHum& f) {
+bool HeldBySeal(const TFightHum& f) {
   return f.SealByte >= 1 && f.SealByte <= 100;
 }
 

@@ -157,7 +157,7 @@ void StartGroundShadow(int32_t caster, size_t slot, TFightHum& lifted);
 // Whether a flying light of a slot has arrived (or gone out, or never lit).
 bool SlotArrived(int32_t caster, size_t slot);
 // A seal byte of 1..100: a sealing status holds the fighter where it stands.
-bool Sealed(const TFightHum& f);
+bool HeldBySeal(const TFightHum& f);
 // The walking figures (figure kind 34 of the NPC sets) walk where others run.
 bool WalksForRunning(const TFightHum& f);
 // The index of a picture of the picture store by name, looked up in the packs when it is not

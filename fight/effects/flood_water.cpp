@@ -59,7 +59,7 @@ void TFloodWater::Run() {
         if (!f) continue;
         f->SetAction(TakeHitPose);
         f->Speed = 0.16;
-        if (Sealed(*f)) continue;
+        if (HeldBySeal(*f)) continue;
         const TPoint p = f->GetOffsetPoint(f->Side == 2 ? 1 : 2, 30);
         f->RunTo(p.X, p.Y, true);
       }

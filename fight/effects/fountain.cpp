@@ -11,7 +11,7 @@ constexpr uint8_t ShakeState = 2;
 
 // The target's next juggle point: dx beside where it is now.
 void Juggle(TFightHum& t, int32_t dx) {
-  if (!Sealed(t)) t.RunTo(t.X + dx, t.Y, true);
+  if (!HeldBySeal(t)) t.RunTo(t.X + dx, t.Y, true);
 }
 }  // namespace
 
@@ -43,7 +43,7 @@ void TFountain::Run() {
       ShowHitOn(Caster, Target, 1, 1);
       ApplyHitOn(Caster, Target, TakeHitPose, JuggleHits);
       t->ShowShadow = 0;
-      if (!Sealed(*t)) t->WalkTo(t->X, t->Y - 118, false);
+      if (!HeldBySeal(*t)) t->WalkTo(t->X, t->Y - 118, false);
       StartLayerRow(Caster, FountainSlot, 3, 10046,
                     LightRow(PointOf(*t), 1, 13, 13, 80, 2, 1, 30, 0));
       Step = 3;
@@ -67,7 +67,7 @@ void TFountain::Run() {
       c->SetAction(RunAction);
       RunHome(*c);
       t->SetFightState(ShakeState);
-      if (!Sealed(*t)) {
+      if (!HeldBySeal(*t)) {
         t->WalkTo(t->X, t->Y, true);
         t->Speed = RunSpeed;
       }
@@ -77,7 +77,7 @@ void TFountain::Run() {
       if (!SlotOut(Caster, FountainSlot)) break;
       t->SetFightState(0);
       const TPoint cell = t->GetCellPoint();
-      if (!Sealed(*t)) t->WalkTo(cell.X, cell.Y, false);
+      if (!HeldBySeal(*t)) t->WalkTo(cell.X, cell.Y, false);
       t->X = t->TargetX = cell.X;
       t->Y = t->TargetY = cell.Y;
       t->ShowShadow = 1;

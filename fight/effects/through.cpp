@@ -55,7 +55,7 @@ void TThrough::Run() {
       if (a) a->Lights[LeapSlot]->SetFade(50, -1, 50);
       ShowHitOn(Caster, Target, 1, 1);
       ApplyHitOn(Caster, Target, TakeHitPose, 2);
-      if (!Sealed(*t)) {
+      if (!HeldBySeal(*t)) {
         t->SetAction(ActFall);
         t->SetFightState(SpinningState);
         t->RunTo(t->X, t->Y - KnockHeight, false);
@@ -69,7 +69,7 @@ void TThrough::Run() {
       const TPoint home = c->GetCellPoint();
       c->RunTo(home.X, home.Y, true);
       c->Speed = 1.0;
-      if (!Sealed(*t)) t->RunTo(t->X, t->Y + KnockHeight, false);
+      if (!HeldBySeal(*t)) t->RunTo(t->X, t->Y + KnockHeight, false);
       Step = 5;
       break;
     }
