@@ -48,6 +48,12 @@ void TGroupSpell::StartHeartLights() {
   }
 }
 
+bool TGroupSpell::EndWithoutTarget() {
+  if (EffectFighter(Target)) return false;
+  Finished = 1;
+  return true;
+}
+
 void TGroupSpell::StartCast() {
   StartGlow(Caster, GlowC, 1);
   Stamp = Now();

@@ -42,6 +42,9 @@ class TGroupSpell {
   TPoint SideSign() const;
   // Each chosen fighter's two lights of the heart and inspiration spells.
   void StartHeartLights();
+  // Ends the spell when its target has left the field or never stood on it: there is no side
+  // to raise the sign over.
+  bool EndWithoutTarget();
   // The glow, after which the wait starts.
   void StartCast();
 };

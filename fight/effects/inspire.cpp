@@ -5,6 +5,7 @@
 #include "media/light.h"
 
 void TInspire::Run() {
+  if (EndWithoutTarget()) return;
   switch (Step) {
     case 1:
       StartCast();

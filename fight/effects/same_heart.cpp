@@ -4,6 +4,7 @@
 #include "fight/effects/effect_steps.h"
 
 void TSameHeart::Run() {
+  if (EndWithoutTarget()) return;
   switch (Step) {
     case 1:
       StartCast();

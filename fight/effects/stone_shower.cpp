@@ -88,7 +88,8 @@ bool TStoneShower::Land() {
 
 void TStoneShower::Run() {
   TFightHum* c = EffectFighter(Caster);
-  if (!c) {
+  // Without a target there is nowhere for the stones to fall.
+  if (!c || StoneTargets[0] < 0) {
     Step = 5;
     return;
   }

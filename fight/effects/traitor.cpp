@@ -8,6 +8,7 @@
 #include "media/light.h"
 
 void TTraitor::Run() {
+  if (EndWithoutTarget()) return;
   switch (Step) {
     case 1:
       if (TFightHum* c = EffectFighter(Caster)) CastFromCastPoint(*c);
