@@ -1,6 +1,5 @@
 #include "fight/effects/beacon.h"
 
-#include "core/time_helpers.h"
 #include "fight/effects/effect_steps.h"
 #include "fight/fight_field.h"
 #include "fight/fight_hum.h"
@@ -25,14 +24,12 @@ void TBeacon::Run() {
   const TPoint to = far ? TPoint{236, 260} : TPoint{570, 440};
   switch (Step) {
     case 1:
-      CastFromCastPoint(*c);
-      StartGlow(Caster, FireGlowOver, 1);
-      Stamp = Now();
-      Wait = 800;
+      CastWithGlow(*c, FireGlowOver, 1);
+      StartWait(Stamp, Wait, 800);
       Step = 2;
       break;
     case 2:
-      if (!TimePassed(uint32_t(Wait), Stamp)) break;
+      if (!WaitOver(Stamp, Wait)) break;
       StartLayerRow(Caster, FireSlot, 3, 10056, FlyingRow(from, to, 1.0, 1, 6, 6, 40, 3, 1, 30, 0));
       Step = 3;
       break;

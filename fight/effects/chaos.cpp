@@ -1,6 +1,5 @@
 #include "fight/effects/chaos.h"
 
-#include "core/time_helpers.h"
 #include "fight/effects/effect_steps.h"
 #include "fight/fight_hum.h"
 
@@ -15,6 +14,5 @@ void TChaos::AtTarget(TFightHum&, TFightHum& t) {
   t.SetAction(ActStand);
   t.Speed = 1.0;
   t.SetFightState(1);
-  Stamp = Now();
-  Wait = 1000;
+  StartWait(Stamp, Wait, 1000);
 }

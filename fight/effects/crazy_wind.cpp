@@ -1,6 +1,5 @@
 #include "fight/effects/crazy_wind.h"
 
-#include "core/time_helpers.h"
 #include "fight/effects/effect_steps.h"
 #include "fight/fight_hum.h"
 
@@ -17,14 +16,12 @@ void TCrazyWind::Run() {
   }
   switch (Step) {
     case 1:
-      CastFromCastPoint(*c);
-      StartGlow(Caster, GlowD, 1);
-      Stamp = Now();
-      Wait = 800;
+      CastWithGlow(*c, GlowD, 1);
+      StartWait(Stamp, Wait, 800);
       Step = 2;
       break;
     case 2:
-      if (!TimePassed(uint32_t(Wait), Stamp)) break;
+      if (!WaitOver(Stamp, Wait)) break;
       StartLayerRow(Caster, 2, 3, 10138,
                     FlyingRow(PointOf(*c), PointOf(*t), 0.52, 1, 9, 9, 80, 3, 1, 20, 15));
       ShowHitOn(Caster, Target, 2, 1);
@@ -38,8 +35,7 @@ void TCrazyWind::Run() {
       t->SetFightState(SpinState);
       t->WalkTo(t->X, t->Y - 60, false);
       StartGroundShadow(Caster, 3, *t);
-      ShowHitOn(Caster, Target, 1, 1);
-      ApplyHitOn(Caster, Target, TakeHitPose, 1);
+      StrikeTarget(Caster, Target, 1);
       Step = 4;
       break;
     case 4:

@@ -1,6 +1,5 @@
 #include "fight/effects/dis_poision.h"
 
-#include "core/time_helpers.h"
 #include "fight/effects/effect_steps.h"
 #include "fight/fight_hum.h"
 #include "platform/random.h"
@@ -19,6 +18,5 @@ void TDisPoision::AtTarget(TFightHum&, TFightHum& t) {
     StartLayerRow(Caster, k, 3, 10049,
                   FlyingRow(PointOf(t), {t.X - 80 + dx, t.Y}, 0.16, 1, 3, 3, f, 4, 1, 15, 50));
   }
-  Stamp = Now();
-  Wait = 800;
+  StartWait(Stamp, Wait, 800);
 }

@@ -1,6 +1,5 @@
 #include "fight/effects/dividebody.h"
 
-#include "core/time_helpers.h"
 #include "fight/effects/effect_steps.h"
 #include "fight/fight_hum.h"
 
@@ -18,23 +17,21 @@ void TDividebody::Run() {
     case 1:
       c->SetAction(CastPose);
       StartGlow(Caster, GlowD, 1);
-      Stamp = Now();
-      Wait = 800;
+      StartWait(Stamp, Wait, 800);
       Step = 2;
       break;
     case 2:
-      if (!TimePassed(uint32_t(Wait), Stamp)) break;
+      if (!WaitOver(Stamp, Wait)) break;
       c->SetFightState(SplitState);
       // Toward the cell of the same column in the neighbouring row; a row off the grid leaves
       // the copies where the caster stands.
       c->AnimateSplit(true, uint8_t(c->Side == 1 ? c->Row - 1 : c->Row + 1), c->Column);
       ApplyHitOn(Caster, Caster, 16, 1);
-      Stamp = Now();
-      Wait = 1500;
+      StartWait(Stamp, Wait, 1500);
       Step = 3;
       break;
     case 3:
-      if (TimePassed(uint32_t(Wait), Stamp)) Step = 4;
+      if (WaitOver(Stamp, Wait)) Step = 4;
       break;
     default:
       Finished = 1;

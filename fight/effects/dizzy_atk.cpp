@@ -35,8 +35,7 @@ void TDizzyAtk::Run() {
       // The dizzy strike lands on its fourth frame.
       if (!AtPhase(*c, 3)) break;
       StartLayerRow(Caster, 1, 3, 10000, LightRow(PointOf(*t), 1, 4, 4, 50, 2, 0, 255, 0));
-      ShowHitOn(Caster, Target, 1, 1);
-      ApplyHitOn(Caster, Target, TakeHitPose, 1);
+      StrikeTarget(Caster, Target, 1);
       Step = 4;
       break;
     case 4: {

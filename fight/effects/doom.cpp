@@ -1,6 +1,5 @@
 #include "fight/effects/doom.h"
 
-#include "core/time_helpers.h"
 #include "fight/effects/effect_steps.h"
 #include "fight/fight_field.h"
 #include "fight/fight_hum.h"
@@ -40,14 +39,12 @@ void TDoom::Run() {
     Finished = 1;
     return;
   }
-  if (Step >= 2 && Step <= 7 && Step != 3 && !TimePassed(uint32_t(Wait), Stamp)) return;
+  if (Step >= 2 && Step <= 7 && Step != 3 && !WaitOver(Stamp, Wait)) return;
   const TDoomPoints at = DoomPoints(*t);
   switch (Step) {
     case 1:
-      CastFromCastPoint(*c);
-      StartGlow(Caster, GlowA, FixedLayer);
-      Stamp = Now();
-      Wait = 800;
+      CastWithGlow(*c, GlowA, FixedLayer);
+      StartWait(Stamp, Wait, 800);
       Step = 2;
       break;
     case 2:
@@ -71,14 +68,12 @@ void TDoom::Run() {
       for (size_t k = 0; k < 2; ++k)
         StartLayerRow(Caster, k + 8, 1, 10103, LightRow(at.Back[k], 1, 10, 10, 150, 1, 0, 255, 80));
       ShakeField(1);
-      Stamp = Now();
-      Wait = 500;
+      StartWait(Stamp, Wait, 500);
       Step = 4;
       break;
     case 4:
       ShakeField(0);
-      Stamp = Now();
-      Wait = 1000;
+      StartWait(Stamp, Wait, 1000);
       Step = 5;
       break;
     case 5:
@@ -95,15 +90,13 @@ void TDoom::Run() {
         const TPoint p = f->GetOffsetPoint(outer ? 2 : 1, 60);
         f->RunTo(p.X, p.Y, true);
       }
-      Stamp = Now();
-      Wait = 500;
+      StartWait(Stamp, Wait, 500);
       Step = 6;
       break;
     case 6:
       for (size_t i = 0; i < TargetCount; ++i)
         if (TFightHum* f = StandingFighter(Targets[i])) f->SetAction(ActFall);
-      Stamp = Now();
-      Wait = 700;
+      StartWait(Stamp, Wait, 700);
       Step = 7;
       break;
     case 7:

@@ -1,6 +1,5 @@
 #include "fight/effects/drive_wind.h"
 
-#include "core/time_helpers.h"
 #include "fight/effects/effect_steps.h"
 #include "fight/fight_hum.h"
 
@@ -13,14 +12,12 @@ void TDriveWind::Run() {
   }
   switch (Step) {
     case 1:
-      CastFromCastPoint(*c);
-      StartGlow(Caster, GlowD, FixedLayer);
-      Stamp = Now();
-      Wait = 800;
+      CastWithGlow(*c, GlowD, FixedLayer);
+      StartWait(Stamp, Wait, 800);
       Step = 2;
       break;
     case 2:
-      if (!TimePassed(uint32_t(Wait), Stamp)) break;
+      if (!WaitOver(Stamp, Wait)) break;
       StartRow(Caster, 6, 10017,
                FlyingRow(PointOf(*c), PointOf(*t), 0.36, 1, 6, 6, 50, 3, 1, 20, 15));
       ShowHitOn(Caster, Target, 2, 1);
@@ -36,13 +33,12 @@ void TDriveWind::Run() {
       const TPoint back = t->GetOffsetPoint(2, 60);
       t->WalkTo(back.X, back.Y, false);
       t->Speed = 0.16;
-      Stamp = Now();
-      Wait = 300;
+      StartWait(Stamp, Wait, 300);
       Step = 4;
       break;
     }
     case 4:
-      if (TimePassed(uint32_t(Wait), Stamp)) Finished = 1;
+      if (WaitOver(Stamp, Wait)) Finished = 1;
       break;
     default:
       Finished = 1;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/time_helpers.h"
 #include "fight/attack.h"
 #include "fight/base_skill.h"
 #include "fight/faint.h"
@@ -294,4 +295,23 @@ int32_t PackedPicture(const std::string& name) {
 TFightHum* StandingFighter(int32_t place) {
   TFightHum* f = EffectFighter(place);
   return f && f->Hp > 0 ? f : nullptr;
+}
+
+void CastWithGlow(TFightHum& caster, const TGlow& glow, uint8_t layer) {
+  CastFromCastPoint(caster);
+  StartGlow(caster.PlaceIndex(), glow, layer);
+}
+
+void StrikeTarget(int32_t caster, int32_t target, uint8_t hits) {
+  ShowHitOn(caster, target, 1, 1);
+  ApplyHitOn(caster, target, TakeHitPose, hits);
+}
+
+void StartWait(TDateTime& stamp, int32_t& wait, int32_t ms) {
+  stamp = Now();
+  wait = ms;
+}
+
+bool WaitOver(TDateTime stamp, int32_t wait) {
+  return TimePassed(uint32_t(wait), stamp);
 }

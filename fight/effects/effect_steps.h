@@ -166,3 +166,10 @@ int32_t PackedPicture(const std::string& name);
 // The fighter of a place while it stands on the field with hit points left; a fallen one keeps
 // lying where the group strikes would throw the others about.
 TFightHum* StandingFighter(int32_t place);
+// The caster jumps to its cast point in the cast pose and glows on slot 1.
+void CastWithGlow(TFightHum& caster, const TGlow& glow, uint8_t layer);
+// The hit sound on the target's cell and hits parts of the queued result with the take-a-hit pose.
+void StrikeTarget(int32_t caster, int32_t target, uint8_t hits);
+// An effect's wait: from now, ms long; over once that much time has passed.
+void StartWait(TDateTime& stamp, int32_t& wait, int32_t ms);
+bool WaitOver(TDateTime stamp, int32_t wait);

@@ -1,6 +1,5 @@
 #include "fight/effects/exit_fail.h"
 
-#include "core/time_helpers.h"
 #include "fight/base_skill.h"
 #include "fight/effects/effect_steps.h"
 #include "fight/fight_hum.h"
@@ -42,13 +41,12 @@ void TExitFail::Run() {
       f->SetAction(ActFall);
       f->SetSpeed(BackingSpeed);
       f->WalkTo(p.X, p.Y, true);
-      Stamp = Now();
-      Wait = 800;
+      StartWait(Stamp, Wait, 800);
       Step = 4;
       break;
     }
     case 4:
-      if (f->Idle && TimePassed(uint32_t(Wait), Stamp)) Step = 5;
+      if (f->Idle && WaitOver(Stamp, Wait)) Step = 5;
       break;
     default:
       Finished = 1;

@@ -66,8 +66,7 @@ void TFWheel::Run() {
       break;
     case 3:
       if (!SlotArrived(Caster, 6)) break;
-      ShowHitOn(Caster, Target, 1, 1);
-      ApplyHitOn(Caster, Target, TakeHitPose, 1);
+      StrikeTarget(Caster, Target, 1);
       if (const TFightHum* hit = EffectFighter(Target))
         StartRow(Caster, 7, 10098, LightRow(PointOf(*hit), 1, 9, 9, 50, 2, 0, 30, 160));
       Stamp = Now();

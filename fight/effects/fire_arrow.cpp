@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/time_helpers.h"
 #include "fight/attack.h"
 #include "fight/base_skill.h"
 #include "fight/effects/effect_steps.h"
@@ -39,14 +38,12 @@ void TFireArrow::Run() {
   const bool near = t->Side == 1;
   switch (Step) {
     case 1:
-      CastFromCastPoint(*c);
-      StartGlow(Caster, FireGlow, 1);
-      Stamp = Now();
-      Wait = 800;
+      CastWithGlow(*c, FireGlow, 1);
+      StartWait(Stamp, Wait, 800);
       Step = 2;
       break;
     case 2:
-      if (!TimePassed(uint32_t(Wait), Stamp)) break;
+      if (!WaitOver(Stamp, Wait)) break;
       for (size_t i = 0; i < TargetCount; ++i) {
         ShowHitOn(Caster, Target, 2, 1);
         const TFightHum* f = EffectFighter(Targets[i]);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/time_helpers.h"
 #include "fight/base_skill.h"
 #include "fight/effects/effect_steps.h"
 #include "fight/fight_hum.h"
@@ -36,14 +35,12 @@ void TFloodWater::Run() {
   const bool far = t->Side == 2;
   switch (Step) {
     case 1:
-      CastFromCastPoint(*c);
-      StartGlow(Caster, WaterGlow, 1);
-      Stamp = Now();
-      Wait = 1000;
+      CastWithGlow(*c, WaterGlow, 1);
+      StartWait(Stamp, Wait, 1000);
       Step = 2;
       break;
     case 2:
-      if (!TimePassed(uint32_t(Wait), Stamp)) break;
+      if (!WaitOver(Stamp, Wait)) break;
       for (uint8_t col = 0; col < 5; ++col) {
         const TPoint p = t->GetGridOffsetPoint(t->Row, col, far ? 2 : 1, 30);
         StartLayerRow(Caster, size_t(2 + col), 1, 10071, LightRow(p, 1, 5, 5, 150, 2, 1, 255, 30));
@@ -69,12 +66,11 @@ void TFloodWater::Run() {
       if (!t->Idle) break;
       for (size_t i = 0; i < TargetCount; ++i)
         if (TFightHum* f = StandingFighter(Targets[i])) f->SetAction(ActFall);
-      Stamp = Now();
-      Wait = 800;
+      StartWait(Stamp, Wait, 800);
       Step = 5;
       break;
     case 5:
-      if (TimePassed(uint32_t(Wait), Stamp)) Step = 6;
+      if (WaitOver(Stamp, Wait)) Step = 6;
       break;
     default:
       break;

@@ -1,6 +1,5 @@
 #include "fight/effects/fly_fire.h"
 
-#include "core/time_helpers.h"
 #include "fight/attack.h"
 #include "fight/effects/effect_steps.h"
 #include "fight/fight_hum.h"
@@ -40,13 +39,12 @@ void TFlyFire::Run() {
   switch (Step) {
     case 1:
       StartCloak(Caster, *c, 25);
-      Stamp = Now();
-      Wait = 500;
+      StartWait(Stamp, Wait, 500);
       Step = 2;
       break;
     case 2:
     case 5: {
-      if (Step == 2 ? !TimePassed(uint32_t(Wait), Stamp) : !AtPhase(*c, 0)) break;
+      if (Step == 2 ? !WaitOver(Stamp, Wait) : !AtPhase(*c, 0)) break;
       // Behind the target first, then in front of it.
       const TPoint p = t->GetOffsetPoint(Step == 2 ? 2 : 1, 60);
       c->JumpToFacing(p.X, p.Y, t->X, t->Y);
@@ -66,8 +64,7 @@ void TFlyFire::Run() {
       if (!AtPhase(*c, 1)) break;
       const bool first = Step == 4;
       Blow(Caster, *t, (t->Side != 2) == first, first ? 2 : 3, first ? 4 : 5, first ? 25 : 35);
-      ShowHitOn(Caster, Target, 1, 1);
-      ApplyHitOn(Caster, Target, TakeHitPose, 2);
+      StrikeTarget(Caster, Target, 2);
       ++Step;
       break;
     }

@@ -1,6 +1,5 @@
 #include "fight/effects/gale.h"
 
-#include "core/time_helpers.h"
 #include "fight/attack.h"
 #include "fight/effects/effect_steps.h"
 #include "fight/fight_hum.h"
@@ -20,14 +19,12 @@ void TGale::Run() {
   TAttack* a = EffectRunner(Caster);
   switch (Step) {
     case 1:
-      CastFromCastPoint(*c);
-      StartGlow(Caster, GlowD, FixedLayer);
-      Stamp = Now();
-      Wait = 800;
+      CastWithGlow(*c, GlowD, FixedLayer);
+      StartWait(Stamp, Wait, 800);
       Step = 2;
       break;
     case 2:
-      if (!TimePassed(uint32_t(Wait), Stamp)) break;
+      if (!WaitOver(Stamp, Wait)) break;
       StartLayerRow(Caster, WhirlSlot, 3, 10093,
                     FlyingRow(PointOf(*t), {t->X, t->Y - 100}, 0.16, 1, 11, 11, 30, 3, 1, 40, 30));
       if (a) {
@@ -35,15 +32,13 @@ void TGale::Run() {
         a->Lights[WhirlSlot]->SetTrail(3, 100, -1);
       }
       ShowHitOn(Caster, Target, 2, 1);
-      Stamp = Now();
-      Wait = 10;
+      StartWait(Stamp, Wait, 10);
       Step = 3;
       break;
     case 3:
-      if (!TimePassed(uint32_t(Wait), Stamp)) break;
+      if (!WaitOver(Stamp, Wait)) break;
       if (a) a->Lights[WhirlSlot]->SetFade(25, -1, 25);
-      ShowHitOn(Caster, Target, 1, 1);
-      ApplyHitOn(Caster, Target, TakeHitPose, 1);
+      StrikeTarget(Caster, Target, 1);
       t = EffectFighter(Target);
       if (!t) break;
       t->SetAction(ActFall);
@@ -51,12 +46,11 @@ void TGale::Run() {
       t->WalkTo(t->X, t->Y - 150, false);
       t->Speed = FightSpeed;
       StartGroundShadow(Caster, 3, *t);
-      Stamp = Now();
-      Wait = 1000;
+      StartWait(Stamp, Wait, 1000);
       Step = 4;
       break;
     case 4:
-      if (!TimePassed(uint32_t(Wait), Stamp)) break;
+      if (!WaitOver(Stamp, Wait)) break;
       t->ShowShadow = 1;
       t->SetAction(ReadyAction);
       t->SetFightState(0);

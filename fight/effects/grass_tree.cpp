@@ -1,7 +1,7 @@
 #include "fight/effects/grass_tree.h"
 
-#include "core/time_helpers.h"
 #include "fight/effects/effect_steps.h"
+#include "fight/effects/melee_strike.h"
 #include "fight/fight_hum.h"
 
 namespace {
@@ -37,21 +37,19 @@ void TGrassTree::Run() {
       StartAction(*c, ShortAttackAction);
       FaceFighter(*c, *t);
       const TPoint at = PointOf(*t);
-      ShowHitOn(Caster, Target, 1, 1);
-      ApplyHitOn(Caster, Target, TakeHitPose, 1);
+      StrikeTarget(Caster, Target, 1);
       StartLayerRow(Caster, 1, 1, 10010, LightRow({at.X + 10, at.Y}, 1, 4, 4, 50, 1, 0, 255, 35));
       StartLayerRow(Caster, 2, 1, 10010, LightRow({at.X - 25, at.Y}, 1, 4, 4, 50, 1, 0, 255, 60));
       StartLayerRow(Caster, 3, 1, 10010, LightRow({at.X + 30, at.Y}, 1, 4, 4, 50, 1, 0, 255, 60));
       StartLayerRow(Caster, 4, 1, 10085,
                     LightRow({at.X + 10, at.Y - 5}, 1, 4, 4, 150, 1, 0, 255, 0));
       StartLayerRow(Caster, 5, 2, 10086, LightRow(at, 1, 4, 4, 150, 1, 0, 255, 20));
-      Stamp = Now();
-      Wait = 200;
+      StartWait(Stamp, Wait, 200);
       Step = 3;
       break;
     }
     case 3:
-      if (!TimePassed(uint32_t(Wait), Stamp)) break;
+      if (!WaitOver(Stamp, Wait)) break;
       if (walks) {
         const TPoint home = c->GetCellPoint();
         c->Pose = c->FaceToward(home.X, home.Y);
@@ -61,12 +59,11 @@ void TGrassTree::Run() {
         c->SetAction(RunAction);
         RunHome(*c);
       }
-      Stamp = Now();
-      Wait = 500;
+      StartWait(Stamp, Wait, 500);
       Step = 4;
       break;
     case 4:
-      if (TimePassed(uint32_t(Wait), Stamp)) Step = 5;
+      if (WaitOver(Stamp, Wait)) Step = 5;
       break;
     default:
       Finished = 1;

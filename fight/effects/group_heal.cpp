@@ -1,6 +1,5 @@
 #include "fight/effects/group_heal.h"
 
-#include "core/time_helpers.h"
 #include "fight/effects/effect_steps.h"
 #include "fight/fight_hum.h"
 #include "media/light.h"
@@ -38,12 +37,11 @@ void TGroupHeal::Run() {
     case 1:
       c->SetAction(CastPose);
       StartGlow(Caster, GlowE, 1);
-      Stamp = Now();
-      Wait = 800;
+      StartWait(Stamp, Wait, 800);
       Step = 2;
       break;
     case 2:
-      if (!TimePassed(uint32_t(Wait), Stamp)) break;
+      if (!WaitOver(Stamp, Wait)) break;
       for (size_t i = 0; i < TargetCount; ++i) {
         const TFightHum* t = EffectFighter(Targets[i]);
         if (!t) continue;

@@ -56,7 +56,6 @@ bool TGroupSpell::EndWithoutTarget() {
 
 void TGroupSpell::StartCast() {
   StartGlow(Caster, GlowC, 1);
-  Stamp = Now();
-  Wait = 800;
+  StartWait(Stamp, Wait, 800);
   Step = 2;
 }

@@ -1,6 +1,5 @@
 #include "fight/effects/inspire.h"
 
-#include "core/time_helpers.h"
 #include "fight/effects/effect_steps.h"
 #include "media/light.h"
 
@@ -11,7 +10,7 @@ void TInspire::Run() {
       StartCast();
       break;
     case 2: {
-      if (!TimePassed(uint32_t(Wait), Stamp)) break;
+      if (!WaitOver(Stamp, Wait)) break;
       const TPoint p = SideSign();
       StartLayerRow(Caster, 2, 3, 10122, LightRow(p, 1, 1, 1, 150, 1, 1, 255, 50));
       StartLayerRow(Caster, 3, 3, 10123,

@@ -1,6 +1,5 @@
 #include "fight/effects/mirror_atk.h"
 
-#include "core/time_helpers.h"
 #include "fight/base_skill.h"
 #include "fight/effects/effect_steps.h"
 
@@ -17,12 +16,11 @@ void TMirrorAtk::Run() {
   switch (Step) {
     case 1:
       ApplyHitOn(Fighter, Fighter, TakeHitPose, 1);
-      Stamp = Now();
-      Wait = 10;
+      StartWait(Stamp, Wait, 10);
       Step = 2;
       break;
     case 2:
-      if (TimePassed(uint32_t(Wait), Stamp)) Step = 3;
+      if (WaitOver(Stamp, Wait)) Step = 3;
       break;
     default:
       Finished = 1;

@@ -1,6 +1,5 @@
 #include "fight/effects/poision.h"
 
-#include "core/time_helpers.h"
 #include "fight/effects/effect_steps.h"
 #include "fight/fight_hum.h"
 #include "platform/random.h"
@@ -18,6 +17,5 @@ void TPoision::AtTarget(TFightHum&, TFightHum& t) {
     const auto f = uint8_t(50 + Random(100));
     StartLayerRow(Caster, k, 3, 10049, LightRow({x, y}, 1, 3, 3, f, 1, 1, 15, 50));
   }
-  Stamp = Now();
-  Wait = 800;
+  StartWait(Stamp, Wait, 800);
 }

@@ -28,7 +28,6 @@ void TPoor::AtTarget(TFightHum& c, TFightHum& t) {
 bool TPoor::Played(TFightHum&, TFightHum&) {
   const TLight* coin = SlotLight(Caster, 2);
   if (coin && coin->Active != 0 && !coin->Arrived) return false;
-  ShowHitOn(Caster, Target, 1, 1);
-  ApplyHitOn(Caster, Target, TakeHitPose, 1);
+  StrikeTarget(Caster, Target, 1);
   return true;
 }

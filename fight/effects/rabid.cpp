@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/time_helpers.h"
 #include "fight/attack.h"
 #include "fight/base_skill.h"
 #include "fight/effects/effect_steps.h"
@@ -61,16 +60,14 @@ void TRabid::Run() {
   }
   switch (Step) {
     case 1:
-      CastFromCastPoint(*c);
-      StartGlow(Caster, FireGlow, FixedLayer);
+      CastWithGlow(*c, FireGlow, FixedLayer);
       PlanShots();
-      Stamp = Now();
-      Wait = 800;
+      StartWait(Stamp, Wait, 800);
       Shot = FirstShotSlot;
       Step = 2;
       break;
     case 2:
-      if (TimePassed(uint32_t(Wait), Stamp)) {
+      if (WaitOver(Stamp, Wait)) {
         const size_t k = Shot;
         StartLayerRow(Caster, k, 3, main->Side == 2 ? 10114 : 10113,
                       FlyingRow(PointOf(*c), ShotPoints[k - FirstShotSlot], 0.76, 1, 1, 1, 151, 3,
@@ -79,8 +76,7 @@ void TRabid::Run() {
           a->Lights[k]->SetFade(30, -2, 15);
           a->Lights[k]->SetTrail(3, 50, -1);
         }
-        Stamp = Now();
-        Wait = 100;
+        StartWait(Stamp, Wait, 100);
         ++Shot;
       }
       if (Shot > LastShotSlot) {

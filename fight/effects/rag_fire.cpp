@@ -33,8 +33,7 @@ void TRagFire::Run() {
     case 4: {
       if (!AtPhase(*c, 0)) break;
       StartRow(Caster, 6, 10055, LightRow({t->X + 5, t->Y}, 1, 21, 21, 30, 2, 1, 35, 30));
-      ShowHitOn(Caster, Target, 1, 1);
-      ApplyHitOn(Caster, Target, TakeHitPose, 1);
+      StrikeTarget(Caster, Target, 1);
       c->SetAction(RunAction);
       const TPoint home = c->GetCellPoint();
       c->RunTo(home.X, home.Y, true);

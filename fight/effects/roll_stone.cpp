@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/time_helpers.h"
 #include "fight/base_skill.h"
 #include "fight/effects/effect_steps.h"
 #include "fight/fight_field.h"
@@ -57,12 +56,11 @@ void TRollStone::Run() {
         c->JumpTo(p.X, p.Y, false);
       }
       StartGlow(Caster, GlowA, FixedLayer);
-      Stamp = Now();
-      Wait = 800;
+      StartWait(Stamp, Wait, 800);
       Step = 2;
       break;
     case 2:
-      if (TimePassed(uint32_t(Wait), Stamp)) Step = 3;
+      if (WaitOver(Stamp, Wait)) Step = 3;
       break;
     case 3: {
       if (!c->Idle) break;

@@ -98,8 +98,7 @@ void TStoneShower::Run() {
       CastFromCastPoint(*c);
       if (Look.Glows) {
         StartGlow(Caster, WaterGlow, FixedLayer);
-        Stamp = Now();
-        Wait = 1000;
+        StartWait(Stamp, Wait, 1000);
         Step = 2;
       } else {
         // The sand falls at once.
@@ -108,7 +107,7 @@ void TStoneShower::Run() {
       }
       break;
     case 2:
-      if (!TimePassed(uint32_t(Wait), Stamp)) break;
+      if (!WaitOver(Stamp, Wait)) break;
       Volley();
       Step = 3;
       break;

@@ -8,7 +8,7 @@ TSupportSpell::TSupportSpell(int32_t caster, int32_t target, const TSpellCast& c
     : TOneSkill(caster, target), Cast(cast) {}
 
 bool TSupportSpell::Played(TFightHum&, TFightHum&) {
-  return Cast.WaitsAgain ? TimePassed(uint32_t(Wait), Stamp) : SlotOut(Caster, 2);
+  return Cast.WaitsAgain ? WaitOver(Stamp, Wait) : SlotOut(Caster, 2);
 }
 
 void TSupportSpell::Run() {
@@ -30,7 +30,7 @@ void TSupportSpell::Run() {
       Step = 2;
       break;
     case 2:
-      if (!TimePassed(uint32_t(Wait), Stamp)) break;
+      if (!WaitOver(Stamp, Wait)) break;
       AtTarget(*c, *t);
       Step = 3;
       break;

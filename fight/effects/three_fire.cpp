@@ -1,6 +1,5 @@
 #include "fight/effects/three_fire.h"
 
-#include "core/time_helpers.h"
 #include "fight/effects/effect_steps.h"
 #include "fight/fight_hum.h"
 
@@ -13,14 +12,12 @@ void TThreeFire::Run() {
   }
   switch (Step) {
     case 1:
-      CastFromCastPoint(*c);
-      StartGlow(Caster, FireGlowOver, 1);
-      Stamp = Now();
-      Wait = 800;
+      CastWithGlow(*c, FireGlowOver, 1);
+      StartWait(Stamp, Wait, 800);
       Step = 2;
       break;
     case 2:
-      if (TimePassed(uint32_t(Wait), Stamp)) Step = 3;
+      if (WaitOver(Stamp, Wait)) Step = 3;
       break;
     case 3:
       StartLayerRow(Caster, 2, 3, 10108,
@@ -28,8 +25,7 @@ void TThreeFire::Run() {
       StartLayerRow(Caster, 3, 3, 10108, LightRow(PointOf(*t), 1, 14, 14, 130, 2, 1, 20, 110));
       StartLayerRow(Caster, 4, 3, 10108,
                     LightRow({t->X - 20, t->Y}, 1, 14, 14, 110, 2, 1, 20, 110));
-      ShowHitOn(Caster, Target, 1, 1);
-      ApplyHitOn(Caster, Target, TakeHitPose, 1);
+      StrikeTarget(Caster, Target, 1);
       Step = 4;
       break;
     case 4:

@@ -1,6 +1,5 @@
 #include "fight/effects/through.h"
 
-#include "core/time_helpers.h"
 #include "fight/attack.h"
 #include "fight/effects/effect_steps.h"
 #include "fight/fight_hum.h"
@@ -29,12 +28,11 @@ void TThrough::Run() {
   switch (Step) {
     case 1:
       StartLayerRow(Caster, LeapSlot, 3, 10110, LightRow(PointOf(*c), 1, 11, 11, 80, 2, 1, 1, 30));
-      Stamp = Now();
-      Wait = 100;
+      StartWait(Stamp, Wait, 100);
       Step = 2;
       break;
     case 2: {
-      if (!TimePassed(uint32_t(Wait), Stamp)) break;
+      if (!WaitOver(Stamp, Wait)) break;
       const TPoint from = PointOf(*c);
       c->RunTo(t->X, t->Y, false);
       c->SetAction(ActStand);
@@ -53,8 +51,7 @@ void TThrough::Run() {
       if (!c->Idle) break;
       StartLayerRow(Caster, LeapSlot, 3, 10110, LightRow(PointOf(*c), 1, 11, 11, 80, 2, 1, 40, 30));
       if (a) a->Lights[LeapSlot]->SetFade(50, -1, 50);
-      ShowHitOn(Caster, Target, 1, 1);
-      ApplyHitOn(Caster, Target, TakeHitPose, 2);
+      StrikeTarget(Caster, Target, 2);
       if (!HeldBySeal(*t)) {
         t->SetAction(ActFall);
         t->SetFightState(SpinningState);
@@ -75,8 +72,7 @@ void TThrough::Run() {
     }
     case 5:
       if (!t->Idle) break;
-      ShowHitOn(Caster, Target, 1, 1);
-      ApplyHitOn(Caster, Target, TakeHitPose, 2);
+      StrikeTarget(Caster, Target, 2);
       Step = 6;
       break;
     case 6:

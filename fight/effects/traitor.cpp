@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "core/time_helpers.h"
 #include "fight/effects/effect_steps.h"
 #include "fight/fight_hum.h"
 #include "media/light.h"
@@ -15,7 +14,7 @@ void TTraitor::Run() {
       StartCast();
       break;
     case 2:
-      if (!TimePassed(uint32_t(Wait), Stamp)) break;
+      if (!WaitOver(Stamp, Wait)) break;
       for (size_t i = 0; i < TargetCount; ++i) {
         const TFightHum* t = EffectFighter(Targets[i]);
         if (!t) continue;
@@ -24,12 +23,11 @@ void TTraitor::Run() {
         LightsA[i] = std::make_unique<TLight>();
         StartOwnLight(*LightsA[i], 10125, LightRow(at, 1, 3, 3, 80, 1, 1, 255, 0));
       }
-      Stamp = Now();
-      Wait = 400;
+      StartWait(Stamp, Wait, 400);
       Step = 3;
       break;
     case 3:
-      if (TimePassed(uint32_t(Wait), Stamp)) Step = 4;
+      if (WaitOver(Stamp, Wait)) Step = 4;
       break;
     default:
       Finished = 1;

@@ -1,6 +1,5 @@
 #include "fight/effects/use_item.h"
 
-#include "core/time_helpers.h"
 #include "fight/base_skill.h"
 #include "fight/effects/effect_steps.h"
 #include "fight/fight_hum.h"
@@ -54,12 +53,11 @@ void TuseItem::Run() {
     case 1:
       c->SetAction(CastPose);
       StartGlow(Caster, GlowF, 1);
-      Stamp = Now();
-      Wait = 800;
+      StartWait(Stamp, Wait, 800);
       Step = 2;
       break;
     case 2:
-      if (!TimePassed(uint32_t(Wait), Stamp)) break;
+      if (!WaitOver(Stamp, Wait)) break;
       switch (ItemLightOf(t->Id)) {
         case TItemLight::High:
           StartLayerRow(Caster, 2, 3, 10725,
