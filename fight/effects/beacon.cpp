@@ -38,24 +38,13 @@ void TBeacon::Run() {
       StartLayerRow(Caster, FireSlot, 3, 10140, LightRow(to, 1, 15, 15, 80, 2, 1, 30, 120));
       if (FightField) FightField->ShakeScreen = 1;
       ShowHitOn(Caster, Target, 1, 1);
-      for (size_t i = 0; i < TargetCount; ++i) {
-        ApplyHitOn(Caster, Targets[i], TakeHitPose, 1);
-        TFightHum* f = StandingFighter(Targets[i]);
-        if (!f) continue;
-        f->SetAction(TakeHitPose);
-        f->Speed = 0.16;
-        if (HeldBySeal(*f)) continue;
-        const bool outer = f->Row == 0 || f->Row == 3;
-        const TPoint p = f->GetOffsetPoint(outer ? 2 : 1, 60);
-        f->RunTo(p.X, p.Y, true);
-      }
+      for (size_t i = 0; i < TargetCount; ++i) ThrowBack(Caster, Targets[i], ByRow, 60);
       Step = 4;
       break;
     case 4:
       if (!t->Idle) break;
       if (FightField) FightField->ShakeScreen = 0;
-      for (size_t i = 0; i < TargetCount; ++i)
-        if (TFightHum* f = StandingFighter(Targets[i])) f->SetAction(ActFall);
+      LayDown(Targets.data(), TargetCount);
       Step = 5;
       break;
     case 5:

@@ -41,8 +41,7 @@ void TDizzyAtk::Run() {
     case 4: {
       if (!AtPhase(*c, 0)) break;
       c->SetAction(RunAction);
-      const TPoint home = c->GetCellPoint();
-      c->RunTo(home.X, home.Y, true);
+      RunHomeFacing(*c);
       c->SetFightState(0);
       Step = 5;
       break;

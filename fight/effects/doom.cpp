@@ -79,23 +79,12 @@ void TDoom::Run() {
     case 5:
       for (size_t k = 0; k < 2; ++k)
         StartLayerRow(Caster, k + 2, 3, 10121, LightRow(at.Back[k], 1, 4, 4, 150, 2, 1, 20, 60));
-      for (size_t i = 0; i < TargetCount; ++i) {
-        ApplyHitOn(Caster, Targets[i], TakeHitPose, 1);
-        TFightHum* f = StandingFighter(Targets[i]);
-        if (!f) continue;
-        f->SetAction(TakeHitPose);
-        f->Speed = 0.16;
-        if (HeldBySeal(*f)) continue;
-        const bool outer = f->Row == 0 || f->Row == 3;
-        const TPoint p = f->GetOffsetPoint(outer ? 2 : 1, 60);
-        f->RunTo(p.X, p.Y, true);
-      }
+      for (size_t i = 0; i < TargetCount; ++i) ThrowBack(Caster, Targets[i], ByRow, 60);
       StartWait(Stamp, Wait, 500);
       Step = 6;
       break;
     case 6:
-      for (size_t i = 0; i < TargetCount; ++i)
-        if (TFightHum* f = StandingFighter(Targets[i])) f->SetAction(ActFall);
+      LayDown(Targets.data(), TargetCount);
       StartWait(Stamp, Wait, 700);
       Step = 7;
       break;

@@ -315,3 +315,25 @@ void StartWait(TDateTime& stamp, int32_t& wait, int32_t ms) {
 bool WaitOver(TDateTime stamp, int32_t wait) {
   return TimePassed(uint32_t(wait), stamp);
 }
+
+void RunHomeFacing(TFightHum& f) {
+  const TPoint home = f.GetCellPoint();
+  f.RunTo(home.X, home.Y, true);
+}
+
+void ThrowBack(int32_t caster, int32_t place, uint8_t direction, int32_t distance) {
+  ApplyHitOn(caster, place, TakeHitPose, 1);
+  TFightHum* f = StandingFighter(place);
+  if (!f) return;
+  f->SetAction(TakeHitPose);
+  f->Speed = 0.16;
+  if (HeldBySeal(*f)) return;
+  if (direction == ByRow) direction = f->Row == 0 || f->Row == 3 ? 2 : 1;
+  const TPoint p = f->GetOffsetPoint(direction, distance);
+  f->RunTo(p.X, p.Y, true);
+}
+
+void LayDown(const uint8_t* places, size_t count) {
+  for (size_t i = 0; i < count; ++i)
+    if (TFightHum* f = StandingFighter(places[i])) f->SetAction(ActFall);
+}

@@ -173,3 +173,12 @@ void StrikeTarget(int32_t caster, int32_t target, uint8_t hits);
 // An effect's wait: from now, ms long; over once that much time has passed.
 void StartWait(TDateTime& stamp, int32_t& wait, int32_t ms);
 bool WaitOver(TDateTime stamp, int32_t wait);
+// The fighter runs back to the point of its own cell, turning toward it first.
+void RunHomeFacing(TFightHum& f);
+// A hit that throws a fighter back: one hit applied on its cell, and a standing fighter takes the
+// hit pose and, unless a seal holds it, runs slowly to a point at a distance in a direction (0 for
+// the side's outer rows back and the inner rows forward).
+constexpr uint8_t ByRow = 255;
+void ThrowBack(int32_t caster, int32_t place, uint8_t direction, int32_t distance);
+// The fighters of the places lie down, the fallen ones as they are.
+void LayDown(const uint8_t* places, size_t count);

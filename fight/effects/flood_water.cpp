@@ -51,21 +51,14 @@ void TFloodWater::Run() {
       if (!SlotOut(Caster, 2)) break;
       ShowHitOn(Caster, Target, 1, 1);
       for (size_t i = 0; i < TargetCount; ++i) {
-        ApplyHitOn(Caster, Targets[i], TakeHitPose, 1);
-        TFightHum* f = StandingFighter(Targets[i]);
-        if (!f) continue;
-        f->SetAction(TakeHitPose);
-        f->Speed = 0.16;
-        if (HeldBySeal(*f)) continue;
-        const TPoint p = f->GetOffsetPoint(f->Side == 2 ? 1 : 2, 30);
-        f->RunTo(p.X, p.Y, true);
+        const TFightHum* f = EffectFighter(Targets[i]);
+        ThrowBack(Caster, Targets[i], f && f->Side == 2 ? 1 : 2, 30);
       }
       Step = 4;
       break;
     case 4:
       if (!t->Idle) break;
-      for (size_t i = 0; i < TargetCount; ++i)
-        if (TFightHum* f = StandingFighter(Targets[i])) f->SetAction(ActFall);
+      LayDown(Targets.data(), TargetCount);
       StartWait(Stamp, Wait, 800);
       Step = 5;
       break;

@@ -71,8 +71,7 @@ void TFlyFire::Run() {
     case 8: {
       if (!AtPhase(*c, 0)) break;
       c->SetAction(RunAction);
-      const TPoint home = c->GetCellPoint();
-      c->RunTo(home.X, home.Y, true);
+      RunHomeFacing(*c);
       c->Speed = 1.0;
       Step = 9;
       break;

@@ -35,8 +35,7 @@ void TRagFire::Run() {
       StartRow(Caster, 6, 10055, LightRow({t->X + 5, t->Y}, 1, 21, 21, 30, 2, 1, 35, 30));
       StrikeTarget(Caster, Target, 1);
       c->SetAction(RunAction);
-      const TPoint home = c->GetCellPoint();
-      c->RunTo(home.X, home.Y, true);
+      RunHomeFacing(*c);
       Step = 5;
       break;
     }

@@ -63,8 +63,7 @@ void TThrough::Run() {
     case 4: {
       if (!t->Idle) break;
       c->SetAction(RunAction);
-      const TPoint home = c->GetCellPoint();
-      c->RunTo(home.X, home.Y, true);
+      RunHomeFacing(*c);
       c->Speed = 1.0;
       if (!HeldBySeal(*t)) t->RunTo(t->X, t->Y + KnockHeight, false);
       Step = 5;
