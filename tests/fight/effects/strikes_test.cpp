@@ -218,6 +218,35 @@ TEST_F(Strikes, ALiftedTargetLeavesItsShadowOnTheGround) {
   }
 }
 
+TEST_F(Strikes, ThePlantingLiftCarriesBothUpWithItsLightAndPlantsTheTargetUpsideDown) {
+  const int32_t caster = PlaceAt(2, 2), target = PlaceAt(1, 2);
+  const int32_t ground = FightField->Fighter(caster)->Y;
+  RunnerOf(caster).StartSkill(113, target, 0);
+  int32_t highest = ground;
+  bool together = true, flipped = false, planted = false;
+  for (uint32_t ms = 0; ms <= EffectLimitMs && RunnerOf(caster).Number != 0; ms += FrameMs) {
+    Tick();
+    const TFightHum& c = *FightField->Fighter(caster);
+    const TFightHum& t = *FightField->Fighter(target);
+    if (c.JumpHold == 0) continue;
+    together = together && t.JumpHold == 1 && c.JumpY == t.JumpY;
+    highest = std::min(highest, c.JumpY);
+    flipped = flipped || t.Flipped == 1;
+    planted = planted || RunnerOf(caster).Lights[7]->PictureName == "L10016";
+  }
+  EXPECT_EQ(RunnerOf(caster).Number, 0);
+  EXPECT_TRUE(together);
+  EXPECT_TRUE(flipped);
+  EXPECT_TRUE(planted);
+  // Carried about 200 px above where the caster took hold.
+  EXPECT_LE(highest, ground - 150);
+  Tick();
+  for (int32_t p : {caster, target}) {
+    EXPECT_EQ(FightField->Fighter(p)->JumpHold, 0);
+    EXPECT_EQ(FightField->Fighter(p)->Flipped, 0);
+  }
+}
+
 TEST_F(Strikes, EveryEffectAtPlacesThatHoldNobodyEndsWithoutHarm) {
   // The numbers of these attacks, the support spells, flight and item use.
   const uint16_t numbers[] = {7,   8,   9,   10,  12,  13,  14,  17,  23,  25,  26,  27,  28,
