@@ -4,9 +4,12 @@
 #include "fight/fight_hum.h"
 #include "media/light.h"
 
+namespace {
+// A fighter's own light at its point, played once.
 TLightParams GroupLightRow(const TGroupLight& l, TPoint at) {
   return LightRow(at, 1, l.Last, l.Count, l.Interval, 2, l.Loop, l.Level, l.YOffset);
 }
+}  // namespace
 
 TGroupHeal::TGroupHeal(int32_t caster, int32_t target, uint8_t kind, const TGroupLight& a,
                        const TGroupLight& b)

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "fight/base_skill.h"
-#include "fight/skill.h"
 #include "platform/clock.h"
 
 class TLight;
@@ -42,6 +41,3 @@ class TGroupHeal : public TGroupSkill {
   const TGroupLight& A;
   const TGroupLight& B;
 };
-
-// The row of a fighter's own light at a point, played once (mode 2).
-TLightParams GroupLightRow(const TGroupLight& l, TPoint at);
