@@ -6,8 +6,8 @@
 #include "fight/status_table.h"
 
 TDisProtect::TDisProtect(int32_t fighter) : Fighter(fighter) {
-  if (TSkill* spec = StatusHolder(THolderKind::Special, Fighter))
-    static_cast<TSpec*>(spec)->Start(ClearStatus);
+  if (TSkill* holder = StatusHolder(THolderKind::Special, Fighter))
+    static_cast<TSpec*>(holder)->Start(ClearStatus);
   Finished = 1;
 }
 

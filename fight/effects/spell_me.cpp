@@ -11,16 +11,17 @@ TSpellMe::~TSpellMe() {
 }
 
 void TSpellMe::Run() {
-  TSkill* spec = StatusHolder(THolderKind::Special, Owner);
+  TSkill* holder = StatusHolder(THolderKind::Special, Owner);
   switch (Step) {
     case 1: {
       Step = 2;
       const TFightHum* f = EffectFighter(Owner);
-      if (f && spec) spec->StartLight(6, 10159, LightRow(PointOf(*f), 1, 19, 19, 40, 2, 0, 25, 20));
+      if (f && holder)
+        holder->StartLight(6, 10159, LightRow(PointOf(*f), 1, 19, 19, 40, 2, 0, 25, 20));
       break;
     }
     case 2:
-      if (!spec || spec->Lights[6]->Active == 0) Finished = 1;
+      if (!holder || holder->Lights[6]->Active == 0) Finished = 1;
       break;
     default:
       break;

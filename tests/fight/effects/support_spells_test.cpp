@@ -219,16 +219,16 @@ TEST_F(SupportSpells, TheProtectStanceStepsInFrontOfItsMasterAndWithoutOneDoesNo
 
 TEST_F(SupportSpells, TheSpellLightPlaysOnceAndTheStatusEndsItself) {
   const int32_t p = PlaceAt(1, 1);
-  TSpec& spec = *FightField->Specs[size_t(p)];
-  spec.Start(14);
+  TSpec& special = *FightField->Specs[size_t(p)];
+  special.Start(14);
   uint32_t ms = 0;
   bool lit = false;
-  for (; ms <= EffectLimitMs && spec.Number == 14; ms += FrameMs) {
+  for (; ms <= EffectLimitMs && special.Number == 14; ms += FrameMs) {
     Tick();
-    lit = lit || (spec.Lights[6]->Active != 0 && spec.Lights[6]->PictureName == "L10159");
+    lit = lit || (special.Lights[6]->Active != 0 && special.Lights[6]->PictureName == "L10159");
   }
   EXPECT_TRUE(lit);
-  EXPECT_EQ(spec.Number, 0);
+  EXPECT_EQ(special.Number, 0);
   // Nineteen frames of 40 ms.
   EXPECT_GE(ms, 19u * 40);
   EXPECT_LE(ms, PlayedMs(19, 40) + 5 * FrameMs);
