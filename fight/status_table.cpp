@@ -3,6 +3,17 @@
 #include <array>
 #include <utility>
 
+#include "fight/effects/chaos_me.h"
+#include "fight/effects/dizzy_atk_me.h"
+#include "fight/effects/god_me.h"
+#include "fight/effects/inspire_me.h"
+#include "fight/effects/mirror_me.h"
+#include "fight/effects/poision_me.h"
+#include "fight/effects/poor_me.h"
+#include "fight/effects/protect_me.h"
+#include "fight/effects/same_heart_me.h"
+#include "fight/effects/spell_me.h"
+#include "fight/effects/traitor_me.h"
 #include "fight/effects/unbuilt_status.h"
 // The first group's statuses.
 #include "fight/effects/avoid_me.h"
@@ -30,12 +41,12 @@ constexpr std::array StatusRows{
     TStatusRow{THolderKind::Seal, 46, "TIceBoundMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TIceBoundMe>},
     TStatusRow{THolderKind::Seal, 62, "TFreezePunchMe", TEffectRoutine::Own, nullptr},
     TStatusRow{THolderKind::Seal, 108, "TWhirlWindMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TWhirlWindMe>},
-    TStatusRow{THolderKind::Seal, 119, "TDizzyAtkMe", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Seal, 119, "TDizzyAtkMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TDizzyAtkMe>},
     TStatusRow{THolderKind::Seal, 135, "TTranceMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TTranceMe>},
     TStatusRow{THolderKind::Seal, 137, "TShakeTake", TEffectRoutine::Own, nullptr},
-    TStatusRow{THolderKind::Vary, 13, "TGodMe", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Vary, 13, "TGodMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TGodMe>},
     TStatusRow{THolderKind::Vary, 16, "TBoundaryMe", TEffectRoutine::Slot0, nullptr, &StatusOpsOf<TBoundaryMe>},
-    TStatusRow{THolderKind::Vary, 28, "TMirrorMe", TEffectRoutine::Slot0, nullptr},
+    TStatusRow{THolderKind::Vary, 28, "TMirrorMe", TEffectRoutine::Slot0, nullptr, &StatusOpsOf<TMirrorMe>},
     TStatusRow{THolderKind::Vary, 36, "TGoldShieldMe", TEffectRoutine::Slot0, "TBoundaryMe"},
     TStatusRow{THolderKind::Vary, 45, "TSoulMirrorME", TEffectRoutine::Own, nullptr},
     TStatusRow{THolderKind::Vary, 48, "TIceWallMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TIceWallMe>},
@@ -45,21 +56,21 @@ constexpr std::array StatusRows{
     TStatusRow{THolderKind::Vary, 117, "TAvoidMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TAvoidMe>},
     TStatusRow{THolderKind::Vary, 130, "TTransferAttackME", TEffectRoutine::Own, nullptr},
     TStatusRow{THolderKind::Vary, 134, "TInvisibleME", TEffectRoutine::Own, nullptr},
-    TStatusRow{THolderKind::Vary, 142, "TSameHeartMe", TEffectRoutine::Own, nullptr},
-    TStatusRow{THolderKind::Vary, 143, "TInspireMe", TEffectRoutine::Own, nullptr},
-    TStatusRow{THolderKind::Faint, 12, "TPoorMe", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Vary, 142, "TSameHeartMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TSameHeartMe>},
+    TStatusRow{THolderKind::Vary, 143, "TInspireMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TInspireMe>},
+    TStatusRow{THolderKind::Faint, 12, "TPoorMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TPoorMe>},
     TStatusRow{THolderKind::Faint, 44, "TLandslipME", TEffectRoutine::Own, nullptr},
     TStatusRow{THolderKind::Faint, 96, "TThunderFireMe", TEffectRoutine::Own, nullptr},
     TStatusRow{THolderKind::Faint, 109, "TShrinkMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TShrinkMe>},
     TStatusRow{THolderKind::Faint, 126, "THealthDrawerMe", TEffectRoutine::Own, nullptr},
-    TStatusRow{THolderKind::Faint, 144, "TPoisionMe", TEffectRoutine::Own, nullptr},
-    TStatusRow{THolderKind::Faint, 146, "TTraitorMe", TEffectRoutine::Own, nullptr},
-    TStatusRow{THolderKind::Faint, 147, "TChaosMe", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Faint, 144, "TPoisionMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TPoisionMe>},
+    TStatusRow{THolderKind::Faint, 146, "TTraitorMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TTraitorMe>},
+    TStatusRow{THolderKind::Faint, 147, "TChaosMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TChaosMe>},
     TStatusRow{THolderKind::Faint, 212, "TFireSickleMe", TEffectRoutine::Own, nullptr},
     TStatusRow{THolderKind::Faint, 232, "TStool1Me", TEffectRoutine::Own, nullptr, &StatusOpsOf<TStool1Me>},
     TStatusRow{THolderKind::Faint, 255, "TTardyMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TTardyMe>},
-    TStatusRow{THolderKind::Special, 14, "TSpellMe", TEffectRoutine::Own, nullptr},
-    TStatusRow{THolderKind::Special, 149, "TProtectMe", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Special, 14, "TSpellMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TSpellMe>},
+    TStatusRow{THolderKind::Special, 149, "TProtectMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TProtectMe>},
     TStatusRow{THolderKind::Special, 152, "TMagicProtectMe", TEffectRoutine::Own, nullptr},
     TStatusRow{THolderKind::Strong, 66, "TDarkMindME", TEffectRoutine::Own, nullptr},
     TStatusRow{THolderKind::Strong, 72, "TBrightMirrorME", TEffectRoutine::Own, nullptr},

@@ -33,11 +33,6 @@ bool DoneAtFrame(int32_t caster, size_t slot, uint8_t frame) {
   return SlotOut(caster, slot) || AtFrame(caster, slot, frame);
 }
 
-bool SlotArrived(int32_t caster, size_t slot) {
-  const TLight* l = SlotLight(caster, slot);
-  return !l || l->Active == 0 || l->Arrived;
-}
-
 TLight* SteeredLight(int32_t caster, size_t slot) {
   TAttack* a = EffectRunner(caster);
   return a && slot < LightSlots ? a->Lights[slot].get() : nullptr;

@@ -61,8 +61,6 @@ void RunHoldSpell(TOneSkill& spell, const TOpening& opening, const TTargetRow& h
 // light plays at the caster on slot 1, and the spell ends when it has gone out too.
 void RunClosingCast(TOneSkill& spell, size_t afterSlot, uint8_t fromStep);
 
-// Whether the flying light of a slot has arrived (or gone out).
-bool SlotArrived(int32_t caster, size_t slot);
 // The light of a slot of the caster's runner, to steer or fade; null without a runner.
 TLight* SteeredLight(int32_t caster, size_t slot);
 

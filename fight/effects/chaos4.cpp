@@ -11,7 +11,6 @@ constexpr uint8_t ChaosAroundPattern = 5;
 constexpr int32_t ChaosCastMs = 800;
 constexpr int32_t ChaosSpinMs = 1000;
 constexpr double ChaosSpinSpeed = 1.0;
-constexpr uint8_t SpinningState = 1;
 }  // namespace
 
 TChaos4::TChaos4(int32_t caster, int32_t target) : Caster(caster) {

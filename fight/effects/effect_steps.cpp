@@ -16,6 +16,7 @@
 #include "fight/strong.h"
 #include "fight/vary.h"
 #include "media/light.h"
+#include "media/picture_store.h"
 #include "media/role_show.h"
 
 TFightHum* EffectFighter(int32_t place) {
@@ -286,13 +287,17 @@ void StartOwnRow(TLight& light, int32_t id, const TLightParams& row) {
 }
 
 void StartCastLight(int32_t caster, const TCastLight& cast) {
+  StartCastLight(caster, cast, cast.Layer);
+}
+
+void StartCastLight(int32_t caster, const TCastLight& cast, uint8_t layer) {
   const TFightHum* c = EffectFighter(caster);
   if (!c) return;
   const TLightParams row = LightRow({c->X + cast.DX, c->Y}, cast.First, cast.Last, cast.Count,
                                     cast.Interval, cast.Mode, cast.Loop, cast.Level, cast.YOffset);
   constexpr size_t CastSlot = 1;
-  if (cast.Layer != 0)
-    StartLayerRow(caster, CastSlot, cast.Layer, cast.Light, row);
+  if (layer != 0)
+    StartLayerRow(caster, CastSlot, layer, cast.Light, row);
   else
     StartRow(caster, CastSlot, cast.Light, row);
 }
@@ -303,4 +308,155 @@ void StepToCast(TFightHum& caster, bool jump) {
     caster.JumpTo(p.X, p.Y, false);
   }
   caster.SetAction(CastAction);
+}
+
+void StopHolderSlots(THolderKind kind, int32_t place, size_t first, size_t last) {
+  if (TSkill* h = StatusHolderOf(kind, place))
+    for (size_t s = first; s <= last && s < LightSlots; ++s) h->ResetLight(s);
+}
+
+int32_t PlaceOfId(int32_t id) {
+  for (int32_t p = 0; p < FighterPlaces; ++p)
+    if (const TFightHum* f = EffectFighter(p); f && f->Id == id) return p;
+  return -1;
+}
+
+void StartFaintCoin(int32_t owner, int32_t light, uint8_t look) {
+  TFightHum* f = EffectFighter(owner);
+  if (!f) return;
+  f->FaintLook = look;
+  if (TSkill* faint = StatusHolderOf(THolderKind::Faint, owner))
+    faint->StartLight(6, light, LightRow({f->X + 10, f->Y}, 1, 4, 4, 100, 1, 1, 255, 0));
+}
+
+void StartFaintLook(int32_t owner, uint8_t look, int32_t tint) {
+  TFightHum* f = EffectFighter(owner);
+  if (!f) return;
+  f->FaintLook = look;
+  if (tint != 0) f->DrawTint = tint;
+}
+
+void EndFaintLook(int32_t owner, bool tinted) {
+  StopHolderSlots(THolderKind::Faint, owner, 1, 9);
+  TFightHum* f = EffectFighter(owner);
+  if (!f) return;
+  f->FaintLook = 0;
+  if (tinted) f->DrawTint = 0;
+}
+
+void StartVaryLook(int32_t owner, uint8_t look) {
+  if (TFightHum* f = EffectFighter(owner)) f->StateLook = look;
+}
+
+void EndVaryLook(int32_t owner) {
+  StopHolderSlots(THolderKind::Vary, owner, 1, 9);
+  if (TFightHum* f = EffectFighter(owner)) f->StateLook = 0;
+  RestoreFighterState(owner, TFighterState{}, 0);
+}
+
+bool SlotReached(int32_t caster, size_t slot, uint8_t frames) {
+  const TLight* l = SlotLight(caster, slot);
+  return !l || l->Active == 0 || l->FrameIndex >= frames;
+}
+
+void MoveStraight(int32_t& x, int32_t& y, int32_t endX, int32_t endY, TDateTime& stamp,
+                  uint8_t& arrived, double speed) {
+  if (arrived) return;
+  if (x == endX && y == endY) {
+    arrived = 1;
+    return;
+  }
+  const int64_t elapsed = MillisecondsSince(stamp);
+  stamp = Now();
+  const double step = std::nearbyint(double(elapsed) * speed);
+  const int32_t dx = std::abs(endX - x), dy = std::abs(endY - y);
+  if (step > dx && step > dy) {
+    x = endX;
+    y = endY;
+    arrived = 1;
+    return;
+  }
+  double stepX = step, stepY = step;
+  if (dy > dx)
+    stepX = std::min(step, step / (0.001 + dy / (dx + 0.001)));
+  else
+    stepY = std::min(step, step / (0.001 + dx / (dy + 0.001)));
+  x += (x < endX ? 1 : x > endX ? -1 : 0) * int32_t(std::nearbyint(stepX));
+  y += (y < endY ? 1 : y > endY ? -1 : 0) * int32_t(std::nearbyint(stepY));
+}
+
+void StartGroundShadow(int32_t caster, size_t slot, TFightHum& lifted) {
+  lifted.ShowShadow = 0;
+  if (TAttack* a = EffectRunner(caster))
+    a->StartNamedLight(slot, 1, "Shadow2", LightRow(PointOf(lifted), 1, 1, 1, 80, 1, 1, 255, 35));
+}
+
+bool SlotArrived(int32_t caster, size_t slot) {
+  const TLight* l = SlotLight(caster, slot);
+  return !l || l->Active == 0 || l->Arrived;
+}
+
+bool HeldBySeal(const TFightHum& f) {
+  return f.SealByte >= 1 && f.SealByte <= 100;
+}
+
+bool WalksForRunning(const TFightHum& f) {
+  constexpr uint8_t WalkingKind = 34;
+  return f.BodyType == 0 && f.NpcCategory == WalkingKind;
+}
+
+int32_t PackedPicture(const std::string& name) {
+  if (!PicDB) return -1;
+  int32_t index = PicDB->GetIndex(name);
+  if (index == -1) {
+    PicDB->FindInPacks(name, 0, 0);
+    index = PicDB->GetIndex(name);
+  }
+  return index;
+}
+
+TFightHum* StandingFighter(int32_t place) {
+  TFightHum* f = EffectFighter(place);
+  return f && f->Hp > 0 ? f : nullptr;
+}
+
+void CastWithGlow(TFightHum& caster, const TCastLight& glow, uint8_t layer) {
+  StepToCast(caster, true);
+  StartCastLight(caster.PlaceIndex(), glow, layer);
+}
+
+void StrikeTarget(int32_t caster, int32_t target, uint8_t hits) {
+  ShowHitOn(caster, target, 1, 1);
+  ApplyHitOn(caster, target, TakeHitPose, hits);
+}
+
+void StartWait(TDateTime& stamp, int32_t& wait, int32_t ms) {
+  stamp = Now();
+  wait = ms;
+}
+
+bool WaitOver(TDateTime stamp, int32_t wait) {
+  return TimePassed(uint32_t(wait), stamp);
+}
+
+void RunHomeFacing(TFightHum& f) {
+  const TPoint home = f.GetCellPoint();
+  f.RunTo(home.X, home.Y, true);
+}
+
+void ThrowBack(int32_t caster, int32_t place, uint8_t direction, int32_t distance) {
+  ApplyHitOn(caster, place, TakeHitPose, 1);
+  TFightHum* f = StandingFighter(place);
+  if (!f) return;
+  f->SetAction(TakeHitPose);
+  f->Speed = 0.16;
+  if (HeldBySeal(*f)) return;
+  if (direction == ByRow) direction = f->Row == 0 || f->Row == 3 ? 2 : 1;
+  const TPoint p = f->GetOffsetPoint(direction, distance);
+  f->RunTo(p.X, p.Y, true);
+}
+
+void LayDown(const uint8_t* places, size_t count) {
+  for (size_t i = 0; i < count; ++i)
+    if (TFightHum* f = StandingFighter(places[i])) f->SetAction(ActFall);
 }

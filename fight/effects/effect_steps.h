@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 
 #include "fight/skill.h"
 #include "platform/clock.h"
@@ -84,6 +85,10 @@ struct TFighterState;
 
 // The other actions the boss effects give a fighter: down and the special attack (the cast is
 // CastAction below; walk, stand, ready, hurt, run or jump and attack are above or THuman's).
+// The fight states the effects give a figure (TFightHum::SetFightState): spinning on the spot and
+// shaking.
+constexpr uint8_t SpinningState = 1;
+constexpr uint8_t ShakeState = 2;
 constexpr uint8_t DownedAction = 26;
 constexpr uint8_t SpecialAttackAction = 38;
 // The vertical scale of a figure (THuman::EffectB) in tenths of its height.
@@ -165,11 +170,90 @@ constexpr TCastLight HealingCast{10070, 6, 1, 28, 32, 35, 1, 0, 30, 50};
 // The fire spells' cast light.
 constexpr TCastLight FireCast{10078, 5, 1, 20, 20, 50, 2, 1, 20, 80};
 constexpr TCastLight LowFireCast{10078, 5, 1, 20, 20, 50, 2, 1, 20, 80, 1};
+// The same fire cast right over the caster, and the cast light 10082.
+constexpr TCastLight FireCastOver{10078, 0, 1, 20, 20, 50, 2, 1, 20, 80};
+constexpr TCastLight BrightCast{10082, 6, 1, 20, 20, 50, 1, 0, 30, 70};
 
 // Starts a row on a light an effect owns itself (its flashes, its pieces).
 void StartOwnRow(TLight& light, int32_t id, const TLightParams& row);
 
-// Starts a cast light on the caster's slot 1.
+// Starts a cast light on the caster's slot 1, in its own layer or in the layer given (0 the
+// slot's fixed place).
 void StartCastLight(int32_t caster, const TCastLight& cast);
+constexpr uint8_t FixedLayer = 0;
+void StartCastLight(int32_t caster, const TCastLight& cast, uint8_t layer);
 // The caster steps to its cast point (unless it stays) without turning and takes the cast action.
 void StepToCast(TFightHum& caster, bool jump);
+
+// The status objects' words: the light slots of a status holder, and the place of a fighter by
+// its character id.
+
+void StopHolderSlots(THolderKind kind, int32_t place, size_t first, size_t last);
+// The first place 0..20 whose fighter stands on the field with this character id; -1 when none.
+int32_t PlaceOfId(int32_t id);
+// An ARGB colour for a figure's tint.
+constexpr int32_t TintOf(uint8_t alpha, uint8_t red, uint8_t green, uint8_t blue) {
+  return int32_t(uint32_t(alpha) << 24 | uint32_t(red) << 16 | uint32_t(green) << 8 | blue);
+}
+
+// The looks the support and curse statuses give a fighter (TVary's look byte, TFaint's faint
+// look); the command phase passes over a fighter in chaos or strife.
+constexpr uint8_t SameHeartLook = 108;
+constexpr uint8_t InspireLook = 109;
+constexpr uint8_t BlessedLook = 170;
+constexpr uint8_t PoisonedLook = 171;
+constexpr uint8_t ChaosLook = 173;
+constexpr uint8_t TraitorLook = 174;
+constexpr uint8_t PoorLook = 240;
+// A coin held over the fighter on slot 6 of its TFaint holder, with a faint look.
+void StartFaintCoin(int32_t owner, int32_t light, uint8_t look);
+// A faint look, and a tint over the whole figure unless it is 0.
+void StartFaintLook(int32_t owner, uint8_t look, int32_t tint);
+// The end of a faint look: the TFaint holder's slots go out, the look (and the tint) is cleared.
+void EndFaintLook(int32_t owner, bool tinted);
+// A TVary look, and its end: the holder's slots out, the look cleared, the fighter back in its
+// own look.
+void StartVaryLook(int32_t owner, uint8_t look);
+void EndVaryLook(int32_t owner);
+
+
+// Whether the light of a slot has come to a count of frames played (or gone out, or never lit).
+bool SlotReached(int32_t caster, size_t slot, uint8_t frames);
+
+// A point moved straight and timed as a flying light moves: speed x elapsed ms along the longer
+// axis, the other in proportion, there once a step covers both remaining distances (or when it
+// starts where it ends).
+void MoveStraight(int32_t& x, int32_t& y, int32_t endX, int32_t endY, TDateTime& stamp,
+                  uint8_t& arrived, double speed);
+
+// The fighter's own small shadow hides while it is in the air, and the picture "Shadow2" stays
+// on the ground at its point on a slot of the caster's runner.
+void StartGroundShadow(int32_t caster, size_t slot, TFightHum& lifted);
+// Whether a flying light of a slot has arrived (or gone out, or never lit).
+bool SlotArrived(int32_t caster, size_t slot);
+// A seal byte of 1..100: a sealing status holds the fighter where it stands.
+bool HeldBySeal(const TFightHum& f);
+// The walking figures (figure kind 34 of the NPC sets) walk where others run.
+bool WalksForRunning(const TFightHum& f);
+// The index of a picture of the picture store by name, looked up in the packs when it is not
+// loaded yet; -1 when there is none.
+int32_t PackedPicture(const std::string& name);
+// The fighter of a place while it stands on the field with hit points left; a fallen one keeps
+// lying where the group strikes would throw the others about.
+TFightHum* StandingFighter(int32_t place);
+// The caster jumps to its cast point in the cast pose and glows on slot 1.
+void CastWithGlow(TFightHum& caster, const TCastLight& glow, uint8_t layer);
+// The hit sound on the target's cell and hits parts of the queued result with the take-a-hit pose.
+void StrikeTarget(int32_t caster, int32_t target, uint8_t hits);
+// An effect's wait: from now, ms long; over once that much time has passed.
+void StartWait(TDateTime& stamp, int32_t& wait, int32_t ms);
+bool WaitOver(TDateTime stamp, int32_t wait);
+// The fighter runs back to the point of its own cell, turning toward it first.
+void RunHomeFacing(TFightHum& f);
+// A hit that throws a fighter back: one hit applied on its cell, and a standing fighter takes the
+// hit pose and, unless a seal holds it, runs slowly to a point at a distance in a direction (0 for
+// the side's outer rows back and the inner rows forward).
+constexpr uint8_t ByRow = 255;
+void ThrowBack(int32_t caster, int32_t place, uint8_t direction, int32_t distance);
+// The fighters of the places lie down, the fallen ones as they are.
+void LayDown(const uint8_t* places, size_t count);

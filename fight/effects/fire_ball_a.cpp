@@ -1,6 +1,7 @@
 #include "fight/effects/fire_ball_a.h"
 
 #include "fight/effects/cast_spell.h"
+#include "fight/effects/effect_steps.h"
 #include "fight/fight_hum.h"
 #include "fight/path_geometry.h"
 #include "media/light.h"
@@ -14,7 +15,6 @@ constexpr int32_t BallsApart = 5;
 constexpr uint8_t BallBlend = 22;
 // The balls fly a little above the fighters' feet.
 constexpr int32_t BallHeight = 35;
-constexpr uint8_t ShakeState = 2;
 }  // namespace
 
 TFireBall_A::TFireBall_A(int32_t caster, int32_t target) : TOneSkill(caster, target) {}

@@ -69,10 +69,11 @@ TEST_F(Runner, EveryNumberMakesItsClassOrTheStandInOrNothing) {
       ASSERT_NE(standIn, nullptr);
       EXPECT_EQ(standIn->Number, n);
     }
-    // Held numbers, stand-ins and the runner's lights never finish: the number stays.
+    // Held numbers, stand-ins and the runner's lights never finish: the number stays. The
+    // instant results are finished from the start.
     Frames(3);
     EXPECT_EQ(Own().Number, n);
-    EXPECT_FALSE(Own().IsFinished());
+    EXPECT_EQ(Own().IsFinished(), n == 14 || n == 149 || n == 150);
     Own().FreeCurrent();
     EXPECT_EQ(Own().Number, 0);
     EXPECT_EQ(Own().Current, nullptr);

@@ -11,7 +11,7 @@
 
 namespace {
 // The probe strike stands in for this number, whose class is not built.
-constexpr uint16_t BenchProbeNumber = 9;
+constexpr uint16_t BenchProbeNumber = 40;
 
 // The numbers whose classes are built, and the kind each is started with.
 std::vector<uint16_t> BuiltNumbers() {
@@ -38,6 +38,38 @@ class Effects : public EffectBench {
       if (const int32_t p = PlaceAt(t->Row, t->Column + dc); p >= 0) out.push_back(p);
     return out;
   }
+  // Where a number's results wait and the cells they are for, as the server reports them: the
+  // instant results on the one cell they are handed to (the caster's own for the stances, the
+  // guarded fighter's own for the mirror's turned hit); any other action may reach the target
+  // and its neighbours.
+  void QueueResults(uint16_t n, int32_t caster, int32_t target, uint16_t value) {
+    if (!TakesResults(n)) return;
+    switch (n) {
+      case 14:
+        Queue(caster, {target}, value);
+        break;
+      case 30:
+      case 149:
+      case 150:
+        Queue(caster, {caster}, value);
+        break;
+      case 31:
+        Queue(target, {target}, value);
+        break;
+      default:
+        Queue(caster, TargetRow(target), value);
+        break;
+    }
+  }
+  // The instant results leave their fighter in the hit pose (the status the result carries takes
+  // it over in a fight): it shows the pose, and is put back in its look as the next effect on it
+  // would.
+  void SettleInstantHit(uint16_t n, int32_t caster, int32_t target) {
+    if (n != 14 && n != 149) return;
+    const int32_t struck = n == 14 ? target : caster;
+    EXPECT_EQ(FightField->Fighter(struck)->Action, 30) << "place " << struck;
+    RestoreFighterState(struck, TFighterState{}, 0);
+  }
   // Each number from the own player at a monster of the other side, and from a monster at the
   // own player, each on a field seated anew (some take fighters off it or end the fight), with a
   // hit queued on the target and its neighbours.
@@ -49,9 +81,15 @@ class Effects : public EffectBench {
         ASSERT_NO_FATAL_FAILURE(Stand());
         const int32_t caster = PlaceAt(from.first, from.second);
         const int32_t target = PlaceAt(to.first, to.second);
-        if (TakesResults(n)) Queue(caster, TargetRow(target), 10);
+        QueueResults(n, caster, target, 10);
         ASSERT_TRUE(Play(n, caster, target)) << "never ended";
         Tick();
+        SettleInstantHit(n, caster, target);
+        // A fighter that fled is no longer shown, on its cell.
+        if (n == 9) {
+          EXPECT_EQ(FightField->Fighter(target)->Visible, 0);
+          FightField->Fighter(target)->Visible = 1;
+        }
         EXPECT_EQ(Violations(), std::vector<std::string>{});
       }
     }
@@ -75,13 +113,14 @@ TEST_F(Effects, AnEffectCutShortByTheNextStartLeavesTheFieldAsItWas) {
       ASSERT_NO_FATAL_FAILURE(Stand());
       const int32_t caster = PlaceAt(2, 2);
       // One point a time: the row is struck many times over here.
-      if (TakesResults(n)) Queue(caster, TargetRow(PlaceAt(1, 3)), 1);
+      QueueResults(n, caster, PlaceAt(1, 3), 1);
       RunnerOf(caster).StartSkill(n, PlaceAt(1, 3), 0);
       for (int i = 0; i < frames; ++i) Tick();
       // A number that makes nothing replaces it.
       RunnerOf(caster).StartSkill(11, PlaceAt(1, 3), 0);
       RunnerOf(caster).FreeCurrent();
       Tick();
+      SettleInstantHit(n, caster, PlaceAt(1, 3));
       EXPECT_EQ(Violations(), std::vector<std::string>{}) << frames << " frames";
     }
   }
@@ -145,6 +184,10 @@ TEST_F(Effects, TheRunnersLightsTakeTheirLayerUntilAFixedStartReturnsThemToTheir
 TEST_F(Effects, ANumberThatNeverEndsIsCaughtByTheLimit) {
   ASSERT_NO_FATAL_FAILURE(Stand());
   // A class not built holds its number for good.
-  EXPECT_FALSE(Play(8, PlaceAt(2, 2), PlaceAt(1, 2)));
+  uint16_t unbuilt = 0;
+  for (uint16_t n = 1; n < EffectNumbers && unbuilt == 0; ++n)
+    if (EffectRow(n).ClassName && !EffectOps(n)) unbuilt = n;
+  ASSERT_NE(unbuilt, 0);
+  EXPECT_FALSE(Play(unbuilt, PlaceAt(2, 2), PlaceAt(1, 2)));
 }
 }  // namespace

@@ -20,22 +20,22 @@ namespace {
 constexpr uint16_t CastSpellNumbers[] = {15, 16, 20, 21,  22,  24,  46,  48, 49,
                                          53, 54, 55, 109, 110, 115, 117, 135};
 
-enum class Strikes { WithSound, Silently, AtTheEnd };
+enum class SpellStrike { WithSound, Silently, AtTheEnd };
 struct SpellCase {
   uint16_t number;
-  Strikes strikes;
+  SpellStrike strikes;
   bool shakes;
 };
 const SpellCase SpellCases[] = {
-    {15, Strikes::WithSound, true},  {22, Strikes::WithSound, true},
-    {24, Strikes::WithSound, false}, {53, Strikes::WithSound, false},
-    {20, Strikes::Silently, false},  {21, Strikes::Silently, false},
-    {46, Strikes::Silently, false},  {48, Strikes::Silently, false},
-    {135, Strikes::Silently, false}, {16, Strikes::AtTheEnd, false},
-    {49, Strikes::AtTheEnd, false},  {54, Strikes::AtTheEnd, false},
-    {55, Strikes::AtTheEnd, false},  {109, Strikes::AtTheEnd, false},
-    {110, Strikes::AtTheEnd, false}, {115, Strikes::AtTheEnd, false},
-    {117, Strikes::AtTheEnd, false},
+    {15, SpellStrike::WithSound, true},  {22, SpellStrike::WithSound, true},
+    {24, SpellStrike::WithSound, false}, {53, SpellStrike::WithSound, false},
+    {20, SpellStrike::Silently, false},  {21, SpellStrike::Silently, false},
+    {46, SpellStrike::Silently, false},  {48, SpellStrike::Silently, false},
+    {135, SpellStrike::Silently, false}, {16, SpellStrike::AtTheEnd, false},
+    {49, SpellStrike::AtTheEnd, false},  {54, SpellStrike::AtTheEnd, false},
+    {55, SpellStrike::AtTheEnd, false},  {109, SpellStrike::AtTheEnd, false},
+    {110, SpellStrike::AtTheEnd, false}, {115, SpellStrike::AtTheEnd, false},
+    {117, SpellStrike::AtTheEnd, false},
 };
 
 class CastSpells : public EffectBench {
@@ -86,9 +86,9 @@ TEST_F(CastSpells, EachStrikesAsItsKindDoesAndLeavesTheFieldAsItWas) {
     ASSERT_TRUE(seen.Ended);
     Tick();
     EXPECT_EQ(Violations(), std::vector<std::string>{});
-    EXPECT_EQ(seen.HpChangedWhileRunning, c.strikes != Strikes::AtTheEnd);
-    EXPECT_EQ(seen.ShowHits > 0, c.strikes == Strikes::WithSound);
-    EXPECT_EQ(seen.Applies > 0, c.strikes != Strikes::AtTheEnd);
+    EXPECT_EQ(seen.HpChangedWhileRunning, c.strikes != SpellStrike::AtTheEnd);
+    EXPECT_EQ(seen.ShowHits > 0, c.strikes == SpellStrike::WithSound);
+    EXPECT_EQ(seen.Applies > 0, c.strikes != SpellStrike::AtTheEnd);
     EXPECT_EQ(seen.Shook, c.shakes);
   }
 }

@@ -1,0 +1,47 @@
+#include "fight/effects/drive_wind.h"
+
+#include "fight/effects/effect_steps.h"
+#include "fight/fight_hum.h"
+
+void TDriveWind::Run() {
+  TFightHum* c = EffectFighter(Caster);
+  TFightHum* t = EffectFighter(Target);
+  if (!c || !t) {
+    Finished = 1;
+    return;
+  }
+  switch (Step) {
+    case 1:
+      CastWithGlow(*c, WindCast, FixedLayer);
+      StartWait(Stamp, Wait, 800);
+      Step = 2;
+      break;
+    case 2:
+      if (!WaitOver(Stamp, Wait)) break;
+      StartRow(Caster, 6, 10017,
+               FlyingRow(PointOf(*c), PointOf(*t), 0.36, 1, 6, 6, 50, 3, 1, 20, 15));
+      ShowHitOn(Caster, Target, 2, 1);
+      Step = 3;
+      break;
+    case 3: {
+      if (!SlotArrived(Caster, 6)) break;
+      ApplyHitOn(Caster, Target, TakeHitPose, 1);
+      ShowHitOn(Caster, Target, 1, 1);
+      t = EffectFighter(Target);
+      if (!t) break;
+      t->SetAction(TakeHitPose);
+      const TPoint back = t->GetOffsetPoint(2, 60);
+      t->WalkTo(back.X, back.Y, false);
+      t->Speed = 0.16;
+      StartWait(Stamp, Wait, 300);
+      Step = 4;
+      break;
+    }
+    case 4:
+      if (WaitOver(Stamp, Wait)) Finished = 1;
+      break;
+    default:
+      Finished = 1;
+      break;
+  }
+}

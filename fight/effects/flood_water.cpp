@@ -1,0 +1,71 @@
+#include "fight/effects/flood_water.h"
+
+#include <algorithm>
+
+#include "fight/base_skill.h"
+#include "fight/effects/effect_steps.h"
+#include "fight/fight_hum.h"
+
+TFloodWater::TFloodWater(int32_t caster, int32_t target) : Caster(caster), Target(target) {
+  SaveFighterState(caster, CasterState);
+  uint8_t count = 0;
+  std::array<uint8_t, GroupTargetsMax> row{};
+  SelectGroupTargets(7, target, count, row);
+  TargetCount = std::min<uint8_t>(count, uint8_t(Targets.size()));
+  TargetStates.resize(TargetCount);
+  for (size_t i = 0; i < TargetCount; ++i) {
+    Targets[i] = row[i];
+    SaveFighterState(Targets[i], TargetStates[i]);
+  }
+}
+
+TFloodWater::~TFloodWater() {
+  RestoreFighterState(Caster, CasterState, 1);
+  for (size_t i = 0; i < TargetCount; ++i) RestoreFighterState(Targets[i], TargetStates[i], 1);
+  StopSlots(Caster, 1, 9);
+}
+
+void TFloodWater::Run() {
+  TFightHum* c = EffectFighter(Caster);
+  const TFightHum* t = EffectFighter(Target);
+  if (!c || !t) {
+    Step = 6;
+    return;
+  }
+  const bool far = t->Side == 2;
+  switch (Step) {
+    case 1:
+      CastWithGlow(*c, QuickWaterCast, 1);
+      StartWait(Stamp, Wait, 1000);
+      Step = 2;
+      break;
+    case 2:
+      if (!WaitOver(Stamp, Wait)) break;
+      for (uint8_t col = 0; col < 5; ++col) {
+        const TPoint p = t->GetGridOffsetPoint(t->Row, col, far ? 2 : 1, 30);
+        StartLayerRow(Caster, size_t(2 + col), 1, 10071, LightRow(p, 1, 5, 5, 150, 2, 1, 255, 30));
+      }
+      Step = 3;
+      break;
+    case 3:
+      if (!SlotOut(Caster, 2)) break;
+      ShowHitOn(Caster, Target, 1, 1);
+      for (size_t i = 0; i < TargetCount; ++i) {
+        const TFightHum* f = EffectFighter(Targets[i]);
+        ThrowBack(Caster, Targets[i], f && f->Side == 2 ? 1 : 2, 30);
+      }
+      Step = 4;
+      break;
+    case 4:
+      if (!t->Idle) break;
+      LayDown(Targets.data(), TargetCount);
+      StartWait(Stamp, Wait, 800);
+      Step = 5;
+      break;
+    case 5:
+      if (WaitOver(Stamp, Wait)) Step = 6;
+      break;
+    default:
+      break;
+  }
+}

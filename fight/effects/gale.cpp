@@ -1,0 +1,63 @@
+#include "fight/effects/gale.h"
+
+#include "fight/attack.h"
+#include "fight/effects/effect_steps.h"
+#include "fight/fight_hum.h"
+#include "media/light.h"
+
+namespace {
+constexpr size_t WhirlSlot = 2;
+}  // namespace
+
+void TGale::Run() {
+  TFightHum* c = EffectFighter(Caster);
+  TFightHum* t = EffectFighter(Target);
+  if (!c || !t) {
+    Finished = 1;
+    return;
+  }
+  TAttack* a = EffectRunner(Caster);
+  switch (Step) {
+    case 1:
+      CastWithGlow(*c, WindCast, FixedLayer);
+      StartWait(Stamp, Wait, 800);
+      Step = 2;
+      break;
+    case 2:
+      if (!WaitOver(Stamp, Wait)) break;
+      StartLayerRow(Caster, WhirlSlot, 3, 10093,
+                    FlyingRow(PointOf(*t), {t->X, t->Y - 100}, 0.16, 1, 11, 11, 30, 3, 1, 40, 30));
+      if (a) {
+        a->Lights[WhirlSlot]->SetFade(1, 1, 40);
+        a->Lights[WhirlSlot]->SetTrail(3, 100, -1);
+      }
+      ShowHitOn(Caster, Target, 2, 1);
+      StartWait(Stamp, Wait, 10);
+      Step = 3;
+      break;
+    case 3:
+      if (!WaitOver(Stamp, Wait)) break;
+      if (a) a->Lights[WhirlSlot]->SetFade(25, -1, 25);
+      StrikeTarget(Caster, Target, 1);
+      t = EffectFighter(Target);
+      if (!t) break;
+      t->SetAction(ActFall);
+      t->SetFightState(1);
+      t->WalkTo(t->X, t->Y - 150, false);
+      t->Speed = FightSpeed;
+      StartGroundShadow(Caster, 3, *t);
+      StartWait(Stamp, Wait, 1000);
+      Step = 4;
+      break;
+    case 4:
+      if (!WaitOver(Stamp, Wait)) break;
+      t->ShowShadow = 1;
+      t->SetAction(ReadyAction);
+      t->SetFightState(0);
+      Step = 5;
+      break;
+    default:
+      Finished = 1;
+      break;
+  }
+}

@@ -1,0 +1,61 @@
+#include "fight/effects/group_spell.h"
+
+#include <algorithm>
+
+#include "fight/effects/effect_steps.h"
+#include "fight/fight_hum.h"
+#include "media/light.h"
+
+TGroupSpell::TGroupSpell(int32_t caster, int32_t target, uint8_t kind)
+    : Caster(caster), Target(target), Kind(std::max<uint8_t>(kind, 1)) {
+  SaveFighterState(caster, CasterState);
+  SelectGroupTargets(Kind, target, TargetCount, Targets);
+  for (size_t i = 0; i < TargetCount; ++i) SaveFighterState(Targets[i], TargetStates[i]);
+}
+
+TGroupSpell::~TGroupSpell() {
+  RestoreFighterState(Caster, CasterState, 1);
+  for (size_t i = 0; i < TargetCount; ++i) {
+    RestoreFighterState(Targets[i], TargetStates[i], 1);
+    LightsA[i].reset();
+    LightsB[i].reset();
+  }
+  StopSlots(Caster, 1, 9);
+}
+
+void TGroupSpell::DrawOver() {
+  for (size_t i = 0; i < TargetCount; ++i) {
+    if (!LightsA[i]) continue;
+    LightsA[i]->Draw(true);
+    if (LightsB[i]) LightsB[i]->Draw(true);
+  }
+}
+
+TPoint TGroupSpell::SideSign() const {
+  const TFightHum* t = EffectFighter(Target);
+  if (!t) return {};
+  return t->GetGridOffsetPoint(t->Side == 1 ? 3 : 0, 2, 1, 50);
+}
+
+void TGroupSpell::StartHeartLights() {
+  for (size_t i = 0; i < TargetCount; ++i) {
+    const TFightHum* t = EffectFighter(Targets[i]);
+    if (!t) continue;
+    LightsA[i] = std::make_unique<TLight>();
+    LightsB[i] = std::make_unique<TLight>();
+    StartOwnRow(*LightsA[i], 10144, LightRow(PointOf(*t), 1, 17, 17, 32, 2, 0, 20, 10));
+    StartOwnRow(*LightsB[i], 10022, LightRow(PointOf(*t), 1, 12, 12, 66, 2, 0, 20, 10));
+  }
+}
+
+bool TGroupSpell::EndWithoutTarget() {
+  if (EffectFighter(Target)) return false;
+  Finished = 1;
+  return true;
+}
+
+void TGroupSpell::StartCast() {
+  StartCastLight(Caster, MindCast, 1);
+  StartWait(Stamp, Wait, 800);
+  Step = 2;
+}

@@ -1,0 +1,40 @@
+#pragma once
+// TRabid (effect 85): the raging flames, six fire bolts spread over the fighters around the
+// target, each selected one struck at least once while the bolts last.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "fight/fighter_state.h"
+#include "platform/clock.h"
+#include "platform/types.h"
+
+constexpr size_t RabidShots = 6;
+
+class TRabid {
+ public:
+  TRabid(int32_t caster, int32_t target);
+  ~TRabid();
+  TRabid(const TRabid&) = delete;
+  TRabid& operator=(const TRabid&) = delete;
+
+  uint8_t Finished = 0;
+  int32_t Caster = 0;
+  int32_t Target = 0;
+  TFighterState CasterState{};
+  std::vector<TFighterState> TargetStates;
+  TDateTime Stamp = 0;
+  int32_t Wait = 0;
+  // For the shots on slots 2..7 in turn: the place each is aimed at and the point it flies to.
+  std::array<int32_t, RabidShots> ShotTargets{};
+  std::array<TPoint, RabidShots> ShotPoints{};
+  std::array<uint8_t, RabidShots> Targets{};
+  // How many shots go to each selected fighter.
+  std::array<uint8_t, RabidShots> Hits{};
+  uint8_t TargetCount = 0;
+  uint8_t Step = 1;
+  uint8_t Shot = 2;
+
+  void Run();
+  void PlanShots();
+};

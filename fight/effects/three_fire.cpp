@@ -1,0 +1,38 @@
+#include "fight/effects/three_fire.h"
+
+#include "fight/effects/effect_steps.h"
+#include "fight/fight_hum.h"
+
+void TThreeFire::Run() {
+  TFightHum* c = EffectFighter(Caster);
+  const TFightHum* t = EffectFighter(Target);
+  if (!c || !t) {
+    Finished = 1;
+    return;
+  }
+  switch (Step) {
+    case 1:
+      CastWithGlow(*c, FireCastOver, 1);
+      StartWait(Stamp, Wait, 800);
+      Step = 2;
+      break;
+    case 2:
+      if (WaitOver(Stamp, Wait)) Step = 3;
+      break;
+    case 3:
+      StartLayerRow(Caster, 2, 3, 10108,
+                    LightRow({t->X + 20, t->Y - 10}, 1, 14, 14, 80, 2, 1, 20, 110));
+      StartLayerRow(Caster, 3, 3, 10108, LightRow(PointOf(*t), 1, 14, 14, 130, 2, 1, 20, 110));
+      StartLayerRow(Caster, 4, 3, 10108,
+                    LightRow({t->X - 20, t->Y}, 1, 14, 14, 110, 2, 1, 20, 110));
+      StrikeTarget(Caster, Target, 1);
+      Step = 4;
+      break;
+    case 4:
+      if (SlotOut(Caster, 3)) Step = 5;
+      break;
+    default:
+      Finished = 1;
+      break;
+  }
+}
