@@ -3,8 +3,7 @@
 #include "fight/effects/effect_steps.h"
 #include "fight/fight_hum.h"
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 void TCrazyWind::Run() {
   TFightHum* c = EffectFighter(Caster);

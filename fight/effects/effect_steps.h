@@ -216,7 +216,6 @@ void EndFaintLook(int32_t owner, bool tinted);
 void StartVaryLook(int32_t owner, uint8_t look);
 void EndVaryLook(int32_t owner);
 
-
 // Whether the light of a slot has come to a count of frames played (or gone out, or never lit).
 bool SlotReached(int32_t caster, size_t slot, uint8_t frames);
 

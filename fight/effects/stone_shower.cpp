@@ -73,8 +73,8 @@ bool TStoneShower::Land() {
     Landed[k] = 1;
     const TPoint l = Landing[k];
     StartOwnRow(*Impacts[k], Look.ImpactLight,
-                  LightRow(l, Look.ImpactFirst, Look.ImpactCount, Look.ImpactCount,
-                           Look.ImpactInterval, 2, 0, Look.ImpactLevel, Look.ImpactYOffset));
+                LightRow(l, Look.ImpactFirst, Look.ImpactCount, Look.ImpactCount,
+                         Look.ImpactInterval, 2, 0, Look.ImpactLevel, Look.ImpactYOffset));
     StartOwnRow(*Splashes[k], 10052, LightRow(l, 1, 10, 10, 25, 2, 0, 10, 70));
     PlainHitSound(Caster);
     if (TFightHum* f = EffectFighter(StoneTargets[k])) {
