@@ -361,6 +361,8 @@ void TFightField::SelectItem(uint16_t id) {
                                  int32_t(ShortMs));
       return;
     }
+    // Not built yet: the item's rebirth level against the fighter's rebirth stage, which no
+    // message sets yet.
   }
   c->ItemId = id;
   c->SkillId = 0;
@@ -530,6 +532,9 @@ void TFightHum::Click() {
       if (c->Kind != 2) return SayRefusal("มีเพียงผู้เล่นที่สามารถใช้", ShortMs);
       if (Player && CatchLevel(*this) > Player->Level + 40)
         return SayRefusal("ระดับผู้เล่นไม่พอไม่สามารถจับ", ShortMs);
+      // Not built yet: the NPC record's not-catchable byte, whose place in the record is not
+      // known yet, and the same general in the inn or in a cart, which neither keeps yet: no
+      // catch is refused for them.
       if (AmongIds(Kind, {2, 4, 9, 14})) return SayRefusal("ไม่สามารถจับ", ShortMs);
       if (Player && Player->FollowerIndexOfId(Id) != 0)
         return SayRefusal("ในตัวของท่านมีขุนพลที่เหมือนกันอยู่แล้ว", ShortMs);
