@@ -35,6 +35,7 @@
 #include "social/city_manage.h"
 #include "ui/talk_msg_form_plus.h"
 #include "world/characters/follow_npc.h"
+#include "world/npc_table.h"
 #include "world/player/player.h"
 
 namespace {
@@ -159,6 +160,12 @@ bool KnowsSkill(const TFightHum& f, uint16_t skill) {
     return !g || g->IndexOfSkill(skill) != 0;
   }
   return Player && Player->IndexOfSkill(skill) != 0;
+}
+
+// The level a catch is measured by: the target's NPC record's, 0 for an id the table does not
+// hold.
+int32_t CatchLevel(const TFightHum& target) {
+  return FNpc ? FNpc->GetLevel(uint16_t(std::clamp(target.Id, 0, 65535))) : 0;
 }
 
 uint16_t SpCost(uint16_t skill) {
@@ -354,6 +361,8 @@ void TFightField::SelectItem(uint16_t id) {
                                  int32_t(ShortMs));
       return;
     }
+    // Not built yet: the item's rebirth level against the fighter's rebirth stage, which no
+    // message sets yet.
   }
   c->ItemId = id;
   c->SkillId = 0;
@@ -521,8 +530,11 @@ void TFightHum::Click() {
     }
     if (item == CatchItem) {
       if (c->Kind != 2) return SayRefusal("มีเพียงผู้เล่นที่สามารถใช้", ShortMs);
-      if (Player && Level > Player->Level + 40)
+      if (Player && CatchLevel(*this) > Player->Level + 40)
         return SayRefusal("ระดับผู้เล่นไม่พอไม่สามารถจับ", ShortMs);
+      // Not built yet: the NPC record's not-catchable byte, whose place in the record is not
+      // known yet, and the same general in the inn or in a cart, which neither keeps yet: no
+      // catch is refused for them.
       if (AmongIds(Kind, {2, 4, 9, 14})) return SayRefusal("ไม่สามารถจับ", ShortMs);
       if (Player && Player->FollowerIndexOfId(Id) != 0)
         return SayRefusal("ในตัวของท่านมีขุนพลที่เหมือนกันอยู่แล้ว", ShortMs);

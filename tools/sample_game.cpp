@@ -694,7 +694,21 @@ std::vector<uint8_t> GlyphStrip(const std::string& glyphs, int32_t w, int32_t h,
   return KeyedBmp(c);
 }
 
+// The mark over the fighter whose command is being given: six frames of one cyan arrow
+// pointing down, alike, so that the mark stands still while its frames turn.
+std::vector<uint8_t> TurnMarkStrip() {
+  constexpr int32_t W = 24, H = 16, Frames = 6;
+  Canvas c(W, H * Frames, ColourKey);
+  for (int32_t f = 0; f < Frames; ++f)
+    for (int32_t y = 0; y < H; ++y) {
+      const int32_t half = (H - y) * W / (2 * H);
+      c.Fill(W / 2 - half, f * H + y, 2 * half, 1, SampleTurnMarkRgb);
+    }
+  return KeyedBmp(c);
+}
+
 void AddFightPictures(std::vector<PackMember>& pictures) {
+  pictures.push_back({"AwlYellow.bmp", TurnMarkStrip()});
   pictures.push_back({"L10000.bmp", SparkStrip()});
   pictures.push_back({"L10040.bmp", SlashStrip()});
   pictures.push_back({"Number_LR.bmp", GlyphStrip("0123456789", 26, 35, false, 24)});
@@ -808,7 +822,8 @@ void PutSampleTalkers(EveBlob& blob) {
   // The marked place of the demo's fight, south-west of where the player arrives and away from
   // the demo's other walks: the Wolf (role 3) stands at (360, 560), and the cell west of it is
   // its trigger area, which sends 20/3 when the player walks onto it; the player comes within
-  // touch of the Wolf on the way, which sends 20/2 (the demo server starts the fight on either).
+  // touch of the Wolf on the way, which sends 20/2. The demo server only ends the talk on
+  // either: from the place the Wolf is near enough for the fight request of the PK mode.
   TRole wolf = StandingRole(3, SampleWolfNpc, 5, 360, 560);
   wolf.Area = {SampleFightPlace.Top, SampleFightPlace.Left,
                SampleFightPlace.Right - SampleFightPlace.Left,
@@ -1330,9 +1345,12 @@ void WriteSampleTables(const std::string& folder) {
       Item(502).Name("Coat").Picture(502).Kind(1).Look(1, 1, 444111444).Look(1, 2, 444111444));
   Put(root, "Data/Item.Dat", items.Bytes());
   Put(root, "Data/Mark.Dat", MarkFile().Bytes());
-  // The skills the player and its generals fight with: one of each element, a support spell
-  // for anyone (element 5) and one that must be learned before use.
+  // The skills the player and its generals fight with: the normal attack and the defence, which
+  // cost nothing, one of each element, a support spell on the caster itself (element 5) and one
+  // that must be learned before use. Kind 1 goes at the other side, kind 6 at the own side.
   TRecordFileWriter skills = SkillFile();
+  skills.Add(Skill(10000).Name("Attack").SpCost(0).Element(5).TargetKind(1).MaxLevel(1));
+  skills.Add(Skill(17001).Name("Defend").SpCost(0).Element(5).TargetKind(6).MaxLevel(1));
   skills.Add(
       Skill(10001).Name("Rock Throw").Category(1).SpCost(8).Element(1).TargetKind(1).MaxLevel(10));
   skills.Add(
@@ -1342,8 +1360,8 @@ void WriteSampleTables(const std::string& folder) {
   skills.Add(
       Skill(13001).Name("Wind Blade").Category(1).SpCost(10).Element(4).TargetKind(1).MaxLevel(10));
   skills.Add(
-      Skill(14002).Name("Mend").Category(2).SpCost(12).Element(5).TargetKind(2).MaxLevel(5).Text(
-          "heals one friend"));
+      Skill(14002).Name("Mend").Category(2).SpCost(12).Element(5).TargetKind(6).MaxLevel(5).Text(
+          "heals the caster"));
   skills.Add(Skill(14005)
                  .Name("Battle Cry")
                  .Category(239)

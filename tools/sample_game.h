@@ -17,11 +17,14 @@
 constexpr int32_t SampleServerCount = 3;
 
 // The demo's fight: the marked place of the sample map (map pixels, right and bottom outside),
-// whose walk onto it the demo server answers with a fight on field 3; the Wolf that stands there
-// (an NPC record of the sample's table); and the body colours of the fight's three monsters.
+// near enough to the Wolf for the fight request that the demo server answers with a fight on
+// field 3; the Wolf that stands beside it (an NPC record of the sample's table, also its id in
+// the request); and the body colours of the fight's three monsters.
 constexpr TRect SampleFightPlace{320, 540, 340, 560};
 constexpr uint16_t SampleWolfNpc = 41;
 constexpr uint32_t SampleWolfRgb = 0x9040C0, SampleBoarRgb = 0xE07020, SampleCrowRgb = 0xF060B0;
+// The colour of the mark over the fighter whose command is being given.
+constexpr uint32_t SampleTurnMarkRgb = 0x40E0E0;
 
 // Writes the folder (made when missing); files already there are replaced.
 // Throws std::runtime_error when a file cannot be written.

@@ -1,13 +1,18 @@
-// The demo's fight, as a person starts it: the walk onto the sample map's marked place makes the
-// demo server start a fight; the world freezes, the entry wipe plays, and the field shows the
-// player, its two followers and the three monsters on their cells, compared with its golden once
-// the wipe has ended. Then the server's turn plays: the player runs to the Wolf and strikes it,
-// the damage numbers and the miss float, the Wolf falls and lies, and the server ends the fight.
+// The demo's fight, as a person plays it: the player walks to the marked place by the Wolf,
+// presses the status bar's PK button and clicks the Wolf, which sends the fight request; the
+// demo server opens the fight and its first command phase. The world freezes, the entry wipe
+// plays, and the field shows the player, its two followers and the three monsters on their
+// cells, the countdown over them. Each click on a monster gives the player's normal attack, which
+// the server answers with the turn made of the bytes sent: the player runs to the monster and
+// fells it, and the next command phase opens. When the last monster lies, the server ends the
+// fight: the world shows again, with the results text.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/types.h"
 #include "tests/app/sample_game_e2e.h"
@@ -20,6 +25,10 @@ using namespace client_e2e;
 // there.
 constexpr int32_t FightViewX = 300, FightViewY = 200;
 constexpr int32_t FightArrivalX = 400, FightArrivalY = 304;
+// The status bar's PK button (its fifth button, 24 pixels square at (98, 2)).
+constexpr int32_t PkButtonX = 98 + 12, PkButtonY = 2 + 12;
+// The world between the status bar and the chat bar, where the Wolf is looked for.
+constexpr TRect WorldArea{0, 80, 800, 560};
 // The field's background in the top right corner, clear of the status bar and its fight
 // layout: the earth of the first row's thirteenth square, of the first square's shade.
 constexpr uint32_t FieldEarthRgb = 0x4A3A28;
@@ -29,11 +38,42 @@ constexpr int32_t FieldEarthX = 780, FieldEarthY = 4;
 // (2, 0) to (2, 2), about (674, 354) to (540, 420)); above the chat lines.
 constexpr TRect FightersArea{150, 150, 720, 440};
 
+constexpr uint32_t PlayerBodyRgb = 0x3060E0;
+constexpr uint32_t FieldWenRgb = 0xE0B030, FieldRedHareRgb = 0x806040;
+// The cells of the monsters, the Boar (1, 1), the Wolf (1, 2) and the Crow (1, 3), and the
+// player's (2, 2), each with room for its figure above its point.
+constexpr TRect BoarCellArea{280, 167, 400, 267};
+constexpr TRect WolfCellArea{213, 200, 333, 300};
+constexpr TRect CrowCellArea{146, 234, 266, 334};
+constexpr TRect PlayerCellArea{480, 340, 600, 440};
+// Where the turn's mark stands over the player (over Wen, on its right, when it is Wen's turn).
+constexpr TRect PlayerTurnMarkArea{490, 260, 586, 360};
+// Where the numbers float over the monsters' side, and the countdown of the command phase in the
+// middle of the screen, in the same red.
+constexpr TRect NumbersArea{40, 40, 480, 400};
+constexpr TRect CountdownArea{360, 290, 440, 340};
+constexpr uint32_t DamageRgb = 0xF03030;
+// The message panel with the results text, its frame in the sample skin's light blue (the world
+// round it depends on where the player stood).
+constexpr TRect ResultsPanel{303, 40, 496, 100};
+constexpr uint32_t ResultsFrameRgb = 0xC5D2E6;
+
 // Whether a colour shows anywhere in an area of a shot.
 bool ShowsIn(const TRgbImage& shot, const TRect& area, uint32_t rgb) {
   for (int32_t y = area.Top; y < area.Bottom; ++y)
     for (int32_t x = area.Left; x < area.Right; ++x)
       if (NearRgb(shot.At(x, y), rgb)) return true;
+  return false;
+}
+
+// Whether a number floats over the monsters: their side's red outside the countdown.
+bool NumberFloats(const TRgbImage& shot) {
+  for (int32_t y = NumbersArea.Top; y < NumbersArea.Bottom; ++y)
+    for (int32_t x = NumbersArea.Left; x < NumbersArea.Right; ++x) {
+      const bool countdown = x >= CountdownArea.Left && x < CountdownArea.Right &&
+                             y >= CountdownArea.Top && y < CountdownArea.Bottom;
+      if (!countdown && NearRgb(shot.At(x, y), DamageRgb)) return true;
+    }
   return false;
 }
 
@@ -50,36 +90,56 @@ TRect BoxOf(const TRgbImage& shot, const TRect& area, uint32_t rgb) {
       }
   return box;
 }
-
-constexpr uint32_t PlayerBodyRgb = 0x3060E0;
-// The Wolf's cell (1, 2) and the player's (2, 2), each with room for its figure above its point.
-constexpr TRect WolfCellArea{213, 200, 333, 300};
-constexpr TRect PlayerCellArea{480, 340, 600, 440};
-// Where the player strikes the Wolf from: in front of it, toward the player's side.
-constexpr TRect BesideWolfArea{280, 220, 420, 360};
-// Where the numbers and words fly over the monsters' side.
-constexpr TRect NumbersArea{100, 40, 480, 330};
-// The damage digits and the letters of the miss.
-constexpr uint32_t DamageRgb = 0xF03030;
+bool Empty(const TRect& r) {
+  return r.Right <= r.Left || r.Bottom <= r.Top;
+}
+// A monster lies: its figure wider than tall on its cell.
+bool Lies(const TRgbImage& shot, const TRect& cell, uint32_t rgb) {
+  const TRect box = BoxOf(shot, cell, rgb);
+  return !Empty(box) && box.Right - box.Left > box.Bottom - box.Top;
+}
 
 class FightE2E : public SampleGameE2E {
  protected:
-  // Logs in, walks onto the marked place and waits for the field with its monsters.
+  // The server shows the fight request and each command it received when it stops.
+  FightE2E() : SampleGameE2E({"--show", "0B02:2:5", "--show", "3201:2:6"}) {}
+
+  // Logs in, walks to the marked place by the Wolf, arms the PK mode and clicks the Wolf; waits
+  // for the field with its monsters.
   void OpenTheFight(uint64_t& main) {
     EnterWorld(main);
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(WaitFor([&] { return Shows(main, FightArrivalX, FightArrivalY, 0x3060E0); }))
+    ASSERT_TRUE(WaitFor([&] { return Shows(main, FightArrivalX, FightArrivalY, PlayerBodyRgb); }))
         << "no figure on the sample map";
-    ClickGame(main, PlaceX(), PlaceY());
+    const TRect& place = SampleFightPlace;
+    ClickGame(main, (place.Left + place.Right) / 2 - FightViewX,
+              (place.Top + place.Bottom) / 2 - FightViewY);
     RestPointer(main);
-    ASSERT_TRUE(WaitFor([&] { return FieldShown(input_.CaptureWindow(main)); }))
-        << "no fight field with its monsters";
-  }
-  static int32_t PlaceX() {
-    return (SampleFightPlace.Left + SampleFightPlace.Right) / 2 - FightViewX;
-  }
-  static int32_t PlaceY() {
-    return (SampleFightPlace.Top + SampleFightPlace.Bottom) / 2 - FightViewY;
+    // The player stands on the place: the Wolf's figure, beside it, stays where it is from one
+    // shot to the next while the view no longer moves.
+    TRect wolf{}, last{};
+    TRgbImage shot;
+    int still = 0;
+    ASSERT_TRUE(WaitFor([&] {
+      shot = input_.CaptureWindow(main);
+      wolf = BoxOf(shot, WorldArea, SampleWolfRgb);
+      const TRect player = BoxOf(shot, WorldArea, PlayerBodyRgb);
+      const bool near =
+          !Empty(wolf) && !Empty(player) &&
+          std::abs((wolf.Left + wolf.Right) / 2 - (player.Left + player.Right) / 2) < 80;
+      still = near && wolf.Left == last.Left && wolf.Top == last.Top ? still + 1 : 0;
+      last = wolf;
+      return still >= 3;
+    })) << "the player did not come to the Wolf";
+    ClickGame(main, PkButtonX, PkButtonY);
+    ClickGame(main, (wolf.Left + wolf.Right) / 2, (wolf.Top + wolf.Bottom) / 2);
+    RestPointer(main);
+    const bool shown = WaitFor([&] {
+      shot = input_.CaptureWindow(main);
+      return FieldShown(shot);
+    });
+    if (!shown) Keep(shot, "demo_fight_open");
+    ASSERT_TRUE(shown) << "no fight field with its monsters";
   }
   static bool FieldShown(const TRgbImage& screen) {
     return NearRgb(screen.At(FieldEarthX, FieldEarthY), FieldEarthRgb) &&
@@ -87,98 +147,130 @@ class FightE2E : public SampleGameE2E {
            ShowsIn(screen, FightersArea, SampleBoarRgb) &&
            ShowsIn(screen, FightersArea, SampleCrowRgb);
   }
+  // The mark over the player: its command is being given.
+  static bool PlayersTurn(const TRgbImage& screen) {
+    return ShowsIn(screen, PlayerTurnMarkArea, SampleTurnMarkRgb);
+  }
+  // The field with every fighter on its cell, no one moving and nothing floating.
+  static bool Settled(const TRgbImage& screen) {
+    return FieldShown(screen) && ShowsIn(screen, PlayerCellArea, PlayerBodyRgb) &&
+           ShowsIn(screen, FightersArea, FieldWenRgb) &&
+           ShowsIn(screen, FightersArea, FieldRedHareRgb) && !NumberFloats(screen);
+  }
+  // A click on a monster's figure in its cell.
+  void ClickMonster(uint64_t main, const TRect& cell, uint32_t rgb) {
+    const TRect box = BoxOf(input_.CaptureWindow(main), cell, rgb);
+    ASSERT_FALSE(Empty(box)) << "no monster of " << std::hex << rgb << " on its cell";
+    ClickGame(main, (box.Left + box.Right) / 2, (box.Top + box.Bottom) / 2);
+    RestPointer(main);
+  }
 };
 
-TEST_F(FightE2E, TheWalkOntoTheMarkedPlaceOpensTheFieldWithItsFighters) {
-  uint64_t main = 0;
-  EnterWorld(main);
-  if (HasFatalFailure()) return;
-  ASSERT_TRUE(WaitFor([&] { return Shows(main, FightArrivalX, FightArrivalY, 0x3060E0); }))
-      << "no figure on the sample map";
-
-  const TRect& place = SampleFightPlace;
-  ClickGame(main, (place.Left + place.Right) / 2 - FightViewX,
-            (place.Top + place.Bottom) / 2 - FightViewY);
-  RestPointer(main);
-  // The field replaces the frozen world once the wipe has ended: its earth in the corner and
-  // the three monsters' bodies on their side.
-  const auto fieldShown = [](const TRgbImage& screen) {
-    return NearRgb(screen.At(FieldEarthX, FieldEarthY), FieldEarthRgb) &&
-           ShowsIn(screen, FightersArea, SampleWolfRgb) &&
-           ShowsIn(screen, FightersArea, SampleBoarRgb) &&
-           ShowsIn(screen, FightersArea, SampleCrowRgb);
-  };
-  TRgbImage shot;
-  const bool shown = WaitFor([&] {
-    shot = input_.CaptureWindow(main);
-    return fieldShown(shot);
-  });
-  if (!shown) Keep(shot, "demo_fight");
-  ASSERT_TRUE(shown) << "no fight field with its monsters";
-  // The player and its followers enter: they come onto their cells from behind them.
-  const auto sideOn = [&](const TRgbImage& screen) {
-    return fieldShown(screen) && ShowsIn(screen, FightersArea, 0x3060E0) &&
-           ShowsIn(screen, FightersArea, 0xE0B030) && ShowsIn(screen, FightersArea, 0x806040);
-  };
-  const bool entered = WaitFor([&] {
-    shot = input_.CaptureWindow(main);
-    return sideOn(shot);
-  });
-  if (!entered) Keep(shot, "demo_fight");
-  EXPECT_TRUE(ShowsIn(shot, FightersArea, 0x3060E0)) << "the player's body is not on the field";
-  EXPECT_TRUE(ShowsIn(shot, FightersArea, 0xE0B030)) << "Wen is not on the field";
-  EXPECT_TRUE(ShowsIn(shot, FightersArea, 0x806040)) << "Red Hare is not on the field";
-  if (MatchGolden(main, FightersArea, "demo_fight", sideOn)) GTEST_SKIP() << "golden written";
-}
-
-// The turn's strike is seen as the player standing at the Wolf, and the numbers as the red
-// digits and letters over the monsters' side; both move, so the golden is of the still field
-// after the turn: everyone back on its cell but the Wolf, which lies where it fell.
-TEST_F(FightE2E, TheTurnPlaysTheStrikesTheNumbersAndTheFallAndTheFightEndsInTheWorld) {
+TEST_F(FightE2E, TheFightRequestOpensTheFieldWithItsFightersAndTheCommandPhase) {
   uint64_t main = 0;
   OpenTheFight(main);
   if (HasFatalFailure()) return;
-
+  // The player and its followers enter: they come onto their cells from behind them.
   TRgbImage shot;
-  const bool struck = WaitFor([&] {
+  const bool entered = WaitFor([&] {
     shot = input_.CaptureWindow(main);
-    return ShowsIn(shot, BesideWolfArea, PlayerBodyRgb);
+    return Settled(shot);
   });
-  if (!struck) Keep(shot, "demo_fight_strike");
-  ASSERT_TRUE(struck) << "the player never ran to the Wolf";
-  const bool floated = WaitFor([&] {
-    shot = input_.CaptureWindow(main);
-    return ShowsIn(shot, NumbersArea, DamageRgb);
-  });
-  if (!floated) Keep(shot, "demo_fight_numbers");
-  ASSERT_TRUE(floated) << "no number floated over the monsters";
-
-  // The Wolf lies (its figure wider than tall on its cell), the player stands on its own.
-  const auto fallen = [](const TRgbImage& screen) {
-    const TRect wolf = BoxOf(screen, WolfCellArea, SampleWolfRgb);
-    return wolf.Right - wolf.Left > wolf.Bottom - wolf.Top && wolf.Right > wolf.Left &&
-           ShowsIn(screen, PlayerCellArea, PlayerBodyRgb) &&
-           !ShowsIn(screen, BesideWolfArea, PlayerBodyRgb) &&
-           !ShowsIn(screen, NumbersArea, DamageRgb) && FieldShown(screen);
+  if (!entered) Keep(shot, "demo_fight");
+  EXPECT_TRUE(ShowsIn(shot, FightersArea, PlayerBodyRgb)) << "the player is not on the field";
+  EXPECT_TRUE(ShowsIn(shot, FightersArea, FieldWenRgb)) << "Wen is not on the field";
+  EXPECT_TRUE(ShowsIn(shot, FightersArea, FieldRedHareRgb)) << "Red Hare is not on the field";
+  // The command phase: its countdown stands in the middle of the field; the golden blanks it,
+  // as it changes every second.
+  const auto commanding = [](const TRgbImage& screen) {
+    return Settled(screen) && PlayersTurn(screen) && ShowsIn(screen, CountdownArea, DamageRgb);
   };
-  const bool lies = WaitFor([&] {
+  const bool phase = WaitFor([&] {
     shot = input_.CaptureWindow(main);
-    return fallen(shot);
+    return commanding(shot);
   });
-  if (!lies) Keep(shot, "demo_fight_fallen");
-  ASSERT_TRUE(lies) << "the Wolf did not fall, or the player did not come back";
-  const bool written = MatchGolden(main, FightersArea, "demo_fight_turn", fallen);
+  if (!phase) Keep(shot, "demo_fight_command");
+  ASSERT_TRUE(phase) << "no command phase with the player's turn and the countdown";
+  const bool written =
+      MatchGoldenBlanking(main, FightersArea, {CountdownArea}, "demo_fight", commanding);
+  const std::string log = server_.Stop();
+  EXPECT_NE(log.find("shown 0B02:2:5 03 29 00 00 00"), std::string::npos)
+      << "the request against the Wolf, a map NPC\n"
+      << log;
+  if (written) GTEST_SKIP() << "golden written";
+}
+
+// Three commands, one at each monster, each felling it; the third ends the fight. Each command
+// waits for the player's turn: the mark over the player, whose command is being given.
+TEST_F(FightE2E, EachCommandFellsItsMonsterAndTheLastEndsTheFightWithTheResults) {
+  uint64_t main = 0;
+  OpenTheFight(main);
+  if (HasFatalFailure()) return;
+  TRgbImage shot;
+  bool written = false;
+  struct TTarget {
+    TRect cell;
+    uint32_t rgb;
+    const char* name;
+  };
+  const std::vector<TTarget> targets{{WolfCellArea, SampleWolfRgb, "Wolf"},
+                                     {BoarCellArea, SampleBoarRgb, "Boar"},
+                                     {CrowCellArea, SampleCrowRgb, "Crow"}};
+  for (size_t k = 0; k < targets.size(); ++k) {
+    const TTarget& t = targets[k];
+    // The command phase with the player's turn, the monsters struck before lying.
+    const auto ready = [&](const TRgbImage& screen) {
+      for (size_t j = 0; j < k; ++j)
+        if (!Lies(screen, targets[j].cell, targets[j].rgb)) return false;
+      return Settled(screen) && PlayersTurn(screen);
+    };
+    const bool turn = WaitFor([&] {
+      shot = input_.CaptureWindow(main);
+      return ready(shot);
+    });
+    if (!turn) Keep(shot, std::string("demo_fight_turn_") + t.name);
+    ASSERT_TRUE(turn) << "no turn of the player's before the command at the " << t.name;
+    if (k == 1)
+      written =
+          MatchGoldenBlanking(main, FightersArea, {CountdownArea}, "demo_fight_turn", ready) ||
+          written;
+    ClickMonster(main, t.cell, t.rgb);
+    if (HasFatalFailure()) return;
+    const bool floated = WaitFor([&] {
+      shot = input_.CaptureWindow(main);
+      return NumberFloats(shot);
+    });
+    if (!floated) Keep(shot, std::string("demo_fight_numbers_") + t.name);
+    ASSERT_TRUE(floated) << "no number floated over the " << t.name;
+  }
 
   // The server ends the fight: the player walks off, the exit wipe, the world with the player
-  // where it stood. The world's view comes back centred on the player: its body by the middle
-  // of the screen.
+  // where it stood, and the results text in the message panel.
   const bool world = WaitFor([&] {
     shot = input_.CaptureWindow(main);
     return !NearRgb(shot.At(FieldEarthX, FieldEarthY), FieldEarthRgb) &&
-           ShowsIn(shot, TRect{400 - 120, 300 - 80, 400 + 40, 300 + 60}, PlayerBodyRgb);
+           ShowsIn(shot, WorldArea, PlayerBodyRgb);
   });
   if (!world) Keep(shot, "demo_fight_end");
-  EXPECT_TRUE(world) << "the fight did not end in the world";
+  ASSERT_TRUE(world) << "the fight did not end in the world";
+  // The results text in the message panel, for six seconds: the player's gain of experience.
+  const auto results = [](const TRgbImage& screen) {
+    return !NearRgb(screen.At(FieldEarthX, FieldEarthY), FieldEarthRgb) &&
+           NearRgb(screen.At(ResultsPanel.Left, ResultsPanel.Top), ResultsFrameRgb) &&
+           NearRgb(screen.At(ResultsPanel.Right - 1, ResultsPanel.Bottom - 1), ResultsFrameRgb);
+  };
+  const bool shown = WaitFor([&] {
+    shot = input_.CaptureWindow(main);
+    return results(shot);
+  });
+  if (!shown) Keep(shot, "demo_fight_results");
+  EXPECT_TRUE(shown) << "no results text after the fight";
+  if (shown) written = MatchGolden(main, ResultsPanel, "demo_fight_results", results) || written;
+  const std::string log = server_.Stop();
+  for (const char* command :
+       {"shown 3201:2:6 02 02 01 02 10 27", "shown 3201:2:6 02 02 01 01 10 27",
+        "shown 3201:2:6 02 02 01 03 10 27"})
+    EXPECT_NE(log.find(command), std::string::npos) << command << "\n" << log;
   if (written) GTEST_SKIP() << "golden written";
 }
 }  // namespace

@@ -272,19 +272,34 @@ class SampleGameE2E : public ClientE2E {
         window, [&](const TRgbImage&) { return area; }, name, moment);
   }
 
+  // As MatchGolden, with parts of the screen that change while the moment lasts (a countdown)
+  // blanked to black in each shot before it is compared.
+  bool MatchGoldenBlanking(uint64_t window, const TRect& area, const std::vector<TRect>& blanks,
+                           const std::string& name,
+                           const std::function<bool(const TRgbImage&)>& moment = nullptr) {
+    return MatchGoldenAt(
+        window, [&](const TRgbImage&) { return area; }, name, moment, blanks);
+  }
+
   // As MatchGolden, for an area that each shot gives anew: a map area read
   // off the view the shot shows, which a late step of the walk may still
   // move by a pixel after the view seemed to stand still.
   bool MatchGoldenAt(uint64_t window, const std::function<TRect(const TRgbImage&)>& areaIn,
                      const std::string& name,
-                     const std::function<bool(const TRgbImage&)>& moment = nullptr) {
+                     const std::function<bool(const TRgbImage&)>& moment = nullptr,
+                     const std::vector<TRect>& blanks = {}) {
     TPngImage golden, shot;
     const bool compare = !UpdateExpectedRequested() && ReadPng(Golden(name), golden);
     int same = 0;
     TRgbImage screen;
     const bool matched = WaitFor([&] {
       screen = input_.CaptureWindow(window);
-      const TPngImage now = Crop(screen, areaIn(screen));
+      TRgbImage blanked = screen;
+      for (const TRect& b : blanks)
+        for (int32_t y = std::max(b.Top, 0); y < std::min(b.Bottom, blanked.Height); ++y)
+          for (int32_t x = std::max(b.Left, 0); x < std::min(b.Right, blanked.Width); ++x)
+            blanked.Pixels[size_t(y) * size_t(blanked.Width) + size_t(x)] = 0;
+      const TPngImage now = Crop(blanked, areaIn(screen));
       if (compare) {
         shot = now;
         return shot == golden;

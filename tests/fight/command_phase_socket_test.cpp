@@ -34,6 +34,7 @@
 #include "tools/pack_writer.h"
 #include "tools/record_file_writer.h"
 #include "tools/scripted_server.h"
+#include "tools/skill_writer.h"
 #include "tools/wav_writer.h"
 #include "ui/button.h"
 #include "ui/talk_msg_form_plus.h"
@@ -56,6 +57,8 @@ constexpr uint16_t EnemyPoison = 21005;
 constexpr uint16_t Charm = 21006;
 constexpr uint16_t TownScroll = 21007;
 constexpr uint16_t OwnSideSupport = 21008;
+// The skills of the fixture's table: TargetKindSkill + k has the target kind k.
+constexpr uint16_t TargetKindSkill = 11000;
 
 FightCombatant PhaseRecord(uint8_t kind, int32_t id, uint8_t row, uint8_t column, uint16_t hp) {
   return CellCombatant(1, kind, id, row, column, hp);
@@ -83,6 +86,8 @@ class CommandPhase : public FightSocketTest {
       e.name = "n" + std::to_string(id);
       e.kind = id == PhaseGeneral ? 4 : 6;
       e.look = 301;
+      // The bear's record is of a level too high to catch; its fight record says 3.
+      e.level = id == PhaseBear ? 41 : 40;
       npcs.push_back(e);
     }
     const std::vector<uint8_t> file = NpcFile(npcs);
@@ -101,6 +106,13 @@ class CommandPhase : public FightSocketTest {
     items.Add(Item(25053).Name("self"));
     items.Add(Item(25085).Name("net"));
     folder_.Write("Data/Item.Dat", items.Bytes());
+    // One skill of each target kind, named by it: skill TargetKindSkill + kind, costing nothing.
+    TRecordFileWriter skills = SkillFile();
+    for (uint8_t kind = 0; kind <= 15; ++kind)
+      skills.Add(Skill(uint16_t(TargetKindSkill + kind))
+                     .Name("k" + std::to_string(kind))
+                     .TargetKind(kind));
+    folder_.Write("Data/Skill.Dat", skills.Bytes());
     // The skinned window takes the mouse only where its pictures have pixels.
     const std::vector<uint8_t> pack =
         EncodePack({{"form_module.bmp", EncodeSolidBmp(200, 180, 0x406080)},
@@ -122,7 +134,8 @@ class CommandPhase : public FightSocketTest {
         {PhaseRecord(2, PhaseOwnId, 2, 2, 90), PhaseRecord(6, PhaseWolf, 1, 2, 90),
          PhaseRecord(6, PhaseBear, 0, 3, 90), PhaseRecord(6, PhaseUncatchable, 1, 4, 90)}));
     ASSERT_TRUE(FramesUntil([] { return FightField != nullptr && FCtrl->DispatchHold == 0; }));
-    // The fixture has no skill table: every skill costs the most, 65535, which this SP covers.
+    // The fixture's skill table does not hold the normal attack, which costs the most there is,
+    // 65535: this SP covers it.
     Player->Sp = 65535;
   }
   // The own character at (2, 2), its general at (3, 2), the wolf at (1, 2).
@@ -365,6 +378,8 @@ INSTANTIATE_TEST_SUITE_P(
                     1200},
         RefusalCase{"catching_a_player", [] { FightField->SelectItem(25085); }, 0, "ไม่สามารถจับ",
                     1200},
+        RefusalCase{"catching_above_the_npc_level", [] { FightField->SelectItem(25085); }, 2,
+                    "ระดับผู้เล่นไม่พอไม่สามารถจับ", 1200},
         RefusalCase{"charm_on_the_arena",
                     [] {
                       Player->MapNo = 10991;
@@ -394,6 +409,85 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     1, "สิ่งของนี้ห้ามใช้ที่นี่", 1200}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A skill's target kind against the side of the fighter clicked: the own character itself or the
+// wolf on the other side.
+struct TargetKindCase {
+  const char* name;
+  uint8_t kind;
+  int32_t target;
+  const char* text;  // UTF-8; null: the command is sent
+};
+void PrintTo(const TargetKindCase& c, std::ostream* os) {
+  *os << c.name;
+}
+class TargetKindRule : public CommandPhase, public ::testing::WithParamInterface<TargetKindCase> {};
+
+TEST_P(TargetKindRule, RefusesTheSideTheSkillDoesNotGoAt) {
+  const TargetKindCase& c = GetParam();
+  StartFight();
+  OpenPhase();
+  Px_MsgPanel->Hide();
+  const uint16_t skill = uint16_t(TargetKindSkill + c.kind);
+  FightField->SelectSkill(skill);
+  ASSERT_EQ(FightField->Fighter(0)->SkillId, skill);
+  ClickFighter(c.target);
+  const std::vector<std::string> sent = Commands();
+  if (!c.text) {
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(TScriptedServer::Hex(Head(sent[0])),
+              TScriptedServer::Hex(
+                  Bytes({50, 1, 2, 2, c.target == 0 ? 2 : 1, 2, skill & 0xFF, skill >> 8})));
+    EXPECT_FALSE(Px_MsgPanel->Visible);
+    return;
+  }
+  ASSERT_TRUE(Px_MsgPanel->Visible);
+  EXPECT_EQ(Shown(), Squeezed(cp874(c.text)));
+  EXPECT_EQ(Px_MsgPanel->DisplayTime, 1200u);
+  EXPECT_TRUE(sent.empty());
+  EXPECT_EQ(FightField->CommandedFighter, 0) << "the turn stays";
+  EXPECT_EQ(FightField->Fighter(0)->SkillId, skill) << "the choice stays";
+}
+
+constexpr const char* AtOwnSide = "ไม่สามารถโจมตีฝ่ายเรา";
+constexpr const char* AtEnemy = "ไม่สามารถออกกระบวนท่าใส่ศัตรูได้";
+INSTANTIATE_TEST_SUITE_P(Fight, TargetKindRule,
+                         ::testing::Values(TargetKindCase{"kind1_at_own_side", 1, 0, AtOwnSide},
+                                           TargetKindCase{"kind2_at_own_side", 2, 0, AtOwnSide},
+                                           TargetKindCase{"kind3_at_own_side", 3, 0, AtOwnSide},
+                                           TargetKindCase{"kind11_at_own_side", 11, 0, AtOwnSide},
+                                           TargetKindCase{"kind15_at_own_side", 15, 0, AtOwnSide},
+                                           TargetKindCase{"kind6_at_enemy", 6, 1, AtEnemy},
+                                           TargetKindCase{"kind7_at_enemy", 7, 1, AtEnemy},
+                                           TargetKindCase{"kind8_at_enemy", 8, 1, AtEnemy},
+                                           TargetKindCase{"kind14_at_enemy", 14, 1, AtEnemy},
+                                           TargetKindCase{"kind1_at_enemy", 1, 1, nullptr},
+                                           TargetKindCase{"kind6_at_own_side", 6, 0, nullptr},
+                                           TargetKindCase{"kind0_at_own_side", 0, 0, nullptr},
+                                           TargetKindCase{"kind12_at_enemy", 12, 1, nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A technique of target kind 12 is refused in fight type 11, which the server sets (11/10), and
+// given in the other types.
+TEST_F(CommandPhase, AFieldOnlyTechniqueIsRefusedInFightTypeEleven) {
+  StartFight();
+  server_->Reply(TBodyBuilder(11, 10).U8(11));
+  ASSERT_TRUE(FramesUntil([] { return FightField->FightType == 11; }));
+  OpenPhase();
+  Px_MsgPanel->Hide();
+  const uint16_t skill = TargetKindSkill + 12;
+  FightField->SelectSkill(skill);
+  ClickFighter(1);
+  ASSERT_TRUE(Px_MsgPanel->Visible);
+  EXPECT_EQ(Shown(), Squeezed(cp874("เทคนิคนี้ใช้ในระหว่างการต่อสู้เท่านั้น")));
+  EXPECT_EQ(Px_MsgPanel->DisplayTime, 1200u);
+  EXPECT_TRUE(Commands().empty());
+  EXPECT_EQ(FightField->CommandedFighter, 0) << "the turn stays";
+  // Another skill of the same turn goes.
+  FightField->SelectSkill(TargetKindSkill + 1);
+  ClickFighter(1);
+  EXPECT_EQ(Commands().size(), 1u);
+}
 
 struct SelectRefusalCase {
   const char* name;
