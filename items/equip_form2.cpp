@@ -703,7 +703,8 @@ void TPx_EquipForm2::BagCellLeftUp(int32_t slot) {
   }
   if (stack->Id == 0 || !IsTargetItem(stack->Id)) return;
   if (Player->FightState != 0) {
-    // Not built yet: the fight's item choice; a target item clicked in a fight is not chosen.
+    if (FightField && ThingManage && ThingManage->FindBagItem(stack->Id, false) != 0)
+      FightField->SelectItem(stack->Id);
     return;
   }
   MouseMode = 15;
@@ -787,7 +788,12 @@ void TPx_EquipForm2::BagCellDblClick(int32_t slot) {
     return;
   }
   if (InFight()) {
-    // Not built yet: the fight's item choice for the commanded fighter; nothing is used.
+    // The item is the commanded fighter's choice, given on that fighter as its click would.
+    TFightHum* commanded = FightField ? FightField->Fighter(FightField->CommandedFighter) : nullptr;
+    if (commanded) {
+      FightField->SelectItem(id);
+      commanded->Click();
+    }
     return;
   }
   if (ThingManage) ThingManage->UseItem(slot, 1, WearerIndex, 0);
