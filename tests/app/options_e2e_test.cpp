@@ -121,6 +121,7 @@ TEST_F(OptionsE2E, TheNameDisplayHidesNamesAndTheBlockListHoldsAcrossARestart) {
   ASSERT_TRUE(WaitFor([&] { return !(Area(main, SellerLabels) == named); }))
       << "the names stayed; drawn: " << Shot(main, "options_names");
   written = MatchGolden(main, SellerLabels, "names_under_the_mouse_only") || written;
+  const TPngImage unnamed = StillArea(main, SellerLabels);
 
   // The server goes: the dialog of the lost connection, whose back button leads to the server
   // list and leaves the world, which writes the block list's file.
@@ -151,7 +152,8 @@ TEST_F(OptionsE2E, TheNameDisplayHidesNamesAndTheBlockListHoldsAcrossARestart) {
   if (HasFatalFailure()) return;
   RestPointer(main);
   written = MatchGolden(main, ChatArea, "chat_without_walker") || written;
-  written = MatchGolden(main, SellerLabels, "names_under_the_mouse_only") || written;
+  EXPECT_TRUE(WaitFor([&] { return Area(main, SellerLabels) == unnamed; }))
+      << "the names are written again; drawn: " << Shot(main, "options_names_again");
   if (written) GTEST_SKIP() << "goldens written";
 }
 }  // namespace
