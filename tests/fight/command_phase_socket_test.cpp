@@ -102,6 +102,7 @@ class CommandPhase : public FightSocketTest {
     items.Add(Item(OwnSideSupport).Name("support").U8(21, 17));
     items.Add(Item(25053).Name("self"));
     items.Add(Item(25085).Name("net"));
+    items.Add(Item(46301).Name("victory"));
     folder_.Write("Data/Item.Dat", items.Bytes());
     // The skinned window takes the mouse only where its pictures have pixels.
     const std::vector<uint8_t> pack =
@@ -369,6 +370,27 @@ TEST_F(FightItemChoice, AClickChoosesTheItemAndTheClickOnAFighterGivesIt) {
   const std::vector<std::string> sent = Commands();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(TScriptedServer::Hex(Head(sent[0])), TScriptedServer::Hex(SupportAtOwnCell()));
+}
+
+// The victory technique in the bag asks first: its double click only opens the confirmation.
+TEST_F(FightItemChoice, ADoubleClickOnTheVictoryTechniqueOnlyAsks) {
+  StartFight();
+  if (HasFatalFailure()) return;
+  server_->Reply(TBodyBuilder(23, 6).U16(46301).U16(1).U8(0).U8(0).U8(0).U8(0).U32(0));
+  ASSERT_TRUE(FramesUntil([] { return Player->Bag[1].Id == 46301; }));
+  server_->Reply(TBodyBuilder(11, 10).U8(1));
+  ASSERT_TRUE(FramesUntil([] { return FightField->FightType == 1; }));
+  OpenPhase();
+  if (HasFatalFailure()) return;
+  Input().Key('I', ssCtrl);
+  Frame();
+  ASSERT_TRUE(Px_EquipForm2->Visible);
+  const TPoint at = BagCell(1);
+  Input().DoubleClick(at.X, at.Y);
+  Frame();
+  EXPECT_TRUE(Tq_FightForm->Visible) << "the confirmation asks";
+  EXPECT_TRUE(Commands().empty()) << "nothing is given before OK";
+  EXPECT_EQ(FightField->Fighter(0)->TurnDone, 0);
 }
 
 TEST_F(FightItemChoice, WithoutACommandedFighterADoubleClickUsesNothing) {
