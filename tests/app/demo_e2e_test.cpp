@@ -9,8 +9,9 @@
 // the question panel, and the lake map behind the door, whose rain falls
 // anew on each run, by its colours; last the sea map behind the lake's door,
 // where the player boards a ship (compared with its golden), sails it toward
-// an island and turns it, and whispers to Walker, whose whisper back shows
-// in the chat lines over the sea.
+// an island and turns it. The chat lines are compared after a line typed
+// where the player arrives and after a whisper to Walker, whose whisper back
+// shows among them.
 
 #include <algorithm>
 #include <chrono>
@@ -231,9 +232,10 @@ TEST_F(DemoE2E, AgreementNoticeServerListLoginAndTheServersAnswer) {
   ASSERT_TRUE(WaitFor([&] { return Shows(main, FigureX, FigureY, 0x3060E0); })) << "no figure";
   written = MatchGolden(main, OnScreen(StartGround, StartViewX, StartViewY), "demo_walk_before") ||
             written;
-  // A line typed and sent where the player arrived, and Walker's answers.
+  // A line typed and sent where the player arrived, and Walker's answers; then a whisper.
   written = ChatSteps(main) || written;
   if (HasFatalFailure()) return;
+  written = WhisperStep(main) || written;
 
   // Walker, the other player the server sends, goes round the pond: each
   // side is walked in under a second and followed by two seconds of
@@ -341,7 +343,6 @@ TEST_F(DemoE2E, AgreementNoticeServerListLoginAndTheServersAnswer) {
   if (HasFatalFailure()) return;
   written = SeaSteps(main) || written;
   if (HasFatalFailure()) return;
-  written = WhisperStep(main) || written;
   EmoteStep(main);
   if (HasFatalFailure()) return;
   if (written) GTEST_SKIP() << "goldens written";
@@ -402,7 +403,7 @@ bool DemoE2E::ChatSteps(uint64_t main) {
 bool DemoE2E::WhisperStep(uint64_t main) {
   // A second typed line, a whisper: "/msg" names Walker, the bar says who the partner is, the
   // line goes to Walker's id on the private channel with the text after the name, and Walker
-  // whispers it back. The chat lines stand over the open sea.
+  // whispers it back.
   const size_t before = server_.Requests();
   TypeText("/msg Walker hi Walker");
   PressKey("Return");
