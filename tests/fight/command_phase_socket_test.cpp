@@ -356,7 +356,7 @@ TEST_F(FightItemChoice, ADoubleClickGivesTheItemToTheCommandedFighterOnItself) {
 TEST_F(FightItemChoice, AClickChoosesTheItemAndTheClickOnAFighterGivesIt) {
   OpenBagWithSupport();
   if (HasFatalFailure()) return;
-  const TPoint at = BagCell(1);
+  BagCell(1);
   Input().Press();
   Input().Release();
   Frame();
