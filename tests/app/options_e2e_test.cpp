@@ -86,7 +86,7 @@ TEST_F(OptionsE2E, TheNameDisplayHidesNamesAndTheBlockListHoldsAcrossARestart) {
   ClickChanging(main, OptionsButtonX, OptionsButtonY, 24, 24, FunctionRgb, OptionsArea,
                 "the options button opened nothing");
   if (HasFatalFailure()) return;
-  bool written = MatchGolden(main, OptionsArea, "options_window");
+  bool written = MatchGolden(main, OptionsArea, "demo_options_window");
 
   // The name display switch, from mode 1 to 2 and 3: only the name under the mouse is written.
   const TRect nameSwitch{SwitchX, NameSwitchY, SwitchX + 44, NameSwitchY + 25};
