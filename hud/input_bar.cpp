@@ -700,7 +700,7 @@ void TPx_InputBar::ShipButtonClick(int32_t j) {
       if (Player) Player->FollowAtSea();
       return;
     case 2:
-      // The status bar's group action; the bar does not offer it yet.
+      if (Px_MainStatus) Px_MainStatus->ButtonClick(7);
       return;
     case 3:
       if (!Player) return;

@@ -89,8 +89,6 @@ class TPx_MainStatus : public TPx_FixedForm {
 
   // Not built yet: the mechanism box's gear button and the ship layout's gauges; neither is
   // drawn.
-  // Not built yet: the bar's Alt keys while sailing; none is taken.
-  bool HandleHotKey(uint16_t, TShiftState) { return false; }
   // Not built yet: the mirror of the shortcut bar's slots in fights and at sea; the shortcut bar
   // keeps no slots yet, so there is nothing to mirror. The ship slots emptied are only noted, bit
   // i for slot i.

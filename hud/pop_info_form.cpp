@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/text_tables.h"
+#include "fight/calculator.h"
 #include "items/equip_form2.h"
 #include "items/equip_image.h"
 #include "items/item_table.h"
@@ -18,6 +19,8 @@ TPx_PopInfoForm* Px_PopInfoForm = nullptr;
 
 namespace {
 constexpr int32_t PopWidth = 170;
+// The last level an item grows to.
+constexpr uint8_t LastGrowthLevel = 20;
 
 struct TBonusLabel {
   uint16_t Code;
@@ -142,9 +145,18 @@ void TPx_PopInfoForm::BuildItemLines(const TPx_ItemImage* cell) {
   }
   if (r[105] == 1) Lines.push_back(cp874("สำหรับจุติใหม่"));
   const uint8_t category = r[TFItem::CategoryAt];
-  // Not built yet: the growth points line under the growth title, which needs the growth cost
-  // table of the calculator.
-  if (category == 57 || category == 62) Lines.push_back(cp874("ระดับเติบโตพลังวิญญาณ"));
+  if (category == 57 || category == 62) {
+    Lines.push_back(cp874("ระดับเติบโตพลังวิญญาณ"));
+    // The points gathered toward the next level and that level's cost; a grown-out item shows
+    // the points of its last level on both sides.
+    const int64_t reached = TCalculator::SkillPointsToLevel(id, growthLevel);
+    const int64_t points = hx ? int64_t(hx->Extra) : 0;
+    Lines.push_back(growthLevel < LastGrowthLevel
+                        ? std::to_string(points - reached) + "/" +
+                              std::to_string(TCalculator::SkillLevelCost(FItem->GetGrowthGrade(id),
+                                                                         uint16_t(growthLevel + 1)))
+                        : std::to_string(reached) + "/" + std::to_string(reached));
+  }
   if (r[TFItem::RestrictionsAt] & 0x02) Lines.push_back(cp874("(ซื้อขายไม่ได้)"));
   if (r[TFItem::TradeFlagsAt] & 0x01) Lines.push_back(cp874("(จำกัดค้าขายเฉพาะในกองทัพ)"));
   if (category != 14 && (use == 41 || use == 42))

@@ -9,6 +9,7 @@
 #include "core/mouse_records.h"
 #include "fight/calculator.h"
 #include "fight/fight_field.h"
+#include "fight/fight_form.h"
 #include "fight/fight_hum.h"
 #include "hud/status_info_form.h"
 #include "items/equip_image.h"
@@ -703,7 +704,8 @@ void TPx_EquipForm2::BagCellLeftUp(int32_t slot) {
   }
   if (stack->Id == 0 || !IsTargetItem(stack->Id)) return;
   if (Player->FightState != 0) {
-    // Not built yet: the fight's item choice; a target item clicked in a fight is not chosen.
+    if (FightField && ThingManage && ThingManage->FindBagItem(stack->Id, false) != 0)
+      FightField->SelectItem(stack->Id);
     return;
   }
   MouseMode = 15;
@@ -787,7 +789,12 @@ void TPx_EquipForm2::BagCellDblClick(int32_t slot) {
     return;
   }
   if (InFight()) {
-    // Not built yet: the fight's item choice for the commanded fighter; nothing is used.
+    // The item is the commanded fighter's choice, given on that fighter as its click would.
+    TFightHum* commanded = FightField ? FightField->Fighter(FightField->CommandedFighter) : nullptr;
+    if (commanded) {
+      FightField->SelectItem(id);
+      commanded->Click();
+    }
     return;
   }
   if (ThingManage) ThingManage->UseItem(slot, 1, WearerIndex, 0);
@@ -1018,7 +1025,15 @@ void THx_EquipImage::DblClick() {
     EquipRefusal("สถานที่นี้ไม่สามารถใช้ความสามารถนี้ชั่วคราว", 1200);
     return;
   }
-  // Not built yet: the instant-victory confirmation that item 46301 opens; it is used like
-  // any other item.
+  // The victory technique is given only through its confirmation. The bag's own cells alone
+  // hold it: a worn piece's cell shares its number with a bag slot, not its item.
+  auto* form = dynamic_cast<TPx_EquipForm2*>(Parent);
+  constexpr uint16_t InstantVictoryItem = 46301;
+  const bool bagCell = form && Player && Tag >= 1 && Tag < int32_t(form->BagCells.size()) &&
+                       form->BagCells[size_t(Tag)] == this;
+  if (bagCell && Player->Bag[size_t(Tag)].Id == InstantVictoryItem) {
+    if (Tq_FightForm) Tq_FightForm->Show();
+    return;
+  }
   TPx_ItemImage::DblClick();
 }

@@ -9,7 +9,9 @@
 // the question panel, and the lake map behind the door, whose rain falls
 // anew on each run, by its colours; last the sea map behind the lake's door,
 // where the player boards a ship (compared with its golden), sails it toward
-// an island and turns it.
+// an island and turns it. The chat lines are compared after a line typed
+// where the player arrives and after a whisper to Walker, whose whisper back
+// shows among them.
 
 #include <algorithm>
 #include <chrono>
@@ -58,8 +60,6 @@ constexpr TRect StatusBarArea{0, 0, 280, 170};
 constexpr int32_t StatusHpX = 34, StatusHpY = 87;
 // The blocked cells' colour on the sample map.
 constexpr uint32_t BlockedRgb = 0x803028;
-// The chat lines over the map, above the ticker along the bottom.
-constexpr TRect ChatArea{13, 440, 13 + 387, 538};
 // The story scene's sky and trees, above the road where its figures walk,
 // and the middle of the screen where the question panel opens.
 constexpr TRect SceneArea{0, 0, 800, 380};
@@ -143,7 +143,7 @@ class DemoE2E : public SampleGameE2E {
   // The server shows the points of the character creation and the last walk when it stops.
   DemoE2E()
       : SampleGameE2E({"--show", "0901:15:6", "--show", "0601:2:5", "--show", "0202:2:5", "--show",
-                       "2001:2:1"}) {}
+                       "0203:2:8", "--show", "2001:2:1"}) {}
 
   // A key held down for a while, then let go.
   void HoldKey(const std::string& keysym, int32_t ms) {
@@ -187,29 +187,10 @@ class DemoE2E : public SampleGameE2E {
   // A line typed into the chat bar and sent with Enter, answered by Walker on the default channel
   // and with a whisper. True when a golden was written.
   bool ChatSteps(uint64_t main);
+  // A whisper to Walker with /msg, and Walker's whisper back. True when the golden was written.
+  bool WhisperStep(uint64_t main);
   // An emote from the emote window, opened with Ctrl+E.
   void EmoteStep(uint64_t main);
-
-  // Text typed key by key as a keyboard gives it: capitals with the shift key held.
-  void TypeText(const std::string& text) {
-    for (const char c : text) {
-      const bool capital = c >= 'A' && c <= 'Z';
-      const std::string name = c == ' '   ? "space"
-                               : c == '/' ? "slash"
-                               : capital  ? std::string(1, char(c - 'A' + 'a'))
-                                          : std::string(1, c);
-      if (capital) input_.Key("Shift_L", true);
-      input_.Key(name, true);
-      input_.Key(name, false);
-      if (capital) input_.Key("Shift_L", false);
-    }
-    input_.Sync();
-  }
-  void PressKey(const std::string& name) {
-    input_.Key(name, true);
-    input_.Key(name, false);
-    input_.Sync();
-  }
 };
 
 TEST_F(DemoE2E, AgreementNoticeServerListLoginAndTheServersAnswer) {
@@ -251,9 +232,10 @@ TEST_F(DemoE2E, AgreementNoticeServerListLoginAndTheServersAnswer) {
   ASSERT_TRUE(WaitFor([&] { return Shows(main, FigureX, FigureY, 0x3060E0); })) << "no figure";
   written = MatchGolden(main, OnScreen(StartGround, StartViewX, StartViewY), "demo_walk_before") ||
             written;
-  // A line typed and sent where the player arrived, and Walker's answers.
+  // A line typed and sent where the player arrived, and Walker's answers; then a whisper.
   written = ChatSteps(main) || written;
   if (HasFatalFailure()) return;
+  written = WhisperStep(main) || written;
 
   // Walker, the other player the server sends, goes round the pond: each
   // side is walked in under a second and followed by two seconds of
@@ -392,10 +374,13 @@ TEST_F(DemoE2E, AgreementNoticeServerListLoginAndTheServersAnswer) {
   EXPECT_NE(log.find("shown 0601:2:5 06 20 03 58 02"), std::string::npos)
       << "the ship's cruise goes east to the point before the island\n"
       << log;
-  // The chat: the line on the default channel and the emote, the fourth place of the emote page
-  // (emotion 103).
+  // The chat: the line on the default channel, the whisper to Walker (id 3001) and the emote,
+  // the fourth place of the emote page (emotion 103).
   EXPECT_NE(log.find("shown 0202:2:5 68 65 6C 6C 6F"), std::string::npos)
       << "the typed line reaches the server\n"
+      << log;
+  EXPECT_NE(log.find("shown 0203:2:8 B9 0B 00 00 68 69 20 57"), std::string::npos)
+      << "the whisper goes to Walker's id with the text after the name\n"
       << log;
   EXPECT_NE(log.find("shown 2001:2:1 67"), std::string::npos) << "the emote\n" << log;
 }
@@ -413,6 +398,17 @@ bool DemoE2E::ChatSteps(uint64_t main) {
   // The bar along the bottom of the screen, its editor emptied by the send.
   written = MatchGolden(main, {0, 565, 800, 600}, "demo_chat_bar") || written;
   return written;
+}
+
+bool DemoE2E::WhisperStep(uint64_t main) {
+  // A second typed line, a whisper: "/msg" names Walker, the bar says who the partner is, the
+  // line goes to Walker's id on the private channel with the text after the name, and Walker
+  // whispers it back.
+  const size_t before = server_.Requests();
+  TypeText("/msg Walker hi Walker");
+  PressKey("Return");
+  EXPECT_TRUE(WaitFor([&] { return server_.Requests() > before; })) << "the whisper was not sent";
+  return MatchGolden(main, ChatArea, "demo_chat_whisper");
 }
 
 void DemoE2E::EmoteStep(uint64_t main) {

@@ -16,10 +16,7 @@ namespace {
 using namespace client_e2e;
 namespace fs = std::filesystem;
 
-// The sample map where the player arrives at (700, 500), the view at (300, 200): its wall below
-// the status bar, the player's figure, and the second door at (760..799, 660..679).
-constexpr int32_t SampleWallX = 105, SampleWallY = 190;
-constexpr int32_t ArrivalFigureX = 400, ArrivalFigureY = 304;
+// The sample map's second door at (760..799, 660..679), the view at (300, 200).
 constexpr int32_t SecondDoorX = 780 - 300, SecondDoorY = 670 - 200;
 // The garden, where the player arrives at (800, 600), the view at (400, 300): its lawn and the
 // lines of its cells, a screen point of lawn, and the point (1120, 610) short of its gate at
@@ -43,24 +40,9 @@ bool Lawn(uint32_t p) {
 
 class MiniMapE2E : public SampleGameE2E {
  protected:
-  // What the window shows, written where a failure names it.
-  std::string Shot(uint64_t window, const std::string& name) {
-    return KeepShot(input_.CaptureWindow(window), name + ".actual");
-  }
   uint32_t At(uint64_t window, int32_t x, int32_t y) {
     return input_.CaptureWindow(window).At(x, y);
   }
-  // From the start of the program through the login and the wizard onto the sample map, the
-  // player's figure standing where it arrived.
-  void EnterSampleMap(uint64_t& main) {
-    EnterWorld(main);
-    if (HasFatalFailure()) return;
-    ASSERT_TRUE(WaitFor([&] { return Shows(main, SampleWallX, SampleWallY, 0x803028); }))
-        << "no sample map";
-    ASSERT_TRUE(WaitFor([&] { return Shows(main, ArrivalFigureX, ArrivalFigureY, 0x3060E0); }))
-        << "no figure";
-  }
-
   // The walk into the sample map's second door ends in the garden with its mini-map.
   void EnterGarden(uint64_t main) {
     ClickGame(main, SecondDoorX, SecondDoorY);
@@ -68,13 +50,6 @@ class MiniMapE2E : public SampleGameE2E {
     ASSERT_TRUE(WaitFor([&] { return Lawn(At(main, LawnX, LawnY)); })) << "no garden";
     ASSERT_TRUE(WaitFor([&] { return Lawn(At(main, SeenX, SeenY)); }))
         << "the mini-map does not show where the player stands";
-  }
-
-  // Ends the program as a signal does and waits until it has gone.
-  void StopClient() {
-    std::system(("kill -TERM $(cat '" + game_.Folder() + "client.pid') 2>/dev/null").c_str());
-    ASSERT_TRUE(WaitFor([&] { return !running_.load(); })) << "the client did not end";
-    runner_.join();
   }
 };
 

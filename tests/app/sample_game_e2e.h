@@ -102,6 +102,12 @@ inline TPngImage Crop(const TRgbImage& shot, const TRect& r) {
 
 class SampleGameE2E : public ClientE2E {
  protected:
+  // The sample map where the player arrives at (700, 500), the view at (300, 200): a blocked
+  // cell of its wall below the status bar and a point of the player's figure.
+  static constexpr int32_t SampleWallX = 105, SampleWallY = 190;
+  static constexpr int32_t ArrivalFigureX = 400, ArrivalFigureY = 304;
+  // The chat lines over the map, above the ticker along the bottom.
+  static constexpr TRect ChatArea{13, 440, 13 + 387, 538};
   // The windows on the 800 x 600 game surface before the world.
   static constexpr TRect ServerListArea{187, 80, 187 + 421, 80 + 300};
   static constexpr TRect LoginArea{276, 177, 276 + 250, 177 + 140};
@@ -173,6 +179,27 @@ class SampleGameE2E : public ClientE2E {
       input_.Key(name, true);
       input_.Key(name, false);
     }
+    input_.Sync();
+  }
+
+  // Text typed key by key as a keyboard gives it: capitals with the shift key held.
+  void TypeText(const std::string& text) {
+    for (const char c : text) {
+      const bool capital = c >= 'A' && c <= 'Z';
+      const std::string name = c == ' '   ? "space"
+                               : c == '/' ? "slash"
+                               : capital  ? std::string(1, char(c - 'A' + 'a'))
+                                          : std::string(1, c);
+      if (capital) input_.Key("Shift_L", true);
+      input_.Key(name, true);
+      input_.Key(name, false);
+      if (capital) input_.Key("Shift_L", false);
+    }
+    input_.Sync();
+  }
+  void PressKey(const std::string& name) {
+    input_.Key(name, true);
+    input_.Key(name, false);
     input_.Sync();
   }
 
@@ -252,6 +279,29 @@ class SampleGameE2E : public ClientE2E {
     FillLogin(main);
     if (HasFatalFailure()) return;
     LogInAndCreate(main);
+  }
+
+  // From the start of the program through the login and the wizard onto the sample map, the
+  // player's figure standing where it arrived.
+  void EnterSampleMap(uint64_t& main) {
+    EnterWorld(main);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(WaitFor([&] { return Shows(main, SampleWallX, SampleWallY, 0x803028); }))
+        << "no sample map";
+    ASSERT_TRUE(WaitFor([&] { return Shows(main, ArrivalFigureX, ArrivalFigureY, 0x3060E0); }))
+        << "no figure";
+  }
+
+  // Ends the program as a signal does and waits until it has gone.
+  void StopClient() {
+    std::system(("kill -TERM $(cat '" + game_.Folder() + "client.pid') 2>/dev/null").c_str());
+    ASSERT_TRUE(WaitFor([&] { return !running_.load(); })) << "the client did not end";
+    runner_.join();
+  }
+
+  // What the window shows, written where a failure names it.
+  std::string Shot(uint64_t window, const std::string& name) {
+    return KeepShot(input_.CaptureWindow(window), name + ".actual");
   }
 
   // A shot left in the temporary folder to look at; answers its path.

@@ -21,6 +21,8 @@
 #include "fight/fight_manage.h"
 #include "games/apparatus_menu.h"
 #include "hud/status_info_form.h"
+#include "items/equip_form2.h"
+#include "items/equip_image.h"
 #include "items/thing_manage.h"
 #include "media/sound.h"
 #include "platform/codepage.h"
@@ -105,6 +107,7 @@ class CommandPhase : public FightSocketTest {
     items.Add(Item(OwnSideSupport).Name("support").U8(21, 17));
     items.Add(Item(25053).Name("self"));
     items.Add(Item(25085).Name("net"));
+    items.Add(Item(46301).Name("victory"));
     folder_.Write("Data/Item.Dat", items.Bytes());
     // One skill of each target kind, named by it: skill TargetKindSkill + kind, costing nothing.
     TRecordFileWriter skills = SkillFile();
@@ -319,6 +322,106 @@ TEST_F(CommandPhase, AnAutoFightItemIsUsedFromTheBagAndKeepsTheTurn) {
   EXPECT_EQ(TScriptedServer::Hex(sent[0]), TScriptedServer::Hex(Bytes({23, 15, 4, 1, 0, 9})));
   EXPECT_EQ(FightField->CommandedFighter, 0) << "the turn stays with the fighter";
   EXPECT_EQ(FightField->Fighter(0)->ItemId, 0);
+}
+
+// The items window during the command phase: the server put a support item into bag slot 3, and
+// Ctrl+I opens the window over the field. A double click on the item gives it to the commanded
+// fighter at once, on that fighter itself; a single click only chooses it, and the click on a
+// fighter gives it there. Neither uses it through the bag's use request.
+class FightItemChoice : public CommandPhase {
+ protected:
+  void OpenBagWithSupport() {
+    StartFight();
+    if (HasFatalFailure()) return;
+    server_->Reply(TBodyBuilder(23, 6).U16(OwnSideSupport).U16(2).U8(0).U8(0).U8(0).U8(0).U32(0));
+    ASSERT_TRUE(FramesUntil([] { return Player->Bag[1].Id == OwnSideSupport; }));
+    OpenPhase();
+    if (HasFatalFailure()) return;
+    Input().Key('I', ssCtrl);
+    Frame();
+    ASSERT_TRUE(Px_EquipForm2->Visible) << "Ctrl+I opens the items window in the fight";
+  }
+  // The middle of bag cell s on the screen, a frame after the pointer came there.
+  TPoint BagCell(int32_t s) {
+    const TRect r = Px_EquipForm2->BagCells[size_t(s)]->GetScreenRect();
+    const TPoint at{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+    Input().Move(at.X, at.Y);
+    Frame();
+    return at;
+  }
+  std::string SupportAtOwnCell() const {
+    return Bytes({50, 2, 2, 2, 2, 2, OwnSideSupport & 0xFF, OwnSideSupport >> 8});
+  }
+};
+
+TEST_F(FightItemChoice, ADoubleClickGivesTheItemToTheCommandedFighterOnItself) {
+  OpenBagWithSupport();
+  if (HasFatalFailure()) return;
+  const TPoint at = BagCell(1);
+  Input().DoubleClick(at.X, at.Y);
+  Frame();
+  const std::vector<std::string> sent = Commands();
+  ASSERT_EQ(sent.size(), 1u) << "one fight command, no use request (23/15)";
+  EXPECT_EQ(TScriptedServer::Hex(Head(sent[0])), TScriptedServer::Hex(SupportAtOwnCell()));
+  EXPECT_EQ(FightField->Fighter(0)->TurnDone, 1);
+}
+
+TEST_F(FightItemChoice, AClickChoosesTheItemAndTheClickOnAFighterGivesIt) {
+  OpenBagWithSupport();
+  if (HasFatalFailure()) return;
+  BagCell(1);
+  Input().Press();
+  Input().Release();
+  Frame();
+  EXPECT_EQ(FightField->Fighter(0)->ItemId, OwnSideSupport);
+  EXPECT_EQ(MouseInfo->WorldCursor, 7) << "the item's cursor";
+  EXPECT_TRUE(Commands().empty()) << "nothing is given before a fighter is clicked";
+  Input().Key('I', ssCtrl);
+  Frame();
+  ASSERT_FALSE(Px_EquipForm2->Visible);
+  ClickFighter(0);
+  const std::vector<std::string> sent = Commands();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(TScriptedServer::Hex(Head(sent[0])), TScriptedServer::Hex(SupportAtOwnCell()));
+}
+
+// The victory technique in the bag asks first: its double click only opens the confirmation.
+TEST_F(FightItemChoice, ADoubleClickOnTheVictoryTechniqueOnlyAsks) {
+  StartFight();
+  if (HasFatalFailure()) return;
+  server_->Reply(TBodyBuilder(23, 6).U16(46301).U16(1).U8(0).U8(0).U8(0).U8(0).U32(0));
+  ASSERT_TRUE(FramesUntil([] { return Player->Bag[1].Id == 46301; }));
+  server_->Reply(TBodyBuilder(11, 10).U8(1));
+  ASSERT_TRUE(FramesUntil([] { return FightField->FightType == 1; }));
+  OpenPhase();
+  if (HasFatalFailure()) return;
+  Input().Key('I', ssCtrl);
+  Frame();
+  ASSERT_TRUE(Px_EquipForm2->Visible);
+  const TPoint at = BagCell(1);
+  Input().DoubleClick(at.X, at.Y);
+  Frame();
+  EXPECT_TRUE(Tq_FightForm->Visible) << "the confirmation asks";
+  EXPECT_TRUE(Commands().empty()) << "nothing is given before OK";
+  EXPECT_EQ(FightField->Fighter(0)->TurnDone, 0);
+}
+
+TEST_F(FightItemChoice, WithoutACommandedFighterADoubleClickUsesNothing) {
+  OpenBagWithSupport();
+  if (HasFatalFailure()) return;
+  // The own fighter's click on the enemy ends the last turn: no fighter is commanded.
+  Input().Key('I', ssCtrl);
+  Frame();
+  ASSERT_FALSE(Px_EquipForm2->Visible);
+  ClickFighter(1);
+  ASSERT_EQ(FightField->CommandedFighter, TFightField::NoCommandedFighter);
+  const size_t before = Commands().size();
+  Input().Key('I', ssCtrl);
+  Frame();
+  const TPoint at = BagCell(1);
+  Input().DoubleClick(at.X, at.Y);
+  Frame();
+  EXPECT_EQ(Commands().size(), before) << "no fight command and no use request";
 }
 
 TEST_F(CommandPhase, ARightClickGoesBackToTheNormalAttack) {

@@ -14,10 +14,13 @@
 #include <utility>
 #include <vector>
 
+#include "core/frame_globals.h"
 #include "core/input_device.h"
 #include "core/main_window.h"
+#include "core/mouse_records.h"
 #include "core/protocol.h"
 #include "hud/channel_form.h"
+#include "hud/main_status.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/virtual_keys.h"
@@ -529,6 +532,19 @@ TEST_F(ChatBar, FightKeysNeedAltAloneAndOnlyTheirLetters) {
   EXPECT_TRUE(Bar().HandleHotKey('A', ssAlt | ssShift)) << "taken, and nothing happens";
   EXPECT_FALSE(Bar().HandleHotKey('H', ssAlt));
   EXPECT_FALSE(Bar().HandleHotKey('A', 0));
+}
+
+// At sea Alt+T is the ship row's group button: the status bar's group action, which puts the
+// mouse into picking the player to join.
+TEST_F(ChatBar, AtSeaAltTPicksAGroupAsTheStatusBarsGroupButtonDoes) {
+  Own(Px_MainStatus);
+  Own(MouseInfo);
+  Player->MapMode = 2;
+  MouseMode = 0;
+  input_->Key('T', ssAlt);
+  EXPECT_EQ(MouseMode, 2);
+  EXPECT_EQ(MouseInfo->WorldCursor, 2);
+  MouseMode = 0;
 }
 
 TEST_F(ChatBar, TheSlideBringsTheFightButtonsInInEightFrames) {

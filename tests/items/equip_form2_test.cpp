@@ -4,6 +4,7 @@
 // item pop-up's lines and place.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,6 +51,7 @@ constexpr uint16_t Stone = 503;
 constexpr uint16_t ShipGun = 504;
 constexpr uint16_t Potion = 505;
 constexpr uint16_t Bolt = 506;
+constexpr uint16_t Pearl = 507;
 
 std::string EquipItems() {
   return ItemFile()
@@ -59,6 +61,8 @@ std::string EquipItems() {
       .Add(Item(ShipGun).Name("gun").Kind(9).Category(60))
       .Add(Item(Potion).Name("potion").Kind(9).Category(17).UseKind(60).U8(36, 10))
       .Add(Item(Bolt).Name("bolt").Kind(9).Restrictions(0x04))
+      // A piece that grows, of growth grade 2: level i costs (6 + 13 i) squared points.
+      .Add(Item(Pearl).Name("pearl").Kind(1).Category(57).U8(47, 2))
       .Bytes();
 }
 
@@ -454,6 +458,43 @@ TEST_F(EquipWindow, ThePopUpListsTheItemBesideItsCell) {
   Frame();
   EXPECT_FALSE(Px_PopInfoForm->Visible);
   EXPECT_TRUE(Px_PopInfoForm->Lines.empty());
+}
+
+// The growth line under the growth title of an item that grows, for the points the server gave
+// it: those gathered since the level reached and the next level's cost; a grown-out item shows
+// the points of its twenty levels on both sides.
+TEST_F(EquipWindow, ThePopUpOfAGrowingItemShowsItsPointsTowardTheNextLevel) {
+  struct TGrowthCase {
+    uint32_t points;
+    const char* line;
+  };
+  const TGrowthCase cases[] = {
+      {0, "0/361"},               // level 0; level 1 costs 19 squared
+      {1500, "115/2025"},         // level 2 takes 361 + 1024
+      {900000, "518510/518510"},  // all twenty levels
+      {518509, "70755/70756"},    // one point short of the last level
+  };
+  TInputDriver input(*Form1->DXDraw1);
+  for (const TGrowthCase& c : cases) {
+    SCOPED_TRACE(c.points);
+    for (auto& t : Player->Bag) t.Clear();
+    server_->Reply(TBodyBuilder(23, 6).U16(Pearl).U16(1).U8(0).U8(0).U8(0).U8(0).U32(c.points));
+    ASSERT_TRUE(Until([&] {
+      Tick();
+      return Player->Bag[1].Id == Pearl;
+    }));
+    input.Move(600, 300);
+    Frame();
+    input.Move(Bag(1).X, Bag(1).Y);
+    Frame();
+    Frame();
+    ASSERT_TRUE(Px_PopInfoForm->Visible);
+    const std::vector<std::string>& lines = Px_PopInfoForm->Lines;
+    const auto title = std::find(lines.begin(), lines.end(), cp874("ระดับเติบโตพลังวิญญาณ"));
+    ASSERT_NE(title, lines.end());
+    ASSERT_NE(title + 1, lines.end());
+    EXPECT_EQ(*(title + 1), c.line);
+  }
 }
 
 TEST_F(EquipWindow, CtrlITogglesTheWindowUnlessAWaterBattleOrAKind18FighterForbidsIt) {

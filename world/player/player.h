@@ -372,10 +372,9 @@ class TPlayer : public TBasePlayer {
   uint8_t FightMusicFlag = 0;
   uint16_t FightItemId = 0;
   uint8_t FightItemCount = 0;
-  // Not built yet: the watching of a siege war, the rebirth stage (0 never reborn, 1, 2) and the
-  // guard byte, which their messages set; nothing sets them yet.
+  // Not built yet: the watching of a siege war and the guard byte, which their messages set;
+  // nothing sets them yet. The rebirth stage is the character's own.
   uint8_t SiegeWatching = 0;
-  uint8_t RebirthStage = 0;
   uint8_t GuardByte = 0;
   // Not built yet: the lake battle's question and dialogs, the follow at sea, the ship's anchor
   // and the mechanism box's fights; no dialog is open, nothing is followed, the anchor is only
