@@ -34,6 +34,11 @@ bool IsStaffCharacter(int32_t id) {
 
 TGdThing::TGdThing(int32_t index) : ArrayIndex(index) {
   Name = "TGdThing";
+  // The glint may have been asked for before the packs were open.
+  if (BlinkPicture == -1 && PicDB) {
+    PicDB->FindInPacks("blink", 0, 0);
+    BlinkPicture = PicDB->GetIndex("blink");
+  }
 }
 
 void TGdThing::PlaceAt(int32_t x, int32_t y) {
