@@ -118,6 +118,13 @@ void AddToStore(TStoreAddTo add, const TStoreAdd& a) {
     (Player->*add)(a.Id, a.Count, a.Wear, a.Element, a.Value, a.Resistance, a.Level(), a.Points);
 }
 
+// The item body whose count word counts only by its low byte.
+void AddByLowByte(TStoreAddTo add, const std::string& data) {
+  TStoreAdd a = ReadStoreAdd(data, true);
+  a.Count &= 0xFF;
+  AddToStore(add, a);
+}
+
 // The name of a user of items: 0 the player, 1..4 the general of that follower slot; empty when
 // there is none.
 bool ItemUserName(uint8_t user, std::string& name) {
@@ -166,19 +173,13 @@ void TThingManage::RevWarehouseAdd(const std::string& data) {
   AddToStore(&TPlayer::AddWarehouseItem, ReadStoreAdd(data, false));
 }
 void TThingManage::RevBackpackAdd(const std::string& data) {
-  TStoreAdd a = ReadStoreAdd(data, true);
-  a.Count &= 0xFF;
-  AddToStore(&TPlayer::AddBackpackItem, a);
+  AddByLowByte(&TPlayer::AddBackpackItem, data);
 }
 void TThingManage::RevSaleBoxAdd(const std::string& data) {
-  TStoreAdd a = ReadStoreAdd(data, true);
-  a.Count &= 0xFF;
-  AddToStore(&TPlayer::AddWebSaleItem, a);
+  AddByLowByte(&TPlayer::AddWebSaleItem, data);
 }
 void TThingManage::RevBackpack2Add(const std::string& data) {
-  TStoreAdd a = ReadStoreAdd(data, true);
-  a.Count &= 0xFF;
-  AddToStore(&TPlayer::AddSecondPackItem, a);
+  AddByLowByte(&TPlayer::AddSecondPackItem, data);
 }
 
 void TThingManage::RevWarehouseClear(const std::string& data) {

@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/select_server.h"
 #include "items/gd_thing_manage.h"
 #include "items/thing_manage.h"
+#include "platform/codepage.h"
 #include "tests/hud/hud_world_fixture.h"
 #include "tools/bmp_writer.h"
 #include "tools/body_builder.h"

@@ -499,10 +499,10 @@ class TPlayer : public TBasePlayer {
   // watch tower), which no server message sets yet.
   uint8_t SurvivalMode = 0;
   uint8_t GuardPostKind = 0;
-  // The states the item rules read. Not built yet: the messages that set the demon form and its
-  // bar, the two battlefield bytes (1 and 2 the survival battlefields), the transformation and
-  // equipment bars, the attack potion in force (kind 1 or 2) with its count, the third potion's
-  // count, the action-busy byte and the three side-light counters (1..3); they stay 0.
+  // Not built yet: the messages that set these states the item rules read: the demon form and
+  // its bar, the two battlefield bytes (1 and 2 the survival battlefields), the transformation
+  // and equipment bars, the attack potion in force (kind 1 or 2) with its count, the third
+  // potion's count, the action-busy byte and the three side-light counters (1..3); they stay 0.
   uint8_t DemonForm = 0;
   uint8_t DemonBar = 0;
   uint8_t Battlefield = 0;
