@@ -246,6 +246,29 @@ TEST_F(ItemReplies, GroundItemsArriveByTheirKind) {
   EXPECT_EQ(GdThingManage->PickUpLights.size(), 1u) << "a further byte asks for the flight";
 }
 
+// An item the player threw flies from the player to its place and shows when it lands; the
+// world's frames move the flight.
+TEST_F(ItemReplies, AThrownItemShowsWhenItsFlightLands) {
+  TFakeClock clock;
+  Player->ScreenX = 100;
+  Player->ScreenY = 140;
+  Receive(TBodyBuilder(23, 3).U16(Arrow).U16(300).U16(200).U8(1));
+  ASSERT_NE(GdThings[1], nullptr);
+  EXPECT_EQ(GdThings[1]->Shown, 0);
+  ASSERT_EQ(GdThingManage->DropLights.size(), 1u);
+  int frames = 0;
+  while (GdThings[1]->Shown == 0 && frames < 200) {
+    clock.Advance(30);
+    GdThingManage->FrameAll();
+    ++frames;
+  }
+  EXPECT_EQ(GdThings[1]->Shown, 1);
+  // About 200 pixels at 0.24 pixels a millisecond: some 28 frames of 30 ms.
+  EXPECT_GT(frames, 20);
+  EXPECT_LT(frames, 40);
+  EXPECT_TRUE(GdThingManage->DropLights.empty()) << "a finished flight is freed";
+}
+
 // Each reply of these owners cut at every length, and whole with every byte 255 (slots, counts,
 // ids and follower numbers past their tables).
 TEST_F(ItemReplies, CutOrOutOfRangeRepliesChangeNothingOutsideTheTables) {
