@@ -18,6 +18,7 @@
 #include "ui/talk_msg_form.h"
 #include "ui/talk_msg_form_plus.h"
 #include "world/characters/follow_npc.h"
+#include "world/events/map_npc.h"
 #include "world/player/player.h"
 
 namespace {
@@ -384,6 +385,14 @@ void TThingManage::ShowPlayTimeNotice(const std::string& data) {
   }
   BagPanel(text, ms);
   BagChat(text);
+}
+
+void TThingManage::RevEventNpcGift(const std::string& data) {
+  TBodyReader in = ReplyFields(data);
+  const uint8_t number = in.U8();
+  const uint8_t value = in.U8();
+  const uint16_t id = in.U16();
+  if (TMapNpc* npc = MapNpcAt(number)) npc->StartPrize(value, id);
 }
 
 void TThingManage::RevDivinePotion(const std::string& data) {

@@ -110,8 +110,9 @@ class TThingManage {
   void RevItemExpired(const std::string& data);
   void ShowPlayTimeNotice(const std::string& data);
   void RevDivinePotion(const std::string& data);
-  // Not built yet: the event NPCs' gifts (23/106); the message changes nothing.
-  void RevEventNpcGift(const std::string&) {}
+  // An event NPC's gift (23/106): the NPC of that number holds the new item, handing one it
+  // still held to the player first.
+  void RevEventNpcGift(const std::string& data);
 };
 
 extern TThingManage* ThingManage;

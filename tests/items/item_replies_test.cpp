@@ -26,6 +26,7 @@
 #include "ui/talk_msg_form.h"
 #include "ui/talk_msg_form_plus.h"
 #include "world/characters/follow_npc.h"
+#include "world/events/map_npc.h"
 #include "world/player/player.h"
 #include "world/sky/effect_manage.h"
 
@@ -244,6 +245,25 @@ TEST_F(ItemReplies, GroundItemsArriveByTheirKind) {
   EXPECT_EQ(GdThings[10], nullptr);
   EXPECT_EQ(GdThingManage->ItemCount, 1);
   EXPECT_EQ(GdThingManage->PickUpLights.size(), 1u) << "a further byte asks for the flight";
+}
+
+// An event NPC's gift goes to the NPC of its number, which hands a gift it still held over first.
+TEST_F(ItemReplies, AnEventNpcsGiftGoesToThatNpc) {
+  auto* npc = new TMapNpc(805);
+  MapNpcs[5] = npc;
+  AtTearDown([] {
+    delete MapNpcs[5];
+    MapNpcs[5] = nullptr;
+  });
+  Receive(TBodyBuilder(23, 106).U8(5).U8(7).U16(Arrow));
+  EXPECT_EQ(npc->PrizeItem, Arrow);
+  EXPECT_EQ(npc->PrizeValue, 7);
+  Receive(TBodyBuilder(23, 106).U8(5).U8(1).U16(Helm));
+  EXPECT_EQ(npc->PrizeItem, Helm);
+  EXPECT_EQ(Player->Bag[1].Id, Arrow) << "the gift it held was handed over";
+  Receive(TBodyBuilder(23, 106).U8(6).U8(1).U16(Helm));
+  Receive(TBodyBuilder(23, 106).U8(250).U8(1).U16(Helm));
+  EXPECT_EQ(Player->Bag[2].Id, 0) << "numbers without an NPC change nothing";
 }
 
 // An item the player threw flies from the player to its place and shows when it lands; the
