@@ -23,8 +23,10 @@
 #include <vector>
 
 #include "core/frame_globals.h"
+#include "core/input_device.h"
 #include "core/mouse_records.h"
 #include "core/wire_transport.h"
+#include "items/gd_thing_manage.h"
 #include "items/item_table.h"
 #include "media/picture_store.h"
 #include "media/role_show.h"
@@ -128,6 +130,10 @@ void WriteMap(const ProgramFolder& folder) {
     const int32_t y = near ? 40 + (k * 23) % 540 : (k * 53) % (MapH - 40);
     map.grounds.push_back({uint32_t(1 + k % 3), uint16_t(x), uint16_t(y)});
   }
+  // The ground items' money piles and their glint.
+  for (const char* pile : {"GdMoney1", "GdMoney2", "GdMoney3", "GdMoney4", "GdMoney5"})
+    pictures.push_back({std::string(pile) + ".bmp", EncodeSolidBmp(32, 32, 0xC0A020)});
+  pictures.push_back({"blink.bmp", EncodeSolidBmp(32, 32 * 11, 0x303030)});
   folder.Write("pic\\map.Jmg", EncodePack(pieces));
   folder.Write("pic\\images30.Bmg", EncodePack(pictures));
   folder.Write("Data\\Ground.MMG", GroundPackage({{1, map}}));
@@ -176,6 +182,16 @@ struct TWorld {
       p.SetDestination(x + 60, y + 40);
     }
     HumManage->UpdateHighestSlot();
+    // The ground's table full of money piles, one in five on the screen, each drawn and hit-tested
+    // under the mouse every frame.
+    Px_HInputDevice = &input;
+    GdThingManage = new TGdThingManage;
+    for (int32_t k = 0; k < 255; ++k) {
+      const bool near = k % 5 == 0;
+      const int32_t x = near ? 20 + (k * 43) % 760 : 800 + (k * 59) % 3200;
+      const int32_t y = near ? 40 + (k * 31) % 520 : (k * 47) % 4000;
+      GdThingManage->AddMoney(uint32_t(1 + k * 397), x, y, false);
+    }
     // A map of scene mode 2, which the mini-map explores.
     Player->MapNo = 1501;
     Player->SetSceneMode();
@@ -186,6 +202,9 @@ struct TWorld {
     miniMap.Image.clear();
     miniMap.Clear();
     THumManage::FreePlayerTable();
+    delete GdThingManage;
+    GdThingManage = nullptr;
+    Px_HInputDevice = nullptr;
     delete HumManage;
     HumManage = nullptr;
     delete Player;
@@ -210,6 +229,7 @@ struct TWorld {
   std::vector<uint16_t> buffer;
   TfMouse mouse;
   TPx_SmallMap miniMap;
+  TPx_HInputDevice input;
 };
 
 void WorldFrame(TWorld& world) {

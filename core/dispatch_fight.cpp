@@ -75,7 +75,7 @@ constexpr TSubCodeCase FightSubCodes[] = {
     {53, 10, To<&HumManage, &THumManage::RevFightValue>},
     {53, 11, To<&LifeManage, &TLifeManage::ShowArenaTop3>},
     {53, 12, To<&FightManage, &TFightManage::RevKnockOff>},
-    {53, 13, To<&ThingManage, &TThingManage::RevFightItemUse>},
+    {53, 13, To<&ThingManage, &TThingManage::RevDivinePotion>},
     {53, 14, To<&FightManage, &TFightManage::RevTransform>},
     {53, 15, To<&FightManage, &TFightManage::RevStatusIcon>},
 };

@@ -70,7 +70,7 @@ void TFConnect::EnterPendingEventMap() {
   guard.Disarm();
 
   if (HumManage) HumManage->ClearPlayers();
-  if (GdThingManage) GdThingManage->ClearGround();
+  if (GdThingManage) GdThingManage->ClearAll();
   if (Player) {
     Player->EntryState1 = 0;
     Player->EntryState2 = 0;

@@ -11,9 +11,16 @@
 #include "games/water_manage.h"
 #include "items/child_skill_del_form.h"
 #include "items/equip_manage.h"
+#include "items/gd_thing_manage.h"
 #include "items/thing_manage.h"
 
 namespace {
+// Picking up the item of a ground entry.
+std::optional<std::string> PickUp(uint8_t) {
+  if (!GdThingManage) return std::nullopt;
+  return MessageHead(23, 2) + char(GdThingManage->PickIndex) + char(0);
+}
+
 std::optional<std::string> ThrowItem(uint8_t) {
   if (!ThingManage) return std::nullopt;
   return MessageHead(23, 3) + char(ThingManage->ThrowSlot) + char(ThingManage->ThrowCount);
@@ -88,6 +95,7 @@ std::optional<std::string> ChildSkillsForItem(uint8_t) {
 }
 
 constexpr std::array ItemRows{
+    TRequestRow{23, 2, PickUp},
     TRequestRow{23, 3, ThrowItem},
     TRequestRow{23, 10, MoveItems},
     TRequestRow{23, 11, Wear},

@@ -132,7 +132,7 @@ void FreeWorld() {
 
   if (TalkMsgForm) TalkMsgForm->ClearLines();
   if (EventManage) EventManage->ClearScene();
-  if (GdThingManage) GdThingManage->ClearGround();
+  if (GdThingManage) GdThingManage->ClearAll();
   if (HumManage) {
     HumManage->ClearNpcs();
     HumManage->ClearObjectHumans();

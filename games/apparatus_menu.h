@@ -32,6 +32,9 @@ class TTq_ApparatusMenu : public TPx_Form {
   // chosen: the player then walks about by itself.
   uint8_t SwitchedOn = 0;
   uint8_t WanderOption = 0;
+  // Not built yet: the maps where the automatic fight box may not be used; it may be used
+  // everywhere.
+  static bool AllowedHere() { return true; }
   // The NPC record of the mechanism companion of a kind 1..4, 0 for any other kind.
   static uint16_t FigureNo(uint8_t kind) { return kind >= 1 && kind <= 4 ? 40040 + kind : 0; }
   // Back to the state of a new box: no automatic fighting, not busy.

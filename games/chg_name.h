@@ -12,6 +12,10 @@
 class TUb_ChgName : public TPx_Form {
  public:
   uint8_t LoginMode = 0;
+  // The rename item's bag slot, and the warrior's follower slot when the warrior is renamed (0
+  // the player).
+  uint8_t ItemSlot = 0;
+  uint8_t WarriorSlot = 0;
   // Server messages, each handed the whole body; none changes anything yet.
   void RevResult(const std::string&) {}
 };

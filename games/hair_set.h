@@ -3,6 +3,9 @@
 #include "ui/form.h"
 
 // Not built yet: the window's own controls, drawing and requests.
-class THairSet : public TPx_Form {};
+class THairSet : public TPx_Form {
+ public:
+  uint8_t BagSlot = 0;  // the hair item's bag slot
+};
 
 extern THairSet* HairSet;

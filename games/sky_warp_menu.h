@@ -3,6 +3,9 @@
 #include "ui/form.h"
 
 // Not built yet: the window's own controls, drawing and requests.
-class TUb_SkyWarpMenu : public TPx_Form {};
+class TUb_SkyWarpMenu : public TPx_Form {
+ public:
+  uint8_t BagSlot = 0;  // the teleport item's bag slot
+};
 
 extern TUb_SkyWarpMenu* Ub_SkyWarpMenu;

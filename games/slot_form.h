@@ -16,6 +16,8 @@ class TNz_Slotform : public TPx_Form {
   void RevJackpot(const std::string&) {}
   void RevCredit(const std::string&) {}
   void Reset() {}
+  // 1 while the reels turn: the items won then come without their notice.
+  uint8_t Playing = 0;
 };
 
 extern TNz_Slotform* Nz_Slotform;

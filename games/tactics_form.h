@@ -9,6 +9,8 @@ class TTq_TacticsForm : public TPx_Form {
  public:
   // The tactic chosen (request 41/3).
   uint8_t Choice = 0;
+  // Not built yet: the tactic items; the window takes no item.
+  bool CanUse(uint16_t) { return false; }
 };
 
 extern TTq_TacticsForm* Tq_TacticsForm;

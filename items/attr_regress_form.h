@@ -11,6 +11,7 @@ class TQe_AttrRegressForm : public TPx_Form {
  public:
   // Server messages, each handed the whole body; none changes anything yet.
   void RevRegress(const std::string&) {}
+  uint8_t ItemSlot = 0;  // the bag slot of the item that opened it
 };
 
 extern TQe_AttrRegressForm* Qe_AttrRegressForm;

@@ -2,8 +2,6 @@
 // TEquip: one equipment slot of a character, made with its slot number.
 #include <cstdint>
 
-// Not built yet: the equipment window's cell of the slot; Clear empties the slot and blanks no
-// cell.
 class TEquip {
  public:
   explicit TEquip(uint8_t slotNo = 0) : SlotNo(slotNo) {}
@@ -14,10 +12,6 @@ class TEquip {
   uint8_t ItemKind = 0;
   uint8_t SlotNo = 0;
   int32_t PictureIndex = -1;
-  void Clear() {
-    ItemId = 0;
-    A = B = C = D = 0;
-    Points = 0;
-    PictureIndex = -1;
-  }
+  // Empties the slot and the items window's equipment cell of its number, whoever wears it.
+  void Clear();
 };

@@ -1,5 +1,6 @@
 #pragma once
-// Wearing and taking off equipment (TEquipManage, global EquipManage).
+// Wearing and taking off equipment (TEquipManage, global EquipManage): the wear, take-off and
+// throw rules of the player and its generals, and the equipment replies.
 #include <cstdint>
 #include <string>
 
@@ -12,21 +13,22 @@ class TEquipManage {
   uint8_t EquipSlot = 0;
   // The shown wearer of the items window wears the piece of a bag slot (23/11 for the player,
   // 23/17 for a general), takes off into a bag slot (23/12, 23/18), or throws a worn piece
-  // away. Not built yet: the wear rules (level, rebirth, sex, bow and element pieces) and the
-  // fight's commanded-fighter step; in a fight nothing is sent.
+  // away (23/13, 23/19). What the rules refuse is told in the message panel and not sent; in a
+  // fight the commanded fighter's command is spent on it.
   void WearFromBag(uint8_t bagSlot);
   void TakeOff(uint8_t equipSlot, uint8_t bagSlot);
   void ThrowEquipped(uint8_t equipSlot);
-  // Not built yet: the equipment replies; the server messages change nothing.
-  // Server messages, each handed the whole body; none changes anything yet.
-  void RevWear(const std::string&) {}
-  void RevTakeOff(const std::string&) {}
-  void RevTakeOff2(const std::string&) {}
-  void RevSlotCleared(const std::string&) {}
-  void RevFollowerTakeOff(const std::string&) {}
-  void RevFollowerTakeOff2(const std::string&) {}
-  void RevExperience(const std::string&) {}
-  void RevItemLevelUp(const std::string&) {}
+  // Server messages, each handed the whole body: the player's worn list (23/11), a piece gone
+  // (23/12), taken off into the bag (23/16), a slot emptied (23/19), the same for a general
+  // (23/21, 23/22), a worn piece's growth points (23/73) and its growth level reached (23/74).
+  void RevWornList(const std::string& data);
+  void RevWornRemoved(const std::string& data);
+  void RevTakenOff(const std::string& data);
+  void RevSlotCleared(const std::string& data);
+  void RevGeneralWornRemoved(const std::string& data);
+  void RevGeneralTakenOff(const std::string& data);
+  void RevGrowthPoints(const std::string& data);
+  void RevGrowthLevelUp(const std::string& data);
 };
 
 extern TEquipManage* EquipManage;

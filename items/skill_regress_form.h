@@ -11,6 +11,9 @@ class TQe_SkillRegressForm : public TPx_Form {
  public:
   // Server messages, each handed the whole body; none changes anything yet.
   void RevRegress(const std::string&) {}
+  // The bag slot of the item that opened it, and its mode (0 the player's skills, 1 a general's).
+  uint8_t ItemSlot = 0;
+  uint8_t Mode = 0;
 };
 
 extern TQe_SkillRegressForm* Qe_SkillRegressForm;

@@ -75,7 +75,7 @@ bool Among(const uint16_t (&list)[N], uint16_t value) {
 }
 
 int32_t GroundCount() {
-  return GdThingManage ? GdThingManage->Count : 0;
+  return GdThingManage ? GdThingManage->ItemCount : 0;
 }
 
 // The place rules: false (with the refusal shown) when nothing may be thrown here.
@@ -157,17 +157,6 @@ void TThingManage::SendMoveItem(uint8_t sourceSlot, uint8_t count, uint8_t targe
   MoveCount = count;
   MoveTarget = targetSlot;
   if (FConnect) FConnect->Send(23, 10);
-}
-
-void TThingManage::UseItem(int32_t slot, int32_t count, int32_t wearer, int32_t flag) {
-  if (!Player || slot < 1 || slot >= int32_t(Player->Bag.size()) || count < 1) return;
-  UseSlot = uint8_t(slot);
-  UseCount = uint8_t(count);
-  // The request names a general by its follower slot.
-  UseWearer =
-      wearer >= 1 && wearer <= 4 ? uint8_t(Player->FollowerSlotOfOrder(uint8_t(wearer))) : 0;
-  UseFlag = uint8_t(flag);
-  if (FConnect) FConnect->Send(23, 15);
 }
 
 void TThingManage::SendCompound() {

@@ -62,45 +62,57 @@ class TThingManage {
   void RevGeneralWear(const std::string& data);
 
   // Uses pieces of a bag stack on the wearer (0 the player, 1..4 a general's order number):
-  // 23/15. Not built yet: the place, state and target rules of using; the request goes out
-  // as asked.
+  // the place, state and target rules in their order, each of which may refuse with a text,
+  // open the item's window or end the use; else 23/15.
   void UseItem(int32_t slot, int32_t count, int32_t wearer, int32_t flag);
+  // The city token's rule for the general of a follower slot, and the paired item's rule for the
+  // follower of a slot 0..4.
+  bool CanUseCityToken(uint8_t wearer, uint8_t bagSlot) const;
+  bool CanUseOnTarget(uint8_t wearer, uint8_t bagSlot) const;
   // The three material cells of the compound panel (bag slot, count): 23/14.
   void SendCompound();
   std::array<uint8_t, 3> CompoundSlots{};
   std::array<uint8_t, 3> CompoundCounts{};
-  // Not built yet: what the server's item messages change; each is handed the whole body and
-  // changes nothing.
-  void RevItemValue(const std::string&) {}
-  void RevItemGained2(const std::string&) {}
-  void RevItemDestroyed(const std::string&) {}
-  void RevItemWorn(const std::string&) {}
-  void RevItemBroken(const std::string&) {}
-  void RevFollowerEquip(const std::string&) {}
-  void RevItemList1(const std::string&) {}
-  void RevItemRecord1(const std::string&) {}
-  void ResetItemSlot1(const std::string&) {}
-  void RevItemList2(const std::string&) {}
-  void RevItemRecord2(const std::string&) {}
-  void ResetItemSlot2(const std::string&) {}
-  void RevSlotPair(const std::string&) {}
-  void RevFollowerItemGained(const std::string&) {}
-  void RevItemRecord3(const std::string&) {}
-  void RevItemList3(const std::string&) {}
-  void ResetItemSlot3(const std::string&) {}
-  void RevPointExchange(const std::string&) {}
-  void RevGift(const std::string&) {}
-  void RevGiftDelayed(const std::string&) {}
-  void RevItemList4(const std::string&) {}
-  void RevItemRecord4(const std::string&) {}
-  void ResetItemSlot4(const std::string&) {}
-  void RevFollowerValue(const std::string&) {}
-  void RevFollowerValue2(const std::string&) {}
-  void ShowRemainingPoints(const std::string&) {}
-  void ShowServiceRequirement(const std::string&) {}
-  void RevItemExpired(const std::string&) {}
-  void ShowPlayTimeNotice(const std::string&) {}
-  void RevFightItemUse(const std::string&) {}
+  // The containers' and the item notices' server messages, each handed the whole body: the bag
+  // list (23/5), a piece put into a bag slot (23/8), the lists, adds and clears of the city
+  // warehouse (23/43..45), the backpack's pages (23/47..49, 23/102..104) and the sale box
+  // (23/60..62), gifts put into the bag (23/100) or deferred (23/101), a bare bag slot put
+  // (23/105), an item worn on a wearer (23/35), a general's slot emptied (23/51), the wear state
+  // of a worn piece (23/27, 23/28), an item destroyed (23/26), items used (23/52), the points of
+  // the shop (23/76, 23/108, 23/110), items expired (23/111), the play-time notices (23/115) and
+  // the divine potion (53/13).
+  void RevBagList(const std::string& data);
+  void RevBagPut(const std::string& data);
+  void RevWarehouseList(const std::string& data);
+  void RevWarehouseAdd(const std::string& data);
+  void RevWarehouseClear(const std::string& data);
+  void RevBackpackList(const std::string& data);
+  void RevBackpackAdd(const std::string& data);
+  void RevBackpackClear(const std::string& data);
+  void RevSaleBoxList(const std::string& data);
+  void RevSaleBoxAdd(const std::string& data);
+  void RevSaleBoxClear(const std::string& data);
+  void RevBackpack2List(const std::string& data);
+  void RevBackpack2Add(const std::string& data);
+  void RevBackpack2Clear(const std::string& data);
+  void RevBagGifts(const std::string& data);
+  void RevGiftsDeferred(const std::string& data);
+  void RevBagSlotPut(const std::string& data);
+  void RevWearOnWearer(const std::string& data);
+  void RevGeneralUnequip(const std::string& data);
+  void RevDestroyed(const std::string& data);
+  void RevWearState(const std::string& data);
+  void RevGeneralWearState(const std::string& data);
+  void RevItemsUsed(const std::string& data);
+  void RevPointExchange(const std::string& data);
+  void ShowRemainingPoints(const std::string& data);
+  void RevPointRefusal(const std::string& data);
+  void RevItemExpired(const std::string& data);
+  void ShowPlayTimeNotice(const std::string& data);
+  void RevDivinePotion(const std::string& data);
+  // An event NPC's gift (23/106): the NPC of that number holds the new item, handing one it
+  // still held to the player first.
+  void RevEventNpcGift(const std::string& data);
 };
 
 extern TThingManage* ThingManage;

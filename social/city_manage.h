@@ -32,6 +32,10 @@ class TCityManage {
   std::array<std::array<uint32_t, 4>, 6> SideB{};
   // The 64-byte records of the siege cities 1..5; the first byte is the city's state.
   std::array<std::array<uint8_t, 64>, 6> Cities{};
+  // Not built yet: each siege city's two defending armies and its two heads (player ids), which
+  // the city table gives; none is read, so all stay 0.
+  std::array<std::array<int32_t, 2>, 6> DefendingArmies{};
+  std::array<std::array<int32_t, 2>, 6> Heads{};
   // Not built yet: what these server messages change; each is handed the whole body and changes
   // nothing.
   void RevSiegeSides(const std::string&) {}

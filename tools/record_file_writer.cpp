@@ -196,6 +196,19 @@ TItemRow& TItemRow::LinkId(uint16_t v) {
   return *this;
 }
 
+TItemRow& TItemRow::Sex(uint8_t v) {
+  U8(92, v);
+  return *this;
+}
+TItemRow& TItemRow::RebirthNeeded(uint8_t v) {
+  U8(105, v);
+  return *this;
+}
+TItemRow& TItemRow::TaskId(uint16_t v) {
+  U16(106, v);
+  return *this;
+}
+
 TItemRow Item(uint16_t id) {
   return TItemRow(id);
 }

@@ -87,6 +87,10 @@ class TItemRow : public TRecordBuilder {
   TItemRow& Restrictions(uint8_t v);
   TItemRow& TradeFlags(uint8_t v);
   TItemRow& LinkId(uint16_t v);
+  // 1 men only, 2 women only.
+  TItemRow& Sex(uint8_t v);
+  TItemRow& RebirthNeeded(uint8_t v);
+  TItemRow& TaskId(uint16_t v);
 };
 TItemRow Item(uint16_t id);
 TRecordFileWriter MarkFile(uint16_t version = 2);

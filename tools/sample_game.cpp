@@ -277,6 +277,9 @@ void AddItemWindowPictures(std::vector<PackMember>& members) {
   members.push_back({"Arrow_up1.bmp", Button("Arrow_up1", 9, 10, 0x806020, "^")});
   members.push_back({"Arrow_dw1.bmp", Button("Arrow_dw1", 9, 10, 0x806020, "v")});
   members.push_back({"panel4.bmp", Panel(0x283848, 15)});
+  // The ground items' money pile of 100..999 pieces. The sample has no glint picture: a pile
+  // glints at a moment of its own, and the screenshots of the demo's map must not depend on it.
+  members.push_back({"GdMoney2.bmp", Named("GdMoney2", 32, 32, 0xC0A020)});
 }
 
 std::vector<uint8_t> WindowPack() {
@@ -1339,8 +1342,9 @@ void WriteSampleTables(const std::string& folder) {
   for (const SampleItem& item : SampleItems)
     items.Add(
         Item(item.id).Name(item.name).Kind(item.kind).Figures(item.figureOne, item.figureTwo));
-  // The demo server's gifts: a stack of herbs and a coat of kind 1 with its own colours.
-  items.Add(Item(501).Name("Herb").Picture(501).Kind(9));
+  // The demo server's gifts: a stack of herbs, eaten (category 17), and a coat of kind 1 with
+  // its own colours.
+  items.Add(Item(501).Name("Herb").Picture(501).Kind(9).Category(17));
   items.Add(
       Item(502).Name("Coat").Picture(502).Kind(1).Look(1, 1, 444111444).Look(1, 2, 444111444));
   Put(root, "Data/Item.Dat", items.Bytes());

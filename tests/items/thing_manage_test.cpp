@@ -228,7 +228,7 @@ TEST_F(Throwing, TheRulesInOrder) {
     Player->CampWarCity = c.item == LineChariot ? 1 : 0;
     Player->X = c.x;
     Player->Y = c.y;
-    GdThingManage->Count = c.ground;
+    GdThingManage->ItemCount = c.ground;
     Player->Bag[4].Clear();
     Player->Bag[4].Put(c.item, 50, 0, 0, 0, 0, 0, 0);
     Px_MsgPanel->Hide();
@@ -298,10 +298,10 @@ TEST_F(Throwing, WornItemsGoOutByTheirBytesAndALostOneAsksFirst) {
   EXPECT_EQ(queuedByClick_, 1);
 
   // Refused: a full ground (with its text), a fight, a watched fight, a wearer of no general.
-  GdThingManage->Count = 255;
+  GdThingManage->ItemCount = 255;
   Player->ThrowWornItem(1, 0);
   EXPECT_EQ(ShownText(*Px_MsgPanel), cp874(GroundFull));
-  GdThingManage->Count = 254;
+  GdThingManage->ItemCount = 254;
   Player->FightState = 4;
   Player->ThrowWornItem(1, 0);
   Player->FightState = 0;

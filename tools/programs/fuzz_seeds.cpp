@@ -466,9 +466,86 @@ void TurnRecordSeeds(TCorpus& c) {
   add(2, StatusListMessage({{1, 2, 1, 10004}, {2, 2, 3, 14056}, {1, 3, 6, 0}, {0, 4, 5, 13020}}));
 }
 
+// The item replies with whole entries: container lists and adds, worn lists, ground lists and
+// notices, with slots, counts and follower numbers inside and past their tables.
+void ItemReplySeeds(TCorpus& c) {
+  for (const uint8_t slot : {1, 25, 26, 255}) {
+    const auto entry = [slot](TBodyBuilder b) {
+      return b.U8(slot).U16(101).U8(60).U8(5).U8(2).U8(103).U8(4).U32(900);
+    };
+    for (const uint8_t sub : {5, 8, 43, 47, 61, 102}) c.Add(entry(entry(TBodyBuilder(23, sub))));
+    for (const uint8_t sub : {45, 49, 62, 104, 12, 19}) c.Add(TBodyBuilder(23, sub).U8(slot));
+    c.Add(TBodyBuilder(23, 16).U8(slot).U8(slot));
+    for (const uint8_t follower : {0, 2, 4, 5, 255}) {
+      c.Add(TBodyBuilder(23, 21).U8(follower).U8(slot));
+      c.Add(TBodyBuilder(23, 22).U8(follower).U8(slot).U8(3));
+      c.Add(TBodyBuilder(23, 28).U8(follower).U8(slot).U8(250));
+      c.Add(TBodyBuilder(23, 51).U8(follower).U8(slot));
+      c.Add(TBodyBuilder(23, 73).U8(follower).U8(slot).U32(5000));
+      c.Add(TBodyBuilder(23, 74).U8(follower).U8(slot));
+      c.Add(TBodyBuilder(23, 35).U8(follower).U16(101));
+      c.Add(TBodyBuilder(23, 52).U8(follower).U16(101).U8(2).U8(follower).U16(102).U8(1));
+    }
+    c.Add(TBodyBuilder(23, 100).U8(slot).U16(101).U8(3).U8(slot).U16(102).U8(60));
+    c.Add(TBodyBuilder(23, 105).U8(0).U8(slot).U16(101).U8(3));
+    c.Add(TBodyBuilder(23, 27).U8(slot).U8(100));
+  }
+  for (const uint16_t count : {1, 50, 120, 300, 65535})
+    for (const uint8_t sub : {6, 48, 60, 103})
+      c.Add(TBodyBuilder(23, sub).U16(101).U16(count).U8(0).U8(0).U8(0).U8(0).U32(0));
+  c.Add(TBodyBuilder(23, 44).U16(101).U8(7).U8(0).U8(0).U8(0).U8(0).U32(0));
+  c.Add(TBodyBuilder(23, 11)
+            .U16(101)
+            .U8(1)
+            .U8(0)
+            .U8(0)
+            .U8(0)
+            .U32(0)
+            .U16(102)
+            .U8(1)
+            .U8(0)
+            .U8(0)
+            .U8(0)
+            .U32(0)
+            .U16(5));
+  for (const uint16_t index : {0, 1, 255, 256, 65535}) {
+    c.Add(TBodyBuilder(23, 2).U16(index).U8(1));
+    c.Add(TBodyBuilder(23, 4)
+              .U8(1)
+              .U16(index)
+              .U32(101)
+              .U16(10)
+              .U16(10)
+              .U8(2)
+              .U16(index)
+              .U32(100)
+              .U16(5)
+              .U16(5)
+              .U8(4)
+              .U16(index)
+              .U32(46074)
+              .U16(5)
+              .U16(5));
+    c.Add(TBodyBuilder(23, 112).U8(5).U16(index).U32(101).U16(10).U16(10).U32(7));
+  }
+  for (const uint8_t kind : {0, 1, 2, 3, 4, 5})
+    c.Add(TBodyBuilder(23, 3).U16(101).U16(300).U16(200).U8(kind).U32(7));
+  for (const uint32_t amount : {0u, 99u, 100u, 99999u, 100000u})
+    c.Add(TBodyBuilder(23, 18).U32(amount).U16(300).U16(200).U8(1));
+  for (const uint8_t kind : {1, 2, 3, 4, 5}) {
+    c.Add(TBodyBuilder(23, 111).U8(kind).I32(101).Text("holder"));
+    c.Add(TBodyBuilder(23, 115).U8(kind).U16(4).U16(0));
+    c.Add(TBodyBuilder(23, 110).U8(kind));
+  }
+  c.Add(TBodyBuilder(23, 76).U16(101).U32(0).I32(-5).U8(1));
+  c.Add(TBodyBuilder(23, 101).U16(101).U8(3).U16(102).U8(1));
+  for (const uint8_t fights : {0, 3}) c.Add(TBodyBuilder(53, 13).U16(101).U8(fights).U8(1));
+}
+
 void DispatcherSeeds(TCorpus& c) {
   for (const std::string& body : CaseBodies()) c.Add(body);
   FightSeeds(c);
+  ItemReplySeeds(c);
   // Map points at the ends of the i32 range: the chariots of 41/1 and a player's jump of 41/13
   // (the own id of the fuzz target's player, 0, and another).
   const int32_t ends[] = {INT32_MAX, INT32_MIN, -1, 65536};

@@ -30,6 +30,9 @@ class TFollowNpc : public TBaseNpc {
   // Set while an insight potion works on it, and the potions used on it so far; the item code
   // refuses another potion while one works and after twenty.
   uint8_t InsightOn = 0;
+  // Not built yet: the task-NPC kind of the general (0 and 2 may use only some items); every
+  // general counts as an ordinary one.
+  uint8_t TaskNpcKind = 1;
   uint8_t InsightUses = 0;
   uint8_t ExtraSkill = 0;  // 1 once it learned the extra skill its NPC record names
   // Not built yet: the messages that tell a general's link value, its own growth flag and kind

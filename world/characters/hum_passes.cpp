@@ -7,6 +7,7 @@
 #include "core/wire_transport.h"
 #include "games/sport_manage.h"
 #include "hud/option_form.h"
+#include "items/gd_thing_manage.h"
 #include "media/light.h"
 #include "media/picture_store.h"
 #include "platform/files.h"
@@ -393,7 +394,8 @@ void THumManage::DrawHumans() {
   if (!Player || Player->Held || SportGameRuns()) return;
   RoleCount();
   DrawGroundLayer(true);
-  // Not built yet: the ground items are drawn here, over the low ground objects.
+  // The ground items lie over the low ground objects, under every character.
+  if (GdThingManage) GdThingManage->FrameAll();
   const bool campWar = OnCampWarMap();
   if (WorldReady) {
     for (int32_t slot = 1; slot <= HighestPlayerSlot; ++slot) {

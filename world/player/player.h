@@ -370,6 +370,7 @@ class TPlayer : public TBasePlayer {
   uint16_t FightWordA = 0;
   uint16_t FightWordB = 0;
   uint8_t FightMusicFlag = 0;
+  // The divine potion in force (message 53/13; 0 none) and the fights it still lasts.
   uint16_t FightItemId = 0;
   uint8_t FightItemCount = 0;
   // Not built yet: the watching of a siege war and the guard byte, which their messages set;
@@ -497,6 +498,21 @@ class TPlayer : public TBasePlayer {
   // watch tower), which no server message sets yet.
   uint8_t SurvivalMode = 0;
   uint8_t GuardPostKind = 0;
+  // Not built yet: the messages that set these states the item rules read: the demon form and
+  // its bar, the two battlefield bytes (1 and 2 the survival battlefields), the transformation
+  // and equipment bars, the attack potion in force (kind 1 or 2) with its count, the third
+  // potion's count, the action-busy byte and the three side-light counters (1..3); they stay 0.
+  uint8_t DemonForm = 0;
+  uint8_t DemonBar = 0;
+  uint8_t Battlefield = 0;
+  uint8_t Battlefield2 = 0;
+  uint8_t TransformBar = 0;
+  uint8_t EquipBar = 0;
+  uint8_t AttackPotionKind = 0;
+  uint8_t AttackPotionCount = 0;
+  uint8_t ThirdPotionCount = 0;
+  uint8_t ActionBusy = 0;
+  std::array<uint8_t, 4> SideLightCounters{};
   // The partner information and the last wedding vow question with its answer (2 yes, 1 no).
   int32_t PartnerId = 0;
   double PartnerValue = 0;

@@ -97,7 +97,7 @@ void TPlayer::DressFollower(uint8_t followerSlot, uint16_t id, uint8_t a, uint8_
 }
 
 void TPlayer::ThrowWornItem(uint8_t equipSlot, uint8_t wearer) {
-  if (GdThingManage && GdThingManage->Count + 1 > GroundItemLimit) {
+  if (GdThingManage && GdThingManage->ItemCount + 1 > GroundItemLimit) {
     if (Px_MsgPanel)
       Px_MsgPanel->ShowMessage(cp874("สิ่งของบนพื้นถึงขีดจำกัด,อีกสักครู่ค่อยทิ้ง"), ThrowNoticeMs);
     return;
