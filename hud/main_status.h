@@ -99,6 +99,8 @@ class TPx_MainStatus : public TPx_FixedForm {
     if (slot >= 1 && slot <= 4) EmptiedShipSlots = uint8_t(EmptiedShipSlots | (1u << slot));
   }
   void UpdateShortcutStates() {}
+  // Not built yet: the fight mirror's disabled slots (too little SP); no mirror slot is disabled.
+  bool ShortcutMirrorDisabled(int32_t) const { return false; }
   void MirrorShortcutSlots() {}
   // Not built yet: the skill of the selected shortcut slot; no slot holds one.
   uint16_t SelectedShortcutSkill() const { return 0; }
