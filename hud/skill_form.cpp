@@ -232,7 +232,9 @@ TPx_SkillForm::TPx_SkillForm() {
   ScrollBar.SetSize(13, 184);
   ScrollBar.SetEndSizes(10, 16);
   ScrollBar.CanFocus = false;
-  ScrollBar.OnChange = [this] { RefreshButtons(); };
+  ScrollBar.OnChange = [this] {
+    if (!resettingScroll_) RefreshButtons();
+  };
   ScrollBar.Visible = false;
   AddChild(&ScrollBar);
   for (int32_t i = 0; i < 25; ++i) {
@@ -241,6 +243,7 @@ TPx_SkillForm::TPx_SkillForm() {
     b.ExtraPicture = PictureNamed("btn_blank1");
     b.Tag = i;
     b.Held = true;
+    b.PixelHitTest = false;
     b.OnLeftDown = [this] { StartDrag(); };
     b.OnLeftUpTag = [this](int32_t n) { SkillLeftUp(n); };
     AddChild(&b);
@@ -253,6 +256,13 @@ TPx_SkillForm::~TPx_SkillForm() {
 
 bool TPx_SkillForm::ShowsPlayer() const {
   return ShownCharacter != nullptr && ShownCharacter == Player;
+}
+
+void TPx_SkillForm::ResetScroll() {
+  // The fill that resets the bar is running: its change must not start another.
+  resettingScroll_ = true;
+  ScrollBar.SetPosition(0);
+  resettingScroll_ = false;
 }
 
 void TPx_SkillForm::Reset() {
@@ -373,7 +383,7 @@ void TPx_SkillForm::ShowSkillsOf(THuman* c) {
   }
   auto* g = dynamic_cast<TFollowNpc*>(c);
   if (!g) return;
-  ScrollBar.SetPosition(0);
+  ResetScroll();
   // Final tree skills show as their placeholder, with the skill's level.
   const auto place = [this](auto& book, uint16_t id, uint8_t level) {
     const uint8_t tree = FSkill ? FSkill->GetElement(id) : 0;
@@ -466,7 +476,7 @@ void FillButton(TPx_SkillButtonPlus& b, const TSkillBookEntry& e, int32_t page, 
 }  // namespace
 
 void TPx_SkillForm::FillPlayer() {
-  if (CurrentTab != PreviousTab) ScrollBar.SetPosition(0);
+  if (CurrentTab != PreviousTab) ResetScroll();
   const uint8_t element = Player->Element;
   const uint8_t forbidden = ForbiddenPage(element);
   const TFillRules rules{uint8_t(element >= 1 && element <= 4 ? element : 0),
@@ -498,7 +508,7 @@ void TPx_SkillForm::FillPlayer() {
 
 void TPx_SkillForm::FillGeneral() {
   auto* g = dynamic_cast<TFollowNpc*>(ShownCharacter);
-  if (CurrentTab != PreviousTab) ScrollBar.SetPosition(0);
+  if (CurrentTab != PreviousTab) ResetScroll();
   const uint8_t element = g->Element;
   const TFillRules rules{uint8_t(element >= 1 && element <= 4 ? element : 0), g->Stat37, g->Sp};
   const auto upgrade = [this](int32_t n) { Upgrade(n); };

@@ -83,8 +83,10 @@ class TPx_SkillForm : public TPx_FixedForm {
     int32_t Index = 0;
   };
   std::array<TShownEntry, 25> shown_{};
+  bool resettingScroll_ = false;
 
   bool ShowsPlayer() const;
+  void ResetScroll();
   void AddSkill(uint16_t id, uint8_t level);
   void AddTreeChild(uint16_t id, uint8_t level);
   void FillPlayer();
