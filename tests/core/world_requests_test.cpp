@@ -212,6 +212,15 @@ INSTANTIATE_TEST_SUITE_P(
                     [] { Player->ShipSkillShot = {3, 0x01020304, 0x0506}; },
                     {Bytes({64, 1, 3, 4, 3, 2, 1, 6, 5})}},
         WorldRequestCase{"emote", 32, 1, [] { Px_EmotiomForm->EmotionNumber = 104; }, {Bytes({32, 1, 104})}},
+        WorldRequestCase{"shortcut_use", 23, 20,
+                    [] {
+                      Px_HotKeyForm->ArmedKind = 1;
+                      Px_HotKeyForm->ArmedId = 0x5208;
+                      Px_HotKeyForm->TargetKind = 4;
+                      Px_HotKeyForm->TargetIndex = 3;
+                      Px_HotKeyForm->TargetId = 0x01020304;
+                    },
+                    {Bytes({23, 20, 1, 8, 0x52, 4, 3, 4, 3, 2, 1})}},
         WorldRequestCase{"shortcuts", 40, 1, [] { Px_HotKeyForm->ReportText = "k"; }, {Bytes({40, 1, 'k'})}},
         WorldRequestCase{"clicked_object_low_byte", 41, 1, [] { HumManage->ClickIndex = 0x1234; },
                     {Bytes({41, 1, 0x34})}},
