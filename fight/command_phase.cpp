@@ -300,6 +300,7 @@ void TFightField::ResetCommand() {
   if (OwnWatches()) return;
   HideSkillBars();
   if (Px_InputBar) Px_InputBar->SetFightButtons(true);
+  if (Px_MainStatus) Px_MainStatus->UpdateShortcutStates();
 }
 
 void TFightField::SelectSkill(uint16_t id) {

@@ -196,7 +196,11 @@ void THotKeyImage::RightDown(TShiftState Shift, int32_t X, int32_t Y) {
 }
 
 void THotKeyImage::DblClick() {
-  if (Px_HotKeyForm && Parent == Px_HotKeyForm) Px_HotKeyForm->UseSlotNow(*this);
+  // The bar's slots and the status bar's fight mirror of them; the ship mirror has no double
+  // click.
+  const bool fightMirror = Px_MainStatus && this >= &Px_MainStatus->FightSlots.front() &&
+                           this <= &Px_MainStatus->FightSlots.back();
+  if (Px_HotKeyForm && (Parent == Px_HotKeyForm || fightMirror)) Px_HotKeyForm->UseSlotNow(*this);
 }
 
 bool THotKeyImage::UseByKey() {

@@ -13,6 +13,7 @@
 #include "fight/fight_hum.h"
 #include "fight/fight_manage.h"
 #include "hud/hot_key_form.h"
+#include "hud/main_status.h"
 #include "platform/codepage.h"
 #include "platform/virtual_keys.h"
 #include "tests/fight/fight_socket_fixture.h"
@@ -61,12 +62,13 @@ class HotKeyFight : public FightSocketTest {
                    std::string{2, char(BarStrike & 0xFF), char(BarStrike >> 8), 1});
     ASSERT_TRUE(FramesUntil([] { return Px_HotKeyForm->Slots[1].ItemId == BarStrike; }));
   }
-  void StartFight() {
+  void StartFight(int32_t sp = 100) {
     server_->Reply(FightStartMessage(
         3, 0,
         {CellCombatant(1, 2, BarFighterId, 2, 2, 90), CellCombatant(1, 6, BarWolf, 1, 2, 90)}));
     ASSERT_TRUE(FramesUntil([] { return FightField != nullptr && FCtrl->DispatchHold == 0; }));
-    Player->Sp = 100;
+    server_->Reply(TBodyBuilder(8, 1).U8(26).U8(1).I32(sp).I32(0));
+    ASSERT_TRUE(FramesUntil([sp] { return Player->Sp == sp; }));
     server_->Reply(TBodyBuilder(52, 1));
     ASSERT_TRUE(FramesUntil([] { return FightField->InCommandPhase; }));
   }
@@ -106,5 +108,15 @@ TEST_F(HotKeyFight, F1ChoosesTheSlotsSkillAndTheClickOnTheEnemySendsIt) {
   Input().Key(vkF1);
   EXPECT_EQ(ShownText(*Px_MsgPanel), cp874("ยังไม่สามารถออกกระบวนท่า"))
       << "no fighter is left to command";
+}
+TEST_F(HotKeyFight, TheStatusBarMirrorsTheSlotAndRefusesItsKeyWithoutTheSp) {
+  StartFight(4);
+  const THotKeyImage& mirror = Px_MainStatus->FightSlots[1];
+  EXPECT_EQ(mirror.ItemId, BarStrike) << "the commanded player knows the skill";
+  EXPECT_TRUE(mirror.Visible);
+  EXPECT_TRUE(mirror.Disabled) << "its 5 SP are more than the player's 4";
+  Input().Key(vkF1);
+  EXPECT_EQ(ShownText(*Px_MsgPanel), cp874("ไม่สามารถใช้ skill นี้"));
+  EXPECT_NE(FightField->Fighter(0)->SkillId, BarStrike);
 }
 }  // namespace
