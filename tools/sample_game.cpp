@@ -208,14 +208,8 @@ std::vector<uint8_t> Strip(const std::string& name, int32_t w, int32_t h, int32_
   return c.Bmp();
 }
 
-// A skill button's frame: four rows (normal, under the mouse, pressed, disabled), each a border
-// round a clear middle, so that the icon under it shows.
-std::vector<uint8_t> SkillFrame(int32_t size) {
-  constexpr uint32_t rows[4] = {0x8090A0, 0xE0E060, 0x60A0E0, 0x505050};
-  Canvas c(size, size * 4, 0);
-  for (int32_t r = 0; r < 4; ++r) c.Border(0, r * size, size, size, 2, rows[r]);
-  return c.Bmp();
-}
+// A skill button's frame, made below with the colour key.
+std::vector<uint8_t> SkillFrame(int32_t size);
 
 std::vector<uint8_t> Background(int32_t n) {
   constexpr uint32_t colours[6] = {0x203850, 0x284020, 0x402830, 0x383020, 0x203838, 0x302840};
@@ -686,6 +680,15 @@ std::vector<uint8_t> KeyedBmp(const Canvas& c) {
   for (size_t i = 0; i < rgb.size(); ++i)
     bmp.pixels.push_back(c.pixels[i] == key ? ColourKey : rgb[i]);
   return EncodeBmp(bmp);
+}
+
+// A skill button's frame: four rows (normal, under the mouse, pressed, disabled), each a border
+// round a middle of the colour key, so that the icon under it shows.
+std::vector<uint8_t> SkillFrame(int32_t size) {
+  constexpr uint32_t rows[4] = {0x8090A0, 0xE0E060, 0x60A0E0, 0x505050};
+  Canvas c(size, size * 4, ColourKey);
+  for (int32_t r = 0; r < 4; ++r) c.Border(0, r * size, size, size, 2, rows[r]);
+  return KeyedBmp(c);
 }
 
 std::vector<uint8_t> SparkStrip() {
@@ -1365,14 +1368,42 @@ void WriteSampleTables(const std::string& folder) {
   // The skills the player and its generals fight with: one of each element, a support spell
   // for anyone (element 5) and one that must be learned before use.
   TRecordFileWriter skills = SkillFile();
-  skills.Add(
-      Skill(10001).Name("Rock Throw").Category(1).SpCost(8).Element(1).TargetKind(1).MaxLevel(10));
-  skills.Add(
-      Skill(11001).Name("Water Jet").Category(1).SpCost(8).Element(2).TargetKind(1).MaxLevel(10));
-  skills.Add(
-      Skill(12001).Name("Fire Ball").Category(1).SpCost(10).Element(3).TargetKind(1).MaxLevel(10));
-  skills.Add(
-      Skill(13001).Name("Wind Blade").Category(1).SpCost(10).Element(4).TargetKind(1).MaxLevel(10));
+  skills.Add(Skill(10001)
+                 .Name("Rock Throw")
+                 .Category(1)
+                 .SpCost(8)
+                 .Element(1)
+                 .TargetKind(1)
+                 .MaxLevel(10)
+                 .LearnCost(2)
+                 .LevelCost(1));
+  skills.Add(Skill(11001)
+                 .Name("Water Jet")
+                 .Category(1)
+                 .SpCost(8)
+                 .Element(2)
+                 .TargetKind(1)
+                 .MaxLevel(10)
+                 .LearnCost(2)
+                 .LevelCost(1));
+  skills.Add(Skill(12001)
+                 .Name("Fire Ball")
+                 .Category(1)
+                 .SpCost(10)
+                 .Element(3)
+                 .TargetKind(1)
+                 .MaxLevel(10)
+                 .LearnCost(2)
+                 .LevelCost(1));
+  skills.Add(Skill(13001)
+                 .Name("Wind Blade")
+                 .Category(1)
+                 .SpCost(10)
+                 .Element(4)
+                 .TargetKind(1)
+                 .MaxLevel(10)
+                 .LearnCost(2)
+                 .LevelCost(1));
   skills.Add(
       Skill(14002).Name("Mend").Category(2).SpCost(12).Element(5).TargetKind(2).MaxLevel(5).Text(
           "heals one friend"));
