@@ -13,11 +13,13 @@
 
 #include "core/frame_globals.h"
 #include "core/protocol.h"
+#include "games/water_manage.h"
 #include "items/thing_manage.h"
 #include "platform/codepage.h"
 #include "platform/virtual_keys.h"
 #include "tests/hud/hud_world_fixture.h"
 #include "tools/body_builder.h"
+#include "tools/npc_writer.h"
 #include "tools/record_file_writer.h"
 #include "tools/skill_writer.h"
 
@@ -25,7 +27,8 @@ namespace {
 // Skills of the fixture: one used on characters out of a fight, one of the fights only, one that
 // may not be used on oneself, one the player never learns, and a ship skill.
 constexpr uint16_t HealSkill = 10001, StrikeSkill = 10003, OthersSkill = 10002,
-                   UnknownSkill = 10005, FightOnlySkill = 10020, ShipSkill = 31005;
+                   UnknownSkill = 10005, FightOnlySkill = 10020, ShipSkill = 31005,
+                   OtherShipSkill = 31006, BarShip = 6001, SeaMap = 49401;
 constexpr uint16_t HealSp = 20;
 // Items: a potion used on characters, an item kept in no slot, one with two attributes.
 constexpr uint16_t Potion = 21001, Armour = 21002, Charm = 21003;
@@ -55,6 +58,13 @@ class HotKeyBar : public HudWorldTest {
     folder_.Write("Data/Skill.Dat", skills.Bytes());
     TRecordFileWriter ships = BoatSkillFile();
     ships.Add(BoatSkill(ShipSkill).Name("Cannon").Ammunition(3));
+    ships.Add(BoatSkill(OtherShipSkill).Name("Arrows").Ammunition(1));
+    NpcEntry ship;
+    ship.npcId = BarShip;
+    ship.name = "junk";
+    ship.kind = 6;
+    const std::vector<uint8_t> npcs = NpcFile({ship});
+    folder_.Write("Data/Npc.Dat", std::string(npcs.begin(), npcs.end()));
     folder_.Write("Data/Skill2.Dat", ships.Bytes());
     TRecordFileWriter items = ItemFile();
     items.Add(Item(Potion).Name("Potion").Category(17).Picture(PotionPicture));
@@ -342,5 +352,72 @@ TEST_F(HotKeyBar, AShipSkillGoesToAShipSlotWithinTheShipsSkills) {
   EXPECT_EQ(Px_HotKeyForm->ShipSlots[2].ItemId, 0u) << "past the ship's one skill";
   EXPECT_EQ(Slot(1).SlotKind, 0) << "a ship skill never takes a normal slot";
   EXPECT_TRUE(SentNow(40).empty()) << "ship slots are not reported";
+}
+// At sea in the lake battle (zone 2): the ship's skills in order on the ship slots, which the
+// slot keys use.
+class LakeBattleBar : public HotKeyBar {
+ protected:
+  void SetUp() override {
+    HotKeyBar::SetUp();
+    if (HasFatalFailure()) return;
+    Deliver(TBodyBuilder(12).I32(OwnId).U16(SeaMap).U16(600).U16(600).U16(0),
+            [] { return Player->MapMode == 2; });
+    Deliver(TBodyBuilder(15, 15).U16(BarShip).U8(1), [] { return Player->ShipNpcId != 0; });
+    Deliver(TBodyBuilder(8, 5).U16(ShipSkill).U8(1).U16(OtherShipSkill).U8(1).U16(ShipSkill).U8(1),
+            [] { return Player->ShipSkills[3].SkillId == ShipSkill; });
+    ASSERT_TRUE(FramesUntil([] { return !Px_MsgPanel->Visible; }));
+  }
+  void Arms(uint16_t value) {
+    Deliver(TBodyBuilder(8, 6).U8(3).U16(value), [value] { return Player->ArmsNow == value; });
+  }
+};
+
+TEST_F(LakeBattleBar, AShipSlotTakesOnlyTheShipsOwnSkillInItsPlace) {
+  Load(Entry(2, OtherShipSkill, 2) + Entry(2, ShipSkill, 2) + Entry(2, HealSkill, 5) +
+       Entry(2, ShipSkill, 6) + Entry(1, Potion, 7));
+  EXPECT_EQ(Px_HotKeyForm->ShipSlots[2].ItemId, OtherShipSkill) << "the ship's second skill";
+  EXPECT_EQ(Px_HotKeyForm->ShipSlots[5].ItemId, 0u) << "no character skill at sea";
+  EXPECT_EQ(Px_HotKeyForm->ShipSlots[6].ItemId, ShipSkill) << "past the ship's three skills";
+  EXPECT_EQ(Slot(7).SlotKind, 0) << "no item at sea";
+}
+
+// The ship slot's refusals, in their order, through F1.
+struct ShipUseCase {
+  const char* name;
+  uint16_t arms;
+  const char* message;
+};
+void PrintTo(const ShipUseCase& c, std::ostream* os) {
+  *os << c.name;
+}
+class ShipSlotUses : public LakeBattleBar, public ::testing::WithParamInterface<ShipUseCase> {};
+
+TEST_P(ShipSlotUses, RefuseInTheirOrder) {
+  const ShipUseCase& c = GetParam();
+  Arms(c.arms);
+  Input().Key(vkF1);
+  Frame();
+  EXPECT_EQ(PanelText(), cp874(c.message));
+  EXPECT_EQ(WaterManage->UsedBoatSkill, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, ShipSlotUses,
+                         ::testing::Values(ShipUseCase{"TooLittleGunpowder", 2, "ดินปืนไม่พอ"},
+                                           ShipUseCase{"NoTarget", 3,
+                                                       "ยังไม่ได้เลือกเป้าหมายหรือเป้าหมายสูญสาย"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LakeBattleBar, F3UsesShipSlotThreeAndAlt3ShipSlotEight) {
+  Arms(0);
+  Input().Key(uint16_t(vkF1 + 2));
+  Frame();
+  EXPECT_EQ(PanelText(), cp874("ดินปืนไม่พอ")) << "ship slot 3 holds the cannon";
+  ASSERT_TRUE(FramesUntil([] { return !Px_MsgPanel->Visible; }));
+  Input().Key('3', ssAlt);
+  Frame();
+  EXPECT_FALSE(Px_MsgPanel->Visible) << "ship slot 8 is empty";
+  Input().Key('3');
+  Frame();
+  EXPECT_FALSE(Px_MsgPanel->Visible) << "3 without Alt is no shortcut key";
 }
 }  // namespace
