@@ -110,8 +110,9 @@ void RevWear(const std::string& data) {
 
 // A follower's equipment changed: the skill windows that show skills redraw.
 void RefreshSkillWindows() {
-  if (Px_SkillForm && Px_SkillForm->Visible && dynamic_cast<TPlayer*>(Px_SkillForm->Human)) {
-    Px_SkillForm->RefreshPage();
+  if (Px_SkillForm && Px_SkillForm->Visible &&
+      dynamic_cast<TPlayer*>(Px_SkillForm->ShownCharacter)) {
+    Px_SkillForm->RefreshCurrent();
     Px_SkillForm->RefreshButtons();
   }
   if (Px_NPCSkillTreeForm && Px_NPCSkillTreeForm->Visible) Px_NPCSkillTreeForm->RefreshPage();

@@ -89,7 +89,7 @@ void TFCtrl::EnterMap() {
   if (HumManage) HumManage->IdTable.fill(0);
   if (FConnect) FConnect->Send(37, 1);
   if (Player) Player->RememberedPositions.fill(TPoint{Player->X, Player->Y});
-  ClearSkillFormTables();
+  ClearSkillBooks();
 
   if (Px_SkillForm) Px_SkillForm->Reset();
   ResetAndShow(Px_MainStatus, &TPx_MainStatus::Reset);

@@ -71,9 +71,9 @@ std::optional<std::string> QuizAnswer(uint8_t subCode) {
 
 std::optional<std::string> SkillBytes(uint8_t subCode) {
   const std::string head = MessageHead(28, subCode);
-  if ((subCode == 1 || subCode == 2) && Px_SkillForm) return head + Px_SkillForm->Prepared;
+  if ((subCode == 1 || subCode == 2) && Px_SkillForm) return head + Px_SkillForm->RequestText;
   if (subCode == 5 && Px_SkillTreeForm) return head + Px_SkillTreeForm->Prepared;
-  if (subCode == 6 && ShipSkillTreeForm) return head + ShipSkillTreeForm->Prepared;
+  if (subCode == 6 && ShipSkillTreeForm) return head + ShipSkillTreeForm->RequestText;
   return std::nullopt;
 }
 
@@ -85,7 +85,7 @@ std::optional<std::string> ServerSwitch(uint8_t subCode) {
 
 std::optional<std::string> HotKeys(uint8_t) {
   if (!Px_HotKeyForm) return std::nullopt;
-  return MessageHead(40, 1) + Px_HotKeyForm->Prepared;
+  return MessageHead(40, 1) + Px_HotKeyForm->ReportText;
 }
 
 constexpr std::array HudRows{

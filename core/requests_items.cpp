@@ -9,6 +9,7 @@
 #include "core/protocol.h"
 #include "core/request_table.h"
 #include "games/water_manage.h"
+#include "hud/hot_key_form.h"
 #include "items/child_skill_del_form.h"
 #include "items/equip_manage.h"
 #include "items/gd_thing_manage.h"
@@ -40,6 +41,14 @@ std::optional<std::string> UseItem(uint8_t) {
 }
 
 // The three material cells of the compound panel, slot and count each.
+// The armed shortcut slot used on its target.
+std::optional<std::string> ShortcutUse(uint8_t) {
+  if (!Px_HotKeyForm) return std::nullopt;
+  const TPx_HotKeyForm& h = *Px_HotKeyForm;
+  return MessageHead(23, 20) + char(h.ArmedKind) + TFConnect::WordToStr2(h.ArmedId) +
+         char(h.TargetKind) + char(h.TargetIndex) + TFConnect::LongToStr4(uint32_t(h.TargetId));
+}
+
 std::optional<std::string> Compound(uint8_t) {
   if (!ThingManage) return std::nullopt;
   std::string body = MessageHead(23, 14);
@@ -106,6 +115,7 @@ constexpr std::array ItemRows{
     TRequestRow{23, 17, GeneralWears},
     TRequestRow{23, 18, GeneralTakesOff},
     TRequestRow{23, 19, ThrowGeneralsWorn},
+    TRequestRow{23, 20, ShortcutUse},
     TRequestRow{23, 31, BarePair<23>},  // the stall is given up
     TRequestRow{23, 45, BarePair<23>},  // the magic bean has ended
     TRequestRow{23, 48, BarePair<23>},  // the automatic walk has ended

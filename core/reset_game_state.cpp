@@ -128,7 +128,7 @@ void FreeWorld() {
 
   RevQueue = new ReceiveQueue;
   SedQueue = new TStringList;
-  ClearSkillFormTables();
+  ClearSkillBooks();
 
   if (TalkMsgForm) TalkMsgForm->ClearLines();
   if (EventManage) EventManage->ClearScene();

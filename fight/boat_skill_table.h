@@ -30,6 +30,7 @@ class TFBoatSkill : public TIdRecordTable {
   uint16_t GetAmmunition(uint16_t id) const { return WordOf(id, AmmunitionAt, NoAmmunition); }
   // The bytes and the next grade answer 0 when the table lacks the ship skill.
   uint8_t GetMaxLevel(uint16_t id) const { return ByteOf(id, MaxLevelAt); }
+  uint8_t GetCooldown(uint16_t id) const { return ByteOf(id, CooldownAt); }
   uint8_t GetTargetCount(uint16_t id) const { return ByteOf(id, TargetCountAt); }
   uint8_t GetLearnCost(uint16_t id) const { return ByteOf(id, LearnCostAt); }
   uint8_t GetLevelUpCost(uint16_t id) const { return ByteOf(id, LevelUpCostAt); }

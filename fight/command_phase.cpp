@@ -105,7 +105,13 @@ void HideSkillBars() {
 void ShowFighterWindows(THuman* fighter) {
   if (Px_EquipForm2) Px_EquipForm2->ShowHuman(fighter);
   if (Px_StatusInfoForm) Px_StatusInfoForm->ShowHuman(fighter);
-  if (Px_SkillForm) Px_SkillForm->ShowSkillsOf(fighter);
+  if (!Px_SkillForm || !Player) return;
+  // The skill window shows the player, or the player's general whose turn it is.
+  int32_t order = 0;
+  if (fighter && fighter->Kind == 4)
+    for (const auto& f : Player->Followers)
+      if (f && f->Id == fighter->Id) order = f->Order;
+  Px_SkillForm->SelectCharacter(order);
 }
 int32_t CursorOfChoice(const TFightHum& f) {
   if (f.SkillId == PhaseNormalAttack) return AttackChoiceCursor;
@@ -301,6 +307,7 @@ void TFightField::ResetCommand() {
   if (OwnWatches()) return;
   HideSkillBars();
   if (Px_InputBar) Px_InputBar->SetFightButtons(true);
+  if (Px_MainStatus) Px_MainStatus->UpdateShortcutStates();
 }
 
 void TFightField::SelectSkill(uint16_t id) {

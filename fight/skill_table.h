@@ -13,7 +13,10 @@ class TFSkill : public TIdRecordTable {
   static constexpr size_t Rows = 3000;
   static constexpr uint32_t Version = 2;
   static constexpr size_t NameAt = 0, CategoryAt = 21, IdAt = 22, SpCostAt = 24, ElementAt = 26,
-                          VersionAt = 27, TargetKindAt = 33, MaxLevelAt = 42, TextAt = 55;
+                          VersionAt = 27, TargetKindAt = 33, UpgradeMarkAt = 39, LearnCostAt = 40,
+                          LevelCostAt = 41, MaxLevelAt = 42, TextAt = 55;
+  // The upgrade mark of a skill the skill window cannot raise.
+  static constexpr uint8_t NotRaisedHere = 245;
   static constexpr uint16_t NoSpCost = 65535;
   static const TTableFile File;
   using TRecord = std::array<uint8_t, RecordSize>;
@@ -30,6 +33,12 @@ class TFSkill : public TIdRecordTable {
   uint8_t GetElement(uint16_t id) const { return ByteOf(id, ElementAt); }
   uint8_t GetTargetKind(uint16_t id) const { return ByteOf(id, TargetKindAt); }
   uint8_t GetMaxLevel(uint16_t id) const { return ByteOf(id, MaxLevelAt); }
+  uint8_t GetUpgradeMark(uint16_t id) const { return ByteOf(id, UpgradeMarkAt); }
+  // The points that learning the skill costs, and each further level.
+  uint8_t GetLearnCost(uint16_t id) const { return ByteOf(id, LearnCostAt); }
+  uint8_t GetLevelCost(uint16_t id) const { return ByteOf(id, LevelCostAt); }
+  // Empty when the table lacks the skill.
+  std::string GetText(uint16_t id) const { return NameOf(id, TextAt, 31); }
 
  protected:
   void AfterRead(TRecords& records) override;

@@ -7,7 +7,9 @@
 #include <cstdint>
 
 #include "core/body_reader.h"
+#include "fight/boat_skill_table.h"
 #include "hud/main_status.h"
+#include "platform/clock.h"
 #include "world/characters/hum_manage.h"
 #include "world/characters/players.h"
 #include "world/map/map_frame.h"
@@ -217,4 +219,14 @@ bool TWaterManage::PointInHull(int32_t x, int32_t y) const {
   }
   const double s1 = SlopeTo(c[1], x, y), s2 = SlopeTo(c[3], x, y);
   return s1 < side && s1 > across && s2 < side && s2 > across;
+}
+
+bool TWaterManage::BoatSkillReady(uint16_t skillId) const {
+  if (!Player || !FBoatSkill || skillId == 0) return false;
+  const int32_t slot = Player->ShipSkillSlotOf(skillId);
+  if (slot == 0) return false;
+  constexpr double MsPerDay = 86400000.0;
+  const double sinceMs = (Now() - Player->ShipSkills[size_t(slot)].UsedAt) * MsPerDay;
+  return sinceMs >= FBoatSkill->GetCooldown(skillId) * 1000.0 &&
+         FBoatSkill->GetAmmunition(skillId) <= Player->ArmsNow;
 }

@@ -65,6 +65,17 @@ class TWaterManage {
   // Whether a map point lies inside the local player's hull, by the size of the ship's figure
   // and the player's heading.
   bool PointInHull(int32_t x, int32_t y) const;
+  // Whether the ship skill is in one of the ship's four slots, its reload time has passed since
+  // that slot's last use and the ship carries the gunpowder it costs.
+  bool BoatSkillReady(uint16_t skillId) const;
+  // Not built yet: the range of a ship skill against the water-warfare target; every target
+  // counts as in range.
+  bool BoatSkillInRange(uint16_t) const { return true; }
+  // Not built yet: the allied map characters at sea; none is allied.
+  bool TargetIsAllied() const { return false; }
+  // Not built yet: the ship-skill shot at the water-warfare target (64/1); the skill is only kept.
+  uint16_t UsedBoatSkill = 0;
+  void UseBoatSkill(uint16_t skillId) { UsedBoatSkill = skillId; }
   // The ground item that request 23/57 asks for while it is built, 0 otherwise.
   uint8_t PickupIndex = 0;
 };

@@ -133,6 +133,7 @@ TPx_MainStatus::TPx_MainStatus() {
   RecruitButton.SetVisible(false);
   AddChild(&RecruitButton);
 
+  SetupShortcutMirrors();
   ArmyLayout = 1;
   SetArmyButton(false);
   ClearBuffs();
@@ -158,6 +159,7 @@ void TPx_MainStatus::Layout() {
   SrcWidth = Width;
   for (size_t i = 4; i < Buttons.size(); ++i) Buttons[i].SetVisible(plain);
   RecruitButton.SetVisible(plain && ArmyLayout);
+  ShowShortcutMirrors();
 }
 
 void TPx_MainStatus::ClearBuffs() {

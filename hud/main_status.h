@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "hud/hot_key_form.h"
 #include "ui/button.h"
 #include "ui/form.h"
 
@@ -89,20 +90,24 @@ class TPx_MainStatus : public TPx_FixedForm {
 
   // Not built yet: the mechanism box's gear button and the ship layout's gauges; neither is
   // drawn.
-  // Not built yet: the mirror of the shortcut bar's slots in fights and at sea; the shortcut bar
-  // keeps no slots yet, so there is nothing to mirror. The ship slots emptied are only noted, bit
-  // i for slot i.
-  uint8_t EmptiedShipSlots = 0;
-  void EmptyShipSkillSlot(uint8_t slot) {
-    if (slot >= 1 && slot <= 4) EmptiedShipSlots = uint8_t(EmptiedShipSlots | (1u << slot));
-  }
-  void UpdateShortcutStates() {}
-  void MirrorShortcutSlots() {}
+  // The mirror of the shortcut bar's normal slots for the commanded fighter in a fight, and of
+  // its ship slots in the lake battle (main_status_slots.cpp).
+  std::array<THotKeyImage, 11> FightSlots;  // 1..10
+  std::array<THotKeyImage, 11> SeaSlots;    // 1..10
+  void UpdateShortcutStates();
+  void MirrorShortcutSlots();
+  void ClearShipSlot(int32_t slot);
+  void EmptyShipSkillSlot(uint8_t slot) { ClearShipSlot(slot); }
+  // Whether the fight mirror's slot of a number is disabled (too little SP for its skill).
+  bool ShortcutMirrorDisabled(int32_t slot) const;
   // Not built yet: the skill of the selected shortcut slot; no slot holds one.
   uint16_t SelectedShortcutSkill() const { return 0; }
 
  private:
   void Layout();
+  void SetupShortcutMirrors();
+  void ShowShortcutMirrors();
+  void FightSlotClick(int32_t slot);
   void ClearBuffs();
   void SlideFrame();
   void DrawPortrait();

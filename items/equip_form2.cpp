@@ -1,5 +1,7 @@
 #include "items/equip_form2.h"
 
+#include "hud/hot_key_form.h"
+
 #include <algorithm>
 #include <string>
 
@@ -11,6 +13,7 @@
 #include "fight/fight_field.h"
 #include "fight/fight_form.h"
 #include "fight/fight_hum.h"
+#include "hud/hot_key_form.h"
 #include "hud/status_info_form.h"
 #include "items/equip_image.h"
 #include "items/equip_manage.h"
@@ -663,9 +666,11 @@ void TPx_EquipForm2::DropItem(TPx_DragItem* item, TPx_GrBasic* target) {
     } else if (source && to && source->Kind == 2 && to->Kind == 1) {
       if (EquipManage) EquipManage->TakeOff(source->Index, uint8_t(to->Tag));
     }
+  } else if (auto* slot = dynamic_cast<THotKeyImage*>(target)) {
+    if (source && source->Kind == 1 && Px_HotKeyForm && slot->Parent == Px_HotKeyForm)
+      Px_HotKeyForm->SetItemSlot(uint8_t(slot->Tag), uint16_t(item->ItemId), true);
   } else if (target) {
-    // Not built yet: a bag item dropped on a shortcut slot of the shortcut bar; other widgets
-    // take no drop.
+    // Other widgets take no drop.
   } else if (source) {
     if (source->Kind == 1) {
       if (ctrl) {
@@ -809,7 +814,13 @@ void TPx_EquipForm2::EquipCellDblClick(int32_t slot) {
 void TPx_EquipForm2::DoClick() {
   TPx_FixedForm::DoClick();
   if (Figure->MouseOver != 0 && MouseMode == 15) {
-    // Not built yet: the armed shortcut item used on the figure's character; nothing is used.
+    const auto* shown = dynamic_cast<TFollowNpc*>(ShownHuman);
+    const int32_t slot = shown && Player ? Player->FollowerIndexOfId(shown->Id) : 0;
+    if (!Px_HotKeyForm) return;
+    if (slot != 0)
+      Px_HotKeyForm->UseOnGeneral(slot);
+    else
+      Px_HotKeyForm->UseOnSelf();
     return;
   }
   auto* general = dynamic_cast<TFollowNpc*>(ShownHuman);

@@ -11,6 +11,10 @@ class THx_MoneyMenu : public TPx_Form {
     StallButton.SetVisible(false);
   }
   TPx_Button StallButton;
+  // Not built yet: the stall operation (its refusals and the stall setup window); the requests
+  // are only counted.
+  int32_t StallAsked = 0;
+  void OpenStall() { ++StallAsked; }
 };
 
 extern THx_MoneyMenu* Hx_MoneyMenu;

@@ -208,6 +208,9 @@ std::vector<uint8_t> Strip(const std::string& name, int32_t w, int32_t h, int32_
   return c.Bmp();
 }
 
+// A skill button's frame, made below with the colour key.
+std::vector<uint8_t> SkillFrame(int32_t size);
+
 std::vector<uint8_t> Background(int32_t n) {
   constexpr uint32_t colours[6] = {0x203850, 0x284020, 0x402830, 0x383020, 0x203838, 0x302840};
   Canvas c(800, 600, colours[n - 1]);
@@ -437,6 +440,29 @@ std::vector<uint8_t> WindowPack() {
     const std::string key(1, k < 10 ? char('0' + k) : char('A' + k - 10));
     members.push_back({"btn_" + key + ".bmp", Button("btn_" + key, 20, 20, 0x404860, key)});
   }
+  // The skill window, the shortcut bar and the skill icons of the sample's six skills: the
+  // window's form, page, arrow, tree and upgrade buttons, the level-up mark, the bar's form and
+  // its collapse button, and the skill frames of both.
+  members.push_back({"form_skill.bmp", Named("form_skill", 274, 360, 0x303848)});
+  members.push_back({"btn_030.bmp", Button("btn_030", 20, 35, 0x405070, "All")});
+  constexpr const char* pageLabels[5] = {"E", "W", "F", "A", "M"};
+  for (int32_t t = 1; t <= 5; ++t) {
+    const std::string name = "btn_02" + std::to_string(t + 4);
+    members.push_back({name + ".bmp", Button(name, 20, 25, 0x405070, pageLabels[t - 1])});
+  }
+  members.push_back({"btn_skillTree.bmp", Button("btn_skillTree", 70, 25, 0x405070, "Tree")});
+  members.push_back({"btn_upgrade1.bmp", Button("btn_upgrade1", 13, 13, 0x30A030, "+")});
+  members.push_back({"icon_levelUp.bmp", Strip("Up", 30, 11, 5, 0xC0A020)});
+  members.push_back({"btn_blank1.bmp", SkillFrame(32)});
+  members.push_back({"btn_blank2.bmp", SkillFrame(24)});
+  members.push_back({"main_hotKey.bmp", Named("main_hotKey", 160, 98, 0x2A3450)});
+  members.push_back({"btn_016.bmp", Button("btn_016", 10, 10, 0x506070, "+")});
+  constexpr uint16_t sampleSkills[6] = {10001, 11001, 12001, 13001, 14002, 14005};
+  for (const uint16_t id : sampleSkills) {
+    const std::string name = "icon_sk" + std::to_string(id);
+    members.push_back({name + ".bmp", Named(std::to_string(id), 32, 32, 0x805030)});
+    members.push_back({name + "s.bmp", Named(std::to_string(id % 100), 24, 24, 0x805030)});
+  }
   AddItemWindowPictures(members);
   return EncodePack(members);
 }
@@ -657,6 +683,15 @@ std::vector<uint8_t> KeyedBmp(const Canvas& c) {
   for (size_t i = 0; i < rgb.size(); ++i)
     bmp.pixels.push_back(c.pixels[i] == key ? ColourKey : rgb[i]);
   return EncodeBmp(bmp);
+}
+
+// A skill button's frame: four rows (normal, under the mouse, pressed, disabled), each a border
+// round a middle of the colour key, so that the icon under it shows.
+std::vector<uint8_t> SkillFrame(int32_t size) {
+  constexpr uint32_t rows[4] = {0x8090A0, 0xE0E060, 0x60A0E0, 0x505050};
+  Canvas c(size, size * 4, ColourKey);
+  for (int32_t r = 0; r < 4; ++r) c.Border(0, r * size, size, size, 2, rows[r]);
+  return KeyedBmp(c);
 }
 
 std::vector<uint8_t> SparkStrip() {
@@ -1355,14 +1390,42 @@ void WriteSampleTables(const std::string& folder) {
   TRecordFileWriter skills = SkillFile();
   skills.Add(Skill(10000).Name("Attack").SpCost(0).Element(5).TargetKind(1).MaxLevel(1));
   skills.Add(Skill(17001).Name("Defend").SpCost(0).Element(5).TargetKind(6).MaxLevel(1));
-  skills.Add(
-      Skill(10001).Name("Rock Throw").Category(1).SpCost(8).Element(1).TargetKind(1).MaxLevel(10));
-  skills.Add(
-      Skill(11001).Name("Water Jet").Category(1).SpCost(8).Element(2).TargetKind(1).MaxLevel(10));
-  skills.Add(
-      Skill(12001).Name("Fire Ball").Category(1).SpCost(10).Element(3).TargetKind(1).MaxLevel(10));
-  skills.Add(
-      Skill(13001).Name("Wind Blade").Category(1).SpCost(10).Element(4).TargetKind(1).MaxLevel(10));
+  skills.Add(Skill(10001)
+                 .Name("Rock Throw")
+                 .Category(1)
+                 .SpCost(8)
+                 .Element(1)
+                 .TargetKind(1)
+                 .MaxLevel(10)
+                 .LearnCost(2)
+                 .LevelCost(1));
+  skills.Add(Skill(11001)
+                 .Name("Water Jet")
+                 .Category(1)
+                 .SpCost(8)
+                 .Element(2)
+                 .TargetKind(1)
+                 .MaxLevel(10)
+                 .LearnCost(2)
+                 .LevelCost(1));
+  skills.Add(Skill(12001)
+                 .Name("Fire Ball")
+                 .Category(1)
+                 .SpCost(10)
+                 .Element(3)
+                 .TargetKind(1)
+                 .MaxLevel(10)
+                 .LearnCost(2)
+                 .LevelCost(1));
+  skills.Add(Skill(13001)
+                 .Name("Wind Blade")
+                 .Category(1)
+                 .SpCost(10)
+                 .Element(4)
+                 .TargetKind(1)
+                 .MaxLevel(10)
+                 .LearnCost(2)
+                 .LevelCost(1));
   skills.Add(
       Skill(14002).Name("Mend").Category(2).SpCost(12).Element(5).TargetKind(6).MaxLevel(5).Text(
           "heals the caster"));

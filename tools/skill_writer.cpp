@@ -34,6 +34,18 @@ TSkillRow& TSkillRow::MaxLevel(uint8_t v) {
   U8(42, v);
   return *this;
 }
+TSkillRow& TSkillRow::UpgradeMark(uint8_t v) {
+  U8(39, v);
+  return *this;
+}
+TSkillRow& TSkillRow::LearnCost(uint8_t v) {
+  U8(40, v);
+  return *this;
+}
+TSkillRow& TSkillRow::LevelCost(uint8_t v) {
+  U8(41, v);
+  return *this;
+}
 TSkillRow& TSkillRow::Text(const std::string& v) {
   Short(55, v, 31);
   return *this;

@@ -20,6 +20,10 @@ class TSkillRow : public TRecordBuilder {
   TSkillRow& Element(uint8_t v);
   TSkillRow& TargetKind(uint8_t v);
   TSkillRow& MaxLevel(uint8_t v);
+  TSkillRow& UpgradeMark(uint8_t v);
+  // The points of learning the skill and of each further level.
+  TSkillRow& LearnCost(uint8_t v);
+  TSkillRow& LevelCost(uint8_t v);
   TSkillRow& Text(const std::string& v);
 };
 TSkillRow Skill(uint16_t id);

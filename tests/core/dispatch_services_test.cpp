@@ -375,7 +375,7 @@ TEST_F(DispatchServices, TheMoneyBankKeepsItsLimit) {
 }
 
 TEST_F(DispatchServices, WindowsOpenedByTheirMessages) {
-  const std::vector<std::tuple<uint8_t, uint8_t, TPx_Form*>> windows = {
+  const std::vector<std::tuple<uint8_t, uint8_t, TPx_GrBasic*>> windows = {
       {27, 3, ThingSaleForm},      {29, 5, MoneyAccountForm},       {29, 6, ThingAccountForm},
       {31, 7, INNFNpcForm},        {36, 1, Qe_AnnounceForm},        {36, 3, Qe_LeaveWordForm},
       {36, 10, Oy_GalaxyRankForm}, {36, 13, Nz_Battleform},         {36, 15, Nz_WBManageOrgManage},

@@ -212,7 +212,7 @@ TEST_F(WorldInput, APartyMemberClicksCharactersOnlyInThePickingModes) {
 std::vector<int32_t*> EveryPlayerRequest() {
   std::vector<int32_t*> all{&TeamManage->TargetId,     &TradeManage->AskedId,
                             &TradeFNpcManage->AskedId, &Vu_ICQList->AskedFriendId,
-                            &OrganManage->InvitedId,   &Px_HotKeyForm->UsedOnIndex};
+                            &OrganManage->InvitedId,   &Px_HotKeyForm->TargetId};
   for (int32_t& id : GmManage->ActedOn) all.push_back(&id);
   return all;
 }
@@ -244,7 +244,7 @@ TEST_F(WorldInput, AClickOnAPlayerAsksWhatTheMouseModeAsks) {
       {0, {}},
       {4, {}},
       {3, {}},
-      {15, {&Px_HotKeyForm->UsedOnIndex}},
+      {15, {&Px_HotKeyForm->TargetId}},
       {9, {&TradeManage->AskedId}},
       {10, {&TradeFNpcManage->AskedId}},
       {5, {&Vu_ICQList->AskedFriendId}},
@@ -268,18 +268,17 @@ TEST_F(WorldInput, AClickOnAPlayerAsksWhatTheMouseModeAsks) {
         << "mode " << int(mode);
     for (int32_t* id : EveryPlayerRequest()) {
       const bool wanted = std::find(asked.begin(), asked.end(), id) != asked.end();
-      const int32_t expected = id == &Px_HotKeyForm->UsedOnIndex ? Slot : Id;
-      EXPECT_EQ(*id, wanted ? expected : 0) << "mode " << int(mode);
+      EXPECT_EQ(*id, wanted ? Id : 0) << "mode " << int(mode);
     }
   }
   // The shortcut item goes only on a player outside a fight.
-  Px_HotKeyForm->UsedOnIndex = 0;
+  Px_HotKeyForm->TargetId = 0;
   other.FightState = 1;
   MouseMode = 15;
   HumManage->SetHoverObject(Slot);
   ResetWalk();
   ClickWalks();
-  EXPECT_EQ(Px_HotKeyForm->UsedOnIndex, 0);
+  EXPECT_EQ(Px_HotKeyForm->TargetId, 0);
   // A fighting player is watched (kind 4) and joined (kind 5), 9 bytes each.
   for (const uint8_t mode : {3, 4}) {
     MouseMode = mode;
@@ -311,12 +310,16 @@ TEST_F(WorldInput, AClickOnAPlayerAsksWhatTheMouseModeAsks) {
 }
 
 TEST_F(WorldInput, ClicksOnTheLocalPlayerItsFollowerAndItsCart) {
-  // The local player: the shortcut item is used on itself.
-  Px_HotKeyForm->UsedOnKind = 0;
+  // The local player: the armed shortcut skill is used on itself.
+  Px_HotKeyForm->TargetKind = 0;
+  Px_HotKeyForm->ArmedKind = 2;
+  Px_HotKeyForm->ArmedId = 10001;
+  MouseMode = 15;
   HumManage->SetHoverObject(0);
   ResetWalk();
   EXPECT_FALSE(ClickWalks());
-  EXPECT_EQ(Px_HotKeyForm->UsedOnKind, PickSelf);
+  EXPECT_EQ(Px_HotKeyForm->TargetKind, 2);
+  EXPECT_EQ(Px_HotKeyForm->TargetId, Player->Id);
   // A follower: the shortcut item in mode 15, and the ride asked of an active mount (on a map
   // where riding needs no skill).
   auto& f = Player->Followers[2];
@@ -330,24 +333,25 @@ TEST_F(WorldInput, ClicksOnTheLocalPlayerItsFollowerAndItsCart) {
     f->Present = present;
     Px_AskPanel->Hide();
     Hx_RidingMenu->RideSlot = 0;
-    Px_HotKeyForm->UsedOnKind = 0;
+    Px_HotKeyForm->TargetKind = 0;
     MouseMode = 15;
     HumManage->SetHoverObject(902);
     ResetWalk();
     EXPECT_FALSE(ClickWalks());
-    EXPECT_EQ(Px_HotKeyForm->UsedOnKind, PickFollower);
-    EXPECT_EQ(Px_HotKeyForm->UsedOnIndex, 2);
+    EXPECT_EQ(Px_HotKeyForm->TargetKind, 4);
+    EXPECT_EQ(Px_HotKeyForm->TargetIndex, 2);
+    EXPECT_EQ(Px_HotKeyForm->TargetId, 77);
     EXPECT_EQ(Px_AskPanel->Visible, present) << "only an active follower is ridden";
     EXPECT_EQ(Hx_RidingMenu->RideSlot, present ? 2 : 0);
   }
   Px_AskPanel->Hide();
   Player->MapNo = 0;
   MouseMode = 0;
-  Px_HotKeyForm->UsedOnKind = 0;
+  Px_HotKeyForm->TargetKind = 0;
   HumManage->SetHoverObject(902);
   ResetWalk();
   ClickWalks();
-  EXPECT_EQ(Px_HotKeyForm->UsedOnKind, 0) << "the shortcut item needs its mode";
+  EXPECT_EQ(Px_HotKeyForm->TargetKind, 0) << "the shortcut item needs its mode";
   // The cart: the cart window opens.
   Player->Cart = std::make_unique<TCartNpc>(Player, 1115 + Map->GroundCount);
   Player->Cart->Present = true;

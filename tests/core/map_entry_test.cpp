@@ -121,8 +121,9 @@ TEST_F(MapEntry, EntersTheWorldWithItsWindowsFreshAndShownAndTellsTheServer) {
   Tq_DragonBoat->Running = 1;
   MapOnceFlags.fill(1);
   HumManage->IdTable.fill(9);
-  SkillFormTable1.fill(3);
-  SkillFormTable2.fill(4);
+  PlayerSkillBook[2][7] = {12001, 3};
+  ChildSkillBook[4][8] = {14002, 2};
+  GeneralSkillBook[1][2] = {11001, 1};
   Map->ViewX = 30;
   Map->ViewY = 40;
   Map->PieceWarningShown = true;
@@ -143,8 +144,9 @@ TEST_F(MapEntry, EntersTheWorldWithItsWindowsFreshAndShownAndTellsTheServer) {
   EXPECT_FALSE(Map->PieceWarningShown) << "a missing piece may warn again";
   EXPECT_EQ(MapOnceFlags, (std::array<uint8_t, 3>{}));
   EXPECT_EQ(HumManage->IdTable, (std::array<int32_t, 51>{}));
-  EXPECT_EQ(SkillFormTable1, (std::array<uint8_t, 765>{}));
-  EXPECT_EQ(SkillFormTable2, (std::array<uint8_t, 45>{}));
+  EXPECT_EQ(PlayerSkillBook, TSkillBook<51>{});
+  EXPECT_EQ(ChildSkillBook, TSkillBook<9>{});
+  EXPECT_EQ(GeneralSkillBook, TSkillBook<3>{});
   for (const TPoint& p : Player->RememberedPositions) EXPECT_EQ(p, (TPoint{640, 480}));
   EXPECT_TRUE(Px_MainStatus->Visible);
   EXPECT_TRUE(Px_InputBar->Visible);

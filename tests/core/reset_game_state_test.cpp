@@ -112,8 +112,9 @@ TEST_F(ResetGameStateTest, FromTheWorldMakesTheWorldAnew) {
   WHumManage->EntryCount = 1;
   Map->ViewX = 320;
   HumManage->SetClickObject(3);
-  SkillFormTable1.fill(3);
-  SkillFormTable2.fill(4);
+  PlayerSkillBook[2][7] = {12001, 3};
+  ChildSkillBook[4][8] = {14002, 2};
+  GeneralSkillBook[1][2] = {11001, 1};
 
   ResetGameState();
 
@@ -134,8 +135,9 @@ TEST_F(ResetGameStateTest, FromTheWorldMakesTheWorldAnew) {
   EXPECT_FALSE(HumManage->WorldReady);
   EXPECT_EQ(HumManage->ClickId, -1);
   EXPECT_EQ(Px_MainStatus->MoneyHint, cp874("เงินทอง: 0 ตำลึง"));
-  EXPECT_EQ(SkillFormTable1, (std::array<uint8_t, 765>{})) << "the skill window's tables";
-  EXPECT_EQ(SkillFormTable2, (std::array<uint8_t, 45>{}));
+  EXPECT_EQ(PlayerSkillBook, TSkillBook<51>{}) << "the skill window's books";
+  EXPECT_EQ(ChildSkillBook, TSkillBook<9>{});
+  EXPECT_EQ(GeneralSkillBook, TSkillBook<3>{});
   EXPECT_FALSE(Ko_WillCloseForm1->Visible) << "the disconnect the close reported is hidden again";
 }
 

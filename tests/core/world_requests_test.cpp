@@ -199,11 +199,11 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     {Bytes({22, 1, 2, 0, 0}), Bytes({22, 1, 5, 0, 0}), Bytes({22, 1, 9, 0, 0})}},
         WorldRequestCase{"event_npcs_none", 22, 1, [] { EventManage->RoleCount = 3; }, {}},
-        WorldRequestCase{"skill", 28, 1, [] { Px_SkillForm->Prepared = "ab"; }, {Bytes({28, 1, 'a', 'b'})}},
-        WorldRequestCase{"skill_again", 28, 2, [] { Px_SkillForm->Prepared = "c"; }, {Bytes({28, 2, 'c'})}},
+        WorldRequestCase{"skill", 28, 1, [] { Px_SkillForm->RequestText = "ab"; }, {Bytes({28, 1, 'a', 'b'})}},
+        WorldRequestCase{"skill_again", 28, 2, [] { Px_SkillForm->RequestText = "c"; }, {Bytes({28, 2, 'c'})}},
         WorldRequestCase{"skill_tree", 28, 5, [] { Px_SkillTreeForm->Prepared = "t"; },
                     {Bytes({28, 5, 't'})}},
-        WorldRequestCase{"ship_skill_tree", 28, 6, [] { ShipSkillTreeForm->Prepared = "s"; },
+        WorldRequestCase{"ship_skill_tree", 28, 6, [] { ShipSkillTreeForm->RequestText = "s"; },
                     {Bytes({28, 6, 's'})}},
         WorldRequestCase{"change_record", 8, 1,
                     [] { Player->PendingRequest = {0, 28, 1, 0}; },
@@ -212,7 +212,16 @@ INSTANTIATE_TEST_SUITE_P(
                     [] { Player->ShipSkillShot = {3, 0x01020304, 0x0506}; },
                     {Bytes({64, 1, 3, 4, 3, 2, 1, 6, 5})}},
         WorldRequestCase{"emote", 32, 1, [] { Px_EmotiomForm->EmotionNumber = 104; }, {Bytes({32, 1, 104})}},
-        WorldRequestCase{"shortcuts", 40, 1, [] { Px_HotKeyForm->Prepared = "k"; }, {Bytes({40, 1, 'k'})}},
+        WorldRequestCase{"shortcut_use", 23, 20,
+                    [] {
+                      Px_HotKeyForm->ArmedKind = 1;
+                      Px_HotKeyForm->ArmedId = 0x5208;
+                      Px_HotKeyForm->TargetKind = 4;
+                      Px_HotKeyForm->TargetIndex = 3;
+                      Px_HotKeyForm->TargetId = 0x01020304;
+                    },
+                    {Bytes({23, 20, 1, 8, 0x52, 4, 3, 4, 3, 2, 1})}},
+        WorldRequestCase{"shortcuts", 40, 1, [] { Px_HotKeyForm->ReportText = "k"; }, {Bytes({40, 1, 'k'})}},
         WorldRequestCase{"clicked_object_low_byte", 41, 1, [] { HumManage->ClickIndex = 0x1234; },
                     {Bytes({41, 1, 0x34})}},
         WorldRequestCase{"tactics", 41, 3, [] { Tq_TacticsForm->Choice = 2; }, {Bytes({41, 3, 2})}},

@@ -37,7 +37,7 @@ THuman::THuman(int32_t pickId) : PickId(pickId) {
 
 // The skill window may be pointed at any character; it must not keep one that is gone.
 THuman::~THuman() {
-  if (Px_SkillForm && Px_SkillForm->Human == this) Px_SkillForm->Human = nullptr;
+  if (Px_SkillForm && Px_SkillForm->ShownCharacter == this) Px_SkillForm->ShownCharacter = nullptr;
 }
 
 uint8_t THuman::PoseGroup(uint8_t pose) {

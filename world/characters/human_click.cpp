@@ -82,7 +82,7 @@ constexpr TPlayerOffer PlayerOffers[] = {
     {4, [](const THuman&, int32_t) { AskFight(&TFightManage::RequestJoin); }},
     {15,
      [](const THuman& t, int32_t slot) {
-       if (t.FightState == 0 && Px_HotKeyForm) Px_HotKeyForm->UseOn(PickPlayer, slot);
+       if (t.FightState == 0 && Px_HotKeyForm) Px_HotKeyForm->UseOnMapCharacter(slot);
      }},
     {3, [](const THuman&, int32_t) { AskFight(&TFightManage::RequestWatch); }},
     {9,
@@ -120,7 +120,7 @@ constexpr size_t PartyOffers = 2;  // the join request and the invitation come f
 // A click on one of the local player's followers.
 void ClickFollower(THuman& follower, int32_t slot) {
   if (follower.FightState == 0 && MouseMode == 15 && Px_HotKeyForm)
-    Px_HotKeyForm->UseOn(PickFollower, slot);
+    Px_HotKeyForm->UseOnGeneral(slot);
   if (Player->FollowerIndexOfId(follower.Id) != 0) follower.AskRide(slot, Player);
 }
 }  // namespace
@@ -141,7 +141,7 @@ void THuman::Click() {
   }
   switch (m.ClickKind) {
     case PickSelf:
-      if (Px_HotKeyForm) Px_HotKeyForm->UseOn(PickSelf, 0);
+      if (Px_HotKeyForm) Px_HotKeyForm->UseOnSelf();
       break;
     case PickPlayer:
       OfferPlayerClick(*this, m.ClickIndex);

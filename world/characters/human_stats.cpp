@@ -43,9 +43,9 @@ bool IsOwnOrFollower(const THuman& h) {
 void SkillValueChanged(THuman& h) {
   if (!IsOwnOrFollower(h) || !Px_SkillForm) return;
   if (!Px_SkillForm->Visible) {
-    Px_SkillForm->Human = &h;
-  } else if (Px_SkillForm->Human == &h) {
-    Px_SkillForm->RefreshPage();
+    Px_SkillForm->ShownCharacter = &h;
+  } else if (Px_SkillForm->ShownCharacter == &h) {
+    Px_SkillForm->RefreshCurrent();
     Px_SkillForm->RefreshButtons();
   }
 }
@@ -69,8 +69,10 @@ void FollowerLearned(TFollowNpc& f, uint16_t skill, int32_t level) {
     const size_t at = RecordSkillOffset + 2 * (k - 1);
     if (uint16_t(record[at] | record[at + 1] << 8) != skill) continue;
     f.SkillLevels[k] = uint8_t(level);
-    if (Px_SkillForm && Px_SkillForm->Visible && Px_SkillForm->Human == &f)
+    if (Px_SkillForm && Px_SkillForm->Visible && Px_SkillForm->ShownCharacter == &f) {
+      Px_SkillForm->RefreshCurrent();
       Px_SkillForm->RefreshButtons();
+    }
     return;
   }
 }
@@ -86,8 +88,10 @@ void PlayerLearned(TPlayer& p, uint16_t skill, int32_t level) {
     if (Px_MsgPanel)
       Px_MsgPanel->ShowMessage(cp874(" เรียนได้ [") + FSkill->GetName(skill) + "] ", LearnedNoticeMs);
   }
-  if (Px_SkillForm && Px_SkillForm->Visible && Px_SkillForm->Human == &p)
+  if (Px_SkillForm && Px_SkillForm->Visible && Px_SkillForm->ShownCharacter == &p) {
+    Px_SkillForm->RefreshCurrent();
     Px_SkillForm->RefreshButtons();
+  }
   if (skill == StallSkill && level > 0 && Hx_MoneyMenu) Hx_MoneyMenu->StallButton.SetVisible(true);
 }
 }  // namespace
@@ -102,7 +106,7 @@ void THuman::SetStat(uint8_t code, int32_t value, int32_t extra) {
       break;
     case 26:
       Sp = ClampWord(value);
-      if (Px_SkillForm && Px_SkillForm->Visible && Px_SkillForm->Human == this)
+      if (Px_SkillForm && Px_SkillForm->Visible && Px_SkillForm->ShownCharacter == this)
         Px_SkillForm->RefreshButtons();
       break;
     case 27:

@@ -31,7 +31,7 @@ constexpr uint8_t TalkingNpc = 2;  // the event manager's state of the NPC in a 
 // The windows that show a character move on from a follower about to be
 // freed: the local player's to the player, anyone else's to nobody.
 void ForgetShown(const THuman& f, THuman* instead) {
-  if (Px_SkillForm && Px_SkillForm->Human == &f) Px_SkillForm->Human = instead;
+  if (Px_SkillForm && Px_SkillForm->ShownCharacter == &f) Px_SkillForm->ShownCharacter = instead;
   if (Px_EquipForm2 && Px_EquipForm2->ShownHuman == &f) Px_EquipForm2->ShowHuman(instead);
   if (Px_StatusInfoForm && Px_StatusInfoForm->ShownHuman == &f)
     Px_StatusInfoForm->ShowHuman(instead);

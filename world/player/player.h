@@ -384,6 +384,8 @@ class TPlayer : public TBasePlayer {
   void FollowAtSea() {}
   uint8_t ShipAnchored = 0;
   void DropAnchor() { ShipAnchored = 1; }
+  // Not built yet: the ship's repair by its sailors; the ship is never under repair.
+  bool ShipUnderRepair() const { return false; }
   bool CompanionFights() const { return false; }
   uint8_t QuizRight = 0;
   uint8_t QuizWrong = 0;
@@ -549,6 +551,10 @@ class TPlayer : public TBasePlayer {
   uint8_t ChildByteA = 0;
   uint8_t ChildByteB = 0;
   std::array<TSkillEntry, 10> ChildSkills{};  // 1..9
+  // Not built yet: which follower is the player's child and the child's element byte; no
+  // follower is the child, and the child has no element.
+  uint8_t ChildFollowerSlot() const { return 0; }
+  uint8_t ChildElement = 0;
   uint16_t ChildGrowth = 0;
   uint16_t ChildWord = 0;
   std::array<uint16_t, 7> ChildStats{};     // 1..6

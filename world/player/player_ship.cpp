@@ -68,7 +68,7 @@ void SendRequest(uint8_t code, uint8_t subCode) {
 
 void TPlayer::ResetShipSlots() {
   for (uint8_t i = 1; i <= 4; ++i) {
-    const uint16_t held = Px_HotKeyForm ? Px_HotKeyForm->ShipSkillIds[i] : 0;
+    const uint16_t held = Px_HotKeyForm ? uint16_t(Px_HotKeyForm->ShipSlots[i].ItemId) : 0;
     if (held != 0 && held == ShipSkills[i].SkillId && Px_MainStatus)
       Px_MainStatus->EmptyShipSkillSlot(i);
   }
@@ -310,7 +310,7 @@ void TPlayer::RevShipSlots(const std::string& data) {
     if (ShipSkills[i].SkillId != 0 && Px_HotKeyForm)
       Px_HotKeyForm->SetSkillSlot(i, ShipSkills[i].SkillId, false);
   }
-  if (ShipSkillTreeForm) ShipSkillTreeForm->RefreshButtons();
+  if (ShipSkillTreeForm) ShipSkillTreeForm->FillSlots();
 }
 
 void TPlayer::RevShipValue(const std::string& data) {

@@ -106,7 +106,7 @@ void TPlayer::ReceiveFullStatus(const std::string& data) {
       Hx_MoneyMenu->StallButton.SetVisible(true);
   }
   if (Px_MainStatus) Px_MainStatus->SetElement(Element);
-  if (Px_SkillForm && (Px_SkillForm->Human == this || !Px_SkillForm->Human))
+  if (Px_SkillForm && (Px_SkillForm->ShownCharacter == this || !Px_SkillForm->ShownCharacter))
     Px_SkillForm->ShowSkillsOf(this);
   if (Stat62 >= ExtendedBarStat62 && Px_InputBar) Px_InputBar->SetExtended(true);
 }

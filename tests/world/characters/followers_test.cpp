@@ -137,9 +137,9 @@ TEST_F(Followers, RemovingClosesTheLineAndTellsOfABetrayalOnlyInAFight) {
   Deliver({Add(OwnId, 1, Guan, 1), Add(OwnId, 2, Zhang, 2), Add(OwnId, 3, Liu, 3)});
   Player->DetailSlot = 2;
   Px_SkillForm = new TPx_SkillForm;
-  Px_SkillForm->Human = &OwnFollower(2);
+  Px_SkillForm->ShownCharacter = &OwnFollower(2);
   Deliver(Remove(OwnId, 2));
-  EXPECT_EQ(Px_SkillForm->Human, Player) << "the window moves on from the freed follower";
+  EXPECT_EQ(Px_SkillForm->ShownCharacter, Player) << "the window moves on from the freed follower";
   delete Px_SkillForm;
   Px_SkillForm = nullptr;
   EXPECT_EQ(Orders(*Player), (std::vector<int>{1, 0, 2, 0}));

@@ -171,13 +171,16 @@ TEST_F(DispatcherTest, TheChatBarExtendsFromStatistic62Of13) {
 TEST_F(DispatcherTest, Statistic37PointsTheHiddenSkillWindowAtItsCharacterWhileItLives) {
   Own(Px_SkillForm);
   Receive(FollowerStat(2, 37, 5));
-  EXPECT_EQ(Px_SkillForm->Human, Player->Followers[2].get());
+  EXPECT_EQ(Px_SkillForm->ShownCharacter, Player->Followers[2].get());
   Px_SkillForm->Show();
+  // The equipment window shows the general's skills in the open window.
+  Px_SkillForm->ShowSkillsOf(Player->Followers[2].get());
   Receive(OwnStat(37, 6));
-  EXPECT_EQ(Px_SkillForm->Human, Player->Followers[2].get()) << "a shown window keeps its own";
+  EXPECT_EQ(Px_SkillForm->ShownCharacter, Player->Followers[2].get())
+      << "a shown window keeps its own";
   Px_SkillForm->Hide();
   TPlayer::Renew();
-  EXPECT_EQ(Px_SkillForm->Human, nullptr) << "the old follower is gone";
+  EXPECT_EQ(Px_SkillForm->ShownCharacter, nullptr) << "the old follower is gone";
 }
 
 struct LoyaltyCase {

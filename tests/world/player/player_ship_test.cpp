@@ -466,18 +466,21 @@ class ShipMessages : public DispatcherTest {
 };
 
 TEST_F(ShipMessages, SkillSlotsGaugesAndMaxima) {
-  Receive(TBodyBuilder(8, 5).U16(301).U8(2).U16(0).U8(7).U16(303).U8(1).U16(304).U8(9));
-  EXPECT_EQ(Player->ShipSkills[1].SkillId, 301);
+  Player->ShipNpcId = 5;
+  Receive(TBodyBuilder(8, 5).U16(31301).U8(2).U16(0).U8(7).U16(31303).U8(1).U16(31304).U8(9));
+  EXPECT_EQ(Player->ShipSkills[1].SkillId, 31301);
   EXPECT_EQ(Player->ShipSkills[1].Level, 2);
   EXPECT_EQ(Player->ShipSkills[2].SkillId, 0);
   EXPECT_EQ(Player->ShipSkills[2].Level, 7);
-  EXPECT_EQ(Player->ShipSkills[4].SkillId, 304);
-  EXPECT_EQ(Px_HotKeyForm->ShipSkillIds[1], 301);
-  EXPECT_EQ(Px_HotKeyForm->ShipSkillIds[2], 0);
-  EXPECT_EQ(Px_HotKeyForm->ShipSkillIds[3], 303);
-  EXPECT_EQ(ShipSkillTreeForm->Refreshes, 1);
-  Receive(TBodyBuilder(8, 5).U16(305));
-  EXPECT_EQ(Player->ShipSkills[1].SkillId, 305);
+  EXPECT_EQ(Player->ShipSkills[4].SkillId, 31304);
+  EXPECT_EQ(Px_HotKeyForm->ShipSlots[1].ItemId, 31301u);
+  EXPECT_EQ(Px_HotKeyForm->ShipSlots[2].ItemId, 0u);
+  EXPECT_EQ(Px_HotKeyForm->ShipSlots[3].ItemId, 0u)
+      << "when it arrives the ship has two skills: a third slot takes none";
+  EXPECT_EQ(ShipSkillTreeForm->Buttons[1].ItemId, 31301u) << "the ship skill tree is refilled";
+  EXPECT_EQ(ShipSkillTreeForm->Buttons[3].Count, 1);
+  Receive(TBodyBuilder(8, 5).U16(31305));
+  EXPECT_EQ(Player->ShipSkills[1].SkillId, 31305);
   EXPECT_EQ(Player->ShipSkills[4].SkillId, 0) << "a short body reads as zeros";
 
   Receive(TBodyBuilder(8, 6).U8(1).U16(70));

@@ -143,7 +143,7 @@ TEST_F(PlayerStatus, TheFullStatusStoresEveryFieldAtItsOffsetWithItsLevels) {
   EXPECT_EQ(Player->Stat62, 9);
   EXPECT_EQ(Player->Emblem, -1) << "no army emblem is known";
   EXPECT_EQ(Px_MainStatus->ElementIndex, 3);
-  EXPECT_EQ(Px_SkillForm->Human, Player) << "the skill window shows the player again";
+  EXPECT_EQ(Px_SkillForm->ShownCharacter, Player) << "the skill window shows the player again";
   EXPECT_FALSE(Px_InputBar->Extended) << "statistic 62 below 13";
 }
 
