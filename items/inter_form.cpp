@@ -63,6 +63,7 @@ TInterForm::TInterForm() {
     b->SetMargins(10, 10, 10, 10);
     b->TextColor = 0xFFFF;
     b->SetCaption("B" + std::to_string(i));
+    b->PixelHitTest = false;
     b->Visible = false;
     b->OnLeftUp = [this, i] { Answer(i); };
     AnswerButtons[size_t(i)] = b;
@@ -130,10 +131,16 @@ void TInterForm::Reset() {
 
 void TInterForm::AddRow(uint8_t kind, uint16_t id, const std::string& text) {
   const int32_t before = GoodsList->GetCount();
-  if (kind == 2)
+  if (kind == 2) {
     AddItemDescriptionRow(*GoodsList, id);
-  else
+  } else {
     GoodsList->Add(text);
+    // A row that is not goods keeps the description and price columns in step.
+    if (GoodsList->GetCount() != before) {
+      GoodsList->Column2.emplace_back();
+      GoodsList->Column4.emplace_back();
+    }
+  }
   if (GoodsList->GetCount() == before) return;
   RowKinds.push_back(kind);
   Items.push_back(id);

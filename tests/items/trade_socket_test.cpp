@@ -18,8 +18,7 @@
 #include "items/trade_manage.h"
 #include "items/trade_menu.h"
 #include "platform/codepage.h"
-#include "tests/fight/fight_socket_fixture.h"
-#include "tests/kit/message_text.h"
+#include "tests/items/items_socket_fixture.h"
 #include "tools/body_builder.h"
 #include "tools/character_message_writer.h"
 #include "tools/record_file_writer.h"
@@ -52,17 +51,13 @@ std::string BagAdd(uint16_t id, uint8_t count) {
   return TBodyBuilder(23, 6).U16(id).U16(count).U32(0).U32(0);
 }
 
-class TradeOverSocket : public FightSocketTest {
+class TradeOverSocket : public ItemsSocketTest {
  protected:
-  TradeOverSocket() : FightSocketTest(OwnId) {}
+  TradeOverSocket() : ItemsSocketTest(OwnId) {}
   void Prepare() override { folder_.Write("Data/Item.Dat", TradeItems()); }
   void SetUp() override {
-    FightSocketTest::SetUp();
+    ItemsSocketTest::SetUp();
     if (HasFatalFailure()) return;
-    // The server was chosen: requests go out. The frame timer runs, as in the game: the window
-    // takes the player's input.
-    ConnectionOpen = 1;
-    Form1->DXTimer1->SetEnabled(true);
     server_->Reply(TBodyBuilder(26, 4).I32(1500).I32(0));
     server_->Reply(BagAdd(Herb, 30));
     TLookMessage trader;
@@ -72,65 +67,18 @@ class TradeOverSocket : public FightSocketTest {
     trader.Y = 300;
     trader.Name = "Trader";
     server_->Reply(OtherEnterMessage(trader));
-    // The map's fade-in has ended too: until then a click is not the world's.
-    ASSERT_TRUE(FramesUntil([] {
+    ASSERT_TRUE(Settled([] {
       return HumManage->IndexOfId(TraderId) != 0 && Player->Bag[1].Id == Herb &&
-             Player->Money == 1500 && Form1->TransKind == 0;
+             Player->Money == 1500;
     }));
   }
-  void TearDown() override {
-    MouseMode = 0;
-    ServerNo = 0;
-    FightSocketTest::TearDown();
-  }
-  // What the server received of code 25, in order.
-  std::vector<std::string> TradeRequests() const {
-    std::vector<std::string> got;
-    for (const std::string& f : server_->Received())
-      if (!f.empty() && f[0] == 25) got.push_back(f);
-    return got;
-  }
-  // The trade requests once the server holds `count` of them.
-  std::vector<std::string> Sent(size_t count) {
-    EXPECT_TRUE(FramesUntil([&] { return TradeRequests().size() >= count; }));
-    return TradeRequests();
-  }
-  // Nothing more reaches the server: a later request would come first.
+  std::vector<std::string> TradeRequests() const { return ReceivedOf(25); }
+  std::vector<std::string> Sent(size_t count) { return SentOf({25}, count); }
   void NothingSentSince(size_t before) {
-    for (int i = 0; i < 10; ++i) Frame();
+    Idle();
     EXPECT_EQ(TradeRequests().size(), before) << "nothing is sent";
   }
-  // A click on the world with the player of the id under the pointer, in the given mouse mode:
-  // a frame finds that no window lies under the pointer, the picking finds the player.
-  void ClickPlayer(uint8_t mode, int32_t id) {
-    Input().Move(300, 200);
-    Frame();
-    MouseMode = mode;
-    HumManage->SetHoverObject(HumManage->IndexOfId(id));
-    Input().Press();
-    Input().Release();
-    MouseMode = 0;
-  }
-  // A click on the Trader on the map, in the given mouse mode.
   void ClickTrader(uint8_t mode) { ClickPlayer(mode, TraderId); }
-  void ClickOn(const TPx_GrBasic& part, int32_t dx = 8, int32_t dy = 8) {
-    const TPoint at = part.GetScreenPos();
-    Input().Move(at.X + dx, at.Y + dy);
-    Frame();
-    Input().Press();
-    Input().Release();
-    Frame();
-  }
-  // The panel's text, its wrapped lines joined again.
-  static std::string Panel() {
-    std::string text = ShownText(*Px_MsgPanel);
-    std::erase(text, '\r');
-    return text;
-  }
-  void ClearPanel() {
-    Px_MsgPanel->Hide();
-    Px_MsgPanel->Lines.clear();
-  }
   void OpenTrade() {
     server_->Reply(TBodyBuilder(25, 1).I32(TraderId));
     ASSERT_TRUE(FramesUntil([] { return Hx_TradeMenu->Visible; }));
