@@ -30,15 +30,15 @@ namespace {
 using namespace table_rows;
 
 constexpr int32_t ShopperId = 4002, LoverId = 3010;
-constexpr uint16_t Herb = 501, Coat = 502, Withdrawn = 503;
+constexpr uint16_t ShopHerb = 501, ShopCoat = 502, ShopWithdrawn = 503;
 constexpr uint16_t QuestionLine = 1, ByeLine = 2, PlainRow = 3;
 constexpr uint16_t LoverMap = 12911;
 
 std::string ShopItems() {
   return ItemFile()
-      .Add(Item(Herb).Name("herb").Picture(12).Kind(9).Category(17).U32(84, 20))
-      .Add(Item(Coat).Name("coat").Picture(11).Kind(2).U32(84, 100))
-      .Add(Item(Withdrawn).Name("relic").Kind(9))
+      .Add(Item(ShopHerb).Name("herb").Picture(12).Kind(9).Category(17).U32(84, 20))
+      .Add(Item(ShopCoat).Name("coat").Picture(11).Kind(2).U32(84, 100))
+      .Add(Item(ShopWithdrawn).Name("relic").Kind(9))
       .Bytes();
 }
 
@@ -48,8 +48,8 @@ EveSurface ShopSurface(uint16_t number) {
   EveSurface s;
   s.number = number;
   s.WindowKind = 1;
-  s.entries = {{QuestionLine, 1, 1, 1}, {ByeLine, 1, 2, 0},  {Herb, 2, 3, 0},
-               {Coat, 2, 3, 0},         {PlainRow, 1, 3, 0}, {Withdrawn, 2, 3, 0}};
+  s.entries = {{QuestionLine, 1, 1, 1}, {ByeLine, 1, 2, 0},  {ShopHerb, 2, 3, 0},
+               {ShopCoat, 2, 3, 0},     {PlainRow, 1, 3, 0}, {ShopWithdrawn, 2, 3, 0}};
   return s;
 }
 
@@ -165,8 +165,9 @@ TEST_F(ShopList, BuyingSendsTheRowAndTheQuantity) {
   EXPECT_EQ(got[0], TBodyBuilder(27, 1).U8(0).U16(2).Bytes());
   // The server's answer fills the bag; the window stays as it was.
   server_->Reply(TBodyBuilder(27, 1).U8(0));
-  server_->Reply(TBodyBuilder(23, 6).U16(Herb).U16(2).U32(0).U32(0));
-  ASSERT_TRUE(FramesUntil([] { return Player->Bag[1].Id == Herb && Player->Bag[1].Count == 2; }));
+  server_->Reply(TBodyBuilder(23, 6).U16(ShopHerb).U16(2).U32(0).U32(0));
+  ASSERT_TRUE(
+      FramesUntil([] { return Player->Bag[1].Id == ShopHerb && Player->Bag[1].Count == 2; }));
   EXPECT_TRUE(InterForm->Visible);
 
   // A double click on the coat buys one, whatever the editor holds.

@@ -64,14 +64,14 @@ class TradeReplies : public DispatcherTest {
   }
 };
 
-struct TOutcomeCase {
+struct TTradeOutcomeCase {
   uint8_t sub, result;
   const char* text;
   uint32_t ms;
 };
 
 TEST_F(TradeReplies, OutcomesShowTheirTextAndCloseTheWindow) {
-  const TOutcomeCase cases[] = {
+  const TTradeOutcomeCase cases[] = {
       {2, 0, "ระบบกำลังยุ่ง,โปรดรอการซื้อขายสักครู่", 3000},
       {2, 1, "ฝ่ายตรงข้ามตัดสาย,ซื้อขายไม่ได้", 3000},
       {2, 2, "ฝ่ายตรงข้ามกำลังยุ่ง,ซื้อขายไม่ได้", 3000},
@@ -95,7 +95,7 @@ TEST_F(TradeReplies, OutcomesShowTheirTextAndCloseTheWindow) {
       {11, 14, "บนตัวขุนพลมีสิ่งของที่มอบต่อไม่ได้", 3000},
       {11, 15, "ระบบยุติซื้อขาย", 1000},
   };
-  for (const TOutcomeCase& c : cases) {
+  for (const TTradeOutcomeCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.sub) + "/" + std::to_string(c.result));
     TPx_Form& window = c.sub == 2 ? static_cast<TPx_Form&>(*Hx_TradeMenu) : *Hx_TradeFNpcMenu;
     window.Visible = true;

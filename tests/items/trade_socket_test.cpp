@@ -33,16 +33,17 @@ namespace trade_socket_test {
 namespace {
 using namespace table_rows;
 
-constexpr int32_t OwnId = 4001, TraderId = 3005;
-constexpr uint16_t Herb = 501, Coat = 502, Banned = 503, ArmyGoods = 504, Bound = 505;
+constexpr int32_t TradeOwnId = 4001, TraderId = 3005;
+constexpr uint16_t TradeHerb = 501, TradeCoat = 502, TradeBanned = 503, ArmyGoods = 504,
+                   TradeBound = 505;
 
 std::string TradeItems() {
   return ItemFile()
-      .Add(Item(Herb).Name("herb").Picture(12).Kind(9).Category(17))
-      .Add(Item(Coat).Name("coat").Picture(11).Kind(2))
-      .Add(Item(Banned).Name("seal").Kind(9).Restrictions(0x02))
+      .Add(Item(TradeHerb).Name("herb").Picture(12).Kind(9).Category(17))
+      .Add(Item(TradeCoat).Name("coat").Picture(11).Kind(2))
+      .Add(Item(TradeBanned).Name("seal").Kind(9).Restrictions(0x02))
       .Add(Item(ArmyGoods).Name("banner").Kind(9).Category(53).Restrictions(0x02))
-      .Add(Item(Bound).Name("badge").Kind(9).TradeFlags(0x01))
+      .Add(Item(TradeBound).Name("badge").Kind(9).TradeFlags(0x01))
       .Bytes();
 }
 
@@ -53,13 +54,13 @@ std::string BagAdd(uint16_t id, uint8_t count) {
 
 class TradeOverSocket : public ItemsSocketTest {
  protected:
-  TradeOverSocket() : ItemsSocketTest(OwnId) {}
+  TradeOverSocket() : ItemsSocketTest(TradeOwnId) {}
   void Prepare() override { folder_.Write("Data/Item.Dat", TradeItems()); }
   void SetUp() override {
     ItemsSocketTest::SetUp();
     if (HasFatalFailure()) return;
     server_->Reply(TBodyBuilder(26, 4).I32(1500).I32(0));
-    server_->Reply(BagAdd(Herb, 30));
+    server_->Reply(BagAdd(TradeHerb, 30));
     TLookMessage trader;
     trader.Id = TraderId;
     trader.MapNo = 1;
@@ -68,7 +69,7 @@ class TradeOverSocket : public ItemsSocketTest {
     trader.Name = "Trader";
     server_->Reply(OtherEnterMessage(trader));
     ASSERT_TRUE(Settled([] {
-      return HumManage->IndexOfId(TraderId) != 0 && Player->Bag[1].Id == Herb &&
+      return HumManage->IndexOfId(TraderId) != 0 && Player->Bag[1].Id == TradeHerb &&
              Player->Money == 1500;
     }));
   }
@@ -102,7 +103,7 @@ TEST_F(TradeOverSocket, AWholeTrade) {
   EXPECT_TRUE(w.BothOkButton->Visible);
   EXPECT_FALSE(w.TradeButton->Visible);
   Frame();
-  EXPECT_EQ(w.OwnCells[1]->ItemId, Herb) << "the own row mirrors the bag";
+  EXPECT_EQ(w.OwnCells[1]->ItemId, TradeHerb) << "the own row mirrors the bag";
   EXPECT_EQ(w.OwnCells[1]->Count, 30);
 
   ClickOn(*w.OwnCells[1]);
@@ -126,8 +127,8 @@ TEST_F(TradeOverSocket, AWholeTrade) {
 
   // The partner offers 50 and a coat with its attributes and growth points.
   server_->Reply(
-      TBodyBuilder(25, 3).U32(50).U16(Coat).U8(1).U8(7).U8(2).U8(103).U8(4).U32(0).Bytes());
-  ASSERT_TRUE(FramesUntil([&] { return w.PartnerCells[1]->ItemId == Coat; }));
+      TBodyBuilder(25, 3).U32(50).U16(TradeCoat).U8(1).U8(7).U8(2).U8(103).U8(4).U32(0).Bytes());
+  ASSERT_TRUE(FramesUntil([&] { return w.PartnerCells[1]->ItemId == TradeCoat; }));
   EXPECT_EQ(w.PartnerMoney->Text, "50");
   EXPECT_EQ(w.PartnerCells[1]->Count, 1);
   EXPECT_EQ(w.PartnerCells[1]->Hint, "coat");
@@ -159,7 +160,7 @@ TEST_F(TradeOverSocket, CancelAndTheCloseButtonSendTheCancelDecision) {
   EXPECT_TRUE(w.Visible);
 }
 
-struct TMarkCase {
+struct TTradeMarkCase {
   const char* name;
   uint16_t item;
   uint32_t ownArmy, partnerArmy;
@@ -168,20 +169,20 @@ struct TMarkCase {
 };
 
 TEST_F(TradeOverSocket, MarksAreRefusedByTheItemsRulesInTheirOrder) {
-  const TMarkCase cases[] = {
-      {"a herb", Herb, 0, 0, 0, nullptr},
-      {"forbidden to trade", Banned, 0, 0, 0, "สิ่งของนี้ห้ามซื้อขาย"},
+  const TTradeMarkCase cases[] = {
+      {"a herb", TradeHerb, 0, 0, 0, nullptr},
+      {"forbidden to trade", TradeBanned, 0, 0, 0, "สิ่งของนี้ห้ามซื้อขาย"},
       {"army goods, other army", ArmyGoods, 1, 2, 0, "กองทัพเดียวกันจึงจะสามารถซื้อขายสิ่งของนี้"},
       {"army goods, same army skip the ban", ArmyGoods, 3, 3, 0, nullptr},
-      {"bound, other army", Bound, 1, 0, 0, "กองทัพเดียวกันจึงจะสามารถซื้อขายสิ่งของนี้"},
-      {"bound, same army", Bound, 4, 4, 0, nullptr},
-      {"being delivered", Herb, 0, 0, 1, "สิ่งของนี้กำลังส่งด่วน,ไม่สามารถซื้อขาย"},
+      {"bound, other army", TradeBound, 1, 0, 0, "กองทัพเดียวกันจึงจะสามารถซื้อขายสิ่งของนี้"},
+      {"bound, same army", TradeBound, 4, 4, 0, nullptr},
+      {"being delivered", TradeHerb, 0, 0, 1, "สิ่งของนี้กำลังส่งด่วน,ไม่สามารถซื้อขาย"},
       {"army goods being delivered", ArmyGoods, 3, 3, 1, "สิ่งของนี้กำลังส่งด่วน,ไม่สามารถซื้อขาย"},
   };
   OpenTrade();
   THx_TradeMenu& w = *Hx_TradeMenu;
   TPlayers& trader = *Players[size_t(HumManage->IndexOfId(TraderId))];
-  for (const TMarkCase& c : cases) {
+  for (const TTradeMarkCase& c : cases) {
     SCOPED_TRACE(c.name);
     Player->Bag[3].Clear();
     Player->Bag[3].Put(c.item, 1, 0, 0, 0, 0, 0, 0);
@@ -202,8 +203,8 @@ TEST_F(TradeOverSocket, MarksAreRefusedByTheItemsRulesInTheirOrder) {
     }
   }
   // A partner's restricted item shows the same refusal and is never marked.
-  server_->Reply(TBodyBuilder(25, 3).U32(0).U16(Banned).U8(1).U32(0).U32(0).Bytes());
-  ASSERT_TRUE(FramesUntil([&] { return w.PartnerCells[1]->ItemId == Banned; }));
+  server_->Reply(TBodyBuilder(25, 3).U32(0).U16(TradeBanned).U8(1).U32(0).U32(0).Bytes());
+  ASSERT_TRUE(FramesUntil([&] { return w.PartnerCells[1]->ItemId == TradeBanned; }));
   ClearPanel();
   ClickOn(*w.PartnerCells[1]);
   EXPECT_EQ(Panel(), cp874("สิ่งของนี้ห้ามซื้อขาย"));
@@ -212,8 +213,8 @@ TEST_F(TradeOverSocket, MarksAreRefusedByTheItemsRulesInTheirOrder) {
 }
 
 TEST_F(TradeOverSocket, AnEmptiedSlotLosesItsMarkUntilConfirmed) {
-  server_->Reply(BagAdd(Coat, 1));  // into slot 2
-  ASSERT_TRUE(FramesUntil([] { return Player->Bag[2].Id == Coat; }));
+  server_->Reply(BagAdd(TradeCoat, 1));  // into slot 2
+  ASSERT_TRUE(FramesUntil([] { return Player->Bag[2].Id == TradeCoat; }));
   OpenTrade();
   THx_TradeMenu& w = *Hx_TradeMenu;
   Frame();
@@ -225,7 +226,7 @@ TEST_F(TradeOverSocket, AnEmptiedSlotLosesItsMarkUntilConfirmed) {
   Frame();
   EXPECT_EQ(w.OwnCells[2]->Marked, 0);
   ClickOn(*w.OwnCells[2]);
-  Player->Bag[2].Put(Coat, 1, 0, 0, 0, 0, 0, 0);
+  Player->Bag[2].Put(TradeCoat, 1, 0, 0, 0, 0, 0, 0);
   Frame();
   ClickOn(*w.OwnCells[2]);
   ClickOn(*w.BothOkButton);
@@ -284,7 +285,7 @@ TEST_F(TradeOverSocket, AStartForAPlayerNotOnTheMapOpensNothing) {
   EXPECT_FALSE(Hx_TradeMenu->Visible);
 }
 
-struct TAskCase {
+struct TTradeAskCase {
   const char* name;
   uint8_t mode;
   uint16_t map;
@@ -298,7 +299,7 @@ struct TAskCase {
 };
 
 TEST_F(TradeOverSocket, RequestsAreRefusedByPlaceAndPartner) {
-  const TAskCase cases[] = {
+  const TTradeAskCase cases[] = {
       {"item trade", 9, 1, 0, 0, TraderId, nullptr, 0, true},
       {"general trade", 10, 1, 0, 0, TraderId, nullptr, 0, true},
       {"another mode", 2, 1, 0, 0, TraderId, nullptr, 0, false},
@@ -316,7 +317,7 @@ TEST_F(TradeOverSocket, RequestsAreRefusedByPlaceAndPartner) {
   const uint8_t homeServer = ServerNo;
   TPlayers& trader = *Players[size_t(HumManage->IndexOfId(TraderId))];
   size_t sent = 0;
-  for (const TAskCase& c : cases) {
+  for (const TTradeAskCase& c : cases) {
     SCOPED_TRACE(c.name);
     TradeManage->PartnerId = TradeFNpcManage->PartnerId = 0;
     trader.Id = c.id;
