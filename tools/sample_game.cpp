@@ -280,17 +280,15 @@ void AddItemWindowPictures(std::vector<PackMember>& members) {
 }
 
 // The NPC shop's list window and the send-to-lover window's name icon, and the player trade
-// window with its buttons.
+// window with its buttons (the pictures are found by name whatever its case: the quantity
+// arrows and the cancel button are the item windows' and the login's).
 void AddShopAndTradePictures(std::vector<PackMember>& members) {
   members.push_back({"form_BuyQ_Npc.bmp", Named("form_BuyQ_Npc", 452, 250, 0x303848)});
   members.push_back({"btn_Buy.bmp", Button("btn_Buy", 34, 25, 0x287828, "Buy")});
-  members.push_back({"arrow_up1.bmp", Button("arrow_up1", 9, 10, 0x806020, "^")});
-  members.push_back({"arrow_dw1.bmp", Button("arrow_dw1", 9, 10, 0x806020, "v")});
   members.push_back({"icon_LoverName.bmp", Named("icon_LoverName", 24, 16, 0x803060)});
   members.push_back({"Form_Trade.bmp", Named("Form_Trade", 418, 321, 0x383040)});
   members.push_back({"btn_BothOk.bmp", Button("btn_BothOk", 70, 25, 0x287828, "Both OK")});
   members.push_back({"btn_Trade.bmp", Button("btn_Trade", 70, 25, 0x286878, "Trade")});
-  members.push_back({"btn_Cancel.bmp", Button("btn_Cancel", 70, 25, 0x785028, "Cancel")});
 }
 
 std::vector<uint8_t> WindowPack() {
