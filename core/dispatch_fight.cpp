@@ -73,7 +73,7 @@ constexpr TSubCodeCase FightSubCodes[] = {
     {53, 8, To<&FightManage, &TFightManage::RevKillCount>},
     {53, 9, To<&FightManage, &TFightManage::RevWarCounters>},
     {53, 10, To<&HumManage, &THumManage::RevFightValue>},
-    {53, 11, To<&LifeManage, &TLifeManage::ShowArenaTop3>},
+    {53, 11, To<&LifeManage, &TLifeManage::RevRanking>},
     {53, 12, To<&FightManage, &TFightManage::RevKnockOff>},
     {53, 13, To<&ThingManage, &TThingManage::RevDivinePotion>},
     {53, 14, To<&FightManage, &TFightManage::RevTransform>},

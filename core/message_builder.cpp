@@ -11,9 +11,9 @@
 #include "platform/wipe_text.h"
 
 std::span<const TRequestRows> AllRequestRows() {
-  static const std::array<TRequestRows, 8> all{AccountRequests(),  WorldRequests(), FightRequests(),
-                                               FollowerRequests(), ItemRequests(),  HudRequests(),
-                                               SocialRequests(),   GameRequests()};
+  static const std::array<TRequestRows, 9> all{
+      AccountRequests(), WorldRequests(),  FightRequests(), FollowerRequests(), ItemRequests(),
+      HudRequests(),     SocialRequests(), GameRequests(),  TradeRequests()};
   return all;
 }
 

@@ -1,17 +1,20 @@
 #pragma once
-// The life skills and the arena (TLifeManage, global LifeManage).
+// The survival arena (TLifeManage, global LifeManage): the arena kind of a
+// map, the survivors the server counts, and the event's notices and ranking
+// as chat lines and short messages.
 #include <cstdint>
 #include <string>
 
 class TLifeManage {
  public:
-  // Not built yet: what these server messages change; each is handed the whole body and changes
-  // nothing.
-  void RevArena(const std::string&) {}
-  void ShowArenaTop3(const std::string&) {}
+  // Message 62/1: the event started, ended or refused something.
+  void RevArena(const std::string& data);
+  // Message 53/11: the event's ranking; ranks 1 to 3 become chat lines.
+  void RevRanking(const std::string& data);
   // Message 62/2 (the body from its sub-code on): the fighters still standing on the arena map.
   void ReadNumber(const std::string& data);
-  uint16_t SurvivorCount = 0;
+  uint16_t AliveCount = 0;
+  static constexpr size_t MaxRankingEntries = 21;
   // The arena kind of a map: 2 on the arena maps 54541..54549, 1 on 54551..54554 and
   // 54556..54559, else 0.
   static uint8_t ArenaKind(uint16_t mapNo) {

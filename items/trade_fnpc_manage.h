@@ -1,16 +1,18 @@
 #pragma once
-// The trade with a general (TTradeFNpcManage, global TradeFNpcManage).
+// The trade of generals between two players (TTradeFNpcManage, global
+// TradeFNpcManage): the checks and the request (25/10) and the server's
+// start and result replies.
+#include <cstdint>
 #include <string>
 
-// Not built yet: the trade of generals; its server messages change nothing.
 class TTradeFNpcManage {
  public:
-  // Server messages, each handed the whole body; none changes anything yet.
-  void RevTradeStart(const std::string&) {}
-  void RevTrade(const std::string&) {}
-  // Not built yet: the checks and the trade request of generals; the player asked is only kept.
-  int AskedId = 0;
-  void AskTrade(int playerId) { AskedId = playerId; }
+  // The player last asked; sent in 25/10.
+  int32_t PartnerId = 0;
+  // A click on a player in mouse mode 10 asks for a trade of generals, unless a check refuses.
+  void RequestTrade();
+  void RevTradeStart(const std::string& data);  // 25/10
+  void RevTrade(const std::string& data);       // 25/11
 };
 
 extern TTradeFNpcManage* TradeFNpcManage;

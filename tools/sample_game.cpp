@@ -285,6 +285,18 @@ void AddItemWindowPictures(std::vector<PackMember>& members) {
   members.push_back({"GdMoney2.bmp", Named("GdMoney2", 32, 32, 0xC0A020)});
 }
 
+// The NPC shop's list window and the send-to-lover window's name icon, and the player trade
+// window with its buttons (the pictures are found by name whatever its case: the quantity
+// arrows and the cancel button are the item windows' and the login's).
+void AddShopAndTradePictures(std::vector<PackMember>& members) {
+  members.push_back({"form_BuyQ_Npc.bmp", Named("form_BuyQ_Npc", 452, 250, 0x303848)});
+  members.push_back({"btn_Buy.bmp", Button("btn_Buy", 34, 25, 0x287828, "Buy")});
+  members.push_back({"icon_LoverName.bmp", Named("icon_LoverName", 24, 16, 0x803060)});
+  members.push_back({"Form_Trade.bmp", Named("Form_Trade", 418, 321, 0x383040)});
+  members.push_back({"btn_BothOk.bmp", Button("btn_BothOk", 70, 25, 0x287828, "Both OK")});
+  members.push_back({"btn_Trade.bmp", Button("btn_Trade", 70, 25, 0x286878, "Trade")});
+}
+
 std::vector<uint8_t> WindowPack() {
   std::vector<PackMember> members = {
       {"icon_SelectServer.bmp", Named("icon_SelectServer", 180, 20, 0x6040A0)},
@@ -464,6 +476,7 @@ std::vector<uint8_t> WindowPack() {
     members.push_back({name + "s.bmp", Named(std::to_string(id % 100), 24, 24, 0x805030)});
   }
   AddItemWindowPictures(members);
+  AddShopAndTradePictures(members);
   return EncodePack(members);
 }
 
@@ -791,6 +804,7 @@ void PutSampleDialogue(const fs::path& root) {
                 {2, "The red cells are blocked."},
                 {3, cp874("สวัสดี")},
                 {4, "Rain clouds gather over the lake beyond the gate."},
+                {5, "What will you buy today?"},
                 {33108, "Bring %d stones."}}));
   // Two NPCs, then the demo's two followers: a general and a horse
   // (category 9, a mount) with their own figures; then Carter's mount, a
@@ -798,8 +812,9 @@ void PutSampleDialogue(const fs::path& root) {
   std::vector<NpcEntry> npcs;
   for (const auto& [name, id, kind, level, hp, look] :
        {std::tuple{"Guard", 1, 1, 10, 500, 0}, std::tuple{"Merchant", 2, 2, 5, 200, 0},
-        std::tuple{"Elder", 3, 1, 20, 400, 1}, std::tuple{"Wen", 11, 5, 1, 300, 1003},
-        std::tuple{"Red Hare", 12, 9, 1, 300, 1004}, std::tuple{"White Mare", 13, 9, 1, 300, 1007},
+        std::tuple{"Elder", 3, 1, 20, 400, 1}, std::tuple{"Shopkeeper", 4, 2, 10, 300, 0},
+        std::tuple{"Wen", 11, 5, 1, 300, 1003}, std::tuple{"Red Hare", 12, 9, 1, 300, 1004},
+        std::tuple{"White Mare", 13, 9, 1, 300, 1007},
         std::tuple{"Cart", 30006, 0, 1, 100, 1006}}) {
     NpcEntry e;
     e.name = name;
@@ -868,6 +883,16 @@ void PutSampleTalkers(EveBlob& blob) {
                SampleFightPlace.Bottom - SampleFightPlace.Top};
   blob.roles.push_back(wolf);
   blob.events.push_back({5, "wolf", 0, {}});
+  // The Shopkeeper (role 4, NPC 4) stands west of the Elder at (160, 140); a click on it
+  // (talk request 20/1) is answered with its shop (surface 1, the list window): a question
+  // (talk line 5) and the goods herbs (item 501) and coats (item 502).
+  blob.roles.push_back(StandingRole(4, 4, 6, 160, 140));
+  blob.events.push_back({6, "shop", 0, {}});
+  EveSurface shop;
+  shop.number = 1;
+  shop.WindowKind = 1;
+  shop.entries = {{5, 1, 1, 1}, {501, 2, 3, 0}, {502, 2, 3, 0}};
+  blob.surfaces.push_back(shop);
 }
 
 // A door of one event, one cell high, at the cell of (1-based) column and row.
@@ -1378,10 +1403,16 @@ void WriteSampleTables(const std::string& folder) {
     items.Add(
         Item(item.id).Name(item.name).Kind(item.kind).Figures(item.figureOne, item.figureTwo));
   // The demo server's gifts: a stack of herbs, eaten (category 17), and a coat of kind 1 with
-  // its own colours.
-  items.Add(Item(501).Name("Herb").Picture(501).Kind(9).Category(17));
-  items.Add(
-      Item(502).Name("Coat").Picture(502).Kind(1).Look(1, 1, 444111444).Look(1, 2, 444111444));
+  // its own colours. The Shopkeeper sells them, at 20 and 100 (the shop price at record offset
+  // 84).
+  items.Add(Item(501).Name("Herb").Picture(501).Kind(9).Category(17).U32(84, 20));
+  items.Add(Item(502)
+                .Name("Coat")
+                .Picture(502)
+                .Kind(1)
+                .Look(1, 1, 444111444)
+                .Look(1, 2, 444111444)
+                .U32(84, 100));
   Put(root, "Data/Item.Dat", items.Bytes());
   Put(root, "Data/Mark.Dat", MarkFile().Bytes());
   // The skills the player and its generals fight with: the normal attack and the defence, which

@@ -69,31 +69,6 @@ constexpr TRect SpeechArea{100, 40, 700, 430};
 // only to a few pixels.
 constexpr TRect PanelArea{265, 85, 535, 235};
 
-// The view's origin on the map, from the west edge of the wall (map x 400,
-// crossed by map row 310) and the top edge of the row of blocked cells
-// below it (map y 400, in map column 500), looked for within 40 pixels of
-// the expected origin; false when the picture has neither there. A walk's
-// end snaps the player to its cell with the last frame's rest of the step,
-// and the view has not taken that rest, so the view's origin after a walk
-// is only known to a few pixels.
-bool FindView(const TRgbImage& shot, int32_t expectedX, int32_t expectedY, int32_t& x, int32_t& y) {
-  const auto first = [](int32_t from, const std::function<bool(int32_t)>& blocked) {
-    for (int32_t i = from - 40; i <= from + 40; ++i)
-      if (blocked(i) && !blocked(i - 1)) return i;
-    return INT32_MIN;
-  };
-  const int32_t wall = first(400 - expectedX, [&](int32_t sx) {
-    return NearRgb(shot.At(sx, 310 - expectedY), BlockedRgb);
-  });
-  if (wall == INT32_MIN) return false;
-  x = 400 - wall;
-  const int32_t row =
-      first(400 - expectedY, [&](int32_t sy) { return NearRgb(shot.At(500 - x, sy), BlockedRgb); });
-  if (row == INT32_MIN) return false;
-  y = 400 - row;
-  return true;
-}
-
 // A map area on the screen, for the view at (x, y).
 TRect OnScreen(const TRect& area, int32_t x, int32_t y) {
   return {area.Left - x, area.Top - y, area.Right - x, area.Bottom - y};
@@ -152,25 +127,6 @@ class DemoE2E : public SampleGameE2E {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
     input_.Key(keysym, false);
     input_.Sync();
-  }
-
-  // The view's origin once it has stood still for a second, near the
-  // expected one.
-  bool StillView(uint64_t window, int32_t expectedX, int32_t expectedY, int32_t& x, int32_t& y) {
-    int32_t still = 0;
-    x = INT32_MIN;
-    TRgbImage shot;
-    const bool found = WaitFor([&] {
-      int32_t nx = 0, ny = 0;
-      shot = input_.CaptureWindow(window);
-      const bool seen = FindView(shot, expectedX, expectedY, nx, ny);
-      still = seen && nx == x && ny == y ? still + 1 : 0;
-      x = nx;
-      y = ny;
-      return still >= 10;
-    });
-    if (!found) Keep(shot, "demo_view");
-    return found;
   }
 
   // The sample map's events, answered by the demo server's standing

@@ -210,8 +210,8 @@ TEST_F(WorldInput, APartyMemberClicksCharactersOnlyInThePickingModes) {
 // Where each request a click on another player can make keeps the player
 // it asked.
 std::vector<int32_t*> EveryPlayerRequest() {
-  std::vector<int32_t*> all{&TeamManage->TargetId,     &TradeManage->AskedId,
-                            &TradeFNpcManage->AskedId, &Vu_ICQList->AskedFriendId,
+  std::vector<int32_t*> all{&TeamManage->TargetId,     &TradeManage->PartnerId,
+                            &TradeFNpcManage->PartnerId, &Vu_ICQList->AskedFriendId,
                             &OrganManage->InvitedId,   &Px_HotKeyForm->TargetId};
   for (int32_t& id : GmManage->ActedOn) all.push_back(&id);
   return all;
@@ -245,8 +245,8 @@ TEST_F(WorldInput, AClickOnAPlayerAsksWhatTheMouseModeAsks) {
       {4, {}},
       {3, {}},
       {15, {&Px_HotKeyForm->TargetId}},
-      {9, {&TradeManage->AskedId}},
-      {10, {&TradeFNpcManage->AskedId}},
+      {9, {&TradeManage->PartnerId}},
+      {10, {&TradeFNpcManage->PartnerId}},
       {5, {&Vu_ICQList->AskedFriendId}},
       {6, {&GmManage->ActedOn[TGmManage::AskQuestion]}},
       {7, {&GmManage->ActedOn[TGmManage::Mute]}},

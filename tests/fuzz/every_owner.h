@@ -96,6 +96,7 @@
 #include "items/sale_net_menu.h"
 #include "items/scene_set_table.h"
 #include "items/scene_table.h"
+#include "items/send_lover_form.h"
 #include "items/skill_regress_form.h"
 #include "items/suit_table.h"
 #include "items/taboo_table.h"
@@ -105,6 +106,7 @@
 #include "items/trade_fnpc_manage.h"
 #include "items/trade_fnpc_menu.h"
 #include "items/trade_manage.h"
+#include "items/trade_menu.h"
 #include "items/vender_manage.h"
 #include "items/vender_menu.h"
 #include "items/ware_menu.h"
@@ -225,6 +227,8 @@ inline void MakeEveryOwner() {
   Hx_BuyVenderMenu = new THx_BuyVenderMenu;
   Qe_AttrRegressForm = new TQe_AttrRegressForm;
   Hx_TradeFNpcMenu = new THx_TradeFNpcMenu;
+  Hx_TradeMenu = new THx_TradeMenu;
+  Qe_SendLoverForm = new TQe_SendLoverForm;
   Qe_LeaveWordForm = new TQe_LeaveWordForm;
   ThingSaleForm = new TThingSaleForm;
   Hx_WareMenu = new THx_WareMenu;

@@ -86,12 +86,12 @@ constexpr TPlayerOffer PlayerOffers[] = {
      }},
     {3, [](const THuman&, int32_t) { AskFight(&TFightManage::RequestWatch); }},
     {9,
-     [](const THuman& t, int32_t) {
-       if (TradeManage) TradeManage->AskTrade(t.Id);
+     [](const THuman&, int32_t) {
+       if (TradeManage) TradeManage->RequestTrade();
      }},
     {10,
-     [](const THuman& t, int32_t) {
-       if (TradeFNpcManage) TradeFNpcManage->AskTrade(t.Id);
+     [](const THuman&, int32_t) {
+       if (TradeFNpcManage) TradeFNpcManage->RequestTrade();
      }},
     {5,
      [](const THuman& t, int32_t) {

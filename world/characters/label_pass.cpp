@@ -152,7 +152,7 @@ void THumManage::DrawKillCounts() {
 void THumManage::DrawAliveCount() {
   const bool fight = LocalInFight();
   Icon(CounterIcons[CounterIconAlivesIndex], fight ? 677 : 517, fight ? 100 : 10);
-  Counter(fight ? 745 : 585, fight ? 102 : 12, LifeManage ? LifeManage->SurvivorCount : 0);
+  Counter(fight ? 745 : 585, fight ? 102 : 12, LifeManage ? LifeManage->AliveCount : 0);
 }
 
 void THumManage::DrawExpBonus() {

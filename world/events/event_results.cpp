@@ -339,8 +339,8 @@ void TEventManage::RunSurface() {
       case 1:
         text += e.Source == 1 || e.Source == 2 ? named : std::string();
         if (e.Flag == 0) break;
-        if (list && list->TextWidth > 0)
-          list->TextRows += int32_t(std::ceil(double(text.size()) * 8 / list->TextWidth));
+        if (list && list->TextWidth() > 0)
+          list->TextRows += int32_t(std::ceil(double(text.size()) * 8 / list->TextWidth()));
         question += text;
         text.clear();
         break;
@@ -353,9 +353,11 @@ void TEventManage::RunSurface() {
       case 3:
         listGroup = true;
         if (filtered && RowHidden(Byte52, e.Id)) break;
-        if (e.Source == 2 && list) {
-          list->Items.push_back(e.Id);
-        } else if (e.Source == 2) {
+        if (list) {
+          list->AddRow(e.Source, e.Id, e.Source == 1 ? named : std::string());
+          break;
+        }
+        if (e.Source == 2) {
           text = ItemWithPrice(e.Id) + "      $" +
                  std::to_string(FItem ? FItem->GetGrowthGrade(e.Id) : 0);
         } else if (e.Source == 1) {
@@ -376,6 +378,7 @@ void TEventManage::RunSurface() {
   if (list) {
     list->Text = question;
     list->ListShown = listGroup;
+    list->Layout();
     list->Show();
     return;
   }

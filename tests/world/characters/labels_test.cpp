@@ -668,7 +668,7 @@ TEST_F(Labels, CountersStandAtTheirPlacesInAndOutOfFights) {
   };
   const auto arena = [] {
     Player->PkMode = 1;
-    LifeManage->SurvivorCount = 3;
+    LifeManage->AliveCount = 3;
   };
   const auto bonus = [] {
     Player->ExpBonusA = 1;
@@ -727,7 +727,7 @@ TEST_F(Labels, CountersStandAtTheirPlacesInAndOutOfFights) {
     SCOPED_TRACE(c.name);
     Reset();
     CityManage->Owners[3] = {};
-    LifeManage->SurvivorCount = 0;
+    LifeManage->AliveCount = 0;
     c.set();
     Player->FightState = c.fight ? 1 : 0;
     Clear();
@@ -771,7 +771,7 @@ TEST_F(Labels, TheMapEntryHidesTheTextsOfTheNamelessArenasAndCountsTheSurvivors)
     SCOPED_TRACE(c.name);
     Reset();
     WHumManage->Clear();
-    LifeManage->SurvivorCount = 0;
+    LifeManage->AliveCount = 0;
     Player->Id = own;
     FCtrl->LoggedIn = 1;
     TEnterMessage self;

@@ -1,0 +1,105 @@
+#pragma once
+// The item windows on the main window as the program makes it, connected to
+// the scripted server on a real socket with the local player entered on its
+// map: clicks go through the display's input path, requests go out on the
+// socket, and the server's replies are played by the frame loop.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/cross_server.h"
+#include "core/frame_globals.h"
+#include "core/protocol.h"
+#include "core/wire_transport.h"
+#include "tests/fight/fight_socket_fixture.h"
+#include "tests/kit/message_text.h"
+#include "ui/talk_msg_form_plus.h"
+#include "world/characters/hum_manage.h"
+
+class ItemsSocketTest : public FightSocketTest {
+ protected:
+  explicit ItemsSocketTest(int32_t ownId) : FightSocketTest(ownId) {}
+  void SetUp() override {
+    FightSocketTest::SetUp();
+    if (HasFatalFailure()) return;
+    // The server was chosen: requests go out. The frame timer runs, as in the game: the window
+    // takes the player's input.
+    ConnectionOpen = 1;
+    Form1->DXTimer1->SetEnabled(true);
+  }
+  void TearDown() override {
+    MouseMode = 0;
+    ServerNo = 0;
+    FightSocketTest::TearDown();
+  }
+  // Frames until what the server sent is played and the map's fade-in has ended (until then a
+  // click is not the world's).
+  template <typename F>
+  bool Settled(F done) {
+    return FramesUntil([&] { return done() && Form1->TransKind == 0; });
+  }
+  // What the server received of the given code, in order.
+  std::vector<std::string> ReceivedOf(uint8_t code) const {
+    std::vector<std::string> got;
+    for (const std::string& f : server_->Received())
+      if (!f.empty() && uint8_t(f[0]) == code) got.push_back(f);
+    return got;
+  }
+  // The requests of the codes once the server holds `count` of them.
+  std::vector<std::string> SentOf(std::vector<uint8_t> codes, size_t count) {
+    auto all = [&] {
+      std::vector<std::string> got;
+      for (const std::string& f : server_->Received())
+        if (!f.empty() && std::count(codes.begin(), codes.end(), uint8_t(f[0])) != 0)
+          got.push_back(f);
+      return got;
+    };
+    EXPECT_TRUE(FramesUntil([&] { return all().size() >= count; }));
+    return all();
+  }
+  // Frames pass, and the server holds what it held: a later request would have come by now.
+  void Idle() {
+    for (int i = 0; i < 10; ++i) Frame();
+    Application->ProcessMessagesUntil([] { return false; }, 20);
+  }
+  // A click on the world with the player of the id under the pointer, in the given mouse mode:
+  // a frame finds that no window lies under the pointer, the picking finds the player.
+  void ClickPlayer(uint8_t mode, int32_t id) {
+    Input().Move(300, 200);
+    Frame();
+    MouseMode = mode;
+    HumManage->SetHoverObject(HumManage->IndexOfId(id));
+    Input().Press();
+    Input().Release();
+    MouseMode = 0;
+  }
+  // A click on a part of a window, a frame letting the pointer's part be found first.
+  void ClickOn(const TPx_GrBasic& part, int32_t dx = 8, int32_t dy = 8) {
+    const TPoint at = part.GetScreenPos();
+    Input().Move(at.X + dx, at.Y + dy);
+    Frame();
+    Input().Press();
+    Input().Release();
+    Frame();
+  }
+  void DoubleClickOn(const TPx_GrBasic& part, int32_t dx, int32_t dy) {
+    const TPoint at = part.GetScreenPos();
+    Input().Move(at.X + dx, at.Y + dy);
+    Frame();
+    Input().DoubleClick(at.X + dx, at.Y + dy);
+    Frame();
+  }
+  // The panel's text, its wrapped lines joined again.
+  static std::string Panel() {
+    std::string text = ShownText(*Px_MsgPanel);
+    std::erase(text, '\r');
+    return text;
+  }
+  static void ClearPanel() {
+    Px_MsgPanel->Hide();
+    Px_MsgPanel->Lines.clear();
+  }
+};
