@@ -23,9 +23,9 @@ namespace ground_items_test {
 namespace {
 using namespace table_rows;
 
-constexpr uint16_t Herb = 330;  // stackable, category 17
-constexpr uint16_t Ore = 331;   // stackable, category 3: it glints
-constexpr uint16_t Helm = 332;  // a single piece
+constexpr uint16_t GroundHerb = 330;  // stackable, category 17
+constexpr uint16_t Ore = 331;         // stackable, category 3: it glints
+constexpr uint16_t GroundHelm = 332;  // a single piece
 constexpr uint32_t HerbColour = 0x20C040, OreColour = 0x6040A0, MoneyColour = 0xC0A020;
 
 class GroundItems : public HudWorldTest {
@@ -38,9 +38,9 @@ class GroundItems : public HudWorldTest {
   void PrepareFiles() override {
     folder_.Write("Data/Item.Dat",
                   ItemFile()
-                      .Add(Item(Herb).Name("herb").Picture(33).Kind(9).Category(17))
+                      .Add(Item(GroundHerb).Name("herb").Picture(33).Kind(9).Category(17))
                       .Add(Item(Ore).Name("ore").Picture(34).Kind(9).Category(3))
-                      .Add(Item(Helm).Name("helm").Picture(35).Kind(1))
+                      .Add(Item(GroundHelm).Name("helm").Picture(35).Kind(1))
                       .Bytes());
     const std::vector<uint8_t> pack = EncodePack({
         {"33.bmp", EncodeSolidBmp(32, 32, HerbColour)},
@@ -91,7 +91,7 @@ class GroundItems : public HudWorldTest {
 };
 
 TEST_F(GroundItems, AnItemWithinReachIsPickedUpAndTheServersAnswerFillsTheBag) {
-  TGdThing& herb = Place(Herb, 150, -150);
+  TGdThing& herb = Place(GroundHerb, 150, -150);
   EXPECT_EQ(herb.Shown, 1);
   Frame();
   EXPECT_EQ(Pixel(herb.ScreenX, herb.ScreenY), Rgb(HerbColour)) << "drawn centred on its place";
@@ -100,15 +100,15 @@ TEST_F(GroundItems, AnItemWithinReachIsPickedUpAndTheServersAnswerFillsTheBag) {
   EXPECT_EQ(PickUps().back(), std::string("\x17\x02\x01\x00", 4));
   // The server takes it off the map with the flight, and gives it into the bag.
   Deliver(TBodyBuilder(23, 2).U16(1).U8(1), [] { return GdThings[1] == nullptr; });
-  Deliver(TBodyBuilder(23, 6).U16(Herb).U16(1).U8(0).U8(0).U8(0).U8(0).U32(0),
-          [] { return Player->Bag[1].Id == Herb; });
+  Deliver(TBodyBuilder(23, 6).U16(GroundHerb).U16(1).U8(0).U8(0).U8(0).U8(0).U32(0),
+          [] { return Player->Bag[1].Id == GroundHerb; });
   EXPECT_EQ(GdThingManage->ItemCount, 0);
 }
 
 TEST_F(GroundItems, OnePixelBeyondTheReachIsTooFar) {
   for (const auto& [dx, dy] : {std::pair{151, 0}, std::pair{0, -151}}) {
     Px_MsgPanel->Hide();
-    TGdThing& herb = Place(Herb, dx, dy);
+    TGdThing& herb = Place(GroundHerb, dx, dy);
     ClickOn(herb);
     EXPECT_EQ(PanelText(), cp874("ระยะห่างไกลเกินไป"));
     EXPECT_EQ(Px_MsgPanel->DisplayTime, 1500);
@@ -117,17 +117,17 @@ TEST_F(GroundItems, OnePixelBeyondTheReachIsTooFar) {
 }
 
 TEST_F(GroundItems, AFullBagTakesAStackWithRoomAndMoneyAlways) {
-  FillBag(Helm);
-  TGdThing& herb = Place(Herb, 20, 0);
+  FillBag(GroundHelm);
+  TGdThing& herb = Place(GroundHerb, 20, 0);
   ClickOn(herb);
   EXPECT_EQ(PanelText(), cp874("สิ่งของบนตัวเต็มแล้ว,ไม่สามารถเก็บวาง"));
   EXPECT_EQ(Px_MsgPanel->DisplayTime, 1200);
   Player->Bag[3].Clear();
-  Player->Bag[3].Put(Herb, 50, 0, 0, 0, 0, 0, 0);
+  Player->Bag[3].Put(GroundHerb, 50, 0, 0, 0, 0, 0, 0);
   ClickOn(herb);
   EXPECT_FALSE(PickUpsReach(1)) << "a full stack has no room";
   Player->Bag[3].Clear();
-  Player->Bag[3].Put(Herb, 49, 0, 0, 0, 0, 0, 0);
+  Player->Bag[3].Put(GroundHerb, 49, 0, 0, 0, 0, 0, 0);
   ClickOn(herb);
   ASSERT_TRUE(PickUpsReach(1)) << "a stack of 49 takes one more";
   TGdThing& pile = PlaceMoney(100, -20, 0);
@@ -158,7 +158,7 @@ TEST_F(GroundItems, ThePilesLabelStandsBesideTheMouse) {
 
 TEST_F(GroundItems, AGlintingItemShowsItsGlintElevenFramesOfEveryHundredAndOne) {
   TGdThing& ore = Place(Ore, 60, 60);
-  TGdThing& herb = Place(Herb, -60, 60);
+  TGdThing& herb = Place(GroundHerb, -60, 60);
   Frame();
   const uint16_t plain = Rgb(OreColour);
   int glinting = 0, herbGlinting = 0;
@@ -172,7 +172,7 @@ TEST_F(GroundItems, AGlintingItemShowsItsGlintElevenFramesOfEveryHundredAndOne) 
 }
 
 TEST_F(GroundItems, NothingLiesOnTheMapInAFight) {
-  TGdThing& herb = Place(Herb, 30, 30);
+  TGdThing& herb = Place(GroundHerb, 30, 30);
   Frame();
   ASSERT_EQ(Pixel(herb.ScreenX, herb.ScreenY), Rgb(HerbColour));
   Player->FightState = 1;

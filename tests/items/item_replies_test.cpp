@@ -34,11 +34,11 @@ namespace item_replies_test {
 namespace {
 using namespace table_rows;
 
-constexpr uint16_t Arrow = 701;    // stackable
-constexpr uint16_t Helm = 702;     // kind 1
-constexpr uint16_t Cloak = 705;    // kind 5
-constexpr uint16_t Sapling = 703;  // a growing piece, category 57
-constexpr uint16_t Stone = 704;    // category 56
+constexpr uint16_t Arrow = 701;       // stackable
+constexpr uint16_t ReplyHelm = 702;   // kind 1
+constexpr uint16_t Cloak = 705;       // kind 5
+constexpr uint16_t Sapling = 703;     // a growing piece, category 57
+constexpr uint16_t ReplyStone = 704;  // category 56
 
 class ItemReplies : public DispatcherTest {
  protected:
@@ -46,10 +46,10 @@ class ItemReplies : public DispatcherTest {
     DispatcherTest::SetUp();
     Own(FItem).ReadRecords(ItemFile()
                                .Add(Item(Arrow).Name("arrow").Picture(12).Kind(9))
-                               .Add(Item(Helm).Name("helm").Picture(11).Kind(1))
+                               .Add(Item(ReplyHelm).Name("helm").Picture(11).Kind(1))
                                .Add(Item(Cloak).Name("cloak").Kind(5))
                                .Add(Item(Sapling).Name("sapling").Kind(4).Category(57))
-                               .Add(Item(Stone).Name("stone").Kind(4).Category(56))
+                               .Add(Item(ReplyStone).Name("stone").Kind(4).Category(56))
                                .Bytes());
     Own(Px_MsgPanel);
     Own(TalkMsgForm);
@@ -83,7 +83,7 @@ TEST_F(ItemReplies, TheBagFillsStacksAndTheOtherContainersAddByTheirRule) {
   Receive(TBodyBuilder(23, 48).U16(Arrow).U16(300).U8(0).U8(0).U8(0).U8(0).U32(0));
   EXPECT_EQ(Player->Backpack[1].Count, 44);
   EXPECT_EQ(Player->Backpack[2].Count, 0);
-  Receive(TBodyBuilder(23, 44).U16(Helm).U8(1).U8(1).U8(2).U8(103).U8(4).U32(9));
+  Receive(TBodyBuilder(23, 44).U16(ReplyHelm).U8(1).U8(1).U8(2).U8(103).U8(4).U32(9));
   EXPECT_EQ(Player->Warehouse[1].Count, 1);
   EXPECT_EQ(Player->Warehouse[1].BonusValue, 103);
   EXPECT_EQ(Player->Warehouse[1].GrowthPoints, 9u);
@@ -93,13 +93,13 @@ TEST_F(ItemReplies, TheBagListReplacesTheBagAndTheOtherListsOverwriteOnlyTheirSl
   Player->Bag[4].Put(Arrow, 3, 0, 0, 0, 0, 0, 0);
   Player->Warehouse[4].Put(Arrow, 3, 0, 0, 0, 0, 0, 0);
   auto entry = [](TBodyBuilder b, uint8_t slot) {
-    return b.U8(slot).U16(Helm).U8(1).U8(5).U8(2).U8(103).U8(4).U32(0);
+    return b.U8(slot).U16(ReplyHelm).U8(1).U8(5).U8(2).U8(103).U8(4).U32(0);
   };
   Receive(entry(TBodyBuilder(23, 43), 2));
-  EXPECT_EQ(Player->Warehouse[2].Id, Helm);
+  EXPECT_EQ(Player->Warehouse[2].Id, ReplyHelm);
   EXPECT_EQ(Player->Warehouse[4].Count, 3) << "a slot not named keeps its stack";
   Receive(entry(TBodyBuilder(23, 5), 9));
-  EXPECT_EQ(Player->Bag[9].Id, Helm);
+  EXPECT_EQ(Player->Bag[9].Id, ReplyHelm);
   EXPECT_EQ(Player->Bag[9].Wear, 5);
   EXPECT_EQ(Player->Bag[4].Count, 0) << "the bag list empties the bag first";
   Receive(TBodyBuilder(23, 5));
@@ -129,14 +129,14 @@ TEST_F(ItemReplies, GiftsAndTheDivinePotion) {
 }
 
 TEST_F(ItemReplies, WearStatesAndNotices) {
-  Player->Equipment[1].ItemId = Helm;
+  Player->Equipment[1].ItemId = ReplyHelm;
   Receive(TBodyBuilder(23, 27).U8(1).U8(100));
   EXPECT_EQ(Player->Equipment[1].A, 100);
   EXPECT_EQ(Panel(), "") << "a helm is not spent at 100";
   Receive(TBodyBuilder(23, 27).U8(1).U8(200));
   EXPECT_EQ(Panel(), cp874("helm บกพร่อง"));
   EXPECT_EQ(Px_MsgPanel->DisplayTime, 2000);
-  General().Equipment[1].ItemId = Helm;
+  General().Equipment[1].ItemId = ReplyHelm;
   Receive(TBodyBuilder(23, 28).U8(2).U8(1).U8(250));
   EXPECT_EQ(Panel(), cp874("Guan helm เสียแล้ว"));
   Receive(TBodyBuilder(23, 110).U8(1));
@@ -152,7 +152,7 @@ TEST_F(ItemReplies, WearStatesAndNotices) {
 TEST_F(ItemReplies, WornPiecesComeAndGo) {
   // Two entries of ten bytes; the last five bytes are no entry.
   Receive(TBodyBuilder(23, 11)
-              .U16(Helm)
+              .U16(ReplyHelm)
               .U8(3)
               .U8(0)
               .U8(0)
@@ -168,7 +168,7 @@ TEST_F(ItemReplies, WornPiecesComeAndGo) {
               .U8(1)
               .U8(1)
               .U8(1));
-  EXPECT_EQ(Player->Equipment[1].ItemId, Helm);
+  EXPECT_EQ(Player->Equipment[1].ItemId, ReplyHelm);
   EXPECT_EQ(Player->Equipment[1].A, 3);
   EXPECT_EQ(Player->Equipment[5].ItemId, Cloak);
   EXPECT_EQ(Player->Equipment[4].ItemId, 0);
@@ -180,7 +180,7 @@ TEST_F(ItemReplies, WornPiecesComeAndGo) {
   EXPECT_EQ(Player->Dyes[24], 2) << "slot 5's own colours come back";
   Receive(TBodyBuilder(23, 16).U8(1).U8(8));
   EXPECT_EQ(Player->Equipment[1].ItemId, 0);
-  EXPECT_EQ(Player->Bag[8].Id, Helm);
+  EXPECT_EQ(Player->Bag[8].Id, ReplyHelm);
   EXPECT_EQ(Player->Bag[8].Wear, 3);
 
   General().Equipment[4].ItemId = Sapling;
@@ -192,7 +192,7 @@ TEST_F(ItemReplies, WornPiecesComeAndGo) {
 TEST_F(ItemReplies, GrowthOfWornPieces) {
   Player->Equipment[4].ItemId = Sapling;
   Player->Equipment[4].A = 9;
-  General().Equipment[4].ItemId = Stone;
+  General().Equipment[4].ItemId = ReplyStone;
   General().Equipment[4].A = 9;
   Receive(TBodyBuilder(23, 73).U8(0).U8(4).U32(500));
   EXPECT_EQ(Player->Equipment[4].Points, 500u);
@@ -258,11 +258,11 @@ TEST_F(ItemReplies, AnEventNpcsGiftGoesToThatNpc) {
   Receive(TBodyBuilder(23, 106).U8(5).U8(7).U16(Arrow));
   EXPECT_EQ(npc->PrizeItem, Arrow);
   EXPECT_EQ(npc->PrizeValue, 7);
-  Receive(TBodyBuilder(23, 106).U8(5).U8(1).U16(Helm));
-  EXPECT_EQ(npc->PrizeItem, Helm);
+  Receive(TBodyBuilder(23, 106).U8(5).U8(1).U16(ReplyHelm));
+  EXPECT_EQ(npc->PrizeItem, ReplyHelm);
   EXPECT_EQ(Player->Bag[1].Id, Arrow) << "the gift it held was handed over";
-  Receive(TBodyBuilder(23, 106).U8(6).U8(1).U16(Helm));
-  Receive(TBodyBuilder(23, 106).U8(250).U8(1).U16(Helm));
+  Receive(TBodyBuilder(23, 106).U8(6).U8(1).U16(ReplyHelm));
+  Receive(TBodyBuilder(23, 106).U8(250).U8(1).U16(ReplyHelm));
   EXPECT_EQ(Player->Bag[2].Id, 0) << "numbers without an NPC change nothing";
 }
 

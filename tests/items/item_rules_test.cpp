@@ -37,7 +37,7 @@ namespace {
 using namespace table_rows;
 
 constexpr uint16_t Cake = 601;         // category 16: not eaten
-constexpr uint16_t Herb = 602;         // category 17
+constexpr uint16_t RuleHerb = 602;     // category 17
 constexpr uint16_t Pill30 = 603;       // level 30
 constexpr uint16_t GeneralPill = 604;  // generals only
 constexpr uint16_t PlayerPill = 605;   // not for generals
@@ -46,7 +46,7 @@ constexpr uint16_t Divine = 607;       // a divine potion
 constexpr uint16_t GiftBox = 608;      // a bliss bag needing four free slots
 constexpr uint16_t Eraser = 609;       // skill give-back with the wrong item
 constexpr uint16_t Demon = 610;        // use kind 91
-constexpr uint16_t Helm = 620;         // kind 1, level 10
+constexpr uint16_t RuleHelm = 620;     // kind 1, level 10
 constexpr uint16_t Dress = 621;        // kind 2, women only
 constexpr uint16_t Bow = 622;          // kind 3, category 7
 constexpr uint16_t Mask = 23199;       // kind 6, the camp-war mask
@@ -57,7 +57,7 @@ constexpr uint16_t NoUseMap = 1300;
 std::string RuleItems() {
   return ItemFile()
       .Add(Item(Cake).Name("cake").Kind(9).Category(16))
-      .Add(Item(Herb).Name("herb").Kind(9).Category(17))
+      .Add(Item(RuleHerb).Name("herb").Kind(9).Category(17))
       .Add(Item(Pill30).Kind(9).Category(17).RequiredLevel(30))
       .Add(Item(GeneralPill).Kind(9).Category(17).Restrictions(0x80))
       .Add(Item(PlayerPill).Kind(9).Category(17).Restrictions(0x40))
@@ -67,7 +67,7 @@ std::string RuleItems() {
       .Add(Item(Eraser).Kind(9).Category(38).UseKind(31))
       .Add(Item(46035).Kind(9).Category(38).UseKind(31))
       .Add(Item(Demon).Kind(9).Category(38).UseKind(91))
-      .Add(Item(Helm).Name("helm").Kind(1).RequiredLevel(10))
+      .Add(Item(RuleHelm).Name("helm").Kind(1).RequiredLevel(10))
       .Add(Item(Dress).Kind(2).Sex(2))
       .Add(Item(Bow).Kind(3).Category(7))
       .Add(Item(Mask).Kind(6))
@@ -84,7 +84,7 @@ class ItemRules : public WireTest {
     scenes.Add(SceneSet(NoUseMap, TFSceneSet::NoItemUse, 0, 0));
     Own(FSceneSet).ReadRecords(scenes.Bytes());
     TRecordFileWriter bags(190);
-    bags.Add(BlissBag(GiftBox, 4, {{Herb, 1}}));
+    bags.Add(BlissBag(GiftBox, 4, {{RuleHerb, 1}}));
     Own(FBlissBag).ReadRecords(bags.Bytes());
     TRecordFileWriter skills(TFSkill::RecordSize);
     skills.Add(TRecordBuilder(TFSkill::RecordSize)
@@ -159,10 +159,10 @@ TEST_F(ItemRules, UsingAnItemRefusesOrSends) {
   auto none = [](ItemRules&) {};
   const TUseCase cases[] = {
       {"a category 16 item is not eaten", Cake, 0, none, "สิ่งของนี้ไม่สามารถกิน", 1200, false, 0},
-      {"a herb is used", Herb, 0, none, nullptr, 0, true, 0},
-      {"on the general of order 2, follower slot 3", Herb, 2, none, nullptr, 0, true, 3},
-      {"where the scene forbids using items", Herb, 0, [](ItemRules&) { Player->MapNo = NoUseMap; },
-       "ที่นี่ห้ามใช้", 1200, false, 0},
+      {"a herb is used", RuleHerb, 0, none, nullptr, 0, true, 0},
+      {"on the general of order 2, follower slot 3", RuleHerb, 2, none, nullptr, 0, true, 3},
+      {"where the scene forbids using items", RuleHerb, 0,
+       [](ItemRules&) { Player->MapNo = NoUseMap; }, "ที่นี่ห้ามใช้", 1200, false, 0},
       {"level 30 on a player of level 30", Pill30, 0, none, nullptr, 0, true, 0},
       {"level 30 on a player of level 29", Pill30, 0, [](ItemRules&) { Player->Level = 29; },
        "ระดับไม่พอ,ไม่สามารถใช้", 1500, false, 0},
@@ -200,22 +200,22 @@ TEST_F(ItemRules, UsingAnItemRefusesOrSends) {
       {"a book for a general who is no warrior", SkillBook, 2, none, "สภาพนี้ไม่สามารถใช้ได้", 1200,
        false, 0},
       {"a divine potion while another works is still sent", Divine, 0,
-       [](ItemRules&) { Receive(TBodyBuilder(53, 13).U16(Herb).U8(3).U8(0)); },
+       [](ItemRules&) { Receive(TBodyBuilder(53, 13).U16(RuleHerb).U8(3).U8(0)); },
        "ใช้ยาทิพย์ได้ครั้งละ1ชนิดเท่านั้น", 1200, true, 0},
       {"a divine potion on a general", Divine, 2, none, "ขุนพลไม่สามารถใช้", 1200, false, 0},
       {"a gift box with the bag full", GiftBox, 0,
        [](ItemRules&) {
-         for (size_t s = 2; s <= 25; ++s) Player->Bag[s].Put(Herb, 1, 0, 0, 0, 0, 0, 0);
+         for (size_t s = 2; s <= 25; ++s) Player->Bag[s].Put(RuleHerb, 1, 0, 0, 0, 0, 0, 0);
        },
        "โปรดเคลียร์ที่ว่างก่อน,จึงจะแลกของขวัญได้", 1200, false, 0},
       {"a bliss bag of four with three free slots", GiftBox, 0,
        [](ItemRules&) {
-         for (size_t s = 2; s <= 22; ++s) Player->Bag[s].Put(Herb, 1, 0, 0, 0, 0, 0, 0);
+         for (size_t s = 2; s <= 22; ++s) Player->Bag[s].Put(RuleHerb, 1, 0, 0, 0, 0, 0, 0);
        },
        "โปรดเคลียร์ที่ว่างก่อน,จึงจะแลกของขวัญได้", 1200, false, 0},
       {"a bliss bag of four with four free slots", GiftBox, 0,
        [](ItemRules&) {
-         for (size_t s = 2; s <= 21; ++s) Player->Bag[s].Put(Herb, 1, 0, 0, 0, 0, 0, 0);
+         for (size_t s = 2; s <= 21; ++s) Player->Bag[s].Put(RuleHerb, 1, 0, 0, 0, 0, 0, 0);
        },
        nullptr, 0, true, 0},
       {"skill give-back with another item", Eraser, 0, none, nullptr, 0, false, 0},
@@ -282,11 +282,11 @@ struct TWearCase {
 TEST_F(ItemRules, WearingRefusesOrSends) {
   auto none = [](ItemRules&) {};
   const TWearCase cases[] = {
-      {"the player wears a helm", Helm, 0, none, nullptr, 0, Bytes({23, 11, 1})},
-      {"below the helm's level", Helm, 0, [](ItemRules&) { Player->Level = 9; },
+      {"the player wears a helm", RuleHelm, 0, none, nullptr, 0, Bytes({23, 11, 1})},
+      {"below the helm's level", RuleHelm, 0, [](ItemRules&) { Player->Level = 9; },
        "ระดับไม่พอ,ไม่สามารถสวมใส่", 1500, ""},
-      {"a general wears a helm", Helm, 2, none, nullptr, 0, Bytes({23, 17, 3, 1})},
-      {"a general below its level", Helm, 2, [](ItemRules& t) { t.General().Level = 9; },
+      {"a general wears a helm", RuleHelm, 2, none, nullptr, 0, Bytes({23, 17, 3, 1})},
+      {"a general below its level", RuleHelm, 2, [](ItemRules& t) { t.General().Level = 9; },
        "ระดับไม่พอ,ไม่สามารถสวมใส่", 1500, ""},
       {"a dress for women on a man", Dress, 0, none, "ยุทธภัณฑ์นี้ใช้เฉพาะผู้หญิงเท่านั้น", 1500, ""},
       {"a dress for women on a woman", Dress, 0, [](ItemRules&) { Player->BodyType = 2; }, nullptr,
@@ -303,10 +303,10 @@ TEST_F(ItemRules, WearingRefusesOrSends) {
          Player->Equipment[6].ItemId = Mask;
        },
        "ระหว่างต่อสู้ไม่สามารถถอดยุทธภัณฑ์นั้น", 1200, ""},
-      {"in a fight without a commanded fighter", Helm, 0,
+      {"in a fight without a commanded fighter", RuleHelm, 0,
        [](ItemRules&) { Player->FightState = 1; }, nullptr, 0, ""},
-      {"while watching a fight", Helm, 0, [](ItemRules&) { Player->FightState = 4; }, nullptr, 0,
-       Bytes({23, 11, 1})},
+      {"while watching a fight", RuleHelm, 0, [](ItemRules&) { Player->FightState = 4; }, nullptr,
+       0, Bytes({23, 11, 1})},
   };
   size_t sent = 0;
   for (const TWearCase& c : cases) {
@@ -342,7 +342,7 @@ TEST_F(ItemRules, InAFightTheCommandedFighterSpendsItsCommand) {
   own = std::make_unique<TFightHum>(0);
   own->Present = true;
   Player->FightState = 1;
-  Player->Bag[1].Put(Helm, 1, 0, 0, 0, 0, 0, 0);
+  Player->Bag[1].Put(RuleHelm, 1, 0, 0, 0, 0, 0, 0);
   Player->Equipment[2].ItemId = Dress;
 
   FightField->CommandedFighter = 0;
@@ -356,7 +356,7 @@ TEST_F(ItemRules, InAFightTheCommandedFighterSpendsItsCommand) {
   own->TurnDone = 0;
   EquipManage->WearFromBag(1);
   EXPECT_EQ(own->TurnDone, 1);
-  EXPECT_EQ(own->Equipment[1].ItemId, Helm) << "the fighter's own copy wears it at once";
+  EXPECT_EQ(own->Equipment[1].ItemId, RuleHelm) << "the fighter's own copy wears it at once";
   EXPECT_EQ(FightField->CommandedFighter, TFightField::NoCommandedFighter)
       << "the command passed on, here to the end of the phase";
   EXPECT_EQ(Sent(1).back(), Bytes({23, 11, 1}));
@@ -378,7 +378,7 @@ TEST_F(ItemRules, InAFightTheCommandedFighterSpendsItsCommand) {
 TEST_F(ItemRules, TakingOffSendsTheSlotsAndTheWearersValues) {
   Player->Stat210 = 44;
   Player->Equipment[2].ItemId = Dress;
-  General().Equipment[1].ItemId = Helm;
+  General().Equipment[1].ItemId = RuleHelm;
   General().Stat211 = 9;
   EquipManage->TakeOff(3, 4);  // an empty slot
   EquipManage->TakeOff(2, 4);
