@@ -210,9 +210,9 @@ TEST_F(WorldInput, APartyMemberClicksCharactersOnlyInThePickingModes) {
 // Where each request a click on another player can make keeps the player
 // it asked.
 std::vector<int32_t*> EveryPlayerRequest() {
-  std::vector<int32_t*> all{&TeamManage->TargetId,     &TradeManage->PartnerId,
+  std::vector<int32_t*> all{&TeamManage->TargetId,       &TradeManage->PartnerId,
                             &TradeFNpcManage->PartnerId, &Vu_ICQList->AskedFriendId,
-                            &OrganManage->InvitedId,   &Px_HotKeyForm->TargetId};
+                            &OrganManage->InvitedId,     &Px_HotKeyForm->TargetId};
   for (int32_t& id : GmManage->ActedOn) all.push_back(&id);
   return all;
 }
