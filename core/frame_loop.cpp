@@ -236,6 +236,9 @@ void TForm1::DXTimer1Timer() {
   if (SportManage) SportManage->Update();
   if (SkyFight) SkyFight->Update();
 
+  // The shake's offset lasts only while the screen shakes: every effect that ends its shake
+  // leaves the fighters and lights drawn back on their cells.
+  if (FightField && FightField->ShakeScreen == 0) FightField->ShakeOffset = {};
   if (ShowFrozen == 1) {
     if (TransKind == 0) {
       if (FightField && FightField->ShakeScreen != 0) {

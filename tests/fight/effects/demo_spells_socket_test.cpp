@@ -16,8 +16,10 @@
 #include "fight/seal.h"
 #include "media/light.h"
 #include "tests/fight/fight_socket_fixture.h"
+#include "tools/body_builder.h"
 #include "tools/fight_message_writer.h"
 #include "tools/npc_writer.h"
+#include "tools/turn_record_writer.h"
 
 namespace {
 constexpr int32_t DemoSpellsOwnId = 6400;
@@ -63,25 +65,28 @@ class DemoSpells : public FightSocketTest {
     const std::vector<uint8_t> file = NpcFile(npcs);
     folder_.Write("Data/Npc.Dat", std::string(file.begin(), file.end()));
   }
+  // The demo's field: the player and its followers Wen and Red Hare, the Wolf fallen, the Boar
+  // and the Crow; waits until the followers have run in onto their cells.
+  void OpenDemoField() {
+    server_->Reply(FightStartMessage(
+        3, 0,
+        {DemoCombatant(2, DemoSpellsOwnId, 0, 2, 2, 500),
+         DemoCombatant(4, 11, DemoSpellsOwnId, 2, 1, 300),
+         DemoCombatant(4, 12, DemoSpellsOwnId, 2, 0, 300), DemoCombatant(6, 41, 0, 1, 2, 0),
+         DemoCombatant(6, 42, 0, 1, 1, 400), DemoCombatant(6, 43, 0, 1, 3, 400)}));
+    ASSERT_TRUE(FramesUntil([] { return FightField != nullptr && FCtrl->DispatchHold == 0; }));
+    ASSERT_TRUE(FramesUntil([] {
+      const int32_t p = FightField->FighterAt(2, 1);
+      return p >= 0 && FightField->Attacks[size_t(p)]->Number == 0;
+    }));
+  }
 };
 
 TEST_F(DemoSpells, TheVolleyTheStoneTheHealingAndTheIcePlayInTurn) {
   const std::vector<std::string> replies = DemoSpellReplies();
   ASSERT_EQ(replies.size(), 4u) << "the demo script's block of spells";
-  // The demo's field: the player and its followers Wen and Red Hare, the Wolf fallen, the Boar
-  // and the Crow.
-  server_->Reply(FightStartMessage(
-      3, 0,
-      {DemoCombatant(2, DemoSpellsOwnId, 0, 2, 2, 500),
-       DemoCombatant(4, 11, DemoSpellsOwnId, 2, 1, 300),
-       DemoCombatant(4, 12, DemoSpellsOwnId, 2, 0, 300), DemoCombatant(6, 41, 0, 1, 2, 0),
-       DemoCombatant(6, 42, 0, 1, 1, 400), DemoCombatant(6, 43, 0, 1, 3, 400)}));
-  ASSERT_TRUE(FramesUntil([] { return FightField != nullptr && FCtrl->DispatchHold == 0; }));
-  // The followers run in onto their cells.
-  ASSERT_TRUE(FramesUntil([] {
-    const int32_t p = FightField->FighterAt(2, 1);
-    return p >= 0 && FightField->Attacks[size_t(p)]->Number == 0;
-  }));
+  OpenDemoField();
+  if (HasFatalFailure()) return;
   const int32_t wen = FightField->FighterAt(2, 1);
   const int32_t crow = FightField->FighterAt(1, 3);
   const int32_t boar = FightField->FighterAt(1, 1);
@@ -107,5 +112,57 @@ TEST_F(DemoSpells, TheVolleyTheStoneTheHealingAndTheIcePlayInTurn) {
   EXPECT_EQ(frozen.SealByte, 1);
   EXPECT_EQ(frozen.Action, 30);
   EXPECT_EQ(FightField->Seals[size_t(crow)]->Lights[2]->Active, 10012);
+}
+
+// After the spells the fight goes on: the next command phase opens on the player's turn, and the
+// turn the server answers the player's command with plays, its number floating over the Boar
+// and its loss of hit points applied.
+TEST_F(DemoSpells, TheNextTurnPlaysAfterTheSpells) {
+  const std::vector<std::string> replies = DemoSpellReplies();
+  ASSERT_EQ(replies.size(), 4u) << "the demo script's block of spells";
+  OpenDemoField();
+  if (HasFatalFailure()) return;
+  const int32_t own = FightField->FighterAt(2, 2);
+  const int32_t boar = FightField->FighterAt(1, 1);
+  ASSERT_GE(own, 0);
+  ASSERT_GE(boar, 0);
+  // The spells, each played out before the next arrives, as the demo server spaces them.
+  for (const std::string& reply : replies) {
+    server_->Reply(reply);
+    ASSERT_TRUE(FramesUntil([&] {
+      for (const auto& runner : FightField->Attacks)
+        if (runner && runner->Number != 0) return true;
+      return false;
+    }));
+    ASSERT_TRUE(FramesUntil([&] {
+      for (const auto& runner : FightField->Attacks)
+        if (runner && runner->Number != 0) return false;
+      return true;
+    }));
+  }
+  ASSERT_EQ(FightField->Fighter(boar)->Hp, 400 - 80);
+  // The falling stone shook the screen; once still, the fighters are drawn on their cells again.
+  EXPECT_EQ(FightField->ShakeScreen, 0);
+  EXPECT_EQ(FightField->ShakeOffset.X, 0);
+  EXPECT_EQ(FightField->ShakeOffset.Y, 0);
+  server_->Reply(TBodyBuilder(52, 1));
+  ASSERT_TRUE(FramesUntil([] { return FightField->InCommandPhase; }))
+      << "no command phase after the spells";
+  // The player's normal attack at the Boar for 200.
+  TurnAction strike;
+  strike.row = 2;
+  strike.column = 2;
+  TurnEntry hit;
+  hit.row = 1;
+  hit.column = 1;
+  hit.results = {{25, 200, 1}};
+  strike.entries = {hit};
+  server_->Reply(TurnMessage({strike}));
+  TAttack& runner = *FightField->Attacks[size_t(own)];
+  ASSERT_TRUE(FramesUntil([&] { return runner.Number != 0; })) << "the turn did not start";
+  ASSERT_TRUE(FramesUntil([&] { return !FightField->Fighter(boar)->Numbers.empty(); }))
+      << "no number floated over the Boar";
+  ASSERT_TRUE(FramesUntil([&] { return runner.Number == 0; })) << "the turn did not end";
+  EXPECT_EQ(FightField->Fighter(boar)->Hp, 400 - 80 - 200);
 }
 }  // namespace
