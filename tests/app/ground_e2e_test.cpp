@@ -65,7 +65,6 @@ TEST_F(GroundE2E, TheDroppedHerbAndPileArePickedUpAndAHerbIsUsed) {
     return Shows(main, DropFirstBagCell.X + DropPlainX, DropFirstBagCell.Y + DropPlainY,
                  DroppedHerbRgb);
   })) << "no herbs in the bag";
-  const size_t before = server_.Requests();
   // The pointer rests on the cell until its pop-up shows that a frame found the cell there.
   PointAt(main, DropFirstBagCell);
   ASSERT_TRUE(WaitFor([&] {
@@ -76,7 +75,10 @@ TEST_F(GroundE2E, TheDroppedHerbAndPileArePickedUpAndAHerbIsUsed) {
     return false;
   })) << "no pop-up beside the herbs";
   for (int click = 0; click < 2; ++click) Press();
-  ASSERT_TRUE(WaitFor([&] { return server_.Requests() > before; })) << "nothing was used";
+  // The player may still be finishing its walk to the pile, whose steps are requests too: wait
+  // for the use itself.
+  ASSERT_TRUE(WaitFor([&] { return server_.Log().find("seen 170F:0:6") != std::string::npos; }))
+      << "nothing was used";
   const std::string log = server_.Stop();
   EXPECT_NE(log.find("shown 1702:0:4 17 02 01 00"), std::string::npos) << log;
   EXPECT_NE(log.find("shown 1702:0:4 17 02 02 00"), std::string::npos) << log;

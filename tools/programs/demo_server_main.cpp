@@ -13,7 +13,9 @@
 // from OFFSET of each request that starts with the hex bytes START, a line
 // each, printed when it stops ("shown 0901:15:6 03 00 02 00 00 01"; "none"
 // when there was none), so that a test can see the points of a creation
-// and of every walk.
+// and of every walk. While it runs, "seen START:OFFSET:COUNT" tells, as it
+// comes, each request a --show asks for (its name only, not its bytes), so
+// that a test can wait for one.
 #include <signal.h>
 
 #include <cstdlib>
@@ -134,8 +136,12 @@ int main(int argc, char** argv) {
   size_t told = 0;
   const timespec poll{0, 200 * 1000 * 1000};
   while (sigtimedwait(&stops, nullptr, &poll) < 0) {
-    const size_t now = server.Received().size();
-    if (now != told) std::cout << "requests " << (told = now) << std::endl;
+    const std::vector<std::string> received = server.Received();
+    if (received.size() == told) continue;
+    for (size_t i = told; i < received.size(); ++i)
+      for (const TShow& show : shows)
+        if (received[i].rfind(show.start, 0) == 0) std::cout << "seen " << show.asked << "\n";
+    std::cout << "requests " << (told = received.size()) << std::endl;
   }
   std::cout << server.Connections() << " game connections, " << server.Received().size()
             << " requests, " << server.PassedOver()
