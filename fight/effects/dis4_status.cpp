@@ -26,8 +26,7 @@ TDis4Status::~TDis4Status() {
 void TDis4Status::Run() {
   switch (Step) {
     case 1:
-      if (const TFightHum* c = EffectFighter(Caster))
-        StartLayerRow(Caster, 1, 1, 10070, LightRow({c->X + 7, c->Y}, 1, 32, 32, 50, 2, 1, 20, 50));
+      StartCastLight(Caster, WaterCast, 1);
       Stamp = Now();
       Wait = Dis4WaitMs;
       Step = 2;

@@ -208,8 +208,7 @@ void StartNamedRow(int32_t caster, size_t slot, uint8_t layer, const char* name,
 }
 
 void StartRaisedSpell(int32_t caster) {
-  if (const TFightHum* c = EffectFighter(caster))
-    StartLayerRow(caster, 1, 1, 10079, LightRow({c->X + 5, c->Y}, 1, 22, 22, 50, 2, 0, 30, 113));
+  StartCastLight(caster, MindCast);
 }
 
 void CastFromCastPoint(int32_t caster) {

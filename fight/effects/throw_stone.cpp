@@ -125,8 +125,7 @@ void TThrowStone::Run() {
   const TFightHum* t = EffectFighter(TargetIndex);
   switch (Step) {
     case 1:
-      if (c)
-        StartRow(CasterIndex, 1, 10080, LightRow({c->X + 6, c->Y}, 1, 21, 21, 50, 2, 1, 20, 80));
+      StartCastLight(CasterIndex, EarthCast);
       Stamp = Now();
       Wait = CastOpeningMs;
       Step = 2;

@@ -16,7 +16,7 @@ void TWhirlWind::Run() {
   const TFightHum* t = EffectFighter(Target);
   switch (Step) {
     case 1:
-      if (c) StartRow(Caster, 1, 10077, LightRow({c->X + 5, c->Y}, 1, 21, 21, 50, 2, 1, 20, 90));
+      StartCastLight(Caster, WindCast);
       Stamp = Now();
       Wait = CastOpeningMs;
       Step = 2;
