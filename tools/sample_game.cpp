@@ -758,7 +758,47 @@ std::vector<uint8_t> TurnMarkStrip() {
   return KeyedBmp(c);
 }
 
+// The fire ball of the volley: a round ball in each of the eight directions' columns and the
+// three frames' rows, alike, so that the ball looks the same whichever way it flies.
+std::vector<uint8_t> FireBallSheet() {
+  constexpr int32_t Cell = 16, Directions = 8, Frames = 3;
+  Canvas c(Cell * Directions, Cell * Frames, ColourKey);
+  for (int32_t y = 0; y < c.height; ++y)
+    for (int32_t x = 0; x < c.width; ++x) {
+      const int32_t dx = x % Cell - Cell / 2, dy = y % Cell - Cell / 2;
+      if (dx * dx + dy * dy < (Cell / 2 - 1) * (Cell / 2 - 1))
+        c.Fill(x, y, 1, 1, SampleFireBallRgb);
+    }
+  return KeyedBmp(c);
+}
+
+// A spell's light strip: a disc that grows over the first half of the frames and shrinks over
+// the second, in one colour on the colour key.
+std::vector<uint8_t> GlowStrip(int32_t side, int32_t frames, uint32_t rgb) {
+  Canvas c(side, side * frames, ColourKey);
+  for (int32_t f = 0; f < frames; ++f) {
+    const int32_t rise = std::min(f + 1, frames - f);
+    const int32_t r = std::max(2, side / 2 * rise * 2 / (frames + 1));
+    for (int32_t y = 0; y < side; ++y)
+      for (int32_t x = 0; x < side; ++x) {
+        const int32_t dx = x - side / 2, dy = y - side / 2;
+        if (dx * dx + dy * dy < r * r) c.Fill(x, f * side + y, 1, 1, rgb);
+      }
+  }
+  return KeyedBmp(c);
+}
+
 void AddFightPictures(std::vector<PackMember>& pictures) {
+  // The lights of the demo fight's spells: the fire cast (L10078) and Wen's volley with the
+  // flash of its strikes (L10096); the water and healing cast (L10070) and the heal's glow
+  // (L10004); the falling stone (L10008) and its dust (L10016).
+  pictures.push_back({"fireBall2.bmp", FireBallSheet()});
+  pictures.push_back({"L10078.bmp", GlowStrip(64, 20, 0xFF6020)});
+  pictures.push_back({"L10096.bmp", GlowStrip(48, 10, 0xFFF0A0)});
+  pictures.push_back({"L10070.bmp", GlowStrip(64, 32, 0x60A0FF)});
+  pictures.push_back({"L10004.bmp", GlowStrip(64, 24, 0x60FF90)});
+  pictures.push_back({"L10008.bmp", GlowStrip(64, 15, 0x807060)});
+  pictures.push_back({"L10016.bmp", GlowStrip(64, 15, 0xA09070)});
   pictures.push_back({"AwlYellow.bmp", TurnMarkStrip()});
   pictures.push_back({"L10000.bmp", SparkStrip()});
   pictures.push_back({"L10040.bmp", SlashStrip()});

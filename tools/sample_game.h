@@ -25,6 +25,8 @@ constexpr uint16_t SampleWolfNpc = 41;
 constexpr uint32_t SampleWolfRgb = 0x9040C0, SampleBoarRgb = 0xE07020, SampleCrowRgb = 0xF060B0;
 // The colour of the mark over the fighter whose command is being given.
 constexpr uint32_t SampleTurnMarkRgb = 0x40E0E0;
+// The colour of the fire balls that Wen's volley throws in the demo fight.
+constexpr uint32_t SampleFireBallRgb = 0xFFD0A0;
 
 // Writes the folder (made when missing); files already there are replaced.
 // Throws std::runtime_error when a file cannot be written.

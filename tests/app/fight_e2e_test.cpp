@@ -5,7 +5,8 @@
 // cells, the countdown over them. Each click on a monster gives the player's normal attack, which
 // the server answers with the turn made of the bytes sent: the player runs to the monster and
 // fells it, and the next command phase opens. When the last monster lies, the server ends the
-// fight: the world shows again, with the results text.
+// fight: the world shows again, with the results text. Between the first and second commands
+// the follower Wen throws its fire ball volley at the Boar.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -93,6 +94,33 @@ TRect BoxOf(const TRgbImage& shot, const TRect& area, uint32_t rgb) {
 bool Empty(const TRect& r) {
   return r.Right <= r.Left || r.Bottom <= r.Top;
 }
+// The fire balls of Wen's volley over the field: the ball's colour, a little of the field's
+// dark earth showing through it, and the box round every such pixel (empty when none shows).
+// The ball's colour lies apart from every fighter's, the sparks' and the numbers'.
+bool BallPixel(uint32_t p) {
+  const uint32_t r = p >> 16 & 0xFF, g = p >> 8 & 0xFF, b = p & 0xFF;
+  const uint32_t br = SampleFireBallRgb >> 16 & 0xFF, bg = SampleFireBallRgb >> 8 & 0xFF,
+                 bb = SampleFireBallRgb & 0xFF;
+  return r + 40 >= br && g + 40 >= bg && g <= bg + 12 && b + 40 >= bb && b <= bb + 12;
+}
+struct TBalls {
+  TRect box;
+  int32_t pixels = 0;
+};
+TBalls BallsIn(const TRgbImage& shot, const TRect& area) {
+  TBalls out{{area.Right, area.Bottom, area.Left, area.Top}, 0};
+  for (int32_t y = area.Top; y < area.Bottom; ++y)
+    for (int32_t x = area.Left; x < area.Right; ++x)
+      if (BallPixel(shot.At(x, y))) {
+        ++out.pixels;
+        out.box.Left = std::min(out.box.Left, x);
+        out.box.Top = std::min(out.box.Top, y);
+        out.box.Right = std::max(out.box.Right, x + 1);
+        out.box.Bottom = std::max(out.box.Bottom, y + 1);
+      }
+  return out;
+}
+
 // A monster lies: its figure wider than tall on its cell.
 bool Lies(const TRgbImage& shot, const TRect& cell, uint32_t rgb) {
   const TRect box = BoxOf(shot, cell, rgb);
@@ -242,6 +270,24 @@ TEST_F(FightE2E, EachCommandFellsItsMonsterAndTheLastEndsTheFightWithTheResults)
     });
     if (!floated) Keep(shot, std::string("demo_fight_numbers_") + t.name);
     ASSERT_TRUE(floated) << "no number floated over the " << t.name;
+    // Once the Wolf lies, Wen throws its fire ball volley at the Boar before the next command
+    // phase: the balls show over the field, and fly on from one shot to the next.
+    if (k == 0) {
+      TBalls first{};
+      const bool flying = WaitFor([&] {
+        shot = input_.CaptureWindow(main);
+        const TBalls now = BallsIn(shot, FightersArea);
+        if (now.pixels < 40) return false;
+        if (first.pixels == 0) {
+          first = now;
+          return false;
+        }
+        return now.box.Left != first.box.Left || now.box.Top != first.box.Top ||
+               now.box.Right != first.box.Right || now.box.Bottom != first.box.Bottom;
+      });
+      if (!flying) Keep(shot, "demo_fight_volley");
+      EXPECT_TRUE(flying) << "no fire ball volley in flight after the Wolf fell";
+    }
   }
 
   // The server ends the fight: the player walks off, the exit wipe, the world with the player
