@@ -421,8 +421,8 @@ constexpr TSubCodeCase AccountSubCodes[] = {
     {55, 2, RevCafeResult},
     {71, 1, RevOnlineTip},
     {71, 2, RevFatigueStarted},
-    {199, 4, To<&GmManage, &TGmManage::RevPrivateMessage>},
-    {199, 6, To<&GmManage, &TGmManage::RevPublicMessage>},
+    {199, 4, To<&GmManage, &TGmManage::ShowPrivateLine>},
+    {199, 6, To<&GmManage, &TGmManage::ShowPublicLine>},
 };
 constexpr TCodeCase AccountCodes[] = {
     {0, RevDisconnect},

@@ -221,7 +221,13 @@ TGmForm::TGmForm(TComponent* AOwner) : TForm(AOwner) {
   Edit6 = Control<TEdit>(this, "Edit6");
   Edit7 = Control<TEdit>(this, "Edit7");
   Edit8 = Control<TEdit>(this, "Edit8");
+  Memo1 = Control<TMemo>(this, "Memo1");
+  Memo2 = Control<TMemo>(this, "Memo2");
   Memo5 = Control<TMemo>(this, "Memo5");
+  // The look-up page first: the game-master notices turn to it when they show a look-up.
+  Memo1->SetParent(PageControl1->AddPage("Lookup"));
+  Memo2->SetParent(PageControl1->AddPage("Message board"));
+  Memo5->SetParent(PageControl1->AddPage("Function"));
   StringGrid1 = Control<TStringGrid>(this, "StringGrid1");
   CheckBox2 = Control<TCheckBox>(this, "CheckBox2");
   CheckBox2->CodePage = 950;

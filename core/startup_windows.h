@@ -71,6 +71,10 @@ class TGmForm : public TForm {
   TEdit* Edit6;
   TEdit* Edit7;
   TEdit* Edit8;
+  // The look-up results on the first page, the message board's results on its page, and the
+  // running log on the function page.
+  TMemo* Memo1;
+  TMemo* Memo2;
   TMemo* Memo5;
   TCheckBox* CheckBox2;
   TButton* Button36;

@@ -1,25 +1,28 @@
 #pragma once
-// The game-master notices and lookups (TGmManage, global GmManage).
+// TGmManage (global GmManage): the game-master notices of messages 16 and 199. Each handler turns
+// one body into lines: for the players in the chat window, for the staff in the memos of the
+// game-master window (its look-up page, message-board page and function log). It keeps nothing
+// between messages.
 #include <array>
 #include <cstdint>
 #include <string>
 
-// Not built yet: the game-master notices and lookups; their server messages change nothing.
 class TGmManage {
  public:
-  // Server messages, each handed the whole body; none changes anything yet.
-  void ShowMuteState(const std::string&) {}
-  void ShowPlayerPosition(const std::string&) {}
-  void ShowIdNameList(const std::string&) {}
-  void RevInfoLines(const std::string&) {}
-  void ShowMuteDetails(const std::string&) {}
-  void ShowMuteRemaining(const std::string&) {}
-  void ShowMuteNotice(const std::string&) {}
-  void ShowNameLookup(const std::string&) {}
-  void ShowNameLookup2(const std::string&) {}
-  void RevGmNotice(const std::string&) {}
-  void RevPrivateMessage(const std::string&) {}
-  void RevPublicMessage(const std::string&) {}
+  // Server messages, each handed the body from its sub-code byte on.
+  void ShowMuteState(const std::string& data);       // 16/3
+  void ShowPlayerPosition(const std::string& data);  // 16/4
+  void ShowIdNameList(const std::string& data);      // 16/6
+  void ShowActionResult(const std::string& data);    // 16/9
+  void ShowMuteDetails(const std::string& data);     // 16/10
+  void ShowMuteMinutes(const std::string& data);     // 16/11
+  void ShowMuteNotice(const std::string& data);      // 16/12
+  void ShowNameLookup(const std::string& data);      // 16/14
+  void ShowNameLookup2(const std::string& data);     // 16/15
+  void ShowSystemLine(const std::string& data);      // 16/18
+  void ShowPrivateLine(const std::string& data);     // 199/4
+  void ShowPublicLine(const std::string& data);      // 199/6
+
   // The staff's actions on a clicked player, by mouse mode 6, 7 and 8.
   enum TStaffAction : uint8_t { AskQuestion, Mute, Unmute, StaffActionCount };
   // Not built yet: each action's window or request; the player last acted on is only kept.
