@@ -309,22 +309,6 @@ void RevFriendMailFull(const std::string&) {
 }
 
 // Message 16: quizzes and game-master notices.
-void RevQuizQuestion(const std::string& data) {
-  TBodyReader in = BodyAt(data, 2);
-  const std::string question = in.Block(in.U8());
-  std::vector<std::string> answers;
-  for (int k = 0; k < 3; ++k) answers.push_back(in.Block(in.U8()));
-  answers.push_back(in.Text());
-  if (!Vu_Question) return;
-  TVu_Question& w = *Vu_Question;
-  w.SetQuestion(question, std::move(answers));
-  w.Show();
-  w.Reveal = true;
-  w.InnerPanel.Hide();
-  w.Memo.Hide();
-  w.AnswerList.Hide();
-}
-
 void HideQuiz() {
   if (Vu_Question) Vu_Question->Hide();
   if (Px_AskPanel) Px_AskPanel->Hide();
@@ -360,10 +344,6 @@ void RevMuteLifted(const std::string&) {
 void RevGmMuteLifted(const std::string&) {
   AddChatLine(0, cp874("ยกเลิกห้ามช่องเสียง GM 15 นาที"), 0);
   if (Px_SendMailForm) Px_SendMailForm->GmMuted = 0;
-}
-
-void ShowEasyQuizPassed(const std::string&) {
-  if (Lv_Day55EasyForm) Lv_Day55EasyForm->ShowPassed();
 }
 
 // Message 19: followers in the fight party. While a general has the turn of the command
@@ -523,7 +503,7 @@ constexpr TSubCodeCase SocialSubCodes[] = {
     {14, 5, To<&Vu_ICQList, &TVu_ICQList::RevFriendList>},
     {14, 6, RevFriendMailFull},
     {14, 7, To<&HumManage, &THumManage::ReceiveCrowdNotice>},
-    {16, 1, RevQuizQuestion},
+    {16, 1, To<&Vu_Question, &TVu_Question::RevQuestion>},
     {16, 2, RevQuizResult},
     {16, 3, To<&GmManage, &TGmManage::ShowMuteState>},
     {16, 4, To<&GmManage, &TGmManage::ShowPlayerPosition>},
@@ -538,12 +518,12 @@ constexpr TSubCodeCase SocialSubCodes[] = {
     {16, 14, To<&GmManage, &TGmManage::ShowNameLookup>},
     {16, 15, To<&GmManage, &TGmManage::ShowNameLookup2>},
     {16, 18, To<&GmManage, &TGmManage::ShowSystemLine>},
-    {16, 20, To<&QuizForm, &TEp_Question::SetQuestion>},
-    {16, 21, To<&QuizForm, &TEp_Question::SetScore>},
+    {16, 20, To<&Ep_Question, &TEp_Question::SetQuestion>},
+    {16, 21, To<&Ep_Question, &TEp_Question::SetScore>},
     {16, 22, To<&Lv_day55QuestionForm, &TEp_Question::SetQuestion>},
     {16, 23, To<&Lv_day55hardQuestion, &TEp_Question::SetQuestion>},
-    {16, 24, ShowEasyQuizPassed},
-    {16, 25, To<&Lv_Day55QuestManage, &TLv_Day55QuestManage::RevWrongAnswer>},
+    {16, 24, To<&Lv_Day55EasyForm, &TLv_Day55EasyForm::ShowStageChoice>},
+    {16, 25, To<&Lv_Day55QuestManage, &TLv_Day55QuestManage::ShowResult>},
     {19, 1, RevFollowerJoin},
     {19, 2, RevFollowerLeave},
     {19, 4, RevFollowerState},

@@ -332,7 +332,7 @@ void TForm1::DXTimer1Timer() {
   if (Player && (Player->MarksChanged != 0 || Player->TaskItemsChanged != 0) && gw_TaskViewForm)
     gw_TaskViewForm->RefreshTasks();
   if (INNAnsForm) INNAnsForm->UpdateRest();
-  if (QuizForm) QuizForm->Draw();
+  if (Ep_Question) Ep_Question->Draw();
   if (Lv_Day55QuestManage) Lv_Day55QuestManage->DrawDay55QuizForms();
   if (GameCursor) GameCursor->Update();
   FCtrl->KeepAlive();

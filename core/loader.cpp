@@ -319,7 +319,7 @@ void TForm1::CreateWindows() {
   Registered(ArmyMailReader)->MailKind = 1;
   Registered(Vu_ICQList);
   Registered(Vu_Question);
-  Registered(QuizForm);
+  Registered(Ep_Question);
   Registered(Lv_day55QuestionForm);
   Registered(Lv_day55hardQuestion);
   Registered(Lv_Day55EasyForm);

@@ -52,7 +52,7 @@ std::optional<std::string> QuizAnswer(uint8_t subCode) {
       if (Vu_GMForm) return answer(Vu_GMForm->Values[size_t(subCode - 2)]);
       break;
     case 33:
-      if (QuizForm) return answer(QuizForm->Answer);
+      if (Ep_Question) return answer(Ep_Question->Answer);
       break;
     case 34:
       if (Lv_day55QuestionForm) return answer(Lv_day55QuestionForm->Answer);

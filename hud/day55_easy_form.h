@@ -1,18 +1,17 @@
 #pragma once
-// TLv_Day55EasyForm: the easy holiday quiz window (global Lv_Day55EasyForm,
-// made by the start-up loader).
-#include <cstdint>
+// TLv_Day55EasyForm (global Lv_Day55EasyForm, made by the start-up loader): the choice after the
+// holiday quiz's first stage, between the further test and the prize; its answer goes out as
+// 16/36.
+#include <string>
 
-#include "ui/form.h"
+#include "hud/question.h"
 
-// Not built yet: the window's own controls, drawing and requests; a passed quiz's texts are not
-// shown.
-class TLv_Day55EasyForm : public TPx_Form {
+class TLv_Day55EasyForm : public TEp_Question {
  public:
-  // The answer chosen, sent back by request 16/36.
-  int32_t Answer = 0;
-  // Shows the texts of a passed quiz; none are drawn yet.
-  void ShowPassed() {}
+  void SendAnswer(int32_t index) override { SendAnswerAs(index, 36); }
+  // Message 16/24: the stage passed, posed at the next frame with its two choices and no
+  // countdown.
+  void ShowStageChoice(const std::string& data);
 };
 
 extern TLv_Day55EasyForm* Lv_Day55EasyForm;

@@ -1,14 +1,14 @@
 #pragma once
-// The holiday quiz (TLv_Day55QuestManage, global Lv_Day55QuestManage).
+// TLv_Day55QuestManage (global Lv_Day55QuestManage, made with the main window): drives the three
+// holiday quiz windows each frame and shows the quiz's verdict. It keeps nothing.
 #include <string>
 
-// Not built yet: the holiday quiz: its windows are not drawn and the wrong-answer message changes
-// nothing.
 class TLv_Day55QuestManage {
  public:
-  void DrawDay55QuizForms() {}
-  // Server messages, each handed the whole body; none changes anything yet.
-  void RevWrongAnswer(const std::string&) {}
+  // Each frame: the ordinary, the hard and the stage-choice windows, in this order.
+  void DrawDay55QuizForms();
+  // Message 16/25: the verdict in the message panel.
+  void ShowResult(const std::string& data);
 };
 
 extern TLv_Day55QuestManage* Lv_Day55QuestManage;

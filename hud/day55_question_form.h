@@ -1,9 +1,11 @@
 #pragma once
-// TLv_day55QuestionForm: the holiday quiz window (global
-// Lv_day55QuestionForm, made by the start-up loader).
+// TLv_day55QuestionForm (global Lv_day55QuestionForm, made by the start-up loader): the holiday
+// event's ordinary quiz, posed as the event quiz is; its answers go out as 16/34.
 #include "hud/question.h"
 
-// Not built yet: the window's own controls, drawing and requests.
-class TLv_day55QuestionForm : public TEp_Question {};
+class TLv_day55QuestionForm : public TEp_Question {
+ public:
+  void SendAnswer(int32_t index) override { SendAnswerAs(index, 34); }
+};
 
 extern TLv_day55QuestionForm* Lv_day55QuestionForm;

@@ -3,8 +3,6 @@
 // one body into lines: for the players in the chat window, for the staff in the memos of the
 // game-master window (its look-up page, message-board page and function log). It keeps nothing
 // between messages.
-#include <array>
-#include <cstdint>
 #include <string>
 
 class TGmManage {
@@ -22,12 +20,6 @@ class TGmManage {
   void ShowSystemLine(const std::string& data);      // 16/18
   void ShowPrivateLine(const std::string& data);     // 199/4
   void ShowPublicLine(const std::string& data);      // 199/6
-
-  // The staff's actions on a clicked player, by mouse mode 6, 7 and 8.
-  enum TStaffAction : uint8_t { AskQuestion, Mute, Unmute, StaffActionCount };
-  // Not built yet: each action's window or request; the player last acted on is only kept.
-  std::array<int32_t, StaffActionCount> ActedOn{};
-  void ActOn(TStaffAction action, int32_t playerId) { ActedOn[size_t(action)] = playerId; }
 };
 
 extern TGmManage* GmManage;

@@ -1,7 +1,8 @@
 #pragma once
-// TVu_Question: the game-master quiz window (global Vu_Question, made by the
-// start-up loader). While its reveal flag is set the window shows its inner
-// panel, the question memo and the answer list again by itself.
+// TVu_Question (global Vu_Question, made by the start-up loader): the game master's check
+// question. It draws nothing of its own: a question from the server is posed through the
+// question panel at the next frame, in a fight by a fighter of the field's front rows, and the
+// chosen answer goes back to the server.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,22 +10,25 @@
 #include "ui/form.h"
 #include "ui/panel.h"
 
-// Not built yet: the window's own controls, drawing and requests and answering; it keeps its
-// panels, texts, reveal flag and answer.
 class TVu_Question : public TPx_Form {
  public:
+  // The panel with the question's memo and its list of answers, hidden and never drawn.
   TPx_panel InnerPanel;
   TPx_panel Memo;
   TPx_panel AnswerList;
   std::vector<std::string> MemoLines;
   std::vector<std::string> Answers;
   std::string Question;
-  bool Reveal = false;
-  // The answer chosen, sent back by request 16/1.
+  // Set when a question arrives, cleared once the panel has posed it.
+  bool QuestionPending = false;
+  // The answer chosen, 1..4, sent back by request 16/1.
   int32_t Answer = 0;
-  // A new question replaces the last one: the memo holds the question alone
-  // and the answers are the new ones.
-  void SetQuestion(const std::string& question, std::vector<std::string> answers);
+  // Message 16/1: a new question replaces the last one, posed at the next frame.
+  void RevQuestion(const std::string& data);
+  // Poses a pending question.
+  void Draw() override;
+  // The chosen answer (index 0..3).
+  void Choose(int32_t index);
 };
 
 extern TVu_Question* Vu_Question;

@@ -354,7 +354,7 @@ TEST_F(SocialMessages, QuizQuestionFillsTheWindowAndHidesItsParts) {
   EXPECT_EQ(Vu_Question->Question, "why?");
   EXPECT_EQ(Vu_Question->Answers, (std::vector<std::string>{"a", "", "ccc", "last one"}));
   EXPECT_TRUE(Vu_Question->Visible);
-  EXPECT_TRUE(Vu_Question->Reveal);
+  EXPECT_TRUE(Vu_Question->QuestionPending);
   EXPECT_FALSE(Vu_Question->InnerPanel.Visible);
   EXPECT_FALSE(Vu_Question->Memo.Visible);
   EXPECT_FALSE(Vu_Question->AnswerList.Visible);

@@ -18,7 +18,7 @@
 #include "games/cart_select_form.h"
 #include "games/sport_manage.h"
 #include "hud/emotiom_form.h"
-#include "hud/gm_manage.h"
+#include "hud/gm_form.h"
 #include "hud/hot_key_form.h"
 #include "hud/input_bar.h"
 #include "hud/status_info_form.h"
@@ -213,7 +213,7 @@ std::vector<int32_t*> EveryPlayerRequest() {
   std::vector<int32_t*> all{&TeamManage->TargetId,       &TradeManage->PartnerId,
                             &TradeFNpcManage->PartnerId, &Vu_ICQList->AskedFriendId,
                             &OrganManage->InvitedId,     &Px_HotKeyForm->TargetId};
-  for (int32_t& id : GmManage->ActedOn) all.push_back(&id);
+  for (int32_t& id : Vu_GMForm->Values) all.push_back(&id);
   return all;
 }
 
@@ -248,9 +248,9 @@ TEST_F(WorldInput, AClickOnAPlayerAsksWhatTheMouseModeAsks) {
       {9, {&TradeManage->PartnerId}},
       {10, {&TradeFNpcManage->PartnerId}},
       {5, {&Vu_ICQList->AskedFriendId}},
-      {6, {&GmManage->ActedOn[TGmManage::AskQuestion]}},
-      {7, {&GmManage->ActedOn[TGmManage::Mute]}},
-      {8, {&GmManage->ActedOn[TGmManage::Unmute]}},
+      {6, {&Vu_GMForm->Values[0]}},
+      {7, {&Vu_GMForm->Values[1]}},
+      {8, {&Vu_GMForm->Values[2]}},
       {18, {&OrganManage->InvitedId}},
       {11, {}},
   };

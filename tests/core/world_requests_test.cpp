@@ -65,7 +65,7 @@ class WorldRequests : public WireTest {
   Held<THx_AskTeamMenu> ask_{Hx_AskTeamMenu};
   Held<THx_InviteTeamMenu> invite_{Hx_InviteTeamMenu};
   Held<TVu_Question> gmQuiz_{Vu_Question};
-  Held<TEp_Question> quiz_{QuizForm};
+  Held<TEp_Question> quiz_{Ep_Question};
   Held<TLv_day55QuestionForm> day55_{Lv_day55QuestionForm};
   Held<TLv_day55hardQuestion> day55Hard_{Lv_day55hardQuestion};
   Held<TLv_Day55EasyForm> day55Easy_{Lv_Day55EasyForm};
@@ -275,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {Bytes({13, 8, 1, 0, 1, 0, 0})}},
         WorldRequestCase{"gm_quiz_answer", 16, 1, [] { Vu_Question->Answer = 3; },
                     {Bytes({16, 1, 3, 0, 0, 0})}},
-        WorldRequestCase{"quiz_answer", 16, 33, [] { QuizForm->Answer = 2; },
+        WorldRequestCase{"quiz_answer", 16, 33, [] { Ep_Question->Answer = 2; },
                     {Bytes({16, 33, 2, 0, 0, 0})}},
         WorldRequestCase{"holiday_quiz_answers",
                     16,

@@ -244,7 +244,7 @@ inline void MakeEveryOwner() {
   GmManage = new TGmManage;
   Lv_Day55QuestManage = new TLv_Day55QuestManage;
   GamePlatform = new TQe_GamePlatform;
-  QuizForm = new TEp_Question;
+  Ep_Question = new TEp_Question;
   Lv_day55hardQuestion = new TLv_day55hardQuestion;
   Px_TeamForm = new TPx_TeamForm;
   Ym_OfficerView = new TYm_OfficerView;

@@ -9,7 +9,7 @@
 #include "core/wire_transport.h"
 #include "fight/fight_manage.h"
 #include "games/cart_select_form.h"
-#include "hud/gm_manage.h"
+#include "hud/gm_form.h"
 #include "hud/hot_key_form.h"
 #include "items/trade_fnpc_manage.h"
 #include "items/trade_manage.h"
@@ -59,8 +59,8 @@ void ClickEventNpc(THuman& npc) {
 void AskFight(void (TFightManage::*request)()) {
   if (FightManage) (FightManage->*request)();
 }
-void ActAsStaff(TGmManage::TStaffAction action, const THuman& target) {
-  if (GmManage) GmManage->ActOn(action, target.Id);
+void ActAsStaff(void (TVu_GMForm::*command)(int32_t), const THuman& target) {
+  if (Vu_GMForm) (Vu_GMForm->*command)(target.Id);
 }
 
 // What a click on another player offers, by mouse mode, in the order the
@@ -97,9 +97,9 @@ constexpr TPlayerOffer PlayerOffers[] = {
      [](const THuman& t, int32_t) {
        if (Vu_ICQList) Vu_ICQList->AskCloseFriend(t.Id);
      }},
-    {6, [](const THuman& t, int32_t) { ActAsStaff(TGmManage::AskQuestion, t); }},
-    {7, [](const THuman& t, int32_t) { ActAsStaff(TGmManage::Mute, t); }},
-    {8, [](const THuman& t, int32_t) { ActAsStaff(TGmManage::Unmute, t); }},
+    {6, [](const THuman& t, int32_t) { ActAsStaff(&TVu_GMForm::AskQuestion, t); }},
+    {7, [](const THuman& t, int32_t) { ActAsStaff(&TVu_GMForm::MutePlayer, t); }},
+    {8, [](const THuman& t, int32_t) { ActAsStaff(&TVu_GMForm::UnmutePlayer, t); }},
     {18,
      [](const THuman& t, int32_t) {
        if (OrganManage) OrganManage->InvitePlayer(t.Id);

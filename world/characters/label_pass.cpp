@@ -191,7 +191,7 @@ void THumManage::DrawPosition() {
   DrawCounters();
   const uint16_t map = Player->MapNo;
   if (map >= 49911 && map <= 49916 && Tq_DragonBoat) Tq_DragonBoat->Draw();
-  if (map >= 54911 && map <= 54913 && QuizForm) QuizForm->DrawScore();
+  if (map >= 54911 && map <= 54913 && Ep_Question) Ep_Question->DrawScore();
 }
 
 void THumManage::SetEventNpcHp(uint8_t index, uint16_t hp) {
