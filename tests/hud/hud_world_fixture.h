@@ -66,7 +66,7 @@ class HudWorldTest : public MainWindowTest {
           "btn_007",     "btn_008",   "btn_009",      "btn_058",  "btn_Close", "btn_close_s",
           "btn_Close_S", "btn_Block", "btn_unBlock",  "btn_no1",  "btn_no2",   "btn_no3",
           "btn_no4",     "btn_no5",   "btn_function", "Arrow_L1", "Arrow_R1",  "Btn_BlockMsg",
-          "btn_050",     "btn_051",   "btn_No1",      "btn_No2"})
+          "btn_050",     "btn_051",   "btn_No1",      "btn_No2",  "btn_module"})
       pictures.push_back({std::string(name) + ".bmp", EncodeSolidBmp(70, 75, Button)});
     const std::vector<uint8_t> pack = EncodePack(pictures);
     folder_.Write("pic/images.Bmg", std::string(pack.begin(), pack.end()));
@@ -74,6 +74,8 @@ class HudWorldTest : public MainWindowTest {
   }
   // Files of the test's own, written before the client starts.
   virtual void PrepareFiles() {}
+  // The id the server enters the local player with.
+  virtual int32_t EntryId() const { return OwnId; }
 
   void SetUp() override {
     MainWindowTest::SetUp();
@@ -107,15 +109,15 @@ class HudWorldTest : public MainWindowTest {
 
   // The first character message names the local player and enters its map.
   void Enter() {
-    Player->AccountNumber = OwnId;
+    Player->AccountNumber = EntryId();
     TEnterMessage entry;
-    entry.Id = OwnId;
+    entry.Id = EntryId();
     entry.MapNo = 1;
     entry.X = 400;
     entry.Y = 300;
     entry.Name = "Me";
     server_->Reply(LocalEnterMessage(entry));
-    ASSERT_TRUE(FramesUntil([] { return FCtrl->InWorld == 1 && Player->Id == OwnId; }));
+    ASSERT_TRUE(FramesUntil([id = EntryId()] { return FCtrl->InWorld == 1 && Player->Id == id; }));
     // The map's entry transition ends before the test looks at the screen.
     ASSERT_TRUE(FramesUntil([] { return Form1->TransKind == 0; }));
   }
