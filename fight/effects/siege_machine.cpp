@@ -12,13 +12,13 @@
 #include "platform/random.h"
 
 namespace {
-constexpr double RamSpeed = 2.0;
+constexpr double RamDriveSpeed = 2.0;
 constexpr double RamReturnSpeed = 0.72;
 constexpr int32_t RamDistance = 60;
-constexpr uint8_t WalkAction = 0;
-constexpr uint8_t ArrowLayer = 3;
+constexpr uint8_t RamWalkAction = 0;
+constexpr uint8_t ShotLayer = 3;
 
-int32_t RoundedDistance(TPoint a, TPoint b) {
+int32_t SiegeDistance(TPoint a, TPoint b) {
   return int32_t(std::nearbyint(std::hypot(double(b.X) - a.X, double(b.Y) - a.Y)));
 }
 
@@ -57,10 +57,10 @@ bool RunRam(const TRamKind& kind, int32_t caster, int32_t target, uint8_t& step,
       TPoint p = t->GetOffsetPoint(1, RamDistance);
       if (kind.Look != TRamLook::Plain) p = {p.X + 30 * s, p.Y + 30 * s};
       if (kind.Look == TRamLook::Ox) StartOxDrive(caster, *c, *t, s);
-      c->SetAction(WalkAction);
+      c->SetAction(RamWalkAction);
       c->WalkTo(p.X, p.Y, true);
       c->SetFightState(DashState);
-      c->Speed = RamSpeed;
+      c->Speed = RamDriveSpeed;
       step = 2;
       break;
     }
@@ -95,7 +95,7 @@ bool RunRam(const TRamKind& kind, int32_t caster, int32_t target, uint8_t& step,
       }
       break;
     case 4: {
-      c->SetAction(WalkAction);
+      c->SetAction(RamWalkAction);
       WalkHome(*c);
       c->Speed = RamReturnSpeed;
       if (kind.Look == TRamLook::Ox) StopSlots(caster, 5, 9);
@@ -123,8 +123,8 @@ int32_t EnemyFirstRow(const TFightHum& caster) {
 }
 
 uint8_t ProgressFrame(TPoint from, TPoint at, TPoint aim, uint8_t scale, uint8_t base) {
-  const int32_t done = RoundedDistance(from, at);
-  const int32_t total = RoundedDistance(from, aim);
+  const int32_t done = SiegeDistance(from, at);
+  const int32_t total = SiegeDistance(from, aim);
   const double frame = std::ceil(done / (total + 0.01) * scale) + base;
   return uint8_t(std::clamp(frame, 1.0, 255.0));
 }
@@ -132,7 +132,7 @@ uint8_t ProgressFrame(TPoint from, TPoint at, TPoint aim, uint8_t scale, uint8_t
 void SetProgressFrame(TLight* light, TPoint from, TPoint aim, uint8_t scale, uint8_t base) {
   if (!light || light->Active == 0) return;
   const TPoint at{light->X, light->Y};
-  if (RoundedDistance(from, at) > RoundedDistance(from, aim)) return;
+  if (SiegeDistance(from, at) > SiegeDistance(from, aim)) return;
   light->FirstFrame = light->LastFrame = ProgressFrame(from, at, aim, scale, base);
 }
 
@@ -188,7 +188,7 @@ bool RunShot(const TShot& shot, int32_t caster, int32_t target, std::span<const 
         const TFightHum* t = EffectFighter(targets[i]);
         const TPoint to = t ? PointOf(*t) : PointOf(*main);
         StartLayerRow(
-            caster, i + 2, ArrowLayer, light,
+            caster, i + 2, ShotLayer, light,
             FlyingRow(PointOf(*c), to, shot.Speed, 1, 1, shot.Count, 50, 4, 1, 255, shot.YOffset));
       }
       step = 3;
@@ -199,7 +199,7 @@ bool RunShot(const TShot& shot, int32_t caster, int32_t target, std::span<const 
         const TLight* bolt = SlotLight(caster, 2);
         const TPoint from = PointOf(*c);
         if (bolt && bolt->Active != 0 && bolt->Mode == 4 &&
-            RoundedDistance(from, {bolt->X, bolt->Y}) <= RoundedDistance(from, PointOf(*main))) {
+            SiegeDistance(from, {bolt->X, bolt->Y}) <= SiegeDistance(from, PointOf(*main))) {
           const uint8_t frame = ProgressFrame(from, {bolt->X, bolt->Y}, PointOf(*main), 5,
                                               uint8_t(main->Side == 1 ? 1 : 0));
           // The impacts that took the place of landed bolts keep their own frames.
@@ -219,7 +219,7 @@ bool RunShot(const TShot& shot, int32_t caster, int32_t target, std::span<const 
         soundOn = targets[i];
         if (const TFightHum* t = EffectFighter(targets[i]))
           StartLayerRow(
-              caster, i + 2, ArrowLayer, shot.Impact,
+              caster, i + 2, ShotLayer, shot.Impact,
               LightRow({t->X + Random(50), t->Y + Random(50)}, shot.ImpactFirst, shot.ImpactCount,
                        shot.ImpactCount, 30, 2, 1, 25, shot.ImpactYOffset));
         ++hits;
