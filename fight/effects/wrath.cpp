@@ -29,6 +29,8 @@ TWrath::TWrath(int32_t caster, int32_t target) : TGroupSkill(caster, target, Wra
   HitCount = 1;
 }
 
+TWrath::~TWrath() = default;
+
 TPoint TWrath::FlamePoint(uint8_t k) {
   return WrathFlamePoints[size_t(k - 1) % WrathFlamePoints.size()];
 }

@@ -14,6 +14,7 @@ class TLight;
 class TWrath : public TGroupSkill {
  public:
   TWrath(int32_t caster, int32_t target);
+  ~TWrath() override;
 
   // A flame's states: waiting, launched, landed.
   enum : uint8_t { Waiting, Flying, Landed };
