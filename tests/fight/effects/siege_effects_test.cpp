@@ -210,6 +210,30 @@ TEST_F(SiegeBench, TheBricksFallSlideAndCrashInTheirOrder) {
   EXPECT_EQ(CallsOn(true, 3, 0).size(), 5u);
 }
 
+// The rock wall strikes everyone of the target's side in every frame it rolls over them, and
+// puts them back at their full height.
+TEST_F(SiegeBench, TheRockWallStrikesTheWholeSideInEveryFrameItPasses) {
+  ASSERT_NO_FATAL_FAILURE(Stand());
+  const int32_t caster = PlaceAt(0, 1);
+  const int32_t target = PlaceAt(2, 2);
+  int struckFrames = 0;
+  size_t seen = 0;
+  ASSERT_TRUE(PlayWatching(165, caster, target, [&] {
+    if (hits_.size() != seen) ++struckFrames;
+    seen = hits_.size();
+  }));
+  EXPECT_GT(struckFrames, 1);
+  const size_t perFighter = CallsOn(true, 2, 0).size();
+  EXPECT_EQ(perFighter, size_t(struckFrames));
+  for (int r = 2; r <= 3; ++r)
+    for (int c = 0; c < 5; ++c) {
+      EXPECT_EQ(CallsOn(true, r, c).size(), perFighter) << r << "," << c;
+      EXPECT_EQ(CallsOn(false, r, c).size(), perFighter) << r << "," << c;
+      EXPECT_EQ(FightField->Fighter(PlaceAt(r, c))->EffectB, 10);
+    }
+  EXPECT_TRUE(CallsOn(true, 1, 2).empty());
+}
+
 // The shoots rise in the order 6, 3, 9, 8, 4, 5, 7, 2, then in the order 6, 3, 5, 8, 2, 4, 9, 7,
 // but a shoot still flying off is not raised again.
 TEST_F(SiegeBench, TheBambooShootsRiseInTheirOrderAndNotWhileFlying) {
