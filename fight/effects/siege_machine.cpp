@@ -54,6 +54,11 @@ bool RunRam(const TRamKind& kind, int32_t caster, int32_t target, uint8_t& step,
   const int32_t s = c->Side == 1 ? 1 : -1;
   switch (step) {
     case 1: {
+      // A machine that has fallen does not drive out.
+      if (!StandingFighter(caster)) {
+        step = 5;
+        return true;
+      }
       TPoint p = t->GetOffsetPoint(1, RamDistance);
       if (kind.Look != TRamLook::Plain) p = {p.X + 30 * s, p.Y + 30 * s};
       if (kind.Look == TRamLook::Ox) StartOxDrive(caster, *c, *t, s);

@@ -59,30 +59,12 @@ TEST_F(SiegeBench, EveryMachineIsBuiltAndEndsCleanlyWhateverItsTargetIs) {
   for (uint16_t n : SiegeNumbers) {
     SCOPED_TRACE(n);
     ASSERT_NE(EffectOps(n), nullptr);
-    for (int variant = 0; variant < 4; ++variant) {
+    for (int variant = 0; variant < OddTargets; ++variant) {
       SCOPED_TRACE(variant);
       ASSERT_NO_FATAL_FAILURE(Stand());
-      int32_t caster = PlaceAt(2, 2);
+      int32_t caster = 0;
       int32_t target = 0;
-      switch (variant) {
-        case 0:
-          target = 200;
-          break;
-        case 1:
-          target = -1;
-          break;
-        case 2:
-          target = PlaceAt(1, 2);
-          FightField->ResetFighter(target);
-          break;
-        default:
-          // A fallen ram is put back lying, with the speed and facing of its drive: the server
-          // sends no attack of a fallen machine.
-          if (n == 153 || n == 154 || n == 159 || n == 160) continue;
-          caster = PlaceAt(0, 4);
-          target = caster;
-          break;
-      }
+      OddTarget(variant, caster, target);
       ASSERT_TRUE(Play(n, caster, target)) << "never ended";
       Tick();
       EXPECT_EQ(Violations(), std::vector<std::string>{});
