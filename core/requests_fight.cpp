@@ -16,7 +16,7 @@
 namespace {
 std::optional<std::string> FightChoice(uint8_t subCode) {
   if (!FightForm1) return std::nullopt;
-  return MessageHead(11, subCode) + char(FightForm1->Command);
+  return MessageHead(11, subCode) + char(FightForm1->EndChoice);
 }
 
 // A fight asked for, watched or controlled: the fight controller's request

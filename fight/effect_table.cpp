@@ -117,6 +117,26 @@
 #include "fight/effects/use_item.h"
 #include "fight/effects/vitality.h"
 
+// The siege machines, the walls, the rolling stone, the wrath and the test shows.
+#include "fight/effects/arrow_tower.h"
+#include "fight/effects/bamboo_wall.h"
+#include "fight/effects/big_roll_stone.h"
+#include "fight/effects/bolt_car.h"
+#include "fight/effects/brick_wall.h"
+#include "fight/effects/cow_dash_car.h"
+#include "fight/effects/dash_car.h"
+#include "fight/effects/explode.h"
+#include "fight/effects/god_arrow_tower.h"
+#include "fight/effects/knife_car.h"
+#include "fight/effects/repeat_bolt_car.h"
+#include "fight/effects/rock_wall.h"
+#include "fight/effects/steel_knife_car.h"
+#include "fight/effects/strong_arrow_tower.h"
+#include "fight/effects/test1.h"
+#include "fight/effects/test2.h"
+#include "fight/effects/throw_car.h"
+#include "fight/effects/wrath.h"
+
 namespace {
 // The runner's reference of a class, seen through functions of one type for every class;
 // the class itself need not be complete for them.
@@ -294,25 +314,25 @@ constexpr std::array<TEffectRow, EffectNumbers> EffectRows{{
     {150, TEffectKind::Typed, "TDisProtect", nullptr, TEffectArgs::Caster, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::DisProtect>, &Holds<&TAttack::DisProtect>, &TypedOps<&TAttack::DisProtect>},
     {151, TEffectKind::Current, "TVitality", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TVitality>},
     {152, TEffectKind::Current, "TMagicProtect", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {153, TEffectKind::Typed, "TDashCar", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::DashCar>, &Holds<&TAttack::DashCar>},
-    {154, TEffectKind::Typed, "TKnifeCar", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::KnifeCar>, &Holds<&TAttack::KnifeCar>},
-    {155, TEffectKind::Typed, "TBoltCar", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::BoltCar>, &Holds<&TAttack::BoltCar>},
-    {156, TEffectKind::Current, "TThrowCar", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {157, TEffectKind::Typed, "TArrowTower", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::ArrowTower>, &Holds<&TAttack::ArrowTower>},
+    {153, TEffectKind::Typed, "TDashCar", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::DashCar>, &Holds<&TAttack::DashCar>, &TypedOps<&TAttack::DashCar>},
+    {154, TEffectKind::Typed, "TKnifeCar", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::KnifeCar>, &Holds<&TAttack::KnifeCar>, &TypedOps<&TAttack::KnifeCar>},
+    {155, TEffectKind::Typed, "TBoltCar", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::BoltCar>, &Holds<&TAttack::BoltCar>, &TypedOps<&TAttack::BoltCar>},
+    {156, TEffectKind::Current, "TThrowCar", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TThrowCar>},
+    {157, TEffectKind::Typed, "TArrowTower", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::ArrowTower>, &Holds<&TAttack::ArrowTower>, &TypedOps<&TAttack::ArrowTower>},
     {158, TEffectKind::Current, "TWatchTower", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TWatchTower>},
-    {159, TEffectKind::Current, "TCowDashCar", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {160, TEffectKind::Current, "TSteelKnifeCar", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {161, TEffectKind::Current, "TRepeatBoltCar", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {162, TEffectKind::Current, "TStrongArrowTower", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {163, TEffectKind::Current, "TGodArrowTower", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {164, TEffectKind::Current, "TExplode", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {165, TEffectKind::Current, "TRockWall", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {166, TEffectKind::Current, "TBrickWall", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {167, TEffectKind::Current, "TBambooWall", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {168, TEffectKind::Current, "TBigRollStone", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
+    {159, TEffectKind::Current, "TCowDashCar", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TCowDashCar>},
+    {160, TEffectKind::Current, "TSteelKnifeCar", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TSteelKnifeCar>},
+    {161, TEffectKind::Current, "TRepeatBoltCar", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TRepeatBoltCar>},
+    {162, TEffectKind::Current, "TStrongArrowTower", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TStrongArrowTower>},
+    {163, TEffectKind::Current, "TGodArrowTower", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TGodArrowTower>},
+    {164, TEffectKind::Current, "TExplode", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TExplode>},
+    {165, TEffectKind::Current, "TRockWall", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TRockWall>},
+    {166, TEffectKind::Current, "TBrickWall", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TBrickWall>},
+    {167, TEffectKind::Current, "TBambooWall", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TBambooWall>},
+    {168, TEffectKind::Current, "TBigRollStone", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TBigRollStone>},
     {169, TEffectKind::Typed, "TCityWall", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::CityWall>, &Holds<&TAttack::CityWall>},
     {170, TEffectKind::Current, "TBigThrowCar", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {171, TEffectKind::Current, "TWrath", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
+    {171, TEffectKind::Current, "TWrath", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TWrath>},
     {172, TEffectKind::Current, "TSwordBreath", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {173, TEffectKind::Current, "TOutEnemy", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {174, TEffectKind::Typed, "TClump3", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::Clump3>, &Holds<&TAttack::Clump3>},
@@ -397,8 +417,8 @@ constexpr std::array<TEffectRow, EffectNumbers> EffectRows{{
     LightsRow(253),
     {254, TEffectKind::Typed, "THandFight2", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::HandFight2>, &Holds<&TAttack::HandFight2>, &TypedOps<&TAttack::HandFight2>},
     NothingRow(255),
-    {256, TEffectKind::Typed, "TTest1", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Test1>, &Holds<&TAttack::Test1>},
-    {257, TEffectKind::Typed, "TTest2", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Test2>, &Holds<&TAttack::Test2>},
+    {256, TEffectKind::Typed, "TTest1", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Test1>, &Holds<&TAttack::Test1>, &TypedOps<&TAttack::Test1>},
+    {257, TEffectKind::Typed, "TTest2", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Test2>, &Holds<&TAttack::Test2>, &TypedOps<&TAttack::Test2>},
 }};
 // clang-format on
 

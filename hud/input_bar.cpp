@@ -656,7 +656,7 @@ void TPx_InputBar::ButtonClick(int32_t v) {
     case 9:
       SetFightButtons(false);
       if (FightMode() == 4) {
-        if (FightForm1) FightForm1->Command = 3;
+        if (FightForm1) FightForm1->EndChoice = 3;
         if (FConnect) FConnect->Send(11, 1);
       } else if (FightField && FightField->AutoPlay != 0) {
         StopAutoFight();

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/time_helpers.h"
 #include "fight/effects/cast_spell.h"
+#include "fight/effects/siege_machine.h"
 #include "fight/fight_hum.h"
 #include "media/light.h"
 
@@ -47,39 +47,11 @@ void TWatchTower::Run() {
   TFightHum* c = nullptr;
   TFightHum* t = nullptr;
   if (!SpellFighters(*this, c, t)) return;
-  for (size_t slot = FirstArrow; slot < FirstArrow + 3; ++slot) AimArrow(*c, *t, slot);
-  switch (Step) {
-    case 1:
-      StartAction(*c, ShortAttackAction);
-      Shoot(*c, *t, FirstArrow);
-      Stamp = Now();
-      Step = 2;
-      break;
-    case 2:
-    case 3:
-      if (!TimePassed(100, Stamp)) break;
-      Shoot(*c, *t, FirstArrow + Step - 1);
-      Stamp = Now();
-      ++Step;
-      break;
-    case 4:
-    case 6:
-    case 8:
-      if (!SlotOut(Caster, FirstArrow + (Step - 4) / 2)) break;
-      if (Step != 8) ApplyHitOn(Caster, Target, TakeHitPose, 1);
-      ShowHitOn(Caster, Target, 1, 1);
-      Stamp = Now();
-      ++Step;
-      break;
-    case 5:
-    case 7:
-    case 9:
-      if (!TimePassed(50, Stamp)) break;
-      RestoreFighterState(Target, TargetState, 1);
-      ++Step;
-      break;
-    default:
-      Finished = 1;
-      break;
+  if (Step >= 10) {
+    Finished = 1;
+    return;
   }
+  for (size_t slot = FirstArrow; slot < FirstArrow + 3; ++slot) AimArrow(*c, *t, slot);
+  RunTowerArrows(Caster, Target, TargetState, FirstArrow, Step, Stamp,
+                 [&](size_t slot) { Shoot(*c, *t, slot); });
 }

@@ -170,17 +170,8 @@ class CommandPhase : public FightSocketTest {
   }
   // What the server received of the fight commands up to a bare 11/9 sent after them.
   std::vector<std::string> Commands() {
-    const size_t before = server_->Received().size();
-    FConnect->Send(11, 9);
-    const std::string fence{char(11), char(9)};
-    EXPECT_TRUE(FramesUntil([&] {
-      const std::vector<std::string> got = server_->Received();
-      return got.size() > before && got.back() == fence;
-    }));
-    std::vector<std::string> commands;
-    for (const std::string& body : server_->Received())
-      if (!body.empty() && (body[0] == 50 || body[0] == 23)) commands.push_back(body);
-    return commands;
+    return ReceivedUpToFence(
+        [](const std::string& body) { return !body.empty() && (body[0] == 50 || body[0] == 23); });
   }
   // The instant-victory window's OK button, clicked on the screen.
   void ClickVictoryOk() {

@@ -118,6 +118,30 @@ class EffectBench : public MainWindowTest {
 
   int32_t PlaceAt(int32_t row, int32_t column) const { return FightField->FighterAt(row, column); }
 
+  // What the server may name besides a standing target, on the seated field: a place off the
+  // field (0, 1), a target that has just left, its place free and its cell empty (2), or the
+  // fallen monster casting at itself (3); the caster is the own player but for the last.
+  static constexpr int OddTargets = 4;
+  void OddTarget(int variant, int32_t& caster, int32_t& target) {
+    caster = PlaceAt(2, 2);
+    switch (variant) {
+      case 0:
+        target = 200;
+        break;
+      case 1:
+        target = -1;
+        break;
+      case 2:
+        target = PlaceAt(1, 2);
+        FightField->ResetFighter(target);
+        break;
+      default:
+        caster = PlaceAt(0, 4);
+        target = caster;
+        break;
+    }
+  }
+
   // The turn's results of one action queued on the caster as a turn message queues them: on
   // each target place a hit of the outcome and reaction that takes value hit points; the
   // fighters are expected to have lost them once the effect is over.

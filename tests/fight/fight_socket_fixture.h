@@ -5,8 +5,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/main_window.h"
+#include "core/protocol.h"
 #include "core/select_server.h"
 #include "core/settings.h"
 #include "core/wire_transport.h"
@@ -80,6 +83,22 @@ class FightSocketTest : public MainWindowTest {
     return done();
   }
 
+  // What the server has received once a bare 11/9 sent now has come after it: the bodies a
+  // test keeps.
+  template <typename Keep>
+  std::vector<std::string> ReceivedUpToFence(Keep keep) {
+    const size_t before = server_->Received().size();
+    FConnect->Send(11, 9);
+    const std::string fence{char(11), char(9)};
+    EXPECT_TRUE(FramesUntil([&] {
+      const std::vector<std::string> got = server_->Received();
+      return got.size() > before && got.back() == fence;
+    }));
+    std::vector<std::string> kept;
+    for (const std::string& body : server_->Received())
+      if (keep(body)) kept.push_back(body);
+    return kept;
+  }
   const int32_t ownId_;
   std::unique_ptr<TScriptedServer> server_;
 };

@@ -42,30 +42,12 @@ TEST_F(CreatureAndBossBench, TargetsOffTheFieldOrGoneAndFallenCastersEndCleanly)
   for (uint16_t n : CreatureAndBossNumbers) {
     SCOPED_TRACE(n);
     ASSERT_NE(EffectOps(n), nullptr);
-    for (int variant = 0; variant < 4; ++variant) {
+    for (int variant = 0; variant < OddTargets; ++variant) {
       SCOPED_TRACE(variant);
       ASSERT_NO_FATAL_FAILURE(Stand());
-      int32_t caster = PlaceAt(2, 2);
+      int32_t caster = 0;
       int32_t target = 0;
-      switch (variant) {
-        case 0:
-          // A place off the field.
-          target = 200;
-          break;
-        case 1:
-          target = -1;
-          break;
-        case 2:
-          // A target that has just left: its place is free, its cell empty.
-          target = PlaceAt(1, 2);
-          FightField->ResetFighter(target);
-          break;
-        default:
-          // The fallen monster casts at the fallen monster.
-          caster = PlaceAt(0, 4);
-          target = caster;
-          break;
-      }
+      OddTarget(variant, caster, target);
       ASSERT_TRUE(Play(n, caster, target)) << "never ended";
       Tick();
       EXPECT_EQ(Violations(), std::vector<std::string>{});

@@ -1,0 +1,30 @@
+#pragma once
+// TBoltCar (effect 155): the bolt car that shoots a bolt on an arc at each of up to three
+// fighters around its target.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "fight/fighter_state.h"
+
+class TBoltCar {
+ public:
+  TBoltCar(int32_t caster, int32_t target);
+  ~TBoltCar();
+  TBoltCar(const TBoltCar&) = delete;
+  TBoltCar& operator=(const TBoltCar&) = delete;
+
+  int32_t Caster = 0;
+  TFighterState CasterState{};
+  int32_t Target = 0;
+  std::vector<TFighterState> TargetStates;
+  uint8_t Step = 1;
+  uint8_t Hits = 0;
+  std::array<uint8_t, 3> Targets{};
+  uint8_t TargetCount = 0;
+  // One bit per target whose bolt has come down.
+  uint8_t Landed = 0;
+
+  void Run();
+  bool IsFinished() const { return Step == 5; }
+};

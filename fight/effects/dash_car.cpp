@@ -1,0 +1,25 @@
+#include "fight/effects/dash_car.h"
+
+#include "fight/base_skill.h"
+#include "fight/effects/siege_machine.h"
+#include "fight/fight_hum.h"
+
+TDashCar::TDashCar(int32_t caster, int32_t target) : Caster(caster), Target(target) {
+  SaveFighterState(caster, CasterState);
+  SaveFighterState(target, TargetState);
+}
+
+TDashCar::~TDashCar() {
+  RestoreFighterState(Caster, CasterState, 3);
+  RestoreFighterState(Target, TargetState, 1);
+  StopSlots(Caster, 6, 7);
+}
+
+void TDashCar::Run() {
+  if (RunRam(DashRam, Caster, Target, Step, Blows, HitDone)) Step = 5;
+}
+
+bool TDashCar::IsFinished() const {
+  const TFightHum* c = EffectFighter(Caster);
+  return Step == 5 && (!c || c->Idle);
+}

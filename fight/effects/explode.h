@@ -1,0 +1,17 @@
+#pragma once
+// TExplode (effect 164): the exploding cart, thrown on an arc onto its target, where it bursts.
+#include <cstdint>
+
+#include "fight/base_skill.h"
+#include "platform/clock.h"
+
+class TExplode : public TOneSkill {
+ public:
+  using TOneSkill::TOneSkill;
+  ~TExplode() override;
+
+  TDateTime Stamp = 0;
+  int32_t Wait = 0;
+
+  void Run() override;
+};

@@ -1,0 +1,25 @@
+#include "fight/effects/knife_car.h"
+
+#include "fight/base_skill.h"
+#include "fight/effects/siege_machine.h"
+#include "fight/fight_hum.h"
+
+TKnifeCar::TKnifeCar(int32_t caster, int32_t target) : Caster(caster), Target(target) {
+  SaveFighterState(caster, CasterState);
+  SaveFighterState(target, TargetState);
+}
+
+TKnifeCar::~TKnifeCar() {
+  RestoreFighterState(Caster, CasterState, 1);
+  RestoreFighterState(Target, TargetState, 1);
+  StopSlots(Caster, 6, 7);
+}
+
+void TKnifeCar::Run() {
+  if (RunRam(KnifeRam, Caster, Target, Step, Blows, HitDone)) Step = 5;
+}
+
+bool TKnifeCar::IsFinished() const {
+  const TFightHum* c = EffectFighter(Caster);
+  return Step == 5 && (!c || c->Idle);
+}
