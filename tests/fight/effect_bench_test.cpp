@@ -11,7 +11,7 @@
 
 namespace {
 // The probe strike stands in for this number, whose class is not built.
-constexpr uint16_t BenchProbeNumber = 40;
+constexpr uint16_t BenchProbeNumber = 32;
 
 // The numbers whose classes are built, and the kind each is started with.
 std::vector<uint16_t> BuiltNumbers() {
