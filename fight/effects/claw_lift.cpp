@@ -17,10 +17,6 @@ TLightParams ClawLiftRow(TPoint from, int32_t dy, double speed) {
 }
 }  // namespace
 
-bool Liftable(const TFightHum& f) {
-  return !HeldBySeal(f) && f.Hp > 0;
-}
-
 TClawLift::TClawLift() {
   for (auto& l : TargetLights) l = std::make_unique<TLight>();
 }
@@ -33,7 +29,7 @@ void TClawLift::Select(int32_t target) {
 
 void TClawLift::Rise(size_t i) {
   TFightHum* t = i < TargetCount ? EffectFighter(Targets[i]) : nullptr;
-  if (!t || !Liftable(*t)) return;
+  if (!t || !FreeToMove(*t)) return;
   t->SetAction(ActStand);
   // The figure holds the frame it shows while it flies.
   t->HeldFrame = t->THuman::Frame;
@@ -48,7 +44,7 @@ bool TClawLift::LiftStep() {
   size_t done = 0;
   for (size_t i = 0; i < TargetCount; ++i) {
     TFightHum* t = EffectFighter(Targets[i]);
-    if (!t || !Lifted[i] || !Liftable(*t)) {
+    if (!t || !Lifted[i] || !FreeToMove(*t)) {
       Done[i] = 1;
       ++done;
       continue;
@@ -72,7 +68,7 @@ void TClawLift::Land(int32_t caster) {
   for (size_t i = 0; i < TargetCount; ++i) {
     PlainHitSound(Targets[i]);
     ApplyHitOn(caster, Targets[i], TakeHitPose, 1);
-    if (const TFightHum* t = EffectFighter(Targets[i]); t && Liftable(*t))
+    if (const TFightHum* t = EffectFighter(Targets[i]); t && FreeToMove(*t))
       StartOwnRow(*TargetLights[i], 10016,
                   LightRow({t->X, t->Y + 60}, 1, 15, 15, 30, 1, 0, 30, 25));
   }

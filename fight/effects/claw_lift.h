@@ -49,6 +49,3 @@ class TClawLift {
   // Puts every target back, its results applied and its lift undone.
   void PutBack();
 };
-
-// A fighter that a sweep throws about: neither held by a seal nor down.
-bool Liftable(const TFightHum& f);

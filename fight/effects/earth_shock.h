@@ -7,6 +7,7 @@
 
 #include "fight/fighter_state.h"
 #include "platform/clock.h"
+#include "platform/types.h"
 
 class TLight;
 

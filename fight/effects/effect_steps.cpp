@@ -460,7 +460,7 @@ void LayDown(const uint8_t* places, size_t count) {
     if (TFightHum* f = StandingFighter(places[i])) f->SetAction(ActFall);
 }
 
-// ---- The lights the claw sweeps, the turtle boss and the late element spells own ----
+// ---- The steps of the claw sweeps, the turtle boss and the late element spells ----
 
 void MoveAndDrawLight(TLight* light) {
   if (!light || light->Active == 0) return;
@@ -470,6 +470,10 @@ void MoveAndDrawLight(TLight* light) {
 
 void MoveAndDrawLights(std::span<const std::unique_ptr<TLight>> lights) {
   for (const auto& l : lights) MoveAndDrawLight(l.get());
+}
+
+bool FreeToMove(const TFightHum& f) {
+  return !HeldBySeal(f) && f.Hp > 0;
 }
 
 TLightParams GroundShadowRow(TPoint at) {

@@ -257,11 +257,13 @@ void ThrowBack(int32_t caster, int32_t place, uint8_t direction, int32_t distanc
 // The fighters of the places lie down, the fallen ones as they are.
 void LayDown(const uint8_t* places, size_t count);
 
-// ---- The lights the claw sweeps, the turtle boss and the late element spells own ----
+// ---- The steps of the claw sweeps, the turtle boss and the late element spells ----
 
 // Moves a light an effect owns one update and draws it, while it is lit; and each of a row.
 void MoveAndDrawLight(TLight* light);
 void MoveAndDrawLights(std::span<const std::unique_ptr<TLight>> lights);
+// A fighter that a strike can throw about: neither held by a seal nor down.
+bool FreeToMove(const TFightHum& f);
 // Starts a row of a picture named in full on a light an effect owns (the ground shadows).
 void StartOwnNamedRow(TLight& light, const char* name, const TLightParams& row);
 // The row of the picture "Shadow2" that stays on the ground at a point.

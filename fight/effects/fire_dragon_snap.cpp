@@ -1,6 +1,7 @@
 #include "fight/effects/fire_dragon_snap.h"
 
 #include "fight/base_skill.h"
+#include "fight/effects/cast_spell.h"
 #include "fight/effects/effect_steps.h"
 #include "fight/fight_hum.h"
 #include "media/light.h"
@@ -32,7 +33,6 @@ void TFireDragonSnap::Run() {
   }
   const TPoint at = c ? PointOf(*c) : TPoint{};
   const TPoint to = t ? PointOf(*t) : TPoint{};
-  TAttack* runner = EffectRunner(Caster);
   switch (Step) {
     case 1:
       StartLayerRow(Caster, 1, 3, 10291, LightRow({at.X, at.Y + 60}, 4, 18, 18, 20, 2, 1, 1, 30));
@@ -51,19 +51,19 @@ void TFireDragonSnap::Run() {
       StartLayerRow(
           Caster, 1, 3, 10291,
           FlyingRow({at.X + 30, at.Y + 60}, {to.X, to.Y + 60}, 0.66, 4, 18, 18, 20, 4, 1, 40, 0));
-      if (runner) {
-        runner->Lights[1]->SetFade(10, 2, 20);
-        runner->Lights[1]->SetTrail(3, 50, -10);
+      if (TLight* l = SteeredLight(Caster, 1)) {
+        l->SetFade(10, 2, 20);
+        l->SetTrail(3, 50, -10);
       }
       Step = 3;
       break;
     case 3:
       if (c && !c->Idle) break;
       StartLayerRow(Caster, 1, 3, 10292, LightRow({at.X, at.Y + 60}, 1, 12, 12, 40, 2, 1, 1, 30));
-      if (runner) runner->Lights[1]->SetFade(50, -1, 50);
+      FadeSlot(Caster, 1, 50, -1, 50);
       ApplyHitOn(Caster, Target, TakeHitPose, 2);
       if (t) {
-        if (!HeldBySeal(*t)) {
+        if (FreeToMove(*t)) {
           t->SetAction(DownedAction);
           t->SetFightState(SpinningState);
           t->RunTo(to.X, to.Y - TossHeight, false);
@@ -79,7 +79,7 @@ void TFireDragonSnap::Run() {
         RunHomeFacing(*c);
         c->Speed = 1.0;
       }
-      if (t && !HeldBySeal(*t)) t->RunTo(to.X, to.Y + TossHeight, false);
+      if (FreeToMove(*t)) t->RunTo(to.X, to.Y + TossHeight, false);
       Step = 5;
       break;
     case 5:

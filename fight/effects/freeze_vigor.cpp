@@ -7,7 +7,7 @@
 #include "platform/random.h"
 
 namespace {
-constexpr size_t IceSlot = 6;
+constexpr size_t FreezeIceSlot = 6;
 constexpr uint8_t AfterImageWalk = 3;
 
 TLightParams ShardRow(TPoint at, uint32_t interval) {
@@ -42,12 +42,12 @@ void TFreezeVigor::Run() {
     case 1:
       Shake(true);
       // The ice forms, its strip played forwards.
-      StartRow(Caster, IceSlot, 10012, LightRow(to, 1, 13, 13, 50, 1, 0, 20, 80));
+      StartRow(Caster, FreezeIceSlot, 10012, LightRow(to, 1, 13, 13, 50, 1, 0, 20, 80));
       for (int i = 0; i < 3; ++i) ShowHitOn(Caster, Target, 2, 1);
       Step = 2;
       break;
     case 2:
-      if (!SlotReached(Caster, IceSlot, 9)) break;
+      if (!SlotReached(Caster, FreezeIceSlot, 9)) break;
       StartRow(Caster, 7, 10019, LightRow({to.X - 10, to.Y - 40}, 1, 15, 15, 60, 1, 0, 40, 80));
       if (c && t) {
         const TPoint p = t->GetOffsetPoint(1, 60);
@@ -76,7 +76,7 @@ void TFreezeVigor::Run() {
       StartRow(Caster, 3, 10262, ShardRow({to.X - Random(30), to.Y - 60 - Random(50)}, 160));
       StartRow(Caster, 4, 10262, ShardRow({to.X + 30 + Random(30), to.Y - 80 - Random(50)}, 30));
       // The ice shatters, its strip played backwards.
-      StartRow(Caster, IceSlot, 10012, LightRow(to, 13, 1, 13, 50, 1, 0, 20, 80));
+      StartRow(Caster, FreezeIceSlot, 10012, LightRow(to, 13, 1, 13, 50, 1, 0, 20, 80));
       ShowHitOn(Caster, Target, 2, 3);
       StartRow(Caster, 9, t && t->Side == 2 ? 10112 : 10111,
                LightRow({to.X + 30, to.Y}, 1, 2, 2, 50, 1, 0, 20, 80));

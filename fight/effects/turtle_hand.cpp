@@ -6,7 +6,7 @@
 #include "fight/fight_hum.h"
 
 namespace {
-constexpr uint8_t WholeSide = 8;
+constexpr uint8_t HandWholeSide = 8;
 constexpr uint8_t HandSlamFrame = 3;
 
 void ShowOtherParts(int32_t caster, uint8_t shown) {
@@ -20,7 +20,7 @@ void ShowOtherParts(int32_t caster, uint8_t shown) {
 
 TTurtleHand::TTurtleHand(int32_t caster, int32_t target) : Caster(caster), Target(target) {
   SaveFighterState(caster, CasterState);
-  SelectCastTargets(WholeSide, target, Targets, TargetCount, TargetStates);
+  SelectCastTargets(HandWholeSide, target, Targets, TargetCount, TargetStates);
 }
 
 TTurtleHand::~TTurtleHand() {

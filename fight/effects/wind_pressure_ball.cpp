@@ -59,7 +59,7 @@ void TWindPressureBall::Run() {
       StartLayerRow(Caster, 5, 2, 10000, LightRow({to.X + 5, to.Y}, 1, 4, 4, 50, 2, 1, 20, 30));
       ShowHitOn(Caster, Target, 2, 2);
       ApplyHitOn(Caster, Target, TakeHitPose, 1);
-      if (t && !HeldBySeal(*t)) {
+      if (FreeToMove(*t)) {
         const TPoint back = t->GetOffsetPoint(2, 30 + Random(60));
         t->RunTo(back.X, back.Y, true);
       }
@@ -74,8 +74,8 @@ void TWindPressureBall::Run() {
       Step = 4;
       break;
     case 4:
-      if (t && !t->Idle) break;
-      if (t) t->SetAction(DownedAction);
+      if (!t->Idle) break;
+      if (t->Hp > 0) t->SetAction(DownedAction);
       StartWait(Stamp, Wait, 800);
       Step = 5;
       break;
