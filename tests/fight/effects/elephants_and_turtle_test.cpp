@@ -6,6 +6,7 @@
 // their spots.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "fight/effects/a_horse.h"
 #include "fight/effects/elephants_crush.h"
 #include "fight/effects/turtle_cast.h"
+#include "fight/effects/turtle_l_hand.h"
 #include "fight/effects/turtle_poison.h"
 #include "fight/fight_field.h"
 #include "fight/fight_hum.h"
@@ -271,6 +273,51 @@ TEST_F(ElephantsAndTurtle, ThePoisonBubblesKeepToTheirSpotsAndFrameTimes) {
     EXPECT_LT(l.FrameInterval, 150u);
   }
   ASSERT_TRUE(TickUntil([&] { return runner.Number == 0; }));
+  Tick();
+  EXPECT_EQ(Violations(), std::vector<std::string>{});
+}
+}  // namespace
+
+namespace {
+constexpr uint16_t TurtleDis6Status = 243;
+constexpr uint16_t TurtleVitality = 246;
+
+TEST_F(ElephantsAndTurtle, TheTurtlesCastsOnNobodyPassTheirLightTestAtOnce) {
+  for (uint16_t n : {TurtleDis6Status, TurtleVitality}) {
+    SCOPED_TRACE(n);
+    ASSERT_NO_FATAL_FAILURE(Stand());
+    // A target off the field: nobody to cast on.
+    const int32_t caster = PlaceAt(0, 2);
+    uint32_t ms = 0;
+    RunnerOf(caster).StartSkill(n, -1, 0);
+    ASSERT_TRUE(TickUntil([&] {
+      ms += FrameMs;
+      return RunnerOf(caster).Number == 0;
+    }));
+    // The cast's own wait at most, no light of a target.
+    EXPECT_LE(ms, 800u + 8 * FrameMs);
+    Tick();
+    EXPECT_EQ(Violations(), std::vector<std::string>{});
+  }
+}
+
+TEST_F(ElephantsAndTurtle, TheLeftHandLeavesASealedFighterWhereItIsAndDoesNotWaitForIt) {
+  SeatTurtle(35032);
+  const int32_t caster = PlaceAt(1, 1);
+  // Columns 3 and 4 of the lower side, the sealed fighter on (3, 4) among them.
+  const int32_t sealed = PlaceAt(3, 4);
+  const TFightHum& s = *FightField->Fighter(sealed);
+  const TPoint home = s.GetCellPoint();
+  TAttack& runner = RunnerOf(caster);
+  runner.StartSkill(TurtleLHand, PlaceAt(2, 4), 0);
+  const TTurtleLHand& hand = *runner.TurtleLHand;
+  ASSERT_NE(std::find(hand.Targets.begin(), hand.Targets.begin() + hand.TargetCount, sealed),
+            hand.Targets.begin() + hand.TargetCount);
+  ASSERT_TRUE(TickUntil([&] {
+    EXPECT_EQ(s.TargetX, home.X);
+    EXPECT_EQ(s.TargetY, home.Y);
+    return runner.Number == 0;
+  }));
   Tick();
   EXPECT_EQ(Violations(), std::vector<std::string>{});
 }
