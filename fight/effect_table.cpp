@@ -137,6 +137,36 @@
 #include "fight/effects/throw_car.h"
 #include "fight/effects/wrath.h"
 
+// The claw sweeps, the turtle boss and the late element spells.
+#include "fight/effects/body_mind_health.h"
+#include "fight/effects/dragon_head.h"
+#include "fight/effects/earth_shock.h"
+#include "fight/effects/earth_sword.h"
+#include "fight/effects/elephants_crush.h"
+#include "fight/effects/fire_dragon_snap.h"
+#include "fight/effects/fire_inferno.h"
+#include "fight/effects/freeze_vigor.h"
+#include "fight/effects/horizontal_crush.h"
+#include "fight/effects/ice_circular_saw.h"
+#include "fight/effects/landslip.h"
+#include "fight/effects/left_claw.h"
+#include "fight/effects/lightning_stroke.h"
+#include "fight/effects/shaow_repeated.h"
+#include "fight/effects/snow_wintwer.h"
+#include "fight/effects/sunlight_sword.h"
+#include "fight/effects/sweep_claw.h"
+#include "fight/effects/t3_4.h"
+#include "fight/effects/turtle_cast.h"
+#include "fight/effects/turtle_dis6_status.h"
+#include "fight/effects/turtle_hand.h"
+#include "fight/effects/turtle_l_hand.h"
+#include "fight/effects/turtle_poison.h"
+#include "fight/effects/turtle_r_hand.h"
+#include "fight/effects/turtle_vitality.h"
+#include "fight/effects/twister.h"
+#include "fight/effects/wind_faster.h"
+#include "fight/effects/wind_pressure_ball.h"
+
 namespace {
 // The runner's reference of a class, seen through functions of one type for every class;
 // the class itself need not be complete for them.
@@ -201,11 +231,11 @@ constexpr std::array<TEffectRow, EffectNumbers> EffectRows{{
     {37, TEffectKind::Typed, "TWarElephant", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::WarElephant>, &Holds<&TAttack::WarElephant>},
     {38, TEffectKind::Current, "TGravelSeize", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {39, TEffectKind::Typed, "TGiantSnake", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::GiantSnake>, &Holds<&TAttack::GiantSnake>},
-    {40, TEffectKind::Typed, "TEarthSword", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::EarthSword>, &Holds<&TAttack::EarthSword>},
-    {41, TEffectKind::Typed, "TEarthShock", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::EarthShock>, &Holds<&TAttack::EarthShock>},
-    {42, TEffectKind::Typed, "TElephantsCrush", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::ElephantsCrush>, &Holds<&TAttack::ElephantsCrush>},
-    {43, TEffectKind::Typed, "THorizontalCrush", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::HorizontalCrush>, &Holds<&TAttack::HorizontalCrush>},
-    {44, TEffectKind::Typed, "TLandslip", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Landslip>, &Holds<&TAttack::Landslip>},
+    {40, TEffectKind::Typed, "TEarthSword", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::EarthSword>, &Holds<&TAttack::EarthSword>, &TypedOps<&TAttack::EarthSword>},
+    {41, TEffectKind::Typed, "TEarthShock", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::EarthShock>, &Holds<&TAttack::EarthShock>, &TypedOps<&TAttack::EarthShock>},
+    {42, TEffectKind::Typed, "TElephantsCrush", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::ElephantsCrush>, &Holds<&TAttack::ElephantsCrush>, &TypedOps<&TAttack::ElephantsCrush>},
+    {43, TEffectKind::Typed, "THorizontalCrush", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::HorizontalCrush>, &Holds<&TAttack::HorizontalCrush>, &TypedOps<&TAttack::HorizontalCrush>},
+    {44, TEffectKind::Typed, "TLandslip", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Landslip>, &Holds<&TAttack::Landslip>, &TypedOps<&TAttack::Landslip>},
     {45, TEffectKind::Typed, "TSoulMirror", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::SoulMirror>, &Holds<&TAttack::SoulMirror>},
     {46, TEffectKind::Current, "TIceBound", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TIceBound>},
     {47, TEffectKind::Current, "TIceSword", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TIceSword>},
@@ -230,12 +260,12 @@ constexpr std::array<TEffectRow, EffectNumbers> EffectRows{{
     {66, TEffectKind::Typed, "TDarkMind", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::DarkMind>, &Holds<&TAttack::DarkMind>},
     {67, TEffectKind::Current, "TKnightStrike", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {68, TEffectKind::Typed, "TSkyIceStrike", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::SkyIceStrike>, &Holds<&TAttack::SkyIceStrike>},
-    {69, TEffectKind::Typed, "TIceCircularSaw", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::IceCircularSaw>, &Holds<&TAttack::IceCircularSaw>},
-    {70, TEffectKind::Typed, "TFreezeVigor", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::FreezeVigor>, &Holds<&TAttack::FreezeVigor>},
-    {71, TEffectKind::Typed, "TSnowWintwer", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::SnowWintwer>, &Holds<&TAttack::SnowWintwer>},
+    {69, TEffectKind::Typed, "TIceCircularSaw", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::IceCircularSaw>, &Holds<&TAttack::IceCircularSaw>, &TypedOps<&TAttack::IceCircularSaw>},
+    {70, TEffectKind::Typed, "TFreezeVigor", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::FreezeVigor>, &Holds<&TAttack::FreezeVigor>, &TypedOps<&TAttack::FreezeVigor>},
+    {71, TEffectKind::Typed, "TSnowWintwer", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::SnowWintwer>, &Holds<&TAttack::SnowWintwer>, &TypedOps<&TAttack::SnowWintwer>},
     {72, TEffectKind::Typed, "TBrightMirror", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::BrightMirror>, &Holds<&TAttack::BrightMirror>},
     {73, TEffectKind::Typed, "TStatusRelease", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::StatusRelease>, &Holds<&TAttack::StatusRelease>},
-    {74, TEffectKind::Typed, "TBodyMindHealth", nullptr, TEffectArgs::CasterTarget, TEffectExtra::KindArgument, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::BodyMindHealth>, &Holds<&TAttack::BodyMindHealth>},
+    {74, TEffectKind::Typed, "TBodyMindHealth", nullptr, TEffectArgs::CasterTarget, TEffectExtra::KindArgument, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::BodyMindHealth>, &Holds<&TAttack::BodyMindHealth>, &TypedOps<&TAttack::BodyMindHealth>},
     {75, TEffectKind::Current, "TFireBall_A", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TFireBall_A>},
     {76, TEffectKind::Current, "TFireBall_B", "TFireBall_A", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TFireBall_B>},
     {77, TEffectKind::Current, "TFireBall_C", "TFireBall_A", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TFireBall_C>},
@@ -262,13 +292,13 @@ constexpr std::array<TEffectRow, EffectNumbers> EffectRows{{
     {98, TEffectKind::Typed, "TFireGodWrath", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::FireGodWrath>, &Holds<&TAttack::FireGodWrath>},
     {99, TEffectKind::Typed, "TDargonStrike", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::DargonStrike>, &Holds<&TAttack::DargonStrike>},
     {100, TEffectKind::Typed, "TDargonKingStrike", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::DargonKingStrike>, &Holds<&TAttack::DargonKingStrike>},
-    {101, TEffectKind::Typed, "TSunlightSword", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::SunlightSword>, &Holds<&TAttack::SunlightSword>},
-    {102, TEffectKind::Typed, "TFireDragonSnap", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::FireDragonSnap>, &Holds<&TAttack::FireDragonSnap>},
-    {103, TEffectKind::Typed, "T3_4", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Skill3_4>, &Holds<&TAttack::Skill3_4>},
-    {104, TEffectKind::Typed, "TFireInferno", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::FireInferno>, &Holds<&TAttack::FireInferno>},
+    {101, TEffectKind::Typed, "TSunlightSword", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::SunlightSword>, &Holds<&TAttack::SunlightSword>, &TypedOps<&TAttack::SunlightSword>},
+    {102, TEffectKind::Typed, "TFireDragonSnap", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::FireDragonSnap>, &Holds<&TAttack::FireDragonSnap>, &TypedOps<&TAttack::FireDragonSnap>},
+    {103, TEffectKind::Typed, "T3_4", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Skill3_4>, &Holds<&TAttack::Skill3_4>, &TypedOps<&TAttack::Skill3_4>},
+    {104, TEffectKind::Typed, "TFireInferno", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::FireInferno>, &Holds<&TAttack::FireInferno>, &TypedOps<&TAttack::FireInferno>},
     {105, TEffectKind::Typed, "TFireAmulet", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::FireAmulet>, &Holds<&TAttack::FireAmulet>},
     {106, TEffectKind::Typed, "TWildFightSoul", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::Own, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::WildFightSoul>, &Holds<&TAttack::WildFightSoul>},
-    {107, TEffectKind::Typed, "TLightningStroke", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::LightningStroke>, &Holds<&TAttack::LightningStroke>},
+    {107, TEffectKind::Typed, "TLightningStroke", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::LightningStroke>, &Holds<&TAttack::LightningStroke>, &TypedOps<&TAttack::LightningStroke>},
     {108, TEffectKind::Current, "TWhirlWind", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TWhirlWind>},
     {109, TEffectKind::Current, "TShrink", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TShrink>},
     {110, TEffectKind::Current, "TEnlarge", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TEnlarge>},
@@ -290,11 +320,11 @@ constexpr std::array<TEffectRow, EffectNumbers> EffectRows{{
     {126, TEffectKind::Typed, "THealthDrawer", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::HealthDrawer>, &Holds<&TAttack::HealthDrawer>},
     {127, TEffectKind::Current, "TFlashingStiffWind", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {128, TEffectKind::Typed, "TQuakeLightning", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::QuakeLightning>, &Holds<&TAttack::QuakeLightning>},
-    {129, TEffectKind::Typed, "TWindFaster", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::WindFaster>, &Holds<&TAttack::WindFaster>},
+    {129, TEffectKind::Typed, "TWindFaster", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::WindFaster>, &Holds<&TAttack::WindFaster>, &TypedOps<&TAttack::WindFaster>},
     {130, TEffectKind::Typed, "TTransferAttack", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::TransferAttack>, &Holds<&TAttack::TransferAttack>},
-    {131, TEffectKind::Typed, "TWindPressureBall", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::WindPressureBall>, &Holds<&TAttack::WindPressureBall>},
-    {132, TEffectKind::Typed, "TTWISTER", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::TWISTER>, &Holds<&TAttack::TWISTER>},
-    {133, TEffectKind::Typed, "TShaowRepeated", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::ShaowRepeated>, &Holds<&TAttack::ShaowRepeated>},
+    {131, TEffectKind::Typed, "TWindPressureBall", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::WindPressureBall>, &Holds<&TAttack::WindPressureBall>, &TypedOps<&TAttack::WindPressureBall>},
+    {132, TEffectKind::Typed, "TTWISTER", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::TWISTER>, &Holds<&TAttack::TWISTER>, &TypedOps<&TAttack::TWISTER>},
+    {133, TEffectKind::Typed, "TShaowRepeated", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::ShaowRepeated>, &Holds<&TAttack::ShaowRepeated>, &TypedOps<&TAttack::ShaowRepeated>},
     {134, TEffectKind::Typed, "TInvisible", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Invisible>, &Holds<&TAttack::Invisible>},
     {135, TEffectKind::Current, "TTrance", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TTrance>},
     {136, TEffectKind::Current, "TLoudShout", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TLoudShout>},
@@ -397,17 +427,17 @@ constexpr std::array<TEffectRow, EffectNumbers> EffectRows{{
     {233, TEffectKind::Typed, "TStool2", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::Stool2>, &Holds<&TAttack::Stool2>, &TypedOps<&TAttack::Stool2>},
     {234, TEffectKind::Typed, "TDis4Status", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Dis4Status>, &Holds<&TAttack::Dis4Status>, &TypedOps<&TAttack::Dis4Status>},
     {235, TEffectKind::Typed, "TChaos4", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Chaos4>, &Holds<&TAttack::Chaos4>, &TypedOps<&TAttack::Chaos4>},
-    {236, TEffectKind::Typed, "TSweepClaw", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::SweepClaw>, &Holds<&TAttack::SweepClaw>},
-    {237, TEffectKind::Typed, "TDragonHead", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::DragonHead>, &Holds<&TAttack::DragonHead>},
+    {236, TEffectKind::Typed, "TSweepClaw", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::SweepClaw>, &Holds<&TAttack::SweepClaw>, &TypedOps<&TAttack::SweepClaw>},
+    {237, TEffectKind::Typed, "TDragonHead", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::DragonHead>, &Holds<&TAttack::DragonHead>, &TypedOps<&TAttack::DragonHead>},
     NothingRow(238),
-    {239, TEffectKind::Typed, "TLeftClaw", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::LeftClaw>, &Holds<&TAttack::LeftClaw>},
-    {240, TEffectKind::Typed, "TTurtlePoison", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::TurtlePoison>, &Holds<&TAttack::TurtlePoison>},
-    {241, TEffectKind::Typed, "TTurtleCast", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::TurtleCast>, &Holds<&TAttack::TurtleCast>},
-    {242, TEffectKind::Typed, "TTurtleHand", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::TurtleHand>, &Holds<&TAttack::TurtleHand>},
-    {243, TEffectKind::Typed, "TTurtleDis6Status", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::TurtleDis6Status>, &Holds<&TAttack::TurtleDis6Status>},
-    {244, TEffectKind::Typed, "TTurtleRHand", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::Own, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::TurtleRHand>, &Holds<&TAttack::TurtleRHand>},
-    {245, TEffectKind::Typed, "TTurtleLHand", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::TurtleLHand>, &Holds<&TAttack::TurtleLHand>},
-    {246, TEffectKind::Typed, "TTurtleVitality", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::TurtleVitality>, &Holds<&TAttack::TurtleVitality>},
+    {239, TEffectKind::Typed, "TLeftClaw", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::LeftClaw>, &Holds<&TAttack::LeftClaw>, &TypedOps<&TAttack::LeftClaw>},
+    {240, TEffectKind::Typed, "TTurtlePoison", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::TurtlePoison>, &Holds<&TAttack::TurtlePoison>, &TypedOps<&TAttack::TurtlePoison>},
+    {241, TEffectKind::Typed, "TTurtleCast", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::TurtleCast>, &Holds<&TAttack::TurtleCast>, &TypedOps<&TAttack::TurtleCast>},
+    {242, TEffectKind::Typed, "TTurtleHand", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::TurtleHand>, &Holds<&TAttack::TurtleHand>, &TypedOps<&TAttack::TurtleHand>},
+    {243, TEffectKind::Typed, "TTurtleDis6Status", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::TurtleDis6Status>, &Holds<&TAttack::TurtleDis6Status>, &TypedOps<&TAttack::TurtleDis6Status>},
+    {244, TEffectKind::Typed, "TTurtleRHand", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::Own, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::TurtleRHand>, &Holds<&TAttack::TurtleRHand>, &TypedOps<&TAttack::TurtleRHand>},
+    {245, TEffectKind::Typed, "TTurtleLHand", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::TurtleLHand>, &Holds<&TAttack::TurtleLHand>, &TypedOps<&TAttack::TurtleLHand>},
+    {246, TEffectKind::Typed, "TTurtleVitality", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::TurtleVitality>, &Holds<&TAttack::TurtleVitality>, &TypedOps<&TAttack::TurtleVitality>},
     {247, TEffectKind::Current, "TTigerCast", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     LightsRow(248),
     LightsRow(249),

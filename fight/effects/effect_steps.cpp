@@ -459,3 +459,80 @@ void LayDown(const uint8_t* places, size_t count) {
   for (size_t i = 0; i < count; ++i)
     if (TFightHum* f = StandingFighter(places[i])) f->SetAction(ActFall);
 }
+
+// ---- The steps of the claw sweeps, the turtle boss and the late element spells ----
+
+void MoveAndDrawLight(TLight* light) {
+  if (!light || light->Active == 0) return;
+  light->Update();
+  light->Draw(true);
+}
+
+void MoveAndDrawLights(std::span<const std::unique_ptr<TLight>> lights) {
+  for (const auto& l : lights) MoveAndDrawLight(l.get());
+}
+
+bool FreeToMove(const TFightHum& f) {
+  return !HeldBySeal(f) && f.Hp > 0;
+}
+
+TLightParams GroundShadowRow(TPoint at) {
+  return LightRow(at, 1, 1, 1, 80, 1, 1, 255, 35);
+}
+
+void StartOwnNamedRow(TLight& light, const char* name, const TLightParams& row) {
+  light.StartByName(name, row.Interval, row.First, row.Last, row.Rows, row.Mode, row.X, row.Y,
+                    row.Blend, row.Loop != 0, row.YOffset, row.TargetX, row.TargetY, row.Speed,
+                    row.Arc);
+}
+
+void StartOrbitingBalls(int32_t caster, uint8_t layer, int32_t light,
+                        std::span<const TOrbitingBall, 3> balls) {
+  struct TOrbit {
+    uint16_t Angle;
+    int32_t Step;
+    uint16_t Interval;
+  };
+  constexpr TOrbit orbits[] = {{0, 30, 10}, {90, 40, 20}, {180, 50, 30}};
+  TAttack* a = EffectRunner(caster);
+  if (!a) return;
+  for (size_t i = 0; i < balls.size(); ++i) {
+    const TOrbitingBall& b = balls[i];
+    const size_t slot = 2 + i;
+    a->StartLayerLight(slot, layer, light,
+                       FlyingRow(b.From, b.To, b.Speed, 1, 10, 10, b.Interval, 3, 1, 35, 0));
+    a->Lights[slot]->SetOrbit(orbits[i].Angle, orbits[i].Step, 40, orbits[i].Interval);
+  }
+}
+
+void ShowCell(TFieldCell cell, uint8_t shown) {
+  if (!FightField || cell.Row < 0 || cell.Row >= FieldRows || cell.Column < 0 ||
+      cell.Column >= FieldColumns)
+    return;
+  if (TFightHum* f = EffectFighter(FightField->FighterAt(cell.Row, cell.Column)))
+    f->Visible = shown;
+}
+
+bool OtherTurtleParts(int32_t id, TFieldCell& first, TFieldCell& second) {
+  constexpr int32_t FirstSet = 35032;
+  constexpr int32_t SecondSet = 35054;
+  int32_t part = -1;
+  if (id >= FirstSet && id < FirstSet + 3) part = id - FirstSet;
+  if (id >= SecondSet && id < SecondSet + 3) part = id - SecondSet;
+  switch (part) {
+    case 0:
+      first = TurtleLeftHand;
+      second = TurtleRightHand;
+      return true;
+    case 1:
+      first = TurtleBody;
+      second = TurtleLeftHand;
+      return true;
+    case 2:
+      first = TurtleBody;
+      second = TurtleRightHand;
+      return true;
+    default:
+      return false;
+  }
+}

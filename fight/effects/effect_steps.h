@@ -256,3 +256,46 @@ constexpr uint8_t ByRow = 255;
 void ThrowBack(int32_t caster, int32_t place, uint8_t direction, int32_t distance);
 // The fighters of the places lie down, the fallen ones as they are.
 void LayDown(const uint8_t* places, size_t count);
+
+// ---- The steps of the claw sweeps, the turtle boss and the late element spells ----
+
+// Moves a light an effect owns one update and draws it, while it is lit; and each of a row.
+void MoveAndDrawLight(TLight* light);
+void MoveAndDrawLights(std::span<const std::unique_ptr<TLight>> lights);
+// A fighter that a strike can throw about: neither held by a seal nor down.
+bool FreeToMove(const TFightHum& f);
+// Starts a row of a picture named in full on a light an effect owns (the ground shadows).
+void StartOwnNamedRow(TLight& light, const char* name, const TLightParams& row);
+// The row of the picture "Shadow2" that stays on the ground at a point.
+TLightParams GroundShadowRow(TPoint at);
+// The fire cast slower and brighter than the fire spells' own, beside the caster and right over
+// it.
+constexpr TCastLight SlowFireCast{10078, 5, 1, 20, 20, 100, 2, 1, 30, 80};
+constexpr TCastLight SlowFireCastOver{10078, 0, 1, 20, 20, 100, 2, 1, 30, 80};
+// Three balls fly on slots 2, 3 and 4 of the caster's runner in a layer, each from its point to
+// its end at its speed and frame time, circling their paths 40 px out (the wind and fire balls).
+struct TOrbitingBall {
+  TPoint From;
+  TPoint To;
+  double Speed = 0;
+  uint32_t Interval = 0;
+};
+void StartOrbitingBalls(int32_t caster, uint8_t layer, int32_t light,
+                        std::span<const TOrbitingBall, 3> balls);
+
+// The turtle boss stands as three fighters of its side, one large figure: the body on cell
+// (0, 2) and the hands on (1, 3) and (1, 1). While one part acts its animation shows the whole
+// boss, so the others are hidden.
+struct TFieldCell {
+  int32_t Row = 0;
+  int32_t Column = 0;
+};
+constexpr TFieldCell TurtleBody{0, 2};
+constexpr TFieldCell TurtleRightHand{1, 3};
+constexpr TFieldCell TurtleLeftHand{1, 1};
+// Hides (shown 0) or shows (1) the fighter standing on a cell; nothing for an empty cell.
+void ShowCell(TFieldCell cell, uint8_t shown);
+// The cells of the two other parts of the part with a character id, in either set of the boss
+// (35032..35034 and 35054..35056 for the body, the right hand and the left hand); false for an
+// id of no part.
+bool OtherTurtleParts(int32_t id, TFieldCell& first, TFieldCell& second);

@@ -169,6 +169,23 @@ class EffectBench : public MainWindowTest {
   }
   TAttack& RunnerOf(int32_t place) { return *FightField->Attacks[size_t(place)]; }
 
+  // Ticks until the condition holds; false when it never does within the limit.
+  template <class F>
+  bool TickUntil(F done) {
+    for (uint32_t ms = 0; ms <= EffectLimitMs; ms += FrameMs) {
+      if (done()) return true;
+      Tick();
+    }
+    return false;
+  }
+  // The hit calls that applied results, in their order.
+  std::vector<THitCall> AppliedHits() const {
+    std::vector<THitCall> out;
+    for (const THitCall& h : hits_)
+      if (h.Applied) out.push_back(h);
+    return out;
+  }
+
   // Plays a number on the caster's runner until the runner is idle again; false when it is not
   // within the limit.
   bool Play(uint16_t number, int32_t caster, int32_t target, uint8_t kind = 0) {

@@ -11,13 +11,18 @@
 
 namespace {
 // The probe strike stands in for this number, whose class is not built.
-constexpr uint16_t BenchProbeNumber = 40;
+constexpr uint16_t BenchProbeNumber = 32;
 
-// The numbers whose classes are built, and the kind each is started with.
-std::vector<uint16_t> BuiltNumbers() {
+// The built numbers are played in groups, each a case of its own, so that the test program's
+// shards share them; the probe plays in every group.
+constexpr int BenchGroups = 4;
+
+// The numbers whose classes are built, all of them or those of a group.
+std::vector<uint16_t> BuiltNumbers(int group = -1) {
   std::vector<uint16_t> out;
   for (uint16_t n = 1; n < EffectNumbers; ++n)
-    if (EffectOps(n)) out.push_back(n);
+    if (EffectOps(n) && (group < 0 || n % BenchGroups == group || n == BenchProbeNumber))
+      out.push_back(n);
   return out;
 }
 
@@ -73,8 +78,8 @@ class Effects : public EffectBench {
   // Each number from the own player at a monster of the other side, and from a monster at the
   // own player, each on a field seated anew (some take fighters off it or end the fight), with a
   // hit queued on the target and its neighbours.
-  void PlayEveryBuiltNumber() {
-    for (uint16_t n : BuiltNumbers()) {
+  void PlayEveryBuiltNumber(int group) {
+    for (uint16_t n : BuiltNumbers(group)) {
       SCOPED_TRACE(n);
       for (auto [from, to] : {std::pair{std::pair{2, 2}, std::pair{1, 2}},
                               std::pair{std::pair{0, 1}, std::pair{2, 2}}}) {
@@ -96,18 +101,20 @@ class Effects : public EffectBench {
   }
 };
 
-TEST_F(Effects, EveryBuiltEffectEndsAndLeavesTheFieldAsItWas) {
+class EffectGroups : public Effects, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EffectGroups, EveryBuiltEffectEndsAndLeavesTheFieldAsItWas) {
   // The probe keeps the table honest while few classes are built.
   ScopedEffect probe(BenchProbeNumber, &ProbeStrikeOps);
-  ASSERT_FALSE(BuiltNumbers().empty());
-  PlayEveryBuiltNumber();
+  ASSERT_GT(BuiltNumbers(GetParam()).size(), 1u);
+  PlayEveryBuiltNumber(GetParam());
   // The probe did run: it lit its slot and shook the screen on the way.
   EXPECT_TRUE(lights_.count({PlaceAt(2, 2), 3}));
 }
 
-TEST_F(Effects, AnEffectCutShortByTheNextStartLeavesTheFieldAsItWas) {
+TEST_P(EffectGroups, AnEffectCutShortByTheNextStartLeavesTheFieldAsItWas) {
   ScopedEffect probe(BenchProbeNumber, &ProbeStrikeOps);
-  for (uint16_t n : BuiltNumbers()) {
+  for (uint16_t n : BuiltNumbers(GetParam())) {
     SCOPED_TRACE(n);
     for (int frames : {0, 1, 3, 12}) {
       ASSERT_NO_FATAL_FAILURE(Stand());
@@ -125,6 +132,8 @@ TEST_F(Effects, AnEffectCutShortByTheNextStartLeavesTheFieldAsItWas) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Groups, EffectGroups, ::testing::Range(0, BenchGroups));
 
 TEST_F(Effects, TheFieldGoingMidEffectFreesItCleanly) {
   ScopedEffect probe(BenchProbeNumber, &ProbeStrikeOps);

@@ -19,9 +19,12 @@
 #include "tests/fight/effect_bench_fixture.h"
 
 namespace {
-constexpr uint16_t CreatureAndBossNumbers[] = {18,  19,  108, 184, 185, 186, 187, 188,
-                                               189, 190, 191, 192, 193, 194, 195, 196,
-                                               197, 198, 199, 232, 233, 234, 235};
+constexpr uint16_t CreatureAndBossNumbers[] = {
+    18, 19, 108, 184, 185, 186, 187, 188, 189, 190, 191, 192, 193, 194, 195, 196, 197, 198, 199,
+    232, 233, 234, 235,
+    // The claw sweeps, the turtle boss and the late element spells.
+    40, 41, 42, 43, 44, 69, 70, 71, 74, 101, 102, 103, 104, 107, 129, 131, 132, 133, 236, 237, 239,
+    240, 241, 242, 243, 244, 245, 246};
 
 class CreatureAndBossBench : public EffectBench {
  protected:

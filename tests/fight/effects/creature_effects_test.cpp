@@ -32,21 +32,6 @@ class Creatures : public EffectBench {
     EffectBench::SetUp();
     ASSERT_NO_FATAL_FAILURE(Stand());
   }
-  // Ticks until the condition holds; false when it never does within the limit.
-  template <class F>
-  bool TickUntil(F done) {
-    for (uint32_t ms = 0; ms <= EffectLimitMs; ms += FrameMs) {
-      if (done()) return true;
-      Tick();
-    }
-    return false;
-  }
-  std::vector<THitCall> Applied() const {
-    std::vector<THitCall> out;
-    for (const THitCall& h : hits_)
-      if (h.Applied) out.push_back(h);
-    return out;
-  }
 };
 
 struct SideCase {
@@ -114,7 +99,7 @@ TEST_F(Creatures, TheStonesFlyAtSpeedsInProportionToTheirWayAndStrikeTheOccupied
   hits_.clear();
   ASSERT_TRUE(TickUntil([&] { return runner.Number == 0; }));
   // Only the target is struck: its neighbour left and column -1 does not exist.
-  EXPECT_EQ(Applied(), (std::vector<THitCall>{{true, caster, 1, 0, 30, 1}}));
+  EXPECT_EQ(AppliedHits(), (std::vector<THitCall>{{true, caster, 1, 0, 30, 1}}));
   Tick();
   EXPECT_EQ(Violations(), std::vector<std::string>{});
 }
@@ -171,7 +156,7 @@ TEST_F(Creatures, TheChargeStrikesEveryFighterOfTheTargetsSideOnceAndStillsTheSc
   }));
   EXPECT_TRUE(shook);
   std::map<std::pair<int, int>, int> struck;
-  for (const THitCall& h : Applied()) ++struck[{h.Row, h.Column}];
+  for (const THitCall& h : AppliedHits()) ++struck[{h.Row, h.Column}];
   // Every occupied cell is struck, the fallen fighter's too (it has nothing queued).
   EXPECT_EQ(struck.size(), 10u);
   for (auto [cell, n] : struck) {

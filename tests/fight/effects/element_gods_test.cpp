@@ -33,14 +33,6 @@ class ElementGods : public EffectBench {
     EffectBench::SetUp();
     ASSERT_NO_FATAL_FAILURE(Stand());
   }
-  template <class F>
-  bool TickUntil(F done) {
-    for (uint32_t ms = 0; ms <= EffectLimitMs; ms += FrameMs) {
-      if (done()) return true;
-      Tick();
-    }
-    return false;
-  }
   void ExpectCleanEnd(int32_t caster) {
     ASSERT_TRUE(TickUntil([&] { return RunnerOf(caster).Number == 0; }));
     Tick();

@@ -32,14 +32,6 @@ class Stools : public EffectBench {
     EffectBench::SetUp();
     ASSERT_NO_FATAL_FAILURE(Stand());
   }
-  template <class F>
-  bool TickUntil(F done) {
-    for (uint32_t ms = 0; ms <= EffectLimitMs; ms += FrameMs) {
-      if (done()) return true;
-      Tick();
-    }
-    return false;
-  }
 };
 
 TEST_F(Stools, TheFallingStoolPressesItsTargetFlatStrikesThenAndLetsItGrowBack) {

@@ -1,0 +1,38 @@
+#pragma once
+// TEarthShock (effect 41): the ground under the target erupts three times, throwing rocks on
+// arcs, while the screen shakes.
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "fight/fighter_state.h"
+#include "platform/clock.h"
+#include "platform/types.h"
+
+class TLight;
+
+class TEarthShock {
+ public:
+  TEarthShock(int32_t caster, int32_t target);
+  ~TEarthShock();
+  TEarthShock(const TEarthShock&) = delete;
+  TEarthShock& operator=(const TEarthShock&) = delete;
+
+  uint8_t Finished = 0;
+  int32_t Caster = 0;
+  int32_t Target = 0;
+  TFighterState CasterState{};
+  TFighterState TargetState{};
+  TDateTime Stamp = 0;
+  int32_t Wait = 0;
+  uint8_t Step = 1;
+  // The ground bursts, each made when it is first used.
+  std::array<std::unique_ptr<TLight>, 8> Bursts;
+
+  void Run();
+  void DrawOver();
+
+ private:
+  void Burst(size_t i, TPoint at);
+  void Rocks(size_t a, size_t b, TPoint target, int32_t endA, int32_t endB);
+};

@@ -1,0 +1,38 @@
+#pragma once
+// TSnowWintwer (effect 71): snow falls over one half of the screen and an ice spear drops at the
+// cast point; frost bursts twice on every fighter of the target's side.
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "fight/fighter_state.h"
+#include "platform/clock.h"
+
+class TLight;
+
+class TSnowWintwer {
+ public:
+  TSnowWintwer(int32_t caster, int32_t target);
+  ~TSnowWintwer();
+  TSnowWintwer(const TSnowWintwer&) = delete;
+  TSnowWintwer& operator=(const TSnowWintwer&) = delete;
+
+  uint8_t Finished = 0;
+  int32_t Caster = 0;
+  int32_t Target = 0;
+  TFighterState CasterState{};
+  std::array<TFighterState, 10> TargetStates{};
+  TDateTime Stamp = 0;
+  int32_t Wait = 0;
+  // The snow at fixed points of the screen, and the frost of each target.
+  std::array<std::unique_ptr<TLight>, 5> SnowA;
+  std::array<std::unique_ptr<TLight>, 5> SnowB;
+  std::array<std::unique_ptr<TLight>, 10> FrostC;
+  std::array<std::unique_ptr<TLight>, 10> FrostD;
+  std::array<uint8_t, 10> Targets{};
+  uint8_t TargetCount = 0;
+  uint8_t Step = 1;
+
+  void Run();
+  void DrawOver();
+};

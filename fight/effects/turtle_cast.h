@@ -1,0 +1,38 @@
+#pragma once
+// TTurtleCast (effect 241): small turtles leap from the turtle boss onto up to three fighters of
+// the target's row.
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "fight/fighter_state.h"
+#include "platform/clock.h"
+
+class THuman;
+
+class TTurtleCast {
+ public:
+  TTurtleCast(int32_t caster, int32_t target);
+  ~TTurtleCast();
+  TTurtleCast(const TTurtleCast&) = delete;
+  TTurtleCast& operator=(const TTurtleCast&) = delete;
+
+  uint8_t Finished = 0;
+  int32_t Caster = 0;
+  int32_t Target = 0;
+  TFighterState CasterState{};
+  std::array<TFighterState, 3> TargetStates{};
+  TDateTime Stamp = 0;
+  int32_t Wait = 0;
+  std::array<uint8_t, 3> Targets{};
+  uint8_t TargetCount = 0;
+  uint8_t Step = 1;
+  // One leaping turtle for each target.
+  std::array<std::unique_ptr<THuman>, 3> Sprites;
+
+  void Run();
+  void DrawOver();
+  // Starts a turtle's leap to a point, and moves and draws it a frame on.
+  static void StartSpriteJump(THuman& sprite, int32_t x, int32_t y);
+  static void MoveSprite(THuman& sprite);
+};

@@ -1,0 +1,36 @@
+#pragma once
+// TTurtleDis6Status (effect 243): a status cast of the turtle boss on up to six fighters around the
+// target.
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "fight/fighter_state.h"
+#include "platform/clock.h"
+
+class TLight;
+
+class TTurtleDis6Status {
+ public:
+  TTurtleDis6Status(int32_t caster, int32_t target);
+  ~TTurtleDis6Status();
+  TTurtleDis6Status(const TTurtleDis6Status&) = delete;
+  TTurtleDis6Status& operator=(const TTurtleDis6Status&) = delete;
+
+  uint8_t Finished = 0;
+  int32_t Caster = 0;
+  int32_t Target = 0;
+  TFighterState CasterState{};
+  std::array<TFighterState, 6> TargetStates{};
+  TDateTime Stamp = 0;
+  int32_t Wait = 0;
+  std::array<uint8_t, 6> Targets{};
+  uint8_t TargetCount = 0;
+  uint8_t Step = 1;
+  std::array<std::unique_ptr<TLight>, 6> TargetLights;
+  // Set when the caster is a part of the boss whose other parts are hidden while it casts.
+  uint8_t HideFlag = 0;
+
+  void Run();
+  void DrawOver();
+};

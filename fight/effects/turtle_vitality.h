@@ -1,0 +1,34 @@
+#pragma once
+// TTurtleVitality (effect 246): a healing cast of the turtle boss on the whole side.
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "fight/fighter_state.h"
+#include "platform/clock.h"
+
+class TLight;
+
+class TTurtleVitality {
+ public:
+  TTurtleVitality(int32_t caster, int32_t target);
+  ~TTurtleVitality();
+  TTurtleVitality(const TTurtleVitality&) = delete;
+  TTurtleVitality& operator=(const TTurtleVitality&) = delete;
+
+  uint8_t Finished = 0;
+  int32_t Caster = 0;
+  int32_t Target = 0;
+  TFighterState CasterState{};
+  std::array<TFighterState, 10> TargetStates{};
+  TDateTime Stamp = 0;
+  int32_t Wait = 0;
+  std::array<uint8_t, 10> Targets{};
+  uint8_t TargetCount = 0;
+  uint8_t Step = 1;
+  std::array<std::unique_ptr<TLight>, 10> LightsA;
+  std::array<std::unique_ptr<TLight>, 10> LightsB;
+
+  void Run();
+  void DrawOver();
+};

@@ -1,0 +1,31 @@
+#pragma once
+// TTWISTER (effect 132): four wind streaks meet on the target, a tornado of two orbiting lights
+// stands there, and the fighters around it are lifted and dropped as by the claw sweep.
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "fight/effects/claw_lift.h"
+#include "platform/clock.h"
+
+class TTWISTER {
+ public:
+  TTWISTER(int32_t caster, int32_t target);
+  ~TTWISTER();
+  TTWISTER(const TTWISTER&) = delete;
+  TTWISTER& operator=(const TTWISTER&) = delete;
+
+  uint8_t Finished = 0;
+  int32_t Caster = 0;
+  int32_t Target = 0;
+  TFighterState CasterState{};
+  TDateTime Stamp = 0;
+  int32_t Wait = 0;
+  // The targets, their lights and their lift; their ground shadows, made at the lift.
+  TClawLift Lift;
+  std::array<std::unique_ptr<TLight>, TClawLift::MaxTargets> Shadows;
+  uint8_t Step = 1;
+
+  void Run();
+  void DrawOver();
+};

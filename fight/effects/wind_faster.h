@@ -1,0 +1,34 @@
+#pragma once
+// TWindFaster (effect 129): the cast of the wind speed-up: a wind mark on each fighter of the
+// target's row; the lasting mark is the status that the action's results start.
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "fight/fighter_state.h"
+#include "platform/clock.h"
+
+class TLight;
+
+class TWindFaster {
+ public:
+  TWindFaster(int32_t caster, int32_t target);
+  ~TWindFaster();
+  TWindFaster(const TWindFaster&) = delete;
+  TWindFaster& operator=(const TWindFaster&) = delete;
+
+  uint8_t Finished = 0;
+  int32_t Caster = 0;
+  TFighterState CasterState{};
+  int32_t Target = 0;
+  std::array<TFighterState, 5> TargetStates{};
+  TDateTime Stamp = 0;
+  int32_t Wait = 0;
+  uint8_t Step = 1;
+  std::array<std::unique_ptr<TLight>, 5> Marks;
+  std::array<uint8_t, 5> Targets{};
+  uint8_t TargetCount = 0;
+
+  void Run();
+  void DrawOver();
+};
