@@ -21,6 +21,7 @@
 #include "tools/body_builder.h"
 #include "tools/record_file_writer.h"
 #include "ui/char_msg.h"
+#include "ui/editor.h"
 #include "ui/talk_msg_form.h"
 #include "ui/talk_msg_form_plus.h"
 #include "world/player/player.h"
