@@ -289,7 +289,7 @@ void THx_BuyVenderMenu::SetTextColor(uint16_t Colour) {
 
 void THx_BuyVenderMenu::Draw() {
   const TPoint at = GetScreenPos();
-  if (PicDB && PictureIndex != -1) PicDB->DrawColorKey(PictureIndex, at.X, at.Y);
+  if (PicDB && PictureIndex != -1) PicDB->Draw(PictureIndex, at.X, at.Y, true);
   const int32_t row = int32_t(Selected) - GoodsList->TopIndex;
   if (row >= 0 && row <= 3) {
     const TPoint list = GoodsList->GetScreenPos();
@@ -297,5 +297,5 @@ void THx_BuyVenderMenu::Draw() {
         TRect{list.X, list.Y + 34 * row, list.X + GoodsList->Width, list.Y + 34 * (row + 1) - 2},
         StallHighlight, 55);
   }
-  if (PicDB && PricePicture != -1) PicDB->DrawColorKey(PricePicture, at.X + 351, at.Y + 37);
+  if (PicDB && PricePicture != -1) PicDB->Draw(PricePicture, at.X + 351, at.Y + 37, true);
 }

@@ -25,7 +25,8 @@ void TVenderItem::Setup(uint32_t ownerId) {
 }
 
 void TVenderItem::Draw() {
-  if (PicDB && PictureIndex != -1) PicDB->DrawColorKey(PictureIndex, Left, Top);
+  // The overlay pass draws onto the back surface, over the world.
+  if (PicDB && PictureIndex != -1) PicDB->Draw(PictureIndex, Left, Top, true);
 }
 
 void TVenderItem::Frame(TPx_HInputDevice* Device) {

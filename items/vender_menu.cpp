@@ -269,8 +269,8 @@ void THx_VenderMenu::Draw() {
   TPx_Form::Draw();
   if (!PicDB) return;
   const TPoint at = GetScreenPos();
-  if (StallPicture != -1) PicDB->DrawColorKey(StallPicture, at.X + 310, at.Y + 300);
-  if (PricePicture != -1) PicDB->DrawColorKey(PricePicture, at.X + 89, at.Y + 80);
+  if (StallPicture != -1) PicDB->Draw(StallPicture, at.X + 310, at.Y + 300, true);
+  if (PricePicture != -1) PicDB->Draw(PricePicture, at.X + 89, at.Y + 80, true);
   if (!VenderStallOpen() || !TextRenderer) return;
   TPoint end;
   TextRenderer->TextOut(at.X + 238, at.Y + 248, 0, TextColor, 0, 200, 12,
