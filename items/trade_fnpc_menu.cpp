@@ -83,7 +83,7 @@ void GeneralCounter(THx_ItemImage& c, size_t k, uint8_t counter) {
   c.SetHint(cp874("ของใช้ไปแล้ว:") + std::to_string(counter));
 }
 
-uint8_t GeneralCount() {
+uint8_t TradedGeneralCount() {
   if (!Player) return 0;
   uint8_t n = 0;
   for (size_t k = 1; k < Player->Followers.size(); ++k)
@@ -305,7 +305,7 @@ void THx_TradeFNpcMenu::Draw() {
 
 void THx_TradeFNpcMenu::StepGeneral(int32_t step) {
   if (Confirmed != 0) return;
-  const uint8_t count = GeneralCount();
+  const uint8_t count = TradedGeneralCount();
   if (step > 0)
     GeneralOrder = GeneralOrder + 1 > count ? 0 : uint8_t(GeneralOrder + 1);
   else

@@ -34,8 +34,8 @@ class TFollowNpc : public TBaseNpc {
   // general counts as an ordinary one.
   uint8_t TaskNpcKind = 1;
   uint8_t InsightUses = 0;
-  // The three used-item counters 1..3. Not built yet: the messages that tell the own generals'
-  // counters; only a trade partner's general gets them, from the partner's offer.
+  // Not built yet: the messages that tell the own generals' three used-item counters (1..3);
+  // only a trade partner's general gets them, from the partner's offer.
   std::array<uint8_t, 4> UsedCounters{};
   uint8_t ExtraSkill = 0;  // 1 once it learned the extra skill its NPC record names
   // Not built yet: the messages that tell a general's link value, its own growth flag and kind
