@@ -18,6 +18,8 @@ THx_SelectText::THx_SelectText(TPx_GrBasic* AParent) : TPx_SelectText(AParent) {
     c->Setup("", 0, i == 0 ? -35 : GoodsRowHeight * (int32_t(i) - 1) - 1, GoodsRowHeight,
              GoodsRowHeight, true, 0, 0, GoodsRowHeight, GoodsRowHeight);
     c->Visible = i != 0;
+    // The goods are the seller's: nothing is dragged out of the list.
+    c->DragEnabled = false;
     Cells[i] = c;
   }
 }
