@@ -34,6 +34,9 @@ constexpr std::array GameRows{
     TRequestRow{41, 4, ExtractorChoice},
     TRequestRow{64, 1, ShipSkillShot},
     TRequestRow{64, 2, BarePair<64>},
+    // The money window's point shop and slot game.
+    TRequestRow{66, 3, BarePair<66>},
+    TRequestRow{72, 5, BarePair<72>},
 };
 }  // namespace
 

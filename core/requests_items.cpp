@@ -10,10 +10,14 @@
 #include "core/request_table.h"
 #include "games/water_manage.h"
 #include "hud/hot_key_form.h"
+#include "items/buy_vender_menu.h"
 #include "items/child_skill_del_form.h"
 #include "items/equip_manage.h"
 #include "items/gd_thing_manage.h"
 #include "items/thing_manage.h"
+#include "items/throw_moeny_menu.h"
+#include "items/vender_manage.h"
+#include "items/vender_menu.h"
 
 namespace {
 // Picking up the item of a ground entry.
@@ -90,6 +94,32 @@ std::optional<std::string> ThrowGeneralsWorn(uint8_t) {
   return MessageHead(23, 19) + char(EquipManage->GeneralSlot) + char(EquipManage->EquipSlot);
 }
 
+// Money thrown on the ground: the amount dialog's number.
+std::optional<std::string> ThrowMoney(uint8_t) {
+  if (!Hx_ThrowMoenyMenu) return std::nullopt;
+  return MessageHead(23, 16) + TFConnect::LongToStr4(Hx_ThrowMoenyMenu->Amount);
+}
+
+// The stalls: the own stall opened with its name, style and entries, another player's goods
+// asked for, and a purchase from them.
+std::optional<std::string> OpenOwnStall(uint8_t) {
+  if (!Hx_VenderMenu) return std::nullopt;
+  const THx_VenderMenu& v = *Hx_VenderMenu;
+  return MessageHead(23, 30) + char(v.ShopName().size()) + v.ShopName() + char(v.Style) + v.Entries;
+}
+
+std::optional<std::string> ViewStall(uint8_t) {
+  if (!VenderManage) return std::nullopt;
+  return MessageHead(23, 32) + TFConnect::LongToStr4(VenderManage->ViewOwnerId);
+}
+
+std::optional<std::string> BuyFromStall(uint8_t) {
+  if (!Hx_BuyVenderMenu) return std::nullopt;
+  const THx_BuyVenderMenu& b = *Hx_BuyVenderMenu;
+  const uint8_t slot = b.Selected < b.Records.size() ? b.Records[b.Selected].Slot : 0;
+  return MessageHead(23, 33) + TFConnect::LongToStr4(b.SellerId) + char(slot) + char(b.BuyCount);
+}
+
 // The floating item the ship's hull touched.
 std::optional<std::string> FloatingItem(uint8_t) {
   if (!WaterManage) return std::nullopt;
@@ -104,24 +134,19 @@ std::optional<std::string> ChildSkillsForItem(uint8_t) {
 }
 
 constexpr std::array ItemRows{
-    TRequestRow{23, 2, PickUp},
-    TRequestRow{23, 3, ThrowItem},
-    TRequestRow{23, 10, MoveItems},
-    TRequestRow{23, 11, Wear},
-    TRequestRow{23, 12, TakeOff},
-    TRequestRow{23, 13, ThrowWorn},
-    TRequestRow{23, 14, Compound},
-    TRequestRow{23, 15, UseItem},
-    TRequestRow{23, 17, GeneralWears},
-    TRequestRow{23, 18, GeneralTakesOff},
-    TRequestRow{23, 19, ThrowGeneralsWorn},
-    TRequestRow{23, 20, ShortcutUse},
+    TRequestRow{23, 2, PickUp},           TRequestRow{23, 3, ThrowItem},
+    TRequestRow{23, 10, MoveItems},       TRequestRow{23, 11, Wear},
+    TRequestRow{23, 12, TakeOff},         TRequestRow{23, 13, ThrowWorn},
+    TRequestRow{23, 14, Compound},        TRequestRow{23, 15, UseItem},
+    TRequestRow{23, 16, ThrowMoney},      TRequestRow{23, 17, GeneralWears},
+    TRequestRow{23, 18, GeneralTakesOff}, TRequestRow{23, 19, ThrowGeneralsWorn},
+    TRequestRow{23, 20, ShortcutUse},     TRequestRow{23, 30, OpenOwnStall},
     TRequestRow{23, 31, BarePair<23>},  // the stall is given up
+    TRequestRow{23, 32, ViewStall},       TRequestRow{23, 33, BuyFromStall},
     TRequestRow{23, 45, BarePair<23>},  // the magic bean has ended
     TRequestRow{23, 48, BarePair<23>},  // the automatic walk has ended
     TRequestRow{23, 53, BarePair<23>},  // the player stopped grilling or an activity
-    TRequestRow{23, 57, FloatingItem},
-    TRequestRow{69, 2, ChildSkillsForItem},
+    TRequestRow{23, 57, FloatingItem},    TRequestRow{69, 2, ChildSkillsForItem},
 };
 }  // namespace
 

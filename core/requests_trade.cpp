@@ -10,6 +10,7 @@
 #include "items/inter_form.h"
 #include "items/send_lover_form.h"
 #include "items/trade_fnpc_manage.h"
+#include "items/trade_fnpc_menu.h"
 #include "items/trade_manage.h"
 #include "items/trade_menu.h"
 
@@ -36,6 +37,18 @@ std::optional<std::string> AskGeneralTrade(uint8_t) {
   return MessageHead(25, 10) + TFConnect::LongToStr4(uint32_t(TradeFNpcManage->PartnerId));
 }
 
+// The trade of generals: the confirmed money and general, and the decision.
+std::optional<std::string> ConfirmGeneralOffer(uint8_t) {
+  if (!Hx_TradeFNpcMenu) return std::nullopt;
+  return MessageHead(25, 11) + TFConnect::LongToStr4(uint32_t(Hx_TradeFNpcMenu->OfferedMoney)) +
+         char(Hx_TradeFNpcMenu->ChosenGeneral);
+}
+
+std::optional<std::string> GeneralTradeDecision(uint8_t) {
+  if (!Hx_TradeFNpcMenu) return std::nullopt;
+  return MessageHead(25, 12) + char(Hx_TradeFNpcMenu->Decision);
+}
+
 std::optional<std::string> PurchaseReceiver(uint8_t) {
   if (!Qe_SendLoverForm) return std::nullopt;
   return MessageHead(25, 31) + TFConnect::LongToStr4(uint32_t(Qe_SendLoverForm->Receiver));
@@ -48,9 +61,14 @@ std::optional<std::string> BuyFromShop(uint8_t) {
 }
 
 constexpr std::array TradeRows{
-    TRequestRow{25, 1, AskTrade},          TRequestRow{25, 2, ConfirmOffer},
-    TRequestRow{25, 3, TradeDecision},     TRequestRow{25, 10, AskGeneralTrade},
-    TRequestRow{25, 31, PurchaseReceiver}, TRequestRow{27, 1, BuyFromShop},
+    TRequestRow{25, 1, AskTrade},
+    TRequestRow{25, 2, ConfirmOffer},
+    TRequestRow{25, 3, TradeDecision},
+    TRequestRow{25, 10, AskGeneralTrade},
+    TRequestRow{25, 11, ConfirmGeneralOffer},
+    TRequestRow{25, 12, GeneralTradeDecision},
+    TRequestRow{25, 31, PurchaseReceiver},
+    TRequestRow{27, 1, BuyFromShop},
 };
 }  // namespace
 

@@ -49,7 +49,12 @@ bool TicksPassed(uint32_t ms, double stamp, uint32_t now) {
   return now - from >= ms;
 }
 
-std::string DateTimeText(TDateTime value) {
+namespace {
+struct TDateParts {
+  int Year = 0, Month = 0, Day = 0, Hour = 0, Minute = 0, Second = 0;
+};
+
+TDateParts SplitDateTime(TDateTime value) {
   // Whole milliseconds first: a time of day such as 09:05:00 is not an exact
   // binary fraction of a day and would otherwise show as 09:04:59.
   int64_t ms = R(value * MSecsPerDay);
@@ -59,11 +64,30 @@ std::string DateTimeText(TDateTime value) {
     msOfDay = -msOfDay;
   }
   const int64_t seconds = msOfDay / 1000;
-  int y = 0, m = 0, d = 0;
-  DecodeDays(days, y, m, d);
+  TDateParts p;
+  DecodeDays(days, p.Year, p.Month, p.Day);
+  p.Hour = int(seconds / 3600);
+  p.Minute = int(seconds / 60 % 60);
+  p.Second = int(seconds % 60);
+  return p;
+}
+}  // namespace
+
+std::string DateTimeText(TDateTime value) {
+  const TDateParts p = SplitDateTime(value);
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%02d/%02d/%04d %02d:%02d:%02d", d, m, y, int(seconds / 3600),
-                int(seconds / 60 % 60), int(seconds % 60));
+  std::snprintf(buf, sizeof buf, "%02d/%02d/%04d %02d:%02d:%02d", p.Day, p.Month, p.Year, p.Hour,
+                p.Minute, p.Second);
+  return buf;
+}
+
+std::string DateTimeMinutesText(TDateTime value) {
+  // Days 1..2958465 are the years 1900..9999, the dates a date-time can hold.
+  if (!(value >= 0 && value < 2958466)) return std::string();
+  const TDateParts p = SplitDateTime(value);
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%04d/%02d/%02d %02d:%02d", p.Year, p.Month, p.Day, p.Hour,
+                p.Minute);
   return buf;
 }
 

@@ -20,6 +20,8 @@ bool TicksPassed(uint32_t ms, double stamp, uint32_t now);
 
 // "dd/mm/yyyy hh:mm:ss".
 std::string DateTimeText(TDateTime value);
+// "yyyy/mm/dd hh:mm"; empty for a value outside the years 1899..9999.
+std::string DateTimeMinutesText(TDateTime value);
 // False (date unchanged) for a day that does not exist in 1..9999.
 bool EncodeDateChecked(uint16_t year, uint16_t month, uint16_t day, TDateTime& date);
 

@@ -1,6 +1,8 @@
 #pragma once
 // THx_BeeMenu: yes/no confirm box for stopping productions, works and the automatic walk (questions
 // picked by its Ask* methods) (global Hx_BeeMenu, made by the start-up loader).
+#include <string>
+
 #include "ui/form.h"
 
 // Not built yet: the window's own controls, drawing and requests.
@@ -13,6 +15,10 @@ class THx_BeeMenu : public TPx_Form {
   void AskStopGrill() {}
   void AskCancelAction() {}
   void AskCancelAutoWalk() {}
+  // Not built yet: the question of buying one piece at a stall, whose yes buys it
+  // (THx_BuyVenderMenu::SendBuy(1)); the question is kept and not shown.
+  void AskBuyFromStall(const std::string& question) { StallQuestion = question; }
+  std::string StallQuestion;
 };
 
 extern THx_BeeMenu* Hx_BeeMenu;

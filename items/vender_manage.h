@@ -1,7 +1,11 @@
 #pragma once
-// The players' stalls (TVenderManage, global VenderManage).
+// TVenderManage (global VenderManage): the stall whose goods the player last
+// asked to see (23/32).
+#include <cstdint>
 
-// Not built yet: the stalls; none is kept.
-class TVenderManage {};
+class TVenderManage {
+ public:
+  uint32_t ViewOwnerId = 0;
+};
 
 extern TVenderManage* VenderManage;

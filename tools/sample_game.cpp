@@ -297,6 +297,38 @@ void AddShopAndTradePictures(std::vector<PackMember>& members) {
   members.push_back({"btn_Trade.bmp", Button("btn_Trade", 70, 25, 0x286878, "Trade")});
 }
 
+// The sign over a stall keeper's head: a plain board, on which the stall's title is written.
+std::vector<uint8_t> StallSignPanel() {
+  Canvas c(120, 20, 0x604020);
+  c.Border(0, 0, 120, 20, 1, 0xA07040);
+  return c.Bmp();
+}
+
+// The money window with its buttons and the amount dialog, the own stall window with its
+// buttons and price label, the stall goods window's buy-all button, the stall sign widget
+// over a stall keeper's head, and the other five stall pictures.
+void AddMoneyAndStallPictures(std::vector<PackMember>& members) {
+  members.push_back({"Form_Money.bmp", Named("Form_Money", 228, 230, 0x30403A)});
+  members.push_back({"btn_ThrowMoney.bmp", Button("btn_ThrowMoney", 70, 25, 0x806028, "Throw")});
+  members.push_back({"Btn_TradeNpc.bmp", Button("Btn_TradeNpc", 70, 25, 0x286878, "Generals")});
+  members.push_back({"btn_TradeThing.bmp", Button("btn_TradeThing", 70, 25, 0x286878, "Things")});
+  members.push_back({"btn_Stall.bmp", Button("btn_Stall", 70, 25, 0x805028, "Stall")});
+  members.push_back({"btn_GS.bmp", Button("btn_GS", 70, 25, 0x505078, "Shop")});
+  members.push_back({"btn_Slot.bmp", Button("btn_Slot", 70, 25, 0x604088, "Slot")});
+  members.push_back({"Form_ThrowMoney.bmp", Named("Form_ThrowMoney", 200, 90, 0x3A3050)});
+  members.push_back({"Form_Vender.bmp", Named("Form_Vender", 441, 462, 0x383828)});
+  members.push_back({"btn_Bank_Gold_L.bmp", Button("btn_Bank_Gold_L", 27, 22, 0x806020, "<")});
+  members.push_back({"btn_Bank_Gold_R.bmp", Button("btn_Bank_Gold_R", 27, 22, 0x806020, ">")});
+  members.push_back({"btn_Rest.bmp", Button("btn_Rest", 70, 25, 0x785028, "Rest")});
+  members.push_back({"OnePrice.bmp", Named("OnePrice", 60, 16, 0x504020)});
+  members.push_back({"btn_BuyAll.bmp", Button("btn_BuyAll", 44, 25, 0x287828, "All")});
+  members.push_back({"Panel16.bmp", StallSignPanel()});
+  for (int32_t n = 2; n <= 6; ++n) {
+    const std::string name = "Stall" + std::to_string(n);
+    members.push_back({name + ".bmp", Named(name, 60, 34, Lighter(0x805028, n))});
+  }
+}
+
 std::vector<uint8_t> WindowPack() {
   std::vector<PackMember> members = {
       {"icon_SelectServer.bmp", Named("icon_SelectServer", 180, 20, 0x6040A0)},
@@ -477,6 +509,7 @@ std::vector<uint8_t> WindowPack() {
   }
   AddItemWindowPictures(members);
   AddShopAndTradePictures(members);
+  AddMoneyAndStallPictures(members);
   return EncodePack(members);
 }
 
@@ -1507,6 +1540,8 @@ void WriteSampleTables(const std::string& folder) {
                  .Element(5)
                  .TargetKind(3)
                  .MaxLevel(3));
+  // The trading technique, which lets the player keep a stall.
+  skills.Add(Skill(14003).Name("Trading").Category(2).Element(5).MaxLevel(9));
   Put(root, "Data/Skill.Dat", skills.Bytes());
   // Two grades of the cannon and a one-grade fire arrow for the ships.
   Put(root, "Data/Skill2.Dat",

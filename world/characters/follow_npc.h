@@ -34,6 +34,9 @@ class TFollowNpc : public TBaseNpc {
   // general counts as an ordinary one.
   uint8_t TaskNpcKind = 1;
   uint8_t InsightUses = 0;
+  // Not built yet: the messages that tell the own generals' three used-item counters (1..3);
+  // only a trade partner's general gets them, from the partner's offer.
+  std::array<uint8_t, 4> UsedCounters{};
   uint8_t ExtraSkill = 0;  // 1 once it learned the extra skill its NPC record names
   // Not built yet: the messages that tell a general's link value, its own growth flag and kind
   // (the kind its experience grows by while the flag is set), its own rebirth stage and class;

@@ -6,8 +6,10 @@
 
 #include "core/anim_pack_level.h"
 #include "core/cross_server.h"
+#include "core/input_device.h"
 #include "core/wire_transport.h"
 #include "hud/option_form.h"
+#include "items/vender_item.h"
 #include "media/emblems.h"
 #include "media/picture_store.h"
 #include "media/text_system.h"
@@ -282,8 +284,10 @@ void TBasePlayer::DrawOverlay() {
 
 void TBasePlayer::DrawStallSign() {
   if (!StallOpen) return;
-  // Not built yet: the goods view StallGoods, placed at (ScreenX - 60, ScreenY - 120) and given
-  // its frame pass with the input device; only the stall's title is written.
+  if (StallGoods) {
+    StallGoods->SetPosition(ScreenX - 60, ScreenY - 120);
+    StallGoods->Frame(Px_HInputDevice);
+  }
   OverlayText(ScreenX, ScreenY - 118, OverlayDark, StallTitle);
 }
 

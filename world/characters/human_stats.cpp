@@ -10,6 +10,7 @@
 #include "items/money_menu.h"
 #include "media/sound.h"
 #include "platform/codepage.h"
+#include "ui/button.h"
 #include "ui/talk_msg_form_plus.h"
 #include "world/characters/follow_npc.h"
 #include "world/characters/human.h"
@@ -92,7 +93,7 @@ void PlayerLearned(TPlayer& p, uint16_t skill, int32_t level) {
     Px_SkillForm->RefreshCurrent();
     Px_SkillForm->RefreshButtons();
   }
-  if (skill == StallSkill && level > 0 && Hx_MoneyMenu) Hx_MoneyMenu->StallButton.SetVisible(true);
+  if (skill == StallSkill && level > 0 && Hx_MoneyMenu) Hx_MoneyMenu->StallButton->SetVisible(true);
 }
 }  // namespace
 

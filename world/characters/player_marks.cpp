@@ -40,7 +40,7 @@ void TBasePlayer::OpenStall(const std::string& title, uint8_t sign) {
   StallTitle = title.substr(0, StallTitleLength);
   StallPicture = PicDB ? PicDB->GetIndex(StallSignName(sign)) : -1;
   if (!StallGoods) StallGoods = std::make_unique<TVenderItem>();
-  StallGoods->Load(StallTitle, Id);
+  StallGoods->Setup(uint32_t(Id));
 }
 
 void TBasePlayer::ClearStall() {

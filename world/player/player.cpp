@@ -9,6 +9,7 @@
 #include "media/light.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
+#include "ui/button.h"
 #include "world/characters/follow_npc.h"
 
 TPlayer* Player = nullptr;
@@ -45,5 +46,5 @@ void TPlayer::Renew() {
   Player->MarksChanged = 1;
   if (Px_MainStatus) Px_MainStatus->MoneyHint = cp874("เงินทอง: 0 ตำลึง");
   // The full status message shows it again once the skill is learned.
-  if (Hx_MoneyMenu) Hx_MoneyMenu->StallButton.SetVisible(false);
+  if (Hx_MoneyMenu) Hx_MoneyMenu->StallButton->SetVisible(false);
 }

@@ -22,8 +22,8 @@ void TPlayer::ReceiveOwnStall(const std::string& title, uint8_t sign,
   OpenStall(title, sign);
   if (!Hx_VenderMenu) return;
   Hx_VenderMenu->Hide();
-  Hx_VenderMenu->SignNo = sign;
-  Hx_VenderMenu->SignPicture = SignPictureOf(sign);
+  Hx_VenderMenu->Style = sign;
+  Hx_VenderMenu->StallPicture = SignPictureOf(sign);
 }
 
 void TPlayer::ReceiveStalls(int32_t id, const std::string& title, uint8_t sign) {
@@ -42,9 +42,9 @@ void TPlayer::ReceiveStallClosed(int32_t id) {
 
 void TPlayer::ClearStall() {
   StallState = 0;
-  if (Hx_VenderMenu && Hx_VenderMenu->SignNo == LastSignNo) {
-    Hx_VenderMenu->SignNo = 1;
-    Hx_VenderMenu->SignPicture = SignPictureOf(1);
+  if (Hx_VenderMenu && Hx_VenderMenu->Style == LastSignNo) {
+    Hx_VenderMenu->Style = 1;
+    Hx_VenderMenu->StallPicture = SignPictureOf(1);
   }
   for (size_t slot = 1; slot < Bag.size(); ++slot) Bag[slot].ClearStall();
   TBasePlayer::ClearStall();

@@ -14,6 +14,7 @@
 #include "items/money_menu.h"
 #include "platform/codepage.h"
 #include "social/organ_manage.h"
+#include "ui/button.h"
 #include "ui/talk_msg_form.h"
 #include "ui/talk_msg_form_plus.h"
 #include "world/characters/follow_npc.h"
@@ -91,7 +92,7 @@ void TPlayer::ReceiveFullStatus(const std::string& data) {
   Stat216 = in.U16();
 
   Emblem = OrganManage ? OrganManage->IndexOfEmblem(OrganId) : -1;
-  if (Hx_MoneyMenu) Hx_MoneyMenu->StallButton.SetVisible(false);
+  if (Hx_MoneyMenu) Hx_MoneyMenu->StallButton->SetVisible(false);
   // data holds the body from its sub-code on, one byte short of the body's length.
   const size_t bodyLength = data.size() + 1;
   const size_t skillCount =
@@ -103,7 +104,7 @@ void TPlayer::ReceiveFullStatus(const std::string& data) {
     if (k >= Skills.size()) continue;
     Skills[k] = {id, level};
     if (Skills[k].Id == StallSkillId && Skills[k].Level > 0 && Hx_MoneyMenu)
-      Hx_MoneyMenu->StallButton.SetVisible(true);
+      Hx_MoneyMenu->StallButton->SetVisible(true);
   }
   if (Px_MainStatus) Px_MainStatus->SetElement(Element);
   if (Px_SkillForm && (Px_SkillForm->ShownCharacter == this || !Px_SkillForm->ShownCharacter))

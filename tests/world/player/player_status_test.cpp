@@ -18,6 +18,7 @@
 #include "tests/kit/message_text.h"
 #include "tests/world/characters/presence_fixture.h"
 #include "tools/body_builder.h"
+#include "ui/button.h"
 #include "ui/char_msg.h"
 #include "ui/talk_msg_form.h"
 #include "ui/talk_msg_form_plus.h"
@@ -160,13 +161,13 @@ TEST_F(PlayerStatus, TheStallSkillWithALevelBringsBackTheStallButton) {
       {"another skill", {{14004, 5}}, false},
   };
   for (const Case& c : cases) {
-    Hx_MoneyMenu->StallButton.SetVisible(true);
+    Hx_MoneyMenu->StallButton->SetVisible(true);
     TBodyBuilder body;
     body.Text(FullStatus({}));
     for (const auto& [id, level] : c.skills) body.U16(id).U8(level);
     body.U8(0xEE);  // a last entry cut short is no entry
     Deliver(body);
-    EXPECT_EQ(Hx_MoneyMenu->StallButton.Visible, c.shown) << c.name;
+    EXPECT_EQ(Hx_MoneyMenu->StallButton->Visible, c.shown) << c.name;
   }
 }
 
@@ -187,7 +188,7 @@ TEST_F(PlayerStatus, AShortFullStatusReadsZerosForWhatIsMissing) {
   EXPECT_EQ(Player->Hp, 300);
   EXPECT_EQ(Player->Stat216, 0);
   EXPECT_EQ(Player->Skills[0].Id, 14003) << "no skill entry in a short body";
-  EXPECT_FALSE(Hx_MoneyMenu->StallButton.Visible);
+  EXPECT_FALSE(Hx_MoneyMenu->StallButton->Visible);
 }
 
 TEST_F(PlayerStatus, ATransformationTakesTheNpcFigureAndNpcZeroGivesTheOwnBack) {

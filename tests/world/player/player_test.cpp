@@ -11,6 +11,7 @@
 #include "platform/codepage.h"
 #include "tests/kit/dispatch_fixture.h"
 #include "tools/body_builder.h"
+#include "ui/button.h"
 #include "world/characters/follow_npc.h"
 #include "world/player/player.h"
 
@@ -76,7 +77,7 @@ TEST_F(PlayerRenewal, OnlyTheAccountNameAndTheSavedPasswordAreCarriedOver) {
   Player->MarksChanged = 0;
   Player->Followers[1]->Present = true;
   Px_MainStatus->MoneyHint = "900";
-  Hx_MoneyMenu->StallButton.SetVisible(true);
+  Hx_MoneyMenu->StallButton->SetVisible(true);
   Player->Equipment[1].ItemId = 301;
   Player->Level = 40;
   Player->OrgResourceTick = 5;
@@ -103,7 +104,7 @@ TEST_F(PlayerRenewal, OnlyTheAccountNameAndTheSavedPasswordAreCarriedOver) {
   EXPECT_FALSE(Player->Followers[1]->Present);
   EXPECT_EQ(Player->MarksChanged, 1) << "the task window rebuilds its list";
   EXPECT_EQ(Px_MainStatus->MoneyHint, cp874("เงินทอง: 0 ตำลึง"));
-  EXPECT_FALSE(Hx_MoneyMenu->StallButton.Visible);
+  EXPECT_FALSE(Hx_MoneyMenu->StallButton->Visible);
 }
 
 struct PillCase {

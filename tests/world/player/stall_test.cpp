@@ -40,14 +40,13 @@ TEST_F(Stalls, TheOwnStallOpensWithItsTitleSignAndGoods) {
   EXPECT_EQ(p.StallOpen, 1);
   EXPECT_EQ(p.StallTitle, "ABCDEFGHIJKLMN") << "a title keeps 14 characters";
   ASSERT_NE(p.StallGoods, nullptr);
-  EXPECT_EQ(p.StallGoods->Title, "ABCDEFGHIJKLMN");
-  EXPECT_EQ(p.StallGoods->OwnerId, OwnId);
+  EXPECT_EQ(p.StallGoods->StallOwnerId, uint32_t(OwnId)) << "the sign is the player's own";
   EXPECT_EQ(p.Bag[2].ForSale, 1);
   EXPECT_EQ(p.Bag[2].SalePrice, 500u);
   EXPECT_EQ(p.Bag[4].ForSale, 1);
   EXPECT_EQ(p.Bag[4].SalePrice, 1u);
   EXPECT_FALSE(Hx_VenderMenu->Visible);
-  EXPECT_EQ(Hx_VenderMenu->SignNo, 3);
+  EXPECT_EQ(Hx_VenderMenu->Style, 3);
 
   Deliver(TBodyBuilder(23, 30).LText("X").U8(5));
   EXPECT_EQ(p.StallTitle, "X") << "a stall without goods opens too";
@@ -73,7 +72,7 @@ TEST_F(Stalls, OtherStallsOpenForPlayersOnTheMapOnly) {
 TEST_F(Stalls, AClosedStallLosesSignTitleGoodsAndTheOwnBagMarks) {
   Deliver({TBodyBuilder(23, 31).I32(First).LText("rice").U8(2),
            TBodyBuilder(23, 30).LText("mine").U8(7).U8(1).I32(40)});
-  ASSERT_EQ(Hx_VenderMenu->SignNo, 7);
+  ASSERT_EQ(Hx_VenderMenu->Style, 7);
   Player->StallState = 2;
   Deliver(TBodyBuilder(23, 32).I32(Absent));
   EXPECT_EQ(PlayerOf(First)->StallOpen, 1) << "an id neither local nor on the map changes nothing";
@@ -90,10 +89,10 @@ TEST_F(Stalls, AClosedStallLosesSignTitleGoodsAndTheOwnBagMarks) {
   EXPECT_EQ(Player->StallState, 0);
   EXPECT_EQ(Player->Bag[1].ForSale, 0);
   EXPECT_EQ(Player->Bag[1].SalePrice, 0u);
-  EXPECT_EQ(Hx_VenderMenu->SignNo, 1) << "sign 7 falls back to sign 1";
+  EXPECT_EQ(Hx_VenderMenu->Style, 1) << "sign 7 falls back to sign 1";
 
   Deliver({TBodyBuilder(23, 30).LText("mine").U8(5), TBodyBuilder(23, 32).I32(OwnId)});
-  EXPECT_EQ(Hx_VenderMenu->SignNo, 5) << "any other sign stays chosen";
+  EXPECT_EQ(Hx_VenderMenu->Style, 5) << "any other sign stays chosen";
 }
 }  // namespace
 }  // namespace presence_test
