@@ -10,9 +10,11 @@
 #include "core/request_table.h"
 #include "games/water_manage.h"
 #include "hud/hot_key_form.h"
+#include "items/bi_img_list.h"
 #include "items/child_skill_del_form.h"
 #include "items/equip_manage.h"
 #include "items/gd_thing_manage.h"
+#include "items/leave_word_form.h"
 #include "items/thing_manage.h"
 
 namespace {
@@ -103,6 +105,20 @@ std::optional<std::string> ChildSkillsForItem(uint8_t) {
          char(Tq_ChildSkillDelForm->BagSlot);
 }
 
+// The notice board, the give-back windows and the staff windows.
+// A message left on the board: the editor's whole text, no length and no end mark.
+std::optional<std::string> LeaveWord(uint8_t) {
+  if (!Qe_LeaveWordForm) return std::nullopt;
+  return MessageHead(36, 1) + Qe_LeaveWordForm->MessageEditor->Text;
+}
+
+// The chosen own message is deleted; the server counts the rows from 1.
+std::optional<std::string> ClearLeaveWord(uint8_t) {
+  if (!Qe_LeaveWordForm) return std::nullopt;
+  return MessageHead(36, 2) +
+         TFConnect::WordToStr2(uint16_t(Qe_LeaveWordForm->WordList->SelectedIndex + 1));
+}
+
 constexpr std::array ItemRows{
     TRequestRow{23, 2, PickUp},
     TRequestRow{23, 3, ThrowItem},
@@ -121,6 +137,9 @@ constexpr std::array ItemRows{
     TRequestRow{23, 48, BarePair<23>},  // the automatic walk has ended
     TRequestRow{23, 53, BarePair<23>},  // the player stopped grilling or an activity
     TRequestRow{23, 57, FloatingItem},
+    // The notice board, the give-back windows and the staff windows.
+    TRequestRow{36, 1, LeaveWord},
+    TRequestRow{36, 2, ClearLeaveWord},
     TRequestRow{69, 2, ChildSkillsForItem},
 };
 }  // namespace
