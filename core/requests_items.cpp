@@ -20,6 +20,7 @@
 #include "items/mission_form.h"
 #include "items/skill_regress_form.h"
 #include "items/thing_manage.h"
+#include "ui/editor.h"
 
 namespace {
 // Picking up the item of a ground entry.
