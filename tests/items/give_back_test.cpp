@@ -183,6 +183,23 @@ TEST_F(GiveBack, ADoubleClickSendsTheSkillAndTheItemsSlot) {
   EXPECT_EQ(Requests(42)[0], TBodyBuilder(42, 1).U16(3005).U8(1).Bytes());
 }
 
+TEST_F(GiveBack, AnOpenWindowFollowsTheServersNewLevelsAndPoints) {
+  Learn({{3001, 2}});
+  UseBagItem(1);
+  ASSERT_TRUE(FramesUntil([] { return Qe_SkillRegressForm->Visible; }));
+  server_->Reply(OwnStat(110, 3, 3005));
+  ASSERT_TRUE(FramesUntil([] { return Qe_SkillRegressForm->List->GetCount() == 2; }));
+  EXPECT_EQ(Qe_SkillRegressForm->List->Lines, (std::vector<std::string>{"Lv 2", "Lv 3"}));
+  ClickOn(*Qe_SkillRegressForm->CloseButton);
+  server_->Reply(OwnStat(28, 7));
+  UseBagItem(3);
+  ASSERT_TRUE(FramesUntil([] { return Qe_AttrRegressForm->Visible; }));
+  ASSERT_EQ(Qe_AttrRegressForm->List->Lines, (std::vector<std::string>{"7"}));
+  server_->Reply(OwnStat(30, 2));
+  ASSERT_TRUE(FramesUntil([] { return Qe_AttrRegressForm->List->GetCount() == 2; }));
+  EXPECT_EQ(Qe_AttrRegressForm->RowPictures, (std::vector<std::string>{"icon_ATK", "icon_AGI"}));
+}
+
 TEST_F(GiveBack, TheAttributeRowsFollowTheItem) {
   server_->Reply(OwnStat(27, 4));
   server_->Reply(OwnStat(28, 7));

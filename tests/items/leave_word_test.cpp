@@ -369,6 +369,19 @@ TEST_F(Board, TheCloseEndsTheServiceAndEscOnlyHides) {
   EXPECT_EQ(ReceivedOf(20).size(), ends);
 }
 
+TEST_F(Board, ThePlayersNewLooksReachItsRows) {
+  Open(BoardRows(3, {1}));
+  // A new head number (23/71) and new looks (23/69: head, group 1, group 5, cart kind and
+  // variant), whoever's they are, go to the local player's rows.
+  server_->Reply(TBodyBuilder(23, 71).I32(BoardOwnId).U8(9));
+  ASSERT_TRUE(FramesUntil([this] { return List().Figures[1].Figure == 9; }));
+  server_->Reply(TBodyBuilder(23, 69).I32(BoardFriendId).U8(4).I32(123123123).I32(0).U8(0).U8(0));
+  ASSERT_TRUE(FramesUntil([this] { return List().Figures[1].Look1 == 123123123u; }));
+  EXPECT_EQ(List().Figures[0].Look1, 0u);
+  EXPECT_EQ(List().Figures[0].Figure, 0);
+  EXPECT_EQ(List().Figures[2].Figure, 2);
+}
+
 TEST_F(Board, AFailingMessageLeavesALineInTheMemo) {
   Open(BoardRows(3));
   Form().Waiting = 2;
