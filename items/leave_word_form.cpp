@@ -76,7 +76,7 @@ TRoleFigureRecord LeaveWordFigureOf(const TWho& who) {
                            LeaveWordLook(who.Dyes, LeaveWordSecondLook)};
 }
 
-int32_t CeilFifth(int32_t n) {
+int32_t LeaveWordPagesOf(int32_t n) {
   return (n + TQe_LeaveWordForm::PageRows - 1) / TQe_LeaveWordForm::PageRows;
 }
 }  // namespace
@@ -202,9 +202,10 @@ void TQe_LeaveWordForm::Draw() {
 void TQe_LeaveWordForm::RecomputePages() {
   const int32_t n = int32_t(WordList->Names.size());
   const int32_t top = WordList->TopIndex;
-  const int32_t total = CeilFifth(n);
+  const int32_t total = LeaveWordPagesOf(n);
   TotalPages = uint8_t(total);
-  CurrentPage = uint8_t(n - PageRows > top ? total - CeilFifth(n - (top + PageRows)) : total);
+  CurrentPage =
+      uint8_t(n - PageRows > top ? total - LeaveWordPagesOf(n - (top + PageRows)) : total);
 }
 
 void TQe_LeaveWordForm::NextPage() {

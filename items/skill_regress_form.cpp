@@ -39,11 +39,11 @@ TPx_FixedButton* RegressCloseButton(TPx_Form& form, const char* picture, int32_t
   return b;
 }
 
-bool Holds(uint16_t id) {
+bool RegressHolds(uint16_t id) {
   return Player && Player->IndexOfSkill(id) != 0;
 }
 
-bool InRange(uint16_t id, uint16_t first, uint16_t last) {
+bool RegressInRange(uint16_t id, uint16_t first, uint16_t last) {
   return id >= first && id <= last;
 }
 
@@ -84,8 +84,8 @@ bool LastTopSkill(uint16_t id) {
   static constexpr std::array<uint16_t, 4> tops{10020, 11020, 12020, 13019};
   if (std::find(tops.begin(), tops.end(), id) == tops.end()) return false;
   for (uint16_t other : tops)
-    if (other != id && Holds(other)) return false;
-  return Holds(RegressTreeFirst);
+    if (other != id && RegressHolds(other)) return false;
+  return RegressHolds(RegressTreeFirst);
 }
 
 // A decimal number that makes up the whole text, or nothing.
@@ -247,13 +247,14 @@ void TQe_SkillRegressForm::Fill() {
       if (c >= 1 && c <= 4) {
         if (r[RegressMarkAt] == RegressNotGivenBack || c == enemy) continue;
       } else if (c == 5) {
-        if (level == 1 && !InRange(id, RegressTreeFirst, RegressTreeLast)) continue;
+        if (level == 1 && !RegressInRange(id, RegressTreeFirst, RegressTreeLast)) continue;
       } else {
         continue;
       }
       if (level == 1 && !LastPointAllowed(id)) continue;
       if (level == 1 && LastTopSkill(id)) continue;
-      if (level == 1 && InRange(id, RegressTreeFirst, RegressTreeLast) && TreeDependentLearned(id))
+      if (level == 1 && RegressInRange(id, RegressTreeFirst, RegressTreeLast) &&
+          TreeDependentLearned(id))
         continue;
       AddRow("Lv " + std::to_string(level), "icon_sk" + std::to_string(id), FSkill->GetName(id));
     }

@@ -402,5 +402,19 @@ TEST_F(Board, AFailingMessageLeavesALineInTheMemo) {
   EXPECT_EQ(List().Names.size(), 3u) << "nothing is lost";
   EXPECT_EQ(Form().Waiting, 0);
 }
+
+TEST_F(Board, AWholeBoardThatFailsKeepsTheRowsBeforeTheFault) {
+  std::vector<TBoardWordRecord> rows = BoardRows(4);
+  rows[2].When = std::numeric_limits<double>::infinity();
+  ExpectSwallowed swallowed("TQe_LeaveWordForm::RevAllLeaveWord", 1);
+  server_->Reply(AllLeaveWordsMessage(rows));
+  ASSERT_TRUE(FramesUntil([] {
+    const int32_t n = Form1->Memo1->Lines.Count();
+    return n > 0 && Form1->Memo1->Lines[n - 1].find("RevAllLeaveWord") != std::string::npos;
+  }));
+  EXPECT_EQ(List().Names, (std::vector<std::string>{"P0", "P1"}));
+  EXPECT_EQ(List().Lines.size(), 2u);
+  EXPECT_EQ(List().RowData.size(), 2u);
+}
 }  // namespace
 }  // namespace leave_word_test
