@@ -18,10 +18,13 @@
 #include "platform/forms.h"
 #include "platform/virtual_keys.h"
 #include "tests/items/items_socket_fixture.h"
+#include "tests/kit/pixel565.h"
 #include "tests/kit/swallowed_check.h"
+#include "tools/bmp_writer.h"
 #include "tools/board_message_writer.h"
 #include "tools/body_builder.h"
 #include "tools/character_message_writer.h"
+#include "tools/pack_writer.h"
 #include "ui/button.h"
 #include "ui/editor.h"
 #include "world/characters/w_hum_manage.h"
@@ -415,6 +418,46 @@ TEST_F(Board, AWholeBoardThatFailsKeepsTheRowsBeforeTheFault) {
   EXPECT_EQ(List().Names, (std::vector<std::string>{"P0", "P1"}));
   EXPECT_EQ(List().Lines.size(), 2u);
   EXPECT_EQ(List().RowData.size(), 2u);
+}
+
+// Digit d of the page numbers' strip.
+uint32_t PageDigitColour(int32_t d) {
+  return 0x00F800u | uint32_t(d * 0x18) << 16;
+}
+
+class BoardPages : public Board {
+ protected:
+  void Prepare() override {
+    // Ten digit cells of 10 x 12, eleven pixels apart.
+    BmpPicture strip;
+    strip.width = 110;
+    strip.height = 12;
+    for (int32_t y = 0; y < strip.height; ++y)
+      for (int32_t x = 0; x < strip.width; ++x) strip.pixels.push_back(PageDigitColour(x / 11));
+    const std::vector<uint8_t> pack = EncodePack({{"Number_MB2.bmp", EncodeBmp(strip)}});
+    folder_.Write("pic/images.Bmg", std::string(pack.begin(), pack.end()));
+  }
+  // The digit drawn at (x, 408) of the board.
+  uint16_t DigitAt(int32_t x) {
+    const TPoint at = Form().GetScreenPos();
+    return Shown().Pixel(at.X + x + 4, at.Y + 408 + 6);
+  }
+  void ExpectPages(const std::vector<std::pair<int32_t, int32_t>>& digits) {
+    Input().Move(5, 500);
+    Frame();
+    for (const auto& [x, d] : digits) EXPECT_EQ(DigitAt(x), Rgb565(PageDigitColour(d))) << x;
+  }
+};
+
+TEST_F(BoardPages, ThePageNumbersStandBesideTheLabelAndTheCurrentOneGrowsLeft) {
+  Open(BoardRows(0));
+  ExpectPages({{176, 0}, {202, 0}});
+  Open(BoardRows(12));
+  ExpectPages({{176, 3}, {202, 3}});
+  ClickOn(*Form().PrevButton, 6, 6);
+  ExpectPages({{176, 2}, {202, 3}});
+  Open(BoardRows(50));
+  ExpectPages({{164, 1}, {174, 0}, {202, 1}, {212, 0}});
 }
 }  // namespace
 }  // namespace leave_word_test

@@ -9,8 +9,11 @@
 #include "items/bi_img_list.h"
 #include "items/chart_order_form.h"
 #include "tests/items/items_socket_fixture.h"
+#include "tests/kit/pixel565.h"
+#include "tools/bmp_writer.h"
 #include "tools/board_message_writer.h"
 #include "tools/body_builder.h"
+#include "tools/pack_writer.h"
 #include "ui/button.h"
 #include "ui/memo.h"
 #include "ui/scroll_button.h"
@@ -102,6 +105,62 @@ TEST_F(NoticeWindows, ARankingOpensTheWindowWithItsPlaces) {
   EXPECT_FALSE(form.Visible);
   Idle();
   EXPECT_FALSE(EndOfServiceSent()) << "the rankings are no NPC service";
+}
+
+// Digit d of the first place's strip and of the others' strip.
+uint32_t FirstPlaceColour(int32_t d) {
+  return 0xF80000u | uint32_t(d * 0x1C) << 8;
+}
+uint32_t PlaceColour(int32_t d) {
+  return 0x0000F8u | uint32_t(d * 0x1C) << 8;
+}
+
+// Ten digit cells of 26 x 35 side by side, each of its own colour.
+std::vector<uint8_t> PlaceStrip(uint32_t (*colour)(int32_t)) {
+  BmpPicture bmp;
+  bmp.width = 260;
+  bmp.height = 35;
+  for (int32_t y = 0; y < bmp.height; ++y)
+    for (int32_t x = 0; x < bmp.width; ++x) bmp.pixels.push_back(colour(x / 26));
+  return EncodeBmp(bmp);
+}
+
+class RankingPlaces : public NoticeWindows {
+ protected:
+  void Prepare() override {
+    const std::vector<uint8_t> pack = EncodePack({{"Number_LR.bmp", PlaceStrip(FirstPlaceColour)},
+                                                  {"Number_LB.bmp", PlaceStrip(PlaceColour)}});
+    folder_.Write("pic/images.Bmg", std::string(pack.begin(), pack.end()));
+  }
+  // The colour in the middle of the place number's digit beside visible row r.
+  uint16_t PlaceDigit(int32_t r) {
+    const TPoint at = Qe_ChartOrderForm->GetScreenPos();
+    return Shown().Pixel(at.X + 25 + 10, at.Y + (r + 1) * 60 + 14);
+  }
+};
+
+TEST_F(RankingPlaces, TheFirstPlaceHasItsOwnStripAndTheViewShowsItsPlaces) {
+  std::vector<TRankRecord> ranks;
+  for (int i = 0; i < 7; ++i) ranks.push_back({"Hero" + std::to_string(i), 50, 0, 0, 0, 0});
+  server_->Reply(AllChartOrderMessage(ranks));
+  TQe_RoleImgList& list = *Qe_ChartOrderForm->RankList;
+  ASSERT_TRUE(Settled([&] { return Qe_ChartOrderForm->Visible && list.GetCount() == 7; }));
+  Input().Move(5, 400);
+  Frame();
+  EXPECT_EQ(PlaceDigit(0), Rgb565(FirstPlaceColour(1)));
+  for (int32_t r = 1; r < 5; ++r) EXPECT_EQ(PlaceDigit(r), Rgb565(PlaceColour(r + 1))) << r;
+  // Scrolled to the end: places 3 to 7, none of them in the first place's strip.
+  ClickOn(list, 150, 30);
+  for (int i = 0; i < 3; ++i) Input().Wheel(-1);
+  ASSERT_TRUE(FramesUntil([&] { return list.TopIndex == 2; }));
+  Input().Move(5, 400);
+  Frame();
+  for (int32_t r = 0; r < 5; ++r) EXPECT_EQ(PlaceDigit(r), Rgb565(PlaceColour(r + 3))) << r;
+  // An empty ranking draws no place.
+  server_->Reply(AllChartOrderMessage({}));
+  ASSERT_TRUE(Settled([&] { return list.GetCount() == 0; }));
+  Frame();
+  for (int32_t r = 0; r < 5; ++r) EXPECT_NE(PlaceDigit(r), Rgb565(PlaceColour(r + 3))) << r;
 }
 }  // namespace
 }  // namespace notice_windows_test
