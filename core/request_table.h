@@ -31,7 +31,7 @@ TRequestRows AccountRequests();   // 0, 1, 9, 10, 35, 37, 55, 71
 TRequestRows WorldRequests();     // 3, 6, 8, 12, 20, 22, 25, 32, 39, 41/1-2, 46
 TRequestRows FightRequests();     // 11, 19, 50
 TRequestRows FollowerRequests();  // 15, 18
-TRequestRows ItemRequests();      // 23, 69
+TRequestRows ItemRequests();      // 23, 24, 26, 36, 42, 69
 TRequestRows HudRequests();       // 2, 5/6, 16, 28, 33, 40
 TRequestRows SocialRequests();    // 5/7, 13, 45
 TRequestRows GameRequests();      // 41/3-4, 64, 66/3, 72/5

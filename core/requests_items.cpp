@@ -10,14 +10,21 @@
 #include "core/request_table.h"
 #include "games/water_manage.h"
 #include "hud/hot_key_form.h"
+#include "items/attr_regress_form.h"
+#include "items/bi_img_list.h"
 #include "items/buy_vender_menu.h"
 #include "items/child_skill_del_form.h"
 #include "items/equip_manage.h"
 #include "items/gd_thing_manage.h"
+#include "items/gold_form.h"
+#include "items/leave_word_form.h"
+#include "items/mission_form.h"
+#include "items/skill_regress_form.h"
 #include "items/thing_manage.h"
 #include "items/throw_moeny_menu.h"
 #include "items/vender_manage.h"
 #include "items/vender_menu.h"
+#include "ui/editor.h"
 
 namespace {
 // Picking up the item of a ground entry.
@@ -130,23 +137,90 @@ std::optional<std::string> FloatingItem(uint8_t) {
 std::optional<std::string> ChildSkillsForItem(uint8_t) {
   if (!Tq_ChildSkillDelForm) return std::nullopt;
   return MessageHead(69, 2) + char(Tq_ChildSkillDelForm->SkillGroup) +
-         char(Tq_ChildSkillDelForm->BagSlot);
+         char(Tq_ChildSkillDelForm->ItemSlot);
+}
+
+// The notice board, the give-back windows and the staff windows.
+// A mark added or deleted by the staff window: its number and value.
+std::optional<std::string> StaffMark(uint8_t subCode) {
+  if (!MissionForm) return std::nullopt;
+  return MessageHead(24, subCode) + TFConnect::WordToStr2(MissionForm->MarkNumber) +
+         char(MissionForm->MarkValue);
+}
+
+// Money added or taken away by the staff window.
+std::optional<std::string> StaffMoney(uint8_t subCode) {
+  if (!GoldForm) return std::nullopt;
+  return MessageHead(26, subCode) + TFConnect::LongToStr4(uint32_t(GoldForm->Amount));
+}
+
+// A message left on the board: the editor's whole text, no length and no end mark.
+std::optional<std::string> LeaveWord(uint8_t) {
+  if (!Qe_LeaveWordForm) return std::nullopt;
+  return MessageHead(36, 1) + Qe_LeaveWordForm->MessageEditor->Text;
+}
+
+// The chosen own message is deleted; the server counts the rows from 1.
+std::optional<std::string> ClearLeaveWord(uint8_t) {
+  if (!Qe_LeaveWordForm) return std::nullopt;
+  return MessageHead(36, 2) +
+         TFConnect::WordToStr2(uint16_t(Qe_LeaveWordForm->WordList->SelectedIndex + 1));
+}
+
+// One level of a learned skill given back for the item of a bag slot.
+std::optional<std::string> SkillRegress(uint8_t) {
+  if (!Qe_SkillRegressForm) return std::nullopt;
+  return MessageHead(42, 1) + TFConnect::WordToStr2(Qe_SkillRegressForm->ChosenValue) +
+         char(Qe_SkillRegressForm->ItemSlot);
+}
+
+// Points of one attribute given back; the attribute's number fits its byte.
+std::optional<std::string> AttrRegress(uint8_t) {
+  if (!Qe_AttrRegressForm) return std::nullopt;
+  return MessageHead(42, 2) + char(Qe_AttrRegressForm->ChosenValue & 0xFF) +
+         char(Qe_AttrRegressForm->ItemSlot);
+}
+
+// One skill of the second-generation warrior deleted, with its entry in the warrior's skills.
+std::optional<std::string> ChildSkillForItem(uint8_t) {
+  if (!Tq_ChildSkillDelForm) return std::nullopt;
+  return MessageHead(69, 1) + TFConnect::WordToStr2(Tq_ChildSkillDelForm->ChosenValue) +
+         char(Tq_ChildSkillDelForm->SkillSlot) + char(Tq_ChildSkillDelForm->ItemSlot);
 }
 
 constexpr std::array ItemRows{
-    TRequestRow{23, 2, PickUp},           TRequestRow{23, 3, ThrowItem},
-    TRequestRow{23, 10, MoveItems},       TRequestRow{23, 11, Wear},
-    TRequestRow{23, 12, TakeOff},         TRequestRow{23, 13, ThrowWorn},
-    TRequestRow{23, 14, Compound},        TRequestRow{23, 15, UseItem},
-    TRequestRow{23, 16, ThrowMoney},      TRequestRow{23, 17, GeneralWears},
-    TRequestRow{23, 18, GeneralTakesOff}, TRequestRow{23, 19, ThrowGeneralsWorn},
-    TRequestRow{23, 20, ShortcutUse},     TRequestRow{23, 30, OpenOwnStall},
+    TRequestRow{23, 2, PickUp},
+    TRequestRow{23, 3, ThrowItem},
+    TRequestRow{23, 10, MoveItems},
+    TRequestRow{23, 11, Wear},
+    TRequestRow{23, 12, TakeOff},
+    TRequestRow{23, 13, ThrowWorn},
+    TRequestRow{23, 14, Compound},
+    TRequestRow{23, 15, UseItem},
+    TRequestRow{23, 16, ThrowMoney},
+    TRequestRow{23, 17, GeneralWears},
+    TRequestRow{23, 18, GeneralTakesOff},
+    TRequestRow{23, 19, ThrowGeneralsWorn},
+    TRequestRow{23, 20, ShortcutUse},
+    TRequestRow{23, 30, OpenOwnStall},
     TRequestRow{23, 31, BarePair<23>},  // the stall is given up
-    TRequestRow{23, 32, ViewStall},       TRequestRow{23, 33, BuyFromStall},
+    TRequestRow{23, 32, ViewStall},
+    TRequestRow{23, 33, BuyFromStall},
     TRequestRow{23, 45, BarePair<23>},  // the magic bean has ended
     TRequestRow{23, 48, BarePair<23>},  // the automatic walk has ended
     TRequestRow{23, 53, BarePair<23>},  // the player stopped grilling or an activity
-    TRequestRow{23, 57, FloatingItem},    TRequestRow{69, 2, ChildSkillsForItem},
+    TRequestRow{23, 57, FloatingItem},
+    // The notice board, the give-back windows and the staff windows.
+    TRequestRow{24, 1, StaffMark},
+    TRequestRow{24, 2, StaffMark},
+    TRequestRow{26, 1, StaffMoney},
+    TRequestRow{26, 2, StaffMoney},
+    TRequestRow{36, 1, LeaveWord},
+    TRequestRow{36, 2, ClearLeaveWord},
+    TRequestRow{42, 1, SkillRegress},
+    TRequestRow{42, 2, AttrRegress},
+    TRequestRow{69, 1, ChildSkillForItem},
+    TRequestRow{69, 2, ChildSkillsForItem},
 };
 }  // namespace
 

@@ -6,4 +6,7 @@
 class TEp_TreeNodeBtn1 {
  public:
   uint16_t Skill = 0;  // 0: no skill chosen for the node
+  // Not built yet: the learned state the tree shows; nothing sets it, so no node is learned.
+  uint8_t Learned = 0;
+  uint16_t LearnedLevel = 0;
 };

@@ -1,3 +1,70 @@
 #include "items/announce_form.h"
 
+#include "core/frame_globals.h"
+#include "ui/button.h"
+#include "ui/memo.h"
+#include "ui/scroll_button.h"
+#include "world/events/event_manage.h"
+
 TQe_AnnounceForm* Qe_AnnounceForm = nullptr;
+
+namespace {
+constexpr int32_t AnnounceWidth = 294, AnnounceHeight = 303;
+
+TPx_FixedButton* AnnounceButton(TQe_AnnounceForm* form, const char* picture, int32_t left,
+                                int32_t top, int32_t width, int32_t height) {
+  auto* b = new TPx_FixedButton(form);
+  b->Setup(picture, left, top, width, height, true, 0, 0, width, height);
+  b->CanFocus = false;
+  b->ReleaseSound = true;
+  b->OnLeftUp = [form] { form->CloseClick(); };
+  return b;
+}
+}  // namespace
+
+TQe_AnnounceForm::TQe_AnnounceForm() {
+  Name = "AnnounceForm";
+  Setup("form_module", (ScreenWidth - AnnounceWidth) / 2, (ScreenHeight - AnnounceHeight) / 2,
+        AnnounceWidth, AnnounceHeight, true, 0, 0, 200, 180);
+  SetMargins(64, 38, 44, 14);
+  PixelHitTest = false;
+  Visible = false;
+
+  FramePanel = new TPx_panel(this);
+  FramePanel->Setup("panel10", 22, 42, 244, 217, true, 0, 0, 50, 50);
+  FramePanel->SetMargins(7, 7, 7, 7);
+  FramePanel->HoverStates = false;
+  FramePanel->PixelHitTest = false;
+  TextArea = new TPx_Memo(FramePanel);
+  TextArea->SetBounds(6, 4, 240, 217);
+  TextArea->TextColor = 65535;
+  TextArea->ReadOnly = true;
+  ScrollBar = new TPx_ScrollButton(this);
+  ScrollBar->Setup("rail_H3", 22 + 244, 42, 20, 217, true, 0, 0, 15, 201);
+  ScrollBar->SetPicture("bar_H3", 0, 0, 12, 130);
+  ScrollBar->SetEndSizes(16, 20);
+  ScrollBar->CanFocus = false;
+  TextArea->SetScrollBar(ScrollBar);
+
+  CloseSmall = AnnounceButton(this, "btn_close_s", 271, 5, 17, 17);
+  CloseButton =
+      AnnounceButton(this, "btn_close", (AnnounceWidth - 70) / 2, AnnounceHeight - 25 - 12, 70, 25);
+  CloseButton->SetHint("[ESC]");
+}
+
+void TQe_AnnounceForm::Show() {
+  TPx_Form::Show();
+  ClearList();
+}
+
+void TQe_AnnounceForm::ClearList() {
+  ScrollBar->SetPosition(0);
+  TextArea->Clear();
+  TextArea->AddLine(AnnounceText);
+}
+
+void TQe_AnnounceForm::CloseClick() {
+  // The NPC's service has ended: the event engine tells the server on a following frame.
+  if (EventManage) EventManage->ReportPending = true;
+  Hide();
+}

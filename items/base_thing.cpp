@@ -103,7 +103,7 @@ void TThing::ClearStall() {
 }
 
 void TThing::ThrowOne() const {
-  if (Tq_ChildSkillDelForm && Tq_ChildSkillDelForm->BagSlot != 0) return;
+  if (Tq_ChildSkillDelForm && Tq_ChildSkillDelForm->ItemSlot != 0) return;
   if (ThingManage) ThingManage->ThrowItem(Slot, 1);
 }
 

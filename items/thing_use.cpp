@@ -277,7 +277,7 @@ bool Category65Refuses(const TUse& u) {
   const TFollowNpc* g = u.General;
   if (u.UseKind == 74) {
     if (!g || g->SkillSource != WarriorState) return true;
-    if (Tq_ChildSkillDelForm) Tq_ChildSkillDelForm->BagSlot = u.Slot;
+    if (Tq_ChildSkillDelForm) Tq_ChildSkillDelForm->ItemSlot = u.Slot;
     Player->CheckChildSkillItem(u.Id);
     return true;
   }

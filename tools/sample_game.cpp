@@ -840,6 +840,12 @@ void AddFightPictures(std::vector<PackMember>& pictures) {
   pictures.push_back({"Word_SR.bmp", GlyphStrip("abcdefghijklmnopqrstuvwxyz", 24, 39, true, 24)});
 }
 
+// The notice board's seek button. Its page numbers' digit strip stays out: the items window's
+// wearer level is drawn from the same strip, and the sample shows none there.
+void AddNoticeBoardPictures(std::vector<PackMember>& pictures) {
+  pictures.push_back({"btn_SeekName.bmp", Button("btn_SeekName", 70, 25, 0x286878, "Seek")});
+}
+
 void PutSampleMap(const fs::path& root) {
   const Canvas ground = SampleGround();
   MapFile map = OpenMap(SampleMapWidth, SampleMapHeight);
@@ -859,6 +865,7 @@ void PutSampleMap(const fs::path& root) {
   }
   pictures.push_back({"FField3.bmp", FightFieldPicture()});
   AddFightPictures(pictures);
+  AddNoticeBoardPictures(pictures);
   map.name = "Sample";
   Put(root, "pic/map.Jmg", EncodePack(pieces));
   Put(root, "pic/images30.Bmg", EncodePack(pictures));
@@ -918,6 +925,14 @@ void PutSampleDialogue(const fs::path& root) {
   ship.stats = {30, 0, 0, 0, 20, 0};
   ship.raw = {{46, 80}, {62, 1}};
   npcs.push_back(ship);
+  // The Scribe (NPC 5), who keeps the notice board.
+  NpcEntry scribe;
+  scribe.name = "Scribe";
+  scribe.npcId = 5;
+  scribe.kind = 2;
+  scribe.level = 10;
+  scribe.hp = 300;
+  npcs.push_back(scribe);
   Put(root, "Data/Npc.Dat", NpcFile(npcs));
 }
 
@@ -961,6 +976,10 @@ void PutSampleTalkers(EveBlob& blob) {
   // (talk line 5) and the goods herbs (item 501) and coats (item 502).
   blob.roles.push_back(StandingRole(4, 4, 6, 160, 140));
   blob.events.push_back({6, "shop", 0, {}});
+  // The Scribe (role 5, NPC 5) stands south of the Shopkeeper at (160, 230); a click on it (talk
+  // request 20/1) is answered with the notice board.
+  blob.roles.push_back(StandingRole(5, 5, 7, 160, 230));
+  blob.events.push_back({7, "board", 0, {}});
   EveSurface shop;
   shop.number = 1;
   shop.WindowKind = 1;

@@ -202,6 +202,30 @@ class SampleGameE2E : public ClientE2E {
     return found;
   }
 
+  // The first pixel of about the colour in the box of the game surface, or none.
+  bool FindRgb(uint64_t window, const TRect& box, uint32_t rgb, TPoint& at) {
+    const TRgbImage shot = input_.CaptureWindow(window);
+    for (int32_t y = box.Top; y < box.Bottom; ++y)
+      for (int32_t x = box.Left; x < box.Right; ++x)
+        if (NearRgb(shot.At(x, y), rgb)) {
+          at = {x, y};
+          return true;
+        }
+    return false;
+  }
+
+  // The walk to the map's north-west in two clicks, clear of the status bar, the hidden guard's
+  // touch, the door and the Elder's trigger cell and touch: to (600, 250), then to (290, 190),
+  // near the Shopkeeper and the Scribe, where the view reaches the map's corner.
+  void WalkToTheNorthWest(uint64_t window, int32_t& viewX, int32_t& viewY) {
+    ClickGame(window, 300, 50);
+    RestPointer(window);
+    ASSERT_TRUE(StillView(window, 200, 0, viewX, viewY)) << "the first walk did not end";
+    ClickGame(window, 290 - viewX, 190 - viewY);
+    RestPointer(window);
+    ASSERT_TRUE(StillView(window, 0, 0, viewX, viewY)) << "the second walk did not end";
+  }
+
   // The pointer stays clear of the windows, whose parts light up under it.
   void PointerAway(uint64_t window) { MovePointer(window, 700, 500); }
   // On a map the pointer rests where no character comes.

@@ -29,18 +29,6 @@ class ShopTradeE2E : public SampleGameE2E {
   ShopTradeE2E()
       : SampleGameE2E({"--show", "1B01:0:5", "--show", "1902:0:7", "--show", "1903:0:3", "--show",
                        "1401:0:4"}) {}
-
-  // The first pixel of the colour in the box, or none.
-  bool FindRgb(uint64_t window, const TRect& box, uint32_t rgb, TPoint& at) {
-    const TRgbImage shot = input_.CaptureWindow(window);
-    for (int32_t y = box.Top; y < box.Bottom; ++y)
-      for (int32_t x = box.Left; x < box.Right; ++x)
-        if (NearRgb(shot.At(x, y), rgb)) {
-          at = {x, y};
-          return true;
-        }
-    return false;
-  }
 };
 
 TEST_F(ShopTradeE2E, TheShopSellsHerbsAndTraderTradesForThem) {
@@ -48,17 +36,10 @@ TEST_F(ShopTradeE2E, TheShopSellsHerbsAndTraderTradesForThem) {
   EnterWorld(main);
   if (HasFatalFailure()) return;
   ASSERT_TRUE(WaitFor([&] { return Shows(main, 400, 304, 0x3060E0); })) << "no sample map";
-  // A walk to the map's north-west in two clicks, clear of the status bar, the hidden guard's
-  // touch, the door and the Elder's trigger cell and touch: to (600, 250), then to (290, 190), near
-  // enough to click the Shopkeeper, where the view reaches the map's corner and the Shopkeeper
-  // stands at (160, 140).
+  // The walk near the Shopkeeper at (160, 140).
   int32_t viewX = 0, viewY = 0;
-  ClickGame(main, 300, 50);
-  RestPointer(main);
-  ASSERT_TRUE(StillView(main, 200, 0, viewX, viewY)) << "the first walk did not end";
-  ClickGame(main, 290 - viewX, 190 - viewY);
-  RestPointer(main);
-  ASSERT_TRUE(StillView(main, 0, 0, viewX, viewY)) << "the second walk did not end";
+  WalkToTheNorthWest(main, viewX, viewY);
+  if (HasFatalFailure()) return;
   TPoint npc;
   const TRect around{145 - viewX, 95 - viewY, 176 - viewX, 140 - viewY};
   const bool seen = WaitFor([&] { return FindRgb(main, around, ShopNpcRgb, npc); });

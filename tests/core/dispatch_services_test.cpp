@@ -53,6 +53,8 @@
 #include "tools/body_builder.h"
 #include "tools/program_folder.h"
 #include "tools/wav_writer.h"
+#include "ui/memo.h"
+#include "ui/scroll_button.h"
 #include "ui/talk_msg_form_plus.h"
 #include "world/characters/follow_npc.h"
 #include "world/events/event_manage.h"
@@ -428,13 +430,15 @@ TEST_F(DispatchServices, CutWindowMessagesOpenWithZerosForTheMissingFields) {
 }
 
 TEST_F(DispatchServices, AnnouncementTextReplacesTheListAndLeftMessagesStopWaiting) {
-  Qe_AnnounceForm->Lines = {"a", "b"};
-  Qe_AnnounceForm->ScrollPosition = 4;
+  Qe_AnnounceForm->TextArea->AddLine("old words");
+  Qe_AnnounceForm->ScrollBar->SetPosition(4);
   const std::string text = cp874("ประกาศ") + std::string("\x00\x01 end", 6);
   Receive(TBodyBuilder(36, 2).Text(text));
   EXPECT_EQ(Qe_AnnounceForm->AnnounceText, text);
-  EXPECT_TRUE(Qe_AnnounceForm->Lines.empty());
-  EXPECT_EQ(Qe_AnnounceForm->ScrollPosition, 0);
+  EXPECT_EQ(Qe_AnnounceForm->TextArea->Text.find("old words"), std::string::npos);
+  EXPECT_NE(Qe_AnnounceForm->TextArea->Text.find(" end"), std::string::npos);
+  EXPECT_EQ(Qe_AnnounceForm->ScrollBar->Position, 0);
+  EXPECT_FALSE(Qe_AnnounceForm->Visible) << "the text alone does not open the window";
   Receive(TBodyBuilder(36, 2));
   EXPECT_EQ(Qe_AnnounceForm->AnnounceText, "");
 

@@ -7,7 +7,9 @@
 #include "fight/calculator.h"
 #include "fight/skill_table.h"
 #include "hud/skill_form.h"
+#include "items/attr_regress_form.h"
 #include "items/money_menu.h"
+#include "items/skill_regress_form.h"
 #include "media/sound.h"
 #include "platform/codepage.h"
 #include "ui/button.h"
@@ -84,6 +86,8 @@ void PlayerLearned(TPlayer& p, uint16_t skill, int32_t level) {
     p.Skills[record].Id = level > 0 ? skill : 0;
     p.Skills[record].Level = uint8_t(level);
   }
+  // An open give-back window lists the skills anew.
+  if (Qe_SkillRegressForm && Qe_SkillRegressForm->Visible) Qe_SkillRegressForm->Fill();
   if (FSkill && FSkill->GetCategory(skill) == LearnedNoticeCategory && level == 1) {
     PlayEffect("sound\\WA0014.wav");
     if (Px_MsgPanel)
@@ -115,6 +119,9 @@ void THuman::SetStat(uint8_t code, int32_t value, int32_t extra) {
     case 29:
     case 30:
       Attributes[size_t(code - 26)] = uint16_t(value);
+      // An open give-back window lists the attributes anew.
+      if (this == Player && Qe_AttrRegressForm && Qe_AttrRegressForm->Visible)
+        Qe_AttrRegressForm->FillAttributes();
       break;
     case 31:
       Attributes[5] = uint16_t(value);

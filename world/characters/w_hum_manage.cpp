@@ -11,6 +11,7 @@
 #include "core/cross_server.h"
 #include "core/debug_memo.h"
 #include "items/item_table.h"
+#include "items/leave_word_form.h"
 #include "media/sound.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
@@ -224,6 +225,7 @@ void TWHumManage::SetHeadNo(const std::string& data) {
   TBodyReader in = BodyAt(data, 2);
   const int32_t id = in.I32();
   const uint8_t headNo = in.U8();
+  if (Qe_LeaveWordForm) Qe_LeaveWordForm->SetOwnRowByte(id, headNo);
   THuman* h = IsLocalPlayerId(id) ? Player : MapCharacterOf(id);
   if (h) h->HeadNo = headNo;
   if (TWorldPlayer* w = GetById(id)) w->HeadNo = headNo;
@@ -237,6 +239,7 @@ void TWHumManage::SetLook(const std::string& data) {
   const int32_t group5 = in.I32();
   const uint8_t cartKind = in.U8();
   const uint8_t cartVariant = in.U8();
+  if (Qe_LeaveWordForm) Qe_LeaveWordForm->SetOwnRowNumber(id, group1);
   THuman* h = IsLocalPlayerId(id) ? Player : MapCharacterOf(id);
   if (h) {
     h->HeadNo = headNo;

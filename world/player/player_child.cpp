@@ -191,7 +191,7 @@ void TPlayer::CheckChildSkillItem(uint16_t itemId) {
   const size_t first = size_t(group - 1) * 3 + 1;
   if (skills[first].Id == 0 && skills[first + 1].Id == 0 && skills[first + 2].Id == 0) {
     Panel(cp874(texts.NoSkill), NoSkillMs);
-    Tq_ChildSkillDelForm->BagSlot = 0;
+    Tq_ChildSkillDelForm->ItemSlot = 0;
     return;
   }
   Tq_ChildSkillDelForm->SkillGroup = group;

@@ -8,6 +8,7 @@
 
 #include "hud/skill_tree_form.h"
 #include "hud/status_info_form.h"
+#include "items/bi_img_list.h"
 #include "items/equip_form2.h"
 #include "items/leave_word_form.h"
 #include "items/thing_account_form.h"
@@ -15,6 +16,7 @@
 #include "social/icq_list.h"
 #include "social/organ_manage.h"
 #include "tests/world/characters/presence_fixture.h"
+#include "tools/board_message_writer.h"
 #include "ui/talk_msg_form_plus.h"
 
 namespace presence_test {
@@ -23,8 +25,15 @@ class LookMessages : public PresenceTest {};
 
 TEST_F(LookMessages, NewColoursReachTheCharacterAndTheCache) {
   Qe_LeaveWordForm = new TQe_LeaveWordForm;
-  Deliver({LookMessage(Looking(7001)), LookMessage(Looking(7002, OwnMap + 1)),
-           TBodyBuilder(23, 53).I32(7001).I32(123456789),
+  TBoardWordRecord own, other;
+  own.Name = Player->Name;
+  own.Look1 = 111;
+  own.Text = "mine";
+  other.Name = Player->Name + "x";
+  other.Look1 = 222;
+  other.Text = "theirs";
+  Deliver({AllLeaveWordsMessage({own, other}), LookMessage(Looking(7001)),
+           LookMessage(Looking(7002, OwnMap + 1)), TBodyBuilder(23, 53).I32(7001).I32(123456789),
            TBodyBuilder(23, 53).I32(7002).I32(987000000),
            TBodyBuilder(23, 53).I32(OwnId).I32(5007)});
   EXPECT_EQ(PlayerOf(7001)->Dyes[0], 1);
@@ -34,11 +43,14 @@ TEST_F(LookMessages, NewColoursReachTheCharacterAndTheCache) {
   EXPECT_EQ(WHumManage->GetById(7002)->Dyes[3], 0);
   EXPECT_EQ(Player->Dyes[8], 7);
   EXPECT_EQ(Player->Dyes[6], 0);
-  EXPECT_EQ(Qe_LeaveWordForm->OwnRowId, OwnId);
-  EXPECT_EQ(Qe_LeaveWordForm->OwnRowNumber, 5007);
-  // An id known nowhere changes only the left-messages window.
+  const std::vector<TRoleFigureRecord>& rows = Qe_LeaveWordForm->WordList->Figures;
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].Look1, 5007u) << "the board's rows of the local player take the number";
+  EXPECT_EQ(rows[1].Look1, 222u);
+  // Whoever's looks changed, the board changes the local player's rows.
   Deliver(TBodyBuilder(23, 53).I32(31337).I32(1));
-  EXPECT_EQ(Qe_LeaveWordForm->OwnRowId, 31337);
+  EXPECT_EQ(rows[0].Look1, 1u);
+  EXPECT_EQ(rows[1].Look1, 222u);
   delete Qe_LeaveWordForm;
   Qe_LeaveWordForm = nullptr;
 }

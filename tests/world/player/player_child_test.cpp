@@ -222,7 +222,7 @@ TEST_F(PlayerChild, TheRemovalItemsAskOnlyForAGroupWithSkills) {
     if (c.filled) Child().OwnSkills[c.filled].Id = 3001;
     Px_MsgPanel->Hide();
     Px_AskPanel->Hide();
-    Tq_ChildSkillDelForm->BagSlot = 7;
+    Tq_ChildSkillDelForm->ItemSlot = 7;
     Tq_ChildSkillDelForm->SkillGroup = 0;
     Player->CheckChildSkillItem(c.item);
     const std::string what = std::to_string(c.item) + " entry " + std::to_string(c.filled);
@@ -230,7 +230,7 @@ TEST_F(PlayerChild, TheRemovalItemsAskOnlyForAGroupWithSkills) {
     if (c.panel) {
       EXPECT_EQ(Px_MsgPanel->DisplayTime, 1500u) << what;
     }
-    EXPECT_EQ(Tq_ChildSkillDelForm->BagSlot, c.panel ? 0 : 7) << what;
+    EXPECT_EQ(Tq_ChildSkillDelForm->ItemSlot, c.panel ? 0 : 7) << what;
     EXPECT_EQ(Px_AskPanel->Visible, c.question != nullptr) << what;
     if (c.question) {
       EXPECT_EQ(ShownText(*Px_AskPanel), cp874(c.question)) << what;
@@ -239,7 +239,7 @@ TEST_F(PlayerChild, TheRemovalItemsAskOnlyForAGroupWithSkills) {
   }
   // Its OK asks the server to remove the group's skills for the item of the bag slot.
   Child().OwnSkills[7].Id = 3001;
-  Tq_ChildSkillDelForm->BagSlot = 12;
+  Tq_ChildSkillDelForm->ItemSlot = 12;
   Player->CheckChildSkillItem(65028);
   ASSERT_TRUE(Px_AskPanel->OnOK);
   const int32_t before = SedQueue->Count();
@@ -251,7 +251,7 @@ TEST_F(PlayerChild, TheRemovalItemsAskOnlyForAGroupWithSkills) {
   Player->CheckChildSkillItem(65027);
   ASSERT_TRUE(Px_AskPanel->OnCancel);
   Px_AskPanel->OnCancel();
-  EXPECT_EQ(Tq_ChildSkillDelForm->BagSlot, 0);
+  EXPECT_EQ(Tq_ChildSkillDelForm->ItemSlot, 0);
   EXPECT_EQ(Tq_ChildSkillDelForm->SkillGroup, 0);
   Player->CheckChildSkillItem(65025);
   EXPECT_TRUE(Tq_ChildSkillDelForm->Visible);
