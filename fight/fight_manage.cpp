@@ -135,7 +135,7 @@ void ClearHolders(int32_t place) {
   FightField->Strongs[p]->Start(ClearStatus);
 }
 
-void HideWhenVisible(TPx_Form* form) {
+void HideWhenVisible(TPx_GrBasic* form) {
   if (form && form->Visible) form->Hide();
 }
 }  // namespace

@@ -11,9 +11,11 @@
 #include "fight/fight_field.h"
 #include "fight/fight_hum.h"
 #include "fight/skill_table.h"
+#include "hud/child_skill_tree_form.h"
 #include "hud/element_trees.h"
 #include "hud/hot_key_form.h"
 #include "hud/main_status.h"
+#include "hud/npc_skill_tree_form.h"
 #include "hud/skill_tree_form.h"
 #include "items/equip_form2.h"
 #include "items/money_menu.h"
@@ -205,11 +207,7 @@ TPx_SkillForm::TPx_SkillForm() {
     b->OnLeftUp = [this] { Hide(); };
   }
   TreeButton.Setup("btn_skillTree", 181, 40, 70, 25, true, 0, 0, 70, 25);
-  TreeButton.OnLeftUp = [this] {
-    if (!Px_SkillTreeForm || !ShowsPlayer()) return;
-    Px_SkillTreeForm->Toggle();
-    if (Px_SkillTreeForm->Visible) Px_SkillTreeForm->SetPosition(GetRight(), Top);
-  };
+  TreeButton.OnLeftUp = [this] { OpenSkillTree(); };
   for (TPx_FixedButton* b :
        {&PreviousButton, &NextButton, &SmallCloseButton, &CloseButton, &TreeButton})
     AddChild(b);
@@ -651,6 +649,32 @@ void TPx_SkillForm::Upgrade(int32_t n) {
     if (FConnect) FConnect->Send(28, 2);
   }
   RequestText.clear();
+}
+
+void TPx_SkillForm::OpenSkillTree() {
+  const auto place = [this](TPx_GrBasic& tree) { tree.SetPosition(GetRight(), Top); };
+  if (ShowsPlayer()) {
+    if (!Px_SkillTreeForm) return;
+    Px_SkillTreeForm->Toggle();
+    if (Px_SkillTreeForm->Visible) place(*Px_SkillTreeForm);
+    return;
+  }
+  auto* g = dynamic_cast<TFollowNpc*>(ShownCharacter);
+  if (!g || !Px_NPCSkillTreeForm || !Px_ChildSkillTreeForm) return;
+  if (IsChildOf(*g)) {
+    Px_NPCSkillTreeForm->Hide();
+    Px_ChildSkillTreeForm->Toggle();
+    if (!Px_ChildSkillTreeForm->Visible) return;
+    place(*Px_ChildSkillTreeForm);
+    Px_ChildSkillTreeForm->ShowChild();
+    return;
+  }
+  Px_NPCSkillTreeForm->Toggle();
+  Px_ChildSkillTreeForm->Hide();
+  if (!Px_NPCSkillTreeForm->Visible) return;
+  place(*Px_NPCSkillTreeForm);
+  Px_NPCSkillTreeForm->ShowGeneral(g);
+  if (g->TaskNpcKind == 0) SkillSay("ภารกิจจึงไม่ความสามารถเลื่อนระดับ skill เลื่อนขึ้น", 2000);
 }
 
 void TPx_SkillForm::StartDrag() {

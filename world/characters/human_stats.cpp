@@ -7,6 +7,7 @@
 #include "fight/calculator.h"
 #include "fight/skill_table.h"
 #include "hud/main_status.h"
+#include "hud/npc_skill_tree_form.h"
 #include "hud/skill_form.h"
 #include "hud/skill_tree_form.h"
 #include "items/money_menu.h"
@@ -77,6 +78,10 @@ void FollowerLearned(TFollowNpc& f, uint16_t skill, int32_t level) {
     if (Px_SkillForm && Px_SkillForm->Visible && Px_SkillForm->ShownCharacter == &f) {
       Px_SkillForm->RefreshCurrent();
       Px_SkillForm->RefreshButtons();
+    }
+    if (Px_NPCSkillTreeForm && Px_NPCSkillTreeForm->Visible) {
+      Px_NPCSkillTreeForm->ResetNodes();
+      Px_NPCSkillTreeForm->ShowGeneral(&f);
     }
     return;
   }
