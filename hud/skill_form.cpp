@@ -590,10 +590,8 @@ void TPx_SkillForm::SelectTab(int32_t t) {
   if (t < 0 || t > 5) return;
   const uint8_t forbidden = ForbiddenPage(ElementOf(ShownCharacter));
   if (t != 0 && t == forbidden) {
-    static constexpr std::array<const char*, 5> Refusals{
-        "", "คุณสมบัติไฟไม่สามารถเรียน skill ระบบดิน", "คุณสมบัติลมไม่สามารถเรียน skill ระบบน้ำ",
-        "คุณสมบัติดินไม่สามารถเรียน skill ระบบไฟ", "คุณสมบัติน้ำไม่สามารถเรียน skill ระบบลม"};
-    return SkillSay(Refusals[size_t(t)], 2000);
+    if (Px_MsgPanel) Px_MsgPanel->ShowMessage(OppositeElementText(t), 2000, false, 0);
+    return;
   }
   for (TPx_FixedButton& tab : TabButtons) tab.StayDown = tab.Tag == t;
   CurrentTab = uint8_t(t);

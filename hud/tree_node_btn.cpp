@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/input_device.h"
+#include "core/text_tables.h"
 #include "fight/skill_table.h"
 #include "hud/tree_node_btn1.h"
 #include "media/picture_store.h"
@@ -21,20 +22,6 @@ void DrawFrameRow(const TPx_FixedButton& node) {
   PicDB->DrawRect(node.PictureIndex, at.X, at.Y, TRect{0, top, node.Width, top + node.Height},
                   true);
 }
-const char* SkillKindName(uint8_t kind) {
-  static constexpr std::array<const char*, 20> Names{
-      "",          "โจมตี",     "โจมตี",  "โจมตี",     "เสริมการช่วยหนุน",
-      "ฟื้นฟู",       "คืนมาร",    "รักษา",  "คืนชีพ",     "แบ่งร่าง",
-      "ป้องกัน",     "จับ",       "หลบหนี", "สิ่งของที่ใช้", "ฟื้นฟู HP และ SP",
-      "ทำให้อ่อนแอ", "ทำลายศัตรู", "พิเศษ",  "รักษาฟื้นฟู",  "เสริมกล้า"};
-  return kind < Names.size() ? Names[kind] : "";
-}
-const char* SkillTargetCountName(uint8_t count) {
-  if (count == 1) return "1 คน";
-  if (count >= 2 && count <= 7) return "หลายคน";
-  if (count == 8) return "ทุกคน";
-  return "";
-}
 }  // namespace
 
 std::string SkillCostText(uint16_t id, int32_t factor) {
@@ -51,8 +38,11 @@ std::string SkillSpText(uint16_t id) {
 
 std::string SkillUseText(uint16_t id) {
   if (!FSkill) return {};
-  return cp874(" สามารถ") + cp874(SkillKindName(FSkill->GetTargetKind(id))) +
-         cp874(SkillTargetCountName(FSkill->GetTargetCount(id))) + SkillSpText(id);
+  const uint8_t kind = FSkill->GetTargetKind(id), count = FSkill->GetTargetCount(id);
+  return cp874(" สามารถ") + (kind < SkillKindNames.size() ? SkillKindNames[kind] : std::string()) +
+         (count >= 1 && count <= TargetCountNames.size() ? TargetCountNames[count - 1]
+                                                         : std::string()) +
+         SkillSpText(id);
 }
 
 const std::string& ClickToRaiseText() {
