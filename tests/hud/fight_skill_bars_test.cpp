@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "core/frame_globals.h"
+#include "core/protocol.h"
 #include "fight/fight_field.h"
 #include "fight/fight_hum.h"
 #include "hud/input_bar.h"
