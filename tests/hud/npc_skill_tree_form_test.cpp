@@ -143,4 +143,27 @@ TEST_F(GeneralTree, ALevelTheServerTellsRebuildsTheOpenTree) {
   EXPECT_EQ(Px_NPCSkillTreeForm->Nodes[1].Pending, 0) << "the pending level is dropped";
   EXPECT_EQ(Px_NPCSkillTreeForm->Points, 10);
 }
+
+// An owner the FinalSkillOwners setting names: its general shows the final skill itself, which
+// still cannot be raised in the general's tree.
+class UnlockedGeneralTree : public GeneralTree {
+ protected:
+  void PrepareFiles() override {
+    GeneralTree::PrepareFiles();
+    folder_.Write("Setup.ini",
+                  "[System]\r\nLightAddress=127.0.0.1\r\nStatusPort=1\r\n"
+                  "FinalSkillOwners=77," +
+                      std::to_string(OwnId) + "\r\n");
+  }
+};
+
+TEST_F(UnlockedGeneralTree, TheFinalSkillShowsItselfAndIsNotRaised) {
+  GeneralStat(37, 15);
+  Open();
+  const TPx_TreeNodeBtn& final = Px_NPCSkillTreeForm->Nodes[3];
+  EXPECT_EQ(final.SkillId, GeneralFinal);
+  ClickNode(3);
+  EXPECT_EQ(final.Pending, 0);
+  EXPECT_EQ(Px_NPCSkillTreeForm->Points, 15);
+}
 }  // namespace
