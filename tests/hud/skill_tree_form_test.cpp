@@ -29,6 +29,7 @@ constexpr uint8_t TreeLearnCost = 3, TreeLevelCost = 2, TreeMaxLevel = 3;
 // A mind skill outside the fixed nodes, a hero skill, and a skill of no tree whose first
 // prerequisite is itself.
 constexpr uint16_t FreeMind = 14101, HeroMind = 14040, Stray = 19999;
+constexpr uint32_t TreeWindowRgb = 0x283828, TreeIconRgb = 0xC08040, FinalIconRgb = 0x40C080;
 
 // The panel's layout may break a line at a blank: texts compare without their blanks.
 std::string Bare(std::string t) {
@@ -64,6 +65,11 @@ class SkillTreeWindow : public HudWorldTest {
       skills.Add(Skill(id).Name("m" + std::to_string(id)).Element(id == 10016 ? 1 : 5).MaxLevel(5));
     skills.Add(Skill(Stray).Name("stray").Element(9).Needs(Stray, Stray));
     folder_.Write("Data/Skill.Dat", skills.Bytes());
+    const std::vector<uint8_t> pack =
+        EncodePack({{"Form_SkillTree1.bmp", EncodeSolidBmp(620, 460, TreeWindowRgb)},
+                    {"icon_sk10005.bmp", EncodeSolidBmp(32, 32, TreeIconRgb)},
+                    {"icon_sk10016.bmp", EncodeSolidBmp(32, 32, FinalIconRgb)}});
+    folder_.Write("pic/images2.Bmg", std::string(pack.begin(), pack.end()));
   }
   void SetUp() override {
     HudWorldTest::SetUp();
@@ -283,5 +289,22 @@ TEST_F(SkillTreeWindow, TheTreeTableLinksEachNodeToTheNodesItNeeds) {
       if (IsElementTreeLeaf(page, i)) found.push_back(i);
     EXPECT_EQ(found, leaves[size_t(page)]) << page;
   }
+}
+
+// On the screen: a learned node shows its skill's icon, an unlearned one the window under it, and
+// the placeholder the learned final skill's icon.
+TEST_F(SkillTreeWindow, TheLearnedNodesShowTheirIcons) {
+  SetElement(1);
+  Learn(10005, 1);
+  Learn(10016, 1);
+  Open();
+  Frame();
+  const auto at = [this](int32_t node) {
+    const TPx_TreeNodeBtn& n = NodeOf(0, node);
+    return Shown().Pixel(TreeLeft + n.Left + 10, TreeTop + n.Top + 10);
+  };
+  EXPECT_EQ(at(2), Rgb(TreeIconRgb)) << "10005, learned";
+  EXPECT_EQ(at(3), Rgb(TreeWindowRgb)) << "10008, not learned";
+  EXPECT_EQ(at(15), Rgb(FinalIconRgb)) << "the placeholder with 10016";
 }
 }  // namespace
