@@ -115,7 +115,7 @@ void RefreshSkillWindows() {
     Px_SkillForm->RefreshCurrent();
     Px_SkillForm->RefreshButtons();
   }
-  if (Px_NPCSkillTreeForm && Px_NPCSkillTreeForm->Visible) Px_NPCSkillTreeForm->RefreshPage();
+  if (Px_NPCSkillTreeForm && Px_NPCSkillTreeForm->Visible) Px_NPCSkillTreeForm->RefreshCurrent();
 }
 
 template <auto Owner, auto Handler>

@@ -72,7 +72,7 @@ std::optional<std::string> QuizAnswer(uint8_t subCode) {
 std::optional<std::string> SkillBytes(uint8_t subCode) {
   const std::string head = MessageHead(28, subCode);
   if ((subCode == 1 || subCode == 2) && Px_SkillForm) return head + Px_SkillForm->RequestText;
-  if (subCode == 5 && Px_SkillTreeForm) return head + Px_SkillTreeForm->Prepared;
+  if (subCode == 5 && Px_SkillTreeForm) return head + Px_SkillTreeForm->RebirthRequestText;
   if (subCode == 6 && ShipSkillTreeForm) return head + ShipSkillTreeForm->RequestText;
   return std::nullopt;
 }

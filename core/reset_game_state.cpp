@@ -54,7 +54,7 @@ void ResetWindows() {
   if (Px_MainStatus) Px_MainStatus->SetStatusMode(0);
   if (Px_InputBar) Px_InputBar->SetBarSize(0);
   for (size_t i = FirstChosenNode; i <= LastChosenNode; ++i)
-    if (SkillTreeNodes[i]) SkillTreeNodes[i]->Skill = 0;
+    if (SkillTreeNodes[i]) SkillTreeNodes[i]->SkillId = 0;
   if (Px_SkillTreeForm) Px_SkillTreeForm->ResetTree();
   if (Px_Mp3PlayerForm) {
     Px_Mp3PlayerForm->StopPlayback();

@@ -51,4 +51,5 @@ void TClientSettings::Load() {
   ReadNumber(ini, "FrameCacheMegabytes", FrameCacheMegabytes, 0, 4096);
   ReadNumber(ini, "CoreDumps", CoreDumps, 0, 1);
   ReadText(ini, "Presentation", Presentation);
+  ReadText(ini, "FinalSkillOwners", FinalSkillOwners);
 }

@@ -50,6 +50,10 @@ struct TClientSettings {
   // Presentation: how the game surface reaches the screen; "renderer" or
   // "framebuffer" forces one, anything else lets the display choose.
   std::string Presentation = "auto";
+  // FinalSkillOwners: up to eight character ids, separated by commas, whose generals and child
+  // show their final element skills as themselves rather than as the placeholder; none by
+  // default.
+  std::string FinalSkillOwners;
 
   // Reads AppPath + "Setup.ini"; a missing file, section or key (or an empty
   // or out-of-range value) keeps the default. Something there that is no

@@ -135,7 +135,7 @@ void ClearHolders(int32_t place) {
   FightField->Strongs[p]->Start(ClearStatus);
 }
 
-void HideWhenVisible(TPx_Form* form) {
+void HideManagedWindow(TPx_GrBasic* form) {
   if (form && form->Visible) form->Hide();
 }
 }  // namespace
@@ -315,9 +315,9 @@ void TFightManage::EndOwnFight() {
   const bool watching = Player->FightState == WatchMode;
   if (!watching) {
     if (Px_MainStatus) Px_MainStatus->SetInFight(false);
-    HideWhenVisible(Px_MiniSkillForm);
-    HideWhenVisible(Px_ChildSkillForm);
-    HideWhenVisible(Px_NPCSkillForm);
+    HideManagedWindow(Px_MiniSkillForm);
+    HideManagedWindow(Px_ChildSkillForm);
+    HideManagedWindow(Px_NPCSkillForm);
   }
   if (Px_InputBar) Px_InputBar->SetFightButtons(false);
   if (watching) {
@@ -333,10 +333,10 @@ void TFightManage::EndOwnFight() {
       };
     }
   }
-  HideWhenVisible(Hx_PoseListMenu);
-  HideWhenVisible(Hx_ActionListMenu);
-  HideWhenVisible(Hx_SkillListMenu);
-  HideWhenVisible(Tq_FightForm);
+  HideManagedWindow(Hx_PoseListMenu);
+  HideManagedWindow(Hx_ActionListMenu);
+  HideManagedWindow(Hx_SkillListMenu);
+  HideManagedWindow(Tq_FightForm);
 }
 
 void TFightManage::CloseFightField() {

@@ -13,8 +13,9 @@ class TFSkill : public TIdRecordTable {
   static constexpr size_t Rows = 3000;
   static constexpr uint32_t Version = 2;
   static constexpr size_t NameAt = 0, CategoryAt = 21, IdAt = 22, SpCostAt = 24, ElementAt = 26,
-                          VersionAt = 27, TargetKindAt = 33, UpgradeMarkAt = 39, LearnCostAt = 40,
-                          LevelCostAt = 41, MaxLevelAt = 42, TextAt = 55;
+                          VersionAt = 27, TargetKindAt = 33, TargetCountAt = 34, UpgradeMarkAt = 39,
+                          LearnCostAt = 40, LevelCostAt = 41, MaxLevelAt = 42, Need1At = 43,
+                          Need2At = 48, TextAt = 55;
   // The upgrade mark of a skill the skill window cannot raise.
   static constexpr uint8_t NotRaisedHere = 245;
   static constexpr uint16_t NoSpCost = 65535;
@@ -34,6 +35,11 @@ class TFSkill : public TIdRecordTable {
   uint8_t GetTargetKind(uint16_t id) const { return ByteOf(id, TargetKindAt); }
   uint8_t GetMaxLevel(uint16_t id) const { return ByteOf(id, MaxLevelAt); }
   uint8_t GetUpgradeMark(uint16_t id) const { return ByteOf(id, UpgradeMarkAt); }
+  // How many the skill reaches: 1 one, 2..7 several, 8 all.
+  uint8_t GetTargetCount(uint16_t id) const { return ByteOf(id, TargetCountAt); }
+  // The skills to learn before it, 0 for none.
+  uint16_t GetNeed1(uint16_t id) const { return WordOf(id, Need1At, 0); }
+  uint16_t GetNeed2(uint16_t id) const { return WordOf(id, Need2At, 0); }
   // The points that learning the skill costs, and each further level.
   uint8_t GetLearnCost(uint16_t id) const { return ByteOf(id, LearnCostAt); }
   uint8_t GetLevelCost(uint16_t id) const { return ByteOf(id, LevelCostAt); }

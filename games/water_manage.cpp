@@ -12,6 +12,7 @@
 #include "platform/clock.h"
 #include "world/characters/hum_manage.h"
 #include "world/characters/players.h"
+#include "world/events/map_npc.h"
 #include "world/map/map_frame.h"
 #include "world/player/player.h"
 
@@ -229,4 +230,10 @@ bool TWaterManage::BoatSkillReady(uint16_t skillId) const {
   const double sinceMs = (Now() - Player->ShipSkills[size_t(slot)].UsedAt) * MsPerDay;
   return sinceMs >= FBoatSkill->GetCooldown(skillId) * 1000.0 &&
          FBoatSkill->GetAmmunition(skillId) <= Player->ArmsNow;
+}
+
+bool TWaterManage::TargetIsAllied() const {
+  if (!Player || Player->WaterTargetKind != PickEventNpc) return false;
+  const TMapNpc* npc = MapNpcAt(Player->WaterTargetIndex);
+  return npc && (npc->Kind == 17 || npc->Kind == 35);
 }

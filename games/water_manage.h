@@ -71,8 +71,9 @@ class TWaterManage {
   // Not built yet: the range of a ship skill against the water-warfare target; every target
   // counts as in range.
   bool BoatSkillInRange(uint16_t) const { return true; }
-  // Not built yet: the allied map characters at sea; none is allied.
-  bool TargetIsAllied() const { return false; }
+  // Whether the water-warfare target, a map character, fights on the player's side (character
+  // kind 17 or 35).
+  bool TargetIsAllied() const;
   // Not built yet: the ship-skill shot at the water-warfare target (64/1); the skill is only kept.
   uint16_t UsedBoatSkill = 0;
   void UseBoatSkill(uint16_t skillId) { UsedBoatSkill = skillId; }

@@ -1,5 +1,6 @@
 // The main status bar's mirrors of the shortcut bar: the ten normal slots for the fighter whose
 // turn it is in a fight, and the ten ship slots in the lake battle.
+#include <array>
 #include <string>
 
 #include "fight/fight_field.h"
@@ -10,9 +11,12 @@
 #include "hud/main_status.h"
 #include "items/thing_manage.h"
 #include "world/characters/follow_npc.h"
+#include "world/npc_table.h"
 #include "world/player/player.h"
 
 namespace {
+constexpr size_t NpcLookAt = 18;
+
 // The character whose skills the fight slots follow: none while no fighter is commanded.
 THuman* ActingCharacter(THuman* follower) {
   if (!FightField || !Player) return nullptr;
@@ -23,6 +27,24 @@ THuman* ActingCharacter(THuman* follower) {
   if (f->Kind == 1 || f->Kind == 2 || f->Kind == 9) return Player;
   if (f->Kind == 4) return follower;
   return f;
+}
+
+// An element's final skill goes only with the two general figures drawn for it.
+bool FinalSkillFitsFigure(const TFollowNpc& g, uint16_t id) {
+  struct TFinalFigures {
+    uint16_t Skill;
+    uint16_t Figure1, Figure2;
+  };
+  static constexpr std::array<TFinalFigures, 4> Finals{
+      {{10016, 23086, 23135}, {11016, 23087, 23136}, {12016, 23088, 23137}, {13015, 23089, 23138}}};
+  for (const TFinalFigures& f : Finals) {
+    if (f.Skill != id) continue;
+    TNpcRecordBytes record{};
+    if (FNpc) FNpc->GetRecord(g.NpcNumberOf(), record);
+    const uint16_t figure = NpcRecordWord(record, NpcLookAt);
+    return figure == f.Figure1 || figure == f.Figure2;
+  }
+  return true;
 }
 
 void CopySlot(THotKeyImage& mirror, const THotKeyImage& slot, TPx_TagEvent leftUp) {
@@ -90,7 +112,7 @@ void TPx_MainStatus::UpdateShortcutStates() {
         EmptyMirror(mirror);
     } else if (acting == Follower) {
       const auto* g = dynamic_cast<const TFollowNpc*>(Follower);
-      if (g && (g->IndexOfSkill(id) != 0 || id == 14001))
+      if (g && (g->IndexOfSkill(id) != 0 || id == 14001) && FinalSkillFitsFigure(*g, id))
         copy();
       else
         EmptyMirror(mirror);

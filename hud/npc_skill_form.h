@@ -1,9 +1,30 @@
 #pragma once
-// TPx_NPCSkillForm: skill list window of a general (global Px_NPCSkillForm, made by the start-up
-// loader).
+// TPx_NPCSkillForm: a general's fight skill bar (global Px_NPCSkillForm, made by the start-up
+// loader): the three skills of the general's record and its special skill; a click makes one the
+// fight command of the general and always closes the bar.
+#include <array>
+#include <cstdint>
+
+#include "hud/skill_button.h"
 #include "ui/form.h"
 
-// Not built yet: the window's own controls, drawing and requests.
-class TPx_NPCSkillForm : public TPx_Form {};
+class TFollowNpc;
+
+class TPx_NPCSkillForm : public TPx_FixedForm {
+ public:
+  TPx_NPCSkillForm();
+  ~TPx_NPCSkillForm() override;
+
+  std::array<Tpx_SkillButton, 3> Buttons;
+  Tpx_SkillButton SpecialButton;
+  // The general shown; the player's follower table outlives the bar.
+  TFollowNpc* General = nullptr;
+
+  void Show() override;
+  void Fill(TFollowNpc* general);
+  void Clear();
+  void AddSkill(uint16_t id);
+  void SkillClick(int32_t button);
+};
 
 extern TPx_NPCSkillForm* Px_NPCSkillForm;

@@ -11,8 +11,11 @@
 #include "fight/fight_field.h"
 #include "fight/fight_hum.h"
 #include "fight/skill_table.h"
+#include "hud/child_skill_tree_form.h"
 #include "hud/element_trees.h"
 #include "hud/hot_key_form.h"
+#include "hud/main_status.h"
+#include "hud/npc_skill_tree_form.h"
 #include "hud/skill_tree_form.h"
 #include "items/equip_form2.h"
 #include "items/money_menu.h"
@@ -53,14 +56,15 @@ uint8_t ForbiddenPage(uint8_t element) {
 }
 
 namespace {
-constexpr uint16_t FinalPlaceholder = 14026;
 constexpr uint16_t StallSkill = 14003;
+// The status bar's blinking mark of new skill points.
+constexpr size_t SkillPointsBlink = 3;
+// The names of the followers that are no own generals: kind 0 and kind 2.
+constexpr uint16_t TaskFollowerColour = 0xFC00, GuestFollowerColour = 0xFD1F;
 constexpr uint8_t HighestRaise = 10;
 constexpr int32_t Rows = 5;
 // The three skills of a general's NPC record, and its special skill.
 constexpr size_t NpcSkillAt = 66, NpcSpecialSkillAt = 85;
-// The final skill of each element page, shown to generals and the child as the placeholder.
-constexpr std::array<uint16_t, 4> FinalSkills{10016, 11016, 12016, 13015};
 
 void SkillSay(const char* text, int32_t ms) {
   if (Px_MsgPanel) Px_MsgPanel->ShowMessage(cp874(text), ms, false, 0);
@@ -70,10 +74,6 @@ void SkillSay(const char* text, int32_t ms) {
 int32_t PageOf(uint16_t id) {
   const uint8_t tree = FSkill ? FSkill->GetElement(id) : 0;
   return tree >= 1 && tree <= 5 ? tree - 1 : -1;
-}
-
-bool IsFinalSkill(uint16_t id) {
-  return id != 0 && std::find(FinalSkills.begin(), FinalSkills.end(), id) != FinalSkills.end();
 }
 
 // The skill window's tree of an element page: the element tree's nodes, then R1..R7; the
@@ -207,11 +207,7 @@ TPx_SkillForm::TPx_SkillForm() {
     b->OnLeftUp = [this] { Hide(); };
   }
   TreeButton.Setup("btn_skillTree", 181, 40, 70, 25, true, 0, 0, 70, 25);
-  TreeButton.OnLeftUp = [this] {
-    if (!Px_SkillTreeForm || !ShowsPlayer()) return;
-    Px_SkillTreeForm->Toggle();
-    if (Px_SkillTreeForm->Visible) Px_SkillTreeForm->SetPosition(GetRight(), Top);
-  };
+  TreeButton.OnLeftUp = [this] { OpenSkillTree(); };
   for (TPx_FixedButton* b :
        {&PreviousButton, &NextButton, &SmallCloseButton, &CloseButton, &TreeButton})
     AddChild(b);
@@ -289,6 +285,7 @@ void TPx_SkillForm::Show() {
   }
   SelectTab(0);
   if (Px_HotKeyForm && Px_HotKeyForm->Collapsed) Px_HotKeyForm->ToggleBar();
+  if (Px_MainStatus) Px_MainStatus->ButtonBlink[SkillPointsBlink] = false;
 }
 
 void TPx_SkillForm::Hide() {
@@ -387,7 +384,11 @@ void TPx_SkillForm::ShowSkillsOf(THuman* c) {
   // Final tree skills show as their placeholder, with the skill's level.
   const auto place = [this](auto& book, uint16_t id, uint8_t level) {
     const uint8_t tree = FSkill ? FSkill->GetElement(id) : 0;
-    if (tree >= 1 && tree <= 4 && IsFinalSkill(id)) id = FinalPlaceholder;
+    if (tree >= 1 && tree <= 4 && IsFinalTreeSkill(id)) {
+      if (AddToPage(book, PageOf(FinalSkillPlaceholder), FinalSkillPlaceholder, level))
+        ++SkillCount;
+      if (!FinalSkillsUnlocked(Player->Id)) return;
+    }
     if (AddToPage(book, PageOf(id), id, level)) ++SkillCount;
   };
   if (IsChildOf(*g)) {
@@ -589,10 +590,8 @@ void TPx_SkillForm::SelectTab(int32_t t) {
   if (t < 0 || t > 5) return;
   const uint8_t forbidden = ForbiddenPage(ElementOf(ShownCharacter));
   if (t != 0 && t == forbidden) {
-    static constexpr std::array<const char*, 5> Refusals{
-        "", "คุณสมบัติไฟไม่สามารถเรียน skill ระบบดิน", "คุณสมบัติลมไม่สามารถเรียน skill ระบบน้ำ",
-        "คุณสมบัติดินไม่สามารถเรียน skill ระบบไฟ", "คุณสมบัติน้ำไม่สามารถเรียน skill ระบบลม"};
-    return SkillSay(Refusals[size_t(t)], 2000);
+    if (Px_MsgPanel) Px_MsgPanel->ShowMessage(OppositeElementText(t), 2000, false, 0);
+    return;
   }
   for (TPx_FixedButton& tab : TabButtons) tab.StayDown = tab.Tag == t;
   CurrentTab = uint8_t(t);
@@ -648,6 +647,32 @@ void TPx_SkillForm::Upgrade(int32_t n) {
     if (FConnect) FConnect->Send(28, 2);
   }
   RequestText.clear();
+}
+
+void TPx_SkillForm::OpenSkillTree() {
+  const auto place = [this](TPx_GrBasic& tree) { tree.SetPosition(GetRight(), Top); };
+  if (ShowsPlayer()) {
+    if (!Px_SkillTreeForm) return;
+    Px_SkillTreeForm->Toggle();
+    if (Px_SkillTreeForm->Visible) place(*Px_SkillTreeForm);
+    return;
+  }
+  auto* g = dynamic_cast<TFollowNpc*>(ShownCharacter);
+  if (!g || !Px_NPCSkillTreeForm || !Px_ChildSkillTreeForm) return;
+  if (IsChildOf(*g)) {
+    Px_NPCSkillTreeForm->Hide();
+    Px_ChildSkillTreeForm->Toggle();
+    if (!Px_ChildSkillTreeForm->Visible) return;
+    place(*Px_ChildSkillTreeForm);
+    Px_ChildSkillTreeForm->ShowChild();
+    return;
+  }
+  Px_NPCSkillTreeForm->Toggle();
+  Px_ChildSkillTreeForm->Hide();
+  if (!Px_NPCSkillTreeForm->Visible) return;
+  place(*Px_NPCSkillTreeForm);
+  Px_NPCSkillTreeForm->ShowGeneral(g);
+  if (g->TaskNpcKind == 0) SkillSay("ภารกิจจึงไม่ความสามารถเลื่อนระดับ skill เลื่อนขึ้น", 2000);
 }
 
 void TPx_SkillForm::StartDrag() {
@@ -717,7 +742,12 @@ void TPx_SkillForm::Draw() {
   }
   if (!TextRenderer) return;
   TPoint end;
-  TextRenderer->TextOut(at.X + 48, at.Y + 44, StatusTextMode, TextColor, TextBackColor, 130, 20,
+  uint16_t nameColour = TextColor;
+  if (const auto* g = dynamic_cast<const TFollowNpc*>(ShownCharacter)) {
+    if (g->TaskNpcKind == 0) nameColour = TaskFollowerColour;
+    if (g->TaskNpcKind == 2) nameColour = GuestFollowerColour;
+  }
+  TextRenderer->TextOut(at.X + 48, at.Y + 44, StatusTextMode, nameColour, TextBackColor, 130, 20,
                         ShownCharacter->Name, nullptr, 0, end);
   TextRenderer->TextOut(at.X + 220, at.Y + 68, StatusTextMode, TextColor, TextBackColor, 40, 20,
                         std::to_string(points), nullptr, 0, end);

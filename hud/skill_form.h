@@ -75,6 +75,9 @@ class TPx_SkillForm : public TPx_FixedForm {
   void Reset();
   void SkillLeftUp(int32_t button);
   void Upgrade(int32_t button);
+  // The tree button: the element tree for the player, the child's tree for the child, the
+  // general's tree for another general, beside this window.
+  void OpenSkillTree();
 
  private:
   // The book entry (page, index) each button shows; page -1 for none.

@@ -63,11 +63,11 @@ const std::array<TRegressFamily, 4>& RegressFamilies() {
   return families;
 }
 
-// A node of the hero tree shows a learned dependent: its flag for nodes 2..5, its level after.
+// A node of the hero tree shows a learned dependent: nodes 2..5 by their flag, the later ones by
+// their level; the node keeps both as its level.
 bool NodeLearned(int32_t node) {
   const TEp_TreeNodeBtn1* n = SkillTreeNodes[size_t(node)];
-  if (!n) return false;
-  return node <= 5 ? n->Learned != 0 : n->LearnedLevel != 0;
+  return n && n->Level != 0;
 }
 
 bool TreeDependentLearned(uint16_t id) {

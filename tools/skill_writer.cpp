@@ -30,6 +30,15 @@ TSkillRow& TSkillRow::TargetKind(uint8_t v) {
   U8(33, v);
   return *this;
 }
+TSkillRow& TSkillRow::TargetCount(uint8_t v) {
+  U8(34, v);
+  return *this;
+}
+TSkillRow& TSkillRow::Needs(uint16_t first, uint16_t second) {
+  U16(43, first);
+  U16(48, second);
+  return *this;
+}
 TSkillRow& TSkillRow::MaxLevel(uint8_t v) {
   U8(42, v);
   return *this;

@@ -19,6 +19,9 @@ class TSkillRow : public TRecordBuilder {
   TSkillRow& SpCost(uint16_t v);
   TSkillRow& Element(uint8_t v);
   TSkillRow& TargetKind(uint8_t v);
+  TSkillRow& TargetCount(uint8_t v);
+  // The skills to learn before it.
+  TSkillRow& Needs(uint16_t first, uint16_t second = 0);
   TSkillRow& MaxLevel(uint8_t v);
   TSkillRow& UpgradeMark(uint8_t v);
   // The points of learning the skill and of each further level.

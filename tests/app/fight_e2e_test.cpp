@@ -131,12 +131,17 @@ class FightE2E : public SampleGameE2E {
  protected:
   // The server shows the fight request and each command it received when it stops.
   FightE2E() : SampleGameE2E({"--show", "0B02:2:5", "--show", "3201:2:6"}) {}
+  explicit FightE2E(const std::vector<std::string>& serverArguments)
+      : SampleGameE2E(serverArguments) {}
 
   // Logs in, walks to the marked place by the Wolf, arms the PK mode and clicks the Wolf; waits
   // for the field with its monsters.
   void OpenTheFight(uint64_t& main) {
     EnterWorld(main);
     if (HasFatalFailure()) return;
+    WalkToTheWolfAndFight(main);
+  }
+  void WalkToTheWolfAndFight(uint64_t main) {
     ASSERT_TRUE(WaitFor([&] { return Shows(main, FightArrivalX, FightArrivalY, PlayerBodyRgb); }))
         << "no figure on the sample map";
     const TRect& place = SampleFightPlace;
@@ -318,5 +323,44 @@ TEST_F(FightE2E, EachCommandFellsItsMonsterAndTheLastEndsTheFightWithTheResults)
         "shown 3201:2:6 02 02 01 03 10 27"})
     EXPECT_NE(log.find(command), std::string::npos) << command << "\n" << log;
   if (written) GTEST_SKIP() << "golden written";
+}
+
+// Rock Throw, dragged from the skill window onto the shortcut bar's first slot before the fight,
+// is the command that F1 chooses on the player's turn; the click on the Wolf sends it.
+class SkillKeyFightE2E : public FightE2E {
+ protected:
+  SkillKeyFightE2E() : FightE2E({"--show", "3201:2:6"}) {}
+};
+
+TEST_F(SkillKeyFightE2E, F1ChoosesTheSkillOfTheFirstSlotAndTheClickOnTheWolfSendsIt) {
+  uint64_t main = 0;
+  EnterWorld(main);
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(WaitFor([&] { return Shows(main, FightArrivalX, FightArrivalY, PlayerBodyRgb); }))
+      << "no figure on the sample map";
+  DragRockThrowOntoTheFirstSlot(main);
+  if (HasFatalFailure()) return;
+  // The skill window's close button ("[ESC]", 70 x 25 at (103, 316) in the window).
+  ClickGame(main, 90 + 103 + 35, 30 + 316 + 12);
+  WalkToTheWolfAndFight(main);
+  if (HasFatalFailure()) return;
+  TRgbImage shot;
+  const bool turn = WaitFor([&] {
+    shot = input_.CaptureWindow(main);
+    return Settled(shot) && PlayersTurn(shot);
+  });
+  if (!turn) Keep(shot, "demo_fight_skill_turn");
+  ASSERT_TRUE(turn) << "no turn of the player's";
+  PressKey("F1");
+  ClickMonster(main, WolfCellArea, SampleWolfRgb);
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(WaitFor([&] {
+    shot = input_.CaptureWindow(main);
+    return NumberFloats(shot);
+  })) << "no number floated over the Wolf";
+  const std::string log = server_.Stop();
+  EXPECT_NE(log.find("shown 3201:2:6 02 02 01 02 11 27"), std::string::npos)
+      << "the command at the Wolf is Rock Throw (10001)\n"
+      << log;
 }
 }  // namespace

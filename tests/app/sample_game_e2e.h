@@ -6,6 +6,7 @@
 // window and the new-character wizard.
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -433,6 +434,57 @@ class SampleGameE2E : public ClientE2E {
     // What stood round the picture that never matched.
     if (compare && !matched) Keep(screen, name);
     return UpdateOrCompareGolden(shot, Golden(name));
+  }
+
+  // The status bar's skill button opens the skill window with Rock Throw, which the demo taught
+  // on entering the world, beside the expanded shortcut bar; Rock Throw is dragged onto the
+  // bar's first slot and shows there. The pointer rests on each place until a frame has found it
+  // (the button's frame lights up, the carried icon follows).
+  void DragRockThrowOntoTheFirstSlot(uint64_t main) {
+    constexpr int32_t left = 90, top = 30;
+    constexpr uint32_t windowRgb = 0x303848, iconRgb = 0x805030, barRgb = 0x2A3450;
+    // Inside the first skill button's icon, clear of its label and of its frame.
+    constexpr TPoint skill{left + 55 + 2 + 26, top + 88 + 2 + 6};
+    constexpr TPoint skillMiddle{left + 55 + 18, top + 88 + 18};
+    // The shortcut bar's first slot, expanded, and a point of its icon inside the frame.
+    constexpr TPoint slot{640 + 8 + 12, 467 + 29 + 12};
+    constexpr TPoint slotIcon{640 + 8 + 20, 467 + 29 + 4};
+    ClickButton(main, 65, 4, 26, 26, 0x405070);
+    if (HasFatalFailure()) return;
+    TRgbImage shot;
+    const bool open = WaitFor([&] {
+      shot = input_.CaptureWindow(main);
+      return NearRgb(shot.At(left + 260, top + 200), windowRgb) &&
+             NearRgb(shot.At(skill.X, skill.Y), iconRgb) &&
+             NearRgb(shot.At(640 + 150, 467 + 90), barRgb);
+    });
+    if (!open) Keep(shot, "skills_window");
+    ASSERT_TRUE(open) << "no skill window with Rock Throw beside the expanded shortcut bar";
+    // The press, and a frame after it (the carried icon's pressed frame is drawn where the
+    // button was); then the pointer carried onto the first slot a few pixels at a time.
+    constexpr TPoint frameEdge{left + 55, top + 88 + 10};
+    MovePointer(main, skillMiddle.X, skillMiddle.Y);
+    ASSERT_TRUE(WaitFor([&] { return Shows(main, frameEdge.X, frameEdge.Y, 0xE0E060); }))
+        << "the skill button never lit up";
+    input_.Button(1, true);
+    input_.Sync();
+    ASSERT_TRUE(WaitFor([&] { return Shows(main, frameEdge.X, frameEdge.Y, 0x60A0E0); }))
+        << "nothing dragged";
+    const int32_t dx = slot.X - skillMiddle.X, dy = slot.Y - skillMiddle.Y;
+    const int32_t steps = std::max(std::abs(dx), std::abs(dy)) / 12 + 1;
+    for (int32_t i = 1; i <= steps; ++i)
+      MovePointer(main, skillMiddle.X + dx * i / steps, skillMiddle.Y + dy * i / steps);
+    ASSERT_TRUE(WaitFor([&] { return Shows(main, slot.X + 10, slot.Y - 14, iconRgb); }))
+        << "the carried skill did not follow";
+    input_.Button(1, false);
+    input_.Sync();
+    MovePointer(main, 700, 300);
+    const bool placed = WaitFor([&] {
+      shot = input_.CaptureWindow(main);
+      return NearRgb(shot.At(slotIcon.X, slotIcon.Y), iconRgb);
+    });
+    if (!placed) Keep(shot, "skills_slot");
+    ASSERT_TRUE(placed) << "Rock Throw is not in the first slot";
   }
 
   // A shot the test gave up on, left in the temporary folder to look at.

@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
         WorldRequestCase{"event_npcs_none", 22, 1, [] { EventManage->RoleCount = 3; }, {}},
         WorldRequestCase{"skill", 28, 1, [] { Px_SkillForm->RequestText = "ab"; }, {Bytes({28, 1, 'a', 'b'})}},
         WorldRequestCase{"skill_again", 28, 2, [] { Px_SkillForm->RequestText = "c"; }, {Bytes({28, 2, 'c'})}},
-        WorldRequestCase{"skill_tree", 28, 5, [] { Px_SkillTreeForm->Prepared = "t"; },
+        WorldRequestCase{"skill_tree", 28, 5, [] { Px_SkillTreeForm->RebirthRequestText = "t"; },
                     {Bytes({28, 5, 't'})}},
         WorldRequestCase{"ship_skill_tree", 28, 6, [] { ShipSkillTreeForm->RequestText = "s"; },
                     {Bytes({28, 6, 's'})}},

@@ -13,6 +13,7 @@
 #include "core/protocol.h"
 #include "fight/skill_table.h"
 #include "hud/hot_key_form.h"
+#include "hud/main_status.h"
 #include "platform/codepage.h"
 #include "tests/hud/hud_world_fixture.h"
 #include "tools/body_builder.h"
@@ -189,6 +190,16 @@ TEST_F(SkillWindow, ASkillDraggedOntoTheShortcutBarFillsTheSlot) {
   Input().Key('S', ssCtrl);
   Frame();
   EXPECT_TRUE(Px_HotKeyForm->Collapsed) << "closing the window collapses the bar again";
+}
+
+TEST_F(SkillWindow, NewSkillPointsMarkTheStatusBarUntilTheWindowOpens) {
+  ASSERT_NE(Px_MainStatus, nullptr);
+  Deliver(WindowStat(37, 4), [] { return Player->Stat37 == 4; });
+  EXPECT_TRUE(Px_MainStatus->ButtonBlink[3]) << "points came while the window was closed";
+  Open();
+  EXPECT_FALSE(Px_MainStatus->ButtonBlink[3]);
+  Deliver(WindowStat(37, 6), [] { return Player->Stat37 == 6; });
+  EXPECT_FALSE(Px_MainStatus->ButtonBlink[3]) << "the open window shows them";
 }
 
 TEST_F(SkillWindow, TwentyFourSkillsOnTheFirstPageScrollSixRows) {

@@ -46,6 +46,10 @@ class TFollowNpc : public TBaseNpc {
   uint8_t GrowthKind = 0;
   uint8_t OwnRebirthStage = 0;
   uint8_t OwnCareer = 0;
+  // Not built yet: the message that tells the player's child its growth stage (0..2) and kind
+  // (1..4); until then they stay 0.
+  uint8_t GrowthStage = 0;
+  uint8_t ChildType = 0;
   // The owner's two condition bytes and the values derived from them.
   uint8_t ConditionA = 0;
   uint8_t ConditionB = 0;

@@ -212,6 +212,9 @@ class THuman {
   // and its rank value; until then every character counts as never reborn, without class or
   // rank.
   uint8_t RebirthStage = 0;
+  // Not built yet: the message that tells the hero kind (1..4) of the second rebirth; until then
+  // it stays 0 and no hero page shows.
+  uint8_t HeroKind = 0;
   uint8_t Career = 0;
   uint16_t RankValue = 0;
   std::array<uint16_t, 6> Stat50{};  // 50, by the message's extra value 1..5

@@ -6,7 +6,10 @@
 #include "core/debug_memo.h"
 #include "fight/calculator.h"
 #include "fight/skill_table.h"
+#include "hud/main_status.h"
+#include "hud/npc_skill_tree_form.h"
 #include "hud/skill_form.h"
+#include "hud/skill_tree_form.h"
 #include "items/attr_regress_form.h"
 #include "items/money_menu.h"
 #include "items/skill_regress_form.h"
@@ -26,6 +29,8 @@ constexpr uint8_t LearnedNoticeCategory = 5;
 constexpr uint16_t StallSkill = 14003;
 // The three skills of an NPC record: u16 at offsets 66, 68 and 70.
 constexpr size_t RecordSkillOffset = 66;
+// The status bar's blinking mark of new skill points.
+constexpr size_t SkillPointsBlink = 3;
 
 uint16_t ClampWord(int32_t value) {
   return uint16_t(std::clamp(value, 0, 65535));
@@ -47,6 +52,7 @@ void SkillValueChanged(THuman& h) {
   if (!IsOwnOrFollower(h) || !Px_SkillForm) return;
   if (!Px_SkillForm->Visible) {
     Px_SkillForm->ShownCharacter = &h;
+    if (Px_MainStatus) Px_MainStatus->ButtonBlink[SkillPointsBlink] = true;
   } else if (Px_SkillForm->ShownCharacter == &h) {
     Px_SkillForm->RefreshCurrent();
     Px_SkillForm->RefreshButtons();
@@ -76,6 +82,10 @@ void FollowerLearned(TFollowNpc& f, uint16_t skill, int32_t level) {
       Px_SkillForm->RefreshCurrent();
       Px_SkillForm->RefreshButtons();
     }
+    if (Px_NPCSkillTreeForm && Px_NPCSkillTreeForm->Visible) {
+      Px_NPCSkillTreeForm->ResetNodes();
+      Px_NPCSkillTreeForm->ShowGeneral(&f);
+    }
     return;
   }
 }
@@ -98,6 +108,8 @@ void PlayerLearned(TPlayer& p, uint16_t skill, int32_t level) {
     Px_SkillForm->RefreshButtons();
   }
   if (skill == StallSkill && level > 0 && Hx_MoneyMenu) Hx_MoneyMenu->StallButton->SetVisible(true);
+  // The tree window keeps no levels of its own: every level the server tells rebuilds it.
+  if (Px_SkillTreeForm) Px_SkillTreeForm->RefreshFromPlayer();
 }
 }  // namespace
 

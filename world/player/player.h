@@ -384,8 +384,8 @@ class TPlayer : public TBasePlayer {
   void FollowAtSea() {}
   uint8_t ShipAnchored = 0;
   void DropAnchor() { ShipAnchored = 1; }
-  // Not built yet: the ship's repair by its sailors; the ship is never under repair.
-  bool ShipUnderRepair() const { return false; }
+  // The sailors mend the ship while it lies still: it fires no ship skill then.
+  bool ShipUnderRepair() const { return ShipNpcId != 0 && ShipStopped != 0; }
   bool CompanionFights() const { return false; }
   uint8_t QuizRight = 0;
   uint8_t QuizWrong = 0;
@@ -551,9 +551,10 @@ class TPlayer : public TBasePlayer {
   uint8_t ChildByteA = 0;
   uint8_t ChildByteB = 0;
   std::array<TSkillEntry, 10> ChildSkills{};  // 1..9
-  // Not built yet: which follower is the player's child and the child's element byte; no
-  // follower is the child, and the child has no element.
-  uint8_t ChildFollowerSlot() const { return 0; }
+  // The follower slot 1..4 of the child (ChildKind), 0 when there is none or the byte names no
+  // slot.
+  uint8_t ChildFollowerSlot() const { return ChildKind >= 1 && ChildKind <= 4 ? ChildKind : 0; }
+  // Not built yet: the child message that tells the child's element; the child has none.
   uint8_t ChildElement = 0;
   uint16_t ChildGrowth = 0;
   uint16_t ChildWord = 0;

@@ -26,9 +26,13 @@ void TPlayer::ReceiveSkillTreeNodes(const std::string& data) {
   for (size_t r = 0; r < count; ++r) {
     const uint8_t position = in.U8();
     const uint16_t skill = in.U16();
-    Px_SkillTreeForm->SetNode(position + 5, skill, 0, 0, 0, 0);
-    Px_SkillTreeForm->NodePictures[position] =
-        PicDB ? PicDB->GetIndex("icon_sk" + std::to_string(skill)) : -1;
+    // Hero slots 1..8 are the outer hero nodes 6..13; other positions name no node.
+    const int32_t node = position + 5;
+    if (node >= 6 && node <= 13) {
+      Px_SkillTreeForm->SetHeroNode(node, skill, false, 0, 0, 0);
+      Px_SkillTreeForm->HeroIcons[size_t(node)] =
+          PicDB ? PicDB->GetIndex("icon_sk" + std::to_string(skill)) : -1;
+    }
   }
 }
 

@@ -143,11 +143,12 @@ TEST_F(LookMessages, SkillTreeMarksNodesAndTheBankLevel) {
   Px_SkillTreeForm = new TPx_SkillTreeForm;
   Player->CartKind = 1;
   Deliver(TBodyBuilder(23, 78).U8(1).U16(700));
-  EXPECT_EQ(Px_SkillTreeForm->NodeSkills[6], 0) << "below cart kind 2 nothing changes";
+  EXPECT_EQ(SkillTreeNodes[6]->SkillId, 0) << "below cart kind 2 nothing changes";
   Player->CartKind = 2;
-  Deliver(TBodyBuilder(23, 78).U8(1).U16(700).U8(255).U16(701).U8(4));
-  EXPECT_EQ(Px_SkillTreeForm->NodeSkills[6], 700);
-  EXPECT_EQ(Px_SkillTreeForm->NodeSkills[260], 701);
+  Deliver(TBodyBuilder(23, 78).U8(1).U16(700).U8(255).U16(701).U8(8).U16(702).U8(4));
+  EXPECT_EQ(SkillTreeNodes[6]->SkillId, 700);
+  EXPECT_EQ(SkillTreeNodes[13]->SkillId, 702) << "slot 8, the last outer node";
+  for (size_t i = 1; i <= 5; ++i) EXPECT_EQ(SkillTreeNodes[i]->SkillId, 0) << "no slot " << i;
   delete Px_SkillTreeForm;
   Px_SkillTreeForm = nullptr;
 

@@ -1,0 +1,310 @@
+// The element skill tree window as the player uses it over the scripted server's socket: the skill
+// window's tree button opens it beside itself on the page of the player's element, each click on
+// a node buys a pending level with the window's points (the own element's first level once, any
+// other element's twice, further levels alike), the nodes a node needs must have a level or a
+// pending one, OK sends every pending level in one 28/1, Cancel gives the points back, and each
+// skill level the server tells rebuilds the window from the player's skills.
+#include "hud/skill_tree_form.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/protocol.h"
+#include "hud/element_trees.h"
+#include "hud/skill_form.h"
+#include "platform/codepage.h"
+#include "tests/hud/hud_world_fixture.h"
+#include "tools/body_builder.h"
+#include "tools/record_file_writer.h"
+#include "tools/skill_writer.h"
+
+namespace {
+constexpr int32_t TreeSkillWindowLeft = 90, TreeSkillWindowTop = 30;
+// The tree window stands at the skill window's right edge.
+constexpr int32_t TreeLeft = TreeSkillWindowLeft + 274, TreeTop = TreeSkillWindowTop;
+constexpr uint8_t TreeLearnCost = 3, TreeLevelCost = 2, TreeMaxLevel = 3;
+// A mind skill outside the fixed nodes, a hero skill, and a skill of no tree whose first
+// prerequisite is itself.
+constexpr uint16_t FreeMind = 14101, HeroMind = 14040, Stray = 19999;
+constexpr uint32_t TreeWindowRgb = 0x283828, TreeIconRgb = 0xC08040, FinalIconRgb = 0x40C080;
+
+// The panel's layout may break a line at a blank: texts compare without their blanks.
+std::string Bare(std::string t) {
+  std::erase(t, ' ');
+  return t;
+}
+
+std::string TreeStat(uint8_t code, int32_t value, int32_t extra = 0) {
+  return TBodyBuilder(8, 1).U8(code).U8(1).I32(value).I32(extra);
+}
+
+class SkillTreeWindow : public HudWorldTest {
+ protected:
+  void PrepareFiles() override {
+    using namespace table_rows;
+    TRecordFileWriter skills = SkillFile();
+    for (size_t page = 0; page < 4; ++page)
+      for (int32_t i = 0; i < ElementTreeSizes[page]; ++i) {
+        const TElementTreeNode& n = ElementTrees[page][size_t(i)];
+        const uint16_t need = n.Need1 >= 0 ? ElementTrees[page][size_t(n.Need1)].SkillId : 0;
+        skills.Add(Skill(n.SkillId)
+                       .Name("s" + std::to_string(n.SkillId))
+                       .Element(uint8_t(page + 1))
+                       .TargetKind(1)
+                       .TargetCount(1)
+                       .SpCost(4)
+                       .MaxLevel(TreeMaxLevel)
+                       .LearnCost(TreeLearnCost)
+                       .LevelCost(TreeLevelCost)
+                       .Needs(need));
+      }
+    for (const uint16_t id : {uint16_t(10016), uint16_t(14019), FreeMind, HeroMind})
+      skills.Add(Skill(id).Name("m" + std::to_string(id)).Element(id == 10016 ? 1 : 5).MaxLevel(5));
+    skills.Add(Skill(Stray).Name("stray").Element(9).Needs(Stray, Stray));
+    folder_.Write("Data/Skill.Dat", skills.Bytes());
+    const std::vector<uint8_t> pack =
+        EncodePack({{"Form_SkillTree1.bmp", EncodeSolidBmp(620, 460, TreeWindowRgb)},
+                    {"icon_sk10005.bmp", EncodeSolidBmp(32, 32, TreeIconRgb)},
+                    {"icon_sk10016.bmp", EncodeSolidBmp(32, 32, FinalIconRgb)}});
+    folder_.Write("pic/images2.Bmg", std::string(pack.begin(), pack.end()));
+  }
+  void SetUp() override {
+    HudWorldTest::SetUp();
+    if (HasFatalFailure()) return;
+    sent_ = server_->Received().size();
+  }
+  void SetElement(uint8_t element) {
+    Deliver(TreeStat(24, element), [element] { return Player->Element == element; });
+  }
+  void SetPoints(int32_t points) {
+    Deliver(TreeStat(37, points), [points] { return Player->Stat37 == points; });
+  }
+  void Learn(uint16_t id, uint8_t level) {
+    Deliver(TreeStat(110, level, id), [id] { return Player->IndexOfSkill(id) != 0; });
+  }
+  // Ctrl+S opens the skill window, its tree button the tree window.
+  void Open() {
+    Input().Key('S', ssCtrl);
+    Frame();
+    ASSERT_TRUE(Px_SkillForm->Visible);
+    ClickAt(TreeSkillWindowLeft + 181 + 35, TreeSkillWindowTop + 40 + 12);
+    ASSERT_TRUE(Px_SkillTreeForm->Visible);
+    ASSERT_EQ(Px_SkillTreeForm->Left, TreeLeft);
+  }
+  void ClickTab(int32_t page) { ClickAt(TreeLeft + 38 + 14, TreeTop + 166 + 40 * page + 14); }
+  static TPx_TreeNodeBtn& NodeOf(int32_t page, int32_t node) {
+    return *Px_SkillTreeForm->TreeRows[size_t(page)][size_t(node)];
+  }
+  void ClickNode(int32_t page, int32_t node) {
+    const TPx_TreeNodeBtn& n = NodeOf(page, node);
+    ClickAt(TreeLeft + n.Left + 16, TreeTop + n.Top + 16);
+  }
+  std::vector<std::string> Sent(uint8_t code, size_t atLeast) {
+    const auto of = [this, code] {
+      std::vector<std::string> found;
+      const std::vector<std::string> all = server_->Received();
+      for (size_t i = sent_; i < all.size(); ++i)
+        if (!all[i].empty() && uint8_t(all[i][0]) == code) found.push_back(all[i]);
+      return found;
+    };
+    EXPECT_TRUE(FramesUntil([&] { return of().size() >= atLeast; })) << int(code);
+    for (int i = 0; i < 3; ++i) Frame();
+    return of();
+  }
+  size_t sent_ = 0;
+};
+
+// What each click costs and what it refuses, from the page of the player's element or another.
+struct TreeCostCase {
+  const char* name;
+  int32_t page;  // the page clicked; the player's element is earth
+  int32_t points;
+  std::vector<int32_t> pointsAfterEachClick;  // -1: refused
+  const char* refusal;
+};
+void PrintTo(const TreeCostCase& c, std::ostream* os) {
+  *os << c.name;
+}
+class TreeCosts : public SkillTreeWindow, public ::testing::WithParamInterface<TreeCostCase> {};
+
+TEST_P(TreeCosts, EachClickOnTheRootCostsItsLevel) {
+  const TreeCostCase& c = GetParam();
+  SetElement(1);
+  SetPoints(c.points);
+  Open();
+  if (c.page != 0) ClickTab(c.page);
+  ASSERT_EQ(Px_SkillTreeForm->CurrentTab, c.page);
+  for (size_t k = 0; k < c.pointsAfterEachClick.size(); ++k) {
+    const int32_t before = Px_SkillTreeForm->Points;
+    ClickNode(c.page, 0);
+    if (c.pointsAfterEachClick[k] < 0) {
+      EXPECT_EQ(Px_SkillTreeForm->Points, before) << "click " << k;
+      EXPECT_EQ(Bare(PanelText()), Bare(cp874(c.refusal))) << "click " << k;
+    } else {
+      EXPECT_EQ(Px_SkillTreeForm->Points, c.pointsAfterEachClick[k]) << "click " << k;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TreeCosts,
+    ::testing::Values(
+        TreeCostCase{"OwnElementFirstThenFurther", 0, 10, {7, 5, 3, -1}, "ถึงระดับสูงสุดแล้ว"},
+        TreeCostCase{"OtherElementFirstTwice", 1, 10, {4, 2, 0}, ""},
+        TreeCostCase{
+            "CostEqualToThePointsIsTaken", 1, 6, {0, -1}, "คะแนนทักษะของท่านไม่พอ ไม่สามารถเลื่อนขั้น"},
+        TreeCostCase{"OnePointShortOfTheFirstLevel", 1, 5, {-1}, "skill นี้จำเป็นต้อง6คะแนน skill"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SkillTreeWindow, AFirePlayerCannotOpenTheEarthPage) {
+  SetElement(3);
+  Open();
+  EXPECT_EQ(Px_SkillTreeForm->CurrentTab, 2) << "the window opens on the fire page";
+  ClickTab(0);
+  EXPECT_EQ(Bare(PanelText()), Bare(cp874("คุณสมบัติไฟไม่สามารถเรียน skill ระบบดิน")));
+  EXPECT_EQ(Px_SkillTreeForm->CurrentTab, 2);
+  ClickTab(5);
+  EXPECT_EQ(PanelText(), cp874("ระดับยังไม่สามารถเรียนสกิลจุติใหม่")) << "before the first rebirth";
+  EXPECT_EQ(Px_SkillTreeForm->CurrentTab, 2);
+}
+
+TEST_F(SkillTreeWindow, ANodeNeedsItsParentLearnedOrPending) {
+  SetElement(1);
+  SetPoints(20);
+  Open();
+  ClickNode(0, 1);
+  EXPECT_EQ(PanelText(), cp874("ต้องเรียน   สำเร็จก่อน") + "s10001");
+  EXPECT_EQ(NodeOf(0, 1).Pending, 0);
+  ClickNode(0, 0);
+  ClickNode(0, 1);
+  EXPECT_EQ(NodeOf(0, 1).Pending, 1) << "a pending parent counts";
+  EXPECT_FALSE(NodeOf(0, 1).Locked());
+  EXPECT_EQ(Px_SkillTreeForm->Points, 20 - 3 - 3);
+}
+
+TEST_F(SkillTreeWindow, WindNodeSixTakesEitherParent) {
+  SetElement(4);
+  SetPoints(20);
+  Open();
+  ASSERT_EQ(Px_SkillTreeForm->CurrentTab, 3);
+  ClickNode(3, 6);
+  EXPECT_EQ(Bare(PanelText()),
+            Bare(cp874("ต้องเรียน สำเร็จก่อน") + "s13012" + cp874("หรือ") + "s13011"));
+  EXPECT_EQ(NodeOf(3, 6).Pending, 0);
+  Learn(13011, 1);
+  ASSERT_TRUE(Px_SkillTreeForm->Visible);
+  EXPECT_EQ(NodeOf(3, 5).Level, 1) << "the level the server told rebuilt the window";
+  ClickNode(3, 6);
+  EXPECT_EQ(NodeOf(3, 6).Pending, 1) << "node 5 alone is enough";
+}
+
+TEST_F(SkillTreeWindow, OkSendsEveryPendingLevelInOneRequest) {
+  SetElement(1);
+  SetPoints(20);
+  Learn(10001, 1);
+  Open();
+  ClickNode(0, 0);  // 10001 to level 2
+  ClickNode(0, 1);  // 10003 to level 1
+  ClickNode(0, 8);  // 10002 to level 1
+  ClickNode(0, 8);  // and level 2
+  ClickAt(TreeLeft + 214 + 35, TreeTop + 416 + 12);
+  const std::vector<std::string> sent = Sent(28, 1);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0], MessageHead(28, 1) + TFConnect::WordToStr2(10001) + char(2) +
+                         TFConnect::WordToStr2(10003) + char(1) + TFConnect::WordToStr2(10002) +
+                         char(2));
+  EXPECT_FALSE(Px_SkillTreeForm->Visible);
+  EXPECT_TRUE(Px_SkillForm->RequestText.empty());
+}
+
+TEST_F(SkillTreeWindow, OkWithNothingRaisedKeepsTheWindowAndSendsNothing) {
+  SetElement(1);
+  Open();
+  ClickAt(TreeLeft + 214 + 35, TreeTop + 416 + 12);
+  EXPECT_EQ(PanelText(), cp874("ท่านยังไม่ได้เปลี่ยนแปลทักษะเลื่อนขั้นใดๆ"));
+  EXPECT_TRUE(Px_SkillTreeForm->Visible);
+  for (int i = 0; i < 5; ++i) Frame();
+  const std::vector<std::string> all = server_->Received();
+  for (size_t i = sent_; i < all.size(); ++i) EXPECT_NE(uint8_t(all[i][0]), 28);
+}
+
+TEST_F(SkillTreeWindow, CancelGivesThePointsOfThePendingLevelsBack) {
+  SetElement(1);
+  SetPoints(10);
+  Open();
+  ClickNode(0, 0);
+  ClickNode(0, 0);
+  ASSERT_EQ(Px_SkillTreeForm->Points, 5);
+  ClickAt(TreeLeft + 339 + 35, TreeTop + 416 + 12);
+  EXPECT_FALSE(Px_SkillTreeForm->Visible);
+  EXPECT_EQ(Px_SkillTreeForm->Points, 10);
+  EXPECT_EQ(NodeOf(0, 0).Pending, 0);
+}
+
+// Where the skills the server tells land: a node of their page, the final skill on the page's
+// placeholder, mind skills beyond the fixed nodes in the free slots in the order of the skill
+// list, hero skills nowhere; a skill of no tree changes nothing.
+TEST_F(SkillTreeWindow, LearnedSkillsLandOnTheirNodes) {
+  SetElement(1);
+  for (const uint16_t id :
+       {uint16_t(10005), uint16_t(10016), uint16_t(14019), FreeMind, HeroMind, Stray})
+    Learn(id, 2);
+  Open();
+  EXPECT_EQ(NodeOf(0, 2).Level, 2);
+  EXPECT_FALSE(NodeOf(0, 2).Locked());
+  const TPx_TreeNodeBtn& placeholder = NodeOf(0, 15);
+  EXPECT_EQ(placeholder.SkillId, FinalSkillPlaceholder) << "the placeholder keeps its id";
+  EXPECT_EQ(placeholder.Level, 2) << "and shows the learned final skill";
+  const int32_t before = Px_SkillTreeForm->Points;
+  ClickNode(0, 15);
+  EXPECT_EQ(placeholder.Pending, 0) << "the placeholder ignores clicks";
+  EXPECT_EQ(Px_SkillTreeForm->Points, before);
+  EXPECT_EQ(NodeOf(4, 3).Level, 2) << "the first of the two nodes of 14019";
+  EXPECT_EQ(NodeOf(4, 8).Level, 0);
+  EXPECT_EQ(NodeOf(4, 16).SkillId, FreeMind);
+  for (int32_t i = 17; i < 62; ++i) EXPECT_EQ(NodeOf(4, i).SkillId, 0u) << i;
+}
+
+TEST_F(SkillTreeWindow, TheTreeTableLinksEachNodeToTheNodesItNeeds) {
+  SetElement(1);
+  Open();
+  for (size_t page = 0; page < 4; ++page)
+    for (int32_t i = 0; i < ElementTreeSizes[page]; ++i) {
+      const TElementTreeNode& n = ElementTrees[page][size_t(i)];
+      const TPx_TreeNodeBtn& node = NodeOf(int32_t(page), i);
+      EXPECT_EQ(node.SkillId, n.SkillId);
+      EXPECT_EQ(node.Left, n.X);
+      EXPECT_EQ(node.Top, n.Y);
+      EXPECT_EQ(node.Parent1, n.Need1 >= 0 ? &NodeOf(int32_t(page), n.Need1) : nullptr);
+      EXPECT_EQ(node.Parent2, n.Need2 >= 0 ? &NodeOf(int32_t(page), n.Need2) : nullptr);
+    }
+  const std::vector<std::vector<int32_t>> leaves{
+      {4, 5, 7, 12, 13, 14}, {5, 6, 11, 14}, {5, 10, 14}, {6, 11, 13}};
+  for (int32_t page = 0; page < 4; ++page) {
+    std::vector<int32_t> found;
+    for (int32_t i = 0; i < ElementTreeSizes[size_t(page)]; ++i)
+      if (IsElementTreeLeaf(page, i)) found.push_back(i);
+    EXPECT_EQ(found, leaves[size_t(page)]) << page;
+  }
+}
+
+// On the screen: a learned node shows its skill's icon, an unlearned one the window under it, and
+// the placeholder the learned final skill's icon.
+TEST_F(SkillTreeWindow, TheLearnedNodesShowTheirIcons) {
+  SetElement(1);
+  Learn(10005, 1);
+  Learn(10016, 1);
+  Open();
+  Frame();
+  const auto at = [this](int32_t node) {
+    const TPx_TreeNodeBtn& n = NodeOf(0, node);
+    return Shown().Pixel(TreeLeft + n.Left + 10, TreeTop + n.Top + 10);
+  };
+  EXPECT_EQ(at(2), Rgb(TreeIconRgb)) << "10005, learned";
+  EXPECT_EQ(at(3), Rgb(TreeWindowRgb)) << "10008, not learned";
+  EXPECT_EQ(at(15), Rgb(FinalIconRgb)) << "the placeholder with 10016";
+}
+}  // namespace
