@@ -297,6 +297,28 @@ void AddShopAndTradePictures(std::vector<PackMember>& members) {
   members.push_back({"btn_Trade.bmp", Button("btn_Trade", 70, 25, 0x286878, "Trade")});
 }
 
+// The player's own windows: the status window with its buttons and raise arrows, the pentagon,
+// the system menu with its fourteen buttons and the express switch, and the officer posts.
+void AddPlayerWindowPictures(std::vector<PackMember>& members) {
+  members.push_back({"form_status.bmp", Named("form_status", 228, 480, 0x284038)});
+  for (const char* name : {"btn_Moral", "btn_Job", "Btn_partner"})
+    members.push_back({std::string(name) + ".bmp", Button(name, 44, 25, 0x305060)});
+  members.push_back({"arrow_upBig1.bmp", Button("arrow_upBig1", 17, 12, 0xB09020, "+")});
+  members.push_back({"arrow_up1.bmp", Strip("^", 9, 10, 3, 0xC0C020)});
+  members.push_back({"form_Moral.bmp", Named("form_Moral", 227, 360, 0x383028)});
+  members.push_back({"icon_08.bmp", Named("icon_08", 151, 20, 0x6040A0)});
+  members.push_back({"icon_System.bmp", Named("icon_System", 60, 20, 0x6040A0)});
+  for (int32_t k = 1; k <= 14; ++k) {
+    const std::string name = "btn_system" + std::to_string(k);
+    members.push_back({name + ".bmp", Button(name, 70, 25, 0x385068, std::to_string(k))});
+  }
+  members.push_back({"btn_ExpressOff.bmp", Button("btn_ExpressOff", 70, 25, 0x683838, "Express")});
+  members.push_back({"btn_ExpressOn.bmp", Button("btn_ExpressOn", 70, 25, 0x386838, "Express")});
+  members.push_back({"form_task.bmp", Named("form_task", 605, 354, 0x303848)});
+  members.push_back({"icon_OfficerList.bmp", Named("icon_OfficerList", 80, 20, 0x6040A0)});
+  members.push_back({"icon_OfficerDiscribe.bmp", Named("icon_OfficerDiscribe", 80, 20, 0x6040A0)});
+}
+
 std::vector<uint8_t> WindowPack() {
   std::vector<PackMember> members = {
       {"icon_SelectServer.bmp", Named("icon_SelectServer", 180, 20, 0x6040A0)},
@@ -477,6 +499,7 @@ std::vector<uint8_t> WindowPack() {
   }
   AddItemWindowPictures(members);
   AddShopAndTradePictures(members);
+  AddPlayerWindowPictures(members);
   return EncodePack(members);
 }
 
