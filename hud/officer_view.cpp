@@ -52,7 +52,8 @@ TPx_Memo* OfficerMemo(TPx_GrBasic* parent, int32_t left, int32_t top, int32_t wi
 }
 }  // namespace
 
-std::vector<TOfficerRecord> ParseOfficerRecords(const std::string& text, std::string& error) {
+std::vector<TOfficerRecord> ParseOfficerRecords(const std::string& text, size_t& damagedAt) {
+  damagedAt = std::string::npos;
   std::vector<TOfficerRecord> records;
   size_t at = 0;
   while (records.size() < OfficerMaxRecords && at < text.size()) {
@@ -62,14 +63,10 @@ std::vector<TOfficerRecord> ParseOfficerRecords(const std::string& text, std::st
                                ? nameEnd
                                : text.find(OfficerLineEnd, nameEnd + OfficerLineEnd.size());
     TOfficerRecord r;
-    if (lifeEnd == std::string::npos) {
-      error = "Officer.dat: record " + std::to_string(records.size() + 1) + " is cut at byte " +
-              std::to_string(at);
-      return {};
-    }
-    if (!OfficerNumber(text.substr(at, dot - at), r.Number)) {
-      error = "Officer.dat: record " + std::to_string(records.size() + 1) +
-              " has no number at byte " + std::to_string(at);
+    // A record without its two line ends is cut; one without a number is damaged: either way
+    // the file is not what was written, and no record of it is trusted.
+    if (lifeEnd == std::string::npos || !OfficerNumber(text.substr(at, dot - at), r.Number)) {
+      damagedAt = at;
       return {};
     }
     const size_t nameAt = dot + 1, lifeAt = nameEnd + OfficerLineEnd.size();
@@ -124,9 +121,9 @@ void TYm_OfficerView::LoadPosts() {
   const std::string path = AppPath + "txt\\Officer.dat";
   if (FileExists(path) && !ReadWholeFile(path, text)) AddMemoLine("Officer.dat: cannot be read");
   for (char& c : text) c = char(uint8_t(c) ^ ClientSettings.OfficerKey);
-  std::string error;
-  Records = ParseOfficerRecords(text, error);
-  if (!error.empty()) AddMemoLine(error);
+  size_t damagedAt = std::string::npos;
+  Records = ParseOfficerRecords(text, damagedAt);
+  if (damagedAt != std::string::npos) NoteDamagedFile(path, "an officer's record", damagedAt);
   HeldBits.assign(Records.size() / 8 + 1, 0);
 }
 

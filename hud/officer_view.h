@@ -26,9 +26,9 @@ struct TOfficerRecord {
 };
 
 // The records of an unscrambled file: each the number in decimal, ".", the name, CR LF, the
-// description, CR LF. A file that is damaged or cut gives no records and a message naming
-// what is wrong.
-std::vector<TOfficerRecord> ParseOfficerRecords(const std::string& text, std::string& error);
+// description, CR LF. A file that is damaged or cut gives no records, and damagedAt the offset
+// of the record where it is (npos for a sound file).
+std::vector<TOfficerRecord> ParseOfficerRecords(const std::string& text, size_t& damagedAt);
 
 class TYm_OfficerView : public TPx_Form {
  public:

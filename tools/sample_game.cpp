@@ -20,6 +20,7 @@
 #include "tools/jpeg_writer.h"
 #include "tools/map_writer.h"
 #include "tools/npc_writer.h"
+#include "tools/officer_writer.h"
 #include "tools/pack_writer.h"
 #include "tools/record_file_writer.h"
 #include "tools/skill_writer.h"
@@ -1573,6 +1574,12 @@ void WriteSampleGame(const std::string& folder) {
   for (char& c : agreement) c = char(uint8_t(c) ^ TClientSettings::DefaultAgreementKey);
   Put(root, "txt/AgreeT.dat", agreement);
   Put(root, "index1.html", std::string(Notice));
+  // The officers the demo's player meets: the general Wen (NPC 11) joins it, the Wolf (NPC 41)
+  // falls to it in the demo's fight.
+  const std::string officers =
+      OfficerText({{11, "Wen", "A scholar of the south who follows the player."},
+                   {41, "Wolf", "The grey wolf of the sample map's east."}});
+  Put(root, "txt/Officer.dat", ScrambledOfficerFile(officers, TClientSettings::DefaultOfficerKey));
 
   const std::string skin = "menu/skins/default/";
   Put(root, skin + "panel15.bmp", Panel(0x284868, 13));
