@@ -447,6 +447,8 @@ void TPx_StatusInfoForm::Draw() {
     TextRenderer->TextOut(at.X + 20, at.Y + 40, TextStyle, colour, TextBackColor, 138, 20,
                           Figure->Name, nullptr, 0, end);
   }
+  // Not built yet: the portrait of the shown character, which the shared scratch figure draws
+  // from the animation sets 006 and 007 by its figure kind; the place stays empty.
   DrawRows();
   DrawBars();
   DrawNobleIcons();

@@ -504,6 +504,8 @@ class TPlayer : public TBasePlayer {
   // each the player takes part in (battle events 1..3, lake battles 1..5); they stay 0.
   uint8_t BattleEventKind = 0;
   uint8_t LakeBattleKind = 0;
+  // The rank table's record that the rank value reaches, as the noble rank window last found it.
+  uint8_t RankNumber = 0;
   // Not built yet: the messages that set these states the item rules read: the demon form and
   // its bar, the two battlefield bytes (1 and 2 the survival battlefields), the transformation
   // and equipment bars, the attack potion in force (kind 1 or 2) with its count, the third
