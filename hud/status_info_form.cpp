@@ -449,8 +449,9 @@ void TPx_StatusInfoForm::Draw() {
   }
   // Not built yet: the portrait of the shown character, which the shared scratch figure draws
   // from the animation sets 006 and 007 by its figure kind; the place stays empty.
-  DrawRows();
+  // The bars go under the texts of their rows, which stand on them.
   DrawBars();
+  DrawRows();
   DrawNobleIcons();
   const bool points = Values[PointsAt] > 0;
   if (!points && RaiseHidden == 0) {

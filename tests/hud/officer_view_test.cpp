@@ -138,6 +138,15 @@ TEST_F(OfficerPosts, AJoiningGeneralIsAddedAndTheWholeSetSentOnceOnly) {
   EXPECT_EQ(Listed().size(), 2u);
 }
 
+TEST_F(OfficerPosts, TheGeneralsDetailRecordAddsItsOfficerWithoutSending) {
+  // 15/8: a record of slot 1 naming the general's NPC; the rest of the record reads as zeros.
+  server_->Reply(TBodyBuilder(15, 8).U8(1).U16(uint16_t(FirstOfficer + 6)));
+  ASSERT_TRUE(FramesUntil([] { return Ym_OfficerView->PostList->GetCount() == 1; }));
+  EXPECT_EQ(Listed(), (std::vector<std::string>{"Officer 7"}));
+  EXPECT_EQ(Ym_OfficerView->HeldBits[0], 0x02);
+  EXPECT_TRUE(Sets().empty());
+}
+
 TEST_F(OfficerPosts, ElevenOfficersMakeTwoPagesTheArrowsStepThrough) {
   Ym_OfficerView->Show();
   Frame();
