@@ -63,14 +63,9 @@ TPx_MoralForm::TPx_MoralForm() {
   SetHint(cp874("ทัพ"));
   TPx_FixedForm::SetTextColor(White);
   TextStyle = 2;
-  SmallCloseButton.Setup("btn_close_s", 205, 5, 17, 17, true, 0, 0, 17, 17);
-  CloseButton.Setup("btn_Close", 79, 316, 70, 25, true, 0, 0, 70, 25);
+  SetupCloseButton(*this, SmallCloseButton, "btn_close_s", 205, 5, 17, 17);
+  SetupCloseButton(*this, CloseButton, "btn_Close", 79, 316, 70, 25);
   CloseButton.SetHint("[ESC]");
-  for (TPx_FixedButton* b : {&SmallCloseButton, &CloseButton}) {
-    b->CanFocus = false;
-    b->OnLeftUp = [this] { Hide(); };
-    AddChild(b);
-  }
   IconPicture = PictureNamed("icon_08");
 }
 

@@ -38,14 +38,9 @@ TPx_RankForm::TPx_RankForm() {
   Setup("form_module", 50, 80, 300, 210, true, 0, 0, 200, 180);
   SetMargins(64, 38, 44, 14);
   Visible = false;
-  SmallCloseButton.Setup("btn_Close_S", 277, 5, 17, 17, true, 0, 0, 17, 17);
-  CloseButton.Setup("btn_Close", 200, 166, 70, 25, true, 0, 0, 70, 25);
+  SetupCloseButton(*this, SmallCloseButton, "btn_Close_S", 277, 5, 17, 17);
+  SetupCloseButton(*this, CloseButton, "btn_Close", 200, 166, 70, 25);
   CloseButton.SetHint("[ESC]");
-  for (TPx_FixedButton* b : {&SmallCloseButton, &CloseButton}) {
-    b->CanFocus = false;
-    b->OnLeftUp = [this] { Hide(); };
-    AddChild(b);
-  }
   TitlePictureIndex = PictureNamed("title_Honor");
   RailPicture = PictureNamed("icon_Rail1");
   BarPicture = PictureNamed("icon_SP1");

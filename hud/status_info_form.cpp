@@ -105,13 +105,9 @@ TPx_StatusInfoForm::TPx_StatusInfoForm() : Figure(std::make_unique<THuman>(-2)) 
   PixelHitTest = false;
   Visible = false;
   SetHint(cp874("สภาวะ[Ctrl+A]"));
-  SetupStatusButton(*this, SmallCloseButton, "btn_Close_S", 205, 5, 17, 17);
-  SetupStatusButton(*this, CloseButton, "btn_Close", 79, 436, 70, 25);
+  SetupCloseButton(*this, SmallCloseButton, "btn_Close_S", 205, 5, 17, 17);
+  SetupCloseButton(*this, CloseButton, "btn_Close", 79, 436, 70, 25);
   CloseButton.SetHint("[ESC]");
-  for (TPx_FixedButton* b : {&SmallCloseButton, &CloseButton}) {
-    b->CanFocus = false;
-    b->OnLeftUp = [this] { Hide(); };
-  }
   SetupStatusButton(*this, SkillButton, "btn_skill", 159, 38, 44, 25);
   SkillButton.OnLeftUp = [this] { OpenSkillWindow(); };
   SetupStatusButton(*this, MoralButton, "btn_Moral", 159, 64, 44, 25);

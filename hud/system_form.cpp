@@ -64,14 +64,9 @@ TPx_SystemForm::TPx_SystemForm() {
   SetHint(cp874("ระบบ"));
   PixelHitTest = false;
   Visible = false;
-  SmallCloseButton.Setup("btn_close_s", 205, 5, 17, 17, true, 0, 0, 17, 17);
-  CloseButton.Setup("btn_Close", 79, 399, 70, 25, true, 0, 0, 70, 25);
+  SetupCloseButton(*this, SmallCloseButton, "btn_close_s", 205, 5, 17, 17);
+  SetupCloseButton(*this, CloseButton, "btn_Close", 79, 399, 70, 25);
   CloseButton.SetHint("[ESC]");
-  for (TPx_FixedButton* b : {&SmallCloseButton, &CloseButton}) {
-    b->CanFocus = false;
-    b->OnLeftUp = [this] { Hide(); };
-    AddChild(b);
-  }
   TitlePictureIndex = PictureNamed("icon_System");
   for (int32_t i = 0; i < int32_t(MenuButtons.size()); ++i) {
     TPx_FixedButton& b = MenuButtons[size_t(i)];

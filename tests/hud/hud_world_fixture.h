@@ -156,6 +156,28 @@ class HudWorldTest : public MainWindowTest {
     Input().Release();
     Frame();
   }
+  // A click in the middle of a widget.
+  void ClickOn(const TPx_GrBasic& widget) {
+    const TRect r = widget.GetScreenRect();
+    ClickAt((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+  }
+  // From here on SentSinceMark looks.
+  void MarkRequests() { requestMark_ = server_->Received().size(); }
+  // The requests of the code sent since the mark, once a keep-alive sent after them has
+  // arrived; the mark moves behind them.
+  std::vector<std::string> SentSinceMark(uint8_t code) {
+    FConnect->Send(10, 1);
+    EXPECT_TRUE(FramesUntil([&] {
+      const std::vector<std::string> got = server_->Received();
+      return got.size() > requestMark_ && uint8_t(got.back()[0]) == 10;
+    }));
+    std::vector<std::string> sent;
+    const std::vector<std::string> got = server_->Received();
+    for (size_t i = requestMark_; i < got.size(); ++i)
+      if (uint8_t(got[i][0]) == code) sent.push_back(got[i]);
+    requestMark_ = got.size();
+    return sent;
+  }
   // The message panel's text without the line breaks its layout put in.
   static std::string PanelText() {
     std::string text = ShownText(*Px_MsgPanel);
@@ -169,4 +191,5 @@ class HudWorldTest : public MainWindowTest {
   }
 
   std::unique_ptr<TScriptedServer> server_;
+  size_t requestMark_ = 0;
 };

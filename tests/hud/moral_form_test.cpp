@@ -63,10 +63,6 @@ class PentagonWindow : public HudWorldTest {
     server_->Reply(TBodyBuilder(8, 1).U8(50).U8(1).U32(value).U32(index));
     ASSERT_TRUE(FramesUntil([&] { return Player->Stat50[index] == value; }));
   }
-  void ClickOn(const TPx_GrBasic& widget) {
-    const TRect r = widget.GetScreenRect();
-    ClickAt((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
-  }
 };
 
 TEST_F(PentagonWindow, OpenedFromTheStatusWindowItFillsThePlayersValues) {

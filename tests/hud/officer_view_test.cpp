@@ -62,7 +62,7 @@ class OfficerPosts : public HudWorldTest {
   void SetUp() override {
     HudWorldTest::SetUp();
     if (HasFatalFailure()) return;
-    sent_ = server_->Received().size();
+    MarkRequests();
   }
   std::vector<std::string> Listed() const {
     std::vector<std::string> names;
@@ -73,20 +73,6 @@ class OfficerPosts : public HudWorldTest {
   void Join(uint8_t slot, uint32_t npc) {
     server_->Reply(TBodyBuilder(15, 1).I32(OwnId).U8(slot).U32(npc).U8(slot));
     ASSERT_TRUE(FramesUntil([&] { return Player->Followers[slot]->Present; }));
-  }
-  // The 5/6 requests since the last look, once a keep-alive sent after them has arrived.
-  std::vector<std::string> Sets() {
-    FConnect->Send(10, 1);
-    EXPECT_TRUE(FramesUntil([&] {
-      const std::vector<std::string> got = server_->Received();
-      return got.size() > sent_ && uint8_t(got.back()[0]) == 10;
-    }));
-    std::vector<std::string> sets;
-    const std::vector<std::string> got = server_->Received();
-    for (size_t i = sent_; i < got.size(); ++i)
-      if (uint8_t(got[i][0]) == 5) sets.push_back(got[i]);
-    sent_ = got.size();
-    return sets;
   }
   void ServerSet(const std::vector<uint8_t>& bytes, size_t listed) {
     TBodyBuilder body(5, 6);
@@ -100,11 +86,6 @@ class OfficerPosts : public HudWorldTest {
     const std::vector<std::string>& lines = Ym_OfficerView->NameLine->Lines;
     return lines.empty() ? std::string() : lines[0];
   }
-  void ClickOn(const TPx_GrBasic& widget) {
-    const TRect r = widget.GetScreenRect();
-    ClickAt((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
-  }
-  size_t sent_ = 0;
 };
 
 TEST_F(OfficerPosts, TheFileIsReadWhole) {
@@ -119,7 +100,7 @@ TEST_F(OfficerPosts, TheServersSetNamesRecordsByBitFromTheHighestAndItsLastByteI
   ServerSet({0x80, 0x01, 0xFF}, 2);
   EXPECT_EQ(Listed(), (std::vector<std::string>{"Officer 1", "Officer 16"}));
   EXPECT_EQ(Ym_OfficerView->HeldBits, (std::vector<uint8_t>{0x80, 0x01, 0x00}));
-  EXPECT_TRUE(Sets().empty()) << "the server's own set is not sent back";
+  EXPECT_TRUE(SentSinceMark(5).empty()) << "the server's own set is not sent back";
   // The first listed is shown in detail; the later ones only listed.
   EXPECT_EQ(Ym_OfficerView->DetailShown, 1);
   EXPECT_EQ(ShownName(), "Officer 1");
@@ -129,12 +110,12 @@ TEST_F(OfficerPosts, AJoiningGeneralIsAddedAndTheWholeSetSentOnceOnly) {
   ServerSet({0x80, 0x00}, 1);
   Join(1, FirstOfficer + 4);
   EXPECT_EQ(Listed(), (std::vector<std::string>{"Officer 1", "Officer 5"}));
-  const std::vector<std::string> sets = Sets();
+  const std::vector<std::string> sets = SentSinceMark(5);
   ASSERT_EQ(sets.size(), 1u);
   EXPECT_EQ(sets[0], TBodyBuilder(5, 6).U8(0x88).U8(0).U8(0).Bytes());
   EXPECT_EQ(ShownName(), "Officer 1") << "only the first is shown";
   Join(2, FirstOfficer + 19);
-  EXPECT_TRUE(Sets().empty()) << "an officer whose name is listed sends nothing";
+  EXPECT_TRUE(SentSinceMark(5).empty()) << "an officer whose name is listed sends nothing";
   EXPECT_EQ(Listed().size(), 2u);
 }
 
@@ -144,7 +125,7 @@ TEST_F(OfficerPosts, TheGeneralsDetailRecordAddsItsOfficerWithoutSending) {
   ASSERT_TRUE(FramesUntil([] { return Ym_OfficerView->PostList->GetCount() == 1; }));
   EXPECT_EQ(Listed(), (std::vector<std::string>{"Officer 7"}));
   EXPECT_EQ(Ym_OfficerView->HeldBits[0], 0x02);
-  EXPECT_TRUE(Sets().empty());
+  EXPECT_TRUE(SentSinceMark(5).empty());
 }
 
 TEST_F(OfficerPosts, ElevenOfficersMakeTwoPagesTheArrowsStepThrough) {
@@ -170,9 +151,10 @@ TEST_F(OfficerPosts, LeavingTheWorldForgetsTheSetAndEnteringEmptiesTheList) {
   EXPECT_TRUE(Listed().empty());
   EXPECT_EQ(Ym_OfficerView->DetailShown, 0);
   // The next character's first new officer sends only its own.
-  sent_ = server_->Received().size();
+  MarkRequests();
   Join(1, FirstOfficer + 2);
-  EXPECT_EQ(Sets(), (std::vector<std::string>{TBodyBuilder(5, 6).U8(0x20).U8(0).U8(0).Bytes()}));
+  EXPECT_EQ(SentSinceMark(5),
+            (std::vector<std::string>{TBodyBuilder(5, 6).U8(0x20).U8(0).U8(0).Bytes()}));
 }
 
 struct DamagedOfficers {

@@ -51,7 +51,7 @@ class StatusWindow : public HudWorldTest {
   void SetUp() override {
     HudWorldTest::SetUp();
     if (HasFatalFailure()) return;
-    sent_ = server_->Received().size();
+    MarkRequests();
   }
   // Statistic code of the local player (8/1: code, sign, value, extra).
   // Without a test of its own, the change is seen through GetStat.
@@ -83,34 +83,15 @@ class StatusWindow : public HudWorldTest {
              Player->Followers[slot]->Order == order;
     }));
   }
-  void ClickOn(const TPx_GrBasic& widget) {
-    const TRect r = widget.GetScreenRect();
-    ClickAt((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
-  }
   void Open() {
     ClickOn(Px_MainStatus->Buttons[1]);
     ASSERT_TRUE(Px_StatusInfoForm->Visible);
     Frame();
   }
-  // The 8/1 requests sent since the last look, once a keep-alive sent after them has arrived.
-  std::vector<std::string> Raises() {
-    FConnect->Send(10, 1);
-    EXPECT_TRUE(FramesUntil([&] {
-      const std::vector<std::string> got = server_->Received();
-      return got.size() > sent_ && uint8_t(got.back()[0]) == 10;
-    }));
-    std::vector<std::string> raises;
-    const std::vector<std::string> got = server_->Received();
-    for (size_t i = sent_; i < got.size(); ++i)
-      if (uint8_t(got[i][0]) == 8) raises.push_back(got[i]);
-    sent_ = got.size();
-    return raises;
-  }
   static std::string Raise(uint16_t target, uint8_t code) {
     return TBodyBuilder(8, 1).U16(target).U8(code).U32(1).U8(0).Bytes();
   }
   TPx_FixedButton& RaiseButton(int32_t n) { return Px_StatusInfoForm->RaiseButtons[size_t(n)]; }
-  size_t sent_ = 0;
 };
 
 TEST_F(StatusWindow, EachRaiseButtonSendsItsStatisticForThePlayerWhilePointsAreLeft) {
@@ -121,7 +102,7 @@ TEST_F(StatusWindow, EachRaiseButtonSendsItsStatisticForThePlayerWhilePointsAreL
   for (int32_t n = 1; n <= 6; ++n) {
     ASSERT_TRUE(RaiseButton(n).Visible) << n;
     ClickOn(RaiseButton(n));
-    EXPECT_EQ(Raises(), std::vector<std::string>{Raise(0, codes[size_t(n - 1)])}) << n;
+    EXPECT_EQ(SentSinceMark(8), std::vector<std::string>{Raise(0, codes[size_t(n - 1)])}) << n;
   }
   const TRect r = RaiseButton(2).GetScreenRect();
   EXPECT_EQ(Shown().Pixel(r.Left + 3, r.Top + 3), Rgb(SwRaiseRgb));
@@ -135,7 +116,7 @@ TEST_F(StatusWindow, TheRaiseButtonsGoWithTheLastPointAndComeBackWithTheNext) {
   for (int32_t n = 1; n <= 6; ++n) EXPECT_FALSE(RaiseButton(n).Visible) << n;
   const TRect r = RaiseButton(1).GetScreenRect();
   ClickAt(r.Left + 5, r.Top + 5);
-  EXPECT_TRUE(Raises().empty()) << "a hidden button sends nothing";
+  EXPECT_TRUE(SentSinceMark(8).empty()) << "a hidden button sends nothing";
   Stat(38, 2);
   EXPECT_TRUE(RaiseButton(4).Visible);
 }
@@ -145,7 +126,7 @@ TEST_F(StatusWindow, OnThePrisonMapARaiseIsRefused) {
   Open();
   Player->MapNo = 10701;
   ClickOn(RaiseButton(1));
-  EXPECT_TRUE(Raises().empty());
+  EXPECT_TRUE(SentSinceMark(8).empty());
   EXPECT_EQ(PanelText(), cp874("สถานที่นี้ไม่สามารถใช้ความสามารถนี้ชั่วคราว"));
 }
 
@@ -177,7 +158,7 @@ TEST_F(StatusWindow, AGeneralsRaiseNamesItsPosition) {
   ASSERT_TRUE(FramesUntil([] { return Player->Followers[2]->Stat38 == 4; }));
   Frame();
   ClickOn(RaiseButton(6));
-  EXPECT_EQ(Raises(), std::vector<std::string>{Raise(1, 30)});
+  EXPECT_EQ(SentSinceMark(8), std::vector<std::string>{Raise(1, 30)});
 }
 
 TEST_F(StatusWindow, AnAttributeRowShowsBonusAndBoostAndItsTipTheirSum) {

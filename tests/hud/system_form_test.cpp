@@ -45,35 +45,17 @@ class SystemMenu : public HudWorldTest {
   void SetUp() override {
     HudWorldTest::SetUp();
     if (HasFatalFailure()) return;
-    sent_ = server_->Received().size();
-  }
-  void ClickOn(const TPx_GrBasic& widget) {
-    const TRect r = widget.GetScreenRect();
-    ClickAt((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    MarkRequests();
   }
   void Open() {
     ClickOn(Px_InputBar->FunctionButtons[4]);
     ASSERT_TRUE(Px_SystemForm->Visible);
-  }
-  std::vector<std::string> Sent(uint8_t code) {
-    FConnect->Send(10, 1);
-    EXPECT_TRUE(FramesUntil([&] {
-      const std::vector<std::string> got = server_->Received();
-      return got.size() > sent_ && uint8_t(got.back()[0]) == 10;
-    }));
-    std::vector<std::string> out;
-    const std::vector<std::string> got = server_->Received();
-    for (size_t i = sent_; i < got.size(); ++i)
-      if (uint8_t(got[i][0]) == code) out.push_back(got[i]);
-    sent_ = got.size();
-    return out;
   }
   static std::vector<std::string> SettingsLines() {
     TSettingsFile file;
     file.Load(SettingsFilePath(uint32_t(Player->Id)));
     return file.Lines;
   }
-  size_t sent_ = 0;
 };
 
 TEST_F(SystemMenu, TwoExpressClicksSendOneThenZero) {
@@ -82,8 +64,8 @@ TEST_F(SystemMenu, TwoExpressClicksSendOneThenZero) {
   EXPECT_EQ(Px_SystemForm->ExpressButton.PictureIndex, PictureNamed("btn_ExpressOn"));
   ClickOn(Px_SystemForm->ExpressButton);
   EXPECT_EQ(Px_SystemForm->ExpressButton.PictureIndex, PictureNamed("btn_ExpressOff"));
-  EXPECT_EQ(Sent(15), (std::vector<std::string>{TBodyBuilder(15, 18).U8(1).Bytes(),
-                                                TBodyBuilder(15, 18).U8(0).Bytes()}));
+  EXPECT_EQ(SentSinceMark(15), (std::vector<std::string>{TBodyBuilder(15, 18).U8(1).Bytes(),
+                                                         TBodyBuilder(15, 18).U8(0).Bytes()}));
 }
 
 TEST_F(SystemMenu, TheServersRefusalReplySetsTheSwitchOrSaysTheOtherRefuses) {
@@ -99,7 +81,7 @@ TEST_F(SystemMenu, TheServersRefusalReplySetsTheSwitchOrSaysTheOtherRefuses) {
     added += TalkMsgForm->List->GetLine(i);
   EXPECT_NE(added.find(cp874("ผู้เล่นอยู่ในสถานะปฏิเสธการรับ")), std::string::npos);
   EXPECT_EQ(Px_SystemForm->ExpressSwitch, 0) << "a notice leaves the switch";
-  EXPECT_TRUE(Sent(15).empty()) << "the replies send nothing";
+  EXPECT_TRUE(SentSinceMark(15).empty()) << "the replies send nothing";
 }
 
 TEST_F(SystemMenu, LogOutAsksOverADarkenedScreenAndNoBrightensItAgain) {
