@@ -74,6 +74,11 @@ class HudWorldTest : public MainWindowTest {
   }
   // Files of the test's own, written before the client starts.
   virtual void PrepareFiles() {}
+  // A second pack of pictures of the test's own.
+  void WritePictures(const std::vector<PackMember>& pictures) {
+    const std::vector<uint8_t> pack = EncodePack(pictures);
+    folder_.Write("pic/images2.Bmg", std::string(pack.begin(), pack.end()));
+  }
 
   void SetUp() override {
     MainWindowTest::SetUp();
@@ -83,6 +88,7 @@ class HudWorldTest : public MainWindowTest {
     Form1->DXTimer1->SetEnabled(true);
     Connect();
     Enter();
+    MarkRequests();
   }
   // Opens the game connection to the scripted server, as choosing a server does.
   void Connect() {

@@ -56,8 +56,7 @@ class PentagonWindow : public HudWorldTest {
         {"form_Moral.bmp", EncodeSolidBmp(227, 360, 0x202020)},
         {"btn_Moral.bmp", EncodeSolidBmp(44, 75, 0x606060)},
     };
-    const std::vector<uint8_t> pack = EncodePack(pictures);
-    folder_.Write("pic/images2.Bmg", std::string(pack.begin(), pack.end()));
+    WritePictures(pictures);
   }
   void ArmyValue(uint32_t index, uint32_t value) {
     server_->Reply(TBodyBuilder(8, 1).U8(50).U8(1).U32(value).U32(index));

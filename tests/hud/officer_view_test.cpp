@@ -59,11 +59,6 @@ class OfficerPosts : public HudWorldTest {
   virtual std::string OfficerFile() {
     return ScrambledOfficerFile(OfficerText(Officers()), TClientSettings::DefaultOfficerKey);
   }
-  void SetUp() override {
-    HudWorldTest::SetUp();
-    if (HasFatalFailure()) return;
-    MarkRequests();
-  }
   std::vector<std::string> Listed() const {
     std::vector<std::string> names;
     for (int32_t i = 0; i < Ym_OfficerView->PostList->GetCount(); ++i)

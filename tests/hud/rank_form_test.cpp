@@ -40,8 +40,7 @@ class RankWindow : public HudWorldTest {
         {"icon_SP1.bmp", EncodeSolidBmp(100, 10, 0x3050C0)},
         {"icon_Rail1.bmp", EncodeSolidBmp(106, 16, 0x202430)},
     };
-    const std::vector<uint8_t> pack = EncodePack(pictures);
-    folder_.Write("pic/images2.Bmg", std::string(pack.begin(), pack.end()));
+    WritePictures(pictures);
   }
   void SetUp() override {
     HudWorldTest::SetUp();

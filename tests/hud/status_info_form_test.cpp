@@ -45,13 +45,7 @@ class StatusWindow : public HudWorldTest {
     for (const char* name :
          {"btn_skill", "btn_Moral", "btn_Job", "Btn_partner", "Arrow_L2", "Arrow_R2"})
       pictures.push_back({std::string(name) + ".bmp", EncodeSolidBmp(44, 75, 0x606060)});
-    const std::vector<uint8_t> pack = EncodePack(pictures);
-    folder_.Write("pic/images2.Bmg", std::string(pack.begin(), pack.end()));
-  }
-  void SetUp() override {
-    HudWorldTest::SetUp();
-    if (HasFatalFailure()) return;
-    MarkRequests();
+    WritePictures(pictures);
   }
   // Statistic code of the local player (8/1: code, sign, value, extra).
   // Without a test of its own, the change is seen through GetStat.

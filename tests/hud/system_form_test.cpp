@@ -39,13 +39,7 @@ class SystemMenu : public HudWorldTest {
     for (int32_t k = 1; k <= 14; ++k)
       pictures.push_back(
           {"btn_system" + std::to_string(k) + ".bmp", EncodeSolidBmp(70, 75, 0x606060)});
-    const std::vector<uint8_t> pack = EncodePack(pictures);
-    folder_.Write("pic/images2.Bmg", std::string(pack.begin(), pack.end()));
-  }
-  void SetUp() override {
-    HudWorldTest::SetUp();
-    if (HasFatalFailure()) return;
-    MarkRequests();
+    WritePictures(pictures);
   }
   void Open() {
     ClickOn(Px_InputBar->FunctionButtons[4]);
