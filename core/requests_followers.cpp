@@ -56,7 +56,7 @@ std::optional<std::string> Generals(uint8_t subCode) {
                Px_TeamForm->NewName;
       break;
     case 18:
-      if (Px_SystemForm) return head + char(Px_SystemForm->RefuseItems ? 1 : 0);
+      if (Px_SystemForm) return head + char(Px_SystemForm->ExpressSwitch == 1 ? 1 : 0);
       break;
     default:
       break;

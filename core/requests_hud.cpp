@@ -36,7 +36,7 @@ std::optional<std::string> Chat(uint8_t subCode) {
 std::optional<std::string> OfficerPosts(uint8_t) {
   if (!Ym_OfficerView) return std::nullopt;
   return MessageHead(5, 6) +
-         std::string(Ym_OfficerView->Posts.begin(), Ym_OfficerView->Posts.end());
+         std::string(Ym_OfficerView->HeldBits.begin(), Ym_OfficerView->HeldBits.end());
 }
 
 std::optional<std::string> QuizAnswer(uint8_t subCode) {

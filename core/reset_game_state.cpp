@@ -13,6 +13,7 @@
 #include "hud/input_bar.h"
 #include "hud/main_status.h"
 #include "hud/mp3_player_form.h"
+#include "hud/officer_view.h"
 #include "hud/skill_form.h"
 #include "hud/skill_tree_form.h"
 #include "items/equip_form2.h"
@@ -82,6 +83,8 @@ void ResetWindows() {
     Px_BlockMsgList->ClearView();
   }
   ClearBlockList();
+  // The next character to enter holds its own officers; request 5/6 must not carry these.
+  if (Ym_OfficerView) Ym_OfficerView->ForgetHeld();
 }
 
 void ShowServerListOnly() {

@@ -39,6 +39,7 @@ void TClientSettings::Load() {
   ReadNumber(ini, "WalkCheckKey", WalkCheckKey, 0, 255);
   ReadNumber(ini, "WalkMarkerRange", WalkMarkerRange, 0, 1);
   ReadNumber(ini, "AgreementKey", AgreementKey, 0, 255);
+  ReadNumber(ini, "OfficerKey", OfficerKey, 0, 255);
   ReadText(ini, "LightAddress", LightAddress);
   ReadText(ini, "OfficialSite", OfficialSite);
   ReadText(ini, "AuctionSite", AuctionSite);

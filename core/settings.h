@@ -8,6 +8,7 @@
 struct TClientSettings {
   static constexpr uint8_t DefaultWireKey = 0xA7;
   static constexpr uint8_t DefaultAgreementKey = 0x5C;
+  static constexpr uint8_t DefaultOfficerKey = 0x6E;
   static constexpr uint16_t DefaultGamePort = 6414;
   static constexpr uint8_t DefaultWalkCheckKey = 0x3C;
   static constexpr uint16_t DefaultStatusPort = 6416;
@@ -20,6 +21,7 @@ struct TClientSettings {
   // Setup.ini, section System:
   uint8_t WireKey = DefaultWireKey;                      // WireKey: the stream's XOR key byte
   uint8_t AgreementKey = DefaultAgreementKey;            // AgreementKey: key of txt\AgreeT.dat
+  uint8_t OfficerKey = DefaultOfficerKey;                // OfficerKey: key of txt\Officer.dat
   std::string LightAddress = "127.0.0.1";                // LightAddress: the server-status service
   std::string OfficialSite = "http://www.example.com/";  // OfficialSite
   std::string AuctionSite = "http://auction.example.com/";  // AuctionSite

@@ -1,6 +1,7 @@
 #pragma once
 // TNz_BattleHelp: the battle rules window (global Nz_BattleHelp, made by the
 // start-up loader).
+#include <cstdint>
 #include <string>
 
 #include "ui/form.h"
@@ -11,6 +12,10 @@ class TNz_BattleHelp : public TPx_Form {
  public:
   // Server messages, each handed the whole body; none changes anything yet.
   void ShowPage(const std::string&) {}
+  // Not built yet: what the kind and the display mode show (2: only the close button); they are
+  // kept.
+  uint8_t Kind = 0;
+  uint8_t DisplayMode = 0;
 };
 
 extern TNz_BattleHelp* Nz_BattleHelp;

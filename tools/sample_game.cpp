@@ -20,6 +20,7 @@
 #include "tools/jpeg_writer.h"
 #include "tools/map_writer.h"
 #include "tools/npc_writer.h"
+#include "tools/officer_writer.h"
 #include "tools/pack_writer.h"
 #include "tools/record_file_writer.h"
 #include "tools/skill_writer.h"
@@ -329,6 +330,28 @@ void AddMoneyAndStallPictures(std::vector<PackMember>& members) {
   }
 }
 
+// The player's own windows: the status window with its buttons and raise arrows, the pentagon,
+// the system menu with its fourteen buttons and the express switch, and the officer posts.
+void AddPlayerWindowPictures(std::vector<PackMember>& members) {
+  members.push_back({"form_status.bmp", Named("form_status", 228, 480, 0x284038)});
+  for (const char* name : {"btn_Moral", "btn_Job", "Btn_partner"})
+    members.push_back({std::string(name) + ".bmp", Button(name, 44, 25, 0x305060)});
+  members.push_back({"arrow_upBig1.bmp", Button("arrow_upBig1", 17, 12, 0xB09020, "+")});
+  members.push_back({"arrow_up1.bmp", Strip("^", 9, 10, 3, 0xC0C020)});
+  members.push_back({"form_Moral.bmp", Named("form_Moral", 227, 360, 0x383028)});
+  members.push_back({"icon_08.bmp", Named("icon_08", 151, 20, 0x6040A0)});
+  members.push_back({"icon_System.bmp", Named("icon_System", 60, 20, 0x6040A0)});
+  for (int32_t k = 1; k <= 14; ++k) {
+    const std::string name = "btn_system" + std::to_string(k);
+    members.push_back({name + ".bmp", Button(name, 70, 25, 0x385068, std::to_string(k))});
+  }
+  members.push_back({"btn_ExpressOff.bmp", Button("btn_ExpressOff", 70, 25, 0x683838, "Express")});
+  members.push_back({"btn_ExpressOn.bmp", Button("btn_ExpressOn", 70, 25, 0x386838, "Express")});
+  members.push_back({"form_task.bmp", Named("form_task", 605, 354, 0x303848)});
+  members.push_back({"icon_OfficerList.bmp", Named("icon_OfficerList", 80, 20, 0x6040A0)});
+  members.push_back({"icon_OfficerDiscribe.bmp", Named("icon_OfficerDiscribe", 80, 20, 0x6040A0)});
+}
+
 std::vector<uint8_t> WindowPack() {
   std::vector<PackMember> members = {
       {"icon_SelectServer.bmp", Named("icon_SelectServer", 180, 20, 0x6040A0)},
@@ -510,6 +533,7 @@ std::vector<uint8_t> WindowPack() {
   AddItemWindowPictures(members);
   AddShopAndTradePictures(members);
   AddMoneyAndStallPictures(members);
+  AddPlayerWindowPictures(members);
   return EncodePack(members);
 }
 
@@ -1644,6 +1668,12 @@ void WriteSampleGame(const std::string& folder) {
   for (char& c : agreement) c = char(uint8_t(c) ^ TClientSettings::DefaultAgreementKey);
   Put(root, "txt/AgreeT.dat", agreement);
   Put(root, "index1.html", std::string(Notice));
+  // The officers the demo's player meets: the general Wen (NPC 11) joins it, the Wolf (NPC 41)
+  // falls to it in the demo's fight.
+  const std::string officers =
+      OfficerText({{11, "Wen", "A scholar of the south who follows the player."},
+                   {41, "Wolf", "The grey wolf of the sample map's east."}});
+  Put(root, "txt/Officer.dat", ScrambledOfficerFile(officers, TClientSettings::DefaultOfficerKey));
 
   const std::string skin = "menu/skins/default/";
   Put(root, skin + "panel15.bmp", Panel(0x284868, 13));

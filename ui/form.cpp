@@ -193,7 +193,7 @@ void TPx_FixedForm::LeftUp(TShiftState Shift, int32_t X, int32_t Y) {
   GrabY = 0;
 }
 
-void SetupCloseButton(TPx_Form& Form, TPx_FixedButton& Button, const char* PicName, int32_t X,
+void SetupCloseButton(TPx_Component& Form, TPx_FixedButton& Button, const char* PicName, int32_t X,
                       int32_t Y, int32_t W, int32_t H) {
   Button.Setup(PicName, X, Y, W, H, true, 0, 0, W, H);
   Button.CanFocus = false;

@@ -31,16 +31,6 @@ TPx_Memo* MakeMemo(TPx_GrBasic* parent, int32_t left, int32_t top, int32_t width
   return memo;
 }
 
-TPx_ScrollButton* MakeBar(TPx_GrBasic* parent, int32_t left, int32_t top, int32_t height) {
-  auto* bar = new TPx_ScrollButton(parent);
-  bar->Setup("rail_H4", left, top, 9, height, true, 0, 0, 13, 152);
-  bar->SetPicture("bar_H4", 0, 0, 9, 100);
-  bar->SetEndSizes(9, 9);
-  bar->Reset();
-  bar->Hide();
-  return bar;
-}
-
 TPx_FixedButton* MakeButton(TPx_GrBasic* parent, const std::string& picture, int32_t left,
                             int32_t top, int32_t width, int32_t height) {
   auto* button = new TPx_FixedButton(parent);
@@ -75,6 +65,16 @@ uint16_t IdOf(const std::string& code) {
 }
 }  // namespace
 
+TPx_ScrollButton* MakeListBar(TPx_GrBasic* parent, int32_t left, int32_t top, int32_t height) {
+  auto* bar = new TPx_ScrollButton(parent);
+  bar->Setup("rail_H4", left, top, 9, height, true, 0, 0, 13, 152);
+  bar->SetPicture("bar_H4", 0, 0, 9, 100);
+  bar->SetEndSizes(9, 9);
+  bar->Reset();
+  bar->Hide();
+  return bar;
+}
+
 void Tgw_SelectText::MouseWheelDown(TShiftState, TPoint, bool&) {
   if (!WheelLocked) ScrollDown();
 }
@@ -99,9 +99,9 @@ Tgw_TaskView::Tgw_TaskView() {
   DescriptionList->SetBounds(360, 84, 190, 200);
   DescriptionList->SetTextColor(0);
   DescriptionList->Shadow = false;
-  TaskScrollBar = MakeBar(this, 255, 55, 230);
+  TaskScrollBar = MakeListBar(this, 255, 55, 230);
   TaskList->SetScrollBar(TaskScrollBar);
-  DescriptionScrollBar = MakeBar(this, 565, 82, 200);
+  DescriptionScrollBar = MakeListBar(this, 565, 82, 200);
   DescriptionList->SetScrollBar(DescriptionScrollBar);
   PageUpButton = MakeButton(this, "Arrow_L2", 94, 291, 27, 19);
   PageUpButton->OnLeftUp = [this] { TaskScrollBar->PageUp(); };

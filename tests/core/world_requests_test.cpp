@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
     WorldRequests, Bodies,
     ::testing::Values(
         WorldRequestCase{"chat_all", 2, 1, Line("yo"), {Bytes({2, 1, 'y', 'o'})}},
-        WorldRequestCase{"officer_posts", 5, 6, [] { Ym_OfficerView->Posts = {3, 7}; },
+        WorldRequestCase{"officer_posts", 5, 6, [] { Ym_OfficerView->HeldBits = {3, 7}; },
                     {Bytes({5, 6, 3, 7})}},
         WorldRequestCase{"presence_busy", 5, 7, [] { Vu_ICQList->Presence = 2; }, {Bytes({5, 7, 2})}},
         WorldRequestCase{"fight_command_window", 11, 0, [] { FightForm1->EndChoice = 1; },
@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ThingManage->UseSlot = 9;
                     },
                     {Bytes({15, 17, 9, 3, 'N', 'u'})}},
-        WorldRequestCase{"refuse_items", 15, 18, [] { Px_SystemForm->RefuseItems = true; },
+        WorldRequestCase{"refuse_items", 15, 18, [] { Px_SystemForm->ExpressSwitch = 1; },
                     {Bytes({15, 18, 1})}},
         WorldRequestCase{"gm_asks", 16, 2, GmValues, {Bytes({16, 2, 1, 0, 0, 0})}},
         WorldRequestCase{"gm_mutes", 16, 3, GmValues, {Bytes({16, 3, 2, 0, 0, 0})}},

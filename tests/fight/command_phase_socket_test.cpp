@@ -262,7 +262,8 @@ TEST_F(CommandPhase, TheOwnCharacterThenItsGeneralTakeTheirTurns) {
   const int32_t wolf = FightField->FindFighter(PhaseWolf, 6, 0);
   ClickFighter(wolf);
   ASSERT_EQ(FightField->CommandedFighter, general) << "the general has the turn now";
-  EXPECT_EQ(Px_StatusInfoForm->ShownHuman, FightField->Fighter(general));
+  // The status window shows the general the fighter stands for.
+  EXPECT_EQ(Px_StatusInfoForm->ShownHuman, Player->Followers[1].get());
   EXPECT_EQ(FightField->Fighter(general)->SkillId, 10000);
   ClickFighter(wolf);
   const std::vector<std::string> sent = Commands();

@@ -4,9 +4,10 @@
 // window's show, Server.ini through the cross-server look-ups,
 // menu\skins\Skins.Flst through the skin window, Sinfo.txt and the
 // agreement files (txt\AgreeT.dat scrambled, txt\AgreeT.txt as lines)
-// through the agreement window, and any file as a string list of key=value
-// lines. No crash, and what each reader keeps stays parallel and bounded.
-// The files are served from memory; the windows are made once.
+// through the agreement window, any file as a string list of key=value
+// lines, and txt\Officer.dat (scrambled) through the officer posts window. No crash, and what each
+// reader keeps stays parallel and bounded. The files are served from memory; the windows are made
+// once.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "core/settings.h"
 #include "core/startup_info.h"
 #include "core/startup_windows.h"
+#include "hud/officer_view.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/ini_file.h"
@@ -48,13 +50,16 @@ struct TGame {
     Px_SelectServer = new TPx_SelectServer;
     Px_SkinSelectForm = new TPx_SkinSelectForm;
     Agreement = new TForm3;
+    Officers = new TYm_OfficerView;
   }
   std::string folder = MakeGameFolder();
   TForm3* Agreement = nullptr;
+  TYm_OfficerView* Officers = nullptr;
   TServedFile Setup{AppPath + "Setup.ini"}, Servers{AppPath + "SERVER.INI"},
       Save{AppPath + "user\\save.dat"}, CrossServers{AppPath + "Server.ini"},
       Skins{AppPath + "menu\\skins\\Skins.Flst"}, Sinfo{AppPath + "Sinfo.txt"},
-      AgreeDat{AppPath + "txt\\AgreeT.dat"}, AgreeTxt{AppPath + "txt\\AgreeT.txt"};
+      AgreeDat{AppPath + "txt\\AgreeT.dat"}, AgreeTxt{AppPath + "txt\\AgreeT.txt"},
+      OfficerDat{AppPath + "txt\\Officer.dat"};
 };
 
 std::vector<uint8_t> Bytes(const std::string& text) {
@@ -148,12 +153,23 @@ void StringList(const uint8_t* data, size_t size) {
   Check(lines.Value("topline") == "5");
 }
 
+// Every officer kept within its lengths, and a bit for each in the held set.
+void OfficerFile(TGame& game, const uint8_t* data, size_t size) {
+  game.OfficerDat.Serve(data, size);
+  game.Officers->LoadPosts();
+  const TYm_OfficerView& v = *game.Officers;
+  Check(v.HeldBits.size() == v.Records.size() / 8 + 1);
+  for (const TOfficerRecord& r : v.Records)
+    Check(r.Name.size() <= TYm_OfficerView::NameLength &&
+          r.Description.size() <= TYm_OfficerView::DescriptionLength);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static TGame game;
   if (size == 0) return 0;
-  const uint8_t which = data[0] % 9;
+  const uint8_t which = data[0] % 10;
   ++data;
   --size;
   switch (which) {
@@ -175,8 +191,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     case 7:
       AgreementFiles(game, uint8_t(which - 5), data, size);
       break;
-    default:
+    case 8:
       StringList(data, size);
+      break;
+    default:
+      OfficerFile(game, data, size);
       break;
   }
   DialogRecorder().Clear();

@@ -76,6 +76,11 @@ class HudWorldTest : public MainWindowTest {
   virtual void PrepareFiles() {}
   // The id the server enters the local player with.
   virtual int32_t EntryId() const { return OwnId; }
+  // A second pack of pictures of the test's own.
+  void WritePictures(const std::vector<PackMember>& pictures) {
+    const std::vector<uint8_t> pack = EncodePack(pictures);
+    folder_.Write("pic/images2.Bmg", std::string(pack.begin(), pack.end()));
+  }
 
   void SetUp() override {
     MainWindowTest::SetUp();
@@ -85,6 +90,7 @@ class HudWorldTest : public MainWindowTest {
     Form1->DXTimer1->SetEnabled(true);
     Connect();
     Enter();
+    MarkRequests();
   }
   // Opens the game connection to the scripted server, as choosing a server does.
   void Connect() {
@@ -158,6 +164,28 @@ class HudWorldTest : public MainWindowTest {
     Input().Release();
     Frame();
   }
+  // A click in the middle of a widget.
+  void ClickOn(const TPx_GrBasic& widget) {
+    const TRect r = widget.GetScreenRect();
+    ClickAt((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+  }
+  // From here on SentSinceMark looks.
+  void MarkRequests() { requestMark_ = server_->Received().size(); }
+  // The requests of the code sent since the mark, once a keep-alive sent after them has
+  // arrived; the mark moves behind them.
+  std::vector<std::string> SentSinceMark(uint8_t code) {
+    FConnect->Send(10, 1);
+    EXPECT_TRUE(FramesUntil([&] {
+      const std::vector<std::string> got = server_->Received();
+      return got.size() > requestMark_ && uint8_t(got.back()[0]) == 10;
+    }));
+    std::vector<std::string> sent;
+    const std::vector<std::string> got = server_->Received();
+    for (size_t i = requestMark_; i < got.size(); ++i)
+      if (uint8_t(got[i][0]) == code) sent.push_back(got[i]);
+    requestMark_ = got.size();
+    return sent;
+  }
   // The message panel's text without the line breaks its layout put in.
   static std::string PanelText() {
     std::string text = ShownText(*Px_MsgPanel);
@@ -171,4 +199,5 @@ class HudWorldTest : public MainWindowTest {
   }
 
   std::unique_ptr<TScriptedServer> server_;
+  size_t requestMark_ = 0;
 };

@@ -28,6 +28,7 @@
 #include "tools/map_writer.h"
 #include "tools/mmg_writer.h"
 #include "tools/npc_writer.h"
+#include "tools/officer_writer.h"
 #include "tools/pack_writer.h"
 #include "tools/record_file_writer.h"
 #include "tools/skill_writer.h"
@@ -676,7 +677,7 @@ void DialogueTableSeeds(TCorpus& c) {
 // The text files behind the byte that picks them, in the order of the
 // target: Setup.ini, SERVER.INI, user\save.dat, Server.ini, Skins.Flst,
 // Sinfo.txt, txt\AgreeT.dat (scrambled with the agreement key),
-// txt\AgreeT.txt, and lines of key=value.
+// txt\AgreeT.txt, lines of key=value, and txt\Officer.dat (scrambled with the officer key).
 void SettingsFileSeeds(TCorpus& c) {
   const auto add = [&c](uint8_t which, const std::string& text) {
     c.Add(std::string(1, char(which)) + text);
@@ -704,6 +705,11 @@ void SettingsFileSeeds(TCorpus& c) {
   add(6, agreement);
   add(7, "first\r\n\r\nthird\n");
   add(8, "a=1\r\nb==2\r\n=3\r\nA=4\r\nnone\r\n");
+  const std::string officers =
+      OfficerText({{11, "Wen Yuan", "A scholar."}, {12, "A name far longer than fourteen", ""}});
+  add(9, ScrambledOfficerFile(officers, ClientSettings.OfficerKey));
+  add(9, ScrambledOfficerFile(officers.substr(0, officers.size() - 5), ClientSettings.OfficerKey));
+  add(9, ScrambledOfficerFile("x1.Bad\r\nlife\r\n", ClientSettings.OfficerKey));
 }
 
 // Status pairs (server index, load) in reads of 1 to 16 bytes: loads for

@@ -10,6 +10,7 @@
 #include "core/body_reader.h"
 #include "core/debug_memo.h"
 #include "fight/calculator.h"
+#include "hud/officer_view.h"
 #include "hud/team_form.h"
 #include "platform/codepage.h"
 #include "platform/swallowed_exceptions.h"
@@ -98,7 +99,7 @@ void ReadDetailRecord(TBodyReader& in) {
   if (f) {
     Player->AddFollower(slot, npcId, false);
     f = LocalFollower(slot);
-    // Not built yet: the officer posts window, which adds the follower as a post; it is not told.
+    if (Ym_OfficerView) Ym_OfficerView->AddPost(npcId, false);
     FNpcManage->SetFollowerElement(slot);
   } else {
     f = &scratch;
@@ -132,8 +133,9 @@ void TFNpcManage::RevAddFNpc(const std::string& data) {
   const uint8_t order = in.U8();
   TBasePlayer* owner = OwnerOf(ownerId);
   if (!owner || !IsFollowerSlot(slot) || npcId > 0xFFFF) return;
-  // Not built yet: the officer posts window, which first adds the local player's new follower
-  // as a post, and the inn window, which remembers the slot; neither is told.
+  // The local player's new general is an officer met; the server hears of it at once.
+  if (owner == Player && Ym_OfficerView) Ym_OfficerView->AddPost(int32_t(npcId), true);
+  // Not built yet: the inn window, which remembers the slot; it is not told.
   owner->AddFollower(slot, uint16_t(npcId), true);
   owner->Followers[slot]->Order = order;
   if (owner == Player) RefreshFollowerWindows();

@@ -500,6 +500,12 @@ class TPlayer : public TBasePlayer {
   // watch tower), which no server message sets yet.
   uint8_t SurvivalMode = 0;
   uint8_t GuardPostKind = 0;
+  // Not built yet: the messages of the battle events and the lake battles that set the kind of
+  // each the player takes part in (battle events 1..3, lake battles 1..5); they stay 0.
+  uint8_t BattleEventKind = 0;
+  uint8_t LakeBattleKind = 0;
+  // The rank table's record that the rank value reaches, as the noble rank window last found it.
+  uint8_t RankNumber = 0;
   // Not built yet: the messages that set these states the item rules read: the demon form and
   // its bar, the two battlefield bytes (1 and 2 the survival battlefields), the transformation
   // and equipment bars, the attack potion in force (kind 1 or 2) with its count, the third

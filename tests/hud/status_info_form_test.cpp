@@ -1,0 +1,199 @@
+// The status window on the entered map over the scripted server's socket: opened from the status
+// bar, it shows the player or one of its generals with their values as the server's statistic
+// messages set them, its raise buttons send 8/1 while free points are left and go when none is,
+// its arrows step between the characters, and it feeds the pentagon the shown one's army values.
+#include "hud/status_info_form.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "hud/main_status.h"
+#include "hud/moral_form.h"
+#include "platform/codepage.h"
+#include "tests/hud/hud_world_fixture.h"
+#include "tools/body_builder.h"
+#include "tools/npc_writer.h"
+#include "ui/talk_msg_form_plus.h"
+#include "world/characters/follow_npc.h"
+
+namespace {
+constexpr uint16_t SwWen = 31101, SwRed = 31102;
+constexpr uint32_t SwStatusRgb = 0x283848, SwRaiseRgb = 0xA0A000;
+
+class StatusWindow : public HudWorldTest {
+ protected:
+  void PrepareFiles() override {
+    std::vector<NpcEntry> npcs;
+    for (const uint16_t id : {SwWen, SwRed}) {
+      NpcEntry e;
+      e.npcId = id;
+      e.name = id == SwWen ? "Wen" : "Red";
+      e.kind = 4;
+      npcs.push_back(e);
+    }
+    const std::vector<uint8_t> file = NpcFile(npcs);
+    folder_.Write("Data/Npc.Dat", std::string(file.begin(), file.end()));
+    std::vector<PackMember> pictures{
+        {"form_status.bmp", EncodeSolidBmp(228, 480, SwStatusRgb)},
+        {"form_Moral.bmp", EncodeSolidBmp(227, 360, 0x202020)},
+        {"arrow_upBig1.bmp", EncodeSolidBmp(17, 36, SwRaiseRgb)},
+    };
+    for (const char* name :
+         {"btn_skill", "btn_Moral", "btn_Job", "Btn_partner", "Arrow_L2", "Arrow_R2"})
+      pictures.push_back({std::string(name) + ".bmp", EncodeSolidBmp(44, 75, 0x606060)});
+    WritePictures(pictures);
+  }
+  // Statistic code of the local player (8/1: code, sign, value, extra).
+  // Without a test of its own, the change is seen through GetStat.
+  void Stat(uint8_t code, int32_t value, int32_t extra = 0, std::function<bool()> done = {}) {
+    const uint8_t sign = value < 0 ? 2 : 1;
+    const uint32_t magnitude = uint32_t(value < 0 ? -value : value);
+    server_->Reply(TBodyBuilder(8, 1).U8(code).U8(sign).U32(magnitude).U32(uint32_t(extra)));
+    if (!done) done = [code, value] { return Player->GetStat(code) == value; };
+    ASSERT_TRUE(FramesUntil(done));
+    Frame();
+  }
+  // Statistic of the follower in a slot (8/2).
+  void FollowerStat(uint16_t slot, uint8_t code, int32_t value, int32_t extra) {
+    server_->Reply(TBodyBuilder(8, 2)
+                       .U8(4)
+                       .U16(slot)
+                       .U8(code)
+                       .U8(1)
+                       .U32(uint32_t(value))
+                       .U32(uint32_t(extra)));
+    ASSERT_TRUE(
+        FramesUntil([&] { return Player->Followers[slot]->Stat50[size_t(extra)] == value; }));
+    Frame();
+  }
+  void Join(uint8_t slot, uint16_t npc, uint8_t order) {
+    server_->Reply(TBodyBuilder(15, 1).I32(OwnId).U8(slot).U32(npc).U8(order));
+    ASSERT_TRUE(FramesUntil([&] {
+      return Player->Followers[slot] && Player->Followers[slot]->Present &&
+             Player->Followers[slot]->Order == order;
+    }));
+  }
+  void Open() {
+    ClickOn(Px_MainStatus->Buttons[1]);
+    ASSERT_TRUE(Px_StatusInfoForm->Visible);
+    Frame();
+  }
+  static std::string Raise(uint16_t target, uint8_t code) {
+    return TBodyBuilder(8, 1).U16(target).U8(code).U32(1).U8(0).Bytes();
+  }
+  TPx_FixedButton& RaiseButton(int32_t n) { return Px_StatusInfoForm->RaiseButtons[size_t(n)]; }
+};
+
+TEST_F(StatusWindow, EachRaiseButtonSendsItsStatisticForThePlayerWhilePointsAreLeft) {
+  Stat(38, 6);
+  Open();
+  // The buttons in row order, INT, ATK, DEF, HPX, SPX, AGI, and the statistic each raises.
+  const std::vector<uint8_t> codes{27, 28, 29, 31, 32, 30};
+  for (int32_t n = 1; n <= 6; ++n) {
+    ASSERT_TRUE(RaiseButton(n).Visible) << n;
+    ClickOn(RaiseButton(n));
+    EXPECT_EQ(SentSinceMark(8), std::vector<std::string>{Raise(0, codes[size_t(n - 1)])}) << n;
+  }
+  const TRect r = RaiseButton(2).GetScreenRect();
+  EXPECT_EQ(Shown().Pixel(r.Left + 3, r.Top + 3), Rgb(SwRaiseRgb));
+}
+
+TEST_F(StatusWindow, TheRaiseButtonsGoWithTheLastPointAndComeBackWithTheNext) {
+  Stat(38, 1);
+  Open();
+  EXPECT_TRUE(RaiseButton(1).Visible);
+  Stat(38, 0);
+  for (int32_t n = 1; n <= 6; ++n) EXPECT_FALSE(RaiseButton(n).Visible) << n;
+  const TRect r = RaiseButton(1).GetScreenRect();
+  ClickAt(r.Left + 5, r.Top + 5);
+  EXPECT_TRUE(SentSinceMark(8).empty()) << "a hidden button sends nothing";
+  Stat(38, 2);
+  EXPECT_TRUE(RaiseButton(4).Visible);
+}
+
+TEST_F(StatusWindow, OnThePrisonMapARaiseIsRefused) {
+  Stat(38, 3);
+  Open();
+  Player->MapNo = 10701;
+  ClickOn(RaiseButton(1));
+  EXPECT_TRUE(SentSinceMark(8).empty());
+  EXPECT_EQ(PanelText(), cp874("สถานที่นี้ไม่สามารถใช้ความสามารถนี้ชั่วคราว"));
+}
+
+TEST_F(StatusWindow, TheArrowsStepThroughTheGeneralsByTheirPositions) {
+  Join(1, SwWen, 1);
+  Join(2, SwRed, 2);
+  Open();
+  EXPECT_EQ(Px_StatusInfoForm->ShownHuman, Player);
+  ClickOn(Px_StatusInfoForm->PreviousButton);
+  EXPECT_EQ(Px_StatusInfoForm->Position, 2) << "previous from the player is the last general";
+  EXPECT_EQ(Px_StatusInfoForm->ShownHuman, Player->Followers[2].get());
+  ClickOn(Px_StatusInfoForm->NextButton);
+  EXPECT_EQ(Px_StatusInfoForm->ShownHuman, Player) << "next from the last general is the player";
+  ClickOn(Px_StatusInfoForm->NextButton);
+  EXPECT_EQ(Px_StatusInfoForm->ShownHuman, Player->Followers[1].get());
+  EXPECT_EQ(Px_StatusInfoForm->Figure->Name, "Wen");
+  Px_StatusInfoForm->SelectCharacter(3);
+  EXPECT_EQ(Px_StatusInfoForm->ShownHuman, Player) << "no general has position 3";
+  EXPECT_EQ(Px_StatusInfoForm->Position, 0);
+}
+
+TEST_F(StatusWindow, AGeneralsRaiseNamesItsPosition) {
+  Join(1, SwRed, 2);
+  Join(2, SwWen, 1);
+  Open();
+  ClickOn(Px_StatusInfoForm->NextButton);
+  ASSERT_EQ(Px_StatusInfoForm->ShownHuman, Player->Followers[2].get());
+  server_->Reply(TBodyBuilder(8, 2).U8(4).U16(2).U8(38).U8(1).U32(4).U32(0));
+  ASSERT_TRUE(FramesUntil([] { return Player->Followers[2]->Stat38 == 4; }));
+  Frame();
+  ClickOn(RaiseButton(6));
+  EXPECT_EQ(SentSinceMark(8), std::vector<std::string>{Raise(1, 30)});
+}
+
+TEST_F(StatusWindow, AnAttributeRowShowsBonusAndBoostAndItsTipTheirSum) {
+  Stat(27, 25);
+  Stat(212, -3, 0, [] { return int32_t(Player->Stat212) == -3; });
+  Stat(209, 5, 212, [] { return Player->BonusKind == 212; });
+  Open();
+  EXPECT_EQ(Px_StatusInfoForm->AttributeText(6), "25-3+5");
+  EXPECT_EQ(Px_StatusInfoForm->TipText(6), cp874("ปัญญา") + "27");
+  // The raise button stands behind the row's text of six characters.
+  Stat(38, 1);
+  EXPECT_EQ(RaiseButton(1).Left, 8 * 6 + 85 + 1);
+}
+
+TEST_F(StatusWindow, TheNobleSealShowsFullAndPartIconsAndThePlayersTitle) {
+  Stat(62, 16);
+  Open();
+  const TPoint at = Px_StatusInfoForm->GetScreenPos();
+  TDirectDrawSurface& s = Shown();
+  using namespace hud_colours;
+  EXPECT_EQ(s.Pixel(at.X + 64 + 5, at.Y + 413 + 5), Rgb(Hor3));
+  EXPECT_EQ(s.Pixel(at.X + 78 + 5, at.Y + 413 + 5), Rgb(Hor3));
+  EXPECT_EQ(s.Pixel(at.X + 92 + 5, at.Y + 413 + 5), Rgb(Hor1));
+  EXPECT_EQ(s.Pixel(at.X + 106 + 5, at.Y + 413 + 5), Rgb(SwStatusRgb));
+  EXPECT_EQ(Px_StatusInfoForm->TipText(14), cp874("ตราขุนนาง") + " " + cp874("ขุนพลเจ๋อชง"));
+}
+
+TEST_F(StatusWindow, APlayersArmyValueStaysAndAGeneralsLowOneIsSentAs500) {
+  Join(1, SwWen, 1);
+  Stat(50, 120, 1, [] { return Player->Stat50[1] == 120; });
+  FollowerStat(1, 50, 120, 1);
+  FollowerStat(1, 50, 900, 2);
+  Open();
+  EXPECT_EQ(Px_MoralForm->Values[0], 120);
+  ClickOn(Px_StatusInfoForm->NextButton);
+  EXPECT_EQ(Px_MoralForm->Values[0], 500);
+  EXPECT_EQ(Px_MoralForm->Values[1], 900);
+  EXPECT_EQ(Px_MoralForm->Values[2], 500) << "an empty value of a general";
+  ClickOn(Px_StatusInfoForm->MoralButton);
+  EXPECT_TRUE(Px_MoralForm->Visible);
+  ClickOn(Px_StatusInfoForm->SmallCloseButton);
+  EXPECT_FALSE(Px_MoralForm->Visible) << "closing the status window closes the pentagon";
+}
+}  // namespace
