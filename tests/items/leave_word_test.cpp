@@ -61,9 +61,13 @@ class Board : public ItemsSocketTest {
   void Open(const std::vector<TBoardWordRecord>& rows) {
     server_->Reply(AllLeaveWordsMessage(rows));
     server_->Reply(TBodyBuilder(36, 3));
+    // The board the test sends, not one of the same size that is still up from before.
     const size_t n = rows.size();
-    ASSERT_TRUE(Settled([n] {
-      return Qe_LeaveWordForm->Visible && Qe_LeaveWordForm->WordList->Names.size() == n;
+    const std::string last = rows.empty() ? std::string() : rows.back().Text;
+    ASSERT_TRUE(Settled([n, &last] {
+      const auto& list = *Qe_LeaveWordForm->WordList;
+      return Qe_LeaveWordForm->Visible && list.Names.size() == n &&
+             (n == 0 || (!list.Lines.empty() && list.Lines.back() == last));
     }));
     Frame();
   }

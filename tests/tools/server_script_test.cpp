@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -413,5 +414,18 @@ TEST_F(ServerScriptTest, AStandingAnswersDelayedReplyComesLaterWhileTheStepsGoOn
   EXPECT_GE(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(400));
   EXPECT_EQ(TScriptedServer::Hex(received_), TScriptedServer::Hex(all));
   EXPECT_TRUE(server_->Failures().empty());
+}
+}  // namespace
+
+namespace {
+// The demo's own script reads whole: a block that lost its end in an edit, or a line no step
+// takes, stops the demo server before any client can connect.
+TEST(DemoScript, ReadsWhole) {
+  std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/tools/demo_server.script");
+  ASSERT_TRUE(in.good());
+  std::vector<TScriptLine> lines;
+  std::string error;
+  EXPECT_TRUE(ReadServerScript(in, "demo_server.script", lines, error)) << error;
+  EXPECT_FALSE(lines.empty());
 }
 }  // namespace
