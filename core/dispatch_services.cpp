@@ -234,7 +234,7 @@ void ClearBank(const std::string&) {
 void ShowKeeperAnswer(const char* text) {
   if (!INNAnsForm) return;
   INNAnsForm->Memo.Clear();
-  if (text) INNAnsForm->Memo.Add(cp874(text));
+  if (text) INNAnsForm->Memo.AddLine(cp874(text));
 }
 
 constexpr const char* RestedEnough = "นายท่านสมาธิอิ่มเอิบ,ไม่จำเป็นต้องพักผ่อน";
@@ -336,10 +336,7 @@ void RevInnSecondPendingCleared(const std::string&) {
 // played. Without the inn window nothing would ever end the rest, so nothing
 // holds.
 void StartRest(const std::string&) {
-  if (!INNAnsForm || !FCtrl) return;
-  INNAnsForm->RestStarted = 1;
-  INNAnsForm->Resting = 1;
-  FCtrl->DispatchHold = 6;
+  if (INNAnsForm) INNAnsForm->StartRest();
 }
 
 void RevGeneralRestored(const std::string& data) {

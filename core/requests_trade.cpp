@@ -48,9 +48,14 @@ std::optional<std::string> BuyFromShop(uint8_t) {
 }
 
 constexpr std::array TradeRows{
-    TRequestRow{25, 1, AskTrade},          TRequestRow{25, 2, ConfirmOffer},
-    TRequestRow{25, 3, TradeDecision},     TRequestRow{25, 10, AskGeneralTrade},
-    TRequestRow{25, 31, PurchaseReceiver}, TRequestRow{27, 1, BuyFromShop},
+    TRequestRow{25, 1, AskTrade},
+    TRequestRow{25, 2, ConfirmOffer},
+    TRequestRow{25, 3, TradeDecision},
+    TRequestRow{25, 10, AskGeneralTrade},
+    TRequestRow{25, 31, PurchaseReceiver},
+    TRequestRow{27, 1, BuyFromShop},
+    // The inn: the rest and the generals left there; the rebirth of generals.
+    TRequestRow{31, 1, BarePair<31>},
 };
 }  // namespace
 

@@ -460,14 +460,13 @@ TEST_F(DispatchServices, InnKeeperAnswers) {
   for (const auto& [answer, text, shown, stepFinished] : answers) {
     INNAnsForm->Hide();
     INNAnsForm->Memo.Clear();
-    INNAnsForm->Memo.Add("old");
+    INNAnsForm->Memo.AddLine("old");
     EventManage->StepFinished = 0;
     Receive(TBodyBuilder(31, 1).U8(answer));
     if (text) {
-      ASSERT_EQ(INNAnsForm->Memo.Count(), 1) << int(answer);
-      EXPECT_EQ(INNAnsForm->Memo[0], cp874(text));
+      EXPECT_EQ(INNAnsForm->Memo.Text, cp874(text) + "\r") << int(answer);
     } else {
-      EXPECT_EQ(INNAnsForm->Memo.Count(), 0) << "the memo is cleared all the same";
+      EXPECT_EQ(INNAnsForm->Memo.Text, "") << "the memo is cleared all the same";
     }
     EXPECT_EQ(INNAnsForm->Visible, shown) << int(answer);
     EXPECT_EQ(EventManage->StepFinished, stepFinished) << int(answer);
@@ -500,8 +499,7 @@ TEST_P(DispatchServicesRestOffers, AskThePriceOrAnswerThatNoRestIsNeeded) {
   EXPECT_EQ(INNAskForm->Price, c.askPrice);
   EXPECT_EQ(INNAnsForm->Visible, c.answerShown);
   if (c.answerShown) {
-    ASSERT_EQ(INNAnsForm->Memo.Count(), 1);
-    EXPECT_EQ(INNAnsForm->Memo[0], cp874("นายท่านสมาธิอิ่มเอิบ,ไม่จำเป็นต้องพักผ่อน"));
+    EXPECT_EQ(INNAnsForm->Memo.Text, cp874("นายท่านสมาธิอิ่มเอิบ,ไม่จำเป็นต้องพักผ่อน") + "\r");
   }
 }
 
@@ -530,8 +528,7 @@ TEST_F(DispatchServices, ACutRestOfferReadsItsMissingFieldsAsZero) {
   EXPECT_EQ(INNAskForm->Price, 0) << "without a price the rest costs nothing";
   EXPECT_FALSE(INNAskForm->Visible);
   ASSERT_TRUE(INNAnsForm->Visible) << "price 0 and tired flag 0: the keeper says no rest is needed";
-  ASSERT_EQ(INNAnsForm->Memo.Count(), 1);
-  EXPECT_EQ(INNAnsForm->Memo[0], cp874("นายท่านสมาธิอิ่มเอิบ,ไม่จำเป็นต้องพักผ่อน"));
+  EXPECT_EQ(INNAnsForm->Memo.Text, cp874("นายท่านสมาธิอิ่มเอิบ,ไม่จำเป็นต้องพักผ่อน") + "\r");
 }
 
 TEST_F(DispatchServices, InnAnswersClearThePendingRequests) {
@@ -584,6 +581,7 @@ TEST_F(DispatchServices, AGeneralLeavingTheInnTurnsTheCharacterWindowsToTheChose
 }
 
 TEST_F(DispatchServices, InnRestHoldsTheQueueUntilItHasBeenPlayed) {
+  TFakeClock clock;
   RevQueue->Add(std::string("\x1F\x0A", 2));
   RevQueue->Add(std::string("\x1A\x03", 2));
   Form1->Hx_DelRevQueue();
@@ -591,6 +589,19 @@ TEST_F(DispatchServices, InnRestHoldsTheQueueUntilItHasBeenPlayed) {
   EXPECT_EQ(RevQueue->Count(), 1);
   EXPECT_FALSE(Px_MsgPanel->Visible);
   INNAnsForm->UpdateRest();
+  EXPECT_EQ(INNAnsForm->Countdown, 7);
+  EXPECT_EQ(Form1->TransKind, 1) << "the screen darkens";
+  clock.Advance(6999);
+  INNAnsForm->UpdateRest();
+  INNAnsForm->UpdateRest();
+  Form1->Hx_DelRevQueue();
+  EXPECT_EQ(RevQueue->Count(), 1) << "the rest lasts seven seconds";
+  clock.Advance(1);
+  INNAnsForm->UpdateRest();
+  EXPECT_EQ(INNAnsForm->RestStep, 3);
+  INNAnsForm->UpdateRest();
+  EXPECT_EQ(INNAnsForm->Resting, 0);
+  EXPECT_EQ(Form1->TransKind, 2) << "the screen brightens";
   Form1->Hx_DelRevQueue();
   EXPECT_EQ(RevQueue->Count(), 0);
   EXPECT_EQ(PanelText(), cp874("เงินทองเนื้อที่ไม่พอ.."));
