@@ -289,8 +289,8 @@ void RevRestOffer(const std::string& data) {
 }
 
 void ClearInnPending() {
-  if (INNFNpcForm) INNFNpcForm->Pending1 = 0;
-  if (InnManage) InnManage->Pending = 0;
+  if (INNFNpcForm) INNFNpcForm->TakePending = 0;
+  if (InnManage) InnManage->LastJoinedSlot = 0;
 }
 
 // The general left the inn: the windows that show a character turn to the
@@ -298,8 +298,8 @@ void ClearInnPending() {
 void RevGeneralLeft(const std::string&) {
   ClearInnPending();
   if (!INNFNpcForm) return;
-  INNFNpcForm->Pending2 = 0;
-  const uint8_t slot = INNFNpcForm->SelectedSlot;
+  INNFNpcForm->DepositPending = 0;
+  const uint8_t slot = INNFNpcForm->SelectedFollower;
   if (slot == 0 || !Player || slot >= Player->Followers.size()) return;
   THuman* follower = Player->Followers[slot].get();
   if (!follower || !follower->Present) return;
@@ -329,7 +329,7 @@ void RevInnPendingCleared(const std::string&) {
 }
 
 void RevInnSecondPendingCleared(const std::string&) {
-  if (INNFNpcForm) INNFNpcForm->Pending2 = 0;
+  if (INNFNpcForm) INNFNpcForm->DepositPending = 0;
 }
 
 // 31/10: the rest starts and holds the receive queue until it has been
@@ -341,7 +341,7 @@ void StartRest(const std::string&) {
 
 void RevGeneralRestored(const std::string& data) {
   const uint8_t followerSlot = BodyAt(data, 2).U8();
-  if (InnManage) InnManage->RestoreGeneral(InnManage->General, followerSlot);
+  if (InnManage) InnManage->RestoreGeneral(InnManage->TakenRecord, followerSlot);
 }
 
 void InnHasSameGeneral(const std::string&) {

@@ -7,6 +7,7 @@
 
 #include "core/protocol.h"
 #include "core/request_table.h"
+#include "items/inn_fnpc_form.h"
 #include "items/inter_form.h"
 #include "items/send_lover_form.h"
 #include "items/trade_fnpc_manage.h"
@@ -47,6 +48,15 @@ std::optional<std::string> BuyFromShop(uint8_t) {
          TFConnect::WordToStr2(InterForm->Quantity);
 }
 
+// The inn's generals: the place taken out or left there, or both places of an exchange.
+std::optional<std::string> InnGenerals(uint8_t subCode) {
+  if (!INNFNpcForm) return std::nullopt;
+  if (subCode == 4)
+    return MessageHead(31, 4) + char(INNFNpcForm->SelectedInn) +
+           char(INNFNpcForm->SelectedFollower);
+  return MessageHead(31, subCode) + char(INNFNpcForm->RequestedPlace);
+}
+
 constexpr std::array TradeRows{
     TRequestRow{25, 1, AskTrade},
     TRequestRow{25, 2, ConfirmOffer},
@@ -56,6 +66,9 @@ constexpr std::array TradeRows{
     TRequestRow{27, 1, BuyFromShop},
     // The inn: the rest and the generals left there; the rebirth of generals.
     TRequestRow{31, 1, BarePair<31>},
+    TRequestRow{31, 2, InnGenerals},
+    TRequestRow{31, 3, InnGenerals},
+    TRequestRow{31, 4, InnGenerals},
 };
 }  // namespace
 

@@ -533,20 +533,20 @@ TEST_F(DispatchServices, ACutRestOfferReadsItsMissingFieldsAsZero) {
 
 TEST_F(DispatchServices, InnAnswersClearThePendingRequests) {
   const auto pend = [] {
-    INNFNpcForm->Pending1 = 1;
-    INNFNpcForm->Pending2 = 1;
-    InnManage->Pending = 1;
+    INNFNpcForm->TakePending = 1;
+    INNFNpcForm->DepositPending = 1;
+    InnManage->LastJoinedSlot = 1;
   };
   pend();
   Receive(TBodyBuilder(31, 8));
-  EXPECT_EQ(INNFNpcForm->Pending1, 0);
-  EXPECT_EQ(INNFNpcForm->Pending2, 1);
-  EXPECT_EQ(InnManage->Pending, 0);
+  EXPECT_EQ(INNFNpcForm->TakePending, 0);
+  EXPECT_EQ(INNFNpcForm->DepositPending, 1);
+  EXPECT_EQ(InnManage->LastJoinedSlot, 0);
   pend();
   Receive(TBodyBuilder(31, 9));
-  EXPECT_EQ(INNFNpcForm->Pending1, 1);
-  EXPECT_EQ(INNFNpcForm->Pending2, 0);
-  EXPECT_EQ(InnManage->Pending, 1);
+  EXPECT_EQ(INNFNpcForm->TakePending, 1);
+  EXPECT_EQ(INNFNpcForm->DepositPending, 0);
+  EXPECT_EQ(InnManage->LastJoinedSlot, 1);
 
   Receive(TBodyBuilder(31, 13));
   EXPECT_EQ(PanelText(), cp874("ที่โรงเตี๊ยมมีขุนพลเหมือนกันอยู่ 1 ท่านแล้ว"));
@@ -557,24 +557,24 @@ TEST_F(DispatchServices, AGeneralLeavingTheInnTurnsTheCharacterWindowsToTheChose
   Player->Followers[1]->Present = true;
   Player->Followers[2]->Present = true;
   const THuman* second = Player->Followers[2].get();
-  INNFNpcForm->Pending1 = INNFNpcForm->Pending2 = InnManage->Pending = 1;
+  INNFNpcForm->TakePending = INNFNpcForm->DepositPending = InnManage->LastJoinedSlot = 1;
   Px_EquipForm2->ShownHuman = Player;
   Px_StatusInfoForm->ShownHuman = Player;
 
   Receive(TBodyBuilder(31, 12));
-  EXPECT_EQ(INNFNpcForm->Pending1, 0);
-  EXPECT_EQ(INNFNpcForm->Pending2, 0);
-  EXPECT_EQ(InnManage->Pending, 0);
+  EXPECT_EQ(INNFNpcForm->TakePending, 0);
+  EXPECT_EQ(INNFNpcForm->DepositPending, 0);
+  EXPECT_EQ(InnManage->LastJoinedSlot, 0);
   EXPECT_EQ(Px_EquipForm2->ShownHuman, Player) << "no follower chosen";
   EXPECT_EQ(Px_StatusInfoForm->ShownHuman, Player);
 
-  INNFNpcForm->SelectedSlot = 2;
+  INNFNpcForm->SelectedFollower = 2;
   Px_StatusInfoForm->ShownHuman = nullptr;
   Receive(TBodyBuilder(31, 12));
   EXPECT_EQ(Px_EquipForm2->ShownHuman, second);
   EXPECT_EQ(Px_StatusInfoForm->ShownHuman, nullptr) << "a window that shows nobody stays so";
 
-  INNFNpcForm->SelectedSlot = 200;
+  INNFNpcForm->SelectedFollower = 200;
   Receive(TBodyBuilder(31, 12));
   EXPECT_EQ(Px_EquipForm2->ShownHuman, second);
   Player->Followers = {};

@@ -11,6 +11,7 @@
 #include "core/debug_memo.h"
 #include "fight/calculator.h"
 #include "hud/team_form.h"
+#include "items/inn_manage.h"
 #include "platform/codepage.h"
 #include "platform/swallowed_exceptions.h"
 #include "ui/talk_msg_form.h"
@@ -133,10 +134,12 @@ void TFNpcManage::RevAddFNpc(const std::string& data) {
   TBasePlayer* owner = OwnerOf(ownerId);
   if (!owner || !IsFollowerSlot(slot) || npcId > 0xFFFF) return;
   // Not built yet: the officer posts window, which first adds the local player's new follower
-  // as a post, and the inn window, which remembers the slot; neither is told.
+  // as a post; it is not told.
   owner->AddFollower(slot, uint16_t(npcId), true);
   owner->Followers[slot]->Order = order;
-  if (owner == Player) RefreshFollowerWindows();
+  if (owner != Player) return;
+  if (InnManage) InnManage->LastJoinedSlot = slot;
+  RefreshFollowerWindows();
 }
 
 void TFNpcManage::RevDelFNpc(const std::string& data) {
