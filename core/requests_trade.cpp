@@ -9,6 +9,7 @@
 #include "core/request_table.h"
 #include "items/inn_fnpc_form.h"
 #include "items/inter_form.h"
+#include "items/npc_upgrade_form.h"
 #include "items/send_lover_form.h"
 #include "items/trade_fnpc_manage.h"
 #include "items/trade_manage.h"
@@ -57,6 +58,11 @@ std::optional<std::string> InnGenerals(uint8_t subCode) {
   return MessageHead(31, subCode) + char(INNFNpcForm->RequestedPlace);
 }
 
+std::optional<std::string> GeneralRebirth(uint8_t subCode) {
+  if (!Px_NPCUpgradeForm) return std::nullopt;
+  return MessageHead(44, subCode) + char(Px_NPCUpgradeForm->RequestPlace);
+}
+
 constexpr std::array TradeRows{
     TRequestRow{25, 1, AskTrade},
     TRequestRow{25, 2, ConfirmOffer},
@@ -69,6 +75,8 @@ constexpr std::array TradeRows{
     TRequestRow{31, 2, InnGenerals},
     TRequestRow{31, 3, InnGenerals},
     TRequestRow{31, 4, InnGenerals},
+    TRequestRow{44, 1, GeneralRebirth},
+    TRequestRow{44, 3, GeneralRebirth},
 };
 }  // namespace
 
