@@ -174,6 +174,10 @@ TPx_EquipForm2::TPx_EquipForm2() : Figure(std::make_unique<THuman>(-2)) {
   for (TPx_FixedButton* b :
        {OkButton, CancelButton, PackDown, PackUp, PackPageLeft, PackPageRight, Pack2Down, Pack2Up})
     b->Visible = false;
+  PackUp->OnLeftUp = [this] { BagToPackClick(); };
+  PackDown->OnLeftUp = [this] { PackToBagClick(); };
+  Pack2Up->OnLeftUp = [this] { BagToPack2Click(); };
+  Pack2Down->OnLeftUp = [this] { Pack2ToBagClick(); };
   for (int32_t i = 0; i < 26; ++i) {
     const int32_t col = (i - 1 + 25) % 5, row = (i - 1 + 25) / 5 - 5;
     BagCells[size_t(i)] = EquipCell<THx_EquipImage>(this, 1, 255, i, 25 + CellSize * col,
@@ -465,6 +469,7 @@ void TPx_EquipForm2::ClearCellMarks() {
   for (auto* c : BagCells) c->Marked = 0;
   for (auto* c : PackCells) c->Marked = 0;
   for (auto* c : Pack2Cells) c->Marked = 0;
+  UpArrowOn = DownArrowOn = 0;
 }
 
 void TPx_EquipForm2::SetEquipPicture(uint8_t slot, int32_t picture) {
@@ -533,6 +538,10 @@ void TPx_EquipForm2::Frame(TPx_HInputDevice* Device) {
     ShowEquipPage();
   }
   TPx_FixedForm::Frame(Device);
+  if (Page == 3) {
+    if (UpArrowOn != 0) DrawPackArrow(*PackUp);
+    if (DownArrowOn != 0) DrawPackArrow(*PackDown);
+  }
   if (Page == 4 && !big) ShowPackPage1();
   if (Ym_PopHumanInfoForm) {
     if (Figure->MouseOver != 0 && Page == 0) {

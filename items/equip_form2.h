@@ -139,6 +139,18 @@ class TPx_EquipForm2 : public TPx_FixedForm {
   void ClearDeliveryCell(uint8_t cell);
   // The pack move is done: every mark goes.
   void RevPackMoved(const std::string&) { ClearCellMarks(); }
+  // The pack pages' moves: each sends the marked cells of its side (23/36, 23/37, 23/51,
+  // 23/52) and turns its arrow until the move is done.
+  void BagToPackClick();
+  void PackToBagClick();
+  void BagToPack2Click();
+  void Pack2ToBagClick();
+  // The marked cells of the last move, one byte per cell index, ascending.
+  std::string MarkedCells;
+  uint8_t UpArrowOn = 0;
+  uint8_t DownArrowOn = 0;
+  double ArrowStart = 0;
+  double ArrowPeriod = 100.0;
   // Not built yet: the express delivery panel; its server messages change nothing.
   void RevDelivery(const std::string&) {}
   void RevDeliverResult(const std::string&) {}
@@ -155,6 +167,9 @@ class TPx_EquipForm2 : public TPx_FixedForm {
   void DrawCompoundAnimation();
   void DrawTip();
   void ApplyPackTabPicture();
+  void SendMarkedCells(uint8_t subCode, const THx_EquipImage* const* cells, size_t count,
+                       uint8_t& arrowOn);
+  void DrawPackArrow(const TPx_FixedButton& button);
   bool HasFollower(uint16_t id) const;
   bool HasCourier() const;
   THuman* WearerOf(uint8_t index) const;
