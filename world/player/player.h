@@ -409,6 +409,8 @@ class TPlayer : public TBasePlayer {
     uint8_t FollowerKind = 1;
   };
   std::array<TInnGeneral, 7> InnGenerals{};
+  // 1 while an express delivery runs.
+  uint8_t Delivering = 0;
   struct TCartGeneral {
     uint16_t Id = 0;
     std::string Name;  // at most 10 characters
