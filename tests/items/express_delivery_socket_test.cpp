@@ -20,6 +20,7 @@
 #include "tools/record_file_writer.h"
 #include "ui/button.h"
 #include "ui/editor.h"
+#include "world/characters/follow_npc.h"
 #include "world/characters/w_hum_manage.h"
 #include "world/player/player.h"
 

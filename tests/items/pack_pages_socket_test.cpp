@@ -16,6 +16,7 @@
 #include "tools/npc_writer.h"
 #include "tools/record_file_writer.h"
 #include "ui/button.h"
+#include "world/characters/follow_npc.h"
 #include "world/player/player.h"
 
 namespace pack_pages_socket_test {
