@@ -234,7 +234,7 @@ void ClearBank(const std::string&) {
 void ShowKeeperAnswer(const char* text) {
   if (!INNAnsForm) return;
   INNAnsForm->Memo.Clear();
-  if (text) INNAnsForm->Memo.Add(cp874(text));
+  if (text) INNAnsForm->Memo.AddLine(cp874(text));
 }
 
 constexpr const char* RestedEnough = "นายท่านสมาธิอิ่มเอิบ,ไม่จำเป็นต้องพักผ่อน";
@@ -289,8 +289,8 @@ void RevRestOffer(const std::string& data) {
 }
 
 void ClearInnPending() {
-  if (INNFNpcForm) INNFNpcForm->Pending1 = 0;
-  if (InnManage) InnManage->Pending = 0;
+  if (INNFNpcForm) INNFNpcForm->TakePending = 0;
+  if (InnManage) InnManage->LastJoinedSlot = 0;
 }
 
 // The general left the inn: the windows that show a character turn to the
@@ -298,8 +298,8 @@ void ClearInnPending() {
 void RevGeneralLeft(const std::string&) {
   ClearInnPending();
   if (!INNFNpcForm) return;
-  INNFNpcForm->Pending2 = 0;
-  const uint8_t slot = INNFNpcForm->SelectedSlot;
+  INNFNpcForm->DepositPending = 0;
+  const uint8_t slot = INNFNpcForm->SelectedFollower;
   if (slot == 0 || !Player || slot >= Player->Followers.size()) return;
   THuman* follower = Player->Followers[slot].get();
   if (!follower || !follower->Present) return;
@@ -329,22 +329,19 @@ void RevInnPendingCleared(const std::string&) {
 }
 
 void RevInnSecondPendingCleared(const std::string&) {
-  if (INNFNpcForm) INNFNpcForm->Pending2 = 0;
+  if (INNFNpcForm) INNFNpcForm->DepositPending = 0;
 }
 
 // 31/10: the rest starts and holds the receive queue until it has been
 // played. Without the inn window nothing would ever end the rest, so nothing
 // holds.
 void StartRest(const std::string&) {
-  if (!INNAnsForm || !FCtrl) return;
-  INNAnsForm->RestStarted = 1;
-  INNAnsForm->Resting = 1;
-  FCtrl->DispatchHold = 6;
+  if (INNAnsForm) INNAnsForm->StartRest();
 }
 
 void RevGeneralRestored(const std::string& data) {
   const uint8_t followerSlot = BodyAt(data, 2).U8();
-  if (InnManage) InnManage->RestoreGeneral(InnManage->General, followerSlot);
+  if (InnManage) InnManage->RestoreGeneral(InnManage->TakenRecord, followerSlot);
 }
 
 void InnHasSameGeneral(const std::string&) {
@@ -403,11 +400,11 @@ constexpr TSubCodeCase ServiceSubCodes[] = {
     {25, 10, To<&TradeFNpcManage, &TTradeFNpcManage::RevTradeStart>},
     {25, 11, To<&TradeFNpcManage, &TTradeFNpcManage::RevTrade>},
     {25, 12, To<&Hx_TradeFNpcMenu, &THx_TradeFNpcMenu::RevOffer>},
-    {25, 20, To<&Px_EquipForm2, &TPx_EquipForm2::RevDelivery>},
+    {25, 20, To<&Px_EquipForm2, &TPx_EquipForm2::RevDeliverState>},
     {25, 21, RevWalkingGeneral},
     {25, 22, To<&Px_EquipForm2, &TPx_EquipForm2::RevDeliverResult>},
-    {25, 23, To<&Px_EquipForm2, &TPx_EquipForm2::RevDeliveredItem>},
-    {25, 24, To<&Px_EquipForm2, &TPx_EquipForm2::RevDeliverState>},
+    {25, 23, To<&Px_EquipForm2, &TPx_EquipForm2::RevDeliverDone>},
+    {25, 24, To<&Px_EquipForm2, &TPx_EquipForm2::RevDeliverStep>},
     {25, 31, To<&Player, &TPlayer::ShowFlowerResult>},
     {25, 32, To<&Player, &TPlayer::ShowValentineGift>},
     {25, 33, To<&Player, &TPlayer::ReceiveVisitor>},

@@ -35,7 +35,7 @@ TRequestRows ItemRequests();      // 23, 24, 26, 36, 42, 69
 TRequestRows HudRequests();       // 2, 5/6, 16, 28, 33, 40
 TRequestRows SocialRequests();    // 5/7, 13, 45
 TRequestRows GameRequests();      // 41/3-4, 64, 66/3, 72/5
-TRequestRows TradeRequests();     // 25/1-3, 25/10-12, 25/31, 27/1
+TRequestRows TradeRequests();     // 25/1-3, 25/10-12, 25/20-21, 25/31, 27/1, 31/1-4, 44/1, 44/3
 
 // Every file's rows, in one list (the builder and its tests walk it).
 std::span<const TRequestRows> AllRequestRows();

@@ -14,6 +14,7 @@
 #include "items/bi_img_list.h"
 #include "items/buy_vender_menu.h"
 #include "items/child_skill_del_form.h"
+#include "items/equip_form2.h"
 #include "items/equip_manage.h"
 #include "items/gd_thing_manage.h"
 #include "items/gold_form.h"
@@ -42,6 +43,12 @@ std::optional<std::string> MoveItems(uint8_t) {
   if (!ThingManage) return std::nullopt;
   return MessageHead(23, 10) + char(ThingManage->MoveSource) + char(ThingManage->MoveCount) +
          char(ThingManage->MoveTarget);
+}
+
+// The marked cells of a pack move, one byte per cell index.
+std::optional<std::string> PackMove(uint8_t subCode) {
+  if (!Px_EquipForm2) return std::nullopt;
+  return MessageHead(23, subCode) + Px_EquipForm2->MarkedCells;
 }
 
 // Using pieces of a bag stack on the player or a general.
@@ -206,8 +213,13 @@ constexpr std::array ItemRows{
     TRequestRow{23, 31, BarePair<23>},  // the stall is given up
     TRequestRow{23, 32, ViewStall},
     TRequestRow{23, 33, BuyFromStall},
+    // The pack pages' moves of the marked cells.
+    TRequestRow{23, 36, PackMove},
+    TRequestRow{23, 37, PackMove},
     TRequestRow{23, 45, BarePair<23>},  // the magic bean has ended
     TRequestRow{23, 48, BarePair<23>},  // the automatic walk has ended
+    TRequestRow{23, 51, PackMove},
+    TRequestRow{23, 52, PackMove},
     TRequestRow{23, 53, BarePair<23>},  // the player stopped grilling or an activity
     TRequestRow{23, 57, FloatingItem},
     // The notice board, the give-back windows and the staff windows.

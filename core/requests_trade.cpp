@@ -7,7 +7,11 @@
 
 #include "core/protocol.h"
 #include "core/request_table.h"
+#include "items/equip_form2.h"
+#include "items/equip_image.h"
+#include "items/inn_fnpc_form.h"
 #include "items/inter_form.h"
+#include "items/npc_upgrade_form.h"
 #include "items/send_lover_form.h"
 #include "items/trade_fnpc_manage.h"
 #include "items/trade_fnpc_menu.h"
@@ -60,6 +64,33 @@ std::optional<std::string> BuyFromShop(uint8_t) {
          TFConnect::WordToStr2(InterForm->Quantity);
 }
 
+// The courier shown, the receiver, and the five delivery cells' slots and counts.
+std::optional<std::string> SendDelivery(uint8_t) {
+  if (!Px_EquipForm2) return std::nullopt;
+  const TPx_EquipForm2& w = *Px_EquipForm2;
+  const uint8_t index = w.CourierIndex;
+  const uint16_t courier = index >= 1 && index <= std::size(CourierIds) ? CourierIds[index - 1] : 0;
+  std::string body = MessageHead(25, 20) + TFConnect::LongToStr4(courier) +
+                     TFConnect::LongToStr4(uint32_t(w.DeliveryReceiverId));
+  for (size_t c = 1; c <= 5; ++c)
+    body += std::string{char(w.DeliveryCells[c]->DeliverySource), char(w.DeliveryCells[c]->Count)};
+  return body;
+}
+
+// The inn's generals: the place taken out or left there, or both places of an exchange.
+std::optional<std::string> InnGenerals(uint8_t subCode) {
+  if (!INNFNpcForm) return std::nullopt;
+  if (subCode == 4)
+    return MessageHead(31, 4) + char(INNFNpcForm->SelectedInn) +
+           char(INNFNpcForm->SelectedFollower);
+  return MessageHead(31, subCode) + char(INNFNpcForm->RequestedPlace);
+}
+
+std::optional<std::string> GeneralRebirth(uint8_t subCode) {
+  if (!Px_NPCUpgradeForm) return std::nullopt;
+  return MessageHead(44, subCode) + char(Px_NPCUpgradeForm->RequestPlace);
+}
+
 constexpr std::array TradeRows{
     TRequestRow{25, 1, AskTrade},
     TRequestRow{25, 2, ConfirmOffer},
@@ -67,8 +98,18 @@ constexpr std::array TradeRows{
     TRequestRow{25, 10, AskGeneralTrade},
     TRequestRow{25, 11, ConfirmGeneralOffer},
     TRequestRow{25, 12, GeneralTradeDecision},
+    // The express delivery: the send and the cancel.
+    TRequestRow{25, 20, SendDelivery},
+    TRequestRow{25, 21, BarePair<25>},
     TRequestRow{25, 31, PurchaseReceiver},
     TRequestRow{27, 1, BuyFromShop},
+    // The inn: the rest and the generals left there; the rebirth of generals.
+    TRequestRow{31, 1, BarePair<31>},
+    TRequestRow{31, 2, InnGenerals},
+    TRequestRow{31, 3, InnGenerals},
+    TRequestRow{31, 4, InnGenerals},
+    TRequestRow{44, 1, GeneralRebirth},
+    TRequestRow{44, 3, GeneralRebirth},
 };
 }  // namespace
 

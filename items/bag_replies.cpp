@@ -9,6 +9,7 @@
 #include "fight/calculator.h"
 #include "games/slot_form.h"
 #include "hud/input_bar.h"
+#include "items/bag_entry.h"
 #include "items/base_thing.h"
 #include "items/item_table.h"
 #include "items/thing_manage.h"
@@ -42,37 +43,6 @@ void BagChat(const std::string& text, uint8_t channel = 0) {
 
 void BagSound() {
   PlayEffect(AppPath + "sound\\WA0014.wav", 0);
-}
-
-// One 12-byte item entry: slot, id, count, the four attributes and the growth points.
-struct TBagEntry {
-  uint8_t Slot = 0;
-  uint16_t Id = 0;
-  uint8_t Count = 0;
-  uint8_t Wear = 0, Element = 0, Value = 0, Resistance = 0;
-  uint32_t Points = 0;
-};
-constexpr size_t BagEntrySize = 12;
-
-TBagEntry ReadBagEntry(TBodyReader& in) {
-  TBagEntry e;
-  e.Slot = in.U8();
-  e.Id = in.U16();
-  e.Count = in.U8();
-  e.Wear = in.U8();
-  e.Element = in.U8();
-  e.Value = in.U8();
-  e.Resistance = in.U8();
-  e.Points = in.U32();
-  return e;
-}
-
-// Puts an entry into its slot of a container; a slot past the container's range is not touched.
-template <size_t N>
-void PutBagEntry(std::array<TThing, N>& slots, const TBagEntry& e) {
-  if (e.Slot >= N) return;
-  slots[e.Slot].Put(e.Id, e.Count, e.Wear, e.Element, e.Value, e.Resistance,
-                    TCalculator::SkillLevelFromPoints(e.Id, 0, e.Points), e.Points);
 }
 
 // Every whole entry of the body into its slot.

@@ -44,8 +44,6 @@ const std::array<const char*, 9> EquipTipTexts{"ระดับ",      "ส่�
 
 namespace {
 // The followers that carry express deliveries, by courier index 1..18.
-constexpr uint16_t CourierIds[] = {22002, 22003, 22004, 22005, 22028, 22029, 22039, 22053, 22054,
-                                   22055, 22056, 22032, 22033, 22034, 22035, 41187, 18022, 18023};
 constexpr uint16_t LockedScene = 10701;
 constexpr int32_t CellSize = 36;
 
@@ -174,6 +172,10 @@ TPx_EquipForm2::TPx_EquipForm2() : Figure(std::make_unique<THuman>(-2)) {
   for (TPx_FixedButton* b :
        {OkButton, CancelButton, PackDown, PackUp, PackPageLeft, PackPageRight, Pack2Down, Pack2Up})
     b->Visible = false;
+  PackUp->OnLeftUp = [this] { BagToPackClick(); };
+  PackDown->OnLeftUp = [this] { PackToBagClick(); };
+  Pack2Up->OnLeftUp = [this] { BagToPack2Click(); };
+  Pack2Down->OnLeftUp = [this] { Pack2ToBagClick(); };
   for (int32_t i = 0; i < 26; ++i) {
     const int32_t col = (i - 1 + 25) % 5, row = (i - 1 + 25) / 5 - 5;
     BagCells[size_t(i)] = EquipCell<THx_EquipImage>(this, 1, 255, i, 25 + CellSize * col,
@@ -273,8 +275,12 @@ void TPx_EquipForm2::SetPage(uint8_t page) {
   ReceiverEditor->Visible = page == 2;
   OkButton->Visible = CancelButton->Visible = page == 1 || page == 2;
   OkButton->Top = CancelButton->Top = page == 2 ? 274 : 264;
-  OkButton->OnLeftUp = page == 1 ? TPx_Event([this] { CompoundOkClick(); }) : TPx_Event();
-  CancelButton->OnLeftUp = page == 1 ? TPx_Event([this] { ClearCompoundCells(); }) : TPx_Event();
+  OkButton->OnLeftUp = page == 1   ? TPx_Event([this] { CompoundOkClick(); })
+                       : page == 2 ? TPx_Event([this] { DeliveryOkClick(); })
+                                   : TPx_Event();
+  CancelButton->OnLeftUp = page == 1   ? TPx_Event([this] { ClearCompoundCells(); })
+                           : page == 2 ? TPx_Event([this] { DeliveryCancelClick(); })
+                                       : TPx_Event();
   for (size_t i = 1; i < 26; ++i) PackCells[i]->Visible = page == 3;
   for (size_t i = 1; i < 11; ++i) Pack2Cells[i]->Visible = page == 4;
   PackDown->Visible = PackUp->Visible = page == 3;
@@ -284,7 +290,7 @@ void TPx_EquipForm2::SetPage(uint8_t page) {
     for (size_t i = 1; i < 26; ++i)
       BagCells[i]->OnLeftUpTag =
           page == 1   ? TPx_TagEvent([this](int32_t s) { CompoundBagCellLeftUp(s); })
-          : page == 2 ? TPx_TagEvent()
+          : page == 2 ? TPx_TagEvent([this](int32_t s) { DeliveryBagCellLeftUp(s); })
                       : TPx_TagEvent([this](int32_t s) { BagCellLeftUp(s); });
 }
 
@@ -325,6 +331,10 @@ void TPx_EquipForm2::ShowDeliveryPage() {
   ClearCellMarks();
   ApplyPackTabPicture();
   SetPage(2);
+  // The courier arrows step between the couriers the player leads.
+  const auto led = std::count_if(std::begin(CourierIds), std::end(CourierIds),
+                                 [this](uint16_t id) { return HasFollower(id); });
+  WearerLeft->Visible = WearerRight->Visible = led > 1;
 }
 
 void TPx_EquipForm2::ShowPackPage() {
@@ -420,6 +430,7 @@ uint8_t GeneralCount() {
 }  // namespace
 
 void TPx_EquipForm2::NextWearer() {
+  if (Page == 2) return StepCourier(1);
   if (InFight()) {
     EquipRefusal("สวมใส่บุคคลต่อสู้เท่านั้น", 2000);
     return;
@@ -429,6 +440,7 @@ void TPx_EquipForm2::NextWearer() {
 }
 
 void TPx_EquipForm2::PrevWearer() {
+  if (Page == 2) return StepCourier(-1);
   if (InFight()) {
     EquipRefusal("ใส่ได้เพียงบุคคลที่ทำการรบ", 2000);
     return;
@@ -465,6 +477,7 @@ void TPx_EquipForm2::ClearCellMarks() {
   for (auto* c : BagCells) c->Marked = 0;
   for (auto* c : PackCells) c->Marked = 0;
   for (auto* c : Pack2Cells) c->Marked = 0;
+  UpArrowOn = DownArrowOn = 0;
 }
 
 void TPx_EquipForm2::SetEquipPicture(uint8_t slot, int32_t picture) {
@@ -478,8 +491,11 @@ void TPx_EquipForm2::SetBagPicture(uint8_t slot, int32_t picture) {
 void TPx_EquipForm2::ClearDeliveryCell(uint8_t cell) {
   if (cell >= DeliveryCells.size()) return;
   TDeliverImage& c = *DeliveryCells[cell];
-  if (c.DeliverySource >= 1 && c.DeliverySource <= 25)
+  if (c.DeliverySource >= 1 && c.DeliverySource <= 25) {
     BagCells[c.DeliverySource]->DeliveryReserved = 0;
+    BagCells[c.DeliverySource]->DragEnabled = true;
+    if (Player) Player->Bag[c.DeliverySource].InDelivery = 0;
+  }
   c.DeliverySource = 0;
   c.PictureIndex = -1;
   c.Count = 0;
@@ -533,6 +549,10 @@ void TPx_EquipForm2::Frame(TPx_HInputDevice* Device) {
     ShowEquipPage();
   }
   TPx_FixedForm::Frame(Device);
+  if (Page == 3) {
+    if (UpArrowOn != 0) DrawPackArrow(*PackUp);
+    if (DownArrowOn != 0) DrawPackArrow(*PackDown);
+  }
   if (Page == 4 && !big) ShowPackPage1();
   if (Ym_PopHumanInfoForm) {
     if (Figure->MouseOver != 0 && Page == 0) {
@@ -547,6 +567,8 @@ void TPx_EquipForm2::Frame(TPx_HInputDevice* Device) {
 void TPx_EquipForm2::Draw() {
   TPx_FixedForm::Draw();
   if (Page == 0) DrawEquipPage();
+  if (Page == 2) DrawDeliveryPage();
+  AdvanceDeliveryProgress();
   DrawCompoundAnimation();
 }
 

@@ -23,6 +23,11 @@ class TPx_GrBasic;
 class TLight;
 class TBaseThing;
 
+// The couriers by their index 1..18 (entry 0 is index 1): a player leading one may deliver.
+inline constexpr uint16_t CourierIds[] = {22002, 22003, 22004, 22005, 22028, 22029,
+                                          22039, 22053, 22054, 22055, 22056, 22032,
+                                          22033, 22034, 22035, 41187, 18022, 18023};
+
 // The texts of the equipment page's nine tip rectangles.
 extern const std::array<const char*, 9> EquipTipTexts;
 
@@ -135,15 +140,43 @@ class TPx_EquipForm2 : public TPx_FixedForm {
   void CompoundOkClick();
   void RevCompoundResult(const std::string& body);
 
-  // Not built yet: the express delivery panel's cells; clearing one only ends its reservation.
+  // The express delivery panel: up to five bag stacks sent to an online player, locked in the
+  // bag until the delivery ends.
   void ClearDeliveryCell(uint8_t cell);
+  void ClearDeliveryCells();
+  void DeliveryBagCellLeftUp(int32_t slot);
+  void PutIntoDeliveryCell(uint8_t slot, uint8_t cell, int32_t count);
+  void DeliveryOkClick();
+  void DeliveryCancelClick();
+  static bool IsDeliveryScene(uint16_t scene);
+  // What 25/20 carries: the receiver's id and the courier index saved at sending.
+  int32_t DeliveryReceiverId = 0;
+  uint8_t SentCourierIndex = 1;
+  // The progress bar: its stamp (tick count) and its steps 0..22.
+  uint32_t ProgressStamp = 0;
+  uint8_t ProgressSteps = 0;
+  int32_t TransitionPicture1 = -1;
+  int32_t TransitionPicture2 = -1;
   // The pack move is done: every mark goes.
   void RevPackMoved(const std::string&) { ClearCellMarks(); }
-  // Not built yet: the express delivery panel; its server messages change nothing.
-  void RevDelivery(const std::string&) {}
-  void RevDeliverResult(const std::string&) {}
-  void RevDeliveredItem(const std::string&) {}
-  void RevDeliverState(const std::string&) {}
+  // The pack pages' moves: each sends the marked cells of its side (23/36, 23/37, 23/51,
+  // 23/52) and turns its arrow until the move is done.
+  void BagToPackClick();
+  void PackToBagClick();
+  void BagToPack2Click();
+  void Pack2ToBagClick();
+  // The marked cells of the last move, one byte per cell index, ascending.
+  std::string MarkedCells;
+  uint8_t UpArrowOn = 0;
+  uint8_t DownArrowOn = 0;
+  double ArrowStart = 0;
+  double ArrowPeriod = 100.0;
+  // 25/20 the delivery started (1) or ended (2), 25/22 a refusal, 25/23 a delivery received or
+  // arrived, 25/24 the cell whose stack the courier now carries.
+  void RevDeliverState(const std::string& data);
+  void RevDeliverResult(const std::string& data);
+  void RevDeliverDone(const std::string& data);
+  void RevDeliverStep(const std::string& data);
 
   // The wearer's tip under the mouse on the equipment page: its index 0..8, -1 for none.
   int32_t TipAt(int32_t x, int32_t y) const;
@@ -155,6 +188,12 @@ class TPx_EquipForm2 : public TPx_FixedForm {
   void DrawCompoundAnimation();
   void DrawTip();
   void ApplyPackTabPicture();
+  void SendMarkedCells(uint8_t subCode, const THx_EquipImage* const* cells, size_t count,
+                       uint8_t& arrowOn);
+  void DrawPackArrow(const TPx_FixedButton& button);
+  void StepCourier(int32_t step);
+  void AdvanceDeliveryProgress();
+  void DrawDeliveryPage();
   bool HasFollower(uint16_t id) const;
   bool HasCourier() const;
   THuman* WearerOf(uint8_t index) const;

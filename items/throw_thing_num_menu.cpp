@@ -122,8 +122,10 @@ void THx_ThrowThingNumMenu::OkClick() {
       case 4:
         if (Px_EquipForm2) Px_EquipForm2->PutIntoCompoundCell(Slot, Target, count);
         break;
+      case 5:
+        if (Px_EquipForm2) Px_EquipForm2->PutIntoDeliveryCell(Slot, Target, count);
+        break;
       default:
-        // Not built yet: the express delivery panel's cells; a delivery count is not put in.
         break;
     }
   }

@@ -1,14 +1,17 @@
 #pragma once
-// The water war's bank and docks (TWaterWarBankManage, global WaterWarBankManage).
+// The water war's bank and the player's warships (TWaterWarBankManage, global
+// WaterWarBankManage): both live in the local player, filled by the server's lists.
 #include <string>
 
-// Not built yet: the water war's bank and docks; the server messages change nothing.
 class TWaterWarBankManage {
  public:
-  // Server messages, each handed the whole body; none changes anything yet.
-  void RevBankItem(const std::string&) {}
-  void RevBankItemRemove(const std::string&) {}
-  void RevDockData(const std::string&) {}
+  // 30/12: an item entry put into its bank slot, its count given whole.
+  void RevBankItem(const std::string& data);
+  // 30/13: slot, count taken from it.
+  void RevBankItemRemove(const std::string& data);
+  // 31/14 by its kind: 1 a warship received, 2 the warship list, 3 a warship removed, 4 the
+  // bank's list; other kinds are ignored.
+  void RevDockData(const std::string& data);
 };
 
 extern TWaterWarBankManage* WaterWarBankManage;

@@ -251,6 +251,13 @@ bool MusicOnStream() {
   return SoundMode == 2 || !AnimPackParts[1];
 }
 
+std::string PlayingMusic() {
+  if (SoundReady == 0 || !Sound) return std::string();
+  if (!MusicOnStream()) return Sound->MusicPlayer().FileName;
+  const auto& music = Sound->Channels[MusicChannel];
+  return music ? music->FileName() : std::string();
+}
+
 bool IsFightMusic(const std::string& FileName) {
   return FileName == InApp("Sound\\WC0007.wav") || FileName == InApp("Sound\\WC0008.wav") ||
          FileName == InApp("Sound\\WC0010.wav");

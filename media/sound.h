@@ -63,6 +63,9 @@ void FreeSound();
 
 // True on the stream road (channel 0 plays the music), false on the player road.
 bool MusicOnStream();
+// The key of the music now playing, from the road it takes: what a short interruption of the
+// music starts again afterwards. Empty while sound is not ready.
+std::string PlayingMusic();
 
 // Callers pass 0 for the flag, which changes nothing.
 void PlayEffect(const std::string& FileName, int32_t Flag = 0);

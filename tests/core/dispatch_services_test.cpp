@@ -464,14 +464,13 @@ TEST_F(DispatchServices, InnKeeperAnswers) {
   for (const auto& [answer, text, shown, stepFinished] : answers) {
     INNAnsForm->Hide();
     INNAnsForm->Memo.Clear();
-    INNAnsForm->Memo.Add("old");
+    INNAnsForm->Memo.AddLine("old");
     EventManage->StepFinished = 0;
     Receive(TBodyBuilder(31, 1).U8(answer));
     if (text) {
-      ASSERT_EQ(INNAnsForm->Memo.Count(), 1) << int(answer);
-      EXPECT_EQ(INNAnsForm->Memo[0], cp874(text));
+      EXPECT_EQ(INNAnsForm->Memo.Text, cp874(text) + "\r") << int(answer);
     } else {
-      EXPECT_EQ(INNAnsForm->Memo.Count(), 0) << "the memo is cleared all the same";
+      EXPECT_EQ(INNAnsForm->Memo.Text, "") << "the memo is cleared all the same";
     }
     EXPECT_EQ(INNAnsForm->Visible, shown) << int(answer);
     EXPECT_EQ(EventManage->StepFinished, stepFinished) << int(answer);
@@ -504,8 +503,7 @@ TEST_P(DispatchServicesRestOffers, AskThePriceOrAnswerThatNoRestIsNeeded) {
   EXPECT_EQ(INNAskForm->Price, c.askPrice);
   EXPECT_EQ(INNAnsForm->Visible, c.answerShown);
   if (c.answerShown) {
-    ASSERT_EQ(INNAnsForm->Memo.Count(), 1);
-    EXPECT_EQ(INNAnsForm->Memo[0], cp874("นายท่านสมาธิอิ่มเอิบ,ไม่จำเป็นต้องพักผ่อน"));
+    EXPECT_EQ(INNAnsForm->Memo.Text, cp874("นายท่านสมาธิอิ่มเอิบ,ไม่จำเป็นต้องพักผ่อน") + "\r");
   }
 }
 
@@ -534,26 +532,25 @@ TEST_F(DispatchServices, ACutRestOfferReadsItsMissingFieldsAsZero) {
   EXPECT_EQ(INNAskForm->Price, 0) << "without a price the rest costs nothing";
   EXPECT_FALSE(INNAskForm->Visible);
   ASSERT_TRUE(INNAnsForm->Visible) << "price 0 and tired flag 0: the keeper says no rest is needed";
-  ASSERT_EQ(INNAnsForm->Memo.Count(), 1);
-  EXPECT_EQ(INNAnsForm->Memo[0], cp874("นายท่านสมาธิอิ่มเอิบ,ไม่จำเป็นต้องพักผ่อน"));
+  EXPECT_EQ(INNAnsForm->Memo.Text, cp874("นายท่านสมาธิอิ่มเอิบ,ไม่จำเป็นต้องพักผ่อน") + "\r");
 }
 
 TEST_F(DispatchServices, InnAnswersClearThePendingRequests) {
   const auto pend = [] {
-    INNFNpcForm->Pending1 = 1;
-    INNFNpcForm->Pending2 = 1;
-    InnManage->Pending = 1;
+    INNFNpcForm->TakePending = 1;
+    INNFNpcForm->DepositPending = 1;
+    InnManage->LastJoinedSlot = 1;
   };
   pend();
   Receive(TBodyBuilder(31, 8));
-  EXPECT_EQ(INNFNpcForm->Pending1, 0);
-  EXPECT_EQ(INNFNpcForm->Pending2, 1);
-  EXPECT_EQ(InnManage->Pending, 0);
+  EXPECT_EQ(INNFNpcForm->TakePending, 0);
+  EXPECT_EQ(INNFNpcForm->DepositPending, 1);
+  EXPECT_EQ(InnManage->LastJoinedSlot, 0);
   pend();
   Receive(TBodyBuilder(31, 9));
-  EXPECT_EQ(INNFNpcForm->Pending1, 1);
-  EXPECT_EQ(INNFNpcForm->Pending2, 0);
-  EXPECT_EQ(InnManage->Pending, 1);
+  EXPECT_EQ(INNFNpcForm->TakePending, 1);
+  EXPECT_EQ(INNFNpcForm->DepositPending, 0);
+  EXPECT_EQ(InnManage->LastJoinedSlot, 1);
 
   Receive(TBodyBuilder(31, 13));
   EXPECT_EQ(PanelText(), cp874("ที่โรงเตี๊ยมมีขุนพลเหมือนกันอยู่ 1 ท่านแล้ว"));
@@ -564,30 +561,31 @@ TEST_F(DispatchServices, AGeneralLeavingTheInnTurnsTheCharacterWindowsToTheChose
   Player->Followers[1]->Present = true;
   Player->Followers[2]->Present = true;
   const THuman* second = Player->Followers[2].get();
-  INNFNpcForm->Pending1 = INNFNpcForm->Pending2 = InnManage->Pending = 1;
+  INNFNpcForm->TakePending = INNFNpcForm->DepositPending = InnManage->LastJoinedSlot = 1;
   Px_EquipForm2->ShownHuman = Player;
   Px_StatusInfoForm->ShownHuman = Player;
 
   Receive(TBodyBuilder(31, 12));
-  EXPECT_EQ(INNFNpcForm->Pending1, 0);
-  EXPECT_EQ(INNFNpcForm->Pending2, 0);
-  EXPECT_EQ(InnManage->Pending, 0);
+  EXPECT_EQ(INNFNpcForm->TakePending, 0);
+  EXPECT_EQ(INNFNpcForm->DepositPending, 0);
+  EXPECT_EQ(InnManage->LastJoinedSlot, 0);
   EXPECT_EQ(Px_EquipForm2->ShownHuman, Player) << "no follower chosen";
   EXPECT_EQ(Px_StatusInfoForm->ShownHuman, Player);
 
-  INNFNpcForm->SelectedSlot = 2;
+  INNFNpcForm->SelectedFollower = 2;
   Px_StatusInfoForm->ShownHuman = nullptr;
   Receive(TBodyBuilder(31, 12));
   EXPECT_EQ(Px_EquipForm2->ShownHuman, second);
   EXPECT_EQ(Px_StatusInfoForm->ShownHuman, nullptr) << "a window that shows nobody stays so";
 
-  INNFNpcForm->SelectedSlot = 200;
+  INNFNpcForm->SelectedFollower = 200;
   Receive(TBodyBuilder(31, 12));
   EXPECT_EQ(Px_EquipForm2->ShownHuman, second);
   Player->Followers = {};
 }
 
 TEST_F(DispatchServices, InnRestHoldsTheQueueUntilItHasBeenPlayed) {
+  TFakeClock clock;
   RevQueue->Add(std::string("\x1F\x0A", 2));
   RevQueue->Add(std::string("\x1A\x03", 2));
   Form1->Hx_DelRevQueue();
@@ -595,6 +593,19 @@ TEST_F(DispatchServices, InnRestHoldsTheQueueUntilItHasBeenPlayed) {
   EXPECT_EQ(RevQueue->Count(), 1);
   EXPECT_FALSE(Px_MsgPanel->Visible);
   INNAnsForm->UpdateRest();
+  EXPECT_EQ(INNAnsForm->Countdown, 7);
+  EXPECT_EQ(Form1->TransKind, 1) << "the screen darkens";
+  clock.Advance(6999);
+  INNAnsForm->UpdateRest();
+  INNAnsForm->UpdateRest();
+  Form1->Hx_DelRevQueue();
+  EXPECT_EQ(RevQueue->Count(), 1) << "the rest lasts seven seconds";
+  clock.Advance(1);
+  INNAnsForm->UpdateRest();
+  EXPECT_EQ(INNAnsForm->RestStep, 3);
+  INNAnsForm->UpdateRest();
+  EXPECT_EQ(INNAnsForm->Resting, 0);
+  EXPECT_EQ(Form1->TransKind, 2) << "the screen brightens";
   Form1->Hx_DelRevQueue();
   EXPECT_EQ(RevQueue->Count(), 0);
   EXPECT_EQ(PanelText(), cp874("เงินทองเนื้อที่ไม่พอ.."));

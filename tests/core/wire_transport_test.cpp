@@ -254,6 +254,11 @@ TEST_F(WireTest, HoldSetByAHandlerStopsThePumpAfterThatMessage) {
   Tick();
   EXPECT_EQ(RevQueue->Count(), 5) << "held: nothing dispatched";
   EXPECT_EQ((*RevQueue)[0], Body(99, 1, 1));
+  // The rest plays for seven seconds: it starts, its time runs out, it ends.
+  INNAnsForm->UpdateRest();
+  clock_->Advance(7000);
+  INNAnsForm->UpdateRest();
+  EXPECT_EQ(FCtrl->DispatchHold, 6);
   INNAnsForm->UpdateRest();
   EXPECT_EQ(FCtrl->DispatchHold, 0);
   Tick();

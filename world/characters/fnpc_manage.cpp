@@ -12,6 +12,7 @@
 #include "fight/calculator.h"
 #include "hud/officer_view.h"
 #include "hud/team_form.h"
+#include "items/inn_manage.h"
 #include "platform/codepage.h"
 #include "platform/swallowed_exceptions.h"
 #include "ui/talk_msg_form.h"
@@ -135,10 +136,11 @@ void TFNpcManage::RevAddFNpc(const std::string& data) {
   if (!owner || !IsFollowerSlot(slot) || npcId > 0xFFFF) return;
   // The local player's new general is an officer met; the server hears of it at once.
   if (owner == Player && Ym_OfficerView) Ym_OfficerView->AddPost(int32_t(npcId), true);
-  // Not built yet: the inn window, which remembers the slot; it is not told.
   owner->AddFollower(slot, uint16_t(npcId), true);
   owner->Followers[slot]->Order = order;
-  if (owner == Player) RefreshFollowerWindows();
+  if (owner != Player) return;
+  if (InnManage) InnManage->LastJoinedSlot = slot;
+  RefreshFollowerWindows();
 }
 
 void TFNpcManage::RevDelFNpc(const std::string& data) {

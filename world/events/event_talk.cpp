@@ -59,7 +59,7 @@ bool Shown(const T* window) {
 
 // The windows during which a click on a role starts nothing.
 bool ClickBlockingWindowShown() {
-  if (INNAnsForm && (INNAnsForm->Visible || INNAnsForm->RestStarted || INNAnsForm->Resting))
+  if (INNAnsForm && (INNAnsForm->Visible || INNAnsForm->RestStep != 0 || INNAnsForm->Resting))
     return true;
   return Shown(Px_Undeviating) || Shown(MoneyAccountForm) || Shown(ThingAccountForm) ||
          Shown(ThingSaleForm) || Shown(INNAskForm) || Shown(INNFNpcForm) ||

@@ -391,19 +391,31 @@ class TPlayer : public TBasePlayer {
   uint8_t QuizWrong = 0;
   // Per follower slot 1..4: that general died in the current city war.
   std::array<uint8_t, 5> GeneralDiedInCityWar{};
-  // Generals left at the inn (1..6) and riding in the cart (1..4); the rest of their records
-  // belongs to the inn and cart services. Id 0 marks a free entry.
+  // Generals left at the inn (1..6) and riding in the cart (1..4), as the inn and cart services
+  // keep them. Id 0 marks a free entry.
   struct TInnGeneral {
     uint16_t Id = 0;
-    std::string Name;
-    std::array<uint16_t, 6> ItemIds{};  // what it wears: offsets 48..58 of its 61-byte record
+    std::string Name;  // at most 14 characters
+    uint16_t Hp = 0;
+    uint16_t Sp = 0;
+    std::array<uint16_t, 6> Attributes{};  // the follower's attributes 1..6, in order
+    uint8_t Level = 0;
+    uint32_t Experience = 0;
+    uint16_t Stat37 = 0;
+    uint8_t Loyalty = 0;
+    std::array<uint16_t, 6> ItemIds{};  // what it wears in equipment slots 1..6
+    // 1 an own general, 0 and 2 task followers. The inn's list does not tell it: a general the
+    // list names counts as the player's own.
+    uint8_t FollowerKind = 1;
   };
   std::array<TInnGeneral, 7> InnGenerals{};
+  // 1 while an express delivery runs.
+  uint8_t Delivering = 0;
   struct TCartGeneral {
     uint16_t Id = 0;
     std::string Name;  // at most 10 characters
-    uint16_t Word = 0;
-    uint8_t Byte = 0;
+    uint16_t Hp = 0;
+    uint8_t Level = 0;
   };
   std::array<TCartGeneral, 5> CartGenerals{};
   // The water-warfare ships 1..5 and the one in use, the fighting ship (0 none).

@@ -23,12 +23,6 @@ bool SoundOn() {
   return SoundReady != 0 && Sound;
 }
 
-// The music the jingle interrupts, to start again after it: from the road the music takes.
-std::string PlayingMusic() {
-  if (MusicOnStream()) return Sound->Channels[MusicChannel]->FileName();
-  return Sound->MusicPlayer().FileName;
-}
-
 void SetOff(THuman& h, int32_t x, int32_t y, int32_t toX, int32_t toY) {
   h.X = x;
   h.Y = y;
