@@ -297,6 +297,23 @@ void AddShopAndTradePictures(std::vector<PackMember>& members) {
   members.push_back({"btn_Trade.bmp", Button("btn_Trade", 70, 25, 0x286878, "Trade")});
 }
 
+// -- The banks: the money bank and the item bank windows with their arrows, page buttons, view
+// toggles and the lock over the second page's closed blocks.
+void AddBankPictures(std::vector<PackMember>& members) {
+  members.push_back({"Form_Bank_Money.bmp", Named("Form_Bank_Money", 385, 210, 0x304038)});
+  members.push_back({"Form_Bank_Thing.bmp", Named("Form_Bank_Thing", 441, 510, 0x303840)});
+  members.push_back({"btn_Bank_Gold_L.bmp", Button("btn_Bank_Gold_L", 27, 22, 0x287878, "<")});
+  members.push_back({"btn_Bank_Gold_R.bmp", Button("btn_Bank_Gold_R", 27, 22, 0x787828, ">")});
+  members.push_back({"btn_BankUpgrade.bmp", Button("btn_BankUpgrade", 70, 25, 0x506030, "Up")});
+  members.push_back({"icon_Bank_1.bmp", Button("icon_Bank_1", 16, 20, 0x405070, "1")});
+  members.push_back({"icon_Bank_2.bmp", Button("icon_Bank_2", 16, 20, 0x405070, "2")});
+  members.push_back({"icon_BankBox.bmp", Button("icon_BankBox", 36, 20, 0x504070, "Box")});
+  members.push_back({"icon_BankBag.bmp", Button("icon_BankBag", 36, 19, 0x504070, "Bag")});
+  members.push_back({"icon_ThingGrid.bmp", Named("icon_ThingGrid", 180, 180, 0x282830)});
+  members.push_back({"icon_ThingGrid_10.bmp", Named("icon_ThingGrid_10", 180, 72, 0x402828)});
+}
+// -- End of the banks.
+
 std::vector<uint8_t> WindowPack() {
   std::vector<PackMember> members = {
       {"icon_SelectServer.bmp", Named("icon_SelectServer", 180, 20, 0x6040A0)},
@@ -477,6 +494,7 @@ std::vector<uint8_t> WindowPack() {
   }
   AddItemWindowPictures(members);
   AddShopAndTradePictures(members);
+  AddBankPictures(members);  // the banks
   return EncodePack(members);
 }
 
@@ -813,6 +831,7 @@ void PutSampleDialogue(const fs::path& root) {
   for (const auto& [name, id, kind, level, hp, look] :
        {std::tuple{"Guard", 1, 1, 10, 500, 0}, std::tuple{"Merchant", 2, 2, 5, 200, 0},
         std::tuple{"Elder", 3, 1, 20, 400, 1}, std::tuple{"Shopkeeper", 4, 2, 10, 300, 0},
+        std::tuple{"Banker", 5, 2, 10, 300, 0},  // the banks
         std::tuple{"Wen", 11, 5, 1, 300, 1003}, std::tuple{"Red Hare", 12, 9, 1, 300, 1004},
         std::tuple{"White Mare", 13, 9, 1, 300, 1007},
         std::tuple{"Cart", 30006, 0, 1, 100, 1006}}) {
@@ -893,6 +912,11 @@ void PutSampleTalkers(EveBlob& blob) {
   shop.WindowKind = 1;
   shop.entries = {{5, 1, 1, 1}, {501, 2, 3, 0}, {502, 2, 3, 0}};
   blob.surfaces.push_back(shop);
+  // -- The Banker (role 5, NPC 5) stands west of the Shopkeeper at (80, 140); a click on it (talk
+  // request 20/1) is answered with the bank's question: the money bank or the item bank.
+  blob.roles.push_back(StandingRole(5, 5, 7, 80, 140));
+  blob.events.push_back({7, "bank", 0, {}});
+  // -- End of the Banker.
 }
 
 // A door of one event, one cell high, at the cell of (1-based) column and row.
