@@ -8,13 +8,10 @@
 #include "core/protocol.h"
 #include "core/request_table.h"
 #include "items/inter_form.h"
-#include "items/money_account_form.h"
 #include "items/send_lover_form.h"
-#include "items/thing_account_form.h"
 #include "items/trade_fnpc_manage.h"
 #include "items/trade_manage.h"
 #include "items/trade_menu.h"
-#include "items/ware_menu.h"
 
 namespace {
 std::optional<std::string> AskTrade(uint8_t) {
@@ -50,38 +47,10 @@ std::optional<std::string> BuyFromShop(uint8_t) {
          TFConnect::WordToStr2(InterForm->Quantity);
 }
 
-// -- The banks, the warehouse, selling to a shop and the sale store.
-std::optional<std::string> MoneyBankMove(uint8_t subCode) {
-  if (!MoneyAccountForm) return std::nullopt;
-  return MessageHead(29, subCode) +
-         TFConnect::LongToStr4(uint32_t(MoneyAccountForm->RequestAmount));
-}
-
-// The item bank's marked slots, ascending.
-std::optional<std::string> ItemBankMove(uint8_t subCode) {
-  if (!ThingAccountForm) return std::nullopt;
-  return MessageHead(30, subCode) + ThingAccountForm->PendingSlots;
-}
-
-// The warehouse window's marked slots that hold an item, ascending.
-std::optional<std::string> WarehouseMove(uint8_t subCode) {
-  if (!Hx_WareMenu) return std::nullopt;
-  return MessageHead(23, subCode) + Hx_WareMenu->PendingSlots;
-}
-// -- End of the banks, the warehouse, selling to a shop and the sale store.
-
 constexpr std::array TradeRows{
-    TRequestRow{25, 1, AskTrade}, TRequestRow{25, 2, ConfirmOffer},
-    TRequestRow{25, 3, TradeDecision}, TRequestRow{25, 10, AskGeneralTrade},
+    TRequestRow{25, 1, AskTrade},          TRequestRow{25, 2, ConfirmOffer},
+    TRequestRow{25, 3, TradeDecision},     TRequestRow{25, 10, AskGeneralTrade},
     TRequestRow{25, 31, PurchaseReceiver}, TRequestRow{27, 1, BuyFromShop},
-    // -- The banks, the warehouse, selling to a shop and the sale store.
-    TRequestRow{29, 1, MoneyBankMove}, TRequestRow{29, 2, MoneyBankMove},
-    TRequestRow{30, 1, ItemBankMove}, TRequestRow{30, 2, ItemBankMove},
-    TRequestRow{30, 3, BarePair<30>},  // the item bank's upgrade
-    TRequestRow{30, 4, ItemBankMove}, TRequestRow{30, 5, ItemBankMove},
-    TRequestRow{30, 8, BarePair<30>},  // the bank visit ends
-    TRequestRow{23, 34, WarehouseMove}, TRequestRow{23, 35, WarehouseMove},
-    // -- End of the banks, the warehouse, selling to a shop and the sale store.
 };
 }  // namespace
 
