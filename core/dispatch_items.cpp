@@ -142,8 +142,11 @@ void SaleCancelled(const std::string&) {
   Panel("ยกเลิกซื้อขาย", 2000);
 }
 
+// The web sale's request has been answered: the sale windows take requests again.
 void SaleClosed(const std::string&) {
-  if (Player) Player->SaleOpen = 0;
+  if (!Player) return;
+  Player->SaleOpen = 0;
+  Player->WebSaleState = 0;
 }
 
 void LuckyEggAdded(const std::string&) {

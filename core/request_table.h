@@ -36,7 +36,7 @@ TRequestRows HudRequests();       // 2, 5/6, 16, 28, 33, 40
 TRequestRows SocialRequests();    // 5/7, 13, 45
 TRequestRows GameRequests();      // 41/3-4, 64
 TRequestRows TradeRequests();     // 25/1-3, 25/10, 25/31, 27/1
-TRequestRows ServiceRequests();   // 23/34-35, 27/2, 29/1-2, 30/1-5, 30/8
+TRequestRows ServiceRequests();   // 23/34-35, 23/40-44, 26/3-4, 27/2, 29/1-2, 30/1-5, 30/8
 
 // Every file's rows, in one list (the builder and its tests walk it).
 std::span<const TRequestRows> AllRequestRows();
