@@ -67,7 +67,7 @@ void SaleCells(THx_SaleMenu* form, std::array<TCell*, N>& cells, int32_t left, i
 }
 }  // namespace
 
-void THx_SaleBody::Draw() {
+void THx_SaleMarkedCell::Draw() {
   THx_ItemImage::Draw();
   if (Marked != 0) SaleMark(*this);
 }
@@ -80,11 +80,6 @@ void THx_SaleBody::LeftDown(TShiftState Shift, int32_t X, int32_t Y) {
   if (id == 0) return;
   if (SaleForbidden(id)) return ServiceNotice("สิ่งของนี้ห้ามขาย");
   Marked ^= 1;
-}
-
-void THx_SaleItem::Draw() {
-  THx_ItemImage::Draw();
-  if (Marked != 0) SaleMark(*this);
 }
 
 void THx_SaleItem::LeftDown(TShiftState Shift, int32_t X, int32_t Y) {
@@ -158,20 +153,21 @@ void THx_SaleMenu::MoneyToBagClick() {
   StoreMoneyEditor->SetText("0");
 }
 
-void THx_SaleMenu::ItemsToStoreClick() {
+template <class TCell, size_t N>
+void THx_SaleMenu::SendMarked(const std::array<TCell*, N>& cells, uint8_t subCode) {
   if (!MayTransfer()) return;
   PendingSlots.clear();
-  for (size_t i = 1; i < BagCells.size(); ++i)
-    if (BagCells[i]->Marked != 0) PendingSlots += char(i);
-  if (!PendingSlots.empty() && FConnect) FConnect->Send(23, 40);
+  for (size_t i = 1; i < N; ++i)
+    if (cells[i]->Marked != 0) PendingSlots += char(i);
+  if (!PendingSlots.empty() && FConnect) FConnect->Send(23, subCode);
+}
+
+void THx_SaleMenu::ItemsToStoreClick() {
+  SendMarked(BagCells, 40);
 }
 
 void THx_SaleMenu::ItemsToBagClick() {
-  if (!MayTransfer()) return;
-  PendingSlots.clear();
-  for (size_t i = 1; i < StoreCells.size(); ++i)
-    if (StoreCells[i]->Marked != 0) PendingSlots += char(i);
-  if (!PendingSlots.empty() && FConnect) FConnect->Send(23, 41);
+  SendMarked(StoreCells, 41);
 }
 
 void THx_SaleMenu::WebSaleListClick() {

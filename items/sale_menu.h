@@ -15,21 +15,25 @@
 class TPx_Editor;
 class TPx_FixedButton;
 
-// A bag cell of the sale window: a stack that may be sold toggles its mark.
-class THx_SaleBody : public THx_ItemImage {
+// The cells of the sale window, marked in green.
+class THx_SaleMarkedCell : public THx_ItemImage {
  public:
   using THx_ItemImage::THx_ItemImage;
   uint8_t Marked = 0;
   void Draw() override;
+};
+
+// A bag cell of the sale window: a stack that may be sold toggles its mark.
+class THx_SaleBody : public THx_SaleMarkedCell {
+ public:
+  using THx_SaleMarkedCell::THx_SaleMarkedCell;
   void LeftDown(TShiftState Shift, int32_t X, int32_t Y) override;
 };
 
 // A sale store cell: a stack toggles its mark.
-class THx_SaleItem : public THx_ItemImage {
+class THx_SaleItem : public THx_SaleMarkedCell {
  public:
-  using THx_ItemImage::THx_ItemImage;
-  uint8_t Marked = 0;
-  void Draw() override;
+  using THx_SaleMarkedCell::THx_SaleMarkedCell;
   void LeftDown(TShiftState Shift, int32_t X, int32_t Y) override;
 };
 
@@ -78,6 +82,9 @@ class THx_SaleMenu : public TPx_Form {
  private:
   // The level and the pending request: false refuses the button.
   bool MayTransfer() const;
+  // The marked cells' slots, ascending, in one request when there are any.
+  template <class TCell, size_t N>
+  void SendMarked(const std::array<TCell*, N>& cells, uint8_t subCode);
 };
 
 extern THx_SaleMenu* Hx_SaleMenu;

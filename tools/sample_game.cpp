@@ -912,9 +912,11 @@ void PutSampleTalkers(EveBlob& blob) {
   shop.WindowKind = 1;
   shop.entries = {{5, 1, 1, 1}, {501, 2, 3, 0}, {502, 2, 3, 0}};
   blob.surfaces.push_back(shop);
-  // -- The Banker (role 5, NPC 5) stands west of the Shopkeeper at (80, 140); a click on it (talk
-  // request 20/1) is answered with the bank's question: the money bank or the item bank.
-  blob.roles.push_back(StandingRole(5, 5, 7, 80, 140));
+  // -- The Banker (role 5, NPC 5) stands south of the Shopkeeper at (160, 260): near enough to
+  // click from where the walk to the Shopkeeper ends, beyond the touch of that place and of
+  // where a new character is first put (100, 100); a click on it (talk request 20/1) opens a
+  // bank.
+  blob.roles.push_back(StandingRole(5, 5, 7, 160, 260));
   blob.events.push_back({7, "bank", 0, {}});
   // -- End of the Banker.
 }

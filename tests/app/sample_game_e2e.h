@@ -202,6 +202,19 @@ class SampleGameE2E : public ClientE2E {
     return found;
   }
 
+  // A walk to the map's north-west in two clicks, clear of the status bar, the hidden guard's
+  // touch, the door and the Elder's trigger cell and touch: to (600, 250), then to (290, 190),
+  // where the view reaches the map's corner, near the Shopkeeper at (160, 140) and the Banker at
+  // (160, 260). The view's origin where the walk ended.
+  void WalkNorthWest(uint64_t window, int32_t& viewX, int32_t& viewY) {
+    ClickGame(window, 300, 50);
+    RestPointer(window);
+    ASSERT_TRUE(StillView(window, 200, 0, viewX, viewY)) << "the first walk did not end";
+    ClickGame(window, 290 - viewX, 190 - viewY);
+    RestPointer(window);
+    ASSERT_TRUE(StillView(window, 0, 0, viewX, viewY)) << "the second walk did not end";
+  }
+
   // The pointer stays clear of the windows, whose parts light up under it.
   void PointerAway(uint64_t window) { MovePointer(window, 700, 500); }
   // On a map the pointer rests where no character comes.

@@ -48,17 +48,10 @@ TEST_F(ShopTradeE2E, TheShopSellsHerbsAndTraderTradesForThem) {
   EnterWorld(main);
   if (HasFatalFailure()) return;
   ASSERT_TRUE(WaitFor([&] { return Shows(main, 400, 304, 0x3060E0); })) << "no sample map";
-  // A walk to the map's north-west in two clicks, clear of the status bar, the hidden guard's
-  // touch, the door and the Elder's trigger cell and touch: to (600, 250), then to (290, 190), near
-  // enough to click the Shopkeeper, where the view reaches the map's corner and the Shopkeeper
-  // stands at (160, 140).
+  // A walk to the map's north-west, near enough to click the Shopkeeper at (160, 140).
   int32_t viewX = 0, viewY = 0;
-  ClickGame(main, 300, 50);
-  RestPointer(main);
-  ASSERT_TRUE(StillView(main, 200, 0, viewX, viewY)) << "the first walk did not end";
-  ClickGame(main, 290 - viewX, 190 - viewY);
-  RestPointer(main);
-  ASSERT_TRUE(StillView(main, 0, 0, viewX, viewY)) << "the second walk did not end";
+  WalkNorthWest(main, viewX, viewY);
+  if (HasFatalFailure()) return;
   TPoint npc;
   const TRect around{145 - viewX, 95 - viewY, 176 - viewX, 140 - viewY};
   const bool seen = WaitFor([&] { return FindRgb(main, around, ShopNpcRgb, npc); });

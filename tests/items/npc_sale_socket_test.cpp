@@ -94,7 +94,7 @@ class NpcSale : public ItemsSocketTest {
     ItemsSocketTest::SetUp();
     if (HasFatalFailure()) return;
     // A click on a role is taken (20/9) and answered with the sell window (27/3).
-    server_->On("\x14\x01", {{"\x14\x09"}, {"\x1b\x03"}});
+    server_->On("\x14\x01", {{"\x14\x09", {}}, {"\x1b\x03", {}}});
     for (auto [id, count] : {std::pair{SaleHerb, 7}, {SaleCoat, 1}, {SaleRelic, 3}})
       server_->Reply(BagAdd(id, uint16_t(count)));
     ASSERT_TRUE(Settled([] { return Player->Bag[3].Id == SaleRelic; }));
