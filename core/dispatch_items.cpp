@@ -15,10 +15,10 @@
 #include "items/equip_form2.h"
 #include "items/equip_manage.h"
 #include "items/gd_thing_manage.h"
-#include "items/inn_ask_form.h"
 #include "items/item_table.h"
 #include "items/sale_menu.h"
 #include "items/sale_net_menu.h"
+#include "items/thing_account_form.h"
 #include "items/thing_manage.h"
 #include "items/vender_menu.h"
 #include "items/ware_menu.h"
@@ -142,8 +142,11 @@ void SaleCancelled(const std::string&) {
   Panel("ยกเลิกซื้อขาย", 2000);
 }
 
+// The web sale's request has been answered: the sale windows take requests again.
 void SaleClosed(const std::string&) {
-  if (Player) Player->SaleOpen = 0;
+  if (!Player) return;
+  Player->SaleOpen = 0;
+  Player->WebSaleState = 0;
 }
 
 void LuckyEggAdded(const std::string&) {
@@ -250,7 +253,7 @@ constexpr TSubCodeCase ItemSubCodes[] = {
     {23, 114, ItemReceived},
     {23, 115, To<&ThingManage, &TThingManage::ShowPlayTimeNotice>},
     {23, 116, To<&Player, &TPlayer::ShowOnceItemRefusal>},
-    {23, 117, To<&INNAskForm, &TINNAskForm::AskConfirm>},
+    {23, 117, To<&ThingAccountForm, &TThingAccountForm::AskBankChoice>},
 };
 }  // namespace
 

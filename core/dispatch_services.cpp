@@ -226,10 +226,6 @@ void ClearBankMarker2(const std::string&) {
   if (MoneyAccountForm) MoneyAccountForm->Marker2 = 0;
 }
 
-void ClearBank(const std::string&) {
-  if (BankThingManage) BankThingManage->ClearBank();
-}
-
 // Message 31: the inn and the warship dock.
 void ShowKeeperAnswer(const char* text) {
   if (!INNAnsForm) return;
@@ -435,12 +431,12 @@ constexpr TSubCodeCase ServiceSubCodes[] = {
     {30, 1, To<&BankThingManage, &TBankThingManage::RevBankList>},
     {30, 2, To<&BankThingManage, &TBankThingManage::RevBankAdd>},
     {30, 3, To<&BankThingManage, &TBankThingManage::RevBankTake>},
-    {30, 4, To<&BankThingManage, &TBankThingManage::RevBankItemAdd>},
-    {30, 5, To<&BankThingManage, &TBankThingManage::RevBankItemRemove>},
-    {30, 8, ClearBank},
-    {30, 9, To<&BankThingManage, &TBankThingManage::RevSecondBankList>},
-    {30, 10, To<&BankThingManage, &TBankThingManage::RevSecondBankItemAdd>},
-    {30, 11, To<&BankThingManage, &TBankThingManage::RevSecondBankItemRemove>},
+    {30, 4, To<&BankThingManage, &TBankThingManage::RevBankPut>},
+    {30, 5, To<&BankThingManage, &TBankThingManage::RevBankRemove>},
+    {30, 8, To<&BankThingManage, &TBankThingManage::RevBankEmpty>},
+    {30, 9, To<&BankThingManage, &TBankThingManage::RevBank2List>},
+    {30, 10, To<&BankThingManage, &TBankThingManage::RevBank2Add>},
+    {30, 11, To<&BankThingManage, &TBankThingManage::RevBank2Remove>},
     {30, 12, To<&WaterWarBankManage, &TWaterWarBankManage::RevBankItem>},
     {30, 13, To<&WaterWarBankManage, &TWaterWarBankManage::RevBankItemRemove>},
     {31, 1, RevInnAnswer},

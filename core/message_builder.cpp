@@ -11,9 +11,11 @@
 #include "platform/wipe_text.h"
 
 std::span<const TRequestRows> AllRequestRows() {
-  static const std::array<TRequestRows, 9> all{
+  static const std::array all{
       AccountRequests(), WorldRequests(),  FightRequests(), FollowerRequests(), ItemRequests(),
-      HudRequests(),     SocialRequests(), GameRequests(),  TradeRequests()};
+      HudRequests(),     SocialRequests(), GameRequests(),  TradeRequests(),
+      ServiceRequests(),  // the NPC services
+  };
   return all;
 }
 

@@ -1,23 +1,31 @@
 #pragma once
-// The item banks and the exchange (TBankThingManage, global BankThingManage).
+// The item bank's two pages of 50 slots (TBankThingManage, global
+// BankThingManage): the slot look-ups and the server's bank replies of code
+// 30, which fill and empty the local player's pages.
+#include <cstdint>
 #include <string>
 
-// Not built yet: the other replies of the banks and the exchange change nothing.
 class TBankThingManage {
  public:
-  // Replies 30/2 and 30/3: items added to the first page by stacking, items of an id taken
-  // from it.
+  // Slot look-ups, 0 for none: the first empty slot of a page; the first stack of the id, with
+  // room for more when needRoom is set.
+  uint8_t FirstFreeBankSlot() const;
+  uint8_t FindBankItem(uint16_t id, bool needRoom) const;
+  uint8_t FirstFreeBank2Slot() const;
+  uint8_t FindBank2Item(uint16_t id, bool needRoom) const;
+
+  // Replies 30/1..30/5, 30/8: the first page's list, an add by stacking, a take of an id's
+  // pieces, one slot put, pieces removed from a slot, the page emptied.
+  void RevBankList(const std::string& data);
   void RevBankAdd(const std::string& data);
   void RevBankTake(const std::string& data);
-  // Server messages, each handed the whole body; none changes anything yet.
-  void RevBankList(const std::string&) {}
-  void RevBankItemAdd(const std::string&) {}
-  void RevBankItemRemove(const std::string&) {}
-  void RevSecondBankList(const std::string&) {}
-  void RevSecondBankItemAdd(const std::string&) {}
-  void RevSecondBankItemRemove(const std::string&) {}
-  // Empties the 50 item bank slots; there are none to empty yet.
-  void ClearBank() {}
+  void RevBankPut(const std::string& data);
+  void RevBankRemove(const std::string& data);
+  void RevBankEmpty(const std::string& data);
+  // Replies 30/9..30/11: the second page's list, an add by stacking, pieces removed from a slot.
+  void RevBank2List(const std::string& data);
+  void RevBank2Add(const std::string& data);
+  void RevBank2Remove(const std::string& data);
 };
 
 extern TBankThingManage* BankThingManage;

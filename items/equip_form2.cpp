@@ -19,6 +19,7 @@
 #include "items/equip_manage.h"
 #include "items/item_table.h"
 #include "items/pop_human_info_form.h"
+#include "items/service_parts.h"
 #include "items/thing_manage.h"
 #include "items/throw_thing_num_menu.h"
 #include "media/light.h"
@@ -85,16 +86,7 @@ Cell* EquipCell(TPx_EquipForm2* form, uint8_t kind, uint8_t index, int32_t tag, 
 
 // A cell takes what a stack holds.
 void FillCell(THx_EquipImage& cell, const TBaseThing& stack, int32_t slot) {
-  cell.SourceSlot = slot;
-  cell.Count = stack.Count;
-  std::string name;
-  stack.GetItemName(name);
-  cell.SetHint(name);
-  cell.ItemId = stack.Id;
-  cell.Attributes = {stack.Wear, stack.BonusElement, stack.BonusValue, stack.Resistance,
-                     stack.GrowthLevel};
-  cell.Extra = stack.GrowthPoints;
-  cell.PictureIndex = stack.Id != 0 ? stack.GetPictureIndex() : -1;
+  ShowStack(cell, stack, slot);
 }
 
 void EmptyCompoundCell(TComImage& cell, int32_t blank) {

@@ -61,6 +61,11 @@ uint32_t TFItem::GetPrice(uint16_t id) const {
   return r == 0 ? 0 : Records.Cardinal(r, VersionAt);
 }
 
+uint32_t TFItem::GetSalePrice(uint16_t id) const {
+  const uint16_t r = IndexOf(id);
+  return r == 0 ? 0 : Records.Cardinal(r, SalePriceAt);
+}
+
 uint16_t TFItem::GetFigure(uint16_t id, uint8_t bodyType) const {
   const uint16_t r = IndexOf(id);
   if (r == 0 || (bodyType != 1 && bodyType != 2)) return 1000;

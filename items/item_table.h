@@ -49,6 +49,9 @@ class TFItem : public TRecordTable {
   uint16_t GetLinkId(uint16_t id) const;
   // The price NPC shops sell the item at (the header's field there is the version).
   uint32_t GetPrice(uint16_t id) const;
+  // The price NPC shops pay for the item.
+  uint32_t GetSalePrice(uint16_t id) const;
+  static constexpr size_t SalePriceAt = 88;
   // The figure a worn item adds to a player of body type 1 or 2; 1000 (no
   // figure) for an id the table does not hold and for any other body type.
   uint16_t GetFigure(uint16_t id, uint8_t bodyType) const;

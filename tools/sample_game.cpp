@@ -318,8 +318,6 @@ void AddMoneyAndStallPictures(std::vector<PackMember>& members) {
   members.push_back({"btn_Slot.bmp", Button("btn_Slot", 70, 25, 0x604088, "Slot")});
   members.push_back({"Form_ThrowMoney.bmp", Named("Form_ThrowMoney", 200, 90, 0x3A3050)});
   members.push_back({"Form_Vender.bmp", Named("Form_Vender", 441, 462, 0x383828)});
-  members.push_back({"btn_Bank_Gold_L.bmp", Button("btn_Bank_Gold_L", 27, 22, 0x806020, "<")});
-  members.push_back({"btn_Bank_Gold_R.bmp", Button("btn_Bank_Gold_R", 27, 22, 0x806020, ">")});
   members.push_back({"btn_Rest.bmp", Button("btn_Rest", 70, 25, 0x785028, "Rest")});
   members.push_back({"OnePrice.bmp", Named("OnePrice", 60, 16, 0x504020)});
   members.push_back({"btn_BuyAll.bmp", Button("btn_BuyAll", 44, 25, 0x287828, "All")});
@@ -351,6 +349,22 @@ void AddPlayerWindowPictures(std::vector<PackMember>& members) {
   members.push_back({"icon_OfficerList.bmp", Named("icon_OfficerList", 80, 20, 0x6040A0)});
   members.push_back({"icon_OfficerDiscribe.bmp", Named("icon_OfficerDiscribe", 80, 20, 0x6040A0)});
 }
+// -- The banks: the money bank and the item bank windows with their arrows, page buttons, view
+// toggles and the lock over the second page's closed blocks.
+void AddBankPictures(std::vector<PackMember>& members) {
+  members.push_back({"Form_Bank_Money.bmp", Named("Form_Bank_Money", 385, 210, 0x304038)});
+  members.push_back({"Form_Bank_Thing.bmp", Named("Form_Bank_Thing", 441, 510, 0x303840)});
+  members.push_back({"btn_Bank_Gold_L.bmp", Button("btn_Bank_Gold_L", 27, 22, 0x287878, "<")});
+  members.push_back({"btn_Bank_Gold_R.bmp", Button("btn_Bank_Gold_R", 27, 22, 0x787828, ">")});
+  members.push_back({"btn_BankUpgrade.bmp", Button("btn_BankUpgrade", 70, 25, 0x506030, "Up")});
+  members.push_back({"icon_Bank_1.bmp", Button("icon_Bank_1", 16, 20, 0x405070, "1")});
+  members.push_back({"icon_Bank_2.bmp", Button("icon_Bank_2", 16, 20, 0x405070, "2")});
+  members.push_back({"icon_BankBox.bmp", Button("icon_BankBox", 36, 20, 0x504070, "Box")});
+  members.push_back({"icon_BankBag.bmp", Button("icon_BankBag", 36, 19, 0x504070, "Bag")});
+  members.push_back({"icon_ThingGrid.bmp", Named("icon_ThingGrid", 180, 180, 0x282830)});
+  members.push_back({"icon_ThingGrid_10.bmp", Named("icon_ThingGrid_10", 180, 72, 0x402828)});
+}
+// -- End of the banks.
 
 std::vector<uint8_t> WindowPack() {
   std::vector<PackMember> members = {
@@ -534,6 +548,7 @@ std::vector<uint8_t> WindowPack() {
   AddShopAndTradePictures(members);
   AddMoneyAndStallPictures(members);
   AddPlayerWindowPictures(members);
+  AddBankPictures(members);  // the banks
   return EncodePack(members);
 }
 
@@ -917,6 +932,7 @@ void PutSampleDialogue(const fs::path& root) {
   for (const auto& [name, id, kind, level, hp, look] :
        {std::tuple{"Guard", 1, 1, 10, 500, 0}, std::tuple{"Merchant", 2, 2, 5, 200, 0},
         std::tuple{"Elder", 3, 1, 20, 400, 1}, std::tuple{"Shopkeeper", 4, 2, 10, 300, 0},
+        std::tuple{"Banker", 6, 2, 10, 300, 0},  // the banks
         std::tuple{"Wen", 11, 5, 1, 300, 1003}, std::tuple{"Red Hare", 12, 9, 1, 300, 1004},
         std::tuple{"White Mare", 13, 9, 1, 300, 1007},
         std::tuple{"Cart", 30006, 0, 1, 100, 1006}}) {
@@ -1009,6 +1025,13 @@ void PutSampleTalkers(EveBlob& blob) {
   shop.WindowKind = 1;
   shop.entries = {{5, 1, 1, 1}, {501, 2, 3, 0}, {502, 2, 3, 0}};
   blob.surfaces.push_back(shop);
+  // -- The Banker (role 6, NPC 6) stands south-east of the Shopkeeper at (240, 280), apart from
+  // the Scribe: near enough to click from where the walk to the Shopkeeper ends, beyond the
+  // touch of that place and of where a new character is first put (100, 100); a click on it
+  // (talk request 20/1) opens a bank.
+  blob.roles.push_back(StandingRole(6, 6, 8, 240, 280));
+  blob.events.push_back({8, "bank", 0, {}});
+  // -- End of the Banker.
 }
 
 // A door of one event, one cell high, at the cell of (1-based) column and row.

@@ -217,7 +217,8 @@ class SampleGameE2E : public ClientE2E {
 
   // The walk to the map's north-west in two clicks, clear of the status bar, the hidden guard's
   // touch, the door and the Elder's trigger cell and touch: to (600, 250), then to (290, 190),
-  // near the Shopkeeper and the Scribe, where the view reaches the map's corner.
+  // where the view reaches the map's corner, near the Shopkeeper at (160, 140), the Scribe at
+  // (160, 230) and the Banker at (240, 280). The view's origin where the walk ended.
   void WalkToTheNorthWest(uint64_t window, int32_t& viewX, int32_t& viewY) {
     ClickGame(window, 300, 50);
     RestPointer(window);

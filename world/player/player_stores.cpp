@@ -18,7 +18,7 @@ constexpr uint8_t ShipAssetsLimit = 250;
 // The money bank window shows both amounts whenever either changes; the status bar's money
 // control tells the money carried.
 void RefreshBankWindow() {
-  if (MoneyAccountForm && Player) MoneyAccountForm->UpdateAmounts(Player->BankMoney, Player->Money);
+  if (MoneyAccountForm) MoneyAccountForm->UpdateAmounts();
 }
 
 void RefreshMoneyHint(int32_t money) {

@@ -246,20 +246,20 @@ TEST_F(Bag, MoneyStatesStandAsSentAndTheWindowsFollowEveryChange) {
   Deliver(TBodyBuilder(26, 4).I32(12000000).I32(345));
   EXPECT_EQ(Player->Money, 12000000) << "the server's state may pass the limit";
   EXPECT_EQ(Player->SaleMoney, 345);
-  EXPECT_EQ(MoneyAccountForm->ShownMoney, 12000000);
+  EXPECT_EQ(MoneyAccountForm->MoneyText, "12000000");
   EXPECT_EQ(Px_MainStatus->MoneyHint, cp874("เงินทอง: 12000000ตำลึง"));
 
   Deliver(TBodyBuilder(29, 4).I32(500));
   EXPECT_EQ(Player->BankMoney, 500);
-  EXPECT_EQ(MoneyAccountForm->ShownBankMoney, 500);
+  EXPECT_EQ(MoneyAccountForm->BankText, "    500");
 
   Deliver(TBodyBuilder(26, 4).I32(100).I32(0));
   Deliver(TBodyBuilder(26, 1).I32(50));
   EXPECT_EQ(Player->Money, 150);
-  EXPECT_EQ(MoneyAccountForm->ShownMoney, 150);
+  EXPECT_EQ(MoneyAccountForm->MoneyText, "    150");
   EXPECT_EQ(Panel(), "") << "no notice while the money bank is open";
   Deliver(TBodyBuilder(29, 1).I32(25));
-  EXPECT_EQ(MoneyAccountForm->ShownBankMoney, 525);
+  EXPECT_EQ(MoneyAccountForm->BankText, "    525");
 
   // Neither purse goes below 0, whatever sign the amount has.
   Deliver(TBodyBuilder(26, 1).I32(-151));
@@ -276,7 +276,7 @@ TEST_F(Bag, SpendingAndWithdrawingTakeFromAPurseAboveTheLimit) {
   Deliver({TBodyBuilder(26, 2).I32(1000000), TBodyBuilder(29, 2).I32(500000)});
   EXPECT_EQ(Player->Money, 11000000);
   EXPECT_EQ(Player->BankMoney, 10500000);
-  EXPECT_EQ(MoneyAccountForm->ShownBankMoney, 10500000);
+  EXPECT_EQ(MoneyAccountForm->BankText, "10500000");
   EXPECT_EQ(Px_MainStatus->MoneyHint, cp874("เงินทอง: 11000000ตำลึง"));
   Deliver({TBodyBuilder(26, 2).I32(-1), TBodyBuilder(29, 2).I32(-1)});
   EXPECT_EQ(Player->Money, 11000000);
