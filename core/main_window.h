@@ -139,6 +139,11 @@ class TForm1 : public TForm {
   void SetupMouse(uint8_t mode);
   // The surface's own cursor: 0 the standard arrow, -1 none.
   int8_t SurfaceCursor = 0;
+  // The players within 200 pixels of the local player, marked for a pick, and
+  // the marker's picture. Not built yet: nothing draws the marks.
+  std::vector<int32_t> MarkedPlayers;
+  int32_t MarkPicture = -1;
+  void MarkNearbyPlayers();
   void ResetSurfaceCursor(bool testHover);
 
   // Not built yet: saving the screenshot (Alt+P); nothing is saved.

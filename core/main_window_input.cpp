@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/cursors.h"
 #include "core/input_device.h"
 #include "core/main_window.h"
@@ -36,6 +38,7 @@
 #include "ui/task_view.h"
 #include "ui/ui_handler.h"
 #include "world/characters/hum_manage.h"
+#include "world/characters/players.h"
 #include "world/events/event_manage.h"
 #include "world/map/map.h"
 #include "world/player/player.h"
@@ -159,6 +162,20 @@ void TForm1::BindInput() {
 // frame timer as its last act.
 bool TForm1::InputOpen() const {
   return DXTimer1 && DXTimer1->Enabled();
+}
+
+void TForm1::MarkNearbyPlayers() {
+  MarkedPlayers.clear();
+  if (PicDB) MarkPicture = PicDB->GetIndex("Diamond");
+  if (!Player || !HumManage) return;
+  constexpr int64_t Reach = 200;
+  const int32_t last = std::min<int32_t>(HumManage->HighestPlayerSlot, int32_t(Players.size()) - 1);
+  for (int32_t k = 1; k <= last; ++k) {
+    const TPlayers* p = Players[size_t(k)];
+    if (!p || !p->Present) continue;
+    const int64_t dx = p->X - Player->X, dy = p->Y - Player->Y;
+    if (dx * dx + dy * dy <= Reach * Reach) MarkedPlayers.push_back(p->Id);
+  }
 }
 
 void TForm1::SetupMouse(uint8_t mode) {

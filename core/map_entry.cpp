@@ -9,6 +9,7 @@
 #include "games/gs_form.h"
 #include "hud/block_msg_list.h"
 #include "hud/emotiom_form.h"
+#include "hud/game_platform.h"
 #include "hud/hot_key_form.h"
 #include "hud/input_bar.h"
 #include "hud/main_status.h"
@@ -93,6 +94,9 @@ void TFCtrl::EnterMap() {
 
   if (Px_SkillForm) Px_SkillForm->Reset();
   ResetAndShow(Px_MainStatus, &TPx_MainStatus::Reset);
+  // The menu bar stands at the right edge, slid in until the mouse comes to that edge; shown
+  // without taking the focus from the chat bar.
+  if (GamePlatform) GamePlatform->SetVisible(true);
   ResetAndShow(Px_InputBar, &TPx_InputBar::Reset);
   ResetAndShow(Px_HotKeyForm, &TPx_HotKeyForm::ClearSlots);
   ResetAndShow(TalkMsgForm, &TTalkMsgForm::ClearAll);

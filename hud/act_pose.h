@@ -1,9 +1,17 @@
 #pragma once
-// THx_ActPose: poses pop-up menu (lie, get hit, ready) (global Hx_ActPose, made by the start-up
-// loader).
+// THx_ActPose (global Hx_ActPose, made by the start-up loader): the poses pop-up: the local
+// player lies down, takes a hit or stands ready; it stays open for the next pose.
+#include <array>
+
 #include "ui/form.h"
 
-// Not built yet: the window's own controls, drawing and requests.
-class THx_ActPose : public TPx_Form {};
+class TPx_Button;
+
+class THx_ActPose : public TPx_Form {
+ public:
+  THx_ActPose();
+  // Lie down, ready, get hit, close.
+  std::array<TPx_Button*, 4> Buttons{};
+};
 
 extern THx_ActPose* Hx_ActPose;

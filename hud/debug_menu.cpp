@@ -19,6 +19,7 @@
 #include "games/gs_form.h"
 #include "games/thing_menu.h"
 #include "hud/act_pose.h"
+#include "hud/menu_actions.h"
 #include "hud/mp3_player_form.h"
 #include "items/equip_form2.h"
 #include "items/gold_form.h"
@@ -50,23 +51,10 @@ namespace {
 
 constexpr int32_t DebugFormWidth = 220, DebugFormHeight = 470;
 constexpr int32_t DebugButtonWidth = 70, DebugButtonHeight = 25;
-constexpr uint16_t DebugWhite = 65535;
 constexpr int32_t NoRight = 0;
 constexpr uint8_t DebugTopLevel = 200;
 constexpr size_t DebugFriendLimit = 256;
 
-// A party member may not start what only a party's leader or a player alone may.
-bool InParty() {
-  return Player && Player->TeamState == 2;
-}
-void DebugRefusal(const char* text, int32_t ms) {
-  if (Px_MsgPanel) Px_MsgPanel->ShowMessage(cp874(text), ms);
-}
-// A mouse mode whose next click on a character asks something of it, with its world cursor.
-void DebugMouseMode(uint8_t mode, bool cursor = true) {
-  if (Form1) Form1->SetupMouse(mode);
-  if (cursor && MouseInfo) MouseInfo->SetWorldCursor(mode);
-}
 // Flips a window's visibility without the activation that showing and hiding bring.
 template <typename T>
 void Toggle(T* window) {
@@ -115,43 +103,26 @@ std::vector<TDebugButton> DebugButtons() {
        [](TKo_DebugMenu&) {
          if (Hx_DebugGetItem) Hx_DebugGetItem->Show();
        }},
-      {"加入隊", 150, 60, 105,
-       [](TKo_DebugMenu&) {
-         if (InParty()) return DebugRefusal("โปรดออกจากกลุ่มก่อน,จึงจะสามารถเข้าร่วมกลุ่มอื่น", 1000);
-         DebugMouseMode(2);
-         PlayEffect(AppPath + "sound\\WA0018.wav");
-       }},
+      {"加入隊", 150, 60, 105, [](TKo_DebugMenu&) { ArmPartyJoin(); }},
       {"離隊", 10, 90, 105,
        [](TKo_DebugMenu&) {
-         if (InParty()) Send(13, 4);
+         if (IsPartyMember()) LeaveParty();
        }},
       {"解散", 10, 90, 105,
        [](TKo_DebugMenu& m) {
-         Send(13, 4);
-         if (Player && TeamManage) {
-           for (int32_t i = 1; i <= Player->MemberCount && size_t(i) < Player->Members.size(); ++i)
-             TeamManage->ClearTeamOf(Player->Members[size_t(i)].Index);
-           TeamManage->ClearTeamOf(0);
-         }
+         DismissParty();
          if (TPx_Button* leave = m.ButtonOf(cp950("離隊"))) leave->Show();
          if (TPx_Button* self = m.ButtonOf(cp950("解散"))) self->Hide();
        }},
       {"Pk", 80, 90, 105,
        [](TKo_DebugMenu&) {
-         if (InParty()) return DebugRefusal("สมาชิกกลุ่มไม่สามารถ pk,มีเพียงหัวหน้ากลุ่มสามารถ PK", 2000);
-         DebugMouseMode(1);
+         ArmFightEntry(1, "สมาชิกกลุ่มไม่สามารถ pk,มีเพียงหัวหน้ากลุ่มสามารถ PK", 2000);
        }},
       {"標記", 150, 90, 105, [](TKo_DebugMenu&) { Toggle(MissionForm); }},
       {"觀戰", 10, 120, 105,
-       [](TKo_DebugMenu&) {
-         if (InParty()) return DebugRefusal("สมาชิกกลุ่มไม่สามารถชมการต่อสู้", 1000);
-         DebugMouseMode(3);
-       }},
+       [](TKo_DebugMenu&) { ArmFightEntry(3, "สมาชิกกลุ่มไม่สามารถชมการต่อสู้", 1000); }},
       {"參戰", 80, 120, 105,
-       [](TKo_DebugMenu&) {
-         if (InParty()) return DebugRefusal("สมาชิกกลุ่มไม่สามารถเข้าร่วมต่อสู้", 1000);
-         DebugMouseMode(4);
-       }},
+       [](TKo_DebugMenu&) { ArmFightEntry(4, "สมาชิกกลุ่มไม่สามารถเข้าร่วมต่อสู้", 1000); }},
       {"FNpc管", 150, 120, 105, [](TKo_DebugMenu&) { Toggle(Hx_FNpcManageMenu); }},
       {"Pose", 10, 150, 105, [](TKo_DebugMenu&) { Toggle(Hx_PoseListMenu); }},
       {"Action", 80, 150, NoRight, [](TKo_DebugMenu&) { Toggle(Hx_ActionListMenu); }},
@@ -160,7 +131,7 @@ std::vector<TDebugButton> DebugButtons() {
       {"ICQ", 80, 180, NoRight, nothing},
       {"加入友", 150, 180, 105,
        [](TKo_DebugMenu&) {
-         if (Vu_ICQList && Vu_ICQList->FriendIds.size() < DebugFriendLimit) DebugMouseMode(5);
+         if (Vu_ICQList && Vu_ICQList->FriendIds.size() < DebugFriendLimit) ArmMouseMode(5);
        }},
       {"裝備", 10, 210, 105,
        [](TKo_DebugMenu&) {
@@ -183,8 +154,8 @@ std::vector<TDebugButton> DebugButtons() {
        }},
       {"得任務", 150, 270, 105, [](TKo_DebugMenu&) { Toggle(gw_GetTaskForm); }},
       {"GM", 10, 300, 105, nothing},
-      {"交易", 80, 300, 105, [](TKo_DebugMenu&) { DebugMouseMode(9, false); }},
-      {"易將", 150, 300, 105, [](TKo_DebugMenu&) { DebugMouseMode(10, false); }},
+      {"交易", 80, 300, 105, [](TKo_DebugMenu&) { ArmMouseMode(9, false); }},
+      {"易將", 150, 300, 105, [](TKo_DebugMenu&) { ArmMouseMode(10, false); }},
       {"挖礦", 10, 330, 105,
        [](TKo_DebugMenu&) {
          if (Player) Player->AutoPillFights = uint8_t(~Player->AutoPillFights);
@@ -224,23 +195,20 @@ TKo_DebugMenu::TKo_DebugMenu() {
   CloseButton->CanFocus = false;
   CloseButton->OnLeftUp = [this] { Hide(); };
   for (TDebugButton& b : DebugButtons()) {
-    auto* button = new TPx_Button(this);
-    button->Setup("btn_module", b.Left, b.Top, DebugButtonWidth, DebugButtonHeight, true, 0, 0, 70,
-                  25);
-    button->SetMargins(10, 10, 10, 10);
-    button->TextColor = DebugWhite;
-    button->SetCaption(cp950(b.Caption));
-    button->OnLeftUp = [this, right = b.Right, act = std::move(b.Act)] {
-      if (right != NoRight && (!Player || !IsRightAllowed(Player->Id, right))) return;
-      act(*this);
-    };
+    TPx_Button* button =
+        ModuleButton(*this, b.Caption, b.Left, b.Top, DebugButtonWidth, DebugButtonHeight, 70, 25,
+                     [this, right = b.Right, act = std::move(b.Act)] {
+                       if (right != NoRight && (!Player || !IsRightAllowed(Player->Id, right)))
+                         return;
+                       act(*this);
+                     });
     Buttons.push_back(button);
   }
   if (TPx_Button* disband = ButtonOf(cp950("解散"))) disband->Hide();
   const auto editor = [this](int32_t left, const char* text) {
     auto* e = new TPx_Editor(this);
     e->Setup("editorBG", left, 380, 70, 25, true, 0, 0, 50, 20);
-    e->SetTextColor(DebugWhite);
+    e->SetTextColor(65535);
     e->SetInputKind(1);
     e->SetText(text);
     return e;

@@ -1,9 +1,16 @@
 #pragma once
-// TQe_GameSystem: system pop-up menu of the main menu bar (volume, log out, leave, close) (global
-// Qe_GameSystem, made by the start-up loader).
-#include "ui/form.h"
+// TQe_GameSystem (global Qe_GameSystem, made by the start-up loader): the menu bar's system
+// pop-up: volume, log out, leave the game, close.
+#include <array>
 
-// Not built yet: the window's own controls, drawing and requests.
-class TQe_GameSystem : public TPx_Form {};
+#include "hud/game_form_root.h"
+
+class TPx_Button;
+
+class TQe_GameSystem : public TQe_GameFormRoot {
+ public:
+  TQe_GameSystem();
+  std::array<TPx_Button*, 4> Buttons{};
+};
 
 extern TQe_GameSystem* Qe_GameSystem;

@@ -30,8 +30,6 @@ class TINNAskForm : public TPx_Form {
   void YesClick();
   // No and the small close button: the keeper bids farewell, unseen, and the service ends.
   void NoClick();
-  // Not built yet: the item bank's question; handed the whole body, it changes nothing.
-  void AskConfirm(const std::string&) {}
 };
 
 extern TINNAskForm* INNAskForm;

@@ -47,10 +47,6 @@ std::string BankItems() {
       .Bytes();
 }
 
-// A bag stack from the server (23/6: id, count u16, attributes, points) into the next slot.
-std::string BagAdd(uint16_t id, uint16_t count) {
-  return TBodyBuilder(23, 6).U16(id).U16(count).U32(0).U32(0);
-}
 // A warehouse stack (23/44: id, count u8, attributes, points).
 std::string WarehouseAdd(uint16_t id, uint8_t count) {
   return TBodyBuilder(23, 44).U16(id).U8(count).U32(0).U32(0);

@@ -16,8 +16,14 @@
 #include "core/wire_transport.h"
 #include "tests/fight/fight_socket_fixture.h"
 #include "tests/kit/message_text.h"
+#include "tools/body_builder.h"
 #include "ui/talk_msg_form_plus.h"
 #include "world/characters/hum_manage.h"
+
+// A stack coming into the bag (23/6: the id, the count, no attributes or growth points).
+inline std::string BagAdd(uint16_t id, uint16_t count) {
+  return TBodyBuilder(23, 6).U16(id).U16(count).U32(0).U32(0);
+}
 
 class ItemsSocketTest : public FightSocketTest {
  protected:

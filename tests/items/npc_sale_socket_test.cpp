@@ -73,10 +73,6 @@ std::string SaleEvents() {
   return std::string(pack.begin(), pack.end());
 }
 
-std::string BagAdd(uint16_t id, uint16_t count) {
-  return TBodyBuilder(23, 6).U16(id).U16(count).U32(0).U32(0);
-}
-
 class NpcSale : public ItemsSocketTest {
  protected:
   NpcSale() : ItemsSocketTest(SellerGuestId) {}

@@ -40,9 +40,6 @@ std::string StoreItems() {
       .Bytes();
 }
 
-std::string BagAdd(uint16_t id, uint16_t count) {
-  return TBodyBuilder(23, 6).U16(id).U16(count).U32(0).U32(0);
-}
 // The full status with only the level set.
 std::string LevelIs(uint8_t level) {
   TBodyBuilder b(5, 3);
@@ -229,7 +226,7 @@ TEST_F(SaleStore, TheWebResultsShowTheirTexts) {
   EXPECT_FALSE(Px_MsgPanel->Visible);
 }
 
-struct TSaleArrowCase {
+struct TStoreArrowCase {
   const char* text;
   const char* storeUp;
   const char* storeDown;
@@ -239,13 +236,13 @@ struct TSaleArrowCase {
 
 TEST_F(SaleStore, TheMoneyArrowsKeepTheirLimits) {
   THx_SaleMenu& w = *Hx_SaleMenu;
-  const TSaleArrowCase cases[] = {
+  const TStoreArrowCase cases[] = {
       {"", "1", "", "1", "0"},
       {"0", "1", "0", "1", "0"},
       {"5", "6", "4", "6", "4"},
       {"9999999", "10000000", "9999998", "9999999", "9999998"},
   };
-  for (const TSaleArrowCase& c : cases) {
+  for (const TStoreArrowCase& c : cases) {
     SCOPED_TRACE(c.text);
     const std::pair<TPx_FixedButton*, const char*> store[] = {{w.StoreMoneyUp, c.storeUp},
                                                               {w.StoreMoneyDown, c.storeDown}};

@@ -1,0 +1,91 @@
+// The menu bar at the right edge of the world as the mouse comes and goes: its sensitive strip,
+// the slide of six moving frames and a snap, a reversal mid-slide; and the pop-up menu's
+// entries opening and closing their pop-ups by injected clicks.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "hud/game_platform.h"
+#include "hud/game_popup_menu.h"
+#include "hud/game_system.h"
+#include "tests/hud/hud_world_fixture.h"
+#include "ui/button.h"
+
+namespace {
+
+class MenuBar : public HudWorldTest {
+ protected:
+  void SetUp() override {
+    HudWorldTest::SetUp();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(GamePlatform->Visible) << "the bar stands in the world";
+    Away();
+  }
+  // The pointer in the middle of the world, and the bar back at rest.
+  void Away() {
+    Input().Move(400, 300);
+    ASSERT_TRUE(FramesUntil([] { return GamePlatform->Sliding == 0; }));
+  }
+  static int32_t BarLeft() { return GamePlatform->Buttons[0]->Left; }
+};
+
+TEST_F(MenuBar, TheStripHoldsItsEdgesAndNothingBeside) {
+  struct Case {
+    int32_t x, y;
+    bool inside;
+  };
+  for (const Case& c : {Case{770, 150, true}, Case{799, 450, true}, Case{785, 300, true},
+                        Case{769, 300, false}, Case{785, 149, false}, Case{785, 451, false}}) {
+    Input().Move(c.x, c.y);
+    Frame();
+    EXPECT_EQ(GamePlatform->Speed < 0, c.inside) << c.x << ", " << c.y;
+    Away();
+  }
+}
+
+TEST_F(MenuBar, TheBarSlidesOutInSixFramesAndSnapsOnTheSeventh) {
+  ASSERT_EQ(BarLeft(), 800);
+  Input().Move(790, 300);
+  // The move is seen in the frame that also takes the first step.
+  std::vector<int32_t> lefts;
+  for (int i = 0; i < 8; ++i) {
+    Frame();
+    lefts.push_back(BarLeft());
+  }
+  EXPECT_EQ(lefts, (std::vector<int32_t>{795, 790, 785, 780, 775, 770, 770, 770}));
+  EXPECT_EQ(GamePlatform->Sliding, 0);
+  EXPECT_EQ(GamePlatform->Shown, 30);
+  for (const TPx_Button* b : GamePlatform->Buttons) EXPECT_EQ(b->Left, 770);
+}
+
+TEST_F(MenuBar, LeavingMidSlideTurnsTheBarBackAtOnce) {
+  Input().Move(790, 300);
+  for (int i = 0; i < 3; ++i) Frame();
+  ASSERT_EQ(BarLeft(), 785);
+  Input().Move(400, 300);
+  std::vector<int32_t> lefts;
+  for (int i = 0; i < 4; ++i) {
+    Frame();
+    lefts.push_back(BarLeft());
+  }
+  // As many frames back as it moved, and one more that snaps it to the edge.
+  EXPECT_EQ(lefts, (std::vector<int32_t>{790, 795, 800, 800}));
+  EXPECT_EQ(GamePlatform->Sliding, 0);
+  EXPECT_EQ(GamePlatform->Shown, 0);
+}
+
+TEST_F(MenuBar, ThePopupMenuOpensTheSystemPopupAndItsCloseHidesIt) {
+  Qe_GamePopupMenu->Show();
+  Frame();
+  const TRect system = Qe_GamePopupMenu->Buttons[5]->GetScreenRect();
+  ClickAt((system.Left + system.Right) / 2, (system.Top + system.Bottom) / 2);
+  EXPECT_FALSE(Qe_GamePopupMenu->Visible);
+  ASSERT_TRUE(Qe_GameSystem->Visible);
+  Frame();
+  const TRect close = Qe_GameSystem->Buttons[3]->GetScreenRect();
+  ClickAt((close.Left + close.Right) / 2, (close.Top + close.Bottom) / 2);
+  EXPECT_FALSE(Qe_GameSystem->Visible);
+}
+
+}  // namespace
