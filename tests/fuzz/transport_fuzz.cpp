@@ -36,7 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Form1->Hx_DelRevQueue();
     INNAnsForm->UpdateRest();
   }
+  // The frames go on, a quarter of a second apart: a hold on the dispatch (the inn's rest keeps
+  // the messages behind it for seven seconds) ends, and what it kept is dispatched.
   for (int tick = 0; tick < 64 && RevQueue->Count() > 0; ++tick) {
+    clock.Advance(250);
     Form1->Hx_DelRevQueue();
     INNAnsForm->UpdateRest();
   }
