@@ -14,6 +14,7 @@
 #include "fight/fight_form.h"
 #include "fight/fight_hum.h"
 #include "hud/hot_key_form.h"
+#include "hud/skill_form.h"
 #include "hud/status_info_form.h"
 #include "items/equip_image.h"
 #include "items/equip_manage.h"
@@ -153,8 +154,13 @@ TPx_EquipForm2::TPx_EquipForm2() : Figure(std::make_unique<THuman>(-2)) {
   };
   SkillButton = EquipButton(this, "btn_skill", 160, 274, 44, 25);
   SkillButton->SetHint("skill");
-  // Not built yet: the skill window told the shown wearer's skills; the skill button does
-  // nothing.
+  // The skill window turns with the button; opened, it shows the wearer's skills on the page of
+  // the wearer's element.
+  SkillButton->OnLeftUp = [this] {
+    if (!Px_SkillForm) return;
+    Px_SkillForm->Toggle();
+    if (Px_SkillForm->Visible) Px_SkillForm->SelectCharacter(WearerIndex);
+  };
   PackPageLeft = EquipButton(this, "Arrow_L2", 43, 65, 19, 27);
   PackPageLeft->OnLeftUp = [this] { ShowPackPage1(); };
   PackPageRight = EquipButton(this, "Arrow_R2", 157, 65, 19, 27);
