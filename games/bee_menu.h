@@ -1,7 +1,7 @@
 #pragma once
 // THx_BeeMenu: yes/no confirm box for stopping productions, works and the automatic walk (questions
 // picked by its Ask* methods) (global Hx_BeeMenu, made by the start-up loader).
-#include <string>
+#include <cstdint>
 
 #include "ui/form.h"
 
@@ -15,10 +15,10 @@ class THx_BeeMenu : public TPx_Form {
   void AskStopGrill() {}
   void AskCancelAction() {}
   void AskCancelAutoWalk() {}
-  // Not built yet: the question of buying one piece at a stall, whose yes buys it
-  // (THx_BuyVenderMenu::SendBuy(1)); the question is kept and not shown.
-  void AskBuyFromStall(const std::string& question) { StallQuestion = question; }
-  std::string StallQuestion;
+  // Not built yet: the question of buying one piece of a stall's goods, whose yes buys it
+  // (THx_BuyVenderMenu::SendBuy(1)); the item asked about is kept and nothing is shown.
+  void AskBuyOne(uint16_t itemId) { AskedItem = itemId; }
+  uint16_t AskedItem = 0;
 };
 
 extern THx_BeeMenu* Hx_BeeMenu;

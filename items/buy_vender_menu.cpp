@@ -271,8 +271,7 @@ void THx_BuyVenderMenu::BuyOneOf(int32_t line) {
   if (g->Price > Player->Money) return StallBuyRefusal("เงินทองไม่พอ");
   Selected = uint8_t(line);
   if (!Hx_BeeMenu) return;
-  Hx_BeeMenu->AskBuyFromStall(cp874("ซื้อหรือไม่") + (FItem ? FItem->GetName(g->ItemId) : "") +
-                              cp874("1ชิ้น"));
+  Hx_BeeMenu->AskBuyOne(g->ItemId);
 }
 
 void THx_BuyVenderMenu::Show() {

@@ -220,11 +220,11 @@ TEST_F(StallOverSocket, ASellersSignShowsItsGoodsAndTheWindowBuys) {
   RowPoint(1, dx, dy);
   DoubleClickOn(*w.GoodsList, dx, dy);
   EXPECT_EQ(Panel(), cp874("เงินทองไม่พอ"));
-  EXPECT_EQ(Hx_BeeMenu->StallQuestion, "");
+  EXPECT_EQ(Hx_BeeMenu->AskedItem, 0);
   RowPoint(0, dx, dy);
   DoubleClickOn(*w.GoodsList, dx, dy);
   EXPECT_EQ(w.Selected, 0);
-  EXPECT_EQ(Hx_BeeMenu->StallQuestion, cp874("ซื้อหรือไม่") + "fish" + cp874("1ชิ้น"));
+  EXPECT_EQ(Hx_BeeMenu->AskedItem, StallFish);
   NothingSentSince(3);
   ClickOn(*w.CloseButton);
   EXPECT_FALSE(w.Visible);
