@@ -207,9 +207,10 @@ class ChildTree : public GeneralTree {
 };
 
 TEST_F(ChildTree, TheGeneralTheServerNamesAsTheChildShowsTheChildsTreePackedToTheLeft) {
-  // Entries 1 and 3 of the first row, entry 5 of the second; 69/6 then teaches entry 6.
-  Deliver(TBodyBuilder(69, 9).U8(1).U16(93).Text(
-              ChildOwnRecord({{1, GeneralStrike}, {3, GeneralGuard}, {5, GeneralGuard}})),
+  // Entries 1 and 3 of the first row, entry 5 of the second, and in the hidden third row a skill
+  // the skill table does not know; 69/6 then teaches entry 6.
+  Deliver(TBodyBuilder(69, 9).U8(1).U16(93).Text(ChildOwnRecord(
+              {{1, GeneralStrike}, {3, GeneralGuard}, {5, GeneralGuard}, {9, 0xFFFF}})),
           [] { return Player->ChildKind == 1; });
   Deliver(TBodyBuilder(69, 6).U8(6).U16(GeneralStrike).U8(1),
           [] { return Player->Followers[1]->OwnSkills[6].Id == GeneralStrike; });
@@ -228,6 +229,7 @@ TEST_F(ChildTree, TheGeneralTheServerNamesAsTheChildShowsTheChildsTreePackedToTh
   }
   for (int32_t n = 7; n <= 9; ++n)
     EXPECT_FALSE(nodes[size_t(n)].Visible) << "a child before its last growth stage shows six";
+  EXPECT_EQ(nodes[7].SkillId, 0xFFFF) << "an unknown skill takes its row's first node";
   EXPECT_EQ(IconPixel(1), Rgb(StrikeRgb));
   EXPECT_EQ(IconPixel(2), Rgb(GuardRgb)) << "entry 3 moves up to the gap of entry 2";
   EXPECT_EQ(IconPixel(3), Rgb(ChildWindowRgb)) << "the gap stays at the row's end";

@@ -414,7 +414,6 @@ TEST_F(SkillTreeWindow, TheRebirthPageNeedsALearnedLineAndSendsItsLevelsIn28_1) 
 // back until the server's pearl reply marks them.
 TEST_F(SkillTreeWindow, TheHeroPageTakesItsPearlsAndSendsThemWithItsLevelsIn28_5) {
   SetElement(1);
-  SetPoints(20);
   Reborn(2, 1);
   Pearls(2, "");
   Open();
@@ -422,6 +421,10 @@ TEST_F(SkillTreeWindow, TheHeroPageTakesItsPearlsAndSendsThemWithItsLevelsIn28_5
   for (size_t t = 7; t <= 9; ++t) EXPECT_FALSE(Px_SkillTreeForm->TabButtons[t].Visible) << t;
   ClickHeroTab();
   ASSERT_EQ(Px_SkillTreeForm->CurrentTab, 6);
+  ClickHero(1);
+  EXPECT_EQ(PanelText(), "") << "without skill points a hero node does nothing";
+  SetPoints(20);
+  ClickHeroTab();
   ClickHero(1);
   EXPECT_EQ(PanelText(), cp874("การเรียนกำเนิดวีรบุรุษจะต้องเรียนเคล็ดจิต4ระบบจุติใหม่1อย่างก่อน"));
   EXPECT_EQ(Hero(1).Pending, 0);
