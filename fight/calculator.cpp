@@ -106,7 +106,7 @@ TOtherInputs OtherInputs(const THuman& h, uint16_t points, int64_t bonus, uint16
     const auto& f = static_cast<const TFollowNpc&>(h);
     return {Points(points, uint16_t(bonus)), f.OwnRebirthStage, f.OwnCareer, extra};
   }
-  return {Points(points, bonus), uint8_t(h.RebirthStage == 2 ? 1 : 0), 0,
+  return {Points(points, bonus), uint8_t(h.RebirthStage() == 2 ? 1 : 0), 0,
           AsFollower(h) ? int32_t(extra) : 0};
 }
 
@@ -142,14 +142,14 @@ int32_t TCalculator::MaxSP(uint8_t level, uint16_t attribute, uint8_t stage, uin
 int32_t TCalculator::PlayerMaxHP(const THuman& h) {
   const int64_t boost = h.BonusKind == HpBoostKind ? h.BonusValue : 0;
   const uint16_t a = Points(h.Attributes[5], int64_t(int32_t(h.Stat218)) + boost);
-  return MaxHP(h.Level, a, h.RebirthStage, h.Career, h.Stat215,
+  return MaxHP(h.Level, a, h.RebirthStage(), h.Career, h.Stat215,
                Held(int64_t(int32_t(RankBonus(h, TFRank::MaxHpKind))) + int32_t(h.Stat207)));
 }
 
 int32_t TCalculator::PlayerMaxSP(const THuman& h) {
   const int64_t boost = h.BonusKind == SpBoostKind ? h.BonusValue : 0;
   const uint16_t a = Points(h.Attributes[6], int64_t(int32_t(h.Stat219)) + boost);
-  return MaxSP(h.Level, a, h.RebirthStage, h.Career, h.Stat216,
+  return MaxSP(h.Level, a, h.RebirthStage(), h.Career, h.Stat216,
                Held(int64_t(int32_t(RankBonus(h, TFRank::MaxSpKind))) + int32_t(h.Stat208)));
 }
 
@@ -245,7 +245,7 @@ uint8_t TCalculator::LevelFromExp(int32_t exp, uint8_t kind, uint8_t from) {
 }
 
 int64_t TCalculator::HumanTotalExp(const THuman& h) {
-  uint8_t kind = h.RebirthStage == 2 ? 1 : 0;
+  uint8_t kind = h.RebirthStage() == 2 ? 1 : 0;
   if (const TFollowNpc* f = AsFollower(h); f && f->GrowthFlag) kind = f->GrowthKind;
   return TotalExp(h.Level, kind);
 }

@@ -368,8 +368,8 @@ void TFightField::SelectItem(uint16_t id) {
                                  int32_t(ShortMs));
       return;
     }
-    // Not built yet: the item's rebirth level against the fighter's rebirth stage, which no
-    // message sets yet.
+    // Not built yet: the item's rebirth level against the fighter's rebirth stage; a fighter
+    // is dressed from its character without the stage, and no fight message tells it.
   }
   c->ItemId = id;
   c->SkillId = 0;

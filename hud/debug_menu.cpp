@@ -254,7 +254,7 @@ void TKo_DebugMenu::ExperienceClick() {
     LevelEditor->SetText(std::to_string(n));
   }
   const uint8_t level = uint8_t(who->Level + n);
-  const uint8_t kind = who->RebirthStage == 2 ? 1 : 0;
+  const uint8_t kind = who->RebirthStage() == 2 ? 1 : 0;
   const int64_t total = TCalculator::TotalExp(level, kind);
   const int64_t value = *target == 0 ? total - int64_t(Player->Experience) : total;
   // The server reads the same four fields of the attribute request: the experience goes out

@@ -331,7 +331,7 @@ void TPx_EmotiomForm::RefreshActions() {
   if (!Player) return;
   const TPlayer& p = *Player;
   ClearOnRefusal(KissPlace, p.BodyType != 0 && KissAllowed(p), "btn_Action14", KissPose);
-  ClearOnRefusal(PonderPlace, p.RebirthStage == 1 || p.RebirthStage == 2, "btn_Action13",
+  ClearOnRefusal(PonderPlace, p.RebirthStage() == 1 || p.RebirthStage() == 2, "btn_Action13",
                  PonderPose);
 }
 

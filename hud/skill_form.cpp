@@ -631,7 +631,7 @@ void TPx_SkillForm::Upgrade(int32_t n) {
   const uint16_t id = uint16_t(b.ItemId);
   const bool rebirth = (id >= 10020 && id <= 10026) || (id >= 11020 && id <= 11026) ||
                        (id >= 12020 && id <= 12026) || (id >= 13019 && id <= 13025);
-  if (ShowsPlayer() && rebirth && Player->RebirthStage == 0)
+  if (ShowsPlayer() && rebirth && Player->RebirthStage() == 0)
     return SkillSay("ระดับยังไม่สามารถเรียนสกิลจุติใหม่", 2000);
   const int32_t level = b.Count + 1;
   if (level > HighestRaise) return;

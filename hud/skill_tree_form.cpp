@@ -273,7 +273,7 @@ void TPx_SkillTreeForm::GiveBackPearls() {
 void TPx_SkillTreeForm::SelectTab(int32_t p) {
   if (p < 0 || p >= Pages) return;
   if (ForbiddenPage(PlayerElement()) == p + 1) return TreeSay(OppositeElementText(p + 1));
-  if (p == RebirthPage && (!Player || Player->RebirthStage == 0))
+  if (p == RebirthPage && (!Player || Player->RebirthStage() == 0))
     return TreeSay(cp874("ระดับยังไม่สามารถเรียนสกิลจุติใหม่"));
   GiveBackPearls();
   for (TPx_FixedButton& tab : TabButtons) tab.StayDown = tab.Tag == p;
@@ -302,7 +302,7 @@ void TPx_SkillTreeForm::SelectTab(int32_t p) {
 
 void TPx_SkillTreeForm::RefreshFromPlayer() {
   if (!Player) return;
-  if (Player->RebirthStage == 2) SetupHeroSkills(Player->HeroKind);
+  if (Player->RebirthStage() == 2) SetupHeroSkills(Player->HeroKind());
   ResetTree();
   for (size_t k = 1; k < Player->Skills.size(); ++k)
     if (Player->Skills[k].Id != 0) ApplyLearnedSkill(Player->Skills[k].Id, Player->Skills[k].Level);
@@ -345,8 +345,8 @@ void TPx_SkillTreeForm::ResetTree() {
     PrepareRebirthNode(k);
   }
   for (int32_t i = 6; i < Pages; ++i) TabButtons[size_t(i)].Visible = false;
-  const uint8_t kind = Player ? Player->HeroKind : 0;
-  if (Player && Player->RebirthStage == 2 && kind >= 1 && kind <= 4)
+  const uint8_t kind = Player ? Player->HeroKind() : 0;
+  if (Player && Player->RebirthStage() == 2 && kind >= 1 && kind <= 4)
     TabButtons[size_t(5 + kind)].Visible = true;
   for (int32_t i = 1; i <= HeroNodeCount; ++i) {
     TEp_TreeNodeBtn1* node = SkillTreeNodes[size_t(i)];
@@ -666,7 +666,7 @@ void TPx_SkillTreeForm::PrepareHeroNode(int32_t i) {
 }
 
 void TPx_SkillTreeForm::HeroNodeClick(int32_t i) {
-  if (!Player || Player->RebirthStage != 2 || Player->Stat37 == 0) return;
+  if (!Player || Player->RebirthStage() != 2 || Player->Stat37 == 0) return;
   TEp_TreeNodeBtn1* found = i >= 1 && i <= HeroNodeCount ? SkillTreeNodes[size_t(i)] : nullptr;
   TEp_TreeNodeBtn1* centre = SkillTreeNodes[1];
   if (!found || !centre) return;
@@ -767,7 +767,7 @@ void TPx_SkillTreeForm::Draw() {
       PicDB->Draw(RebirthIcons[size_t(k)], at.X + node->NodeLeft, at.Y + node->NodeTop, true);
     }
   }
-  if (CurrentTab > RebirthPage && Player && Player->HeroKind != 0 && PicDB) {
+  if (CurrentTab > RebirthPage && Player && Player->HeroKind() != 0 && PicDB) {
     for (int32_t i = 1; i <= HeroNodeCount; ++i)
       if (const TEp_TreeNodeBtn1* node = SkillTreeNodes[size_t(i)]; node && HeroIcons[size_t(i)])
         PicDB->Draw(HeroIcons[size_t(i)], at.X + node->NodeLeft, at.Y + node->NodeTop, true);

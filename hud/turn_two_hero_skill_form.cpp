@@ -166,7 +166,7 @@ void TLv_TurnTwoHeroSkillForm::ResetCandidates() {
 }
 
 void TLv_TurnTwoHeroSkillForm::CandidateClick(int32_t i) {
-  if (i < 1 || i > 16 || !Player || Player->RebirthStage != 2 || !Px_SkillTreeForm) return;
+  if (i < 1 || i > 16 || !Player || Player->RebirthStage() != 2 || !Px_SkillTreeForm) return;
   const int32_t column = ColumnOf(i);
   if (ForbiddenPage(Player->Element) == column + 1)
     return HeroChooserSay(OppositeElementText(column + 1));

@@ -93,7 +93,7 @@ const TElementPiece* ElementPieceOf(uint16_t id) {
 bool PlayerMayWear(uint16_t id, uint8_t kind) {
   TPlayer& p = *Player;
   if (FItem->GetRequiredLevel(id) > p.Level) return RefuseWear("ระดับไม่พอ,ไม่สามารถสวมใส่"), false;
-  if (WornItemByte(id, WearRebirthAt) > p.RebirthStage)
+  if (WornItemByte(id, WearRebirthAt) > p.RebirthStage())
     return RefuseWear("เงื่อนไขจุติใหม่ไม่สอดคล้อง"), false;
   if (FItem->GetRestrictions(id) & 0x80) return RefuseWear("สวมใส่ได้เฉพาะขุนพล"), false;
   const uint8_t sex = WornItemByte(id, ItemSexAt);

@@ -105,7 +105,7 @@ bool TargetRefuses(const TUse& u) {
   if (u.Wearer == 0) {
     if (u.Flags & GeneralsOnly) return RefuseUse("คนผู้นี้ไม่สามารถใช้!", 1200);
     if (u.Level > Player->Level) return RefuseUse("ระดับไม่พอ,ไม่สามารถใช้", 1500);
-    if (u.Rebirth > Player->RebirthStage) return RefuseUse("เงื่อนไขจุติใหม่ไม่สอดคล้อง", 1500);
+    if (u.Rebirth > Player->RebirthStage()) return RefuseUse("เงื่อนไขจุติใหม่ไม่สอดคล้อง", 1500);
   } else {
     if (u.Flags & NotForGenerals) return RefuseUse("ขุนพลไม่สามารถใช้", 1200);
     if (u.General->Level < u.Level) return RefuseUse("ระดับไม่พอ,ไม่สามารถใช้", 1500);

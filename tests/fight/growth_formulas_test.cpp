@@ -101,11 +101,11 @@ TEST_F(Growth, TheTotalExperienceOfACharacterFollowsItsGrowthKind) {
   THuman plain;
   plain.Level = 10;
   EXPECT_EQ(TCalculator::HumanTotalExp(plain), TCalculator::TotalExp(10, 0));
-  plain.RebirthStage = 2;
+  plain.CartKind = 2;
   EXPECT_EQ(TCalculator::HumanTotalExp(plain), TCalculator::TotalExp(10, 1));
   TFollowNpc general;
   general.Level = 10;
-  general.RebirthStage = 2;
+  general.CartKind = 2;
   general.GrowthKind = 2;
   EXPECT_EQ(TCalculator::HumanTotalExp(general), TCalculator::TotalExp(10, 1));
   general.GrowthFlag = 1;
@@ -205,7 +205,7 @@ TEST_F(Growth, TheCurrentGeneralGrowsByItsOwnStageAndClassAndOthersByTheirStage)
   general.Stat207 = 2;
   general.OwnRebirthStage = 2;
   general.OwnCareer = 1;
-  general.RebirthStage = 2;
+  general.CartKind = 2;
   EXPECT_EQ(calc.OtherMaxHP(general), 128 + 180 + 40 + 3)
       << "not the current general: stage 1 for a character of stage 2, no class";
   player.SelectedFollowerSlot = 2;

@@ -65,7 +65,7 @@ void Read(uint8_t which, const std::string& bytes) {
       general.Attributes[5] = a;
       general.Attributes[6] = b;
       general.Stat218 = uint32_t(-int32_t(a));
-      general.RebirthStage = stage;
+      general.CartKind = stage;
       const TCalculator calc;
       calc.HumanMaxHP(general);
       calc.HumanMaxSP(general);

@@ -318,14 +318,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(EmoteWindow, PonderIsOfferedOnlyToRebornPlayersAndItsSlotsGoOtherwise) {
   folder_.Write(SettingsFile(), "emotion0=37\r\nemotion1=38\r\n");
-  Player->RebirthStage = 1;
+  Player->CartKind = 1;
   ToggleWindow();
   EXPECT_EQ(Window().ShortcutSlots[0].Tag, 37);
   EXPECT_NE(Window().ActionImages[12].ExtraPicture, -1);
   EXPECT_EQ(Window().ShortcutSlots[1].Tag, -1) << "no kiss without its item";
   EXPECT_EQ(Window().ActionImages[13].ExtraPicture, -1);
   ToggleWindow();
-  Player->RebirthStage = 0;
+  Player->CartKind = 0;
   ToggleWindow();
   EXPECT_EQ(Window().ShortcutSlots[0].Tag, -1);
   EXPECT_EQ(Window().ActionImages[12].ExtraPicture, -1);

@@ -2,16 +2,19 @@
 // window shows the general (its next-character arrow), its tree button opens the general's tree
 // beside it with the three skills of the general's record; every level costs the further-level
 // cost of the general's own points, a final element skill shows as the placeholder and cannot be
-// raised, and OK sends the pending levels with the general's slot as one 28/2.
+// raised, and OK sends the pending levels with the general's slot as one 28/2. Once the
+// server names the general as the child, the same button opens the child's tree.
 #include "hud/npc_skill_tree_form.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/protocol.h"
+#include "hud/child_skill_tree_form.h"
 #include "hud/element_trees.h"
 #include "hud/skill_form.h"
 #include "platform/codepage.h"
@@ -65,13 +68,16 @@ class GeneralTree : public HudWorldTest {
             [code, value] { return code != 37 || Player->Followers[1]->Stat37 == value; });
   }
   // The skill window on the general, then its tree button.
-  void Open() {
+  void ClickTreeOfTheGeneral() {
     Input().Key('S', ssCtrl);
     Frame();
     ASSERT_TRUE(Px_SkillForm->Visible);
     ClickAt(90 + 152 + 9, 30 + 45 + 13);
     ASSERT_EQ(Px_SkillForm->ShownCharacter, Player->Followers[1].get());
     ClickAt(90 + 181 + 35, 30 + 40 + 12);
+  }
+  void Open() {
+    ClickTreeOfTheGeneral();
     ASSERT_TRUE(Px_NPCSkillTreeForm->Visible);
     ASSERT_EQ(Px_NPCSkillTreeForm->Left, GeneralTreeLeft);
   }
@@ -165,5 +171,79 @@ TEST_F(UnlockedGeneralTree, TheFinalSkillShowsItselfAndIsNotRaised) {
   ClickNode(3);
   EXPECT_EQ(final.Pending, 0);
   EXPECT_EQ(Px_NPCSkillTreeForm->Points, 15);
+}
+
+// The same general once the server's 69/9 names its slot as the child's and gives it its own
+// nine skills: the tree button opens the child's tree in its place, each row of skills packed to
+// its left.
+constexpr uint32_t ChildWindowRgb = 0x384838, StrikeRgb = 0xC04040, GuardRgb = 0x40C040;
+
+// The child's own record of 69/9: it begins with 4, its skills at 7 (3 bytes each).
+std::string ChildOwnRecord(const std::vector<std::pair<size_t, uint16_t>>& skills) {
+  std::string record(93, '\0');
+  record[0] = 4;
+  for (const auto& [entry, id] : skills) {
+    const size_t at = 7 + 3 * (entry - 1);
+    record[at] = char(id & 0xFF);
+    record[at + 1] = char(id >> 8);
+    record[at + 2] = 1;
+  }
+  return record;
+}
+
+class ChildTree : public GeneralTree {
+ protected:
+  void PrepareFiles() override {
+    GeneralTree::PrepareFiles();
+    WritePictures({{"Form_ChildSkill_T.bmp", EncodeSolidBmp(380, 272, ChildWindowRgb)},
+                   {"icon_sk10001.bmp", EncodeSolidBmp(32, 32, StrikeRgb)},
+                   {"icon_sk10002.bmp", EncodeSolidBmp(32, 32, GuardRgb)}});
+  }
+  // What the child's tree shows at node n's icon place.
+  uint32_t IconPixel(int32_t n) {
+    return Shown().Pixel(GeneralTreeLeft + 130 + 42 * ((n - 1) % 3) + 10,
+                         GeneralTreeTop + 91 + 35 * ((n - 1) / 3) + 10);
+  }
+};
+
+TEST_F(ChildTree, TheGeneralTheServerNamesAsTheChildShowsTheChildsTreePackedToTheLeft) {
+  // Entries 1 and 3 of the first row, entry 5 of the second, and in the hidden third row a skill
+  // the skill table does not know; 69/6 then teaches entry 6.
+  Deliver(TBodyBuilder(69, 9).U8(1).U16(93).Text(ChildOwnRecord(
+              {{1, GeneralStrike}, {3, GeneralGuard}, {5, GeneralGuard}, {9, 0xFFFF}})),
+          [] { return Player->ChildKind == 1; });
+  Deliver(TBodyBuilder(69, 6).U8(6).U16(GeneralStrike).U8(1),
+          [] { return Player->Followers[1]->OwnSkills[6].Id == GeneralStrike; });
+  EXPECT_EQ(PanelText(), cp874(" เรียนได้ [") + "g10001" + cp874("] "));
+  ClickTreeOfTheGeneral();
+  ASSERT_TRUE(Px_ChildSkillTreeForm->Visible) << "the child's tree, not a general's";
+  EXPECT_FALSE(Px_NPCSkillTreeForm->Visible);
+  ASSERT_EQ(Px_ChildSkillTreeForm->Left, GeneralTreeLeft);
+  Frame();
+  const auto& nodes = Px_ChildSkillTreeForm->Nodes;
+  const std::vector<uint16_t> shown{0, GeneralStrike, GeneralGuard, 0, GeneralGuard, GeneralStrike,
+                                    0};
+  for (int32_t n = 1; n <= 6; ++n) {
+    EXPECT_EQ(nodes[size_t(n)].SkillId, shown[size_t(n)]) << n;
+    EXPECT_TRUE(nodes[size_t(n)].Visible) << n;
+  }
+  for (int32_t n = 7; n <= 9; ++n)
+    EXPECT_FALSE(nodes[size_t(n)].Visible) << "a child before its last growth stage shows six";
+  EXPECT_EQ(nodes[7].SkillId, 0xFFFF) << "an unknown skill takes its row's first node";
+  EXPECT_EQ(IconPixel(1), Rgb(StrikeRgb));
+  EXPECT_EQ(IconPixel(2), Rgb(GuardRgb)) << "entry 3 moves up to the gap of entry 2";
+  EXPECT_EQ(IconPixel(3), Rgb(ChildWindowRgb)) << "the gap stays at the row's end";
+  EXPECT_EQ(IconPixel(4), Rgb(GuardRgb)) << "each row starts from its own first node";
+  EXPECT_EQ(IconPixel(5), Rgb(StrikeRgb));
+  EXPECT_EQ(IconPixel(6), Rgb(ChildWindowRgb));
+}
+
+TEST_F(ChildTree, AGeneralTheServerHasNotNamedOpensTheGeneralsTree) {
+  // A 69/6 without a child changes no follower's skills.
+  server_->Reply(TBodyBuilder(69, 6).U8(1).U16(GeneralStrike).U8(1));
+  Deliver(TBodyBuilder(69, 4).U16(7), [] { return Player->ChildWord == 7; });
+  EXPECT_EQ(Player->Followers[1]->OwnSkills[1].Id, 0);
+  Open();
+  EXPECT_FALSE(Px_ChildSkillTreeForm->Visible);
 }
 }  // namespace

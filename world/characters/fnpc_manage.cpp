@@ -31,6 +31,9 @@ constexpr size_t RecordStatsAt = 54;  // four statistics, then two more at 50
 constexpr size_t RecordValueSlotAt = 62;
 constexpr size_t RecordValueAt = 63;
 constexpr size_t RecordSkillsAt = 66;
+// A 69/9 record that begins with 4 is the follower's own; its skills begin at 7.
+constexpr uint8_t OwnSkillSource = 4;
+constexpr size_t ChildSkillsAt = 7;
 
 TBasePlayer* OwnerOf(int32_t id) {
   if (IsLocalPlayerId(id)) return Player;
@@ -153,7 +156,7 @@ void TFNpcManage::RevDelFNpc(const std::string& data) {
   owner->RemoveFollower(slot);
   if (owner != Player) return;
   RefreshFollowerWindows();
-  if (Player->DetailSlot == slot) Player->DetailSlot = 0;
+  if (Player->ChildKind == slot) Player->ChildKind = 0;
   if (!name.empty() && Player->FightState != 0 && TalkMsgForm)
     TalkMsgForm->AddTalk(Player->Id, name + cp874("ทรยศหนีไปแล้ว"), 0);
 }
@@ -262,14 +265,29 @@ void TFNpcManage::RevDetail(const std::string& data) {
   TBodyReader in = BodyAt(data, 2);
   const uint8_t slot = in.U8();
   if (in.U16() != TPlayer::DetailSize) return;
-  Player->DetailSlot = slot;
+  // The slot the record is sent for is the child's.
+  Player->ChildKind = slot;
+  // A cut record reads its missing bytes as 0.
+  std::string bytes = in.Block(TPlayer::DetailSize);
+  bytes.resize(TPlayer::DetailSize, '\0');
   std::array<uint8_t, TPlayer::DetailSize> record{};
-  const std::string bytes = in.Block(record.size());
   std::copy(bytes.begin(), bytes.end(), record.begin());
-  if (record[0] != 4)
+  if (record[0] != OwnSkillSource) {
     Player->OwnDetail = record;
-  else
-    Player->FollowerDetail = record;
+    Player->TakeChildRecord(bytes);
+    return;
+  }
+  Player->FollowerDetail = record;
+  // The follower's record: its own skill list in place of its NPC record's, the nine entries
+  // where the child record keeps the child's skills.
+  TFollowNpc* f = LocalFollower(slot);
+  if (!f) return;
+  TBodyReader skills(bytes, ChildSkillsAt);
+  f->SkillSource = OwnSkillSource;
+  for (size_t k = 1; k < f->OwnSkills.size(); ++k) {
+    f->OwnSkills[k].Id = skills.U16();
+    f->OwnSkills[k].Level = skills.U8();
+  }
 }
 
 void TFNpcManage::RefreshFollowerStats(int32_t slot) {

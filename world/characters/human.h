@@ -208,13 +208,8 @@ class THuman {
   uint32_t Stat219 = 0;
   uint8_t BonusKind = 0;  // 209: kind 218 enters MaxHp, 219 MaxSp
   uint8_t BonusValue = 0;
-  // Not built yet: the messages that tell a character's rebirth stage (0..2), its class (1..4)
-  // and its rank value; until then every character counts as never reborn, without class or
-  // rank.
-  uint8_t RebirthStage = 0;
-  // Not built yet: the message that tells the hero kind (1..4) of the second rebirth; until then
-  // it stays 0 and no hero page shows.
-  uint8_t HeroKind = 0;
+  // Not built yet: the messages that tell a character's class (1..4) and its rank value; until
+  // then every character counts as without class or rank.
   uint8_t Career = 0;
   uint16_t RankValue = 0;
   std::array<uint16_t, 6> Stat50{};  // 50, by the message's extra value 1..5
@@ -255,8 +250,14 @@ class THuman {
   uint32_t FlyValueA = 0;
   int32_t FlyValueB = 0;
   int32_t FlyValueC = 0;
+  // The cart kind is the character's rebirth stage: 0 never reborn, 1 after the first rebirth,
+  // 2 after the second, each stage with its own cart. After the second rebirth the cart's
+  // variant 1..4 is the hero kind. The map entry, the character messages and the look update
+  // 23/69 set both.
   uint8_t CartKind = 0;
   uint8_t CartVariant = 0;
+  uint8_t RebirthStage() const { return CartKind; }
+  uint8_t HeroKind() const { return CartVariant; }
   // The ship the character sails: its record's name, its figure in the NPC set (0 not sailing)
   // and its NPC id (0 no ship).
   std::string ShipName;

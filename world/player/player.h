@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -451,10 +452,9 @@ class TPlayer : public TBasePlayer {
   uint8_t FightFollowerSlot = 0;
   // Per follower slot 1..4, the mode flag of message 19/6.
   std::array<uint8_t, 5> FollowerModes{};
-  // Message 69/9: the slot the detail records were last sent for, the
-  // player's own record and the follower's.
+  // Message 69/9: the player's own record and the follower's, as last sent (the slot it names
+  // is ChildKind).
   static constexpr size_t DetailSize = 93;
-  uint8_t DetailSlot = 0;
   std::array<uint8_t, DetailSize> OwnDetail{};
   std::array<uint8_t, DetailSize> FollowerDetail{};
   uint8_t WaterPoseSet = 0;  // action 46 was set for the water of two maps
@@ -564,7 +564,8 @@ class TPlayer : public TBasePlayer {
   uint8_t ActionKind = 0;
   uint32_t ActionStart = 0;
   uint32_t ActionDuration = 0;
-  // The child: its follower slot (0 no child), the values the child window shows.
+  // The child: its follower slot (0 no child; message 69/9 names it, the follower's leaving
+  // clears it), the values the child window shows.
   uint8_t ChildKind = 0;
   uint8_t ChildByteA = 0;
   uint8_t ChildByteB = 0;
@@ -591,6 +592,9 @@ class TPlayer : public TBasePlayer {
   void ReceiveChildStat(const std::string& data);
   void ReceiveChildSkill(const std::string& data);
   void ReceiveChildRecord(const std::string& data);
+  // The 93 bytes of a child record over the child's fields (69/7, and 69/9 for the player's own
+  // record); a record of another length changes nothing.
+  void TakeChildRecord(std::string_view record);
   void ReceiveChildAge(const std::string& data);
   void ReceiveChildState(const std::string& data);
   // The skill-removal items 65025..65028 before they are used: the removal window, or for a

@@ -147,8 +147,18 @@ void TPlayer::ReceiveChildSkill(const std::string& data) {
 void TPlayer::ReceiveChildRecord(const std::string& data) {
   TBodyReader in = BodyAt(data, 2);
   if (in.U16() != RecordSize) return;
+  // A cut record reads its missing bytes as 0.
+  std::string record = in.Block(RecordSize);
+  record.resize(RecordSize, '\0');
+  TakeChildRecord(record);
+  if (ChildState == Died) TellDeath();
+}
+
+void TPlayer::TakeChildRecord(std::string_view record) {
+  if (record.size() != RecordSize) return;
   // The record lies over the fields from ChildState on; what the client does not read is
   // skipped.
+  TBodyReader in(record);
   ChildState = in.U8();
   ChildByteA = in.U8();
   in.Skip(1);
@@ -165,7 +175,6 @@ void TPlayer::ReceiveChildRecord(const std::string& data) {
   for (size_t k = 1; k <= 6; ++k) ChildStats[k] = in.U16();
   for (size_t k = 1; k <= 6; ++k) ChildStatBytes[k] = in.U8();
   ChildAge = in.U16();
-  if (ChildState == Died) TellDeath();
 }
 
 void TPlayer::ReceiveChildAge(const std::string& data) {

@@ -19,7 +19,7 @@ void TPlayer::ReceiveSkillTreeMarks(const std::string& data) {
 }
 
 void TPlayer::ReceiveSkillTreeNodes(const std::string& data) {
-  if (CartKind < 2 || !Px_SkillTreeForm) return;
+  if (RebirthStage() < 2 || !Px_SkillTreeForm) return;
   constexpr size_t RecordSize = 3;
   const size_t count = data.size() > 1 ? (data.size() - 1) / RecordSize : 0;
   TBodyReader in = TBodyReader::Message(data, 1);

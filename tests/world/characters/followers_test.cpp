@@ -135,7 +135,8 @@ TEST_F(Followers, AddingPutsTheNpcIntoTheOwnersSlotAndAnAbsentOwnerIsPassedOver)
 
 TEST_F(Followers, RemovingClosesTheLineAndTellsOfABetrayalOnlyInAFight) {
   Deliver({Add(OwnId, 1, Guan, 1), Add(OwnId, 2, Zhang, 2), Add(OwnId, 3, Liu, 3)});
-  Player->DetailSlot = 2;
+  Deliver(TBodyBuilder(69, 9).U8(2).U16(93).Text(std::string(93, '\0')));
+  ASSERT_EQ(Player->ChildKind, 2);
   Px_SkillForm = new TPx_SkillForm;
   Px_SkillForm->ShownCharacter = &OwnFollower(2);
   Deliver(Remove(OwnId, 2));
@@ -144,7 +145,7 @@ TEST_F(Followers, RemovingClosesTheLineAndTellsOfABetrayalOnlyInAFight) {
   Px_SkillForm = nullptr;
   EXPECT_EQ(Orders(*Player), (std::vector<int>{1, 0, 2, 0}));
   EXPECT_EQ(Player->FollowerCount, 2);
-  EXPECT_EQ(Player->DetailSlot, 0);
+  EXPECT_EQ(Player->ChildKind, 0);
   EXPECT_EQ(OwnFollower(2).PickId, 902) << "a fresh follower object keeps the slot's picking id";
   EXPECT_EQ(OwnFollower(2).Name, "");
   EXPECT_EQ(ShownText(*Px_MsgPanel), "Zhang" + cp874("ออกจากท่านของกลุ่ม"));
@@ -276,15 +277,72 @@ TEST_F(Followers, TheDetailOfMessage69IsKeptOnlyWithItsSize) {
   std::string own(93, '\x21'), follower(93, '\x22');
   follower[0] = 4;
   Deliver(TBodyBuilder(69, 9).U8(3).U16(92).Text(own));
-  EXPECT_EQ(Player->DetailSlot, 0);
+  EXPECT_EQ(Player->ChildKind, 0);
   EXPECT_EQ(Player->OwnDetail[5], 0);
   Deliver(TBodyBuilder(69, 9).U8(3).U16(93).Text(own));
-  EXPECT_EQ(Player->DetailSlot, 3);
+  EXPECT_EQ(Player->ChildKind, 3);
   EXPECT_EQ(Player->OwnDetail[92], 0x21);
   Deliver(TBodyBuilder(69, 9).U8(2).U16(93).Text(follower));
-  EXPECT_EQ(Player->DetailSlot, 2);
+  EXPECT_EQ(Player->ChildKind, 2);
   EXPECT_EQ(Player->FollowerDetail[92], 0x22);
   EXPECT_EQ(Player->OwnDetail[0], 0x21) << "the follower's record leaves the player's";
+}
+
+// The slot 69/9 names is the child's: the player's own record fills the child's values, a
+// record that begins with 4 gives the follower of that slot its own nine skills, a cut record
+// reads its missing bytes as 0, and the child's leaving clears the slot.
+TEST_F(Followers, TheDetailOfMessage69NamesTheChildAndFillsItsRecord) {
+  Deliver({Add(OwnId, 1, Guan, 1), Add(OwnId, 2, Zhang, 2)});
+  std::string own(93, '\0');
+  own[0] = 1;
+  own[7] = char(0x11);  // entry 1: skill 0x2711 (10001), level 3
+  own[8] = char(0x27);
+  own[9] = 3;
+  own[42] = 5;           // growth 5
+  own[72] = char(0x90);  // age 400
+  own[73] = 1;
+  Deliver(TBodyBuilder(69, 9).U8(2).U16(93).Text(own));
+  EXPECT_EQ(Player->ChildKind, 2);
+  EXPECT_EQ(Player->ChildState, 1);
+  EXPECT_EQ(Player->ChildSkills[1].Id, 10001);
+  EXPECT_EQ(Player->ChildSkills[1].Level, 3);
+  EXPECT_EQ(Player->ChildGrowth, 5);
+  EXPECT_EQ(Player->ChildAge, 400);
+  EXPECT_EQ(OwnFollower(2).SkillSource, 0) << "the player's own record leaves the follower";
+
+  std::string follower(93, '\0');
+  follower[0] = 4;
+  for (size_t k = 0; k < 9; ++k) {
+    follower[7 + 3 * k] = char(k + 1);  // skill 0x2700 + k + 1
+    follower[8 + 3 * k] = char(0x27);
+    follower[9 + 3 * k] = char(k);
+  }
+  Deliver(TBodyBuilder(69, 9).U8(2).U16(93).Text(follower));
+  const TFollowNpc& child = OwnFollower(2);
+  EXPECT_EQ(child.SkillSource, 4);
+  for (size_t k = 1; k <= 9; ++k) {
+    EXPECT_EQ(child.OwnSkills[k].Id, 0x2700 + k) << k;
+    EXPECT_EQ(child.OwnSkills[k].Level, k - 1) << k;
+  }
+  EXPECT_EQ(Player->ChildGrowth, 5) << "the follower's record leaves the child's values";
+
+  // Cut after the skill of entry 1: the rest reads as 0.
+  Deliver(TBodyBuilder(69, 9).U8(1).U16(93).Text(follower.substr(0, 10)));
+  EXPECT_EQ(Player->ChildKind, 1);
+  EXPECT_EQ(OwnFollower(1).SkillSource, 4);
+  EXPECT_EQ(OwnFollower(1).OwnSkills[1].Id, 0x2701);
+  EXPECT_EQ(OwnFollower(1).OwnSkills[2].Id, 0);
+  // Nothing after the slot (the size reads as 0), or another size: nothing changes.
+  Deliver(TBodyBuilder(69, 9).U8(2));
+  Deliver(TBodyBuilder(69, 9).U8(2).U16(94).Text(follower + '\0'));
+  EXPECT_EQ(Player->ChildKind, 1);
+  // A slot beyond the four keeps no follower's skills, and nothing is read outside the record.
+  Deliver(TBodyBuilder(69, 9).U8(9).U16(93).Text(follower));
+  EXPECT_EQ(Player->ChildKind, 9);
+  EXPECT_EQ(Player->ChildFollowerSlot(), 0);
+  Deliver(TBodyBuilder(69, 9).U8(1).U16(93).Text(follower));
+  Deliver(Remove(OwnId, 1));
+  EXPECT_EQ(Player->ChildKind, 0) << "the child's leaving clears its slot";
 }
 
 TEST_F(Followers, FollowersTakeTheirTrailPlacesByOrderAndCloseUpWhenOneLeaves) {
