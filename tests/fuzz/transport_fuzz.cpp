@@ -7,6 +7,7 @@
 #include "core/main_window.h"
 #include "core/protocol.h"
 #include "core/wire_transport.h"
+#include "items/inn_ans_form.h"
 #include "tests/fuzz/every_owner.h"
 #include "tests/fuzz/run_flags.h"
 
@@ -37,8 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     INNAnsForm->UpdateRest();
   }
   // The frames go on, a quarter of a second apart: a hold on the dispatch (the inn's rest keeps
-  // the messages behind it for seven seconds) ends, and what it kept is dispatched.
-  for (int tick = 0; tick < 64 && RevQueue->Count() > 0; ++tick) {
+  // the messages behind it for seven seconds) ends, and what it kept is dispatched. A rest still
+  // running with nothing behind it is let end too: the next input starts with no hold, and a rest
+  // left half done would meet that input's screen transitions in a state the client never sees.
+  for (int tick = 0; tick < 64 && (RevQueue->Count() > 0 || INNAnsForm->Resting != 0); ++tick) {
     clock.Advance(250);
     Form1->Hx_DelRevQueue();
     INNAnsForm->UpdateRest();
