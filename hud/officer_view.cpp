@@ -12,6 +12,7 @@
 #include "ui/select_text_plus.h"
 #include "ui/task_view.h"
 #include "world/characters/human.h"
+#include "world/characters/portrait_figure.h"
 
 TYm_OfficerView* Ym_OfficerView = nullptr;
 
@@ -221,5 +222,5 @@ void TYm_OfficerView::Draw() {
   if (DetailShown == 0) return;
   Figure->ScreenX = at.X + 510;
   Figure->ScreenY = at.Y + 260;
-  Figure->DrawFigure(0, 0, 0);
+  DrawWholeFigure(*Figure);
 }

@@ -26,6 +26,7 @@
 #include "ui/talk_msg_form_plus.h"
 #include "world/characters/follow_npc.h"
 #include "world/characters/hum_manage.h"
+#include "world/characters/portrait_figure.h"
 #include "world/player/player.h"
 
 TPx_StatusInfoForm* Px_StatusInfoForm = nullptr;
@@ -432,8 +433,8 @@ void TPx_StatusInfoForm::Draw() {
   ForgetUnknownShown();
   if (!ShownHuman) return;
   CollectValues();
+  const TPoint at = GetScreenPos();
   if (TextRenderer) {
-    const TPoint at = GetScreenPos();
     uint16_t colour = TextColor;
     if (const auto* f = dynamic_cast<const TFollowNpc*>(ShownHuman); f && Position != 0) {
       if (f->TaskNpcKind == 0) colour = 0xFC00;
@@ -443,8 +444,7 @@ void TPx_StatusInfoForm::Draw() {
     TextRenderer->TextOut(at.X + 20, at.Y + 40, TextStyle, colour, TextBackColor, 138, 20,
                           Figure->Name, nullptr, 0, end);
   }
-  // Not built yet: the portrait of the shown character, which the shared scratch figure draws
-  // from the animation sets 006 and 007 by its figure kind; the place stays empty.
+  DrawPortraitOf(*Figure, at.X + 50, at.Y + 110);
   // The bars go under the texts of their rows, which stand on them.
   DrawBars();
   DrawRows();
@@ -458,10 +458,9 @@ void TPx_StatusInfoForm::Draw() {
     for (size_t n = 1; n <= 6; ++n) RaiseButtons[n].Visible = true;
   }
   if (Figure->Id != 0) {
-    const TPoint at = GetScreenPos();
     Figure->ScreenX = at.X + 107;
     Figure->ScreenY = at.Y + 170;
-    Figure->DrawFigure(0, 0, 0);
+    DrawWholeFigure(*Figure);
   }
 }
 

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include "media/palette_blit.h"
-#include "media/role_show.h"
 #include "media/text_system.h"
 #include "platform/text_output.h"
 #include "world/characters/hum_manage.h"
 #include "world/characters/human.h"
+#include "world/characters/portrait_figure.h"
 
 namespace {
 // The entry of a column for line i, or nothing past its end.
@@ -117,19 +116,16 @@ void TQe_RoleImgList::Clear() {
 }
 
 void TQe_RoleImgList::DrawFigure(int32_t Row, const TRoleFigureRecord& Record) {
-  Trole_show* set = Record.Kind == 1 ? RoleShow006 : Record.Kind == 2 ? RoleShow007 : nullptr;
-  if (!set) return;
+  if (Record.Kind != 1 && Record.Kind != 2) return;
   THuman& f = *Figure;
   THumManage::SeparatePatt(f.Dyes, int32_t(Record.Look1), 1, 255);
   THumManage::SeparatePatt(f.Dyes, int32_t(Record.Look2), 5, 255);
-  f.Kind = Record.Kind;
+  f.Kind = f.BodyType = Record.Kind;
   f.LookNo = Record.Figure;
   const TPoint at = GetScreenPos();
   f.ScreenX = f.X = at.X + FigureCellWidth / 2 + 2;
   f.ScreenY = f.Y = at.Y + Row * FigureCellHeight + FigureCellHeight / 2 - 6;
-  const int32_t animation = (Record.Kind == 1 ? 6000 : 7000) + Record.Figure;
-  set->Draw(animation, f.CurrentPose(f.Action), f.FrameCount, f.Frame, f, true, 255, pbKeyed, 255,
-            0, false);
+  DrawRolePortrait(f);
 }
 
 void TQe_RoleImgList::Draw() {

@@ -37,6 +37,7 @@
 #include "ui/talk_msg_form_plus.h"
 #include "ui/ui_handler.h"
 #include "world/characters/follow_npc.h"
+#include "world/characters/portrait_figure.h"
 #include "world/player/player.h"
 
 TPx_EquipForm2* Px_EquipForm2 = nullptr;
@@ -606,7 +607,7 @@ void TPx_EquipForm2::DrawEquipPage() {
   const TPoint at = GetScreenPos();
   Figure->ScreenX = at.X + 107;
   Figure->ScreenY = at.Y + 230;
-  if (ShownHuman) Figure->DrawFigure(0, 0, 0);
+  if (ShownHuman) DrawWholeFigure(*Figure);
   const auto* general = dynamic_cast<const TFollowNpc*>(ShownHuman);
   const uint8_t rank = general ? general->EquipRank : 1;
   if (general && rank == 0 && PicDB && BlankPicture >= 0)

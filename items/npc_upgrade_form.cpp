@@ -14,6 +14,7 @@
 #include "ui/talk_msg_form_plus.h"
 #include "world/characters/follow_npc.h"
 #include "world/characters/human.h"
+#include "world/characters/portrait_figure.h"
 #include "world/events/event_manage.h"
 #include "world/npc_table.h"
 #include "world/player/player.h"
@@ -278,7 +279,7 @@ void TPx_NPCUpgradeForm::Draw() {
     }
     f.ScreenX = at.X + 107 + dx;
     f.ScreenY = at.Y + 185;
-    f.DrawFigure(0, 0, 0);
+    DrawWholeFigure(f);
     if (PicDB && f.Element >= 1 && f.Element < ElementPictures.size())
       PicDB->DrawRect(ElementPictures[f.Element], at.X + 170 + nx, at.Y + 90, TRect{0, 0, 28, 28},
                       true);

@@ -21,6 +21,7 @@
 #include "world/characters/follow_npc.h"
 #include "world/characters/hum_manage.h"
 #include "world/characters/players.h"
+#include "world/characters/portrait_figure.h"
 #include "world/npc_table.h"
 #include "world/player/player.h"
 
@@ -30,6 +31,7 @@ namespace {
 constexpr uint16_t GeneralTradeTicket = 46181;
 constexpr std::array<const char*, 4> GeneralCounterPictures{"", "6064", "4083", "4086"};
 constexpr size_t GeneralEquipEntry = 10;
+constexpr uint8_t GeneralPose = 17;
 
 void GeneralRefusal(const char* utf8) {
   if (Px_MsgPanel) Px_MsgPanel->ShowMessage(cp874(utf8), 1200);
@@ -288,19 +290,22 @@ void THx_TradeFNpcMenu::Frame(TPx_HInputDevice* Device) {
 
 void THx_TradeFNpcMenu::Draw() {
   TPx_Form::Draw();
-  if (!TextRenderer) return;
-  // Not built yet: the two general figures in their poses; only their level and life are
-  // written.
   const TPoint at = GetScreenPos();
   TPoint end;
-  const auto values = [&](const TFollowNpc& f, int32_t levelX, int32_t lifeX) {
+  const auto general = [&](TFollowNpc& f, int32_t figureX, int32_t levelX, int32_t lifeX) {
+    // The ready pose, as the status and items windows show a general.
+    f.SetAction(GeneralPose);
+    f.ScreenX = at.X + figureX;
+    f.ScreenY = at.Y + 160;
+    DrawNpcSetFigure(f);
+    if (!TextRenderer) return;
     TextRenderer->TextOut(at.X + levelX, at.Y + 245, 0, TextColor, 0, 100, 12,
                           std::to_string(f.Level), nullptr, 0, end);
     TextRenderer->TextOut(at.X + lifeX, at.Y + 245, 0, TextColor, 0, 100, 12,
                           std::to_string(f.Hp) + "/" + std::to_string(f.MaxHp), nullptr, 0, end);
   };
-  if (ChosenGeneral != 0 && OwnFigure) values(*OwnFigure, 252, 320);
-  if (PartnerFigure && PartnerFigure->Id != 0) values(*PartnerFigure, 51, 115);
+  if (ChosenGeneral != 0 && OwnFigure) general(*OwnFigure, 300, 252, 320);
+  if (PartnerFigure && PartnerFigure->Id != 0) general(*PartnerFigure, 85, 51, 115);
 }
 
 void THx_TradeFNpcMenu::StepGeneral(int32_t step) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -1485,6 +1486,47 @@ void PutSampleFigures(const fs::path& root) {
   }
 }
 
+// ---- The portraits (sets 006 and 007) ----
+// The portraits the windows show of a player (the status window's, the question dialog's and
+// the role lists'): head and shoulders of each body kind's three models, 6000..6002 in the set
+// "006" for the first body kind and 7000..7002 in "007" for the second, facing the viewer in
+// every pose of the walk and the stand (one frame each), in the body's colour.
+constexpr int32_t PortraitW = 36, PortraitH = 40;
+JmaAction SamplePortrait(int32_t figure, uint8_t colour) {
+  JmaAction a = SampleFigure(figure, colour, PaintBody);
+  a.framesPerPose.assign(WorldPoses, 1);
+  a.frames.clear();
+  JmaFrameSpec frame;
+  frame.canvasWidth = 64;
+  frame.canvasHeight = 96;
+  frame.anchorX = uint16_t(32 - PortraitW / 2);
+  frame.anchorY = 40;
+  frame.width = PortraitW;
+  frame.height = PortraitH;
+  for (int32_t y = 0; y < PortraitH; ++y)
+    for (int32_t x = 0; x < PortraitW; ++x) {
+      const int32_t dx = x - PortraitW / 2, dy = y - 14;
+      // The head, a lighter eye line across it, and the shoulders below.
+      uint8_t c = 0;
+      if (dx * dx + dy * dy <= 100) c = (dy == -2 && (dx == -4 || dx == 4)) ? uint8_t(Legs) : Head;
+      if (y >= 27 && std::abs(dx) <= 6 + (y - 27)) c = colour;
+      frame.pixels.push_back(c);
+    }
+  a.frames.assign(WorldPoses, frame);
+  return a;
+}
+
+void PutSamplePortraits(const fs::path& root) {
+  for (const auto& [set, first, colour] :
+       {std::tuple{"006", 6000, BlueBody}, std::tuple{"007", 7000, RedBody}}) {
+    std::vector<JmaAction> portraits;
+    for (int32_t look = 0; look < 3; ++look)
+      portraits.push_back(SamplePortrait(first + look, uint8_t(colour)));
+    PutFigureSet(root, set, portraits);
+  }
+}
+// ---- end of the portraits ----
+
 // The lake map rains (without darkening the screen) under drifting
 // clouds: its row of the scene table carries the weather bit in byte C, and
 // the rain strips and the five cloud pictures come in a pack of their own,
@@ -1727,6 +1769,7 @@ void WriteSampleGame(const std::string& folder) {
 
   for (const auto& [name, bytes] : EmptyRoleSetFiles()) Put(root, name, bytes);
   PutSampleFigures(root);
+  PutSamplePortraits(root);
 
   WriteSampleTables(folder);
   PutSampleWeather(root);

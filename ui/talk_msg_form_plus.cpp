@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "core/big_npc_bmp.h"
-#include "core/role_sets.h"
 #include "core/wire_transport.h"
 #include "platform/text_output.h"
 #include "ui/button.h"
@@ -14,6 +13,7 @@
 #include "ui/talk_msg_form.h"
 #include "ui/ui_handler.h"
 #include "world/characters/human.h"
+#include "world/characters/portrait_figure.h"
 
 TPx_TalkMsgFormPlus* Px_MsgPanel = nullptr;
 TPx_TalkMsgFormPlus* Px_AskPanel = nullptr;
@@ -286,7 +286,7 @@ void TPx_TalkMsgFormPlus::DrawSpeaker() {
     const int32_t y = at.Y + figureHeight + 20;
     s.ScreenX = x;
     s.ScreenY = y;
-    s.DrawFigure(0, 0, 0);
+    DrawWholeFigure(s);
     if (Lv_BigNpcBmp) Lv_BigNpcBmp->Draw(s.Id);
     const int32_t nameWidth = MeasureText(s.Name, TTextFont{10, false}).Width;
     DrawWidgetText(x - nameWidth / 2, y + 10, NameColour, 0, ScreenSpan, 20, s.Name);
@@ -296,18 +296,7 @@ void TPx_TalkMsgFormPlus::DrawSpeaker() {
   s.ScreenY = at.Y + 39;
   s.Pose = 0;
   s.PickId = -2;
-  Trole_show* set = nullptr;
-  int32_t figure = 0;
-  if (s.BodyType == 1) {
-    set = RoleSetByName("006");
-    figure = 6000 + s.LookNo;
-  } else if (s.BodyType == 2) {
-    set = RoleSetByName("007");
-    figure = 7000 + s.LookNo;
-  }
-  if (set)
-    set->Draw(figure, s.CurrentPose(s.Action), s.FrameCount, s.Frame, s, true, 255, 0, 255, 0,
-              false);
+  DrawRolePortrait(s);
 }
 
 void TPx_TalkMsgFormPlus::Show() {

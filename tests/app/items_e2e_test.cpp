@@ -1,8 +1,8 @@
 // The items and equipment window in the demo, as a person uses it: Ctrl+I on the sample map
-// opens it with the demo's herbs in the bag and the coat worn (compared with their goldens),
-// resting on the herbs shows the item pop-up (its golden), a drag of the herbs onto another bag
-// cell moves one piece there once the demo server has answered, and a Ctrl-drag onto the
-// ground asks how many and throws the number the dialog's arrow leaves.
+// opens it with the demo's herbs in the bag, the coat worn (compared with their goldens) and the
+// wearer's figure; resting on the herbs shows the item pop-up (its golden), a drag of the herbs
+// onto another bag cell moves one piece there once the demo server has answered, and a Ctrl-drag
+// onto the ground asks how many and throws the number the dialog's arrow leaves.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +19,9 @@ using namespace client_e2e;
 // The window's place, its background colour and the colours of the demo's herb and coat.
 constexpr int32_t ItemsLeft = 90, ItemsTop = 30;
 constexpr uint32_t ItemsRgb = 0x30384A, HerbRgb = 0x30A040, CoatRgb = 0xA06030;
+// The wearer's figure stands on (107, 230) in the window: a point of its blue trunk.
+constexpr TPoint FigureTrunk{ItemsLeft + 107, ItemsTop + 230};
+constexpr uint32_t BodyRgb = 0x3060E0;
 // The top of the equipment page (name, level, bars and the head, wrist and weapon cells) and
 // the bag's five rows of cells, clear of the figure, whose pose moves.
 constexpr TRect WearerColumn{ItemsLeft, ItemsTop + 60, ItemsLeft + 228, ItemsTop + 160};
@@ -117,6 +120,8 @@ TEST_F(ItemsE2E, CtrlIShowsTheBagAndTheWearerAndItsActionsReachTheServer) {
   });
   if (!open) Keep(shot, "items_window");
   ASSERT_TRUE(open) << "no items window with the herbs and the coat";
+  ASSERT_TRUE(WaitFor([&] { return Shows(main, FigureTrunk.X, FigureTrunk.Y, BodyRgb); }))
+      << "no wearer's figure; drawn: " << Shot(main, "items_figure");
   bool written = MatchGolden(main, WearerColumn, "items_wearer", filled);
   written = MatchGolden(main, BagArea, "items_bag", filled) || written;
 

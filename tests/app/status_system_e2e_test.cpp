@@ -1,5 +1,6 @@
 // The newcomer's status window and system menu in the demo, as a person uses them: the status
-// bar's status button opens the status window, whose raise button of strength spends one of the
+// bar's status button opens the status window, with the newcomer's portrait and figure (the
+// portrait compared with its golden), whose raise button of strength spends one of the
 // five free points (8/1 at the demo server, whose answer raises strength to 11 and leaves 4
 // points); the chat bar's system button opens the system menu, whose log out, confirmed, goes
 // back to the server list, where the quit button ends the program. From the world the system
@@ -23,6 +24,11 @@ constexpr TPoint SsStatusPicture{50 + 8, 80 + 470};
 constexpr int32_t SsRaiseAtkX = 50 + 8 * 2 + 85 + 1, SsRaiseAtkY = 80 + 284 + 13;
 constexpr TRect SsAttributeRows{50 + 80, 80 + 260, 50 + 200, 80 + 362};
 constexpr uint32_t SsStatusRgb = 0x284038, SsRaiseRgb = 0xB09020, SsFigureButtonRgb = 0x405070;
+// The newcomer's portrait, its head and shoulders standing on (50, 110) in the window, and its
+// whole figure on (107, 170): a point of the portrait's face and of the figure's blue trunk.
+constexpr TRect SsPortrait{50 + 30, 80 + 84, 50 + 70, 80 + 128};
+constexpr TPoint SsPortraitFace{50 + 50, 80 + 110 - 8}, SsFigureTrunk{50 + 107, 80 + 170};
+constexpr uint32_t SsFaceRgb = 0xF0D0B0, SsBodyRgb = 0x3060E0;
 // The chat bar's system button, and the system menu at (572, 0): its log out and quit buttons.
 constexpr int32_t SsSystemButtonX = 648 + 30 * 4, SsSystemButtonY = 565 + 7;
 constexpr int32_t SsLogOutX = 572 + 130, SsLogOutY = 42 + 35 * 4;
@@ -76,6 +82,12 @@ TEST_F(StatusSystemE2E, AFreePointRaisesStrengthAndLoggingOutLeadsToTheServerLis
       << Shot(main, "status_window");
   ASSERT_TRUE(WaitFor([&] { return Shows(main, SsRaiseAtkX + 3, SsRaiseAtkY + 3, SsRaiseRgb); }))
       << "no raise button for the free points; drawn: " << Shot(main, "status_raise");
+  ASSERT_TRUE(WaitFor([&] {
+    return Shows(main, SsPortraitFace.X, SsPortraitFace.Y, SsFaceRgb) &&
+           Shows(main, SsFigureTrunk.X, SsFigureTrunk.Y, SsBodyRgb);
+  })) << "no portrait and figure; drawn: "
+      << Shot(main, "status_portrait");
+  bool written = MatchGolden(main, SsPortrait, "status_portrait");
   const TPngImage before = Area(main, SsAttributeRows);
   ClickButton(main, SsRaiseAtkX, SsRaiseAtkY, 17, 12, SsRaiseRgb);
   if (HasFatalFailure()) return;
@@ -84,7 +96,7 @@ TEST_F(StatusSystemE2E, AFreePointRaisesStrengthAndLoggingOutLeadsToTheServerLis
       << "no raise reached the server";
   ASSERT_TRUE(WaitFor([&] { return !(Area(main, SsAttributeRows) == before); }))
       << "the answer changed nothing; drawn: " << Shot(main, "status_raised");
-  const bool written = MatchGolden(main, SsAttributeRows, "status_strength_raised");
+  written = MatchGolden(main, SsAttributeRows, "status_strength_raised") || written;
 
   ConfirmSystemButton(main, SsLogOutX, SsLogOutY);
   if (HasFatalFailure()) return;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -76,6 +77,8 @@ class HudWorldTest : public MainWindowTest {
   virtual void PrepareFiles() {}
   // The id the server enters the local player with.
   virtual int32_t EntryId() const { return OwnId; }
+  // The body kind and model number the server enters the local player with.
+  virtual std::pair<uint8_t, uint8_t> EntryBody() const { return {1, 0}; }
   // A second pack of pictures of the test's own.
   void WritePictures(const std::vector<PackMember>& pictures) {
     const std::vector<uint8_t> pack = EncodePack(pictures);
@@ -122,6 +125,7 @@ class HudWorldTest : public MainWindowTest {
     entry.X = 400;
     entry.Y = 300;
     entry.Name = "Me";
+    std::tie(entry.BodyType, entry.LookNo) = EntryBody();
     server_->Reply(LocalEnterMessage(entry));
     ASSERT_TRUE(FramesUntil([id = EntryId()] { return FCtrl->InWorld == 1 && Player->Id == id; }));
     // The map's entry transition ends before the test looks at the screen.

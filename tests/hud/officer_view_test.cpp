@@ -16,6 +16,7 @@
 #include "core/settings.h"
 #include "tests/hud/hud_world_fixture.h"
 #include "tools/body_builder.h"
+#include "tools/jma_writer.h"
 #include "tools/npc_writer.h"
 #include "tools/officer_writer.h"
 #include "ui/memo.h"
@@ -26,6 +27,9 @@
 namespace {
 constexpr uint32_t FirstOfficer = 31201;
 constexpr int32_t OfficerCount = 20;
+// The officers' figure in the NPC set.
+constexpr uint16_t OfficerLook = 401;
+constexpr uint32_t OfficerFigureRgb = 0xD07020;
 
 std::string OfficerName(int32_t record) {
   return "Officer " + std::to_string(record);
@@ -50,10 +54,15 @@ class OfficerPosts : public HudWorldTest {
       e.npcId = uint16_t(FirstOfficer + uint32_t(r - 1));
       e.name = OfficerName(r);
       e.kind = 4;
+      e.look = OfficerLook;
       npcs.push_back(e);
     }
     const std::vector<uint8_t> file = NpcFile(npcs);
     folder_.Write("Data/Npc.Dat", std::string(file.begin(), file.end()));
+    const JmaFiles figures =
+        EncodeJma({SolidJmaFigure(1000 + OfficerLook, 20, 50, OfficerFigureRgb)});
+    folder_.Write("jma/001.jma", std::string(figures.jma.begin(), figures.jma.end()));
+    folder_.Write("jma/001.jxa", std::string(figures.jxa.begin(), figures.jxa.end()));
     folder_.Write("txt/Officer.dat", OfficerFile());
   }
   virtual std::string OfficerFile() {
@@ -129,6 +138,9 @@ TEST_F(OfficerPosts, ElevenOfficersMakeTwoPagesTheArrowsStepThrough) {
   EXPECT_EQ(Ym_OfficerView->PageText(), "1/1") << "an empty list";
   ServerSet({0xFF, 0xE0, 0x00}, 11);
   EXPECT_EQ(Ym_OfficerView->PageText(), "1/2");
+  // The first officer's figure stands over the window, its feet at (510, 260).
+  const TPoint at = Ym_OfficerView->GetScreenPos();
+  EXPECT_EQ(Shown().Pixel(at.X + 510, at.Y + 260 + 10), Rgb(OfficerFigureRgb));
   ClickOn(*Ym_OfficerView->NextPageButton);
   EXPECT_EQ(Ym_OfficerView->PostScrollBar->Position, 10);
   EXPECT_EQ(Ym_OfficerView->PageText(), "2/2");

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -15,7 +17,10 @@
 #include "hud/moral_form.h"
 #include "platform/codepage.h"
 #include "tests/hud/hud_world_fixture.h"
+#include "tests/kit/golden_check.h"
+#include "tests/kit/png_image.h"
 #include "tools/body_builder.h"
+#include "tools/jma_writer.h"
 #include "tools/npc_writer.h"
 #include "ui/talk_msg_form_plus.h"
 #include "world/characters/follow_npc.h"
@@ -23,6 +28,11 @@
 namespace {
 constexpr uint16_t SwWen = 31101, SwRed = 31102;
 constexpr uint32_t SwStatusRgb = 0x283848, SwRaiseRgb = 0xA0A000;
+// The portraits of the two body kinds: models 0 and 1 of the first, model 1 of the second.
+constexpr uint32_t SwPortraitRgb = 0xE0A040, SwPortraitOneRgb = 0x40C0E0,
+                   SwPortraitTwoRgb = 0xC040C0;
+// The player's whole figure, model 0 of the first body kind.
+constexpr uint32_t SwBodyRgb = 0x60E060;
 
 class StatusWindow : public HudWorldTest {
  protected:
@@ -46,6 +56,28 @@ class StatusWindow : public HudWorldTest {
          {"btn_skill", "btn_Moral", "btn_Job", "Btn_partner", "Arrow_L2", "Arrow_R2"})
       pictures.push_back({std::string(name) + ".bmp", EncodeSolidBmp(44, 75, 0x606060)});
     WritePictures(pictures);
+    const auto set = [&](const char* name, const std::vector<JmaAction>& figures) {
+      const JmaFiles files = EncodeJma(figures);
+      const std::string base = std::string("jma/") + name;
+      folder_.Write(base + ".jma", std::string(files.jma.begin(), files.jma.end()));
+      folder_.Write(base + ".jxa", std::string(files.jxa.begin(), files.jxa.end()));
+    };
+    set("006", {SolidJmaFigure(6000, 30, 40, SwPortraitRgb),
+                SolidJmaFigure(6001, 30, 40, SwPortraitOneRgb)});
+    set("007", {SolidJmaFigure(7001, 30, 40, SwPortraitTwoRgb)});
+    set("002", {SolidJmaFigure(2000, 20, 50, SwBodyRgb)});
+  }
+  // The portrait stands with its feet at (50, 110) in the window; its 30 x 40 frame reaches 8
+  // pixels above them.
+  uint16_t PortraitPixel() {
+    const TPoint at = Px_StatusInfoForm->GetScreenPos();
+    return Shown().Pixel(at.X + 50, at.Y + 110 + 12);
+  }
+  // The whole figure stands with its feet at (107, 170); its 20 x 50 frame reaches 18 pixels
+  // above them.
+  uint16_t FigurePixel() {
+    const TPoint at = Px_StatusInfoForm->GetScreenPos();
+    return Shown().Pixel(at.X + 107, at.Y + 170 + 10);
   }
   // Statistic code of the local player (8/1: code, sign, value, extra).
   // Without a test of its own, the change is seen through GetStat.
@@ -196,4 +228,59 @@ TEST_F(StatusWindow, APlayersArmyValueStaysAndAGeneralsLowOneIsSentAs500) {
   ClickOn(Px_StatusInfoForm->SmallCloseButton);
   EXPECT_FALSE(Px_MoralForm->Visible) << "closing the status window closes the pentagon";
 }
+TEST_F(StatusWindow, ThePortraitFollowsTheShownCharacter) {
+  Join(1, SwWen, 1);
+  Open();
+  EXPECT_EQ(PortraitPixel(), Rgb(SwPortraitRgb)) << "the player's portrait";
+  EXPECT_EQ(FigurePixel(), Rgb(SwBodyRgb)) << "the player's figure stands over the window";
+  // A general shows the figure of the NPC set and no portrait.
+  ClickOn(Px_StatusInfoForm->NextButton);
+  ASSERT_EQ(Px_StatusInfoForm->ShownHuman, Player->Followers[1].get());
+  EXPECT_EQ(PortraitPixel(), Rgb(SwStatusRgb));
+  ClickOn(Px_StatusInfoForm->NextButton);
+  ASSERT_EQ(Px_StatusInfoForm->ShownHuman, Player);
+  EXPECT_EQ(PortraitPixel(), Rgb(SwPortraitRgb));
+  // Closed and opened again it still shows the player's.
+  ClickOn(Px_StatusInfoForm->SmallCloseButton);
+  ASSERT_FALSE(Px_StatusInfoForm->Visible);
+  Open();
+  EXPECT_EQ(PortraitPixel(), Rgb(SwPortraitRgb));
+}
+
+TEST_F(StatusWindow, TheWindowWithThePlayersPortrait) {
+  Stat(38, 2);
+  Open();
+  // The pointer off the window, so that no tip covers it.
+  Input().Move(700, 500);
+  ASSERT_TRUE(FramesUntil([&] { return PortraitPixel() == Rgb(SwPortraitRgb); }));
+  const TPoint at = Px_StatusInfoForm->GetScreenPos();
+  std::vector<uint16_t> pixels;
+  for (int32_t y = at.Y; y < at.Y + 480; ++y)
+    for (int32_t x = at.X; x < at.X + 228; ++x) pixels.push_back(Shown().Pixel(x, y));
+  const std::string golden =
+      std::string(CLIENT_SOURCE_DIR) + "/tests/hud/golden/status_window_portrait.png";
+  if (UpdateOrCompareGolden(ImageFromPixels16(pixels.data(), 228 * 2, 228, 480, false), golden))
+    GTEST_SKIP() << "wrote " << golden;
+}
+
+// The body kind and model number the player enters with, and its portrait's colour.
+class StatusPortrait
+    : public StatusWindow,
+      public ::testing::WithParamInterface<std::tuple<uint8_t, uint8_t, uint32_t>> {
+ protected:
+  std::pair<uint8_t, uint8_t> EntryBody() const override {
+    return {std::get<0>(GetParam()), std::get<1>(GetParam())};
+  }
+};
+
+TEST_P(StatusPortrait, ComesFromTheSetOfTheBodyKindByTheModelNumber) {
+  Open();
+  EXPECT_EQ(PortraitPixel(), Rgb(std::get<2>(GetParam())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bodies, StatusPortrait,
+                         ::testing::Values(std::tuple{uint8_t(1), uint8_t(0), SwPortraitRgb},
+                                           std::tuple{uint8_t(1), uint8_t(1), SwPortraitOneRgb},
+                                           std::tuple{uint8_t(2), uint8_t(1), SwPortraitTwoRgb},
+                                           std::tuple{uint8_t(0), uint8_t(0), SwStatusRgb}));
 }  // namespace

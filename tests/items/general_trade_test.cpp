@@ -13,11 +13,17 @@
 #include "games/sport_manage.h"
 #include "items/item_table.h"
 #include "items/trade_fnpc_menu.h"
+#include "media/bmp_decoder.h"
 #include "platform/codepage.h"
 #include "tests/items/items_socket_fixture.h"
+#include "tests/kit/golden_check.h"
+#include "tests/kit/png_image.h"
+#include "tools/bmp_writer.h"
 #include "tools/body_builder.h"
 #include "tools/character_message_writer.h"
+#include "tools/jma_writer.h"
 #include "tools/npc_writer.h"
+#include "tools/pack_writer.h"
 #include "tools/record_file_writer.h"
 #include "tools/skill_writer.h"
 #include "ui/button.h"
@@ -33,6 +39,9 @@ using namespace table_rows;
 
 constexpr int32_t GeneralOwnId = 4001, PartnerId = 3005;
 constexpr uint16_t Wen = 11, Red = 12, Guan = 30, Helm = 701, Charm = 702;
+// The generals' figures in the NPC set, and the trade window's background.
+constexpr uint16_t WenLook = 5, GuanLook = 7;
+constexpr uint32_t WenRgb = 0x40C060, GuanRgb = 0xE08030, TradeFormRgb = 0x303848;
 
 NpcEntry GeneralNpc(uint16_t id, const char* name, uint8_t level, uint8_t element) {
   NpcEntry e;
@@ -51,13 +60,22 @@ class GeneralTrade : public ItemsSocketTest {
     NpcEntry guan = GeneralNpc(Guan, "Guan", 30, 3);
     // Its three skills at record offsets 66, 68 and 70: 10001 and 12001.
     guan.raw = {{66, 0x11}, {67, 0x27}, {70, 0xE1}, {71, 0x2E}};
-    const std::vector<uint8_t> npcs =
-        NpcFile({GeneralNpc(Wen, "Wen", 10, 1), GeneralNpc(Red, "Red", 12, 2), guan});
+    guan.look = GuanLook;
+    NpcEntry wen = GeneralNpc(Wen, "Wen", 10, 1);
+    wen.look = WenLook;
+    const std::vector<uint8_t> npcs = NpcFile({wen, GeneralNpc(Red, "Red", 12, 2), guan});
     folder_.Write("Data/Npc.Dat", std::string(npcs.begin(), npcs.end()));
     TRecordFileWriter skills = SkillFile();
     skills.Add(TSkillRow(10001).Name("Stone"));
     skills.Add(TSkillRow(12001).Name("Fire"));
     folder_.Write("Data/Skill.Dat", skills.Bytes());
+    const JmaFiles figures = EncodeJma({SolidJmaFigure(1000 + WenLook, 20, 50, WenRgb),
+                                        SolidJmaFigure(1000 + GuanLook, 24, 60, GuanRgb)});
+    folder_.Write("jma/001.jma", std::string(figures.jma.begin(), figures.jma.end()));
+    folder_.Write("jma/001.jxa", std::string(figures.jxa.begin(), figures.jxa.end()));
+    const std::vector<uint8_t> pack =
+        EncodePack({{"Form_TradeFNpc.bmp", EncodeSolidBmp(422, 360, TradeFormRgb)}});
+    folder_.Write("pic/images2.Bmg", std::string(pack.begin(), pack.end()));
     folder_.Write("Data/Item.Dat", ItemFile()
                                        .Add(Item(Helm).Name("helm").Kind(2))
                                        .Add(Item(Charm).Name("charm").Kind(0))
@@ -88,6 +106,15 @@ class GeneralTrade : public ItemsSocketTest {
     ItemsSocketTest::TearDown();
   }
   std::vector<std::string> Sent(size_t count) { return SentOf({25}, count); }
+  // A general's figure stands with its feet at (x, 160) in the window; the frames reach 18 and
+  // more pixels above them.
+  uint16_t FigurePixel(int32_t x) {
+    const TPoint at = Hx_TradeFNpcMenu->GetScreenPos();
+    return Shown().Pixel(at.X + x, at.Y + 160 + 10);
+  }
+  static uint16_t Rgb(uint32_t c) {
+    return BitmapColour(uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c), 0);
+  }
   // The partner's offer: money, the general, its name and base loyalty, the counters, the
   // equipment entries and the information block.
   static std::string Offer(uint8_t baseLoyalty, std::array<uint8_t, 3> counters) {
@@ -242,6 +269,37 @@ TEST_F(GeneralTrade, ThePartnersOfferShowsLoyaltyCountersEquipmentAndThePopUp) {
   server_->Reply(TBodyBuilder(26, 1).I32(1));
   ASSERT_TRUE(FramesUntil([] { return Player->Money == 902; }));
   EXPECT_EQ(w.PartnerMoney->Text, "5");
+}
+TEST_F(GeneralTrade, TheChosenAndTheOfferedGeneralsStandInTheirHalves) {
+  THx_TradeFNpcMenu& w = *Hx_TradeFNpcMenu;
+  Frame();
+  EXPECT_EQ(FigurePixel(300), Rgb(TradeFormRgb)) << "no general chosen, no figure";
+  EXPECT_EQ(FigurePixel(85), Rgb(TradeFormRgb)) << "no offer yet";
+  ClickOn(*w.NextGeneral, 6, 6);
+  ASSERT_EQ(w.ChosenGeneral, 1);
+  EXPECT_EQ(FigurePixel(300), Rgb(WenRgb));
+  server_->Reply(Offer(80, {0, 0, 0}));
+  ASSERT_TRUE(FramesUntil([&] { return w.PartnerFigure->Id == Guan; }));
+  Frame();
+  EXPECT_EQ(FigurePixel(85), Rgb(GuanRgb));
+  // The pointer off the partner's general, so that its pop-up stays away.
+  Input().Move(20, 590);
+  Frame();
+  Frame();
+  ASSERT_EQ(w.PartnerFigure->MouseOver, 0);
+  const TPoint at = w.GetScreenPos();
+  std::vector<uint16_t> pixels;
+  for (int32_t y = at.Y; y < at.Y + 360; ++y)
+    for (int32_t x = at.X; x < at.X + 422; ++x) pixels.push_back(Shown().Pixel(x, y));
+  const std::string golden =
+      std::string(CLIENT_SOURCE_DIR) + "/tests/items/golden/general_trade_figures.png";
+  if (UpdateOrCompareGolden(ImageFromPixels16(pixels.data(), 422 * 2, 422, 360, false), golden))
+    GTEST_SKIP() << "wrote " << golden;
+  // Stepping on to none takes the own figure away.
+  ClickOn(*w.NextGeneral, 6, 6);
+  ClickOn(*w.NextGeneral, 6, 6);
+  ASSERT_EQ(w.ChosenGeneral, 0);
+  EXPECT_EQ(FigurePixel(300), Rgb(TradeFormRgb));
 }
 }  // namespace
 }  // namespace general_trade_test

@@ -10,9 +10,11 @@
 
 #include "fight/calculator.h"
 #include "items/npc_upgrade_form.h"
+#include "media/bmp_decoder.h"
 #include "platform/codepage.h"
 #include "tests/items/items_socket_fixture.h"
 #include "tools/body_builder.h"
+#include "tools/jma_writer.h"
 #include "tools/npc_writer.h"
 #include "tools/record_file_writer.h"
 #include "world/characters/follow_npc.h"
@@ -26,6 +28,7 @@ constexpr int32_t UpgradeOwnId = 4401;
 constexpr uint16_t UpZhao = 20001, UpMa = 20003, UpZhaoReborn = 20101;
 constexpr uint16_t FirstRebirthBook = 601, SecondRebirthBook = 602;
 constexpr uint16_t RebornSkill = 3012;
+constexpr uint32_t UpFigureRgb = 0x20A0D0;  // the generals' figure in the NPC set
 
 std::string FollowerStat(uint8_t slot, uint8_t code, int32_t value) {
   return TBodyBuilder(8, 2).U8(4).U16(slot).U8(code).U8(1).I32(value).I32(0);
@@ -52,6 +55,9 @@ class UpgradeOverSocket : public ItemsSocketTest {
     }
     const std::vector<uint8_t> file = NpcFile(npcs);
     folder_.Write("Data/Npc.Dat", std::string(file.begin(), file.end()));
+    const JmaFiles figures = EncodeJma({SolidJmaFigure(1301, 20, 50, UpFigureRgb)});
+    folder_.Write("jma/001.jma", std::string(figures.jma.begin(), figures.jma.end()));
+    folder_.Write("jma/001.jxa", std::string(figures.jxa.begin(), figures.jxa.end()));
     using namespace table_rows;
     folder_.Write("Data/Item.Dat", ItemFile()
                                        .Add(Item(FirstRebirthBook)
@@ -112,6 +118,14 @@ TEST_F(UpgradeOverSocket, FirstRebirthListsPagesPreviewsAndAsks) {
   EXPECT_EQ(reborn.Hp, TCalculator::MaxHP(1, 50, 0, 0, 0, 0));
   EXPECT_EQ(W().SkillNames[1][1], "") << "a skill id of 0 has no name";
   EXPECT_EQ(W().SkillPictures[1][1], -1) << "and no picture";
+  // The general and its reborn self stand over the window, their feet at (107, 185) and
+  // (309, 185); the frames reach 18 pixels above them.
+  Frame();
+  const TPoint at = W().GetScreenPos();
+  const uint16_t figure =
+      BitmapColour(uint8_t(UpFigureRgb >> 16), uint8_t(UpFigureRgb >> 8), uint8_t(UpFigureRgb), 0);
+  EXPECT_EQ(Shown().Pixel(at.X + 107, at.Y + 185 + 10), figure);
+  EXPECT_EQ(Shown().Pixel(at.X + 309, at.Y + 185 + 10), figure);
 
   ClickOn(W().NextButton);
   EXPECT_EQ(W().Index, 1);
