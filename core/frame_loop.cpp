@@ -273,6 +273,7 @@ void TForm1::DXTimer1Timer() {
     if (WaterManage) WaterManage->Draw();
     if (SportManage) SportManage->Draw();
     MouseArrowPlay();
+    DrawMarkedPlayers();
     AutoUsePotion();
   }
   if (TransKind != 0) Transition();

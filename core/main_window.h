@@ -140,10 +140,12 @@ class TForm1 : public TForm {
   // The surface's own cursor: 0 the standard arrow, -1 none.
   int8_t SurfaceCursor = 0;
   // The players within 200 pixels of the local player, marked for a pick, and
-  // the marker's picture. Not built yet: nothing draws the marks.
+  // the marker's picture.
   std::vector<int32_t> MarkedPlayers;
   int32_t MarkPicture = -1;
   void MarkNearbyPlayers();
+  // While the PK pick is armed, the marker over each marked player still on the map.
+  void DrawMarkedPlayers();
   void ResetSurfaceCursor(bool testHover);
 
   // Not built yet: saving the screenshot (Alt+P); nothing is saved.

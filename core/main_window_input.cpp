@@ -178,6 +178,18 @@ void TForm1::MarkNearbyPlayers() {
   }
 }
 
+void TForm1::DrawMarkedPlayers() {
+  // The marks show the targets within reach while the PK pick that made them is armed.
+  if (MouseMode != 1 || MarkedPlayers.empty() || !PicDB || !HumManage) return;
+  const int32_t w = PicDB->GetWidth(MarkPicture), h = PicDB->GetHeight(MarkPicture);
+  for (const int32_t id : MarkedPlayers) {
+    const int32_t k = HumManage->IndexOfId(id);
+    const TPlayers* p = k > 0 ? Players[size_t(k)] : nullptr;
+    if (!p || !p->Present || p->Hidden) continue;
+    PicDB->DrawColorKey(MarkPicture, p->ScreenX - w / 2, p->MarkAnchorY() - h);
+  }
+}
+
 void TForm1::SetupMouse(uint8_t mode) {
   MouseMode = mode;
   SurfaceCursor = CursorTable[mode];

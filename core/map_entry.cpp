@@ -17,6 +17,7 @@
 #include "hud/option_form.h"
 #include "hud/skill_form.h"
 #include "hud/system_form.h"
+#include "hud/test_form1.h"
 #include "items/vender_menu.h"
 #include "media/ground.h"
 #include "media/sound.h"
@@ -97,6 +98,8 @@ void TFCtrl::EnterMap() {
   // The menu bar stands at the right edge, slid in until the mouse comes to that edge; shown
   // without taking the focus from the chat bar.
   if (GamePlatform) GamePlatform->SetVisible(true);
+  // Nothing else reaches the developer's panels: the test panel stands for those it serves.
+  if (Ko_TestForm1 && Player && ShowsTestPanel(Player->Id)) Ko_TestForm1->SetVisible(true);
   ResetAndShow(Px_InputBar, &TPx_InputBar::Reset);
   ResetAndShow(Px_HotKeyForm, &TPx_HotKeyForm::ClearSlots);
   ResetAndShow(TalkMsgForm, &TTalkMsgForm::ClearAll);

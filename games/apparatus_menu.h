@@ -2,19 +2,40 @@
 // TTq_ApparatusMenu: the mechanism box, the automatic fight box with its
 // choices, thresholds, crystal stone slots and remaining time (global
 // Tq_ApparatusMenu, made by the start-up loader).
+#include <array>
 #include <cstdint>
 #include <string>
 
 #include "ui/form.h"
 
-// Not built yet: the window's own controls, drawing and requests, and what its server messages
-// change; it keeps the automatic mode and the busy flag.
+class TTq_ItemImage;
+
+// Not built yet: the window's own controls, picture, drawing and requests, and what its server
+// messages change beyond the crystal stones; it keeps the automatic mode, the busy flag and the
+// crystal stone slots with their cells.
 class TTq_ApparatusMenu : public TPx_Form {
  public:
-  // Server messages, each handed the whole body; none changes anything yet.
+  TTq_ApparatusMenu();
+
+  // Not built yet: server messages, each handed the whole body, that change nothing yet.
   void RevTimeLeft(const std::string&) {}
-  void RevCrystals(const std::string&) {}
   void RevCrystalFull(const std::string&) {}
+  // 65/6: records of a slot 1..3, the stone's item id and its uses left; other slots are skipped.
+  void RevCrystals(const std::string& data);
+
+  // A crystal stone slot: no stone while the id is 0; a stone with no uses left is used up.
+  struct TCrystal {
+    uint16_t ItemId = 0;
+    uint16_t Uses = 0;
+  };
+  std::array<TCrystal, 4> Crystals{};  // 1..3
+  // The stones' cells, children of the box, shown for the slots that hold a stone.
+  std::array<TTq_ItemImage*, 4> CrystalIcons{};  // 1..3
+  // The slot 1..3 holding the stone, 0 when none does.
+  uint8_t FindCrystal(uint16_t id) const;
+  // Each drawing of the box first puts the stones' cells in step with the slots.
+  void Draw() override;
+  void UpdateCrystalIcons();
   // 1 while automatic fighting runs.
   uint8_t AutoMode = 0;
   // Not built yet: the box's two automatic modes (1..5), for the own character and for the other
@@ -41,6 +62,7 @@ class TTq_ApparatusMenu : public TPx_Form {
   void Reset() {
     AutoMode = 0;
     Busy = 0;
+    Crystals = {};
   }
 };
 

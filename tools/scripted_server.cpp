@@ -144,10 +144,10 @@ TScriptedServer& TScriptedServer::Pause(uint32_t ms) {
 
 TScriptedServer& TScriptedServer::On(const std::string& start, std::vector<TAnswer> replies,
                                      const std::string& stage, const std::string& nextStage,
-                                     bool once) {
+                                     bool once, bool also) {
   {
     std::lock_guard<std::mutex> g(lock_);
-    standing_.push_back({start, std::move(replies), stage, nextStage, once});
+    standing_.push_back({start, std::move(replies), stage, nextStage, once, false, also});
   }
   Wake();
   return *this;
@@ -288,6 +288,7 @@ void TScriptedServer::Parse() {
     }
     if (!answer->nextStage.empty()) stage_ = answer->nextStage;
     answer->spent = answer->once;
+    if (answer->also) pending_.push_back(std::move(body));
   }
 }
 

@@ -63,7 +63,8 @@ class TScriptedServer {
   // stands only while the connection is in it, and goes before the answers
   // of no stage; an answer given a next stage puts the connection in it
   // once sent. An answer given once answers the first such frame of each
-  // connection only, and stands aside for the frames after it.
+  // connection only, and stands aside for the frames after it. An answer
+  // given also leaves the frame it answers to the steps all the same.
   // A reply of an answer may wait: it is sent delayMs after the reply before
   // it, while the steps and the other answers go on.
   struct TAnswer {
@@ -73,7 +74,7 @@ class TScriptedServer {
   };
   TScriptedServer& On(const std::string& start, std::vector<TAnswer> replies,
                       const std::string& stage = "", const std::string& nextStage = "",
-                      bool once = false);
+                      bool once = false, bool also = false);
   // Frames a standing answer answered.
   size_t Answered() const;
 
@@ -146,6 +147,7 @@ class TScriptedServer {
     std::string nextStage;
     bool once = false;
     bool spent = false;  // a once answer that has answered on this connection
+    bool also = false;   // the frame goes on to the steps
   };
 
   const uint8_t key_;

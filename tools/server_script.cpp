@@ -92,9 +92,13 @@ bool ReadServerScript(std::istream& in, const std::string& name, std::vector<TSc
     line.Number = number;
     if (!(words >> line.Verb) || line.Verb[0] == '#') continue;
     if (line.Verb == "on") {
-      // The bytes, then "in" and a stage, then "once", at the end.
+      // The bytes, then "in" and a stage, then "once", then "also", at the end.
       std::vector<std::string> tokens;
       for (std::string w; words >> w;) tokens.push_back(w);
+      if (!tokens.empty() && tokens.back() == "also") {
+        line.Also = true;
+        tokens.pop_back();
+      }
       if (!tokens.empty() && tokens.back() == "once") {
         line.Once = true;
         tokens.pop_back();
@@ -195,8 +199,23 @@ bool AddScriptStep(TScriptedServer& server, const TScriptLine& line) {
     std::vector<TScriptedServer::TAnswer> replies;
     for (const TScriptLine& r : line.Replies)
       replies.push_back({r.Bytes, r.Copies, r.Values.empty() ? 0 : r.Values[0]});
-    server.On(line.Bytes, std::move(replies), line.Stage, line.NextStage, line.Once);
+    server.On(line.Bytes, std::move(replies), line.Stage, line.NextStage, line.Once, line.Also);
   } else
     return false;
   return true;
+}
+
+void ChangeLongWaits(std::vector<TScriptLine>& lines, uint32_t waitMs) {
+  for (TScriptLine& line : lines) {
+    if (line.Verb != "on") continue;
+    for (size_t i = 0; i < line.Replies.size(); ++i) {
+      uint32_t& delay = line.Replies[i].Values[0];
+      if (delay < LongWaitMs) continue;
+      if (waitMs == NeverWait) {
+        line.Replies.resize(i);
+        break;
+      }
+      delay = waitMs;
+    }
+  }
 }

@@ -38,6 +38,10 @@
 //                          connection only (after "in lake" when it has a
 //                          stage); the bodies after it go to the steps or to
 //                          the other answers, as if it were not there
+//   on 25 01 once also     a standing answer that leaves the body it answers
+//                          to the steps all the same (the last word): a
+//                          server that plays something once a request the
+//                          steps wait for has come
 // and, for the status service beside it, in decimal:
 //   loads 1 3 2            one round of loads, of server lines 1, 2, 3
 //   loads-every 4000       milliseconds between rounds
@@ -61,6 +65,7 @@ struct TScriptLine {
   std::string Stage;                           // an on block's stage, empty for any
   std::string NextStage;                       // the stage an on block's answer puts in
   bool Once = false;                           // an on block answers one body a connection
+  bool Also = false;                           // an on block leaves the body to the steps
 };
 
 // Reads a whole script, with its repeated blocks written out; false with a
@@ -70,6 +75,14 @@ struct TScriptLine {
 constexpr size_t MaxScriptSteps = 1000000;
 bool ReadServerScript(std::istream& in, const std::string& name, std::vector<TScriptLine>& lines,
                       std::string& error);
+
+// The long waits of the on blocks, those of at least LongWaitMs before a reply: each becomes
+// waitMs, or, while waitMs is NeverWait, it and the replies after it in its block are dropped.
+// A test that must not meet what a server plays a minute after a request drops them, and one
+// that looks at it waits a moment instead of the minute.
+constexpr uint32_t LongWaitMs = 30000;
+constexpr uint32_t NeverWait = UINT32_MAX;
+void ChangeLongWaits(std::vector<TScriptLine>& lines, uint32_t waitMs);
 
 // Adds a line's step (or standing answer) to the server; false for the
 // status service's lines.

@@ -4,7 +4,9 @@
 
 #include "core/input_device.h"
 #include "core/mouse_records.h"
+#include "games/tq_item_image.h"
 #include "hud/pop_info_form.h"
+#include "hud/tq_pop_info_form.h"
 #include "items/equip_image.h"
 #include "ui/drag_item.h"
 #include "ui/form.h"
@@ -91,18 +93,27 @@ void TPx_UIHandler::Frame() {
     TPx_Component* f = Forms[size_t(i)];
     if (!f) continue;
     if (ModalMode && !f->ShowInModalMode) continue;
-    // The item pop-up is drawn over every window, below.
-    if (f == Px_PopInfoForm) continue;
+    // The item pop-ups are drawn over every window, below.
+    if (f == Px_PopInfoForm || f == Tq_PopInfoForm) continue;
     f->Frame(InputDevice);
   }
   TPx_GrBasic* stop = InputDevice ? InputDevice->FStopObject : nullptr;
   if (stop) stop->DrawHint();
-  // The item pop-up follows the item cell under the mouse.
-  if (auto* cell = dynamic_cast<THx_ItemImage*>(stop); cell && Px_PopInfoForm)
-    Px_PopInfoForm->BuildItemLines(cell);
-  else if (Px_PopInfoForm && Px_PopInfoForm->Visible)
-    Px_PopInfoForm->Hide();
-  if (Px_PopInfoForm && Px_PopInfoForm->Visible) Px_PopInfoForm->Draw();
+  // The item pop-ups follow the item cell under the mouse: the item pop-up for the item
+  // windows' cells, the crystal stone pop-up for the feature menus' cells. Only one stands at a
+  // time, so that a pop-up never lingers beside a cell it does not describe.
+  TPx_PopInfoForm* const popUps[] = {Px_PopInfoForm, Tq_PopInfoForm};
+  TPx_PopInfoForm* shown = nullptr;
+  TPx_ItemImage* cell = dynamic_cast<THx_ItemImage*>(stop);
+  if (cell)
+    shown = Px_PopInfoForm;
+  else if ((cell = dynamic_cast<TTq_ItemImage*>(stop)))
+    shown = Tq_PopInfoForm;
+  for (TPx_PopInfoForm* p : popUps)
+    if (p && p != shown && p->Visible) p->Hide();
+  if (shown) shown->BuildItemLines(cell);
+  for (TPx_PopInfoForm* p : popUps)
+    if (p && p->Visible) p->Draw();
   if (!MouseInfo) return;
   if (auto* c = dynamic_cast<TPx_Component*>(stop))
     MouseInfo->SetUICursor(c->CursorKind);

@@ -26,8 +26,9 @@
 namespace client_e2e {
 
 // The demo server as the run command starts it, on free ports, holding the
-// status service's first round so that the signals stand still; extra
-// arguments go before the script.
+// status service's first round so that the signals stand still and leaving
+// out what it plays a minute after a request (the quiz), which would come in
+// the middle of a long test; extra arguments go before the script.
 class DemoServer {
  public:
   DemoServer(const std::filesystem::path& log, const std::vector<std::string>& extra)
@@ -58,7 +59,7 @@ class DemoServer {
  private:
   static std::vector<std::string> Command(const std::vector<std::string>& extra) {
     std::vector<std::string> command{std::string(CLIENT_BINARY_DIR) + "/tools/demo_server",
-                                     "--still"};
+                                     "--still", "--long-waits", "never"};
     command.insert(command.end(), extra.begin(), extra.end());
     command.push_back(std::string(CLIENT_SOURCE_DIR) + "/tools/demo_server.script");
     return command;

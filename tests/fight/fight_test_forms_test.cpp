@@ -20,6 +20,7 @@
 #include "fight/skill_list_menu.h"
 #include "fight/sound_list_menu.h"
 #include "hud/debug_menu.h"
+#include "hud/test_form1.h"
 #include "media/sound.h"
 #include "platform/codepage.h"
 #include "platform/sound_mixer.h"
@@ -230,6 +231,23 @@ TEST_F(FightTestForms, TheSkillListPlaysItsSkillsAndSwitchesItsToggles) {
   EXPECT_EQ(TestSkillOfTag(14), 0);
   EXPECT_EQ(TestSkillOfTag(46), 50001);
   EXPECT_EQ(TestSkillOfTag(95), 20015);
+}
+
+// The test panel's view button plays the first mark skill's test effect in the running fight,
+// the same as the skill list's entry; before the fight it did nothing. The panel shows only for
+// staff, so it is shown here as entering the world shows it to them.
+TEST_F(FightTestForms, TheTestPanelsViewButtonPlaysTheMarkSkillInAFight) {
+  Ko_TestForm1->Show();
+  Frame();
+  ClickOn(*Ko_TestForm1, *Ko_TestForm1->ViewPictureButton);
+  EXPECT_EQ(Hx_SkillListMenu->LastSkillId, 0u);
+  ASSERT_NO_FATAL_FAILURE(StartFight());
+  server_->Reply(TBodyBuilder(52, 1));
+  ASSERT_TRUE(FramesUntil([] { return FightField->CommandedFighter == 0; }));
+  ClickOn(*Ko_TestForm1, *Ko_TestForm1->ViewPictureButton);
+  EXPECT_EQ(Hx_SkillListMenu->LastTag, 46u);
+  EXPECT_EQ(Hx_SkillListMenu->LastSkillId, 50001u);
+  EXPECT_EQ(FightField->Fighter(0)->SkillId, 50001);
 }
 
 // The sound list plays its file, in a fight or not; a tag without a file plays nothing.

@@ -75,8 +75,9 @@ class HudWorldTest : public MainWindowTest {
   }
   // Files of the test's own, written before the client starts.
   virtual void PrepareFiles() {}
-  // The id the server enters the local player with.
+  // The id the server enters the local player with, and the map it enters.
   virtual int32_t EntryId() const { return OwnId; }
+  virtual uint16_t EntryMap() const { return 1; }
   // The body kind and model number the server enters the local player with.
   virtual std::pair<uint8_t, uint8_t> EntryBody() const { return {1, 0}; }
   // A second pack of pictures of the test's own.
@@ -121,7 +122,7 @@ class HudWorldTest : public MainWindowTest {
     Player->AccountNumber = EntryId();
     TEnterMessage entry;
     entry.Id = EntryId();
-    entry.MapNo = 1;
+    entry.MapNo = EntryMap();
     entry.X = 400;
     entry.Y = 300;
     entry.Name = "Me";

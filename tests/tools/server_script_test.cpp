@@ -297,6 +297,27 @@ TEST_F(ServerScriptTest, AStagedAnswerGoesBeforeTheOthersWhileTheConnectionIsInI
   EXPECT_EQ(server_->Answered(), 7u);
 }
 
+// An answer given also answers the request and leaves it to the step that waits for it: the
+// answer's reply and the step's both come, and a second such request only reaches the steps.
+TEST_F(ServerScriptTest, AnAnswerGivenAlsoLeavesItsRequestToTheSteps) {
+  Play(
+      "on 25 01 once also\nreply 10 01\nend\nrequest 25 01\nreply 07 @25:2:1\nrequest 25 "
+      "01\nreply 08\n");
+  socket_.SendText(Frame(std::string("\x25\x01\x09", 3)));
+  // The answer and the step run side by side: either reply may come first.
+  const std::string answer = Frame("\x10\x01"), step = Frame(std::string("\x07\x09", 2));
+  ASSERT_TRUE(Until([&] { return received_.size() >= answer.size() + step.size(); }));
+  EXPECT_TRUE(received_ == answer + step || received_ == step + answer)
+      << TScriptedServer::Hex(received_);
+  socket_.SendText(Frame("\x25\x01"));
+  const size_t before = received_.size();
+  const std::string last = Frame("\x08");
+  ASSERT_TRUE(Until([&] { return received_.size() >= before + last.size(); }));
+  EXPECT_EQ(TScriptedServer::Hex(received_.substr(before)), TScriptedServer::Hex(last));
+  EXPECT_TRUE(server_->WaitIdle(WaitMs));
+  EXPECT_EQ(server_->Answered(), 1u);
+}
+
 TEST(ServerScriptRead, AStandingAnswerForOnceIsReadAfterItsStage) {
   struct TOnceCase {
     const char* script;
@@ -427,5 +448,35 @@ TEST(DemoScript, ReadsWhole) {
   std::string error;
   EXPECT_TRUE(ReadServerScript(in, "demo_server.script", lines, error)) << error;
   EXPECT_FALSE(lines.empty());
+}
+}  // namespace
+
+namespace {
+// The long waits of the on blocks, changed as the demo server's --long-waits changes them: a
+// short wait stays, a long one becomes the given wait or, with never, goes with what follows it
+// in its block; the other blocks and the steps keep theirs.
+TEST(ServerScriptRead, LongWaitsAreShortenedOrDroppedWithWhatFollowsThem) {
+  const std::string script =
+      "on 06 02 once\nreply 01\nafter 500\nreply 02\nafter 60000\nreply 03\nafter 100\nreply "
+      "04\nend\non 07\nafter 30000\nreply 05\nend\non 08\nafter 29999\nreply 06\nend\npause "
+      "60000\n";
+  const auto delays = [&](uint32_t waitMs) {
+    std::istringstream in(script);
+    std::vector<TScriptLine> lines;
+    std::string error;
+    EXPECT_TRUE(ReadServerScript(in, "t", lines, error)) << error;
+    ChangeLongWaits(lines, waitMs);
+    std::vector<std::vector<uint32_t>> out;
+    for (const TScriptLine& line : lines) {
+      std::vector<uint32_t> d;
+      for (const TScriptLine& r : line.Replies) d.push_back(r.Values[0]);
+      if (line.Verb != "on") d = line.Values;
+      out.push_back(d);
+    }
+    return out;
+  };
+  using V = std::vector<std::vector<uint32_t>>;
+  EXPECT_EQ(delays(3000), (V{{0, 500, 3000, 100}, {3000}, {29999}, {60000}}));
+  EXPECT_EQ(delays(NeverWait), (V{{0, 500}, {}, {29999}, {60000}}));
 }
 }  // namespace

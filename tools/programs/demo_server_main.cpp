@@ -1,7 +1,7 @@
 // The demo server: a game server and a server-status service on 127.0.0.1
 // that let the client be tried without a real server:
 //   demo_server [--port N] [--status-port N] [--key K] [--still]
-//               [--show START:OFFSET:COUNT]... SCRIPT
+//               [--long-waits MS|never] [--show START:OFFSET:COUNT]... SCRIPT
 // The script (language in tools/server_script.h, the demo's own in
 // tools/demo_server.script) is played from its start on every connection of
 // the game client; its loads lines are the status service's rounds (--still
@@ -15,7 +15,9 @@
 // when there was none), so that a test can see the points of a creation
 // and of every walk. While it runs, "seen START:OFFSET:COUNT" tells, as it
 // comes, each request a --show asks for (its name only, not its bytes), so
-// that a test can wait for one.
+// that a test can wait for one. --long-waits gives each wait of 30 seconds or
+// more in the script's on blocks MS milliseconds instead, or, with never,
+// drops it with the replies after it in its block.
 #include <signal.h>
 
 #include <cstdlib>
@@ -35,6 +37,8 @@ int main(int argc, char** argv) {
   unsigned statusPort = 0;
   unsigned key = TClientSettings::DefaultWireKey;
   bool still = false;
+  uint32_t longWaits = 0;
+  bool longWaitsChanged = false;
   std::string scriptPath;
   struct TShow {
     std::string asked;  // the argument as given
@@ -72,6 +76,15 @@ int main(int argc, char** argv) {
       statusPort = unsigned(std::strtoul(argv[++i], nullptr, 10));
     } else if (a == "--key" && i + 1 < argc) {
       key = unsigned(std::strtoul(argv[++i], nullptr, 0));
+    } else if (a == "--long-waits" && i + 1 < argc) {
+      const std::string v = argv[++i];
+      char* end = nullptr;
+      longWaits = v == "never" ? NeverWait : uint32_t(std::strtoul(v.c_str(), &end, 10));
+      if (v != "never" && (v.empty() || *end != 0 || longWaits >= LongWaitMs)) {
+        std::cerr << "cannot read --long-waits " << v << "\n";
+        return 2;
+      }
+      longWaitsChanged = true;
     } else if (a == "--still") {
       still = true;
     } else if (a == "--show" && i + 1 < argc) {
@@ -87,7 +100,7 @@ int main(int argc, char** argv) {
   }
   if (scriptPath.empty() || port > 65535 || statusPort > 65535 || key > 255) {
     std::cerr << "usage: demo_server [--port N] [--status-port N] [--key K] [--still] "
-                 "[--show START:OFFSET:COUNT]... SCRIPT\n";
+                 "[--long-waits MS|never] [--show START:OFFSET:COUNT]... SCRIPT\n";
     return 2;
   }
   std::ifstream script(scriptPath);
@@ -98,6 +111,7 @@ int main(int argc, char** argv) {
     std::cerr << error << "\n";
     return 2;
   }
+  if (longWaitsChanged) ChangeLongWaits(lines, longWaits);
 
   // Blocked before any thread starts, so that every thread leaves the stop
   // signals to the wait below.

@@ -117,11 +117,12 @@ class TBasePlayer : public THuman {
   uint16_t MapSpeed = 0;  // on the maps 49911..49915, in 1/500 pixel per ms
   // The mechanism companion's kind 1..4, which chooses its figure.
   uint8_t CompanionKind = 0;
+  // The screen line that the marks over the figure stand on.
+  int32_t MarkAnchorY() const;
 
  private:
   void WalkWaypoints();
   // The marks of DrawPlayer, each drawn only while it is on.
-  int32_t MarkAnchorY() const;
   void DrawTeamMark(int32_t y0);
   void DrawBanner(int32_t y0);
   void DrawRingLight();
