@@ -30,6 +30,7 @@
 #include "core/mouse_records.h"
 #include "media/picture_store.h"
 #include "media/role_show.h"
+#include "platform/clock.h"
 #include "platform/display.h"
 #include "spriteblit/spriteblit.h"
 #include "tools/jma_writer.h"
@@ -110,16 +111,17 @@ struct TCrowd {
     h->Dyes.fill(uint8_t(i % DyeKinds));
     humans.push_back(std::move(h));
   }
-  // One screen as the character pass draws it; the layers lit under the
-  // mouse are counted.
+  // One screen as the character pass draws it, one reading of the clock a
+  // figure; the layers lit under the mouse are counted.
   void Draw(uint8_t frame) {
     lit = 0;
     for (auto& h : humans) {
       if (h->FigureOffView()) continue;
       h->FigureBox = TRect{};
+      const uint32_t now = GetTickCount();
       for (int l = 0; l < Layers; ++l) {
         uint8_t count = 0, st = frame;
-        sets[size_t(l)]->Draw(1000 + l, 0, count, st, *h, true, frame, 1, 255, 0, false);
+        sets[size_t(l)]->Draw(1000 + l, 0, count, st, *h, true, frame, 1, 255, 0, false, now);
         lit += sets[size_t(l)]->Hover;
       }
     }

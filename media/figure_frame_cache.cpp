@@ -50,51 +50,42 @@ void TFigureFrameCache::Finish(TFigureFrame& Frame) {
   bytes_ += FrameBytes(Frame) - before;
   // The runs may take the cache past its bound: older frames make room.
   const uint64_t limit = LimitBytes();
-  while (bytes_ > limit && oldest_ != None && &entries_[oldest_].Frame != &Frame) DropOldest();
+  // The frame being finished stays: it is the one Add gave last.
+  uint32_t self = added_ < entries_.size() && &entries_[added_].Frame == &Frame ? added_ : None;
+  for (uint32_t e = 0; self == None && e < uint32_t(entries_.size()); ++e)
+    if (&entries_[e].Frame == &Frame) self = e;
+  while (bytes_ > limit && DropOldest(self)) {
+  }
 }
 
-void TFigureFrameCache::Unlink(uint32_t e) {
+void TFigureFrameCache::Release(uint32_t e) {
   TEntry& entry = entries_[e];
-  if (entry.Newer != None)
-    entries_[entry.Newer].Older = entry.Older;
-  else
-    newest_ = entry.Older;
-  if (entry.Older != None)
-    entries_[entry.Older].Newer = entry.Newer;
-  else
-    oldest_ = entry.Newer;
-  entry.Newer = entry.Older = None;
-}
-
-void TFigureFrameCache::PushNewest(uint32_t e) {
-  TEntry& entry = entries_[e];
-  entry.Newer = None;
-  entry.Older = newest_;
-  if (newest_ != None) entries_[newest_].Newer = e;
-  newest_ = e;
-  if (oldest_ == None) oldest_ = e;
-}
-
-void TFigureFrameCache::DropOldest() {
-  const uint32_t e = oldest_;
-  Unlink(e);
-  TEntry& entry = entries_[e];
-  index_.erase(entry.Key);
   bytes_ -= EntryBytes(entry);
   // The pixels' memory goes: a frame kept for reuse would still count.
   entry.Frame = TFigureFrame{};
-  entry.Kept = false;
+  drawn_[e] = NotKept;
   free_.push_back(e);
 }
 
-void TFigureFrameCache::Touch(uint32_t e) {
-  if (newest_ == e) return;
-  Unlink(e);
-  PushNewest(e);
+// Drops are rare once the frames on the screen are kept, and each follows
+// the conversion of a frame, which costs far more than this one pass over
+// the stamps.
+bool TFigureFrameCache::DropOldest(uint32_t Except) {
+  uint32_t oldest = None;
+  uint64_t when = NotKept;
+  for (uint32_t e = 0; e < uint32_t(drawn_.size()); ++e)
+    if (drawn_[e] < when && e != Except) {
+      when = drawn_[e];
+      oldest = e;
+    }
+  if (oldest == None) return false;
+  index_.erase(entries_[oldest].Key);
+  Release(oldest);
+  return true;
 }
 
 const TFigureFrame* TFigureFrameCache::Find(const TFigureFrameKey& Key, uint32_t* Hint) {
-  if (Hint && *Hint < entries_.size() && entries_[*Hint].Kept && entries_[*Hint].Key == Key) {
+  if (Hint && *Hint < entries_.size() && drawn_[*Hint] != NotKept && entries_[*Hint].Key == Key) {
     Touch(*Hint);
     return &entries_[*Hint].Frame;
   }
@@ -113,14 +104,11 @@ TFigureFrame* TFigureFrameCache::Add(const TFigureFrameKey& Key, int32_t Width, 
   if (need > limit / 8) return nullptr;
   if (const auto it = index_.find(Key); it != index_.end()) {
     const uint32_t old = it->second;
-    Unlink(old);
-    bytes_ -= EntryBytes(entries_[old]);
     index_.erase(it);
-    entries_[old].Frame = TFigureFrame{};
-    entries_[old].Kept = false;
-    free_.push_back(old);
+    Release(old);
   }
-  while (oldest_ != None && bytes_ + need > limit) DropOldest();
+  while (bytes_ + need > limit && DropOldest()) {
+  }
   uint32_t e;
   if (!free_.empty()) {
     e = free_.back();
@@ -128,16 +116,17 @@ TFigureFrame* TFigureFrameCache::Add(const TFigureFrameKey& Key, int32_t Width, 
   } else {
     e = uint32_t(entries_.size());
     entries_.emplace_back();
+    drawn_.push_back(NotKept);
   }
   TEntry& entry = entries_[e];
   entry.Key = Key;
-  entry.Kept = true;
   entry.Frame.Width = Width;
   entry.Frame.Height = Height;
   entry.Frame.Pixels.assign(size_t(Width) * size_t(Height), 0);
   bytes_ += EntryBytes(entry);
   index_.emplace(Key, e);
-  PushNewest(e);
+  Touch(e);
+  added_ = e;
   if (Hint) *Hint = e;
   return &entry.Frame;
 }
@@ -146,7 +135,7 @@ void TFigureFrameCache::Clear() {
   entries_.clear();
   free_.clear();
   index_.clear();
-  newest_ = oldest_ = None;
+  drawn_.clear();
   bytes_ = 0;
 }
 

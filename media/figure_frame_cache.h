@@ -26,11 +26,12 @@ struct TFigureFrameKey {
 // which are what is drawn (empty when they could not be made: then the
 // pixels are drawn keyed).
 struct TFigureFrame {
-  std::vector<uint16_t> Pixels;
+  // What drawing reads first: with the cache's key before it, one cache line.
   int32_t Width = 0;
   int32_t Height = 0;
   std::vector<uint16_t> Runs;
   std::vector<uint32_t> RowOffsets;
+  std::vector<uint16_t> Pixels;
 };
 
 class TFigureFrameCache {
@@ -42,7 +43,9 @@ class TFigureFrameCache {
   // The frame of the key, marked as drawn now; null when it is not kept.
   // Hint, when given, is where the caller was told the frame lay the last
   // time: a frame still there is found without hashing its key, and Hint
-  // is told where it lies otherwise.
+  // is told where it lies otherwise. Marking a frame drawn writes its own
+  // stamp and nothing else, so that a crowd's look-ups stay on few cache
+  // lines while the blits stream frames through the caches.
   const TFigureFrame* Find(const TFigureFrameKey& Key, uint32_t* Hint = nullptr);
   // A frame of width x height for the key, its pixels for the caller to
   // fill, made room for by dropping the least recently drawn; null when one
@@ -64,25 +67,29 @@ class TFigureFrameCache {
   struct TKeyHash {
     size_t operator()(const TFigureFrameKey& k) const;
   };
-  struct TEntry {
+  // Finding a frame and drawing it read the first cache line of its entry
+  // alone.
+  struct alignas(64) TEntry {
     TFigureFrameKey Key;
     TFigureFrame Frame;
-    uint32_t Newer = None;
-    uint32_t Older = None;
-    bool Kept = false;  // false once dropped: the entry waits for reuse
   };
   static uint64_t FrameBytes(const TFigureFrame& f);
   static uint64_t EntryBytes(const TEntry& e);
-  void Unlink(uint32_t e);
-  void PushNewest(uint32_t e);
-  void DropOldest();
-  void Touch(uint32_t e);
+  // Drops the least recently drawn entry but Except; false when there is none.
+  bool DropOldest(uint32_t Except = None);
+  void Touch(uint32_t e) { drawn_[e] = ++stamp_; }
+  void Release(uint32_t e);
 
   std::vector<TEntry> entries_;
   std::vector<uint32_t> free_;
+  // By entry: when it was last drawn (a count of draws), NotKept once it
+  // was dropped and waits for reuse. Kept apart from the entries so that finding
+  // the least recently drawn reads only these.
+  static constexpr uint64_t NotKept = UINT64_MAX;
+  std::vector<uint64_t> drawn_;
+  uint64_t stamp_ = 0;
+  uint32_t added_ = None;  // the entry Add gave last
   std::unordered_map<TFigureFrameKey, uint32_t, TKeyHash> index_;
-  uint32_t newest_ = None;
-  uint32_t oldest_ = None;
   uint64_t bytes_ = 0;
 };
 

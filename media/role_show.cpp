@@ -200,6 +200,16 @@ void Trole_show::ReadFrame(int32_t Action, const TJmpItem& Item, uint8_t FrameNo
 }
 
 bool Trole_show::IsDyeExempt(int32_t a) const {
+  // Asked for every layer drawn: the answer for the action asked last is
+  // kept with the level it was given at.
+  if (a == exemptAction_ && AnimPackLevel == exemptLevel_) return exempt_;
+  exemptAction_ = a;
+  exemptLevel_ = AnimPackLevel;
+  exempt_ = DyeExemptOf(a);
+  return exempt_;
+}
+
+bool Trole_show::DyeExemptOf(int32_t a) const {
   if (OneOf(named_, {TSetName::N008, TSetName::N009, TSetName::N002bc, TSetName::N003bc}))
     return true;
   if (named_ == TSetName::N001 && AnimPackLevel == 1 && In(a, 1000, 1005)) return true;
@@ -331,22 +341,37 @@ bool CutKeepsSteps(int32_t cut, int32_t source, int32_t drawn) {
 }  // namespace
 
 // Every layer drawn looks its palette up: the dyes are taken eight bytes at a
-// time (the last five overlapping) and mixed by multiplication.
-size_t Trole_show::TPaletteKeyHash::operator()(const TPaletteKey& k) const {
-  static_assert(std::tuple_size_v<decltype(k.Dyes)> == 45);
-  uint64_t h = k.Block * 0x9E3779B97F4A7C15ull ^ k.Flags;
+// time (the last five overlapping) and mixed by multiplication, straight
+// from where they lie.
+size_t Trole_show::KeyHash(uint64_t Block, const std::array<uint8_t, 45>& Dyes, uint8_t Flags) {
+  uint64_t h = Block * 0x9E3779B97F4A7C15ull ^ Flags;
   for (size_t at : {0, 8, 16, 24, 32, 37}) {
     uint64_t word;
-    std::memcpy(&word, k.Dyes.data() + at, sizeof word);
+    std::memcpy(&word, Dyes.data() + at, sizeof word);
     h = (h ^ word) * 0xFF51AFD7ED558CCDull;
     h ^= h >> 32;
   }
   return size_t(h);
 }
 
+// The dyes compared as the hash takes them, eight bytes at a time, with no
+// call.
+bool Trole_show::SameKey(const TPaletteKey& k, uint64_t Block, const std::array<uint8_t, 45>& Dyes,
+                         uint8_t Flags) {
+  uint64_t differ = (k.Block ^ Block) | uint64_t(k.Flags ^ Flags);
+  for (size_t at : {0, 8, 16, 24, 32, 37}) {
+    uint64_t x, y;
+    std::memcpy(&x, k.Dyes.data() + at, sizeof x);
+    std::memcpy(&y, Dyes.data() + at, sizeof y);
+    differ |= x ^ y;
+  }
+  return differ == 0;
+}
+
 void Trole_show::PlacePalette(size_t Index) {
   const size_t mask = paletteSlots_.size() - 1;
-  size_t at = TPaletteKeyHash{}(paletteKeys_[Index]) & mask;
+  const TPaletteKey& key = paletteKeys_[Index];
+  size_t at = KeyHash(key.Block, key.Dyes, key.Flags) & mask;
   while (paletteSlots_[at] != 0) at = (at + 1) & mask;
   paletteSlots_[at] = uint32_t(Index + 1);
 }
@@ -354,12 +379,14 @@ void Trole_show::PlacePalette(size_t Index) {
 Trole_show::TDyedPalette& Trole_show::DyedPalette(const TJmpSlot& Slot, uint64_t PaletteAt,
                                                   const std::array<uint8_t, 45>* Dyes,
                                                   uint8_t Flags) {
-  TPaletteKey key{Slot.Serial, {}, Flags};
-  if (Dyes) key.Dyes = *Dyes;
+  static constexpr std::array<uint8_t, 45> Undyed{};
+  const std::array<uint8_t, 45>& dyes = Dyes ? *Dyes : Undyed;
   if (!paletteSlots_.empty()) {
     const size_t mask = paletteSlots_.size() - 1;
-    for (size_t at = TPaletteKeyHash{}(key)&mask; paletteSlots_[at] != 0; at = (at + 1) & mask)
-      if (paletteKeys_[paletteSlots_[at] - 1] == key) return palettes_[paletteSlots_[at] - 1];
+    for (size_t at = KeyHash(Slot.Serial, dyes, Flags) & mask; paletteSlots_[at] != 0;
+         at = (at + 1) & mask)
+      if (SameKey(paletteKeys_[paletteSlots_[at] - 1], Slot.Serial, dyes, Flags))
+        return palettes_[paletteSlots_[at] - 1];
   }
   // The palettes of every dye a crowd wears stay few; a set that has met
   // very many starts again rather than keep them all.
@@ -380,7 +407,7 @@ Trole_show::TDyedPalette& Trole_show::DyedPalette(const TJmpSlot& Slot, uint64_t
   SetEntry(colours, 255, 0, 255, 0);
   if (Flags & PaletteKeyTwo) SetEntry(colours, 254, 0, 255, 0);
   if (Flags & PaletteLitEdge) SetEntry(colours, 255, 255, 255, 10);
-  paletteKeys_.push_back(key);
+  paletteKeys_.push_back(TPaletteKey{Slot.Serial, dyes, Flags});
   TDyedPalette& made = palettes_.emplace_back();
   PlacePalette(palettes_.size() - 1);
   PaletteTo16(colours, made.Colours);
@@ -446,9 +473,14 @@ bool Trole_show::DrawFrame(int32_t Action, THuman& Character, bool Software, uin
   const bool sized = Frame.Width <= 65535 && Frame.Height <= 65535;
   const int32_t width = sized ? int32_t(Frame.Width) : 0;
   const int32_t height = sized ? int32_t(Frame.Height) : 0;
-  const int32_t sLeft = Round(x0 - (Frame.CanvasWidth / 2 - Frame.AnchorX) * sy);
-  const int32_t sTop = Round(y0 - (Frame.CanvasHeight - Frame.AnchorY - k) * sx * sy);
-  const TRect scaled{sLeft, sTop, sLeft + Round(width * sy), sTop + Round(height * sx * sy)};
+  // Unscaled, as most figures are, the place is whole numbers throughout.
+  const bool unscaled = sx == 1 && sy == 1;
+  const int32_t sLeft = unscaled ? left : Round(x0 - (Frame.CanvasWidth / 2 - Frame.AnchorX) * sy);
+  const int32_t sTop = unscaled ? y0 - (Frame.CanvasHeight - Frame.AnchorY - k)
+                                : Round(y0 - (Frame.CanvasHeight - Frame.AnchorY - k) * sx * sy);
+  const TRect scaled =
+      unscaled ? TRect{sLeft, sTop, sLeft + width, sTop + height}
+               : TRect{sLeft, sTop, sLeft + Round(width * sy), sTop + Round(height * sx * sy)};
 
   // The pixel block of the frame, rows padded to a multiple of 4.
   const uint64_t stride = JmaStride(uint32_t(width));
@@ -493,7 +525,9 @@ bool Trole_show::DrawFrame(int32_t Action, THuman& Character, bool Software, uin
   if (dw <= 0 || dh <= 0) return hovered;
   Placed = scaled;
   // A frame that lies off the view costs no palette work.
-  if (TRect shown; !IntersectRect(shown, scaled, TRect{0, 0, dw, dh})) return hovered;
+  if (scaled.Right <= 0 || scaled.Bottom <= 0 || scaled.Left >= dw || scaled.Top >= dh ||
+      scaled.Left >= scaled.Right || scaled.Top >= scaled.Bottom)
+    return hovered;
   const bool dyed = !Character.Outlined && !IsDyeExempt(Action);
   const uint8_t flags =
       uint8_t((dyed ? PaletteDyed : 0) | (dyed && BlueShift ? PaletteBlueShift : 0) |
@@ -666,6 +700,7 @@ void Trole_show::DrawShadow(int32_t Action, uint8_t Pose, uint8_t FrameState,
 
 void Trole_show::ApplyFigureOffsets(int32_t a, uint8_t Pose, uint8_t FrameState, THuman& c,
                                     int32_t sign) {
+  if (named_ == TSetName::Other) return;
   int32_t dx = 0, dy = 0;
   if (named_ == TSetName::N001) {
     const bool player = c.Kind == 1 || c.Kind == 2;
@@ -696,9 +731,15 @@ void Trole_show::ApplyFigureOffsets(int32_t a, uint8_t Pose, uint8_t FrameState,
   c.ScreenY += sign * dy;
 }
 
-void Trole_show::ApplyTemporaryDyes(int32_t a, THuman& c) {
+bool Trole_show::ApplyTemporaryDyes(int32_t a, THuman& c, std::array<uint8_t, 45>& Saved) {
+  bool saved = false;
+  const auto save = [&] {
+    if (!saved) Saved = c.Dyes;
+    saved = true;
+  };
   if (named_ == TSetName::N001 && (c.Kind == 1 || c.Kind == 2) && In(a, 1472, 1477) && FNpc &&
       FNpc->IndexOfId(c.ShipNpcId) != 0) {
+    save();
     std::array<uint8_t, 92> record{};
     FNpc->GetRecord(c.ShipNpcId, record);
     TBodyReader in(record.data(), record.size());
@@ -708,21 +749,30 @@ void Trole_show::ApplyTemporaryDyes(int32_t a, THuman& c) {
   }
   if (AnimPackLevel == 2 && named_ == TSetName::N001 && a == 1223 &&
       (c.Pose == 42 || c.Pose == 43)) {
+    save();
     c.Dyes[3] = 0;
     c.Dyes[4] = 0;
     c.Dyes[5] = 9;
   }
   if (AnimPackLevel == 2 && named_ == TSetName::Npdz6 && a == 3329) {
+    save();
     const uint8_t dyes[] = {4, 6, 7, 5, 5, 5};
     std::copy(std::begin(dyes), std::end(dyes), c.Dyes.begin() + 18);
   }
+  return saved;
 }
 
 bool Trole_show::Draw(int32_t Action, uint8_t Pose, uint8_t& FrameCount, uint8_t& FrameState,
                       THuman& Character, bool Software, uint8_t FrameChoice, uint8_t BlitMode,
                       uint8_t Alpha, uint32_t Colour, bool BlueShift) {
+  return Draw(Action, Pose, FrameCount, FrameState, Character, Software, FrameChoice, BlitMode,
+              Alpha, Colour, BlueShift, GetTickCount());
+}
+
+bool Trole_show::Draw(int32_t Action, uint8_t Pose, uint8_t& FrameCount, uint8_t& FrameState,
+                      THuman& Character, bool Software, uint8_t FrameChoice, uint8_t BlitMode,
+                      uint8_t Alpha, uint32_t Colour, bool BlueShift, uint32_t now) {
   // One reading of the clock and one lookup of the action serve the layer.
-  const uint32_t now = GetTickCount();
   Directory.Purge(now);
   const TJmpItem* item = Directory.Find(Action);
   const uint8_t override = PoseOverride(Action, Character);
@@ -771,8 +821,8 @@ bool Trole_show::Draw(int32_t Action, uint8_t Pose, uint8_t& FrameCount, uint8_t
     Character.ScreenY -= Character.FlyValueB;
   }
   ApplyFigureOffsets(Action, Pose, FrameState, Character, 1);
-  const std::array<uint8_t, 45> savedDyes = Character.Dyes;
-  ApplyTemporaryDyes(Action, Character);
+  std::array<uint8_t, 45> savedDyes;
+  const bool dyesChanged = ApplyTemporaryDyes(Action, Character, savedDyes);
 
   bool hovered = false;
   const uint8_t state = Character.EffectState;
@@ -797,7 +847,7 @@ bool Trole_show::Draw(int32_t Action, uint8_t Pose, uint8_t& FrameCount, uint8_t
     }
   }
   ApplyFigureOffsets(Action, Pose, FrameState, Character, -1);
-  Character.Dyes = savedDyes;
+  if (dyesChanged) Character.Dyes = savedDyes;
   Character.AdjustForDraw(false);
 
   if (hovered) {

@@ -50,6 +50,11 @@ class Trole_show {
   bool Draw(int32_t Action, uint8_t Pose, uint8_t& FrameCount, uint8_t& FrameState,
             THuman& Character, bool Software, uint8_t FrameChoice, uint8_t BlitMode, uint8_t Alpha,
             uint32_t Colour, bool BlueShift);
+  // The same at tick Now: a figure's layers drawn one after another share
+  // one reading of the clock.
+  bool Draw(int32_t Action, uint8_t Pose, uint8_t& FrameCount, uint8_t& FrameState,
+            THuman& Character, bool Software, uint8_t FrameChoice, uint8_t BlitMode, uint8_t Alpha,
+            uint32_t Colour, bool BlueShift, uint32_t Now);
 
   bool IsDyeExempt(int32_t Action) const;
   static bool IsKeyTwo(int32_t Action);
@@ -105,6 +110,7 @@ class Trole_show {
     Npdz6,
   };
   static TSetName NameOf(const std::string& SetName);
+  bool DyeExemptOf(int32_t Action) const;
   static uint8_t FrameCountOf(const TJmpItem* Item, uint8_t Pose);
   static uint8_t PoseLimitOf(const TJmpItem* Item);
   // ReadFrameInfo of the action's item, its block used at tick Now.
@@ -118,9 +124,9 @@ class Trole_show {
     uint8_t Flags = 0;
     bool operator==(const TPaletteKey&) const = default;
   };
-  struct TPaletteKeyHash {
-    size_t operator()(const TPaletteKey& k) const;
-  };
+  static size_t KeyHash(uint64_t Block, const std::array<uint8_t, 45>& Dyes, uint8_t Flags);
+  static bool SameKey(const TPaletteKey& Key, uint64_t Block, const std::array<uint8_t, 45>& Dyes,
+                      uint8_t Flags);
   struct TDyedPalette {
     std::array<uint16_t, 256> Colours{};
     uint64_t Serial = 0;
@@ -144,7 +150,9 @@ class Trole_show {
   void DrawShadow(int32_t Action, uint8_t Pose, uint8_t FrameState, const THuman& Character);
   void ApplyFigureOffsets(int32_t Action, uint8_t Pose, uint8_t FrameState, THuman& Character,
                           int32_t sign);
-  void ApplyTemporaryDyes(int32_t Action, THuman& Character);
+  // Changes the character's dyes for the action where it wears others;
+  // true when it did, its dyes from before then in Saved.
+  bool ApplyTemporaryDyes(int32_t Action, THuman& Character, std::array<uint8_t, 45>& Saved);
   // Marks the set's figure group hovered, or copies the group's state when
   // this set is not hovered.
   void SetGroupHover(bool Hovered);
@@ -153,6 +161,10 @@ class Trole_show {
                    int32_t left, int32_t top, bool highlight);
 
   const TSetName named_;
+  // IsDyeExempt's last answer: for this action at this level.
+  mutable int32_t exemptAction_ = INT32_MIN;
+  mutable int32_t exemptLevel_ = 0;
+  mutable bool exempt_ = false;
   uint32_t frameRecord_ = 0;  // index of the record read last
   uint64_t recordBlock_ = 0;  // and the serial of its block
   // The palettes made and their keys, found through an open-addressed

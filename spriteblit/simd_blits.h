@@ -776,10 +776,22 @@ struct SimdBlits {
                       uint32_t runsWords, const uint32_t* rowOffsets, uint32_t level) {
     const EveryPixelOp<V, AddBlend<V, Is565>> add{
         {V::Set(static_cast<uint16_t>(Clamp16(level, 32))), V::Set(31), V::Set(Is565 ? 63 : 31)}};
+    constexpr size_t r = 2 * V::kLanes;
     RunsBlt<V>(dstW, dstH, dst, dstPitch, dstX, dstY, width, height, runs, runsWords, rowOffsets,
                [&add](uint8_t* d, const uint16_t* s, size_t n) {
-                 WalkRows<V>(d, 0, reinterpret_cast<const uint8_t*>(s), 0, nullptr, 0,
-                             static_cast<int32_t>(n / 2), 1, add);
+                 const uint8_t* from = reinterpret_cast<const uint8_t*>(s);
+                 if (V::kMasked || n < r) {
+                   WalkRows<V>(d, 0, from, 0, nullptr, 0, static_cast<int32_t>(n / 2), 1, add);
+                   return;
+                 }
+                 // A run of a register or more: its last register's worth is
+                 // added from the destination as it was, before the groups
+                 // before it are stored, and stored after them, so that the
+                 // pixels the two share take the sum once.
+                 const auto last = add.blend(V::Load(from + n - r), V::Load(d + n - r));
+                 for (size_t i = 0; i + r < n; i += r)
+                   V::Store(d + i, add.blend(V::Load(from + i), V::Load(d + i)));
+                 V::Store(d + n - r, last);
                });
   }
 

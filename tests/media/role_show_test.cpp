@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/anim_pack_level.h"
 #include "core/mouse_records.h"
 #include "media/picture_store.h"
 #include "media/role_show.h"
@@ -277,6 +278,42 @@ TEST_F(RoleShow, EntriesTwoFiftyFourAndFiftyFiveAreKeyedByAction) {
     DrawOnce(set, c.action);
     EXPECT_EQ(Drawn(), c.entry254Drawn ? 1u : 0u) << c.action;
   }
+}
+
+// The figure's dyes colour the action's frames at one pack level, others
+// colour it at the level where it wears fixed dyes (for that layer alone:
+// the figure keeps its own), and none at the level where it is drawn as
+// stored; drawing it again at each level gives that level's colours.
+TEST_F(RoleShow, DyesFollowThePackLevelAndTemporaryDyesLastOneLayer) {
+  JmaAction a = SolidJmaAction(3329, 2, 2, 0x646464);
+  a.frames[0].canvasWidth = 64;
+  a.frames[0].canvasHeight = 128;
+  a.frames[0].anchorX = 10;
+  a.frames[0].anchorY = 20;
+  a.frames[0].pixels.assign(4, 112);  // block 6: dyes 18, 19, 20
+  a.palette[112] = 0x646464;
+  WriteSet(folder, "pdz6", {a});
+  Trole_show set("pdz6", 44);
+  human.Dyes[19] = 8;  // green + 100
+  const std::array<uint8_t, 45> own = human.Dyes;
+  const auto rgb = [](uint32_t r, uint32_t g, uint32_t b) {
+    return uint16_t((r >> 3) << 11 | (g >> 2) << 5 | (b >> 3));
+  };
+  struct Case {
+    uint8_t level;
+    uint16_t pixel;
+  };
+  const uint8_t before = AnimPackLevel;
+  for (const Case& c :
+       {Case{1, rgb(100, 200, 100)}, Case{2, rgb(100, 150, 175)}, Case{3, rgb(100, 100, 100)},
+        Case{1, rgb(100, 200, 100)}, Case{3, rgb(100, 100, 100)}, Case{2, rgb(100, 150, 175)}}) {
+    AnimPackLevel = c.level;
+    std::fill(buffer.begin(), buffer.end(), Fill);
+    DrawOnce(set, 3329);
+    EXPECT_EQ(At(278, 324), c.pixel) << "level " << int(c.level);
+    EXPECT_EQ(human.Dyes, own) << "level " << int(c.level);
+  }
+  AnimPackLevel = before;
 }
 
 TEST_F(RoleShow, CanvasHeightAndWeaponSetsChooseTheLift) {

@@ -102,6 +102,11 @@ class THuman {
   int32_t TargetY = 0;
   int32_t ScreenX = 0;
   int32_t ScreenY = 0;
+  // The union of the rectangles its layers were placed at when the figure
+  // was last drawn, relative to its screen point; empty before that. Beside
+  // the screen point, so that telling a figure off the view reads one cache
+  // line of it.
+  TRect FigureBox;
   int32_t SentTargetX = 0;
   int32_t SentTargetY = 0;
   int32_t StepX = 0;
@@ -119,9 +124,6 @@ class THuman {
   // The three colour levels 1..3 (entries 0..2) that the body and hair-dye windows change.
   std::array<int32_t, 3> ColourLevels{};
   uint16_t FigureHeight = 0;
-  // The union of the rectangles its layers were placed at when the figure
-  // was last drawn, relative to its screen point; empty before that.
-  TRect FigureBox;
   uint8_t SkillMode = 0;  // 1 or 3 hold the first frame; 2 holds the jump arc
   uint8_t SkillMark = 0;
   uint8_t StatusMark = 0;

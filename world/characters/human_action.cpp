@@ -309,9 +309,11 @@ void THuman::AdjustForDraw(bool before) {
   if (EffectByte) return;
   const bool fights = LocalFights();
   if (before) {
-    ApplyJumpArc();
-    DrawAfterImages();
-    DrawAfterImages10();
+    // Each layer passes here: what most figures lack is told apart before
+    // any call.
+    if (Jumping) ApplyJumpArc();
+    if (EffectState >= 3 && EffectState <= 7) DrawAfterImages();
+    if (EffectState == 10) DrawAfterImages10();
     if (fights && JumpByte) {
       JumpBaseY = ScreenY;
       if (FightField) ScreenY = FightField->FighterPlaceY(*this);
@@ -320,7 +322,7 @@ void THuman::AdjustForDraw(bool before) {
       JumpBaseY = ScreenY;
       ScreenY = JumpY;
     }
-    MagicBeanLift(true);
+    if (FlyByte) MagicBeanLift(true);
     return;
   }
   if (EffectState == 4) {
@@ -329,7 +331,7 @@ void THuman::AdjustForDraw(bool before) {
   }
   if (fights && (JumpByte || JumpHold)) ScreenY = JumpBaseY;
   if (Jumping) ScreenY = JumpBaseY;
-  MagicBeanLift(false);
+  if (FlyByte) MagicBeanLift(false);
 }
 
 void TPlayers::DoubleClick() {

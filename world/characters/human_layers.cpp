@@ -145,11 +145,11 @@ const TWornNumbers& WornNumbersOf(uint8_t bodyType) {
 }
 
 void DrawLayer(THuman& h, Trole_show* set, int32_t figure, uint8_t mode, uint8_t level,
-               uint32_t extra, bool blueShift = false) {
+               uint32_t extra, uint32_t now, bool blueShift = false) {
   if (!set) return;
   // The pose of the current action: a pose left over from another action group is not drawn.
   set->Draw(figure, h.CurrentPose(h.Action), h.FrameCount, h.Frame, h, true, 255, mode, level,
-            extra, blueShift);
+            extra, blueShift, now);
 }
 
 // Where the lantern glows in each pose and frame (frames 3 and later share
@@ -443,9 +443,14 @@ void THuman::DrawLayers(uint8_t mode, uint8_t level, uint32_t extra) {
     if (BodyType <= 2) signs();
     return;
   }
+  // One reading of the clock serves every layer of the figure.
+  const uint32_t now = GetTickCount();
+  const auto layer = [&](Trole_show* set, int32_t figure, bool blueShift = false) {
+    DrawLayer(*this, set, figure, mode, level, extra, now, blueShift);
+  };
   if (BodyType == 0) {
     if (back) signs();
-    DrawLayer(*this, RoleShow001, 1000 + LookNo, mode, level, extra);
+    layer(RoleShow001, 1000 + LookNo);
     if (!back) signs();
     return;
   }
@@ -455,8 +460,7 @@ void THuman::DrawLayers(uint8_t mode, uint8_t level, uint32_t extra) {
 
   const uint16_t p6 = SlotPicture(6);
   const auto banner = [&] {
-    if (army > 0 && ShowsWornLayer(p6, 7))
-      DrawLayer(*this, sets.Banner, sets.BannerFigure, mode, level, extra, army != 1);
+    if (army > 0 && ShowsWornLayer(p6, 7)) layer(sets.Banner, sets.BannerFigure, army != 1);
   };
   const bool bannerFirst = BackLayerFirst(BodyType, Pose, FrameCount);
   if (bannerFirst) banner();
@@ -466,17 +470,16 @@ void THuman::DrawLayers(uint8_t mode, uint8_t level, uint32_t extra) {
                                                         : 0;
   const auto head = [&] {
     if (EmotionNo == EmotionSilent)
-      DrawLayer(*this, sets.SilentHead, sets.SilentHeadFigure, mode, level, extra);
+      layer(sets.SilentHead, sets.SilentHeadFigure);
     else if (ShowsWornLayer(d, 0))
-      DrawLayer(*this, sets.Head, sets.HeadBase + HeadNo, mode, level, extra);
+      layer(sets.Head, sets.HeadBase + HeadNo);
   };
   const auto slot = [&](uint8_t s) {
     const uint16_t p = SlotPicture(s);
-    if (p != NoFigure && ShowsWornLayer(d, s))
-      DrawLayer(*this, sets.Slots[s], p, mode, level, extra);
+    if (p != NoFigure && ShowsWornLayer(d, s)) layer(sets.Slots[s], p);
   };
 
-  DrawLayer(*this, sets.Body, sets.BodyBase + LookNo, mode, level, extra);
+  layer(sets.Body, sets.BodyBase + LookNo);
   // An outlined figure shows its shape only, without what it wears.
   if (Outlined) {
     if (!back) signs();
@@ -488,11 +491,11 @@ void THuman::DrawLayers(uint8_t mode, uint8_t level, uint32_t extra) {
 
   if (p6 != NoFigure) {
     if (p6 == sets.CostumePicture && ShowsWornLayer(d, 6)) {
-      DrawLayer(*this, sets.Costume, p6, mode, level, extra);
+      layer(sets.Costume, p6);
     } else if (IsOverlayItem(Equipment[6].ItemId)) {
-      DrawLayer(*this, sets.Overlay, p6, mode, level, extra);
+      layer(sets.Overlay, p6);
     } else if (BodyType == 1 && p6 == 2332) {
-      DrawLayer(*this, sets.Overlay, p6, mode, level, extra);
+      layer(sets.Overlay, p6);
       head();
     }
   }
@@ -500,7 +503,7 @@ void THuman::DrawLayers(uint8_t mode, uint8_t level, uint32_t extra) {
   if (ShowsWornLayer(d, 3) && Pose < FirstPlainPose) {
     const uint16_t weapon =
         ModelWord != 0 && FItem ? FItem->GetFigure(ModelWord, BodyType) : SlotPicture(3);
-    if (weapon != NoFigure) DrawLayer(*this, sets.Weapon, weapon, mode, level, extra);
+    if (weapon != NoFigure) layer(sets.Weapon, weapon);
   }
 
   // Long hair falls over the banner, so its head and hat go on again.
@@ -509,8 +512,7 @@ void THuman::DrawLayers(uint8_t mode, uint8_t level, uint32_t extra) {
     const bool longHair =
         BodyType == 1 ? HeadNo == 2 || HeadNo == 3 : HeadNo == 0 || HeadNo == 4 || HeadNo == 6;
     if (longHair && EmotionNo != EmotionSilent) {
-      if (ShowsWornLayer(d, 0))
-        DrawLayer(*this, sets.Head, sets.HeadBase + HeadNo, mode, level, extra);
+      if (ShowsWornLayer(d, 0)) layer(sets.Head, sets.HeadBase + HeadNo);
       slot(1);
       const uint16_t w = SlotPicture(2);
       if (BodyType == 1 && (w == 2322 || w == 2333)) slot(2);

@@ -225,7 +225,9 @@ uint8_t THuman::NextFrame(uint8_t frame, uint8_t forced, uint32_t now) {
     if (body.Set && body.Set->GetFrameCount(body.Figure, Pose) > 2) interval = SlowActionFrameMs;
   }
   // A ridden follower takes its mount's walking interval while its rider walks.
-  if (const auto* mount = dynamic_cast<const TFollowNpc*>(this);
+  // Followers are of kind 4 from their making: other figures, drawn layer
+  // after layer, skip the cast.
+  if (const auto* mount = Kind == 4 ? dynamic_cast<const TFollowNpc*>(this) : nullptr;
       mount && mount->Ridden && mount->Owner && !mount->Owner->Idle)
     interval = MountFrameInterval(LookNo, NpcCategory);
   if (TicksPassed(interval, FrameTime, now)) {
