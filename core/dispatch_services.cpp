@@ -35,6 +35,7 @@
 #include "items/leave_word_form.h"
 #include "items/money_account_form.h"
 #include "items/npc_upgrade_form.h"
+#include "items/service_parts.h"
 #include "items/skill_regress_form.h"
 #include "items/thing_account_form.h"
 #include "items/thing_sale_form.h"
@@ -248,7 +249,7 @@ void RevInnAnswer(const std::string& data) {
       break;
     case 2:
       ShowKeeperAnswer(RestedEnough);
-      if (EventManage) EventManage->StepFinished = 1;
+      EndNpcService();
       break;
     default:
       ShowKeeperAnswer(nullptr);

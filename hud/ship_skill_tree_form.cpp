@@ -5,6 +5,7 @@
 #include "core/input_device.h"
 #include "core/protocol.h"
 #include "fight/boat_skill_table.h"
+#include "items/service_parts.h"
 #include "media/number_strips.h"
 #include "media/picture_store.h"
 #include "media/text_system.h"
@@ -74,7 +75,7 @@ void TShipSkillTreeForm::Show() {
 void TShipSkillTreeForm::Hide() {
   TPx_FixedForm::Hide();
   // The NPC's conversation goes on once its service window is closed.
-  if (EventManage) EventManage->StepFinished = 1;
+  EndNpcService();
 }
 
 void TShipSkillTreeForm::FillSlots() {

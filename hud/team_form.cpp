@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/input_device.h"
 #include "core/protocol.h"
 #include "fight/calculator.h"
 #include "fight/fight_field.h"
@@ -14,6 +15,8 @@
 #include "world/characters/follow_npc.h"
 #include "world/characters/hum_manage.h"
 #include "world/characters/players.h"
+#include "world/characters/w_hum_manage.h"
+#include "world/characters/world_player.h"
 #include "world/npc_table.h"
 #include "world/player/player.h"
 
@@ -27,6 +30,10 @@ constexpr uint16_t TeamFirstColour = 0x0841;
 constexpr uint16_t RidingSkill = 14034;
 constexpr uint8_t RidingKind = 22;
 constexpr uint8_t TeamDigitStrip = 11;
+constexpr const char* TeamTipLabels[2] = {"พลังชีวิต", "ระดับ"};
+constexpr uint32_t TeamTipFrame = 0xFF0000, TeamTipFill = 0xF98B3D;
+constexpr int32_t TeamRows = 9;
+constexpr uint8_t TwiceReborn = 2;
 
 void TeamMessage(const char* text, uint32_t ms) {
   if (Px_MsgPanel) Px_MsgPanel->ShowMessage(cp874(text), ms, false, 0);
@@ -69,6 +76,10 @@ TPx_TeamForm::TPx_TeamForm() {
   Visible = false;
   SetHint(cp874("กลุ่ม [Ctrl+T]"));
   FanPicture = PictureNamed("icon_fan");
+  for (size_t k = 1; k < ElementIcons.size(); ++k) {
+    ElementIcons[k] = PictureNamed("icon_0" + std::to_string(k));
+    CareerIcons[k] = PictureNamed("icon_career_0" + std::to_string(k));
+  }
   for (TPx_FixedButton* b : {&SmallCloseButton, &CloseButton}) {
     b->CanFocus = false;
     b->OnLeftUp = [this] { Hide(); };
@@ -100,7 +111,18 @@ TPx_TeamForm::TPx_TeamForm() {
     MemberButtons[k].OnLeftUpTag = [this](int32_t tag) { ToggleConsoleMember(tag); };
     SetupTeamButton(*this, ExpelButtons[k], "btn_AssignLeave", 285, 89 + 34 * (n - 1), 44, 25, n);
     ExpelButtons[k].OnLeftUpTag = [this](int32_t tag) { ExpelGeneral(tag); };
-    SetupTeamButton(*this, MemberIcons[k], "", 284, 240 + 34 * (n - 1), 28, 28, n - 1);
+    TPx_TeamBtn& icon = MemberIcons[k];
+    SetupTeamButton(*this, icon, "", 284, 240 + 34 * (n - 1), 28, 28, n - 1);
+    // It has no picture of its own: the row's icon is drawn under it.
+    icon.PixelHitTest = false;
+    icon.OnLeftDownTag = [this](int32_t row) {
+      IconPressed = 1;
+      PressedRow = uint8_t(row);
+    };
+    icon.OnLeftUpTag = [this](int32_t row) {
+      IconPressed = 0;
+      PressedRow = uint8_t(row);
+    };
   }
 }
 
@@ -366,24 +388,80 @@ void TPx_TeamForm::LeftUp(TShiftState Shift, int32_t X, int32_t Y) {
   RenameGeneral();
 }
 
+void TPx_TeamForm::DrawHpRow(const TPoint& at, int32_t y, int32_t hp, int32_t maxHp,
+                             int32_t level) const {
+  DrawNumber(at.X + 96, at.Y + y, hp, TeamDigitStrip, 0, false, false);
+  const int32_t slashX = at.X + 96 + 10 * int32_t(std::to_string(hp).size());
+  DrawWidgetText(slashX, at.Y + y, TextColor, 0, 100, 20, "/");
+  DrawNumber(slashX + 8, at.Y + y, maxHp, TeamDigitStrip, 0, false, false);
+  DrawNumber(at.X + 246, at.Y + y, level, TeamDigitStrip, 0, false, false);
+}
+
+int32_t TPx_TeamForm::MemberIcon(const THuman& member, bool career) const {
+  const uint8_t k = career ? member.Career : member.Element;
+  return k >= 1 && k < ElementIcons.size() ? (career ? CareerIcons : ElementIcons)[k] : -1;
+}
+
+void TPx_TeamForm::DrawPartyRows(const TPoint& at) {
+  const auto onMap = [](int32_t id) -> const THuman* {
+    return id != 0 && HumManage ? HumManage->OnMap(id) : nullptr;
+  };
+  for (size_t i = 0; i < PartyRowIds.size(); ++i) {
+    const int32_t id = PartyRowIds[i];
+    if (id == 0) continue;
+    const int32_t y = 34 * int32_t(i);
+    // What the server last told of the member, wherever it is.
+    if (const TWorldPlayer* w = WHumManage ? WHumManage->GetById(id) : nullptr) {
+      DrawWidgetText(at.X + 75, at.Y + 237 + y, TextColor, 0, 138, 20, w->Name);
+      const int32_t maxHp =
+          TCalculator::MaxHP(w->StatByteB, w->StatWords[2], 0, 0, w->StatWord215, w->StatLongA);
+      DrawHpRow(at, 254 + y, w->StatWords[0], maxHp, w->StatByteB);
+    }
+    if (const THuman* h = onMap(id); h && PicDB)
+      PicDB->Draw(MemberIcon(*h, h->RebirthStage == TwiceReborn), at.X + 284, at.Y + 240 + y, true);
+  }
+  // A twice reborn member's icon held down shows its element instead of its career.
+  if (PressedRow >= PartyRowIds.size()) return;
+  const THuman* held = onMap(PartyRowIds[PressedRow]);
+  if (!held || held->RebirthStage != TwiceReborn || !PicDB) return;
+  const TPx_TeamBtn& icon = MemberIcons[PressedRow];
+  const bool shown = IconPressed != 0 && icon.MouseInside;
+  if (!shown) IconPressed = 0;
+  const TPoint iconAt = icon.GetScreenPos();
+  PicDB->Draw(MemberIcon(*held, !shown), iconAt.X, iconAt.Y, true);
+}
+
 void TPx_TeamForm::Draw() {
   TPx_FixedForm::Draw();
   if (!Player) return;
   const TPoint at = GetScreenPos();
-  const auto hpRow = [&](int32_t y, int32_t hp, int32_t maxHp, int32_t level) {
-    DrawNumber(at.X + 96, at.Y + y, hp, TeamDigitStrip, 0, false, false);
-    const int32_t slashX = at.X + 96 + 10 * int32_t(std::to_string(hp).size());
-    DrawWidgetText(slashX, at.Y + y, TextColor, 0, 100, 20, "/");
-    DrawNumber(slashX + 8, at.Y + y, maxHp, TeamDigitStrip, 0, false, false);
-    DrawNumber(at.X + 246, at.Y + y, level, TeamDigitStrip, 0, false, false);
-  };
   if (Player->LeaderId != 0 && Player->SelectedMemberId == Player->Id && PicDB)
     PicDB->Draw(FanPicture, at.X + 264, at.Y + 40, true);
   DrawWidgetText(at.X + 108, at.Y + 42, TextColor, 0, 138, 20, Player->Name);
-  hpRow(69, Player->Hp, TCalculator::PlayerMaxHP(*Player), Player->Level);
+  DrawHpRow(at, 69, Player->Hp, TCalculator::PlayerMaxHP(*Player), Player->Level);
   for (int32_t n = 1; n <= 4; ++n) {
     const TFollowNpc* g = GeneralAt(n);
     if (!g) continue;
-    hpRow(104 + 34 * (n - 1), g->Hp, Calculator ? Calculator->OtherMaxHP(*g) : g->MaxHp, g->Level);
+    DrawHpRow(at, 104 + 34 * (n - 1), g->Hp, Calculator ? Calculator->OtherMaxHP(*g) : g->MaxHp,
+              g->Level);
+  }
+  DrawPartyRows(at);
+}
+
+void TPx_TeamForm::Frame(TPx_HInputDevice* Device) {
+  TPx_FixedForm::Frame(Device);
+  if (!Visible || !Device || !Device->FStopObject || !Device->FStopObject->BelongsTo(this)) return;
+  const TPoint at = GetScreenPos();
+  for (int32_t r = 0; r < TeamRows; ++r) {
+    const int32_t y = at.Y + (r < 5 ? 68 : 83) + 34 * r;
+    TipRects[size_t(2 * r)] = {at.X + 74, y, at.X + 74 + 150, y + 16};
+    TipRects[size_t(2 * r + 1)] = {at.X + 226, y, at.X + 226 + 60, y + 16};
+  }
+  const TPoint mouse = Device->GetMousePoint();
+  for (size_t k = 0; k < TipRects.size(); ++k) {
+    const TRect& r = TipRects[k];
+    if (mouse.X < r.Left || mouse.X >= r.Right || mouse.Y < r.Top || mouse.Y >= r.Bottom) continue;
+    DrawTextTip(r.Left, r.Bottom, cp874(TeamTipLabels[k % 2]), TeamTipFill, TeamTipFrame);
+    return;
   }
 }

@@ -13,6 +13,7 @@
 #include "ui/form.h"
 
 class TFollowNpc;
+class THuman;
 
 class TPx_TeamBtn : public TPx_FixedButton {
  public:
@@ -45,8 +46,17 @@ class TPx_TeamForm : public TPx_FixedForm {
   int32_t MemberId = 0;
   int32_t FightingGeneralId = 0;
   std::array<int32_t, 4> PartyRowIds{};
+  // The tips over the HP and level columns, two a row: the player's and the generals' rows 0..4,
+  // then the party rows 5..8; screen coordinates, rebuilt each frame the mouse is over the window.
+  std::array<TRect, 18> TipRects{};
   uint8_t TextStyle = 0;
   int32_t FanPicture = -1;
+  // The element icons 1..4 and the career icons 1..4 of the party rows; entry 0 has no picture.
+  std::array<int32_t, 5> ElementIcons{-1, -1, -1, -1, -1};
+  std::array<int32_t, 5> CareerIcons{-1, -1, -1, -1, -1};
+  // 1 while a party row's icon is held down; the row last pressed or released.
+  uint8_t IconPressed = 0;
+  uint8_t PressedRow = 0;
 
   TPx_FixedButton SmallCloseButton;
   TPx_FixedButton CloseButton;
@@ -72,14 +82,20 @@ class TPx_TeamForm : public TPx_FixedForm {
   void Show() override;
   void Hide() override;
   void SetTextColor(uint16_t Colour) override;
-  // Not built yet: the party rows' names, HP and icons, the pressed member icon and the tips over
-  // the HP and level columns; the player's and the generals' rows are drawn.
+  // The player's, the generals' and the party members' rows, and the icon of a held party row.
   void Draw() override;
+  // The tip over the HP or level column under the mouse.
+  void Frame(TPx_HInputDevice* Device) override;
   void LeftUp(TShiftState Shift, int32_t X, int32_t Y) override;
 
  private:
   // The general of position 1..4, none when the position is empty.
   static TFollowNpc* GeneralAt(int32_t position);
+  // A party member's icon while it is on the current map: its career's once it has been reborn
+  // twice, else its element's; none off the map.
+  int32_t MemberIcon(const THuman& member, bool career) const;
+  void DrawPartyRows(const TPoint& at);
+  void DrawHpRow(const TPoint& at, int32_t y, int32_t hp, int32_t maxHp, int32_t level) const;
   void EndEditing(TPx_Editor& editor);
 };
 

@@ -119,6 +119,8 @@ TPx_EquipForm2::TPx_EquipForm2() : Figure(std::make_unique<THuman>(-2)) {
     SpPicture = PicDB->GetIndex("icon_SP2");
     RailPicture = PicDB->GetIndex("icon_rail2");
     BlankPicture = PicDB->GetIndex("Btn_Blank1");
+    for (size_t k = 1; k < CourierPictures.size(); ++k)
+      CourierPictures[k] = PicDB->GetIndex(CourierPictureName(k));
   }
   CloseSmall = EquipButton(this, "btn_close_s", Width - 23, 5, 17, 17);
   CloseSmall->OnLeftUp = [this] { Hide(); };

@@ -27,6 +27,8 @@ class TBaseThing;
 inline constexpr uint16_t CourierIds[] = {22002, 22003, 22004, 22005, 22028, 22029,
                                           22039, 22053, 22054, 22055, 22056, 22032,
                                           22033, 22034, 22035, 41187, 18022, 18023};
+// The picture of the courier of an index 1..18: the couriers of a kind share one.
+std::string CourierPictureName(size_t index);
 
 // The texts of the equipment page's nine tip rectangles.
 extern const std::array<const char*, 9> EquipTipTexts;
@@ -39,6 +41,8 @@ class TPx_EquipForm2 : public TPx_FixedForm {
   // The progress bar of the player's work: its frame and its filling of 22 steps of 3 pixels.
   int32_t BarFramePicture = -1;
   int32_t BarFillPicture = -1;
+  // The couriers' pictures by courier index 1..18, drawn on the delivery page.
+  std::array<int32_t, 19> CourierPictures{};
 
   // Cells; entry 0 of the bag and equipment arrays is never placed.
   std::array<THx_EquipImage*, 26> BagCells{};

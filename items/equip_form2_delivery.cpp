@@ -55,6 +55,15 @@ std::string DeliveryItemName(uint16_t id) {
 }
 }  // namespace
 
+std::string CourierPictureName(size_t index) {
+  const size_t n = index <= 7    ? index
+                   : index <= 11 ? index - 7
+                   : index <= 15 ? index - 11
+                   : index == 16 ? 8
+                                 : index - 8;
+  return "icon_BaDoYao" + std::to_string(n);
+}
+
 bool TPx_EquipForm2::IsDeliveryScene(uint16_t scene) {
   if (scene < 60000 || scene > 60999) return true;
   if (scene == 60001 || scene == 60011 || scene == 60301 || scene == 60401 || scene == 60411 ||
@@ -174,7 +183,10 @@ void TPx_EquipForm2::RevDeliverState(const std::string& data) {
     ProgressStamp = GetTickCount();
     ProgressSteps = 0;
   } else if (state == 2) {
-    // Not built yet: the courier's delivered byte and the player's byte that guards it.
+    // A courier that ends its delivery while no general is chosen to fight keeps the mark.
+    const int32_t slot = Player->FollowerIndexOfId(courier);
+    TFollowNpc* f = slot >= 1 && slot <= 4 ? Player->Followers[size_t(slot)].get() : nullptr;
+    if (f && Player->SelectedFollowerSlot == 0) f->Delivered = 1;
     Player->Delivering = 0;
     ClearDeliveryCells();
     ProgressSteps = 0;
@@ -241,10 +253,11 @@ void TPx_EquipForm2::AdvanceDeliveryProgress() {
   if (ProgressSteps < DeliveryMaxSteps) ++ProgressSteps;
 }
 
-// Not built yet: the courier's own picture over the bar; the bar is drawn.
 void TPx_EquipForm2::DrawDeliveryPage() {
   if (!PicDB) return;
   const TPoint at = GetScreenPos();
+  if (CourierIndex >= 1 && CourierIndex < CourierPictures.size())
+    PicDB->Draw(CourierPictures[CourierIndex], at.X + 59, at.Y + 120, true);
   PicDB->Draw(BarFramePicture, at.X + 81, at.Y + 96, true);
   if (ProgressSteps > 0)
     PicDB->DrawRect(BarFillPicture, at.X + 81, at.Y + 96, TRect{0, 0, 3 * ProgressSteps, 11}, true);

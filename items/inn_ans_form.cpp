@@ -5,6 +5,7 @@
 #include "core/frame_globals.h"
 #include "core/main_window.h"
 #include "core/wire_transport.h"
+#include "items/service_parts.h"
 #include "media/picture_store.h"
 #include "media/sound.h"
 #include "platform/codepage.h"
@@ -70,7 +71,7 @@ void TINNAnsForm::Draw() {
 
 void TINNAnsForm::CloseClick() {
   Hide();
-  if (EventManage) EventManage->StepFinished = 1;
+  EndNpcService();
 }
 
 void TINNAnsForm::StartRest() {
@@ -103,7 +104,7 @@ void TINNAnsForm::UpdateRest() {
       RestStep = 0;
       if (Form1) Form1->StartTransition(InnBrighten);
       if (EventManage && EventManage->DialogOpen && Player && Player->TeamState <= 1)
-        EventManage->StepFinished = 1;
+        EndNpcService();
       Resting = 0;
       if (FCtrl) FCtrl->DispatchHold = 0;
       break;

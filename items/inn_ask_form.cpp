@@ -4,6 +4,7 @@
 
 #include "core/protocol.h"
 #include "items/inn_ans_form.h"
+#include "items/service_parts.h"
 #include "media/picture_store.h"
 #include "platform/codepage.h"
 #include "world/events/event_manage.h"
@@ -50,6 +51,6 @@ void TINNAskForm::NoClick() {
     INNAnsForm->Memo.Clear();
     INNAnsForm->Memo.AddLine(cp874("ขอบคุณ ยินดีต้อนรับมาใหม่."));
   }
-  if (EventManage) EventManage->StepFinished = 1;
+  EndNpcService();
   Hide();
 }

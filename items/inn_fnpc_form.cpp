@@ -6,6 +6,7 @@
 #include "core/protocol.h"
 #include "games/cart_manage.h"
 #include "items/inn_manage.h"
+#include "items/service_parts.h"
 #include "media/picture_store.h"
 #include "platform/codepage.h"
 #include "ui/talk_msg_form_plus.h"
@@ -108,7 +109,7 @@ void TINNFNpcForm::Hide() {
 
 void TINNFNpcForm::CloseClick() {
   Hide();
-  if (EventManage) EventManage->StepFinished = 1;
+  EndNpcService();
 }
 
 void TINNFNpcForm::InnRowClick(int32_t place) {

@@ -8,6 +8,7 @@
 #include "fight/calculator.h"
 #include "fight/skill_table.h"
 #include "items/item_table.h"
+#include "items/service_parts.h"
 #include "media/number_strips.h"
 #include "media/picture_store.h"
 #include "platform/codepage.h"
@@ -117,7 +118,7 @@ void TPx_NPCUpgradeForm::Show() {
 
 void TPx_NPCUpgradeForm::Hide() {
   TPx_FixedForm::Hide();
-  if (EventManage) EventManage->StepFinished = 1;
+  EndNpcService();
 }
 
 void TPx_NPCUpgradeForm::SetTextColor(uint16_t Colour) {

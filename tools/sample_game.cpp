@@ -366,6 +366,31 @@ void AddBankPictures(std::vector<PackMember>& members) {
   members.push_back({"icon_ThingGrid_10.bmp", Named("icon_ThingGrid_10", 180, 72, 0x402828)});
 }
 // -- End of the banks.
+// -- The inn: the keeper's icon and the question's answers; the generals window with the buttons
+// of its general and party rows and the icons of the party members' elements and careers.
+void AddInnAndGeneralsPictures(std::vector<PackMember>& members) {
+  members.push_back({"icon_inn.bmp", Named("icon_inn", 40, 30, 0x705838)});
+  members.push_back({"btn_YES.bmp", Button("btn_YES", 44, 25, 0x288850, "Yes")});
+  members.push_back({"btn_NO.bmp", Button("btn_NO", 44, 25, 0x885028, "No")});
+  members.push_back({"form_Team.bmp", Named("form_Team", 350, 425, 0x283040)});
+  const std::tuple<const char*, int32_t, uint32_t, const char*> buttons[] = {
+      {"btn_AssignRest", 44, 0x306050, "Rest"},     {"btn_AssignFight", 44, 0x305080, "Fight"},
+      {"btn_Dead", 44, 0x505050, "Dead"},           {"btn_AssignLeave", 44, 0x803838, "Out"},
+      {"btn_AssignTeamMate", 44, 0x406040, "Mate"}, {"btn_AssignConsole", 44, 0x604080, "Lead"},
+      {"btn_leaveTeam", 70, 0x605030, "Leave"},     {"btn_LeaveTeam", 70, 0x605030, "Leave"},
+      {"btn_dismiss", 70, 0x603050, "Dismiss"}};
+  for (const auto& [name, w, rgb, label] : buttons)
+    members.push_back({std::string(name) + ".bmp", Button(name, w, 25, rgb, label)});
+  members.push_back({"icon_fan.bmp", Named("icon_fan", 20, 20, 0xC0A040)});
+  constexpr uint32_t elements[4] = {0xC04040, 0x40A0C0, 0x40C060, 0xC0C040};
+  for (int32_t k = 1; k <= 4; ++k) {
+    const std::string element = "icon_0" + std::to_string(k);
+    const std::string career = "icon_career_0" + std::to_string(k);
+    members.push_back({element + ".bmp", Named(element, 28, 28, elements[k - 1])});
+    members.push_back({career + ".bmp", Named(career, 28, 28, Lighter(elements[k - 1], 2))});
+  }
+}
+// -- End of the inn and the generals window.
 
 std::vector<uint8_t> WindowPack() {
   std::vector<PackMember> members = {
@@ -549,7 +574,8 @@ std::vector<uint8_t> WindowPack() {
   AddShopAndTradePictures(members);
   AddMoneyAndStallPictures(members);
   AddPlayerWindowPictures(members);
-  AddBankPictures(members);  // the banks
+  AddBankPictures(members);            // the banks
+  AddInnAndGeneralsPictures(members);  // the inn and the generals window
   return EncodePack(members);
 }
 
@@ -933,7 +959,8 @@ void PutSampleDialogue(const fs::path& root) {
   for (const auto& [name, id, kind, level, hp, look] :
        {std::tuple{"Guard", 1, 1, 10, 500, 0}, std::tuple{"Merchant", 2, 2, 5, 200, 0},
         std::tuple{"Elder", 3, 1, 20, 400, 1}, std::tuple{"Shopkeeper", 4, 2, 10, 300, 0},
-        std::tuple{"Banker", 6, 2, 10, 300, 0},  // the banks
+        std::tuple{"Banker", 6, 2, 10, 300, 0},     // the banks
+        std::tuple{"Innkeeper", 7, 2, 10, 300, 0},  // the inn
         std::tuple{"Wen", 11, 5, 1, 300, 1003}, std::tuple{"Red Hare", 12, 9, 1, 300, 1004},
         std::tuple{"White Mare", 13, 9, 1, 300, 1007},
         std::tuple{"Cart", 30006, 0, 1, 100, 1006}}) {
@@ -1033,6 +1060,13 @@ void PutSampleTalkers(EveBlob& blob) {
   blob.roles.push_back(StandingRole(6, 6, 8, 240, 280));
   blob.events.push_back({8, "bank", 0, {}});
   // -- End of the Banker.
+  // -- The Innkeeper (role 7, NPC 7) stands south-east of the Banker at (270, 330): near enough
+  // to click from where the walk to the Shopkeeper ends (an NPC is talked to from 150 pixels on
+  // each axis), beyond the touch of that place and of the demo's other walks; a click on it (talk
+  // request 20/1) is answered with the inn's offer of a rest.
+  blob.roles.push_back(StandingRole(7, 7, 9, 270, 330));
+  blob.events.push_back({9, "inn", 0, {}});
+  // -- End of the Innkeeper.
 }
 
 // A door of one event, one cell high, at the cell of (1-based) column and row.
@@ -1704,7 +1738,10 @@ void WriteSampleTables(const std::string& folder) {
 // files are silent frames.
 void PutSampleMusic(const fs::path& root) {
   const std::pair<const char*, double> tones[] = {
-      {"Sound/WC0003.wav", 330.0}, {"Sound/WC0004.wav", 440.0}, {"Sound/WC0002.wav", 550.0}};
+      {"Sound/WC0003.wav", 330.0},
+      {"Sound/WC0004.wav", 440.0},
+      {"Sound/WC0002.wav", 550.0},
+      {"Sound/WC0009.wav", 660.0}};  // the inn's tune while the player rests
   for (const auto& [name, frequency] : tones) {
     WavShape shape;
     shape.LengthMs = 1500;

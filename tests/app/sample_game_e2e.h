@@ -229,6 +229,24 @@ class SampleGameE2E : public ClientE2E {
     ASSERT_TRUE(StillView(window, 0, 0, viewX, viewY)) << "the second walk did not end";
   }
 
+  // From the start of the program onto the sample map and on to its north-west; then until a
+  // role's figure of the colour shows in the box of the map (its screen box once the view is
+  // known), kept as a shot of the name when it never does.
+  void WalkToTheNorthWestRole(uint64_t& main, int32_t& viewX, int32_t& viewY, const TRect& mapBox,
+                              uint32_t rgb, const std::string& name) {
+    EnterWorld(main);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(WaitFor([&] { return Shows(main, 400, 304, 0x3060E0); })) << "no sample map";
+    WalkToTheNorthWest(main, viewX, viewY);
+    if (HasFatalFailure()) return;
+    const TRect box{mapBox.Left - viewX, mapBox.Top - viewY, mapBox.Right - viewX,
+                    mapBox.Bottom - viewY};
+    TPoint at;
+    const bool seen = WaitFor([&] { return FindRgb(main, box, rgb, at); });
+    if (!seen) Keep(input_.CaptureWindow(main), name);
+    ASSERT_TRUE(seen) << "the role never came into view";
+  }
+
   // The pointer stays clear of the windows, whose parts light up under it.
   void PointerAway(uint64_t window) { MovePointer(window, 700, 500); }
   // On a map the pointer rests where no character comes.

@@ -461,11 +461,11 @@ TEST_F(DispatchServices, InnKeeperAnswers) {
       {2, "นายท่านสมาธิอิ่มเอิบ,ไม่จำเป็นต้องพักผ่อน", false, 1},
       {3, nullptr, false, 0},
   };
-  for (const auto& [answer, text, shown, stepFinished] : answers) {
+  for (const auto& [answer, text, shown, endsService] : answers) {
     INNAnsForm->Hide();
     INNAnsForm->Memo.Clear();
     INNAnsForm->Memo.AddLine("old");
-    EventManage->StepFinished = 0;
+    EventManage->ReportPending = false;
     Receive(TBodyBuilder(31, 1).U8(answer));
     if (text) {
       EXPECT_EQ(INNAnsForm->Memo.Text, cp874(text) + "\r") << int(answer);
@@ -473,7 +473,7 @@ TEST_F(DispatchServices, InnKeeperAnswers) {
       EXPECT_EQ(INNAnsForm->Memo.Text, "") << "the memo is cleared all the same";
     }
     EXPECT_EQ(INNAnsForm->Visible, shown) << int(answer);
-    EXPECT_EQ(EventManage->StepFinished, stepFinished) << int(answer);
+    EXPECT_EQ(EventManage->ReportPending, endsService != 0) << int(answer);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "items/equip_image.h"
 #include "platform/codepage.h"
 #include "tests/items/items_socket_fixture.h"
+#include "tests/kit/pixel565.h"
 #include "tools/bmp_writer.h"
 #include "tools/body_builder.h"
 #include "tools/character_message_writer.h"
@@ -27,7 +28,9 @@
 namespace express_delivery_socket_test {
 namespace {
 constexpr int32_t SenderId = 4601, ReceiverId = 3005, StrangerCourier = 22003;
-constexpr uint16_t Courier = 22002;
+constexpr uint16_t Courier = 22002, SecondCourier = 41187;
+// The pictures of couriers 1 (22002) and 16 (41187).
+constexpr uint32_t CourierRgb = 0xC08020, SecondCourierRgb = 0x2080C0;
 constexpr uint16_t ParcelHerb = 501, ParcelBanned = 503;
 
 std::string ParcelPut(uint8_t slot, uint16_t id, uint8_t count) {
@@ -44,10 +47,17 @@ class DeliveryOverSocket : public ItemsSocketTest {
     bird.kind = 9;
     bird.look = 301;
     bird.level = 1;
-    const std::vector<uint8_t> npcs = NpcFile({bird});
+    NpcEntry hawk = bird;
+    hawk.npcId = SecondCourier;
+    hawk.name = "Hawk";
+    const std::vector<uint8_t> npcs = NpcFile({bird, hawk});
     folder_.Write("Data/Npc.Dat", std::string(npcs.begin(), npcs.end()));
-    for (const char* name : {"1000", "12"}) {
-      const std::vector<uint8_t> bmp = EncodeSolidBmp(32, 32, 0x00C000);
+    for (const auto& [name, rgb] :
+         std::vector<std::pair<const char*, uint32_t>>{{"1000", 0x00C000},
+                                                       {"12", 0x00C000},
+                                                       {"icon_BaDoYao1", CourierRgb},
+                                                       {"icon_BaDoYao8", SecondCourierRgb}}) {
+      const std::vector<uint8_t> bmp = EncodeSolidBmp(32, 32, rgb);
       folder_.Write(std::string("menu/skins/default/") + name + ".bmp",
                     std::string(bmp.begin(), bmp.end()));
     }
@@ -178,6 +188,55 @@ TEST_F(DeliveryOverSocket, TheServersRefusalsAndCancellingWhileIdle) {
   EXPECT_EQ(W().BagCells[1]->DeliveryReserved, 0);
   Idle();
   EXPECT_TRUE(ReceivedOf(25).empty()) << "without a request";
+}
+
+TEST_F(DeliveryOverSocket, TheShownCouriersPictureAndItsArrows) {
+  const auto courierShown = [this] {
+    const TPoint at = W().GetScreenPos();
+    return Shown().Pixel(at.X + 59 + 16, at.Y + 120 + 16);
+  };
+  EXPECT_EQ(courierShown(), Rgb565(CourierRgb)) << "the bird's picture";
+  EXPECT_FALSE(W().WearerRight->Visible) << "one courier, no arrows";
+
+  // A second courier follows; the page entered again offers both.
+  server_->Reply(TBodyBuilder(15, 1).I32(SenderId).U8(2).U32(SecondCourier).U8(2));
+  ASSERT_TRUE(FramesUntil([] { return Player->FollowerIndexOfId(SecondCourier) == 2; }));
+  ClickOn(*W().DeliveryTab);
+  ASSERT_TRUE(W().WearerRight->Visible);
+  ClickOn(*W().WearerRight);
+  Frame();
+  EXPECT_EQ(W().CourierIndex, 16);
+  EXPECT_EQ(courierShown(), Rgb565(SecondCourierRgb)) << "the hawk's picture";
+  ClickOn(*W().WearerRight);
+  Frame();
+  EXPECT_EQ(courierShown(), Rgb565(CourierRgb)) << "round past the table's end";
+}
+
+TEST_F(DeliveryOverSocket, TheCourierIsMarkedDeliveredOnlyWithoutAChosenGeneral) {
+  const TFollowNpc& bird = *Player->Followers[1];
+  for (const bool chosen : {true, false}) {
+    if (chosen) {
+      // The bird is chosen to fight (19/1): its delivery ends unmarked.
+      server_->Reply(TBodyBuilder(19, 1).I32(Courier));
+      ASSERT_TRUE(FramesUntil([] { return Player->SelectedFollowerSlot == 1; }));
+    } else {
+      server_->Reply(TBodyBuilder(19, 2));
+      ASSERT_TRUE(FramesUntil([] { return Player->SelectedFollowerSlot == 0; }));
+    }
+    server_->Reply(TBodyBuilder(25, 20).I32(Courier).U8(1));
+    ASSERT_TRUE(FramesUntil([] { return Player->Delivering == 1; }));
+    server_->Reply(TBodyBuilder(25, 20).I32(Courier).U8(2));
+    ASSERT_TRUE(FramesUntil([] { return Player->Delivering == 0; }));
+    EXPECT_EQ(bird.Delivered, chosen ? 0 : 1) << chosen;
+  }
+}
+
+TEST(DeliveryScenes, TheCouriersPictures) {
+  const std::vector<std::pair<size_t, const char*>> pictures = {
+      {1, "icon_BaDoYao1"},  {7, "icon_BaDoYao7"},  {8, "icon_BaDoYao1"},
+      {11, "icon_BaDoYao4"}, {12, "icon_BaDoYao1"}, {15, "icon_BaDoYao4"},
+      {16, "icon_BaDoYao8"}, {17, "icon_BaDoYao9"}, {18, "icon_BaDoYao10"}};
+  for (const auto& [index, name] : pictures) EXPECT_EQ(CourierPictureName(index), name) << index;
 }
 
 TEST(DeliveryScenes, TheScenesThatTakeDeliveries) {

@@ -158,10 +158,9 @@ TEST_F(InnGeneralsOverSocket, DuplicatesAndEmptySelectionsAreRefused) {
   Idle();
   EXPECT_TRUE(ReceivedOf(31).empty());
 
-  EventManage->StepFinished = 0;
   ClickOn(W().CloseButton);
   EXPECT_FALSE(W().Visible);
-  EXPECT_EQ(EventManage->StepFinished, 1);
+  EXPECT_TRUE(ServiceEnded(1)) << "closing ends the service";
 }
 }  // namespace
 }  // namespace inn_generals_socket_test

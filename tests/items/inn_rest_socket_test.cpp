@@ -98,24 +98,25 @@ TEST_F(InnRestOverSocket, YesAsksForTheRestAndTheRestHoldsTenMessagesForSevenSec
 
 TEST_F(InnRestOverSocket, NoBidsFarewellUnseenAndEndsTheService) {
   ASSERT_TRUE(Settled([] { return true; }));
-  EventManage->StepFinished = 0;
   server_->Reply(TBodyBuilder(31, 2).I32(80).U8(0));
   ASSERT_TRUE(FramesUntil([] { return INNAskForm->Visible; }));
   ClickOn(INNAskForm->NoButton);
   EXPECT_FALSE(INNAskForm->Visible);
   EXPECT_FALSE(INNAnsForm->Visible);
   EXPECT_EQ(INNAnsForm->Memo.Text, cp874("ขอบคุณ ยินดีต้อนรับมาใหม่.") + "\r");
-  EXPECT_EQ(EventManage->StepFinished, 1);
+  EXPECT_TRUE(ServiceEnded(1)) << "No ends the keeper's service";
   Idle();
   EXPECT_TRUE(ReceivedOf(31).empty()) << "nothing is asked";
+  // The server ends the talk, so that the next end of a service is told.
+  server_->Reply(TBodyBuilder(20, 8));
+  ASSERT_TRUE(FramesUntil([] { return !EventManage->AwaitingReply; }));
 
   server_->Reply(TBodyBuilder(31, 1).U8(1));
   ASSERT_TRUE(FramesUntil([] { return INNAnsForm->Visible; }));
   EXPECT_EQ(INNAnsForm->Memo.Text, cp874("เงินทองบนตัวท่านไม่พอแล้ว!") + "\r");
-  EventManage->StepFinished = 0;
   ClickOn(INNAnsForm->CloseButton);
   EXPECT_FALSE(INNAnsForm->Visible);
-  EXPECT_EQ(EventManage->StepFinished, 1);
+  EXPECT_TRUE(ServiceEnded(2)) << "closing the answer ends the service";
 }
 }  // namespace
 }  // namespace inn_rest_socket_test

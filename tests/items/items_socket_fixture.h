@@ -66,6 +66,13 @@ class ItemsSocketTest : public FightSocketTest {
     EXPECT_TRUE(FramesUntil([&] { return all().size() >= count; }));
     return all();
   }
+  // Frames until the server holds `count` step's ends (20/6): the NPC's service is over.
+  bool ServiceEnded(size_t count) {
+    return FramesUntil([&] {
+      const std::vector<std::string> got = ReceivedOf(20);
+      return size_t(std::count(got.begin(), got.end(), std::string("\x14\x06", 2))) >= count;
+    });
+  }
   // Frames pass, and the server holds what it held: a later request would have come by now.
   void Idle() {
     for (int i = 0; i < 10; ++i) Frame();

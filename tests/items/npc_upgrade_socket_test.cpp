@@ -134,14 +134,13 @@ TEST_F(UpgradeOverSocket, FirstRebirthListsPagesPreviewsAndAsks) {
   ClickOn(W().PreviousButton);
   EXPECT_EQ(W().Index, 1);
 
-  EventManage->StepFinished = 0;
   ClickOn(W().OkButton);
   const std::vector<std::string> got = Sent(2);
   ASSERT_EQ(got.size(), 2u) << "one request per stack of the book";
   EXPECT_EQ(got[0], std::string("\x2C\x01\x01", 3));
   EXPECT_EQ(got[1], std::string("\x2C\x01\x01", 3));
   EXPECT_FALSE(W().Visible);
-  EXPECT_EQ(EventManage->StepFinished, 1) << "hiding ends the service";
+  EXPECT_TRUE(ServiceEnded(1)) << "hiding ends the service";
 }
 
 TEST_F(UpgradeOverSocket, SecondRebirthWantsFullLoyalty) {

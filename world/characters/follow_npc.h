@@ -15,8 +15,11 @@ class TFollowNpc : public TBaseNpc {
       : TBaseNpc(pickId), Owner(owner) {
     Kind = 4;
   }
-  THuman* Owner;          // the player that owns the follower, which outlives it
-  uint8_t Ridden = 0;     // a mount under its rider
+  THuman* Owner;       // the player that owns the follower, which outlives it
+  uint8_t Ridden = 0;  // a mount under its rider
+  // 1 once a delivery it carried as a courier ended while the owner had no general chosen to
+  // fight; nothing in the client reads it.
+  uint8_t Delivered = 0;
   int32_t MountedBy = 0;  // the id of the player riding it
   uint8_t Order = 0;      // place behind the owner, 1..4: it walks to the owner's Trail[Order]
   // Not built yet: the equipment rank of the follower's record (0 wears nothing, 1 and 2 may

@@ -137,8 +137,6 @@ class TEventManage : public TEventTables {
   std::string SpeechB;  // what the player or a follower says
   TEventResult Result;
   uint8_t Byte52 = 0;  // which rows of the list window 20/52 hides
-  // Set when the running dialogue step of an NPC has finished.
-  uint8_t StepFinished = 0;
 
   // The event-map entry that message 12 leaves pending, and its target.
   uint8_t EntryPending = 0;
