@@ -418,12 +418,13 @@ void TPx_TeamForm::DrawPartyRows(const TPoint& at) {
       DrawHpRow(at, 254 + y, w->StatWords[0], maxHp, w->StatByteB);
     }
     if (const THuman* h = onMap(id); h && PicDB)
-      PicDB->Draw(MemberIcon(*h, h->RebirthStage == TwiceReborn), at.X + 284, at.Y + 240 + y, true);
+      PicDB->Draw(MemberIcon(*h, h->RebirthStage() == TwiceReborn), at.X + 284, at.Y + 240 + y,
+                  true);
   }
   // A twice reborn member's icon held down shows its element instead of its career.
   if (PressedRow >= PartyRowIds.size()) return;
   const THuman* held = onMap(PartyRowIds[PressedRow]);
-  if (!held || held->RebirthStage != TwiceReborn || !PicDB) return;
+  if (!held || held->RebirthStage() != TwiceReborn || !PicDB) return;
   const TPx_TeamBtn& icon = MemberIcons[PressedRow];
   const bool shown = IconPressed != 0 && icon.MouseInside;
   if (!shown) IconPressed = 0;

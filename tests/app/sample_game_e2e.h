@@ -257,13 +257,18 @@ class SampleGameE2E : public ClientE2E {
   // shade lighter) shows that a frame has found it under the pointer, also
   // when the machine is busy; then the press and the release.
   void ClickButton(uint64_t window, int32_t left, int32_t top, int32_t w, int32_t h, uint32_t rgb) {
+    HoverButton(window, left, top, w, h, rgb);
+    if (!HasFatalFailure()) Press();
+  }
+  // The pointer on such a button until its hover frame shows: a frame has then also handled
+  // everything sent before the move.
+  void HoverButton(uint64_t window, int32_t left, int32_t top, int32_t w, int32_t h, uint32_t rgb) {
     MovePointer(window, left + w / 2, top + h / 2);
     uint32_t hover = 0;
     for (int shift = 0; shift <= 16; shift += 8)
       hover |= std::min<uint32_t>(255, (rgb >> shift & 0xFF) + 40) << shift;
     ASSERT_TRUE(WaitFor([&] { return Shows(window, left + 3, top + 3, hover); }))
         << "the button at " << left << ", " << top << " never lit up";
-    Press();
   }
 
   void Type(const std::string& keys) {

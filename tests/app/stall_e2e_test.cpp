@@ -105,8 +105,15 @@ TEST_F(StallE2E, ASellersGoodsAreBoughtAndTheOwnStallStandsOverThePlayer) {
   // The herbs of bag slot 1 marked, put on the list, priced 50 a piece; the stall asked for.
   ClickGame(main, VenderLeft + 240 + 16, VenderTop + 61 + 16);
   ClickGame(main, VenderLeft + 206 + 13, VenderTop + 99 + 11);
+  // The price field takes its text into its cells when a frame draws it with the focus: the
+  // keys wait until a frame has passed after the click, which the stall button's hover shows.
   ClickGame(main, VenderLeft + 73 + 64, VenderTop + 112 + 12);
-  Type("5");
+  HoverButton(main, VenderLeft + 81, VenderTop + 418, 70, 25, StallButtonRgb);
+  if (HasFatalFailure()) return;
+  // The 0 goes, then the price.
+  PressKey("End");
+  PressKey("BackSpace");
+  Type("50");
   ClickButton(main, VenderLeft + 81, VenderTop + 418, 70, 25, StallButtonRgb);
   if (HasFatalFailure()) return;
   RestPointer(main);
@@ -135,8 +142,7 @@ TEST_F(StallE2E, ASellersGoodsAreBoughtAndTheOwnStallStandsOverThePlayer) {
   const std::string log = server_.Stop();
   EXPECT_NE(log.find("shown 1720:0:6 17 20 BB 0B 00 00"), std::string::npos) << log;
   EXPECT_NE(log.find("shown 1721:0:8 17 21 BB 0B 00 00 02 01"), std::string::npos) << log;
-  // The stall: the name's 14 bytes, picture 1, the herbs of slot 1 at 50 (the 5 typed went
-  // in before the field's 0, where the click left the caret).
+  // The stall: the name's 14 bytes, picture 1, the herbs of slot 1 at 50.
   const size_t stall = log.find("shown 171E:0:23 17 1E 0E ");
   ASSERT_NE(stall, std::string::npos) << log;
   EXPECT_EQ(log.substr(log.find('\n', stall) - 17, 17), "01 01 32 00 00 00") << log;
