@@ -365,6 +365,17 @@ void AddBankPictures(std::vector<PackMember>& members) {
   members.push_back({"icon_ThingGrid_10.bmp", Named("icon_ThingGrid_10", 180, 72, 0x402828)});
 }
 // -- End of the banks.
+// -- The music player: its transport icons (one state row each is drawn), the seek bar's rail;
+// its scroll bar, buttons, panel and close button are the other windows'.
+void AddMusicPlayerPictures(std::vector<PackMember>& members) {
+  const std::pair<const char*, const char*> icons[] = {
+      {"play3", ">"},   {"Pause3", "="}, {"Stop3", "#"}, {"PlayNext3", ">|"}, {"PlayPrev3", "|<"},
+      {"repeat3", "@"}, {"VolDn", "-"},  {"VolUp", "+"}, {"SizeDn", "v"},     {"SizeUp", "^"}};
+  for (const auto& [name, label] : icons)
+    members.push_back({std::string(name) + ".bmp", Button(name, 16, 16, 0x306080, label)});
+  members.push_back({"rail_W3.bmp", Named("rail_W3", 201, 15, 0x202838)});
+}
+// -- End of the music player.
 
 std::vector<uint8_t> WindowPack() {
   std::vector<PackMember> members = {
@@ -548,7 +559,8 @@ std::vector<uint8_t> WindowPack() {
   AddShopAndTradePictures(members);
   AddMoneyAndStallPictures(members);
   AddPlayerWindowPictures(members);
-  AddBankPictures(members);  // the banks
+  AddBankPictures(members);         // the banks
+  AddMusicPlayerPictures(members);  // the music player
   return EncodePack(members);
 }
 
@@ -1675,6 +1687,32 @@ void PutSampleMusic(const fs::path& root) {
   Put(root, "Mp3s/WM0006.mp3", MakeMp3(mp3));
 }
 
+// -- The music player's tracks, beside the map music in the mp3s folder: one tagged in an ID3v1
+// tag with an album, one in an ID3v2 tag with a Thai title, one without a tag, and in the play
+// list file a track of the folder's extra folder under a title of its own (its full file name
+// is this folder's as it is written). The tracks are silent frames of 5 to 10 seconds.
+void PutSampleMusicPlayer(const fs::path& root) {
+  Mp3Shape morning;
+  morning.Frames = 380;
+  morning.Title = "Morning Song";
+  morning.Artist = "Sample Band";
+  morning.Album = "Demo Sessions";
+  Put(root, "Mp3s/Morning Song.mp3", MakeMp3(morning));
+  Mp3Shape river;
+  river.Frames = 300;
+  river.Title = "เพลงแม่น้ำ";
+  river.Artist = "Quiet Trio";
+  river.Tag = Mp3TagKind::Id3v2Utf16;
+  Put(root, "Mp3s/River.mp3", MakeMp3(river));
+  Mp3Shape plain;
+  plain.Frames = 200;
+  Put(root, "Mp3s/untitled tune.mp3", MakeMp3(plain));
+  Put(root, "Mp3s/extra/Evening.mp3", MakeMp3(plain));
+  const std::string evening = fs::absolute(root / "Mp3s" / "extra" / "Evening.mp3").string();
+  Put(root, "Mp3s/Winamp.bm", evening + "\r\nEvening, from the play list\r\n");
+}
+// -- End of the music player's tracks.
+
 void WriteSampleGame(const std::string& folder) {
   const fs::path root(folder);
   fs::create_directories(root);
@@ -1734,6 +1772,7 @@ void WriteSampleGame(const std::string& folder) {
   PutSampleDialogue(root);
   PutSampleEvents(root);
   PutSampleMusic(root);
+  PutSampleMusicPlayer(root);  // the music player's tracks
   WriteSampleScene(folder);
 }
 

@@ -29,7 +29,7 @@ struct Mp3Shape {
   std::string Title;
   std::string Artist;
   Mp3TagKind Tag = Mp3TagKind::Id3v1;
-  std::string Album;
+  std::string Album{};
 };
 
 std::vector<uint8_t> MakeMp3(const Mp3Shape& shape);

@@ -5,6 +5,7 @@
 // sort whose thread hands the new order to the main loop.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -15,9 +16,13 @@
 #include "hud/option_form.h"
 #include "hud/settings_file.h"
 #include "media/sound.h"
+#include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/sound_mixer.h"
 #include "tests/hud/hud_world_fixture.h"
+#include "tests/kit/golden_check.h"
+#include "tests/kit/png_image.h"
+#include "tools/sample_game.h"
 #include "tools/wav_writer.h"
 
 namespace {
@@ -550,6 +555,57 @@ TEST_F(Mp3Sort, LeavingTheWorldDuringTheSortDropsItsResult) {
   EXPECT_TRUE(Form().Paths.empty());
   EXPECT_TRUE(Form().TrackList.Lines.empty());
   EXPECT_EQ(Heard(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The demo's player: the sample folder's tracks, sorted by their titles, the first of them
+// playing, drawn from the sample game's pictures against tests/hud/golden/music_player.png (run
+// with CLIENT_UPDATE_GOLDEN=1 to accept a deliberate change, and look at the picture).
+class Mp3SampleGame : public Mp3Player {
+ protected:
+  void PrepareFiles() override {
+    WriteSampleGame(folder_.Folder());
+    // The maps' music stays out: this fixture's packs send it down the wave road.
+    fs::remove(folder_.Path() / "Mp3s" / "WM0001.mp3");
+    fs::remove(folder_.Path() / "Mp3s" / "WM0006.mp3");
+    // No status service: nothing listens on port 1.
+    folder_.Write("Setup.ini", "[System]\r\nLightAddress=127.0.0.1\r\nStatusPort=1\r\n");
+  }
+};
+
+TEST_F(Mp3SampleGame, ListsTheSampleTracksByTitleAndPlaysThem) {
+  Form().Show();
+  ASSERT_EQ(Form().Paths.size(), 4u) << "three in the folder, one from the play list";
+  EXPECT_EQ(Form().TrackList.Lines.back(), "Evening, from the play list");
+  Form().Hide();
+  ASSERT_NO_FATAL_FAILURE(Open());
+  ASSERT_TRUE(FramesOnly([&] {
+    return std::none_of(Form().Titles.begin(), Form().Titles.end(),
+                        [](const std::string& t) { return t.empty(); });
+  }));
+  ClickOn(Form().TitleHeader);
+  Form().SortThread()->WaitFor();
+  ASSERT_TRUE(Until([&] { return !Form().Busy; }));
+  EXPECT_EQ(Form().Titles,
+            (Lines{"Evening.mp3", "Morning Song", "untitled tune.mp3", cp874("เพลงแม่น้ำ")}));
+  DoubleClickLine(1);
+  EXPECT_EQ(Heard(), "Morning Song.mp3");
+  EXPECT_EQ(Form().TitleText, "[ Morning Song ] Sample Band ( Demo Sessions )");
+  Input().Move(700, 500);
+  Frame();
+  Frame();
+  std::vector<uint16_t> pixels;
+  const TRect r = Form().GetScreenRect();
+  for (int32_t y = r.Top; y < r.Bottom; ++y)
+    for (int32_t x = r.Left; x < r.Right; ++x) pixels.push_back(Shown().Pixel(x, y));
+  const int32_t w = r.Right - r.Left;
+  const std::string golden = std::string(CLIENT_SOURCE_DIR) + "/tests/hud/golden/music_player.png";
+  if (UpdateOrCompareGolden(ImageFromPixels16(pixels.data(), w * 2, w, r.Bottom - r.Top, false),
+                            golden))
+    GTEST_SKIP() << "wrote " << golden;
 }
 
 }  // namespace
