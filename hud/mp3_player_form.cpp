@@ -59,6 +59,13 @@ bool Mp3SameNoCase(const std::string& a, const std::string& b) {
          });
 }
 
+// Two names of one file give the same key, whatever their case and separators.
+std::string Mp3KnownKey(const std::string& path) {
+  std::string key = ResolvePath(path);
+  std::transform(key.begin(), key.end(), key.begin(), Mp3Lower);
+  return key;
+}
+
 bool Mp3LessNoCase(const std::string& a, const std::string& b) {
   return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
     return uint8_t(Mp3Lower(x)) < uint8_t(Mp3Lower(y));
@@ -250,15 +257,15 @@ void TPx_Mp3PlayerForm::Hide() {
 
 void TPx_Mp3PlayerForm::RefreshLists() {
   PruneMissing();
+  knownPaths_.clear();
+  for (const std::string& p : Paths) knownPaths_.insert(Mp3KnownKey(p));
   ScanFolder(AppPath + "mp3s\\");
   LoadPlayList(AppPath + "mp3s\\Winamp.bm");
 }
 
 bool TPx_Mp3PlayerForm::AddFile(const std::string& path) {
-  if (path.empty() || !FileExists(path)) return false;
-  const std::string resolved = ResolvePath(path);
-  for (const std::string& p : Paths)
-    if (Mp3SameNoCase(ResolvePath(p), resolved)) return false;
+  if (path.empty() || !FileExists(path) || !knownPaths_.insert(Mp3KnownKey(path)).second)
+    return false;
   Paths.push_back(path);
   Titles.emplace_back();
   Artists.emplace_back();
@@ -339,6 +346,7 @@ void TPx_Mp3PlayerForm::ClearLists() {
     if (!Small) TrackList.Show();
   }
   refreshAfterSort_ = false;
+  knownPaths_.clear();
   TrackList.Clear();
   Titles.clear();
   Artists.clear();

@@ -10,6 +10,7 @@
 // touches the window and its lists.
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,9 @@ class TPx_Mp3PlayerForm : public TPx_Form {
   std::unique_ptr<TLoadingThread> sortThread_;
   // A refresh asked for while a sort held the lists, run once its result lands.
   bool refreshAfterSort_ = false;
+  // The listed files as the file system names them, in lower case, so that a folder of many
+  // tracks is not resolved again for every file added.
+  std::set<std::string> knownPaths_;
 };
 
 extern TPx_Mp3PlayerForm* Px_Mp3PlayerForm;

@@ -365,8 +365,9 @@ void AddBankPictures(std::vector<PackMember>& members) {
   members.push_back({"icon_ThingGrid_10.bmp", Named("icon_ThingGrid_10", 180, 72, 0x402828)});
 }
 // -- End of the banks.
-// -- The music player: its transport icons (one state row each is drawn), the seek bar's rail;
-// its scroll bar, buttons, panel and close button are the other windows'.
+// -- The music player: its transport icons (one state row each is drawn), the seek bar's rail
+// and the music item's picture; its scroll bar, buttons, panel and close button are the other
+// windows'.
 void AddMusicPlayerPictures(std::vector<PackMember>& members) {
   const std::pair<const char*, const char*> icons[] = {
       {"play3", ">"},   {"Pause3", "="}, {"Stop3", "#"}, {"PlayNext3", ">|"}, {"PlayPrev3", "|<"},
@@ -374,6 +375,7 @@ void AddMusicPlayerPictures(std::vector<PackMember>& members) {
   for (const auto& [name, label] : icons)
     members.push_back({std::string(name) + ".bmp", Button(name, 16, 16, 0x306080, label)});
   members.push_back({"rail_W3.bmp", Named("rail_W3", 201, 15, 0x202838)});
+  members.push_back({"46012.bmp", Named("Mp3", 32, 32, 0x2060C0)});
 }
 // -- End of the music player.
 
@@ -1564,6 +1566,8 @@ void WriteSampleTables(const std::string& folder) {
                 .Look(1, 1, 444111444)
                 .Look(1, 2, 444111444)
                 .U32(84, 100));
+  // The music item, which opens the music player when it is used (eaten, category 17).
+  items.Add(Item(46012).Name("Music player").Picture(46012).Kind(9).Category(17));
   Put(root, "Data/Item.Dat", items.Bytes());
   Put(root, "Data/Mark.Dat", MarkFile().Bytes());
   // The skills the player and its generals fight with: the normal attack and the defence, which
