@@ -303,6 +303,21 @@ TEST_F(Mp3Transport, AChosenLinePlaysOnPlayAndPauseHoldsThePosition) {
   EXPECT_EQ(Form1->MediaPlayer1->Position(), 0u);
 }
 
+TEST_F(Mp3Transport, ASeekWhilePausedStaysPaused) {
+  ClickButton(0);
+  ClickButton(1);
+  ASSERT_TRUE(Form().Paused);
+  const TRect bar = Form().SeekBar.GetScreenRect();
+  ClickAt(bar.Left + (bar.Right - bar.Left) * 3 / 4, (bar.Top + bar.Bottom) / 2);
+  const uint32_t at = Form1->MediaPlayer1->Position();
+  EXPECT_GT(at, Form1->MediaPlayer1->Length() / 2);
+  EXPECT_EQ(Heard(), "");
+  for (int i = 0; i < 10; ++i) Frame();
+  EXPECT_EQ(Form1->MediaPlayer1->Position(), at);
+  ClickButton(1);
+  EXPECT_EQ(Heard(), "a.song.mp3") << "the pause button goes on from the new place";
+}
+
 TEST_F(Mp3Transport, AClickOnTheSeekBarMovesThePlay) {
   ClickButton(0);
   const TRect bar = Form().SeekBar.GetScreenRect();
@@ -413,6 +428,32 @@ TEST_F(Mp3TagPass, TheFramesReadOneTagEachWithAndWithoutATag) {
   EXPECT_EQ(Form().TrackList.Lines,
             (Lines{line("aaa.mp3", "Unknown Artist  0:01"), line("bad.mp3", "Unknown Artist  0:00"),
                    line("Zulu", "Adam  0:01"), line("Alpha", "Yvonne  0:01")}));
+  ExpectParallel();
+}
+
+// A play list may name a sound that is no MP3 file: it keeps its line, takes its file name as
+// its title, and the tag pass goes on past it.
+class Mp3TagPassWithAWave : public Mp3TagPass {
+ protected:
+  void PrepareFiles() override {
+    Mp3TagPass::PrepareFiles();
+    WavShape shape;
+    const std::vector<uint8_t> wave = MakeWav(shape);
+    folder_.Write("mp3s/other/tone.wav", std::string(wave.begin(), wave.end()));
+    folder_.Write("mp3s/Winamp.bm", folder_.Path().string() + "/mp3s/other/tone.wav\r\nA tone\r\n" +
+                                        TrackPath("zed.mp3") + "\r\nAgain\r\n");
+  }
+};
+
+TEST_F(Mp3TagPassWithAWave, TheTagPassGoesOnPastIt) {
+  Form().Show();
+  ASSERT_EQ(Form().TrackList.Lines.back(), "A tone") << "zed.mp3 is the folder's already";
+  ASSERT_TRUE(FramesOnly([&] {
+    return std::none_of(Form().Titles.begin(), Form().Titles.end(),
+                        [](const std::string& t) { return t.empty(); });
+  }));
+  EXPECT_EQ(Form().Titles.back(), "tone.wav");
+  EXPECT_EQ(Form().TrackList.Lines.back(), "A tone");
   ExpectParallel();
 }
 
