@@ -74,9 +74,11 @@ bool ReadMp3Tags(const std::string& fileName, TMp3Tags& tags) {
   // Without a single MPEG frame it is no MP3 file, whatever tags it holds.
   const TagLib::AudioProperties* props = file.audioProperties();
   if (!file.isValid() || !props || props->lengthInMilliseconds() <= 0) return false;
+  tags.Tagged = file.hasID3v1Tag() || file.hasID3v2Tag();
   if (const TagLib::Tag* tag = file.tag()) {
     tags.Title = CodePageText(tag->title());
     tags.Artist = CodePageText(tag->artist());
+    tags.Album = CodePageText(tag->album());
   }
   tags.LengthMs = uint32_t(props->lengthInMilliseconds());
   return true;

@@ -7,8 +7,11 @@
 #include <string>
 
 struct TMp3Tags {
+  // The file has an ID3 tag (version 1 or 2); without one the texts are empty.
+  bool Tagged = false;
   std::string Title;
   std::string Artist;
+  std::string Album;
   uint32_t LengthMs = 0;
 };
 

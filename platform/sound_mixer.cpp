@@ -27,6 +27,12 @@ int32_t ClampVolume(int32_t value) {
   return std::clamp(value, SoundVolumeSilent, SoundVolumeFull);
 }
 
+// The attenuation in hundredths of a decibel of an MCI audio volume.
+int32_t AttenuationOfAudioVolume(int32_t volume) {
+  if (volume <= 0) return SoundVolumeSilent;
+  return ClampVolume(int32_t(std::lround(2000.0 * std::log10(double(volume) / 1000.0))));
+}
+
 int32_t ClampPan(int32_t value) {
   return std::clamp(value, SoundPanLeft, SoundPanRight);
 }
@@ -440,6 +446,7 @@ void TMediaPlayer::Open() {
   }
   auto voice = std::make_unique<TVoice>();
   voice->Media = true;
+  voice->Volume = AttenuationOfAudioVolume(audioVolume_);
   std::lock_guard<std::mutex> guard(mixer->Lock);
   mixer->CatchUp();
   try {
@@ -506,6 +513,13 @@ bool TMediaPlayer::Playing() const {
   std::lock_guard<std::mutex> guard(mixer_->Lock);
   mixer_->CatchUp();
   return voice_->Playing;
+}
+
+void TMediaPlayer::SetAudioVolume(int32_t value) {
+  audioVolume_ = std::clamp(value, 0, 1000);
+  if (!voice_) return;
+  std::lock_guard<std::mutex> guard(mixer_->Lock);
+  voice_->Volume = AttenuationOfAudioVolume(audioVolume_);
 }
 
 int32_t TMediaPlayer::MillisecondsToEnd() const {

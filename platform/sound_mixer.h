@@ -152,6 +152,12 @@ class TMediaPlayer {
   uint32_t Start() const { return 0; }
   bool Playing() const;
 
+  // MCI's audio volume of the device, 0 (silent) to 1000 (full), linear in
+  // amplitude; kept from file to file, clamped to that range, 1000 until it
+  // is set.
+  int32_t AudioVolume() const { return audioVolume_; }
+  void SetAudioVolume(int32_t value);
+
   // Runs OnNotify when the play has ended since the last look; the main
   // loop calls it every turn, tests may call it themselves.
   void CheckNotify();
@@ -166,6 +172,7 @@ class TMediaPlayer {
   std::unique_ptr<TVoice> voice_;
   int eventSource_ = 0;
   void* eventApplication_ = nullptr;
+  int32_t audioVolume_ = 1000;
 };
 
 // The wave-out volume of the whole program, both channels 0..0xFFFF, put

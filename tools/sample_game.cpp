@@ -391,6 +391,19 @@ void AddInnAndGeneralsPictures(std::vector<PackMember>& members) {
   }
 }
 // -- End of the inn and the generals window.
+// -- The music player: its transport icons (one state row each is drawn), the seek bar's rail
+// and the music item's picture; its scroll bar, buttons, panel and close button are the other
+// windows'.
+void AddMusicPlayerPictures(std::vector<PackMember>& members) {
+  const std::pair<const char*, const char*> icons[] = {
+      {"play3", ">"},   {"Pause3", "="}, {"Stop3", "#"}, {"PlayNext3", ">|"}, {"PlayPrev3", "|<"},
+      {"repeat3", "@"}, {"VolDn", "-"},  {"VolUp", "+"}, {"SizeDn", "v"},     {"SizeUp", "^"}};
+  for (const auto& [name, label] : icons)
+    members.push_back({std::string(name) + ".bmp", Button(name, 16, 16, 0x306080, label)});
+  members.push_back({"rail_W3.bmp", Named("rail_W3", 201, 15, 0x202838)});
+  members.push_back({"46012.bmp", Named("Mp3", 32, 32, 0x2060C0)});
+}
+// -- End of the music player.
 
 std::vector<uint8_t> WindowPack() {
   std::vector<PackMember> members = {
@@ -576,6 +589,7 @@ std::vector<uint8_t> WindowPack() {
   AddPlayerWindowPictures(members);
   AddBankPictures(members);            // the banks
   AddInnAndGeneralsPictures(members);  // the inn and the generals window
+  AddMusicPlayerPictures(members);     // the music player
   return EncodePack(members);
 }
 
@@ -1628,6 +1642,8 @@ void WriteSampleTables(const std::string& folder) {
                 .Look(1, 1, 444111444)
                 .Look(1, 2, 444111444)
                 .U32(84, 100));
+  // The music item, which opens the music player when it is used (eaten, category 17).
+  items.Add(Item(46012).Name("Music player").Picture(46012).Kind(9).Category(17));
   Put(root, "Data/Item.Dat", items.Bytes());
   Put(root, "Data/Mark.Dat", MarkFile().Bytes());
   // The skills the player and its generals fight with: the normal attack and the defence, which
@@ -1754,6 +1770,32 @@ void PutSampleMusic(const fs::path& root) {
   Put(root, "Mp3s/WM0006.mp3", MakeMp3(mp3));
 }
 
+// -- The music player's tracks, beside the map music in the mp3s folder: one tagged in an ID3v1
+// tag with an album, one in an ID3v2 tag with a Thai title, one without a tag, and in the play
+// list file a track of the folder's extra folder under a title of its own (its full file name
+// is this folder's as it is written). The tracks are silent frames of 5 to 10 seconds.
+void PutSampleMusicPlayer(const fs::path& root) {
+  Mp3Shape morning;
+  morning.Frames = 380;
+  morning.Title = "Morning Song";
+  morning.Artist = "Sample Band";
+  morning.Album = "Demo Sessions";
+  Put(root, "Mp3s/Morning Song.mp3", MakeMp3(morning));
+  Mp3Shape river;
+  river.Frames = 300;
+  river.Title = "เพลงแม่น้ำ";
+  river.Artist = "Quiet Trio";
+  river.Tag = Mp3TagKind::Id3v2Utf16;
+  Put(root, "Mp3s/River.mp3", MakeMp3(river));
+  Mp3Shape plain;
+  plain.Frames = 200;
+  Put(root, "Mp3s/untitled tune.mp3", MakeMp3(plain));
+  Put(root, "Mp3s/extra/Evening.mp3", MakeMp3(plain));
+  const std::string evening = fs::absolute(root / "Mp3s" / "extra" / "Evening.mp3").string();
+  Put(root, "Mp3s/Winamp.bm", evening + "\r\nEvening, from the play list\r\n");
+}
+// -- End of the music player's tracks.
+
 void WriteSampleGame(const std::string& folder) {
   const fs::path root(folder);
   fs::create_directories(root);
@@ -1814,6 +1856,7 @@ void WriteSampleGame(const std::string& folder) {
   PutSampleDialogue(root);
   PutSampleEvents(root);
   PutSampleMusic(root);
+  PutSampleMusicPlayer(root);  // the music player's tracks
   WriteSampleScene(folder);
 }
 

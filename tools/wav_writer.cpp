@@ -76,6 +76,7 @@ std::vector<uint8_t> Id3v2Tag(const Mp3Shape& shape) {
   std::vector<uint8_t> frames;
   PutTextFrame(frames, "TIT2", shape.Title, utf16);
   PutTextFrame(frames, "TPE1", shape.Artist, utf16);
+  PutTextFrame(frames, "TALB", shape.Album, utf16);
   std::vector<uint8_t> out;
   PutText(out, "ID3");
   out.push_back(3);
@@ -119,7 +120,7 @@ std::vector<uint8_t> MakeWav(const WavShape& shape) {
 }
 
 std::vector<uint8_t> MakeMp3(const Mp3Shape& shape) {
-  const bool tagged = !shape.Title.empty() || !shape.Artist.empty();
+  const bool tagged = !shape.Title.empty() || !shape.Artist.empty() || !shape.Album.empty();
   std::vector<uint8_t> out;
   if (tagged && shape.Tag != Mp3TagKind::Id3v1) out = Id3v2Tag(shape);
   for (uint32_t f = 0; f < shape.Frames; ++f) {
@@ -131,7 +132,8 @@ std::vector<uint8_t> MakeMp3(const Mp3Shape& shape) {
     PutText(out, "TAG");
     PutField(out, shape.Title, 30);
     PutField(out, shape.Artist, 30);
-    PutField(out, "", 30 + 4 + 30);
+    PutField(out, shape.Album, 30);
+    PutField(out, "", 4 + 30);
     out.push_back(255);
   }
   return out;

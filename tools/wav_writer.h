@@ -22,13 +22,14 @@ std::vector<uint8_t> MakeWav(const WavShape& shape);
 // as UTF-16 (the texts given as UTF-8).
 enum class Mp3TagKind { Id3v1, Id3v2Latin1, Id3v2Utf16 };
 
-// About 26 ms a frame at 44,100 Hz; Title and Artist go into a tag of the
-// given kind when either is given.
+// About 26 ms a frame at 44,100 Hz; Title, Artist and Album go into a tag of
+// the given kind when any is given.
 struct Mp3Shape {
   uint32_t Frames = 40;
   std::string Title;
   std::string Artist;
   Mp3TagKind Tag = Mp3TagKind::Id3v1;
+  std::string Album{};
 };
 
 std::vector<uint8_t> MakeMp3(const Mp3Shape& shape);

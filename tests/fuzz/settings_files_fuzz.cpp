@@ -5,9 +5,9 @@
 // menu\skins\Skins.Flst through the skin window, Sinfo.txt and the
 // agreement files (txt\AgreeT.dat scrambled, txt\AgreeT.txt as lines)
 // through the agreement window, any file as a string list of key=value
-// lines, and txt\Officer.dat (scrambled) through the officer posts window. No crash, and what each
-// reader keeps stays parallel and bounded. The files are served from memory; the windows are made
-// once.
+// lines, txt\Officer.dat (scrambled) through the officer posts window, and mp3s\Winamp.bm
+// through the music player's list. No crash, and what each reader keeps stays parallel and
+// bounded. The files are served from memory; the windows are made once.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -19,6 +19,7 @@
 #include "core/settings.h"
 #include "core/startup_info.h"
 #include "core/startup_windows.h"
+#include "hud/mp3_player_form.h"
 #include "hud/officer_view.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
@@ -51,15 +52,21 @@ struct TGame {
     Px_SkinSelectForm = new TPx_SkinSelectForm;
     Agreement = new TForm3;
     Officers = new TYm_OfficerView;
+    Player = new TPx_Mp3PlayerForm;
+    TrackA.Serve(std::vector<uint8_t>(64, 0));
+    TrackB.Serve(std::vector<uint8_t>(64, 0));
   }
   std::string folder = MakeGameFolder();
   TForm3* Agreement = nullptr;
   TYm_OfficerView* Officers = nullptr;
+  TPx_Mp3PlayerForm* Player = nullptr;
   TServedFile Setup{AppPath + "Setup.ini"}, Servers{AppPath + "SERVER.INI"},
       Save{AppPath + "user\\save.dat"}, CrossServers{AppPath + "Server.ini"},
       Skins{AppPath + "menu\\skins\\Skins.Flst"}, Sinfo{AppPath + "Sinfo.txt"},
       AgreeDat{AppPath + "txt\\AgreeT.dat"}, AgreeTxt{AppPath + "txt\\AgreeT.txt"},
-      OfficerDat{AppPath + "txt\\Officer.dat"};
+      OfficerDat{AppPath + "txt\\Officer.dat"}, PlayList{AppPath + "mp3s\\Winamp.bm"},
+      // The two tracks a play list may name (by these relative names).
+      TrackA{"mp3s\\a.mp3"}, TrackB{"mp3s\\b.mp3"};
 };
 
 std::vector<uint8_t> Bytes(const std::string& text) {
@@ -164,12 +171,28 @@ void OfficerFile(TGame& game, const uint8_t* data, size_t size) {
           r.Description.size() <= TYm_OfficerView::DescriptionLength);
 }
 
+// The play list's pairs: each listed file once (a second reading adds nothing), the lists
+// parallel, each title cut to its shown length.
+void PlayListFile(TGame& game, const uint8_t* data, size_t size) {
+  game.PlayList.Serve(data, size);
+  TPx_Mp3PlayerForm& w = *game.Player;
+  w.ClearLists();
+  w.LoadPlayList(game.PlayList.Path());
+  const size_t first = w.Paths.size();
+  if (first != 0) w.LoadPlayList(game.PlayList.Path());
+  Check(w.Paths.size() == first && w.Titles.size() == w.Paths.size() &&
+        w.Artists.size() == w.Paths.size() && w.TrackList.Lines.size() == w.Paths.size() &&
+        w.TrackList.Colors.size() == w.Paths.size());
+  for (const std::string& line : w.TrackList.Lines)
+    Check(line.size() <= TPx_Mp3PlayerForm::ShownTitle);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static TGame game;
   if (size == 0) return 0;
-  const uint8_t which = data[0] % 10;
+  const uint8_t which = data[0] % 11;
   ++data;
   --size;
   switch (which) {
@@ -194,8 +217,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     case 8:
       StringList(data, size);
       break;
-    default:
+    case 9:
       OfficerFile(game, data, size);
+      break;
+    default:
+      PlayListFile(game, data, size);
       break;
   }
   DialogRecorder().Clear();

@@ -295,6 +295,37 @@ TEST_F(HeadlessSound, MediaPlayerPlaysAnMp3ToItsEndAndNotifies) {
   EXPECT_TRUE(mp.Playing());
 }
 
+// MCI's audio volume is linear in amplitude, 1000 full; it is kept from file to file.
+TEST_F(HeadlessSound, MediaPlayerAudioVolumeIsLinearAndKeptFromFileToFile) {
+  TMediaPlayer mp;
+  EXPECT_EQ(mp.AudioVolume(), 1000) << "full before it is set";
+  mp.SetAudioVolume(500);
+  mp.FileName = Mp3("m.mp3", 40);
+  mp.Open();
+  mp.Play();
+  struct Case {
+    int32_t set, kept;
+    double gain;
+  };
+  const Case cases[] = {{500, 500, 0.5}, {1000, 1000, 1.0}, {100, 100, 0.1},
+                        {0, 0, 0.0},     {-20, 0, 0.0},     {1200, 1000, 1.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.set);
+    if (c.set != 500) mp.SetAudioVolume(c.set);
+    EXPECT_EQ(mp.AudioVolume(), c.kept);
+    const auto voices = AudibleVoices();
+    ASSERT_EQ(voices.size(), 1u);
+    EXPECT_NEAR(voices[0].LeftGain, c.gain, 1e-3);
+  }
+  mp.SetAudioVolume(250);
+  mp.FileName = Mp3("n.mp3", 40);
+  mp.Open();
+  mp.Play();
+  const auto voices = AudibleVoices();
+  ASSERT_EQ(voices.size(), 1u);
+  EXPECT_NEAR(voices[0].LeftGain, 0.25, 1e-3) << "a new file plays at the volume set";
+}
+
 TEST_F(HeadlessSound, MediaPlayerSeekStopsAndPlaysWavToo) {
   TMediaPlayer mp;
   mp.FileName = Wav("w.wav", 1000);
@@ -490,11 +521,14 @@ TEST(Mp3Tags, TitleArtistAndLengthComeBackAsCodePageText) {
   shape.Frames = 100;
   shape.Title = "\xE0\xBE\xC5\xA7 Song";  // Thai bytes as a Latin-1 tag holds them
   shape.Artist = "Band";
+  shape.Album = "Record";
   folder.Write("Mp3s\\WM0001.mp3", MakeMp3(shape));
   TMp3Tags tags;
   ASSERT_TRUE(ReadMp3Tags(AppPath + "Mp3s\\WM0001.mp3", tags));
+  EXPECT_TRUE(tags.Tagged);
   EXPECT_EQ(tags.Title, shape.Title);
   EXPECT_EQ(tags.Artist, "Band");
+  EXPECT_EQ(tags.Album, "Record");
   EXPECT_NEAR(double(tags.LengthMs), double(Mp3FramesMs(100)), 100.0);
 }
 
@@ -511,13 +545,28 @@ TEST(Mp3Tags, Id3v2TagsComeBackAsCodePageText) {
   };
   ProgramFolder folder;
   for (const TCase& c : cases) {
-    folder.Write("Mp3s\\WM0002.mp3", MakeMp3({60, c.Written, "Band", c.Kind}));
+    folder.Write("Mp3s\\WM0002.mp3", MakeMp3({60, c.Written, "Band", c.Kind, c.Written}));
     TMp3Tags tags;
     ASSERT_TRUE(ReadMp3Tags(AppPath + "Mp3s\\WM0002.mp3", tags)) << int(c.Kind);
+    EXPECT_TRUE(tags.Tagged);
     EXPECT_EQ(tags.Title, c.Read);
     EXPECT_EQ(tags.Artist, "Band");
+    EXPECT_EQ(tags.Album, c.Read);
     EXPECT_NEAR(double(tags.LengthMs), double(Mp3FramesMs(60)), 100.0);
   }
+}
+
+TEST(Mp3Tags, AFileWithoutATagHasItsLengthOnly) {
+  ProgramFolder folder;
+  Mp3Shape shape;
+  shape.Frames = 60;
+  folder.Write("plain.mp3", MakeMp3(shape));
+  TMp3Tags tags;
+  ASSERT_TRUE(ReadMp3Tags(folder.PathOf("plain.mp3"), tags));
+  EXPECT_FALSE(tags.Tagged);
+  EXPECT_TRUE(tags.Title.empty());
+  EXPECT_TRUE(tags.Album.empty());
+  EXPECT_NEAR(double(tags.LengthMs), double(Mp3FramesMs(60)), 100.0);
 }
 
 TEST(Mp3Tags, MissingOrForeignFilesGiveNothing) {

@@ -677,7 +677,8 @@ void DialogueTableSeeds(TCorpus& c) {
 // The text files behind the byte that picks them, in the order of the
 // target: Setup.ini, SERVER.INI, user\save.dat, Server.ini, Skins.Flst,
 // Sinfo.txt, txt\AgreeT.dat (scrambled with the agreement key),
-// txt\AgreeT.txt, lines of key=value, and txt\Officer.dat (scrambled with the officer key).
+// txt\AgreeT.txt, lines of key=value, txt\Officer.dat (scrambled with the officer key), and
+// mp3s\Winamp.bm (pairs of a track's file name and its title).
 void SettingsFileSeeds(TCorpus& c) {
   const auto add = [&c](uint8_t which, const std::string& text) {
     c.Add(std::string(1, char(which)) + text);
@@ -710,6 +711,10 @@ void SettingsFileSeeds(TCorpus& c) {
   add(9, ScrambledOfficerFile(officers, ClientSettings.OfficerKey));
   add(9, ScrambledOfficerFile(officers.substr(0, officers.size() - 5), ClientSettings.OfficerKey));
   add(9, ScrambledOfficerFile("x1.Bad\r\nlife\r\n", ClientSettings.OfficerKey));
+  add(10,
+      "mp3s\\a.mp3\r\nFirst\r\nMP3S/B.MP3\r\nA title longer than the forty-six shown of it\r\n");
+  add(10, "mp3s\\a.mp3\nAgain\nmp3s\\a.mp3\nTwice\nnone.mp3\nGone\nmp3s\\b.mp3\n");
+  add(10, "mp3s\\b.mp3\r\n" + std::string("\0\xFF", 2) + "\r\nmp3s\\a.mp3\r\nAfter\r\n");
 }
 
 // Status pairs (server index, load) in reads of 1 to 16 bytes: loads for
