@@ -2,28 +2,39 @@
 
 #include <algorithm>
 
-#include "core/body_reader.h"
-
 uint32_t JmaFrameCount(std::span<const uint8_t> Block) {
   if (Block.size() < JmaActionHeaderSize) return 0;
   return uint32_t(Block[10]) | uint32_t(Block[11]) << 8 | uint32_t(Block[12]) << 16 |
          uint32_t(Block[13]) << 24;
 }
 
+namespace {
+// Little-endian fields of a frame record whose bytes are known to be there.
+uint16_t JmaRecordU16(const uint8_t* field) {
+  return uint16_t(field[0] | field[1] << 8);
+}
+uint32_t JmaRecordU32(const uint8_t* field) {
+  return uint32_t(field[0]) | uint32_t(field[1]) << 8 | uint32_t(field[2]) << 16 |
+         uint32_t(field[3]) << 24;
+}
+}  // namespace
+
+// A block may hold thousands of records, each read when its runs are made:
+// the record is checked to lie in the block once, and its fields are taken
+// from there.
 bool ReadJmaFrame(std::span<const uint8_t> Block, size_t Index, TJmaFrame& Frame) {
   Frame = TJmaFrame{};
   const uint64_t at = JmaActionHeaderSize + uint64_t(Index) * JmaFrameRecordSize;
   if (at + JmaFrameRecordSize > Block.size()) return false;
-  TBodyReader in(Block.data() + at, JmaFrameRecordSize);
-  in.Skip(12);
-  Frame.CanvasWidth = in.U16();
-  Frame.CanvasHeight = in.U16();
-  Frame.AnchorX = in.U16();
-  Frame.AnchorY = in.U16();
-  Frame.DataSize = in.U32();
-  Frame.DataOffset = in.U32();
-  Frame.Width = in.U32();
-  Frame.Height = in.U32();
+  const uint8_t* record = Block.data() + at;
+  Frame.CanvasWidth = JmaRecordU16(record + 12);
+  Frame.CanvasHeight = JmaRecordU16(record + 14);
+  Frame.AnchorX = JmaRecordU16(record + 16);
+  Frame.AnchorY = JmaRecordU16(record + 18);
+  Frame.DataSize = JmaRecordU32(record + 20);
+  Frame.DataOffset = JmaRecordU32(record + 24);
+  Frame.Width = JmaRecordU32(record + 28);
+  Frame.Height = JmaRecordU32(record + 32);
   return true;
 }
 

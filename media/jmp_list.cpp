@@ -23,8 +23,8 @@ std::string SetPath(const std::string& name, const char* extension) {
 
 }  // namespace
 
-int32_t JmaActionId(const std::string& name) {
-  const std::string number = name.substr(0, name.find('.'));
+int32_t JmaActionId(std::string_view name) {
+  const std::string_view number = name.substr(0, name.find('.'));
   int32_t id = 0;
   const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), id);
   if (error != std::errc() || end != number.data() + number.size()) return 0;
@@ -54,13 +54,14 @@ void TJmpList::Load(const std::string& Name, bool Merge) {
   // Items may move: the item found last is looked up anew.
   foundItem_ = nullptr;
   Items.reserve(Items.size() + entries);
+  itemOfAction_.reserve(itemOfAction_.size() + entries);
   const auto fileName = std::make_shared<const std::string>(jma);
   for (size_t i = 0; i < entries; ++i) {
     const uint8_t* entry = directory.data() + i * JmaEntrySize;
     const size_t length = std::min<size_t>(entry[0], 19);
     TJmpItem item;
     item.FileName = fileName;
-    item.ActionId = JmaActionId(std::string(reinterpret_cast<const char*>(entry + 1), length));
+    item.ActionId = JmaActionId(std::string_view(reinterpret_cast<const char*>(entry + 1), length));
     item.Offset = U32At(entry + 20);
     item.Size = U32At(entry + 24);
     const size_t at = JmaHeaderSize + i * JxaAttributeCount;

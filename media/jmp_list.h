@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -82,4 +83,4 @@ class TJmpList {
 
 // The action id of a directory name: its part before the first "." in
 // decimal, 0 when that is no number.
-int32_t JmaActionId(const std::string& name);
+int32_t JmaActionId(std::string_view name);

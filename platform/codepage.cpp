@@ -3,16 +3,39 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace {
+// Opening a conversion looks its modules up and sets up its steps, which
+// costs more than converting a line of text: the conversions opened stay
+// open for the program's life, one per pair of code pages, each used by one
+// thread at a time and reset before each text. They are never closed, so
+// that a text converted as the program ends finds them still there.
+struct TOpenConversion {
+  const char* To;  // the names are literals
+  const char* From;
+  iconv_t Cd;
+};
+
 // One conversion; a character the target lacks becomes '?', an invalid input
 // byte is skipped, so untrusted text never stops a conversion half way.
 std::string Convert(const char* to, const char* from, std::string_view in, const char* fallback) {
-  iconv_t cd = iconv_open(to, from);
-  if (cd == iconv_t(-1)) return std::string(in);
+  static auto* const open = new std::vector<TOpenConversion>();
+  static auto* const lock = new std::mutex();
+  const std::lock_guard<std::mutex> guard(*lock);
+  iconv_t cd = iconv_t(-1);
+  for (const TOpenConversion& c : *open)
+    if (std::strcmp(c.To, to) == 0 && std::strcmp(c.From, from) == 0) cd = c.Cd;
+  if (cd == iconv_t(-1)) {
+    cd = iconv_open(to, from);
+    if (cd == iconv_t(-1)) return std::string(in);
+    open->push_back({to, from, cd});
+  }
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);
   std::string out;
   out.reserve(in.size() * 2 + 4);
   char* src = const_cast<char*>(in.data());
@@ -48,7 +71,6 @@ std::string Convert(const char* to, const char* from, std::string_view in, const
   size_t dstLeft = sizeof buf;
   iconv(cd, nullptr, nullptr, &dst, &dstLeft);
   out.append(buf, size_t(dst - buf));
-  iconv_close(cd);
   return out;
 }
 

@@ -44,7 +44,7 @@ bool SameNoCase(const std::string& a, const std::string& b) {
   return a.size() == b.size() && strncasecmp(a.c_str(), b.c_str(), a.size()) == 0;
 }
 
-// The files served from memory, by their path as ServedKey gives it. Only
+// The files served from memory, by their path as ServedKeyInto gives it. Only
 // the fuzz targets serve files; a program that serves none looks no further
 // than the map's emptiness. Never freed, so that files served by objects
 // that outlive it at exit can still be let go.
@@ -65,12 +65,6 @@ void ServedKeyInto(const std::string& path, std::string& key) {
     }
   }
   if (key.size() > 1 && key.back() == '/') key.pop_back();
-}
-
-std::string ServedKey(const std::string& path) {
-  std::string key;
-  ServedKeyInto(path, key);
-  return key;
 }
 
 // The keys of the last few paths looked up: a reader asks about the same
@@ -181,10 +175,15 @@ EFileError FileOpenError(const std::string& path) {
 }
 
 void ServeFile(const std::string& path, TServedBytes bytes) {
-  if (bytes)
-    ServedFiles()[ServedKey(path)] = std::move(bytes);
-  else
-    ServedFiles().erase(ServedKey(path));
+  // A fuzz target serves the same few paths input after input. Serving
+  // stops as the program ends too, when the recent keys may be gone.
+  if (bytes) {
+    ServedFiles()[RecentKey(path)] = std::move(bytes);
+    return;
+  }
+  std::string key;
+  ServedKeyInto(path, key);
+  ServedFiles().erase(key);
 }
 
 bool FileExists(const std::string& path) {

@@ -6,6 +6,7 @@
 #include <taglib/tiostream.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/codepage.h"
 #include "platform/files.h"
@@ -20,6 +21,12 @@ std::string CodePageText(const TagLib::String& s) {
 // The MP3 file as TagLib reads and seeks it, through the file layer, so that
 // its path is resolved like every game file's and only a regular file is
 // read. Read only: the tags are never written back.
+//
+// TagLib looks for frame headers at each byte that could start one, reading
+// a few bytes there and at the frame that would follow, and a block made
+// for each read costs several allocations and a copy. The file is read a
+// window at a time instead, and each block handed out shares the window's
+// bytes: a block is copied only if TagLib writes to it.
 class TTagInput : public TagLib::IOStream {
  public:
   TTagInput(const std::string& path, FileReader file) : path_(path), file_(std::move(file)) {}
@@ -34,12 +41,15 @@ class TTagInput : public TagLib::IOStream {
   // sizes ask for.
   TagLib::ByteVector readBlock(unsigned long length) override {
     const uint64_t left = at_ < file_.Size() ? file_.Size() - at_ : 0;
-    const size_t size = size_t(std::min<uint64_t>(length, left));
-    TagLib::ByteVector block(static_cast<unsigned int>(size), '\0');
-    const size_t got = size == 0 ? 0 : file_.ReadAt(at_, block.data(), size);
-    block.resize(static_cast<unsigned int>(got));
+    // A block's size is an unsigned int, a window's too.
+    const uint64_t size = std::min<uint64_t>({length, left, MostBlock});
+    if (size == 0) return TagLib::ByteVector();
+    if (at_ < windowAt_ || at_ + size > windowAt_ + window_.size()) Fill(size);
+    const auto from = static_cast<unsigned int>(at_ - windowAt_);
+    const auto got = static_cast<unsigned int>(
+        std::min<uint64_t>(size, window_.size() > from ? window_.size() - from : 0));
     at_ += got;
-    return block;
+    return window_.mid(from, got);
   }
 
   void seek(long offset, Position p) override {
@@ -57,9 +67,27 @@ class TTagInput : public TagLib::IOStream {
   void truncate(long) override {}
 
  private:
+  // A scan goes forward from the tags at the start and backward from the
+  // end: the window starts at a boundary of half its size at or before the
+  // position, so that a read just before the last window's start finds the
+  // bytes it asks for in the next one.
+  static constexpr uint64_t WindowSize = 64 * 1024;
+  static constexpr uint64_t MostBlock = std::numeric_limits<unsigned int>::max() - WindowSize;
+
+  void Fill(uint64_t size) {
+    windowAt_ = at_ / (WindowSize / 2) * (WindowSize / 2);
+    const uint64_t end =
+        std::min<uint64_t>(file_.Size(), std::max(at_ + size, windowAt_ + WindowSize));
+    TagLib::ByteVector bytes(static_cast<unsigned int>(end - windowAt_), '\0');
+    bytes.resize(static_cast<unsigned int>(file_.ReadAt(windowAt_, bytes.data(), bytes.size())));
+    window_ = bytes;
+  }
+
   std::string path_;
   FileReader file_;
   uint64_t at_ = 0;
+  TagLib::ByteVector window_;
+  uint64_t windowAt_ = 0;
 };
 
 }  // namespace

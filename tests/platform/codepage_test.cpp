@@ -42,6 +42,19 @@ TEST(CodePage874, LiteralsAndUnknownCharacters) {
   EXPECT_EQ(Cp874ToUtf8(""), "");
 }
 
+// Conversions are kept open from text to text: a text cut inside a
+// character, or holding bytes the code page lacks, leaves nothing behind
+// for the next one.
+TEST(CodePage874, EachTextStartsAfresh) {
+  const std::string thai = Utf8Of(0x0E01);
+  EXPECT_EQ(Utf8ToCp874("a" + thai.substr(0, 2)), "a?");
+  EXPECT_EQ(Utf8ToCp874(thai), "\xA1");
+  EXPECT_EQ(Cp874ToUtf8("\xA1\xFF"), thai);
+  EXPECT_EQ(Cp874ToUtf8("\xA1"), thai);
+  EXPECT_EQ(Utf8ToCp950("\xE4\xB8"), "?");
+  EXPECT_EQ(Cp950ToUtf8(Utf8ToCp950("不存在")), "不存在");
+}
+
 TEST(CodePage950, DataFileMessagesSurviveTheRoundTrip) {
   const char* texts[] = {
       ".bmp 不存在",        "Npc.Dat檔不存在",     "Npc.dat 版本不符, 請立刻更新",

@@ -569,6 +569,26 @@ TEST(Mp3Tags, AFileWithoutATagHasItsLengthOnly) {
   EXPECT_NEAR(double(tags.LengthMs), double(Mp3FramesMs(60)), 100.0);
 }
 
+// A file many times longer than what is read of it at once, with its tag
+// before the frames or after them: the frames are counted from both ends
+// and the tag is found at either.
+TEST(Mp3Tags, LongFilesGiveTheirTagsAndLength) {
+  constexpr uint32_t Frames = 3000;
+  ProgramFolder folder;
+  for (const Mp3TagKind kind : {Mp3TagKind::Id3v1, Mp3TagKind::Id3v2Latin1}) {
+    const std::vector<uint8_t> bytes = MakeMp3({Frames, "Long Song", "Band", kind});
+    ASSERT_GT(bytes.size(), 1024u * 1024u);
+    folder.Write("Mp3s\\WM0003.mp3", bytes);
+    TMp3Tags tags;
+    ASSERT_TRUE(ReadMp3Tags(AppPath + "Mp3s\\WM0003.mp3", tags)) << int(kind);
+    EXPECT_EQ(tags.Title, "Long Song");
+    EXPECT_EQ(tags.Artist, "Band");
+    // The length is estimated from the file's size at the first frame's
+    // bit rate, and these frames carry no padding byte.
+    EXPECT_NEAR(double(tags.LengthMs), double(Mp3FramesMs(Frames)), Mp3FramesMs(Frames) * 0.005);
+  }
+}
+
 TEST(Mp3Tags, MissingOrForeignFilesGiveNothing) {
   ProgramFolder folder;
   folder.Write("text.mp3", std::string("plain text, no frames at all"));

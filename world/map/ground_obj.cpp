@@ -29,16 +29,20 @@ TGroundObj::TGroundObj() : TPx_GrBasic(nullptr) {
 }
 
 void TGroundObj::LoadWem(const std::string& Path, uint32_t LightColour) {
+  LoadWem(ExtractFilePath(Path), ExtractFileName(Path), LightColour);
+}
+
+void TGroundObj::LoadWem(const std::string& Folder, const std::string& Entry,
+                         uint32_t LightColour) {
   Loaded = false;
   // A picture left from the map before must not show for this record.
   FreePixels();
-  const std::string entry = ExtractFileName(Path);
   // An entry the directory does not list would read the package's first
   // record as this object's: it is left out instead.
-  if (!WemMmg || WemMmg->Names.IndexOf(entry) < 0) return;
-  const FileReader file(ExtractFilePath(Path) + "Wem.MMG");
+  if (!WemMmg || WemMmg->Names.IndexOf(Entry) < 0) return;
+  const FileReader file(Folder + "Wem.MMG");
   uint8_t record[WemRecordSize] = {};
-  if (file.ReadAt(WemMmg->GetOffset(entry), record, sizeof record) != sizeof record) return;
+  if (file.ReadAt(WemMmg->GetOffset(Entry), record, sizeof record) != sizeof record) return;
 
   TBodyReader in(record, sizeof record);
   PictureName = std::to_string(in.U32());

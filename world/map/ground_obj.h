@@ -41,6 +41,9 @@ class TGroundObj : public TPx_GrBasic {
   // Reads the record named by the file-name part of Path ("7.wem") and its
   // picture with the light colour (R shl 16) or (G shl 8) or B.
   void LoadWem(const std::string& Path, uint32_t LightColour);
+  // The same for the record Entry ("7.wem") of Wem.MMG in Folder (with its
+  // trailing separator).
+  void LoadWem(const std::string& Folder, const std::string& Entry, uint32_t LightColour);
   // Finds the picture in the bitmap packs and converts it into Pixels; a
   // picture no pack holds, or of a depth other than 8 or 24 bits, leaves
   // the object invisible.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <exception>
 
 #include "core/anim_pack_level.h"
@@ -65,9 +66,9 @@ class TEntryCursor {
       throw EReaderError(size_t(pos_), size_t(size), size_t(file_.Size()));
     pos_ += size;
   }
-  uint8_t U8() { return uint8_t(Little(1)); }
-  uint16_t U16() { return uint16_t(Little(2)); }
-  uint32_t U32() { return Little(4); }
+  uint8_t U8() { return uint8_t(Little<1>()); }
+  uint16_t U16() { return uint16_t(Little<2>()); }
+  uint32_t U32() { return Little<4>(); }
 
  private:
   static constexpr size_t BufferSize = 8 * 1024;
@@ -77,9 +78,18 @@ class TEntryCursor {
     bufferLength_ = file_.ReadAt(pos_, buffer_.data(), BufferSize);
     if (bufferLength_ == 0) throw EReaderError(size_t(pos_), 1, size_t(file_.Size()));
   }
-  uint32_t Little(size_t n) {
+  // An entry is read a few bytes at a time: those that lie in the buffer
+  // are taken from it straight away.
+  template <size_t N>
+  uint32_t Little() {
+    static_assert(N <= 4);
     uint8_t bytes[4] = {};
-    Read(bytes, n);
+    if (pos_ >= bufferAt_ && bufferLength_ >= N && pos_ - bufferAt_ <= bufferLength_ - N) {
+      std::copy_n(buffer_.data() + (pos_ - bufferAt_), N, bytes);
+      pos_ += N;
+    } else {
+      Read(bytes, N);
+    }
     return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 |
            uint32_t(bytes[3]) << 24;
   }
@@ -114,7 +124,9 @@ TMap::~TMap() {
 
 void TMap::Clear() {
   PieceCount = 0;
-  for (auto& column : Cells) column.fill(CellBlocked);
+  // One fill of the whole grid: the columns lie one after another.
+  static_assert(sizeof(Cells) == sizeof(uint8_t) * (MapMaxCells + 1) * (MapMaxCells + 1));
+  std::memset(&Cells, CellBlocked, sizeof Cells);
   ZoneCount = 0;
   for (int32_t i = 1; i <= GroundCount; ++i) GroundObjects[size_t(i)]->Reset();
   GroundCount = 0;
@@ -251,7 +263,7 @@ void TMap::AddPiece(int32_t X, int32_t Y, int32_t Picture) {
 void TMap::AddGroundObject(int32_t X, int32_t Y, uint32_t Wem, uint32_t Colour) {
   if (GroundCount >= MapMaxGroundObjects) return;
   TGroundObj& object = *GroundObjects[size_t(++GroundCount)];
-  object.LoadWem(Folder + "Data\\" + std::to_string(Wem) + ".wem", Colour);
+  object.LoadWem(Folder + "Data\\", std::to_string(Wem) + ".wem", Colour);
   object.SetPosition(X, Y);
 }
 
