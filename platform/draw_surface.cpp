@@ -149,8 +149,15 @@ uint16_t TDirectDrawSurface::Pixel(int32_t x, int32_t y) const {
 }
 
 void TDirectDrawSurface::CopyPixelsFrom(const TDirectDrawSurface& other) {
+  if (&other == this) return;
   if (other.width_ != width_ || other.height_ != height_) SetSize(other.width_, other.height_);
-  pixels_ = other.pixels_;
+  // Into the buffer in place: the vector's assignment moves the pixels with
+  // memmove, which the sanitizers' builds do byte by byte (each flip copies
+  // a whole frame).
+  if (pixels_.size() == other.pixels_.size())
+    std::memcpy(pixels_.data(), other.pixels_.data(), pixels_.size() * sizeof(uint16_t));
+  else
+    pixels_ = other.pixels_;
 }
 
 void TDirectDrawSurface::Fill(uint32_t colour) {
@@ -160,10 +167,14 @@ void TDirectDrawSurface::Fill(uint32_t colour) {
 void TDirectDrawSurface::FillRect(const TRect& rect, uint32_t colour) {
   TRect r;
   if (IsLost() || !IntersectRect(r, rect, ClientRect())) return;
-  for (int32_t y = r.Top; y < r.Bottom; ++y) {
-    uint16_t* row = pixels_.data() + size_t(y) * size_t(stride_);
-    std::fill(row + r.Left, row + r.Right, uint16_t(colour));
-  }
+  // The first row pixel by pixel, the others copied from it: a row's copy
+  // costs a fraction of its stores, most of all in the sanitizers' builds,
+  // which check each store (every frame begins with a whole-surface fill).
+  const size_t width = size_t(r.Right - r.Left);
+  uint16_t* first = pixels_.data() + size_t(r.Top) * size_t(stride_) + size_t(r.Left);
+  std::fill(first, first + width, uint16_t(colour));
+  for (int32_t y = r.Top + 1; y < r.Bottom; ++y)
+    std::memcpy(first + size_t(y - r.Top) * size_t(stride_), first, width * 2);
 }
 
 namespace {
@@ -192,8 +203,9 @@ void TDirectDrawSurface::Draw(int32_t x, int32_t y, const TRect& srcRect,
   for (int32_t row = 0; row < span.h; ++row) {
     uint16_t* out = pixels_.data() + size_t(span.dy + row) * size_t(stride_) + size_t(span.dx);
     const uint16_t* in = src.bits + size_t(span.sy + row) * size_t(src.stride) + size_t(span.sx);
+    // Never the same pixels: a blit onto its own surface reads a copy.
     if (!transparent) {
-      std::memmove(out, in, size_t(span.w) * 2);
+      std::memcpy(out, in, size_t(span.w) * 2);
       continue;
     }
     for (int32_t i = 0; i < span.w; ++i) {

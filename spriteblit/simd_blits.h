@@ -196,15 +196,19 @@ void CopyRowsOf(uint8_t* dst, int32_t dstPitch, const uint8_t* src, int32_t srcP
 
 // Opaque rows. Rows that follow each other without a gap in both buffers (a
 // whole frame buffer, say) are one block: up to kSmallBlock bytes one row
-// here, beyond that the C library's move.
+// here, beyond that the C library's copy, or its move where the two blocks
+// overlap (the sanitizers' move goes byte by byte, their copy does not).
 template <class V>
 void CopyRows(uint8_t* dst, int32_t dstPitch, const uint8_t* src, int32_t srcPitch, int32_t width,
               int32_t height) {
   const size_t n = 2 * static_cast<size_t>(width);
   if (dstPitch == srcPitch && static_cast<size_t>(srcPitch) == n) {
     const size_t block = static_cast<size_t>(height) * n;
+    const uintptr_t d = reinterpret_cast<uintptr_t>(dst), s = reinterpret_cast<uintptr_t>(src);
     if (block <= kSmallBlock)
       CopyRowsOf<V>(dst, 0, src, 0, block, 1);
+    else if (d + block <= s || s + block <= d)
+      std::memcpy(dst, src, block);
     else
       std::memmove(dst, src, block);
     return;

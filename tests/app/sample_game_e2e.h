@@ -18,6 +18,7 @@
 
 #include "platform/types.h"
 #include "tests/app/client_e2e_fixture.h"
+#include "tests/kit/built_sample_game.h"
 #include "tests/kit/child_process.h"
 #include "tests/kit/golden_check.h"
 #include "tests/kit/png_image.h"
@@ -88,16 +89,21 @@ inline std::string Golden(const std::string& name) {
 }
 
 // A part of a shot as a picture.
+// Written through a pointer into the sized picture: a test waits on crops
+// several times a second, and its code is not optimised.
 inline TPngImage Crop(const TRgbImage& shot, const TRect& r) {
   TPngImage image;
   image.Width = r.Right - r.Left;
   image.Height = r.Bottom - r.Top;
+  if (image.Width <= 0 || image.Height <= 0) return image;
+  image.Rgb.resize(size_t(image.Width) * size_t(image.Height) * 3);
+  uint8_t* out = image.Rgb.data();
   for (int32_t y = r.Top; y < r.Bottom; ++y)
     for (int32_t x = r.Left; x < r.Right; ++x) {
       const uint32_t p = shot.At(x, y);
-      image.Rgb.push_back(uint8_t(p >> 16));
-      image.Rgb.push_back(uint8_t(p >> 8));
-      image.Rgb.push_back(uint8_t(p));
+      *out++ = uint8_t(p >> 16);
+      *out++ = uint8_t(p >> 8);
+      *out++ = uint8_t(p);
     }
   return image;
 }
@@ -151,9 +157,7 @@ class SampleGameE2E : public ClientE2E {
   void SetUp() override {
     ClientE2E::SetUp();
     if (HasFatalFailure()) return;
-    std::filesystem::copy(std::filesystem::path(CLIENT_BINARY_DIR) / "sample_game", game_.Path(),
-                          std::filesystem::copy_options::recursive |
-                              std::filesystem::copy_options::overwrite_existing);
+    CopyBuiltSampleGame(game_.Path());
     ASSERT_NE(server_.StatusPort, 0) << "the demo server did not start";
     game_.Write("Setup.ini", SampleSetupIni(server_.Port, server_.StatusPort));
   }

@@ -22,6 +22,7 @@
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "tests/kit/built_sample_game.h"
 #include "tests/kit/dialog_recorder.h"
 #include "tests/kit/main_window_fixture.h"
 #include "tests/kit/pipe_guard.h"
@@ -57,7 +58,7 @@ void PrintTo(const DamageCase& c, std::ostream* os) {
 const fs::path& SampleFolder() {
   static const auto folder = [] {
     auto f = std::make_unique<TempFolder>();
-    WriteSampleGame(f->Folder());
+    CopyBuiltSampleGame(f->Path());
     // No status service: nothing listens on port 1.
     f->Write("Setup.ini", SampleSetupIni(TClientSettings::DefaultGamePort, 1));
     return f;
@@ -85,8 +86,11 @@ bool Needed(const std::string& file) {
 // reads as missing, so none stops the start), and needed ones one by one.
 std::vector<DamageCase> Cases() {
   std::vector<std::string> rest(std::begin(AbsentStartFiles), std::end(AbsentStartFiles));
-  for (const auto& entry : fs::recursive_directory_iterator(SampleFolder())) {
-    const std::string file = fs::relative(entry.path(), SampleFolder());
+  // The cases are listed as the program starts, in every process of the
+  // program: from the built folder, which holds the same files, so that only
+  // a process that runs a case copies it.
+  for (const auto& entry : fs::recursive_directory_iterator(BuiltSampleGame())) {
+    const std::string file = fs::relative(entry.path(), BuiltSampleGame());
     if (entry.is_regular_file() && !Needed(file)) rest.push_back(file);
   }
   std::sort(rest.begin(), rest.end());

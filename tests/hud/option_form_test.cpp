@@ -19,10 +19,10 @@
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "tests/hud/hud_world_fixture.h"
+#include "tests/kit/built_sample_game.h"
 #include "tests/kit/golden_check.h"
 #include "tests/kit/png_image.h"
 #include "tools/body_builder.h"
-#include "tools/sample_game.h"
 #include "ui/talk_msg_form.h"
 
 namespace {
@@ -302,7 +302,7 @@ namespace {
 class OptionsGolden : public HudWorldTest {
  protected:
   void PrepareFiles() override {
-    WriteSampleGame(folder_.Folder());
+    CopyBuiltSampleGame(folder_.Path());
     // The window is the picture; the maps' music stays out of it.
     std::filesystem::remove_all(folder_.Path() / "Mp3s");
     // No status service: nothing listens on port 1.
