@@ -38,13 +38,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     INNAnsForm->UpdateRest();
   }
   // The frames go on, a quarter of a second apart: a hold on the dispatch (the inn's rest keeps
-  // the messages behind it for seven seconds) ends, and what it kept is dispatched. A rest still
+  // the messages behind it for seven seconds) ends, and what it kept is dispatched. Each rest in
+  // the bytes holds anew, so the frames go on as long as a rest or a message goes; a rest still
   // running with nothing behind it is let end too: the next input starts with no hold, and a rest
   // left half done would meet that input's screen transitions in a state the client never sees.
-  for (int tick = 0; tick < 64 && (RevQueue->Count() > 0 || INNAnsForm->Resting != 0); ++tick) {
+  // The queue must not stand still for 64 frames.
+  for (int still = 0; still < 64 && (RevQueue->Count() > 0 || INNAnsForm->Resting != 0);) {
+    const size_t before = RevQueue->Count();
+    const uint8_t resting = INNAnsForm->Resting;
     clock.Advance(250);
     Form1->Hx_DelRevQueue();
     INNAnsForm->UpdateRest();
+    still = RevQueue->Count() < before || INNAnsForm->Resting != resting ? 0 : still + 1;
   }
   if (RevQueue->Count() != 0) __builtin_trap();
   return 0;
