@@ -73,6 +73,22 @@ int64_t DigitsValue(const std::string& text, int64_t limit) {
   return n;
 }
 
+TPx_Editor* TradeValueField(TPx_GrBasic* parent, int32_t left, int32_t top, int32_t width,
+                            int32_t height, uint16_t colour, bool money) {
+  auto* e = new TPx_Editor(parent);
+  e->Setup("", left, top, width, height);
+  e->TextColor = colour;
+  e->TextBackColor = 0;
+  e->PixelHitTest = false;
+  if (money) {
+    e->Alignment = 2;
+    e->InputKind = 1;
+  } else {
+    e->ReadOnly = true;
+  }
+  return e;
+}
+
 void ServiceNotice(const char* utf8, int32_t ms) {
   if (Px_MsgPanel) Px_MsgPanel->ShowMessage(cp874(utf8), ms);
 }

@@ -19,6 +19,10 @@ TPx_FixedButton* ServiceButton(TPx_GrBasic* parent, const char* picture, int32_t
 // A right-aligned editor of at most maxLength digits in white, showing "0".
 TPx_Editor* AmountEditor(TPx_GrBasic* parent, int32_t left, int32_t top, int32_t width,
                          int32_t height, int32_t maxLength);
+// A value field of the two trade windows in a colour on black, taking clicks on its whole
+// rectangle: a money field takes right-aligned digits, any other only shows its text.
+TPx_Editor* TradeValueField(TPx_GrBasic* parent, int32_t left, int32_t top, int32_t width,
+                            int32_t height, uint16_t colour, bool money);
 // An item cell at (left, top) that starts no drag, its tag the slot, its picture 32 x 32 (the
 // empty slot's picture until a stack fills it).
 void PlaceServiceCell(THx_ItemImage& cell, int32_t slot, int32_t left, int32_t top,

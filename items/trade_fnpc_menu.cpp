@@ -11,6 +11,7 @@
 #include "fight/skill_table.h"
 #include "games/sport_manage.h"
 #include "items/item_table.h"
+#include "items/service_parts.h"
 #include "items/thing_manage.h"
 #include "media/picture_store.h"
 #include "media/text_system.h"
@@ -32,34 +33,6 @@ constexpr uint16_t GeneralTradeTicket = 46181;
 constexpr std::array<const char*, 4> GeneralCounterPictures{"", "6064", "4083", "4086"};
 constexpr size_t GeneralEquipEntry = 10;
 constexpr uint8_t GeneralPose = 17;
-
-void GeneralRefusal(const char* utf8) {
-  if (Px_MsgPanel) Px_MsgPanel->ShowMessage(cp874(utf8), 1200);
-}
-
-TPx_FixedButton* GeneralButton(THx_TradeFNpcMenu* form, const char* picture, int32_t left,
-                               int32_t top, int32_t width, int32_t height) {
-  auto* b = new TPx_FixedButton(form);
-  b->Setup(picture, left, top, width, height, true, 0, 0, width, height);
-  b->CanFocus = false;
-  return b;
-}
-
-TPx_Editor* GeneralField(THx_TradeFNpcMenu* form, int32_t left, int32_t top, int32_t width,
-                         int32_t height, uint16_t colour, bool money) {
-  auto* e = new TPx_Editor(form);
-  e->Setup("", left, top, width, height);
-  e->TextColor = colour;
-  e->TextBackColor = 0;
-  e->PixelHitTest = false;
-  if (money) {
-    e->Alignment = 2;
-    e->InputKind = 1;
-  } else {
-    e->ReadOnly = true;
-  }
-  return e;
-}
 
 THx_ItemImage* GeneralCell(THx_TradeFNpcMenu* form, int32_t left, int32_t top,
                            const char* picture = "") {
@@ -177,13 +150,13 @@ THx_TradeFNpcMenu::THx_TradeFNpcMenu() {
   Setup("Form_TradeFNpc", 360, 450, 422, 360, true, 0, 0, 422, 360);
   SetMargins(64, 38, 44, 14);
   Visible = false;
-  CloseSmall = GeneralButton(this, "btn_close_s", Width - 23, 5, 17, 17);
+  CloseSmall = ServiceButton(this, "btn_close_s", Width - 23, 5, 17, 17);
   CloseSmall->ReleaseSound = true;
   CloseSmall->OnLeftUp = [this] { CancelClick(); };
-  PartnerName = GeneralField(this, 20, 40, 160, 20, 0x0841, false);
-  OwnName = GeneralField(this, 220, 40, 160, 20, 0x0841, false);
-  PartnerGeneralName = GeneralField(this, 31, 222, 160, 20, 0x0841, false);
-  OwnGeneralName = GeneralField(this, 223, 222, 128, 24, 0x0841, false);
+  PartnerName = TradeValueField(this, 20, 40, 160, 20, 0x0841, false);
+  OwnName = TradeValueField(this, 220, 40, 160, 20, 0x0841, false);
+  PartnerGeneralName = TradeValueField(this, 31, 222, 160, 20, 0x0841, false);
+  OwnGeneralName = TradeValueField(this, 223, 222, 128, 24, 0x0841, false);
   for (int32_t i = 1; i <= 6; ++i) {
     const bool sixth = i == 6;
     OwnEquip[size_t(i)] = GeneralCell(this, sixth ? 222 : 222 + 37 * (i - 1), sixth ? 145 : 179);
@@ -195,21 +168,21 @@ THx_TradeFNpcMenu::THx_TradeFNpcMenu() {
     OwnCounters[k] = GeneralCell(this, ownAt[k].X, ownAt[k].Y, "1001");
     PartnerCounters[k] = GeneralCell(this, ownAt[k].X - 201, ownAt[k].Y, "1001");
   }
-  PartnerMoney = GeneralField(this, 45, 277, 128, 24, 0xFFFF, true);
+  PartnerMoney = TradeValueField(this, 45, 277, 128, 24, 0xFFFF, true);
   PartnerMoney->ReadOnly = true;
-  OwnMoney = GeneralField(this, 248, 277, 128, 24, 0xFFFF, true);
-  PreviousGeneral = GeneralButton(this, "Arrow_L2", 237, 110, 27, 19);
+  OwnMoney = TradeValueField(this, 248, 277, 128, 24, 0xFFFF, true);
+  PreviousGeneral = ServiceButton(this, "Arrow_L2", 237, 110, 27, 19);
   PreviousGeneral->OnLeftUp = [this] { StepGeneral(-1); };
-  NextGeneral = GeneralButton(this, "Arrow_R2", 360, 110, 27, 19);
+  NextGeneral = ServiceButton(this, "Arrow_R2", 360, 110, 27, 19);
   NextGeneral->OnLeftUp = [this] { StepGeneral(1); };
-  BothOkButton = GeneralButton(this, "btn_BothOk", 79, 316, 70, 25);
+  BothOkButton = ServiceButton(this, "btn_BothOk", 79, 316, 70, 25);
   BothOkButton->TextColor = 0xFFFF;
   BothOkButton->OnLeftUp = [this] { ConfirmClick(); };
-  TradeButton = GeneralButton(this, "btn_Trade", 177, 316, 70, 25);
+  TradeButton = ServiceButton(this, "btn_Trade", 177, 316, 70, 25);
   TradeButton->TextColor = 0xFFFF;
   TradeButton->Visible = false;
   TradeButton->OnLeftUp = [this] { TradeClick(); };
-  CancelButton = GeneralButton(this, "btn_Cancel", 275, 316, 70, 25);
+  CancelButton = ServiceButton(this, "btn_Cancel", 275, 316, 70, 25);
   CancelButton->TextColor = 0xFFFF;
   CancelButton->ReleaseSound = true;
   CancelButton->OnLeftUp = [this] { CancelClick(); };
@@ -411,15 +384,16 @@ void THx_TradeFNpcMenu::ConfirmClick() {
   if (ChosenGeneral != 0) {
     const TFollowNpc* g = Player->Followers[ChosenGeneral].get();
     if (!g) return;
-    if (g->TaskNpcKind == 0 || g->TaskNpcKind == 2) return GeneralRefusal("Npc ภารกิจ ซื้อขายไม่ได้");
+    if (g->TaskNpcKind == 0 || g->TaskNpcKind == 2)
+      return ServiceNotice("Npc ภารกิจ ซื้อขายไม่ได้", 1200);
     // Not built yet: the refusals of a general that died in the city siege war and of the
     // second-generation warrior, whose flags the player's record does not keep yet.
     const uint8_t kind = FNpc ? FNpc->GetKind(uint16_t(g->NpcNumberOf())) : 0;
     const TPlayers* partner = Players[size_t(PartnerSlot)];
     const uint8_t cart = partner ? partner->CartKind : 0;
     if ((kind == 32 && cart < 1) || (kind == 36 && cart < 2))
-      return GeneralRefusal("คุณสมบัติของผู้ซื้อขายกับท่านไม่สอดคล้องเงื่อนไข");
-    if (kind == 53) return GeneralRefusal("นักรบรุ่นที่สองค้าขายไม่ได้ ");
+      return ServiceNotice("คุณสมบัติของผู้ซื้อขายกับท่านไม่สอดคล้องเงื่อนไข", 1200);
+    if (kind == 53) return ServiceNotice("นักรบรุ่นที่สองค้าขายไม่ได้ ", 1200);
     if ((kind == 32 || kind == 36) &&
         (!ThingManage || ThingManage->FindBagItem(GeneralTradeTicket, false) == 0)) {
       if (Px_MsgPanel)
@@ -432,7 +406,7 @@ void THx_TradeFNpcMenu::ConfirmClick() {
   // A money text that is no 32-bit number stops the action without a word.
   const std::optional<int32_t> money = OwnMoney->Number();
   if (!money) return;
-  if (*money > Player->Money) return GeneralRefusal("เงินทองบนตัวไม่พอ");
+  if (*money > Player->Money) return ServiceNotice("เงินทองบนตัวไม่พอ", 1200);
   OfferedMoney = *money;
   if (FConnect) FConnect->Send(25, 11);
   Confirmed = 1;
@@ -441,7 +415,7 @@ void THx_TradeFNpcMenu::ConfirmClick() {
 }
 
 void THx_TradeFNpcMenu::TradeClick() {
-  if (SportManage && SportManage->GameKind != 0) return GeneralRefusal("ขณะนี้งดใช้ Function นี้");
+  if (SportManage && SportManage->GameKind != 0) return ServiceNotice("ขณะนี้งดใช้ Function นี้", 1200);
   Decision = 1;
   if (FConnect) FConnect->Send(25, 12);
 }

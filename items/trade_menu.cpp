@@ -7,6 +7,7 @@
 #include "fight/calculator.h"
 #include "games/sport_manage.h"
 #include "items/item_table.h"
+#include "items/service_parts.h"
 #include "media/picture_store.h"
 #include "platform/codepage.h"
 #include "ui/button.h"
@@ -22,34 +23,6 @@ namespace {
 constexpr int32_t TradeCellSize = 36;
 constexpr size_t TradeEntrySize = 11;
 constexpr uint8_t TradeArmyCategory = 53, TradeForbidden = 0x02, TradeArmyBound = 0x01;
-
-void TradeRefusal(const char* utf8) {
-  if (Px_MsgPanel) Px_MsgPanel->ShowMessage(cp874(utf8), 1200);
-}
-
-TPx_FixedButton* TradeMenuButton(THx_TradeMenu* form, const char* picture, int32_t left,
-                                 int32_t top, int32_t width, int32_t height) {
-  auto* b = new TPx_FixedButton(form);
-  b->Setup(picture, left, top, width, height, true, 0, 0, width, height);
-  b->CanFocus = false;
-  return b;
-}
-
-TPx_Editor* TradeField(THx_TradeMenu* form, int32_t left, int32_t top, int32_t width,
-                       int32_t height, uint16_t colour, bool money) {
-  auto* e = new TPx_Editor(form);
-  e->Setup("", left, top, width, height);
-  e->TextColor = colour;
-  e->TextBackColor = 0;
-  e->PixelHitTest = false;
-  if (money) {
-    e->Alignment = 2;
-    e->InputKind = 1;
-  } else {
-    e->ReadOnly = true;
-  }
-  return e;
-}
 
 THx_TradeImage* TradeCell(THx_TradeMenu* form, uint8_t kind, int32_t i, int32_t left) {
   auto* c = new THx_TradeImage(form);
@@ -104,14 +77,15 @@ void THx_TradeImage::LeftDown(TShiftState Shift, int32_t X, int32_t Y) {
   const uint16_t id = uint16_t(ItemId);
   const bool sameArmy = menu->SameArmy();
   const bool armyItem = FItem && FItem->GetCategory(id) == TradeArmyCategory;
-  if (armyItem && !sameArmy) return TradeRefusal("กองทัพเดียวกันจึงจะสามารถซื้อขายสิ่งของนี้");
+  if (armyItem && !sameArmy) return ServiceNotice("กองทัพเดียวกันจึงจะสามารถซื้อขายสิ่งของนี้", 1200);
   if (!armyItem && FItem) {
-    if ((FItem->GetRestrictions(id) & TradeForbidden) != 0) return TradeRefusal("สิ่งของนี้ห้ามซื้อขาย");
+    if ((FItem->GetRestrictions(id) & TradeForbidden) != 0)
+      return ServiceNotice("สิ่งของนี้ห้ามซื้อขาย", 1200);
     if ((FItem->GetTradeFlags(id) & TradeArmyBound) != 0 && !sameArmy)
-      return TradeRefusal("กองทัพเดียวกันจึงจะสามารถซื้อขายสิ่งของนี้");
+      return ServiceNotice("กองทัพเดียวกันจึงจะสามารถซื้อขายสิ่งของนี้", 1200);
   }
   if (Player && Tag >= 1 && Tag <= 25 && Player->Bag[size_t(Tag)].InDelivery != 0)
-    return TradeRefusal("สิ่งของนี้กำลังส่งด่วน,ไม่สามารถซื้อขาย");
+    return ServiceNotice("สิ่งของนี้กำลังส่งด่วน,ไม่สามารถซื้อขาย", 1200);
   if (Kind == 4 && menu->Confirmed == 0) Marked = Marked != 0 ? 0 : 1;
 }
 
@@ -134,20 +108,20 @@ THx_TradeMenu::THx_TradeMenu(TPx_GrBasic* AParent) {
     PartnerCells[size_t(i)] = TradeCell(this, 3, i, 20);
     OwnCells[size_t(i)] = TradeCell(this, 4, i, 223);
   }
-  PartnerName = TradeField(this, 20, 35, 160, 20, 0x0841, false);
-  OwnName = TradeField(this, 220, 35, 160, 20, 0x0841, false);
-  PartnerMoney = TradeField(this, 45, 242, 128, 24, 0xFFFF, true);
+  PartnerName = TradeValueField(this, 20, 35, 160, 20, 0x0841, false);
+  OwnName = TradeValueField(this, 220, 35, 160, 20, 0x0841, false);
+  PartnerMoney = TradeValueField(this, 45, 242, 128, 24, 0xFFFF, true);
   PartnerMoney->ReadOnly = true;
-  OwnMoney = TradeField(this, 248, 242, 128, 24, 0xFFFF, true);
-  BothOkButton = TradeMenuButton(this, "btn_BothOk", 79, 281, 70, 25);
+  OwnMoney = TradeValueField(this, 248, 242, 128, 24, 0xFFFF, true);
+  BothOkButton = ServiceButton(this, "btn_BothOk", 79, 281, 70, 25);
   BothOkButton->OnLeftUp = [this] { ConfirmClick(); };
-  TradeButton = TradeMenuButton(this, "btn_Trade", 177, 281, 70, 25);
+  TradeButton = ServiceButton(this, "btn_Trade", 177, 281, 70, 25);
   TradeButton->Visible = false;
   TradeButton->OnLeftUp = [this] { TradeClick(); };
-  CancelButton = TradeMenuButton(this, "btn_Cancel", 275, 281, 70, 25);
+  CancelButton = ServiceButton(this, "btn_Cancel", 275, 281, 70, 25);
   CancelButton->ReleaseSound = true;
   CancelButton->OnLeftUp = [this] { CancelClick(); };
-  CloseSmall = TradeMenuButton(this, "btn_close_s", Width - 20, 5, 17, 17);
+  CloseSmall = ServiceButton(this, "btn_close_s", Width - 20, 5, 17, 17);
   CloseSmall->SetHint("[ESC]");
   CloseSmall->ReleaseSound = true;
   CloseSmall->OnLeftUp = [this] { CancelClick(); };
@@ -231,7 +205,7 @@ void THx_TradeMenu::ConfirmClick() {
   if (OwnMoney->Text.empty()) OwnMoney->SetText("0");
   int32_t money = 0;
   if (!TradeMoney(OwnMoney->Text, money)) return;
-  if (!Player || money > Player->Money) return TradeRefusal("เงินทองบนตัวไม่พอ");
+  if (!Player || money > Player->Money) return ServiceNotice("เงินทองบนตัวไม่พอ", 1200);
   OfferedMoney = money;
   OfferedSlots.clear();
   for (size_t i = 1; i < 26; ++i)
@@ -243,7 +217,7 @@ void THx_TradeMenu::ConfirmClick() {
 }
 
 void THx_TradeMenu::TradeClick() {
-  if (SportManage && SportManage->GameKind != 0) return TradeRefusal("ขณะนี้งดใช้ Function นี้");
+  if (SportManage && SportManage->GameKind != 0) return ServiceNotice("ขณะนี้งดใช้ Function นี้", 1200);
   Decision = 1;
   if (FConnect) FConnect->Send(25, 3);
 }

@@ -76,11 +76,13 @@ TEST_F(InnRestE2E, TheRestHoldsWhatFollowsItUntilTheScreenComesBack) {
   ASSERT_TRUE(darkened) << "the screen did not darken\n" << server_.Log();
   const auto dark = std::chrono::steady_clock::now();
   EXPECT_NE(server_.Log().find("seen 1F01"), std::string::npos) << "no rest asked for";
+  // Sampled while the screen stays dark, over its first three seconds.
   bool early = false;
-  while (std::chrono::steady_clock::now() - dark < std::chrono::seconds(3)) {
+  WaitFor([&] {
     early = early || Full(main);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
+    return early || !Dark(main) ||
+           std::chrono::steady_clock::now() - dark >= std::chrono::seconds(3);
+  });
   EXPECT_FALSE(early) << "a message behind the rest was handled during it";
 
   // The screen comes back and then the messages are handled: the bars are full.
