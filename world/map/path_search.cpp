@@ -8,6 +8,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#endif
 
 #include "core/frame_globals.h"
 #include "platform/random.h"
@@ -41,7 +44,14 @@ void CellToWindow(TPathCell cell, int32_t& i, int32_t& j) {
 }
 
 // The cells of a line between two points, both roundings of the shorter
-// axis at every step of the longer; stops at the first cell refused.
+// axis at every step of the longer, the rounding up first; stops at the
+// first cell refused. The slope is shorter / (longer + 0.001), and the
+// offset at step t is kept as the fraction 1000 t shorter / (1000 longer +
+// 1), whole part and remainder: that fraction is a whole number only at
+// offset 0 and lies at least 1 / (1000 longer + 1) from every other, far
+// beyond the error of working it out in floating point, so both roundings
+// are those of the floating-point offset. A cell both roundings give is
+// asked once.
 template <typename Test>
 bool LineClear(int32_t a1, int32_t b1, int32_t a2, int32_t b2, Test&& clear) {
   const int32_t da = a2 - a1;
@@ -49,28 +59,34 @@ bool LineClear(int32_t a1, int32_t b1, int32_t a2, int32_t b2, Test&& clear) {
   const bool aLonger = std::abs(da) >= std::abs(db);
   const int32_t longer = aLonger ? std::abs(da) : std::abs(db);
   const int32_t shorter = aLonger ? std::abs(db) : std::abs(da);
+  // One step along each axis, the longer first.
   const int32_t longSign = (aLonger ? da : db) < 0 ? -1 : 1;
   const int32_t shortSign = (aLonger ? db : da) < 0 ? -1 : 1;
-  const double slope = shorter / (longer + 0.001);
+  const int32_t longA = aLonger ? longSign : 0, longB = aLonger ? 0 : longSign;
+  const int32_t shortA = aLonger ? 0 : shortSign, shortB = aLonger ? shortSign : 0;
+  const int64_t step = 1000 * int64_t(shorter);  // below the denominator: shorter <= longer
+  const int64_t denominator = 1000 * int64_t(longer) + 1;
+  int64_t remainder = 0;
+  int32_t a = a1, b = b1;  // the cell of the rounding down
   for (int32_t t = 0; t <= longer; ++t) {
-    // The offset is never negative: its floor is its integer part.
-    const double offset = t * slope;
-    const int32_t down = int32_t(offset);
-    const int32_t up = down + (offset > down ? 1 : 0);
-    for (const int32_t s : {up, down}) {
-      const int32_t l = t * longSign;
-      const int32_t k = s * shortSign;
-      const int32_t a = aLonger ? a1 + l : a1 + k;
-      const int32_t b = aLonger ? b1 + k : b1 + l;
-      if (!clear(a, b)) return false;
+    if (remainder != 0 && !clear(a + shortA, b + shortB)) return false;
+    if (!clear(a, b)) return false;
+    a += longA;
+    b += longB;
+    remainder += step;
+    if (remainder >= denominator) {
+      remainder -= denominator;
+      a += shortA;
+      b += shortB;
     }
   }
   return true;
 }
 
 // The flood works by machine words: a window column's 81 cells are two
-// words, window row j at bit j - 1 of Low (rows 1..64) or of High (rows
-// 65..81). It grows by one distance at a time over all columns at once,
+// words, Low and High, from the first row it may enter on (RowShift
+// below); a window cut by the map's edge to 64 rows or fewer needs only
+// the Low words. It grows by one distance at a time over all columns at once,
 // keeping the cells of each distance, and only as far as its readers ask:
 // a search reads the distances up to its start and whether the cells of a
 // few lines are reached, which a flood stopped at the start's distance
@@ -118,25 +134,35 @@ struct TWordFlood {
   bool ScreenOnly = false;
   uint8_t ExcludedKind = 1;
   int32_t FirstC = 0, LastC = 0, FirstR = 0, LastR = 0;  // the screen's cells
-  int32_t Distance = -1;                                 // the last distance grown
-  int32_t FirstColumn = 0, LastColumn = 0;               // the columns that hold its cells
-  bool Grown = true;                                     // nothing more can be reached
+  // The map rows of the window the flood may enter, the same in every
+  // column. A column's words hold them from bit 0 of Low on: window row j is
+  // bit j - 1 - RowShift. When they are 64 or fewer the High words are
+  // never used, and the steps leave them as they were.
+  int32_t FirstRow = 0, LastRow = -1, RowShift = 0;
+  bool HighRows = true;
+  int32_t Distance = -1;                    // the last distance grown
+  int32_t FirstColumn = 0, LastColumn = 0;  // the columns that hold its cells
+  bool Grown = true;                        // nothing more can be reached
 };
 TWordFlood WordFlood;
 static_assert(std::endian::native == std::endian::little, "EnterableBits reads bytes into lanes");
 
-bool BitOf(uint64_t low, uint64_t high, int32_t j) {
-  return j <= LowRows ? ((low >> (j - 1)) & 1) != 0 : ((high >> (j - 1 - LowRows)) & 1) != 0;
+// The bit of window row j (1..81) in a column's two words.
+bool BitOf(const TWordFlood& f, uint64_t low, uint64_t high, int32_t j) {
+  const int32_t bit = j - 1 - f.RowShift;
+  if (bit < 0) return false;
+  if (bit < LowRows) return ((low >> bit) & 1) != 0;
+  return f.HighRows && ((high >> (bit - LowRows)) & 1) != 0;
 }
 
 bool FloodSeen(const TWordFlood& f, int32_t i, int32_t j) {
-  return BitOf(f.SeenLow[size_t(i)], f.SeenHigh[size_t(i)], j);
+  return BitOf(f, f.SeenLow[size_t(i)], f.SeenHigh[size_t(i)], j);
 }
 
 bool LevelHolds(const TWordFlood& f, int32_t d, int32_t i, int32_t j) {
   if (d < 0 || d > f.Distance || i < f.LevelFirst[size_t(d)] || i > f.LevelLast[size_t(d)])
     return false;
-  return BitOf(f.LevelLow[size_t(d)][size_t(i)], f.LevelHigh[size_t(d)][size_t(i)], j);
+  return BitOf(f, f.LevelLow[size_t(d)][size_t(i)], f.LevelHigh[size_t(d)][size_t(i)], j);
 }
 
 #if !defined(__SSE2__)
@@ -163,34 +189,84 @@ uint64_t EnterableBits(const uint8_t* cells, int32_t count, uint8_t excludedKind
 }
 #endif
 
-// Up to sixteen attribute bytes of a column, as the bits of the cells the
-// flood may enter: not blocked and not of the excluded kind, sixteen lanes
-// at once where the machine has them. Sixteen bytes are read when that many
-// are readable from cells.
-uint32_t EnterableBits16(const uint8_t* cells, int32_t count, int32_t readable,
-                         uint8_t excludedKind) {
+bool WideWords();
+
+// Only the first count bits of a column's two words.
+void KeepFloodRows(int32_t count, uint64_t& low, uint64_t& high) {
+  if (count <= LowRows) {
+    low &= ~uint64_t(0) >> (LowRows - count);
+    high = 0;
+  } else {
+    high &= (uint64_t(1) << (count - LowRows)) - 1;
+  }
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// 96 attribute bytes as the bits of the cells the flood may enter, 32 lanes
+// at once.
+__attribute__((target("avx2"))) void EnterableBitsWide(const uint8_t* cells, uint8_t excludedKind,
+                                                       uint64_t& low, uint64_t& high) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i blocked = _mm256_set1_epi8(BlockedBits);
+  const __m256i terrain = _mm256_set1_epi8(TerrainBits);
+  const __m256i kind = _mm256_set1_epi8(char(excludedKind));
+  const bool kinds = excludedKind <= TerrainBits;  // as below
+  std::array<uint64_t, 3> bits{};
+  for (size_t k = 0; k < bits.size(); ++k) {
+    const __m256i lanes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cells + 32 * k));
+    __m256i open = _mm256_cmpeq_epi8(_mm256_and_si256(lanes, blocked), zero);
+    if (kinds)
+      open = _mm256_andnot_si256(_mm256_cmpeq_epi8(_mm256_and_si256(lanes, terrain), kind), open);
+    bits[k] = uint32_t(_mm256_movemask_epi8(open));
+  }
+  low = bits[0] | bits[1] << 32;
+  high = bits[2];
+}
+#endif
+
+// The attribute bytes of a column's rows the flood may enter (count of
+// them, 1..81), as the bits of the cells it may: not blocked and not of the
+// excluded kind, from bit 0 of low on. Sixteen or 32 lanes at once where
+// the machine has them; 96 bytes are read when that many are readable.
+void EnterableColumnBits(const uint8_t* cells, int32_t count, int32_t readable,
+                         uint8_t excludedKind, uint64_t& low, uint64_t& high) {
 #if defined(__SSE2__)
-  alignas(16) std::array<uint8_t, 16> tail{};
-  if (readable < 16) {
+  alignas(16) std::array<uint8_t, 96> tail;
+  if (readable < int32_t(tail.size())) {
+    tail.fill(0);
     std::memcpy(tail.data(), cells, size_t(count));
     cells = tail.data();
   }
-  const __m128i lanes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cells));
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+  if (WideWords()) {
+    EnterableBitsWide(cells, excludedKind, low, high);
+    KeepFloodRows(count, low, high);
+    return;
+  }
+#endif
   const __m128i zero = _mm_setzero_si128();
-  const __m128i open = _mm_cmpeq_epi8(_mm_and_si128(lanes, _mm_set1_epi8(BlockedBits)), zero);
+  const __m128i blocked = _mm_set1_epi8(BlockedBits);
+  const __m128i terrain = _mm_set1_epi8(TerrainBits);
+  const __m128i kind = _mm_set1_epi8(char(excludedKind));
   // No terrain kind is above 3: then every cell is of another kind.
-  const __m128i sameKind = excludedKind <= TerrainBits
-                               ? _mm_cmpeq_epi8(_mm_and_si128(lanes, _mm_set1_epi8(TerrainBits)),
-                                                _mm_set1_epi8(char(excludedKind)))
-                               : zero;
-  const uint32_t bits = uint32_t(_mm_movemask_epi8(_mm_andnot_si128(sameKind, open)));
-  return count >= 16 ? bits : bits & ((1u << count) - 1);
+  const bool kinds = excludedKind <= TerrainBits;
+  const auto sixteen = [&](size_t k) {
+    const __m128i lanes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cells + 16 * k));
+    __m128i open = _mm_cmpeq_epi8(_mm_and_si128(lanes, blocked), zero);
+    if (kinds) open = _mm_andnot_si128(_mm_cmpeq_epi8(_mm_and_si128(lanes, terrain), kind), open);
+    return uint64_t(uint32_t(_mm_movemask_epi8(open)));
+  };
+  low = sixteen(0) | sixteen(1) << 16 | sixteen(2) << 32 | sixteen(3) << 48;
+  high = sixteen(4) | sixteen(5) << 16;
 #else
   (void)readable;
-  const uint64_t low = EnterableBits(cells, std::min(count, 8), excludedKind);
-  return count <= 8 ? uint32_t(low)
-                    : uint32_t(low | EnterableBits(cells + 8, count - 8, excludedKind) << 8);
+  low = high = 0;
+  for (int32_t k = 0; k < count; k += 8) {
+    const uint64_t bits = EnterableBits(cells + k, std::min(count - k, 8), excludedKind);
+    (k < LowRows ? low : high) |= bits << (k % LowRows);
+  }
 #endif
+  KeepFloodRows(count, low, high);
 }
 
 // Reads the cells of window column i that the flood may enter.
@@ -200,28 +276,15 @@ void ReadFloodColumn(TWordFlood& f, size_t i) {
   const int32_t c = f.Origin.C + int32_t(i) - PathCentre;
   // Cells past the grid read as blocked (PathCellAttribute).
   const int32_t lastCell = std::min(MaxFloodCell, MapMaxCells - 1);
-  if (!Map || c < 0 || c > lastCell) return;
+  if (!Map || c < 0 || c > lastCell || f.FirstRow > f.LastRow) return;
   if (f.ScreenOnly && (c < f.FirstC || c > f.LastC)) return;
-  int32_t firstR = std::max(f.Origin.R - PathRadius, 0);
-  int32_t lastR = std::min(f.Origin.R + PathRadius, lastCell);
-  if (f.ScreenOnly) {
-    firstR = std::max(firstR, f.FirstR);
-    lastR = std::min(lastR, f.LastR);
-  }
-  const uint8_t* column = Map->Cells[size_t(c + 1)].data();
-  unsigned __int128 open = 0;
-  for (int32_t r = firstR; r <= lastR; r += 16) {
-    const uint32_t bits = EnterableBits16(column + r + 1, std::min(16, lastR - r + 1),
-                                          MapMaxCells - r, f.ExcludedKind);
-    open |= static_cast<unsigned __int128>(bits) << (r - f.Origin.R + PathRadius);  // row b + 1
-  }
-  f.OpenLow[i] = uint64_t(open);
-  f.OpenHigh[i] = uint64_t(open >> LowRows);
+  EnterableColumnBits(Map->Cells[size_t(c + 1)].data() + f.FirstRow + 1, f.LastRow - f.FirstRow + 1,
+                      MapMaxCells - f.FirstRow, f.ExcludedKind, f.OpenLow[i], f.OpenHigh[i]);
 }
 
 bool FloodMayEnter(TWordFlood& f, size_t i, int32_t j) {
   if (!f.OpenKnown[i]) ReadFloodColumn(f, i);
-  return BitOf(f.OpenLow[i], f.OpenHigh[i], j);
+  return BitOf(f, f.OpenLow[i], f.OpenHigh[i], j);
 }
 
 // A new flood from the origin with distance 0, which reaches nothing yet
@@ -239,6 +302,16 @@ void BeginFlood(TPathCell origin, bool screenOnly, uint8_t excludedKind) {
   f.LastC = (viewX + ScreenWidth) / MapCellSize;
   f.FirstR = viewY / MapCellSize;
   f.LastR = (viewY + ScreenHeight) / MapCellSize;
+  const int32_t lastCell = std::min(MaxFloodCell, MapMaxCells - 1);
+  f.FirstRow = std::max(origin.R - PathRadius, 0);
+  f.LastRow = std::min(origin.R + PathRadius, lastCell);
+  if (screenOnly) {
+    f.FirstRow = std::max(f.FirstRow, f.FirstR);
+    f.LastRow = std::min(f.LastRow, f.LastR);
+  }
+  // With no row to enter nothing is read, and the origin is not entered.
+  f.RowShift = f.FirstRow <= f.LastRow ? f.FirstRow - (origin.R - PathRadius) : 0;
+  f.HighRows = f.LastRow - f.FirstRow + 1 > LowRows;
   // A pair of columns at the edge of a step takes one column beyond it,
   // which must hold nothing the flood may enter unless it was read.
   f.OpenKnown.fill(false);
@@ -249,7 +322,8 @@ void BeginFlood(TPathCell origin, bool screenOnly, uint8_t excludedKind) {
   f.Distance = -1;
   f.Grown = true;
   if (!FloodMayEnter(f, PathCentre, PathCentre)) return;
-  const uint64_t centre = uint64_t(1) << (PathCentre - 1);
+  // The origin's row is entered, so it is among the first 41 of the words.
+  const uint64_t centre = uint64_t(1) << (PathCentre - 1 - f.RowShift);
   f.SeenLow[PathCentre] = centre;
   for (size_t i = PathCentre - 2; i <= PathCentre + 5; ++i)
     f.LevelLow[0][i] = f.LevelHigh[0][i] = 0;
@@ -264,8 +338,9 @@ void BeginFlood(TPathCell origin, bool screenOnly, uint8_t excludedKind) {
 // the group): those beside the cells of the last distance (its columns
 // shifted, and the columns on either side) that the flood may enter and
 // has not reached. Every cell beside one reached earlier was reached by
-// now, so the last distance's neighbours are all there is.
-template <typename V>
+// now, so the last distance's neighbours are all there is. Without High
+// rows only the Low words are worked.
+template <typename V, bool High>
 [[gnu::always_inline]] inline void GrowColumns(TWordFlood& f, size_t d, size_t lo, size_t hi) {
   constexpr size_t Lanes = sizeof(V) / sizeof(uint64_t);
   auto& levelLow = f.LevelLow[d];
@@ -273,7 +348,17 @@ template <typename V>
   const auto& lastLow = f.LevelLow[d - 1];
   const auto& lastHigh = f.LevelHigh[d - 1];
   for (size_t i = lo; i <= hi; i += Lanes) {
-    const V low = LoadWords<V>(&lastLow[i]), high = LoadWords<V>(&lastHigh[i]);
+    const V low = LoadWords<V>(&lastLow[i]);
+    if constexpr (!High) {
+      const V beside =
+          LoadWords<V>(&lastLow[i - 1]) | LoadWords<V>(&lastLow[i + 1]) | (low << 1) | (low >> 1);
+      const V seen = LoadWords<V>(&f.SeenLow[i]);
+      const V fresh = beside & LoadWords<V>(&f.OpenLow[i]) & ~seen;
+      StoreWords(&levelLow[i], fresh);
+      StoreWords(&f.SeenLow[i], seen | fresh);
+      continue;
+    }
+    const V high = LoadWords<V>(&lastHigh[i]);
     const V besideLow = LoadWords<V>(&lastLow[i - 1]) | LoadWords<V>(&lastLow[i + 1]) | (low << 1) |
                         (low >> 1) | (high << 63);
     const V besideHigh = LoadWords<V>(&lastHigh[i - 1]) | LoadWords<V>(&lastHigh[i + 1]) |
@@ -291,25 +376,28 @@ template <typename V>
 // Four columns at a time where the processor has the wide registers, two
 // otherwise; either gives the same cells.
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+template <bool High>
 __attribute__((target("avx2"))) void GrowColumnsWide(TWordFlood& f, size_t d, size_t lo,
                                                      size_t hi) {
-  GrowColumns<TWordQuad>(f, d, lo, hi);
+  GrowColumns<TWordQuad, High>(f, d, lo, hi);
 }
 bool WideWords() {
   static const bool wide = __builtin_cpu_supports("avx2");
   return wide;
 }
 #else
+template <bool High>
 void GrowColumnsWide(TWordFlood& f, size_t d, size_t lo, size_t hi) {
-  GrowColumns<TWordPair>(f, d, lo, hi);
+  GrowColumns<TWordPair, High>(f, d, lo, hi);
 }
 bool WideWords() {
   return false;
 }
 #endif
 
+template <bool High>
 void GrowColumnsNarrow(TWordFlood& f, size_t d, size_t lo, size_t hi) {
-  GrowColumns<TWordPair>(f, d, lo, hi);
+  GrowColumns<TWordPair, High>(f, d, lo, hi);
 }
 
 // Reaches the cells one step beyond those reached last; false when there
@@ -330,13 +418,18 @@ bool GrowFlood() {
   if (!f.OpenKnown[hi]) ReadFloodColumn(f, hi);
   auto& levelLow = f.LevelLow[size_t(d)];
   auto& levelHigh = f.LevelHigh[size_t(d)];
+  const bool highRows = f.HighRows;
   for (size_t i : {lo - 2, lo - 1, hi + 1, hi + 2, hi + 3, hi + 4, hi + 5})
-    if (i < FloodColumns) levelLow[i] = levelHigh[i] = 0;
-  if (WideWords())
-    GrowColumnsWide(f, size_t(d), lo, hi);
+    if (i < FloodColumns) {
+      levelLow[i] = 0;
+      if (highRows) levelHigh[i] = 0;
+    }
+  const bool wide = WideWords();
+  if (highRows)
+    (wide ? GrowColumnsWide<true> : GrowColumnsNarrow<true>)(f, size_t(d), lo, hi);
   else
-    GrowColumnsNarrow(f, size_t(d), lo, hi);
-  const auto none = [&](size_t i) { return (levelLow[i] | levelHigh[i]) == 0; };
+    (wide ? GrowColumnsWide<false> : GrowColumnsNarrow<false>)(f, size_t(d), lo, hi);
+  const auto none = [&](size_t i) { return levelLow[i] == 0 && (!highRows || levelHigh[i] == 0); };
   size_t first = lo;
   while (first <= hi && none(first)) ++first;
   if (first > hi) {
@@ -382,9 +475,10 @@ void WriteFloodGrid() {
     for (int32_t i = f.LevelFirst[size_t(d)]; i <= f.LevelLast[size_t(d)]; ++i) {
       auto& column = PathGrid[size_t(i)];
       for (uint64_t low = f.LevelLow[size_t(d)][size_t(i)]; low != 0; low &= low - 1)
-        column[size_t(std::countr_zero(low) + 1)] = uint8_t(d);
+        column[size_t(std::countr_zero(low) + 1 + f.RowShift)] = uint8_t(d);
+      if (!f.HighRows) continue;
       for (uint64_t high = f.LevelHigh[size_t(d)][size_t(i)]; high != 0; high &= high - 1)
-        column[size_t(std::countr_zero(high) + 1 + LowRows)] = uint8_t(d);
+        column[size_t(std::countr_zero(high) + 1 + LowRows + f.RowShift)] = uint8_t(d);
     }
 }
 
@@ -517,44 +611,52 @@ void TraceFirst(THuman& h, TPathCell from) {
 }
 
 namespace {
-// The lines between window positions found blocked in one smoothing: its
-// flood stays as it is, so a line found blocked stays blocked, and the
-// passes after the first need not walk it again. A line is kept as its four
-// positions (each 1..81 in the window) in one word.
-struct TBlockedLines {
-  std::array<uint32_t, 64> Lines{};
-  size_t Count = 0;
-  static uint32_t Key(int32_t i1, int32_t j1, int32_t i2, int32_t j2) {
-    return uint32_t(i1) | uint32_t(j1) << 8 | uint32_t(i2) << 16 | uint32_t(j2) << 24;
+// The lines between waypoints found blocked in one smoothing: its flood
+// stays as it is, so a line found blocked stays blocked, and the passes
+// after the first need not walk it again. A waypoint is known by its place
+// in the path as the smoothing found it, which removing the corners
+// between others leaves as it was.
+class TBlockedLines {
+ public:
+  explicit TBlockedLines(int32_t count) {
+    for (int32_t k = 0; k <= std::min(count, MaxWaypoints); ++k) Place[size_t(k)] = uint8_t(k);
   }
-  bool Holds(uint32_t line) const {
-    for (size_t k = 0; k < Count; ++k)
-      if (Lines[k] == line) return true;
-    return false;
+  bool Holds(int32_t i, int32_t j) const {
+    const size_t b = Place[size_t(j)];
+    return ((Lines[Place[size_t(i)]][b / 64] >> (b % 64)) & 1) != 0;
   }
-  void Add(uint32_t line) {
-    if (Count < Lines.size()) Lines[Count++] = line;
+  void Add(int32_t i, int32_t j) {
+    const size_t b = Place[size_t(j)];
+    Lines[Place[size_t(i)]][b / 64] |= uint64_t(1) << (b % 64);
   }
+  // The waypoints from j on moved up to follow waypoint i.
+  void Close(int32_t i, int32_t j, int32_t count) {
+    for (int32_t k = j; k <= count; ++k) Place[size_t(i + 1 + k - j)] = Place[size_t(k)];
+  }
+
+ private:
+  std::array<uint8_t, MaxWaypoints + 1> Place{};
+  std::array<std::array<uint64_t, 2>, MaxWaypoints + 1> Lines{};  // [from][to] as bits
 };
 
 bool SmoothOnce(THuman& h, TBlockedLines* blocked) {
   const int32_t n = h.WaypointCount;
   if (n < 4) return false;
   for (int32_t i = 1; i <= n - 2; ++i) {
+    int32_t i1 = 0, j1 = 0;
+    CellToWindow({h.Waypoints[size_t(i)].X, h.Waypoints[size_t(i)].Y}, i1, j1);
     for (int32_t j = n; j >= i + 2; --j) {
       if (i == 1 && j == n) continue;
-      int32_t i1 = 0, j1 = 0, i2 = 0, j2 = 0;
-      CellToWindow({h.Waypoints[size_t(i)].X, h.Waypoints[size_t(i)].Y}, i1, j1);
+      if (blocked && blocked->Holds(i, j)) continue;
+      int32_t i2 = 0, j2 = 0;
       CellToWindow({h.Waypoints[size_t(j)].X, h.Waypoints[size_t(j)].Y}, i2, j2);
-      const bool keyed = blocked && InWindow(i1, j1) && InWindow(i2, j2);
-      const uint32_t line = keyed ? TBlockedLines::Key(i1, j1, i2, j2) : 0;
-      if (keyed && blocked->Holds(line)) continue;
       if (!GridLineClear(i1, j1, i2, j2)) {
-        if (keyed) blocked->Add(line);
+        if (blocked) blocked->Add(i, j);
         continue;
       }
       const int32_t removed = j - i - 1;
       for (int32_t k = j; k <= n; ++k) h.Waypoints[size_t(k - removed)] = h.Waypoints[size_t(k)];
+      if (blocked) blocked->Close(i, j, n);
       h.WaypointCount = n - removed;
       return true;
     }
@@ -568,7 +670,7 @@ bool SmoothPath(THuman& h) {
 }
 
 void SmoothFully(THuman& h) {
-  TBlockedLines blocked;
+  TBlockedLines blocked(h.WaypointCount);
   for (int32_t k = 0; k < SmoothRepeats && SmoothOnce(h, &blocked); ++k) {
   }
 }
