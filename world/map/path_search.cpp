@@ -493,6 +493,18 @@ constexpr std::array<int32_t, 5> StepI = {0, 1, -1, 0, 0};
 constexpr std::array<int32_t, 5> StepJ = {0, 0, 0, 1, -1};
 constexpr std::array<int32_t, 5> Reverse = {0, 2, 1, 4, 3};
 
+// The directions 1..4 of a mask of them (direction d at bit d - 1), in
+// their order.
+constexpr std::array<std::array<int8_t, 4>, 16> PathTraceDirections = [] {
+  std::array<std::array<int8_t, 4>, 16> table{};
+  for (uint32_t mask = 0; mask < 16; ++mask) {
+    size_t k = 0;
+    for (int32_t d = 1; d <= 4; ++d)
+      if ((mask >> (d - 1)) & 1) table[mask][k++] = int8_t(d);
+  }
+  return table;
+}();
+
 template <typename Choose>
 void Trace(THuman& h, TPathCell from, Choose&& choose) {
   int32_t i = 0;
@@ -501,41 +513,50 @@ void Trace(THuman& h, TPathCell from, Choose&& choose) {
   int32_t previous = 0;
   const TWordFlood& f = WordFlood;
   int32_t distance = InWindow(i, j) ? FloodDistance(i, j) : PathUnreached;
+  // The cells where the walk turns, at most one a step, appended at the end.
+  std::array<TPathCell, PathUnreached + 2> turns;
+  size_t turnCount = 0;
   // Each step goes one distance nearer the origin, so the trace ends within 99 steps.
   for (int32_t steps = 0; steps <= PathUnreached && InWindow(i, j); ++steps) {
     if (distance == 0) {
-      AppendWaypoint(h, WindowToCell(i, j));
-      return;
+      turns[turnCount++] = WindowToCell(i, j);
+      break;
     }
-    // From a reached cell the least neighbour is one step nearer, and only
-    // those neighbours are asked; from an unreached start every neighbour's
-    // own distance counts.
-    std::array<int32_t, 5> value{};
+    // The candidates as a mask. From a reached cell the least neighbour is
+    // one step nearer, and only those neighbours are asked; from an
+    // unreached start every neighbour's own distance counts.
+    uint32_t mask = 0;
     int32_t least = PathUnreached;
-    for (int32_t d = 1; d <= 4; ++d) {
-      const int32_t ni = i + StepI[size_t(d)];
-      const int32_t nj = j + StepJ[size_t(d)];
-      const bool reverses = previous != 0 && Reverse[size_t(d)] == previous;
-      if (!InWindow(ni, nj) || reverses)
-        value[size_t(d)] = PathUnreached;
-      else if (distance < PathUnreached)
-        value[size_t(d)] = LevelHolds(f, distance - 1, ni, nj) ? distance - 1 : PathUnreached;
-      else
-        value[size_t(d)] = FloodDistance(ni, nj);
-      least = std::min(least, value[size_t(d)]);
+    const uint32_t reverse = previous != 0 ? 1u << (Reverse[size_t(previous)] - 1) : 0;
+    if (distance < PathUnreached) {
+      least = distance - 1;
+      mask = uint32_t(i < PathWindow && LevelHolds(f, least, i + 1, j)) |
+             uint32_t(i > 1 && LevelHolds(f, least, i - 1, j)) << 1 |
+             uint32_t(j < PathWindow && LevelHolds(f, least, i, j + 1)) << 2 |
+             uint32_t(j > 1 && LevelHolds(f, least, i, j - 1)) << 3;
+      mask &= ~reverse;
+    } else {
+      std::array<int32_t, 5> value{};
+      for (int32_t d = 1; d <= 4; ++d) {
+        const int32_t ni = i + StepI[size_t(d)];
+        const int32_t nj = j + StepJ[size_t(d)];
+        const bool reverses = ((reverse >> (d - 1)) & 1) != 0;
+        value[size_t(d)] = !InWindow(ni, nj) || reverses ? PathUnreached : FloodDistance(ni, nj);
+        least = std::min(least, value[size_t(d)]);
+      }
+      for (int32_t d = 1; least < PathUnreached && d <= 4; ++d)
+        mask |= uint32_t(value[size_t(d)] == least) << (d - 1);
     }
-    if (least == PathUnreached) return;
-    std::array<int32_t, 4> candidates{};
-    int32_t count = 0;
-    for (int32_t d = 1; d <= 4; ++d)
-      if (value[size_t(d)] == least) candidates[size_t(count++)] = d;
-    const int32_t chosen = choose(candidates, count, previous);
-    if (chosen != previous) AppendWaypoint(h, WindowToCell(i, j));
+    if (mask == 0) break;
+    const int32_t chosen = choose(mask, std::popcount(mask), previous);
+    turns[turnCount] = WindowToCell(i, j);
+    turnCount += chosen != previous ? 1 : 0;
     i += StepI[size_t(chosen)];
     j += StepJ[size_t(chosen)];
     previous = chosen;
     distance = least;
   }
+  for (size_t k = 0; k < turnCount; ++k) AppendWaypoint(h, turns[k]);
 }
 }  // namespace
 
@@ -596,17 +617,16 @@ bool MapLineClear(TPathCell a, TPathCell b) {
 }
 
 void TraceRandom(THuman& h, TPathCell from) {
-  Trace(h, from, [](const std::array<int32_t, 4>& candidates, int32_t count, int32_t) {
-    return candidates[size_t(Random(count))];
+  Trace(h, from, [](uint32_t mask, int32_t count, int32_t) {
+    return int32_t(PathTraceDirections[mask][size_t(Random(count))]);
   });
 }
 
 void TraceFirst(THuman& h, TPathCell from) {
-  Trace(h, from, [](const std::array<int32_t, 4>& candidates, int32_t count, int32_t previous) {
-    if (count > 1 && candidates[0] == previous)
-      for (int32_t k = 1; k < count; ++k)
-        if (candidates[size_t(k)] != previous) return candidates[size_t(k)];
-    return candidates[0];
+  // The first candidate, or the next when that goes on as before.
+  Trace(h, from, [](uint32_t mask, int32_t count, int32_t previous) {
+    const int32_t first = std::countr_zero(mask) + 1;
+    return count > 1 && first == previous ? std::countr_zero(mask & (mask - 1)) + 1 : first;
   });
 }
 

@@ -598,3 +598,218 @@ TEST_F(PathSearchReference, AWholeFloodLeavesTheReferencesGrid) {
 }
 
 }  // namespace
+
+namespace {
+
+// Hand-laid maps where the search's own bounds are reached: walls that end
+// at the window's first or last row, windows cut by the map's edges so that
+// the flood holds fewer rows, screen-only floods cut by the view, goals shut
+// in or on a blocked cell, and a start beside its goal.
+class PathSearchCases : public PathSearchReference {
+ protected:
+  // The three searches from start to goal, each against the reference, with
+  // every distance the last flood left; the count of the reported walk's
+  // waypoints.
+  size_t ExpectReferenceWays(const std::string& label, TPathCell start, TPathCell goal,
+                             uint32_t draws) {
+    const int32_t x1 = MapCellSize * start.C + 2, y1 = MapCellSize * start.R + 15;
+    const int32_t x2 = MapCellSize * goal.C + 2, y2 = MapCellSize * goal.R + 15;
+    TMapNpc npc;
+    const auto sendNpc = [&] {
+      npc.PlaceAt(x1, y1);
+      npc.TargetX = x2;
+      npc.TargetY = y2;
+    };
+    sendNpc();
+    SetRandSeed(draws);
+    RefLastFlood.Made = false;
+    RefPlanNpc(npc);
+    const TSearchOutcome npcReference = Outcome(npc);
+    sendNpc();
+    SetRandSeed(draws);
+    npc.PlanPath();
+    EXPECT_EQ(Outcome(npc), npcReference) << "NPC, " << label;
+    ExpectEveryDistance("NPC, " + label);
+
+    const auto sendLocal = [&] {
+      Player->PlaceAt(x1, y1);
+      Player->CellX = start.C;
+      Player->CellY = start.R;
+      Player->GoalCellX = goal.C;
+      Player->GoalCellY = goal.R;
+    };
+    sendLocal();
+    SetRandSeed(draws);
+    RefLastFlood.Made = false;
+    RefPlanLocal(*Player);
+    const TSearchOutcome localReference = Outcome(*Player);
+    sendLocal();
+    SetRandSeed(draws);
+    Player->PlanPath();
+    EXPECT_EQ(Outcome(*Player), localReference) << "local player, " << label;
+    ExpectEveryDistance("local player, " + label);
+
+    TPlayers& other = *HumManage->EnterPlayer(50000);
+    other.PlaceAt(x1, y1);
+    other.SetWalkTarget(x2, y2);
+    other.GoalCellX = x2 / MapCellSize;
+    other.GoalCellY = y2 / MapCellSize;
+    SetRandSeed(draws);
+    RefLastFlood.Made = false;
+    RefPlanOther(other);
+    const TSearchOutcome otherReference = Outcome(other);
+    other.PlaceAt(x1, y1);
+    SetRandSeed(draws);
+    const std::string walk = WalkMessage(50000, 2, uint16_t(x2), uint16_t(y2));
+    FConnect->Receive(uint8_t(walk[0]), walk.substr(1));
+    EXPECT_EQ(Outcome(other), otherReference) << "other player, " << label;
+    ExpectEveryDistance("other player, " + label);
+    return otherReference.Waypoints.size();
+  }
+  // Every cell of the window, as the search's readers give them.
+  static void ExpectEveryDistance(const std::string& label) {
+    for (int32_t shift = 0; shift < 9; ++shift) ExpectSameDistances(label, shift);
+  }
+};
+
+void LayLine(int32_t c1, int32_t r1, int32_t c2, int32_t r2, uint8_t attribute) {
+  for (int32_t c = c1; c <= c2; ++c)
+    for (int32_t r = r1; r <= r2; ++r) Lay(c, r, attribute);
+}
+
+TEST_F(PathSearchCases, TheSearchesAtTheirBoundsFindTheReferencesWay) {
+  struct TCase {
+    const char* Name;
+    TPathCell Start, Goal;
+    TPathCell View;  // the cell at the screen's top left
+    void (*Lay)();
+    size_t Waypoints;  // of the other player's walk: 0 when it stays
+  };
+  const std::vector<TCase> cases = {
+      // Window rows 60..140 round the goal: the wall leaves only the first
+      // row open, then only the last.
+      {"a wall open at the window's first row",
+       {105, 75},
+       {125, 100},
+       {95, 70},
+       [] { LayLine(115, 61, 115, 200, 1); },
+       4},
+      {"a wall open at the window's last row",
+       {105, 125},
+       {125, 100},
+       {95, 100},
+       [] { LayLine(115, 0, 115, 139, 1); },
+       4},
+      {"a wall open just past the window",
+       {105, 100},
+       {125, 100},
+       {95, 85},
+       [] { LayLine(115, 0, 115, 140, 1); },
+       0},
+      {"a wall open at the window's first column",
+       {75, 105},
+       {100, 125},
+       {70, 100},
+       [] { LayLine(61, 115, 200, 115, 1); },
+       4},
+      // The map's top edge cuts the window to 47 rows, its bottom edge to 46.
+      {"a wall by the map's top edge",
+       {20, 4},
+       {35, 6},
+       {10, 0},
+       [] { LayLine(28, 0, 28, 20, 1); },
+       4},
+      {"a wall by the map's bottom edge",
+       {20, 246},
+       {35, 244},
+       {10, 220},
+       [] { LayLine(28, 230, 28, 249, 1); },
+       4},
+      {"a wall by the map's corner", {3, 3}, {12, 2}, {0, 0}, [] { LayLine(7, 0, 7, 9, 1); }, 4},
+      // Just more than 64 rows of the window on the map.
+      {"a window of 65 rows", {30, 24}, {45, 24}, {20, 10}, [] { LayLine(38, 0, 38, 40, 1); }, 4},
+      // The screen's rows cut the screen-only floods: view rows 90..120.
+      {"a view cutting the window's rows",
+       {105, 105},
+       {125, 105},
+       {95, 90},
+       [] { LayLine(115, 95, 115, 200, 1); },
+       4},
+      {"a goal shut in",
+       {100, 100},
+       {115, 100},
+       {90, 85},
+       [] {
+         LayLine(113, 98, 117, 98, 1);
+         LayLine(113, 102, 117, 102, 1);
+         LayLine(113, 98, 113, 102, 1);
+         LayLine(117, 98, 117, 102, 1);
+       },
+       0},
+      {"a goal on a blocked cell behind a wall",
+       {100, 100},
+       {115, 100},
+       {90, 85},
+       [] {
+         LayLine(108, 90, 108, 110, 1);
+         Lay(115, 100, 1);
+       },
+       0},
+      {"a goal on occupied ground",
+       {100, 100},
+       {115, 100},
+       {90, 85},
+       [] {
+         LayLine(108, 90, 108, 110, 1);
+         Lay(115, 100, 4);
+       },
+       0},
+      {"a start beside its goal", {100, 100}, {101, 100}, {90, 85}, [] {}, 2},
+      {"a start beside its goal round a corner",
+       {100, 100},
+       {101, 101},
+       {90, 85},
+       [] {
+         Lay(101, 100, 1);
+         Lay(100, 101, 1);
+       },
+       5},
+      {"a start on a blocked cell",
+       {100, 100},
+       {120, 100},
+       {90, 85},
+       [] {
+         Lay(100, 100, 1);
+         LayLine(110, 80, 110, 104, 1);
+       },
+       4},
+      {"a way longer than the flood",
+       {100, 100},
+       {100, 104},
+       {90, 85},
+       [] {
+         // A wall between them and a way round of more than 99 steps.
+         LayLine(60, 102, 139, 102, 1);
+         LayLine(60, 102, 60, 139, 1);
+         LayLine(139, 102, 139, 139, 1);
+       },
+       0},
+      {"a goal on water",
+       {100, 100},
+       {120, 100},
+       {90, 85},
+       [] { LayLine(105, 60, 125, 140, 2); },
+       2},
+  };
+  uint32_t draws = 11;
+  for (const TCase& c : cases) {
+    TMapDice dice{draws};
+    LayGround(TGround::Kinds, dice);
+    c.Lay();
+    Map->SetViewOrigin(MapCellSize * c.View.C, MapCellSize * c.View.R);
+    EXPECT_EQ(ExpectReferenceWays(c.Name, c.Start, c.Goal, draws++), c.Waypoints) << c.Name;
+    if (HasFailure()) break;
+  }
+}
+
+}  // namespace
