@@ -224,26 +224,12 @@ __attribute__((target("avx2"))) void EnterableBitsWide(const uint8_t* cells, uin
 }
 #endif
 
-// The attribute bytes of a column's rows the flood may enter (count of
-// them, 1..81), as the bits of the cells it may: not blocked and not of the
-// excluded kind, from bit 0 of low on. Sixteen or 32 lanes at once where
-// the machine has them; 96 bytes are read when that many are readable.
-void EnterableColumnBits(const uint8_t* cells, int32_t count, int32_t readable,
-                         uint8_t excludedKind, uint64_t& low, uint64_t& high) {
+// 96 attribute bytes as the bits of the cells the flood may enter, sixteen
+// lanes at once where the machine has them.
+void EnterableBitsNarrow(const uint8_t* cells, int32_t count, uint8_t excludedKind, uint64_t& low,
+                         uint64_t& high) {
 #if defined(__SSE2__)
-  alignas(16) std::array<uint8_t, 96> tail;
-  if (readable < int32_t(tail.size())) {
-    tail.fill(0);
-    std::memcpy(tail.data(), cells, size_t(count));
-    cells = tail.data();
-  }
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-  if (WideWords()) {
-    EnterableBitsWide(cells, excludedKind, low, high);
-    KeepFloodRows(count, low, high);
-    return;
-  }
-#endif
+  (void)count;
   const __m128i zero = _mm_setzero_si128();
   const __m128i blocked = _mm_set1_epi8(BlockedBits);
   const __m128i terrain = _mm_set1_epi8(TerrainBits);
@@ -259,31 +245,66 @@ void EnterableColumnBits(const uint8_t* cells, int32_t count, int32_t readable,
   low = sixteen(0) | sixteen(1) << 16 | sixteen(2) << 32 | sixteen(3) << 48;
   high = sixteen(4) | sixteen(5) << 16;
 #else
-  (void)readable;
   low = high = 0;
   for (int32_t k = 0; k < count; k += 8) {
     const uint64_t bits = EnterableBits(cells + k, std::min(count - k, 8), excludedKind);
     (k < LowRows ? low : high) |= bits << (k % LowRows);
   }
 #endif
-  KeepFloodRows(count, low, high);
 }
 
-// Reads the cells of window column i that the flood may enter.
-void ReadFloodColumn(TWordFlood& f, size_t i) {
-  f.OpenKnown[i] = true;
-  f.OpenLow[i] = f.OpenHigh[i] = 0;
-  const int32_t c = f.Origin.C + int32_t(i) - PathCentre;
+// Reads the cells the flood may enter of the window columns from..to not
+// read yet: of each its rows FirstRow..LastRow, as bits from bit 0 of Low
+// on. 96 bytes of a column are read when that many are readable.
+template <bool Wide>
+[[gnu::always_inline]] inline void ReadColumnsOf(TWordFlood& f, size_t from, size_t to) {
+  const int32_t count = f.LastRow - f.FirstRow + 1;
+  const int32_t readable = MapMaxCells - f.FirstRow;
   // Cells past the grid read as blocked (PathCellAttribute).
   const int32_t lastCell = std::min(MaxFloodCell, MapMaxCells - 1);
-  if (!Map || c < 0 || c > lastCell || f.FirstRow > f.LastRow) return;
-  if (f.ScreenOnly && (c < f.FirstC || c > f.LastC)) return;
-  EnterableColumnBits(Map->Cells[size_t(c + 1)].data() + f.FirstRow + 1, f.LastRow - f.FirstRow + 1,
-                      MapMaxCells - f.FirstRow, f.ExcludedKind, f.OpenLow[i], f.OpenHigh[i]);
+  for (size_t i = from; i <= to; ++i) {
+    if (f.OpenKnown[i]) continue;
+    f.OpenKnown[i] = true;
+    f.OpenLow[i] = f.OpenHigh[i] = 0;
+    const int32_t c = f.Origin.C + int32_t(i) - PathCentre;
+    if (!Map || c < 0 || c > lastCell || count <= 0) continue;
+    if (f.ScreenOnly && (c < f.FirstC || c > f.LastC)) continue;
+    const uint8_t* cells = Map->Cells[size_t(c + 1)].data() + f.FirstRow + 1;
+    alignas(32) std::array<uint8_t, 96> tail;
+    if (readable < int32_t(tail.size())) {
+      tail.fill(0);
+      std::memcpy(tail.data(), cells, size_t(count));
+      cells = tail.data();
+    }
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    if constexpr (Wide)
+      EnterableBitsWide(cells, f.ExcludedKind, f.OpenLow[i], f.OpenHigh[i]);
+    else
+#endif
+      EnterableBitsNarrow(cells, count, f.ExcludedKind, f.OpenLow[i], f.OpenHigh[i]);
+    KeepFloodRows(count, f.OpenLow[i], f.OpenHigh[i]);
+  }
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+__attribute__((target("avx2"))) void ReadFloodColumnsWide(TWordFlood& f, size_t from, size_t to) {
+  ReadColumnsOf<true>(f, from, to);
+}
+#else
+void ReadFloodColumnsWide(TWordFlood& f, size_t from, size_t to) {
+  ReadColumnsOf<false>(f, from, to);
+}
+#endif
+
+void ReadFloodColumns(TWordFlood& f, size_t from, size_t to) {
+  if (WideWords())
+    ReadFloodColumnsWide(f, from, to);
+  else
+    ReadColumnsOf<false>(f, from, to);
 }
 
 bool FloodMayEnter(TWordFlood& f, size_t i, int32_t j) {
-  if (!f.OpenKnown[i]) ReadFloodColumn(f, i);
+  if (!f.OpenKnown[i]) ReadFloodColumns(f, i, i);
   return BitOf(f, f.OpenLow[i], f.OpenHigh[i], j);
 }
 
@@ -414,8 +435,10 @@ bool GrowFlood() {
   // columns between were read for this distance already.
   const size_t lo = size_t(std::max(f.FirstColumn - 1, 1));
   const size_t hi = size_t(std::min(f.LastColumn + 1, PathWindow));
-  if (!f.OpenKnown[lo]) ReadFloodColumn(f, lo);
-  if (!f.OpenKnown[hi]) ReadFloodColumn(f, hi);
+  // The columns it comes to are read eight at a time.
+  constexpr size_t ReadAhead = 7;
+  if (!f.OpenKnown[lo]) ReadFloodColumns(f, lo > ReadAhead ? lo - ReadAhead : 1, lo);
+  if (!f.OpenKnown[hi]) ReadFloodColumns(f, hi, std::min(hi + ReadAhead, size_t(PathWindow)));
   auto& levelLow = f.LevelLow[size_t(d)];
   auto& levelHigh = f.LevelHigh[size_t(d)];
   const bool highRows = f.HighRows;
@@ -505,6 +528,27 @@ constexpr std::array<std::array<int8_t, 4>, 16> PathTraceDirections = [] {
   return table;
 }();
 
+// The cells of one distance the flood reached, asked cell by cell.
+struct TLevelCells {
+  TLevelCells(const TWordFlood& f, int32_t d)
+      : Low(f.LevelLow[size_t(d)]),
+        High(f.LevelHigh[size_t(d)]),
+        First(f.LevelFirst[size_t(d)]),
+        Last(f.LevelLast[size_t(d)]),
+        FirstRow(f.RowShift + 1),
+        Rows(f.HighRows ? uint32_t(PathWindow) : uint32_t(LowRows)) {}
+  bool Holds(int32_t i, int32_t j) const {
+    if (i < First || i > Last) return false;
+    const uint32_t bit = uint32_t(j - FirstRow);  // rows before the first are never reached
+    return bit < uint32_t(LowRows) ? ((Low[size_t(i)] >> bit) & 1) != 0
+                                   : bit < Rows && ((High[size_t(i)] >> (bit - LowRows)) & 1) != 0;
+  }
+  const std::array<uint64_t, FloodColumns>& Low;
+  const std::array<uint64_t, FloodColumns>& High;
+  int32_t First, Last, FirstRow;
+  uint32_t Rows;
+};
+
 template <typename Choose>
 void Trace(THuman& h, TPathCell from, Choose&& choose) {
   int32_t i = 0;
@@ -530,10 +574,11 @@ void Trace(THuman& h, TPathCell from, Choose&& choose) {
     const uint32_t reverse = previous != 0 ? 1u << (Reverse[size_t(previous)] - 1) : 0;
     if (distance < PathUnreached) {
       least = distance - 1;
-      mask = uint32_t(i < PathWindow && LevelHolds(f, least, i + 1, j)) |
-             uint32_t(i > 1 && LevelHolds(f, least, i - 1, j)) << 1 |
-             uint32_t(j < PathWindow && LevelHolds(f, least, i, j + 1)) << 2 |
-             uint32_t(j > 1 && LevelHolds(f, least, i, j - 1)) << 3;
+      const TLevelCells below(f, least);
+      mask = uint32_t(i < PathWindow && below.Holds(i + 1, j)) |
+             uint32_t(i > 1 && below.Holds(i - 1, j)) << 1 |
+             uint32_t(j < PathWindow && below.Holds(i, j + 1)) << 2 |
+             uint32_t(j > 1 && below.Holds(i, j - 1)) << 3;
       mask &= ~reverse;
     } else {
       std::array<int32_t, 5> value{};
@@ -607,8 +652,20 @@ TPathCell NearestOnLine(TPathCell from) {
 }
 
 bool GridLineClear(int32_t i1, int32_t j1, int32_t i2, int32_t j2) {
-  return LineClear(i1, j1, i2, j2, [](int32_t i, int32_t j) {
-    return !InWindow(i, j) || FloodSeen(WordFlood, i, j) || FloodReaches(i, j);
+  if (!InWindow(i1, j1) || !InWindow(i2, j2))
+    return LineClear(i1, j1, i2, j2, [](int32_t i, int32_t j) {
+      return !InWindow(i, j) || FloodSeen(WordFlood, i, j) || FloodReaches(i, j);
+    });
+  // Both ends in the window, and so every cell between.
+  const int32_t firstRow = WordFlood.RowShift + 1;
+  const uint32_t rows = WordFlood.HighRows ? uint32_t(PathWindow) : uint32_t(LowRows);
+  return LineClear(i1, j1, i2, j2, [firstRow, rows](int32_t i, int32_t j) {
+    const TWordFlood& f = WordFlood;
+    const uint32_t bit = uint32_t(j - firstRow);  // rows before the first are never reached
+    const bool seen = bit < uint32_t(LowRows)
+                          ? ((f.SeenLow[size_t(i)] >> bit) & 1) != 0
+                          : bit < rows && ((f.SeenHigh[size_t(i)] >> (bit - LowRows)) & 1) != 0;
+    return seen || FloodReaches(i, j);
   });
 }
 
