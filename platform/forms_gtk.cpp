@@ -23,7 +23,7 @@
 
 namespace {
 bool g_ready = false;
-// Set as the toolkit starts: the web views then draw without GL too.
+// Set as the toolkit starts: the web views then composite without GL too.
 bool g_glInSoftware = false;
 TApplication* g_pumpApp = nullptr;
 std::vector<TForm*> g_windows;
@@ -412,8 +412,8 @@ void MakeWebView(TControlPeer& peer, const TWebKitCalls& web) {
   auto* browser = static_cast<TWebBrowser*>(peer.control);
   peer.inner = web.web_view_new();
   auto* view = reinterpret_cast<WebKitWebView*>(peer.inner);
-  // The page's own process would otherwise draw with GL in software, and
-  // load the driver and LLVM for it.
+  // Where GL would be drawn in software, the page's own process is told not
+  // to composite with it (it still opens the driver as it starts).
   if (g_glInSoftware)
     web.settings_set_hardware_acceleration_policy(web.web_view_get_settings(view),
                                                   WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
@@ -834,8 +834,8 @@ class TStartValue {
 // choose its visuals, and the web view's side in this process would load
 // it with the first page: Mesa's software rasterizer and LLVM, half a second
 // before the notice shows. The forms draw with cairo, and the web view
-// shows the pages its own process draws (told to draw them without GL
-// too); GL's dispatch library is asked for its drivers once, while it is
+// shows the pages its own process draws (told to composite them without
+// GL); GL's dispatch library is asked for its drivers once, while it is
 // told there are none, and keeps that answer.
 bool StartToolkitWithoutSoftwareGl() {
   TStartValue gdk("GDK_GL", "disable");

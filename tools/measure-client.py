@@ -494,9 +494,13 @@ def main():
                     if spent - threads0.get(name, 0) > 0))
             one_run(env, game, x, then=on_the_map, wrap=wrap)
             return 0
-        totals, cpu = [], []
+        totals, cpu, own = [], [], []
         for run in range(args.runs):
+            before = os.times()
             phases = one_run(env, game, x, fast=None if args.xdotool else x, wrap=wrap)
+            after = os.times()
+            # What finding and clicking the windows cost the script itself.
+            own.append(after.user + after.system - before.user - before.system)
             totals.append(phases["server list"])
             cpu.append(phases["processor"])
             print("run %2d: " % (run + 1) + ", ".join(
@@ -505,6 +509,7 @@ def main():
               " (of %d starts; load %s)" % (statistics.median(totals), statistics.median(cpu),
                                             len(totals),
             " ".join(open("/proc/loadavg").read().split()[:3])))
+        print("the script's own processor time a start: %.3f s (median)" % statistics.median(own))
     finally:
         server.terminate()
         server.wait()
