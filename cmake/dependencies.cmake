@@ -5,6 +5,8 @@ find_package(Threads REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(GTK3 REQUIRED IMPORTED_TARGET gtk+-3.0)
 pkg_check_modules(WEBKIT REQUIRED IMPORTED_TARGET webkit2gtk-4.1)
+# WebKitGTK is opened through GModule (without exporting the program's own symbols).
+pkg_check_modules(GMODULE REQUIRED IMPORTED_TARGET gmodule-no-export-2.0)
 pkg_check_modules(INIH REQUIRED IMPORTED_TARGET inih)
 # The display asks SDL's X connection about direct rendering and sleeps on it;
 # the toolkit starts without GL's drivers where they would draw in software.
@@ -13,8 +15,18 @@ pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
 
 add_library(platform_deps INTERFACE)
 target_link_libraries(platform_deps INTERFACE
-  PkgConfig::SDL2 PkgConfig::GTK3 PkgConfig::WEBKIT PkgConfig::INIH PkgConfig::X11 PkgConfig::EGL
-  Threads::Threads ${CMAKE_DL_LIBS})
+  PkgConfig::SDL2 PkgConfig::GTK3 PkgConfig::GMODULE PkgConfig::INIH PkgConfig::X11
+  PkgConfig::EGL Threads::Threads ${CMAKE_DL_LIBS})
+# WebKitGTK's headers only: the library is loaded when the first web view is
+# wanted (platform/web_kit_loader.cpp), so that the program starts without it.
+target_include_directories(platform_deps INTERFACE ${WEBKIT_INCLUDE_DIRS})
+# The leak check of the sanitizers (clang 14) cannot read the thread-local
+# storage of a library loaded at run time once it has made threads: it fails
+# as the program ends. Where it checks, the programs start with WebKitGTK
+# loaded as before, and the load at run time finds it there.
+if(CLIENT_SANITIZE OR CLIENT_FUZZ)
+  target_link_libraries(platform_deps INTERFACE PkgConfig::WEBKIT)
+endif()
 
 # Sound output: MP3 decoding and MP3 tags.
 pkg_check_modules(MPG123 REQUIRED IMPORTED_TARGET libmpg123)

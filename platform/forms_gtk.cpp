@@ -3,7 +3,6 @@
 // main loop through an event source.
 #include <EGL/egl.h>
 #include <gtk/gtk.h>
-#include <webkit2/webkit2.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -19,12 +18,17 @@
 #include "platform/forms.h"
 #include "platform/gl_probe.h"
 #include "platform/swallowed_exceptions.h"
+#include "platform/web_kit_loader.h"
 #include "platform/x11_queries.h"
 
 namespace {
 bool g_ready = false;
+// Set as the toolkit starts: the web views then composite without GL too.
+bool g_glInSoftware = false;
 TApplication* g_pumpApp = nullptr;
 std::vector<TForm*> g_windows;
+// Web browsers shown before WebKit was loaded: their views are made once it is.
+std::vector<TControlPeer*> g_waitingBrowsers;
 
 std::string ToUtf8(const std::string& text, int codePage) {
   std::string utf8;
@@ -138,6 +142,7 @@ struct TControlPeer {
       g_object_unref(object);
     }
     if (window) std::erase(g_windows, window);
+    std::erase(g_waitingBrowsers, this);
     if (outer) {
       gtk_widget_destroy(outer);
       g_object_unref(outer);
@@ -365,31 +370,32 @@ gboolean OnDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision,
   if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION &&
       type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION)
     return FALSE;
+  const TWebKitCalls& web = *LoadedWebKit();
   auto* peer = static_cast<TControlPeer*>(data);
   auto* browser = static_cast<TWebBrowser*>(peer->control);
-  WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
-      WEBKIT_NAVIGATION_POLICY_DECISION(decision));
-  const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+  WebKitNavigationAction* action = web.navigation_policy_decision_get_navigation_action(
+      reinterpret_cast<WebKitNavigationPolicyDecision*>(decision));
+  const char* uri = web.uri_request_get_uri(web.navigation_action_get_request(action));
   const std::string url = FromUtf8(uri, peer->CodePage());
   // Navigate asked the handler already for the load it starts.
   if (peer->ownLoad && type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION &&
-      webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_OTHER) {
+      web.navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_OTHER) {
     peer->ownLoad = false;
-    webkit_policy_decision_use(decision);
+    web.policy_decision_use(decision);
     return TRUE;
   }
   bool allow = false;
   Guarded([&] { allow = browser->AllowNavigation(url); });
   if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
     // The browser window has one page: a link meant for a new window opens here.
-    webkit_policy_decision_ignore(decision);
-    if (allow && uri) webkit_web_view_load_uri(view, uri);
+    web.policy_decision_ignore(decision);
+    if (allow && uri) web.web_view_load_uri(view, uri);
     return TRUE;
   }
   if (allow)
-    webkit_policy_decision_use(decision);
+    web.policy_decision_use(decision);
   else
-    webkit_policy_decision_ignore(decision);
+    web.policy_decision_ignore(decision);
   return TRUE;
 }
 
@@ -397,7 +403,34 @@ void OnLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
   if (event != WEBKIT_LOAD_COMMITTED) return;
   auto* peer = static_cast<TControlPeer*>(data);
   auto* browser = static_cast<TWebBrowser*>(peer->control);
-  browser->SetLocation(FromUtf8(webkit_web_view_get_uri(view), peer->CodePage()));
+  browser->SetLocation(FromUtf8(LoadedWebKit()->web_view_get_uri(view), peer->CodePage()));
+}
+
+// The browser's view in the place its control holds, with the page asked for
+// so far.
+void MakeWebView(TControlPeer& peer, const TWebKitCalls& web) {
+  auto* browser = static_cast<TWebBrowser*>(peer.control);
+  peer.inner = web.web_view_new();
+  auto* view = reinterpret_cast<WebKitWebView*>(peer.inner);
+  // Where GL would be drawn in software, the page's own process is told not
+  // to composite with it (it still opens the driver as it starts).
+  if (g_glInSoftware)
+    web.settings_set_hardware_acceleration_policy(web.web_view_get_settings(view),
+                                                  WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+  peer.Connect(peer.inner, "decide-policy", G_CALLBACK(OnDecidePolicy));
+  peer.Connect(peer.inner, "load-changed", G_CALLBACK(OnLoadChanged));
+  gtk_box_pack_start(GTK_BOX(peer.outer), peer.inner, TRUE, TRUE, 0);
+  gtk_widget_show(peer.inner);
+  if (!browser->LocationURL().empty()) {
+    peer.ownLoad = true;
+    web.web_view_load_uri(view, browser->LocationURL().c_str());
+  }
+}
+
+void MakeWaitingWebViews() {
+  const TWebKitCalls* web = LoadedWebKit();
+  if (!web) return;
+  for (TControlPeer* peer : std::exchange(g_waitingBrowsers, {})) MakeWebView(*peer, *web);
 }
 
 GtkWidget* Scrolled(GtkWidget* child) {
@@ -483,13 +516,15 @@ TControlPeer* CreatePeer(TControl& control) {
     peer->outer = Scrolled(peer->inner);
     peer->Connect(peer->inner, "cursor-changed", G_CALLBACK(OnGridCursor));
     peer->Connect(peer->inner, "button-release-event", G_CALLBACK(OnListRelease));
-  } else if (auto* browser = dynamic_cast<TWebBrowser*>(&control)) {
-    peer->outer = peer->inner = webkit_web_view_new();
-    peer->Connect(peer->inner, "decide-policy", G_CALLBACK(OnDecidePolicy));
-    peer->Connect(peer->inner, "load-changed", G_CALLBACK(OnLoadChanged));
-    if (!browser->LocationURL().empty()) {
-      peer->ownLoad = true;
-      webkit_web_view_load_uri(WEBKIT_WEB_VIEW(peer->inner), browser->LocationURL().c_str());
+  } else if (dynamic_cast<TWebBrowser*>(&control)) {
+    // The window shows, and takes input, while WebKit loads; the view comes
+    // into this place when it has.
+    peer->outer = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
+    if (const TWebKitCalls* web = LoadedWebKit()) {
+      MakeWebView(*peer, *web);
+    } else {
+      g_waitingBrowsers.push_back(peer);
+      StartLoadingWebKit(MakeWaitingWebViews);
     }
   } else {
     peer->outer = gtk_fixed_new();
@@ -799,9 +834,9 @@ class TStartValue {
 // choose its visuals, and the web view's side in this process would load
 // it with the first page: Mesa's software rasterizer and LLVM, half a second
 // before the notice shows. The forms draw with cairo, and the web view
-// then shows the pages its own process draws (with GL there, from the
-// environment as it was); GL's dispatch library is asked for its drivers
-// once, while it is told there are none, and keeps that answer.
+// shows the pages its own process draws (told to composite them without
+// GL); GL's dispatch library is asked for its drivers once, while it is
+// told there are none, and keeps that answer.
 bool StartToolkitWithoutSoftwareGl() {
   TStartValue gdk("GDK_GL", "disable");
   if (!std::getenv("__EGL_VENDOR_LIBRARY_FILENAMES")) {
@@ -819,9 +854,9 @@ bool InitFormsToolkit() {
     // the game's number formatting and parsing must stay as they are.
     gtk_disable_setlocale();
     const bool onX = std::getenv("DISPLAY") != nullptr;
-    const bool started = GlDrawnInSoftware(onX, onX && DisplayOffersDirectRendering())
-                             ? StartToolkitWithoutSoftwareGl()
-                             : gtk_init_check(nullptr, nullptr);
+    g_glInSoftware = GlDrawnInSoftware(onX, onX && DisplayOffersDirectRendering());
+    const bool started =
+        g_glInSoftware ? StartToolkitWithoutSoftwareGl() : gtk_init_check(nullptr, nullptr);
     if (!started) return false;
     g_ready = true;
   }
@@ -856,9 +891,10 @@ void HideRealForm(TForm& form) {
 
 void NavigateRealBrowser(TWebBrowser& browser, const std::string& url) {
   TControlPeer* peer = browser.Peer();
-  if (!peer || !peer->inner) return;  // loaded when its form is first shown
+  if (!peer || !peer->inner) return;  // loaded when its view is made
   peer->ownLoad = true;
-  webkit_web_view_load_uri(WEBKIT_WEB_VIEW(peer->inner), ToUtf8(url, peer->CodePage()).c_str());
+  LoadedWebKit()->web_view_load_uri(reinterpret_cast<WebKitWebView*>(peer->inner),
+                                    ToUtf8(url, peer->CodePage()).c_str());
 }
 
 bool RunModalLoop(const std::function<bool()>& done) {

@@ -52,8 +52,10 @@ struct TFtLibrary {
   TFtLibrary& operator=(const TFtLibrary&) = delete;
 };
 
+// The process's own configuration, which the toolkit has read already as it
+// started: one more of the same would read every file of it again.
 struct TFcConfigOwner {
-  FcConfig* Config = FcInitLoadConfigAndFonts();
+  FcConfig* Config = FcConfigReference(nullptr);
   TFcConfigOwner() = default;
   ~TFcConfigOwner() {
     if (Config != nullptr) FcConfigDestroy(Config);

@@ -18,10 +18,14 @@ figures before were taken).
 
     python3 tools/measure-client.py [--build build/release] [--runs 10]
 
+--wrap starts the client under another command, such as `taskset -c 14` to
+give it (and the programs it starts) one core while the script, Xvfb and the
+demo server run elsewhere, or a profiler.
+
 Standing on the demo map (--map-cpu SECONDS): one start, played as the demo
 test plays it up to the sample map (the first server, the login, the
 new-character wizard); then the client's processor time over that many
-seconds as a share of one core, from /proc/<pid>/stat.
+seconds as a share of one core, from /proc/<pid>/stat, and each thread's.
 
     python3 tools/measure-client.py --map-cpu 30
 """
@@ -29,6 +33,7 @@ import argparse
 import ctypes
 import os
 import re
+import shlex
 import shutil
 import signal
 import statistics
@@ -44,6 +49,9 @@ MAIN = "VE DoVovu"
 SCREEN_W, SCREEN_H = 1024, 768
 # A point of the server list's title picture, and its colour.
 TITLE_X, TITLE_Y, TITLE_RGB = 187 + 20 + 4, 80 + 17 + 4, 0x6040A0
+# A point of the sample map's wall where the player stands on arrival (the
+# end-to-end tests' SampleWallX, SampleWallY).
+WALL_X, WALL_Y, WALL_RGB = 105, 190, 0x803028
 
 
 class X:
@@ -202,10 +210,25 @@ def main_thread_sleeps(pid):
     return 0
 
 
-def cpu_seconds(pid):
-    with open("/proc/%d/stat" % pid) as f:
+def cpu_seconds(pid, task=None):
+    path = "/proc/%d/stat" % pid if task is None else "/proc/%d/task/%d/stat" % (pid, task)
+    with open(path) as f:
         fields = f.read().rsplit(")", 1)[1].split()
     return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def thread_seconds(pid):
+    """Each thread's processor time by its name (threads of one name added up)."""
+    seconds = {}
+    for task in os.listdir("/proc/%d/task" % pid):
+        try:
+            with open("/proc/%d/task/%s/comm" % (pid, task)) as f:
+                name = f.read().strip()
+            name = "main" if int(task) == pid else name
+            seconds[name] = seconds.get(name, 0) + cpu_seconds(pid, int(task))
+        except (OSError, ValueError):
+            pass  # a thread that ended meanwhile
+    return seconds
 
 
 def click(env, window, x, y, display=None):
@@ -238,7 +261,7 @@ class Surface:
         while not self.shows(px, py, rgb):
             # The demo server may take the player to the map sooner than
             # the steps expect (an account that has its character).
-            if self.shows(105, 110, 0x803028):
+            if self.shows(WALL_X, WALL_Y, WALL_RGB):
                 raise MapReached()
             if time.monotonic() > until:
                 self.dump()
@@ -329,13 +352,13 @@ def walk_steps(surface):
         xdotool(surface.env, "key", "--delay", "80", "Return")
     next_step()
     surface.move(700, 500)
-    surface.wait(105, 110, 0x803028, "map")
+    surface.wait(WALL_X, WALL_Y, WALL_RGB, "map")
 
 
-def one_run(env, game, x, timeout=60, then=None, fast=None):
+def one_run(env, game, x, timeout=60, then=None, fast=None, wrap=()):
     phases = {}
     start = time.monotonic()
-    client = subprocess.Popen(["./client"], cwd=game, env=env, stdout=subprocess.DEVNULL,
+    client = subprocess.Popen([*wrap, "./client"], cwd=game, env=env, stdout=subprocess.DEVNULL,
                               stderr=subprocess.DEVNULL)
     try:
         state = "agreement"
@@ -390,7 +413,11 @@ def main():
                         help="find and click the start-up windows through xdotool, as before")
     parser.add_argument("--map-cpu", type=float, default=0,
                         help="seconds to measure the processor share on the demo map")
+    parser.add_argument("--wrap", default="",
+                        help="a command the client is started under, such as 'taskset -c 14'"
+                             " (one that ends in an exec of the client keeps its figures)")
     args = parser.parse_args()
+    wrap = shlex.split(args.wrap)
     build = os.path.abspath(args.build)
 
     work = tempfile.mkdtemp(prefix="measure-client-")
@@ -411,7 +438,15 @@ def main():
                                  "%dx%dx24" % (SCREEN_W, SCREEN_H), "-nolisten", "tcp"],
                                 pass_fds=[write_fd], stderr=subprocess.DEVNULL)
         os.close(write_fd)
-        number = os.read(read_fd, 16).decode().strip()
+        # Up to the line's end: Xvfb ends when its pipe closes before the
+        # whole line is written, which a reader on the same core sees.
+        line = b""
+        while not line.endswith(b"\n"):
+            more = os.read(read_fd, 16)
+            if not more:
+                break
+            line += more
+        number = line.decode().strip()
         os.close(read_fd)
         try:
             x = X(":" + number)
@@ -444,20 +479,28 @@ def main():
                 # The map's first moments load its pictures.
                 time.sleep(5)
                 wall0, cpu0 = time.monotonic(), cpu_seconds(client.pid)
-                sleeps0 = main_thread_sleeps(client.pid)
+                sleeps0, threads0 = main_thread_sleeps(client.pid), thread_seconds(client.pid)
                 time.sleep(args.map_cpu)
                 wall1, cpu1 = time.monotonic(), cpu_seconds(client.pid)
-                sleeps1 = main_thread_sleeps(client.pid)
+                sleeps1, threads1 = main_thread_sleeps(client.pid), thread_seconds(client.pid)
+                wall = wall1 - wall0
                 print("standing on the demo map: %.2f%% of a core over %.0f s, the main loop"
                       " asleep %.0f times a second (load %s)" % (
-                          100 * (cpu1 - cpu0) / (wall1 - wall0), wall1 - wall0,
-                          (sleeps1 - sleeps0) / (wall1 - wall0),
+                          100 * (cpu1 - cpu0) / wall, wall, (sleeps1 - sleeps0) / wall,
                           " ".join(open("/proc/loadavg").read().split()[:3])))
-            one_run(env, game, x, then=on_the_map)
+                print("by thread: " + ", ".join(
+                    "%s %.2f%%" % (name, 100 * (spent - threads0.get(name, 0)) / wall)
+                    for name, spent in sorted(threads1.items(), key=lambda t: -t[1])
+                    if spent - threads0.get(name, 0) > 0))
+            one_run(env, game, x, then=on_the_map, wrap=wrap)
             return 0
-        totals, cpu = [], []
+        totals, cpu, own = [], [], []
         for run in range(args.runs):
-            phases = one_run(env, game, x, fast=None if args.xdotool else x)
+            before = os.times()
+            phases = one_run(env, game, x, fast=None if args.xdotool else x, wrap=wrap)
+            after = os.times()
+            # What finding and clicking the windows cost the script itself.
+            own.append(after.user + after.system - before.user - before.system)
             totals.append(phases["server list"])
             cpu.append(phases["processor"])
             print("run %2d: " % (run + 1) + ", ".join(
@@ -466,6 +509,7 @@ def main():
               " (of %d starts; load %s)" % (statistics.median(totals), statistics.median(cpu),
                                             len(totals),
             " ".join(open("/proc/loadavg").read().split()[:3])))
+        print("the script's own processor time a start: %.3f s (median)" % statistics.median(own))
     finally:
         server.terminate()
         server.wait()

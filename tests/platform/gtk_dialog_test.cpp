@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/application.h"
 #include "platform/backend.h"
@@ -51,6 +52,16 @@ class GtkDialogTest : public ::testing::Test {
     app_.reset();
     SelectBackend(TBackendKind::Headless);
     x_.reset();
+  }
+
+  // A window of the given size filled by a web browser, with a margin.
+  static TWebBrowser* BrowserOn(TForm& form, const std::string& caption, int width, int height) {
+    form.Caption = caption;
+    form.SetBounds(0, 0, width, height);
+    auto* web = new TWebBrowser(&form);
+    web->SetParent(&form);
+    web->SetBounds(5, 5, width - 20, height - 40);
+    return web;
   }
 
   // Every 10 ms of the loop that the window's own modal loop turns: once the
@@ -165,6 +176,36 @@ TEST_F(GtkDialogTest, ModalFormWithMemoAndTwoButtonsClosesByAClick) {
   EXPECT_EQ(form.Top, 30);
 }
 
+// The notice closed at once: its browser goes away before the web view it
+// waits for is made (WebKit is loaded on a thread of its own), and the next
+// browser shown still gets its view and its page.
+TEST_F(GtkDialogTest, ABrowserGoneBeforeItsViewIsMadeLeavesTheNextOneItsPage) {
+  ProgramFolder folder;
+  folder.Write("index1.html", "<html><body>notice</body></html>");
+  // The page goes on to a third by itself, which only its view can do.
+  folder.Write("page2.html",
+               "<html><body><script>location.href='page3.html';</script></body></html>");
+  folder.Write("page3.html", "<html><body>three</body></html>");
+  {
+    TForm notice;
+    BrowserOn(notice, "Closed at once", 320, 240)->Navigate(AppPath + "index1.html");
+    notice.Show();
+    notice.Hide();
+  }
+  TForm form;
+  TWebBrowser* web = BrowserOn(form, "Shown after", 320, 240);
+  std::vector<std::string> asked;
+  web->OnBeforeNavigate2 = [&](TObject*, const std::string& url, bool&) { asked.push_back(url); };
+  web->Navigate(AppPath + "page2.html");
+  form.Show();
+  const std::string second = "file://" + folder.Root() + "/page2.html";
+  const std::string third = "file://" + folder.Root() + "/page3.html";
+  EXPECT_TRUE(app_->ProcessMessagesUntil([&] { return web->LocationURL() == third; }, 60000))
+      << web->LocationURL();
+  EXPECT_EQ(asked, (std::vector<std::string>{second, third}));
+  form.Hide();
+}
+
 TEST_F(GtkDialogTest, WebBrowserAsksBeforeThePageOwnLinks) {
   ProgramFolder folder;
   // The page follows two links of its own: the first is refused, the second
@@ -177,11 +218,7 @@ TEST_F(GtkDialogTest, WebBrowserAsksBeforeThePageOwnLinks) {
                "</script></body></html>");
   folder.Write("page2.html", "<html><body>two</body></html>");
   TForm form;
-  form.Caption = "Browser test";
-  form.SetBounds(0, 0, 640, 480);
-  auto* web = new TWebBrowser(&form);
-  web->SetParent(&form);
-  web->SetBounds(5, 5, 620, 440);
+  TWebBrowser* web = BrowserOn(form, "Browser test", 640, 480);
   std::vector<std::string> asked;
   web->OnBeforeNavigate2 = [&](TObject*, const std::string& url, bool& cancel) {
     asked.push_back(url);
