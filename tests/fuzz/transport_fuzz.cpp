@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // left half done would meet that input's screen transitions in a state the client never sees.
   // The queue must not stand still for 64 frames.
   for (int still = 0; still < 64 && (RevQueue->Count() > 0 || INNAnsForm->Resting != 0);) {
-    const size_t before = RevQueue->Count();
+    const auto before = RevQueue->Count();
     const uint8_t resting = INNAnsForm->Resting;
     clock.Advance(250);
     Form1->Hx_DelRevQueue();
