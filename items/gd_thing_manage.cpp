@@ -3,6 +3,7 @@
 #include "core/body_reader.h"
 #include "core/input_device.h"
 #include "core/protocol.h"
+#include "items/gd_thing.h"
 #include "items/item_table.h"
 #include "media/light.h"
 #include "media/picture_store.h"

@@ -9,8 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "items/gd_thing.h"
-
+class TGdThing;
 class TLight;
 
 class TGdThingManage {

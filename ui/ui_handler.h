@@ -7,8 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "ui/component.h"
-
+class TPx_Component;
 class TPx_HInputDevice;
 
 class TPx_UIHandler {

@@ -19,7 +19,6 @@
 #include "tests/kit/connection_globals.h"
 #include "tools/npc_writer.h"
 #include "tools/program_folder.h"
-#include "ui/talk_msg_form_plus.h"
 #include "world/characters/hum_manage.h"
 #include "world/npc_table.h"
 #include "world/player/player.h"
@@ -29,33 +28,8 @@ class FighterTest : public ::testing::Test {
   static constexpr int32_t OwnId = 5001;
   static constexpr uint32_t FrameMs = 30;
 
-  void SetUp() override {
-    clock_ = std::make_unique<TFakeClock>(100000);
-    SetRandSeed(54);
-    connection_.emplace();
-    Player = new TPlayer;
-    Player->Id = OwnId;
-    Player->Kind = 1;
-    Player->Present = true;
-    Player->FightState = 1;
-    HumManage = new THumManage;
-    Px_MsgPanel = new TPx_TalkMsgFormPlus;
-  }
-  void TearDown() override {
-    delete FightField;
-    FightField = nullptr;
-    delete Px_MsgPanel;
-    Px_MsgPanel = nullptr;
-    THumManage::FreePlayerTable();
-    delete HumManage;
-    HumManage = nullptr;
-    delete Player;
-    Player = nullptr;
-    delete FNpc;
-    FNpc = nullptr;
-    connection_.reset();
-    clock_.reset();
-  }
+  void SetUp() override;
+  void TearDown() override;
 
   // The NPC table of the records, then the field.
   void Npcs(const std::vector<NpcEntry>& entries) {

@@ -11,6 +11,7 @@
 #include "platform/codepage.h"
 #include "tests/fight/fighter_fixture.h"
 #include "tests/kit/message_text.h"
+#include "ui/talk_msg_form_plus.h"
 #include "world/characters/follow_npc.h"
 
 namespace {

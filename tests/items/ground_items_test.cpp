@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/select_server.h"
+#include "items/gd_thing.h"
 #include "items/gd_thing_manage.h"
 #include "items/thing_manage.h"
 #include "platform/codepage.h"

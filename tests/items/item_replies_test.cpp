@@ -12,6 +12,7 @@
 #include "hud/input_bar.h"
 #include "items/equip_form2.h"
 #include "items/equip_manage.h"
+#include "items/gd_thing.h"
 #include "items/gd_thing_manage.h"
 #include "items/item_table.h"
 #include "items/thing_manage.h"

@@ -22,6 +22,7 @@
 #include "world/characters/players.h"
 #include "world/events/event_manage.h"
 #include "world/events/map_npc.h"
+#include "world/map/ground_obj.h"
 #include "world/map/map.h"
 #include "world/player/player.h"
 

@@ -19,6 +19,7 @@
 #include "platform/files.h"
 #include "platform/swallowed_exceptions.h"
 #include "ui/talk_msg_form_plus.h"
+#include "world/map/ground_obj.h"
 
 TMap* Map = nullptr;
 std::array<uint8_t, 3> MapOnceFlags{};

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "platform/string_list.h"
-#include "world/map/ground_obj.h"
 
 class TDXDraw;
+class TGroundObj;
 
 // Cell attribute bits.
 constexpr uint8_t CellBlocked = 1;   // cannot be walked on

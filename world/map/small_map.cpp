@@ -8,6 +8,7 @@
 #include "spriteblit/spriteblit.h"
 #include "world/characters/hum_manage.h"
 #include "world/characters/players.h"
+#include "world/map/ground_obj.h"
 #include "world/map/map.h"
 #include "world/map/map_frame.h"
 #include "world/player/player.h"

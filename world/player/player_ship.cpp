@@ -15,6 +15,7 @@
 #include "hud/hot_key_form.h"
 #include "hud/main_status.h"
 #include "hud/ship_skill_tree_form.h"
+#include "items/gd_thing.h"
 #include "items/gd_thing_manage.h"
 #include "items/thing_manage.h"
 #include "platform/clock.h"

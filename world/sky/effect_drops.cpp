@@ -1,6 +1,7 @@
 // The falling drops of TYm_EffectManage: a ground item placed with the falling appearance stays
 // hidden until a drop from above the view lands on it.
 #include "core/time_helpers.h"
+#include "items/gd_thing.h"
 #include "items/gd_thing_manage.h"
 #include "world/sky/effect_manage.h"
 

@@ -26,6 +26,7 @@
 #include "tools/mmg_writer.h"
 #include "tools/pack_writer.h"
 #include "tools/program_folder.h"
+#include "world/map/ground_obj.h"
 
 namespace {
 

@@ -23,6 +23,7 @@
 #include "ui/button.h"
 #include "world/characters/hum_manage.h"
 #include "world/characters/players.h"
+#include "world/map/ground_obj.h"
 #include "world/map/map.h"
 #include "world/map/map_frame.h"
 #include "world/player/player.h"

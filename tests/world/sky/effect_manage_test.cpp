@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/wire_transport.h"
+#include "items/gd_thing.h"
 #include "items/gd_thing_manage.h"
 #include "items/scene_set_table.h"
 #include "spriteblit/spriteblit.h"
