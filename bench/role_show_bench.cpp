@@ -13,7 +13,9 @@
 //   client draws a second time, added at strength 17 of 32 (lit_layers
 //   counts them);
 // - SdlRunLengthReferenceLit: the same with those layers added once more
-//   through SDL2's additive blend (alpha 0x8C), the highlight's output.
+//   through SDL2's additive blend (alpha 0x8C), the highlight's output;
+// - CrowdedScreenAgainstSdl: CrowdedScreen and SdlRunLengthReference in
+//   turn, screen by screen, and the ratio of their times.
 // The frame loop ticks every 30 ms; each reports the time of one such
 // screen as a share of that tick (tick_share = 1 would leave no time for
 // anything else).
@@ -181,90 +183,102 @@ BENCHMARK(BM_AllOffScreen)->Unit(benchmark::kMicrosecond)->UseRealTime();
 // and the drawing's hidden entries make them, each an SDL surface with
 // pixel 0 as its run-length key, blitted where the figures stand; with
 // `lit`, the layers whose drawn pixel lies under the mouse added once more.
-void SdlRunLength(benchmark::State& state, bool lit) {
-  constexpr int OnScreen = 150;
-  TCrowd crowd(OnScreen, 0);
-  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormatFrom(
-      crowd.buffer.data(), crowd.draw.SurfaceWidth(), crowd.draw.SurfaceHeight(), 16,
-      crowd.draw.SurfaceWidth() * 2, SDL_PIXELFORMAT_RGB565);
-  std::vector<std::vector<uint16_t>> pixels;
-  std::vector<SDL_Surface*> frames, addedFrames;  // by layer, frame and dye
-  for (int l = 0; l < Layers; ++l)
-    for (int f = 0; f < Frames; ++f)
-      for (int d = 0; d < DyeKinds; ++d) {
-        const JmaAction& a = crowd.actions[size_t(l)];
-        std::array<uint8_t, JmaPaletteSize> colours{};
-        for (size_t i = 0; i < 256; ++i)
-          for (size_t c = 0; c < 3; ++c) colours[i * 4 + c] = uint8_t(a.palette[i] >> (8 * c));
-        std::array<uint8_t, 45> dyes{};
-        dyes.fill(uint8_t(d));
-        Trole_show::ApplyDyes(colours, dyes, false);
-        for (size_t e : {254u, 255u}) {
-          colours[e * 4] = 0;
-          colours[e * 4 + 1] = 255;
-          colours[e * 4 + 2] = 0;
+struct TSdlCrowd {
+  static constexpr int OnScreen = 150;
+  explicit TSdlCrowd(bool lit) : lit(lit), crowd(OnScreen, 0) {
+    target = SDL_CreateRGBSurfaceWithFormatFrom(
+        crowd.buffer.data(), crowd.draw.SurfaceWidth(), crowd.draw.SurfaceHeight(), 16,
+        crowd.draw.SurfaceWidth() * 2, SDL_PIXELFORMAT_RGB565);
+    for (int l = 0; l < Layers; ++l)
+      for (int f = 0; f < Frames; ++f)
+        for (int d = 0; d < DyeKinds; ++d) {
+          const JmaAction& a = crowd.actions[size_t(l)];
+          std::array<uint8_t, JmaPaletteSize> colours{};
+          for (size_t i = 0; i < 256; ++i)
+            for (size_t c = 0; c < 3; ++c) colours[i * 4 + c] = uint8_t(a.palette[i] >> (8 * c));
+          std::array<uint8_t, 45> dyes{};
+          dyes.fill(uint8_t(d));
+          Trole_show::ApplyDyes(colours, dyes, false);
+          for (size_t e : {254u, 255u}) {
+            colours[e * 4] = 0;
+            colours[e * 4 + 1] = 255;
+            colours[e * 4 + 2] = 0;
+          }
+          std::array<uint16_t, 256> palette{};
+          Trole_show::PaletteTo16(colours, palette);
+          const JmaFrameSpec& frame = a.frames[size_t(f)];
+          std::vector<uint16_t> converted;
+          for (uint8_t p : frame.pixels) converted.push_back(palette[p]);
+          pixels.push_back(std::move(converted));
+          SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
+              pixels.back().data(), int(frame.width), int(frame.height), 16, int(frame.width) * 2,
+              SDL_PIXELFORMAT_RGB565);
+          SDL_SetColorKey(s, SDL_TRUE, 0);
+          SDL_SetSurfaceRLE(s, 1);
+          frames.push_back(s);
+          SDL_Surface* added = SDL_CreateRGBSurfaceWithFormatFrom(
+              pixels.back().data(), int(frame.width), int(frame.height), 16, int(frame.width) * 2,
+              SDL_PIXELFORMAT_RGB565);
+          SDL_SetColorKey(added, SDL_TRUE, 0);
+          SDL_SetSurfaceBlendMode(added, SDL_BLENDMODE_ADD);
+          SDL_SetSurfaceAlphaMod(added, 0x8C);
+          addedFrames.push_back(added);
         }
-        std::array<uint16_t, 256> palette{};
-        Trole_show::PaletteTo16(colours, palette);
-        const JmaFrameSpec& frame = a.frames[size_t(f)];
-        std::vector<uint16_t> converted;
-        for (uint8_t p : frame.pixels) converted.push_back(palette[p]);
-        pixels.push_back(std::move(converted));
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
-            pixels.back().data(), int(frame.width), int(frame.height), 16, int(frame.width) * 2,
-            SDL_PIXELFORMAT_RGB565);
-        SDL_SetColorKey(s, SDL_TRUE, 0);
-        SDL_SetSurfaceRLE(s, 1);
-        frames.push_back(s);
-        SDL_Surface* added = SDL_CreateRGBSurfaceWithFormatFrom(
-            pixels.back().data(), int(frame.width), int(frame.height), 16, int(frame.width) * 2,
-            SDL_PIXELFORMAT_RGB565);
-        SDL_SetColorKey(added, SDL_TRUE, 0);
-        SDL_SetSurfaceBlendMode(added, SDL_BLENDMODE_ADD);
-        SDL_SetSurfaceAlphaMod(added, 0x8C);
-        addedFrames.push_back(added);
-      }
-  const auto at = [](int l, int f, int d) { return size_t((l * Frames + f) * DyeKinds + d); };
+    Draw(0);  // SDL encodes the runs on the first blit
+  }
+  ~TSdlCrowd() {
+    for (SDL_Surface* s : frames) SDL_FreeSurface(s);
+    for (SDL_Surface* s : addedFrames) SDL_FreeSurface(s);
+    SDL_FreeSurface(target);
+  }
   // The places: the frame's top-left corner from the feet, as the figure's.
-  const JmaFrameSpec& layout = crowd.actions[0].frames[0];
-  const int32_t dx = -layout.canvasWidth / 2 + layout.anchorX;
-  const int32_t dy = -layout.canvasHeight + layout.anchorY + 32;
+  const JmaFrameSpec& Layout() const { return crowd.actions[0].frames[0]; }
+  int32_t Dx() const { return -Layout().canvasWidth / 2 + Layout().anchorX; }
+  int32_t Dy() const { return -Layout().canvasHeight + Layout().anchorY + 32; }
   // The client lights a layer whose pixel under the mouse is drawn; every
   // frame has the same figure, so that is a matter of the place alone.
-  const auto underMouse = [&](const THuman& h) {
-    const int32_t x = crowd.mouse.X - (h.ScreenX + dx), y = crowd.mouse.Y - (h.ScreenY + dy);
+  bool UnderMouse(const THuman& h) const {
+    const JmaFrameSpec& layout = Layout();
+    const int32_t x = crowd.mouse.X - (h.ScreenX + Dx()), y = crowd.mouse.Y - (h.ScreenY + Dy());
     return lit && x > 0 && x < int32_t(layout.width) && y > 0 && y < int32_t(layout.height) &&
            layout.pixels[size_t(y) * layout.width + size_t(x)] != 0;
-  };
-  int litLayers = 0;
-  const auto draw = [&](int f) {
+  }
+  void Draw(int f) {
+    const auto at = [](int l, int f, int d) { return size_t((l * Frames + f) * DyeKinds + d); };
+    const JmaFrameSpec& layout = Layout();
     litLayers = 0;
     for (size_t i = 0; i < crowd.humans.size(); ++i) {
       const THuman& h = *crowd.humans[i];
-      const bool hovered = underMouse(h);
+      const bool hovered = UnderMouse(h);
       for (int l = 0; l < Layers; ++l) {
         const size_t frame = at(l, f, int(i % DyeKinds));
-        SDL_Rect to{h.ScreenX + dx, h.ScreenY + dy, int(layout.width), int(layout.height)};
+        SDL_Rect to{h.ScreenX + Dx(), h.ScreenY + Dy(), int(layout.width), int(layout.height)};
         SDL_BlitSurface(frames[frame], nullptr, target, &to);
         if (!hovered) continue;
-        to = SDL_Rect{h.ScreenX + dx, h.ScreenY + dy, int(layout.width), int(layout.height)};
+        to = SDL_Rect{h.ScreenX + Dx(), h.ScreenY + Dy(), int(layout.width), int(layout.height)};
         SDL_BlitSurface(addedFrames[frame], nullptr, target, &to);
         ++litLayers;
       }
     }
-  };
-  draw(0);  // SDL encodes the runs on the first blit
+  }
+  bool lit;
+  TCrowd crowd;
+  SDL_Surface* target = nullptr;
+  std::vector<std::vector<uint16_t>> pixels;
+  std::vector<SDL_Surface*> frames, addedFrames;  // by layer, frame and dye
+  int litLayers = 0;
+};
+
+void SdlRunLength(benchmark::State& state, bool lit) {
+  TSdlCrowd sdl(lit);
   int f = 1;
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
-    draw(f);
+    sdl.Draw(f);
     f = (f + 1) % Frames;
-    benchmark::DoNotOptimize(crowd.buffer.data());
+    benchmark::DoNotOptimize(sdl.crowd.buffer.data());
   }
-  SetCounters(state, start, OnScreen, OnScreen, litLayers);
-  for (SDL_Surface* s : frames) SDL_FreeSurface(s);
-  for (SDL_Surface* s : addedFrames) SDL_FreeSurface(s);
-  SDL_FreeSurface(target);
+  SetCounters(state, start, TSdlCrowd::OnScreen, TSdlCrowd::OnScreen, sdl.litLayers);
 }
 
 void BM_SdlRunLengthReference(benchmark::State& state) {
@@ -276,5 +290,36 @@ void BM_SdlRunLengthReferenceLit(benchmark::State& state) {
   SdlRunLength(state, true);
 }
 BENCHMARK(BM_SdlRunLengthReferenceLit)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The crowded screen and the plain SDL reference of its frames drawn in
+// turn, screen after screen, each timed apart: whatever else the machine
+// runs falls on both alike, so that their ratio holds on a loaded machine.
+// sdl_over_ours is the reference's time over ours (above 1: ours is faster).
+void BM_CrowdedScreenAgainstSdl(benchmark::State& state) {
+  TCrowd ours(150, 650);
+  ours.Draw(0);
+  TSdlCrowd sdl(false);
+  using TClock = std::chrono::steady_clock;
+  TClock::duration oursSpent{}, sdlSpent{};
+  uint8_t frame = 1;
+  for (auto _ : state) {
+    const TClock::time_point t0 = TClock::now();
+    ours.Draw(frame);
+    benchmark::DoNotOptimize(ours.buffer.data());
+    const TClock::time_point t1 = TClock::now();
+    sdl.Draw(frame);
+    benchmark::DoNotOptimize(sdl.crowd.buffer.data());
+    sdlSpent += TClock::now() - t1;
+    oursSpent += t1 - t0;
+    frame = uint8_t((frame + 1) % Frames);
+  }
+  const double n = double(std::max<int64_t>(state.iterations(), 1));
+  const double oursMs = std::chrono::duration<double, std::milli>(oursSpent).count() / n;
+  const double sdlMs = std::chrono::duration<double, std::milli>(sdlSpent).count() / n;
+  state.counters["ours_ms"] = oursMs;
+  state.counters["sdl_ms"] = sdlMs;
+  state.counters["sdl_over_ours"] = oursMs > 0 ? sdlMs / oursMs : 0;
+}
+BENCHMARK(BM_CrowdedScreenAgainstSdl)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <atomic>
 #include <charconv>
 
-#include "core/time_helpers.h"
 #include "platform/clock.h"
 
 namespace {
@@ -139,7 +138,8 @@ int32_t TJmpList::GetActionSlot(int32_t Action, uint32_t Now) {
 }
 
 void TJmpList::Purge(uint32_t Now) {
-  if (!TicksPassed(JmpPurgeInterval, LastPurge, Now)) return;
+  // Asked for every layer drawn: told apart without a call.
+  if (Now - LastPurge < JmpPurgeInterval) return;
   const uint32_t now = Now;
   LastPurge = now;
   for (int32_t i = 1; i <= SlotCount; ++i) {

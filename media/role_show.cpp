@@ -13,6 +13,7 @@
 #include "core/wire_transport.h"
 #include "fight/fight_manage.h"
 #include "media/figure_frame_cache.h"
+#include "media/figure_layer_frames.h"
 #include "media/palette_blit.h"
 #include "media/picture_store.h"
 #include "platform/display.h"
@@ -354,18 +355,10 @@ size_t Trole_show::KeyHash(uint64_t Block, const std::array<uint8_t, 45>& Dyes, 
   return size_t(h);
 }
 
-// The dyes compared as the hash takes them, eight bytes at a time, with no
-// call.
+// Compared with no call, the dyes as the hash takes them.
 bool Trole_show::SameKey(const TPaletteKey& k, uint64_t Block, const std::array<uint8_t, 45>& Dyes,
                          uint8_t Flags) {
-  uint64_t differ = (k.Block ^ Block) | uint64_t(k.Flags ^ Flags);
-  for (size_t at : {0, 8, 16, 24, 32, 37}) {
-    uint64_t x, y;
-    std::memcpy(&x, k.Dyes.data() + at, sizeof x);
-    std::memcpy(&y, Dyes.data() + at, sizeof y);
-    differ |= x ^ y;
-  }
-  return differ == 0;
+  return k.Block == Block && k.Flags == Flags && SameDyes(k.Dyes, Dyes);
 }
 
 void Trole_show::PlacePalette(size_t Index) {
@@ -533,21 +526,41 @@ bool Trole_show::DrawFrame(int32_t Action, THuman& Character, bool Software, uin
       uint8_t((dyed ? PaletteDyed : 0) | (dyed && BlueShift ? PaletteBlueShift : 0) |
               (outlineGreen ? PaletteOutlined : 0) | (keyTwo ? PaletteKeyTwo : 0) |
               (litEdge ? PaletteLitEdge : 0));
-  TDyedPalette& palette = DyedPalette(slot, paletteAt, dyed ? &Character.Dyes : nullptr, flags);
+  // The palette is looked up only when a frame is not kept converted or
+  // must be drawn the plain way.
+  TDyedPalette* palette = nullptr;
+  const auto colours = [&]() -> TDyedPalette& {
+    if (!palette) palette = &DyedPalette(slot, paletteAt, dyed ? &Character.Dyes : nullptr, flags);
+    return *palette;
+  };
   const std::span<uint16_t> target(PicDB->TargetBuffer, size_t(dw) * size_t(dh));
   const uint8_t* rows = nullptr;
   const auto blit = [&](uint8_t mode, uint32_t colour) {
     if (!rows) rows = rowsInOrder();
     const std::span<const uint8_t> source(rows, size_t(stride * uint64_t(height)));
     TRect dst = scaled, src{0, 0, width, height};
-    PaletteScaleBlit(dw, dh, target, source, palette.Colours, dw * 2, int32_t(stride), dst, src,
+    PaletteScaleBlit(dw, dh, target, source, colours().Colours, dw * 2, int32_t(stride), dst, src,
                      mode, colour, true);
   };
   const TFigureFrame* converted = nullptr;
+  if (Colour == 0 && BlitMode == pbKeyed && FrameKeeps(scaled)) {
+    // The figure remembers the palette of the block and where its frames
+    // were kept.
+    if (!Character.LayerFrames) Character.LayerFrames = std::make_unique<TFigureLayerFrames>();
+    const bool mirrored = Character.Flipped != 0;
+    TFigureLayerFrames::TLayer& layer =
+        Character.LayerFrames->Layer(slot.Serial, flags, mirrored, frameRecord_, Character.Dyes);
+    uint32_t& hint = TFigureLayerFrames::HintOf(layer, frameRecord_);
+    if (layer.Palette != 0)
+      converted = FigureFrames.Find(FrameKey(layer.Palette, scaled, mirrored), &hint);
+    if (!converted) {
+      layer.Palette = colours().Serial;
+      converted = Converted(slot, colours(), framePixels, mirrored, scaled, hint);
+    }
+  }
   if (Colour != 0) {
     blit(pbTint, Colour);
-  } else if (BlitMode == pbKeyed &&
-             (converted = Converted(slot, palette, framePixels, Character.Flipped != 0, scaled))) {
+  } else if (converted) {
     DrawFigureFrame(*converted, PicDB->TargetBuffer, dw, dh, scaled.Left, scaled.Top);
   } else {
     blit(BlitMode, uint32_t(Alpha) << 24 | White);
@@ -561,25 +574,23 @@ bool Trole_show::DrawFrame(int32_t Action, THuman& Character, bool Software, uin
   return hovered;
 }
 
-const TFigureFrame* Trole_show::Converted(const TJmpSlot& Slot, TDyedPalette& Colours,
-                                          std::span<const uint8_t> Pixels, bool Mirrored,
-                                          const TRect& Scaled) {
+bool Trole_show::FrameKeeps(const TRect& Scaled) const {
   const int32_t w = Scaled.Right - Scaled.Left, h = Scaled.Bottom - Scaled.Top;
-  const int32_t width = int32_t(Frame.Width), height = int32_t(Frame.Height);
-  if (!CutKeepsSteps(-Scaled.Left, width, w) || !CutKeepsSteps(-Scaled.Top, height, h))
-    return nullptr;
-  const TFigureFrameKey key{Colours.Serial, frameRecord_, uint32_t(w), uint32_t(h),
-                            uint8_t(Mirrored)};
-  // The record's number comes from the set's bytes: far ones get no hint,
-  // so that a lying pose table cannot make a large one.
-  const size_t at = size_t(frameRecord_) * 2 + size_t(Mirrored);
-  uint32_t* hint = nullptr;
-  if (frameRecord_ <= 65535) {
-    if (Colours.FrameHints.size() <= at) Colours.FrameHints.resize(at + 1, UINT32_MAX);
-    hint = &Colours.FrameHints[at];
-  }
-  if (const TFigureFrame* kept = FigureFrames.Find(key, hint)) return kept;
-  TFigureFrame* made = FigureFrames.Add(key, w, h, hint);
+  return CutKeepsSteps(-Scaled.Left, int32_t(Frame.Width), w) &&
+         CutKeepsSteps(-Scaled.Top, int32_t(Frame.Height), h);
+}
+
+TFigureFrameKey Trole_show::FrameKey(uint64_t Palette, const TRect& Scaled, bool Mirrored) const {
+  return TFigureFrameKey{Palette, frameRecord_, uint32_t(Scaled.Right - Scaled.Left),
+                         uint32_t(Scaled.Bottom - Scaled.Top), uint8_t(Mirrored)};
+}
+
+const TFigureFrame* Trole_show::Converted(const TJmpSlot& Slot, const TDyedPalette& Colours,
+                                          std::span<const uint8_t> Pixels, bool Mirrored,
+                                          const TRect& Scaled, uint32_t& Hint) {
+  const TFigureFrameKey key = FrameKey(Colours.Serial, Scaled, Mirrored);
+  if (const TFigureFrame* kept = FigureFrames.Find(key, &Hint)) return kept;
+  TFigureFrame* made = FigureFrames.Add(key, int32_t(key.Width), int32_t(key.Height), &Hint);
   if (made) {
     ConvertFrame(Slot, Colours.Colours, Pixels, Mirrored, *made);
     FigureFrames.Finish(*made);

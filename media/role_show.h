@@ -15,7 +15,10 @@
 // (the dyed 16-bit palettes are kept per action block, dyes and the entries
 // the drawing hides or lights) and keeps the converted frame in
 // FigureFrames, so that a figure on the screen costs one keyed blit a layer;
-// a frame that lies off the view costs no palette work at all.
+// a frame that lies off the view costs no palette work at all. Each figure
+// remembers (TFigureLayerFrames) the palette and the cache places of the
+// frames its layers were drawn with, so that drawing it again looks no
+// palette up.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -28,6 +31,7 @@
 
 class THuman;
 struct TFigureFrame;
+struct TFigureFrameKey;
 
 class Trole_show {
  public:
@@ -130,20 +134,20 @@ class Trole_show {
   struct TDyedPalette {
     std::array<uint16_t, 256> Colours{};
     uint64_t Serial = 0;
-    // By frame record and mirror: where FigureFrames said it keeps the
-    // frame converted with this palette, so that finding it again seldom
-    // hashes its key.
-    std::vector<uint32_t> FrameHints;
   };
   // The 16-bit palette of the block with the dyes (null: undyed) and flags.
   TDyedPalette& DyedPalette(const TJmpSlot& Slot, uint64_t PaletteAt,
                             const std::array<uint8_t, 45>* Dyes, uint8_t Flags);
+  // Whether the current frame, placed at Scaled, may be drawn converted:
+  // not where a cut would make the converted steps differ.
+  bool FrameKeeps(const TRect& Scaled) const;
+  TFigureFrameKey FrameKey(uint64_t Palette, const TRect& Scaled, bool Mirrored) const;
   // The current frame converted for the palette at its drawn size, made
-  // now when it is not kept; null when it must be drawn the plain way (too
-  // large to keep, or cut where the converted steps would differ).
-  const TFigureFrame* Converted(const TJmpSlot& Slot, TDyedPalette& Colours,
-                                std::span<const uint8_t> Pixels, bool Mirrored,
-                                const TRect& Scaled);
+  // now when it is not kept (Hint is where the cache keeps it); null when
+  // it must be drawn the plain way (too large to keep).
+  const TFigureFrame* Converted(const TJmpSlot& Slot, const TDyedPalette& Colours,
+                                std::span<const uint8_t> Pixels, bool Mirrored, const TRect& Scaled,
+                                uint32_t& Hint);
   void ConvertFrame(const TJmpSlot& Slot, const std::array<uint16_t, 256>& Colours,
                     std::span<const uint8_t> Pixels, bool Mirrored, TFigureFrame& Out);
   bool IsWeaponSet() const { return SetNumber == 3 || SetNumber == 27 || SetNumber == 47; }

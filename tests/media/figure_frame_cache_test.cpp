@@ -18,6 +18,7 @@
 #include "media/frame_runs.h"
 #include "media/picture_store.h"
 #include "media/role_show.h"
+#include "platform/clock.h"
 #include "platform/display.h"
 #include "tests/kit/software_store.h"
 #include "tools/jma_writer.h"
@@ -280,6 +281,97 @@ TEST_F(FigureFrames_, AHintNeverFindsAnotherKeysFrame) {
   // An emptied cache: the hint lies past its entries.
   cache.Clear();
   EXPECT_EQ(cache.Find(key(500), &stale), nullptr);
+}
+
+// One figure drawn screen after screen remembers the palette and the place
+// of each layer's frames. Whatever changes between two screens (its dyes,
+// its action, its frame, its mirror, its outline, the cache emptied or crowded so that
+// other frames take the places it remembers, its action blocks dropped and
+// read again), it draws what a figure seen for the first time draws.
+TEST_F(FigureFrames_, AFigureNeverDrawsAFrameItRememberedOnceItChanged) {
+  TFakeClock clock(1000);
+  std::mt19937 random(20261219);
+  const auto pick = [&](int32_t low, int32_t high) {
+    return std::uniform_int_distribution<int32_t>(low, high)(random);
+  };
+  std::vector<JmaAction> actions;
+  for (int32_t i = 0; i < 4; ++i) actions.push_back(RandomAction(1000 + i, random));
+  // Wide frames, one drawn a screen, crowd a 1 MiB cache.
+  for (int32_t i = 0; i < 8; ++i) {
+    actions.push_back(SolidJmaAction(1100 + i, 300, 200, uint32_t(0x102030 * (i + 1))));
+  }
+  Write("002", actions);
+  Trole_show set("002", 21);
+  THuman& kept = *human;
+  kept.Ground = 2;
+  kept.ScreenX = 400;
+  kept.ScreenY = 300;
+  kept.PickId = 3;
+  kept.Dyes.fill(4);
+  mouse.X = -100;
+  mouse.Y = -100;
+  int32_t action = 1000;
+  uint8_t frame = 0;
+  size_t drawn = 0;
+  for (int32_t step = 0; step < 150; ++step) {
+    SCOPED_TRACE("step " + std::to_string(step));
+    switch (pick(0, 8)) {
+      case 0:
+        kept.Dyes[size_t(pick(0, 44))] = uint8_t(pick(0, 9));
+        break;
+      case 1:
+        action = 1000 + pick(0, 3);
+        break;
+      case 2:
+        frame = uint8_t(pick(0, 1));
+        break;
+      case 3:
+        kept.Flipped = uint8_t(1 - kept.Flipped);
+        break;
+      case 4:
+        FigureFrames.Clear();
+        break;
+      case 5: {
+        // Other figures' frames take the cache's room and places.
+        ClientSettings.FrameCacheMegabytes = 1;
+        THuman other;
+        other.Ground = 2;
+        other.ScreenX = 400;
+        other.ScreenY = 300;
+        for (int32_t w = 0; w < 4; ++w) {
+          uint8_t count = 0, state = 0;
+          set.Draw(1100 + pick(0, 7), 0, count, state, other, true, 0, 1, 255, 0, false);
+        }
+        ClientSettings.FrameCacheMegabytes = 32;
+        break;
+      }
+      case 6:
+        // Every block unused half an hour is dropped, and read again when drawn.
+        clock.Advance(JmpUnusedLimit + JmpPurgeInterval);
+        break;
+      case 7:
+        // Outlined, the palette hides the dyed entries.
+        kept.Outlined = uint8_t(1 - kept.Outlined);
+        break;
+      default:
+        break;  // the same screen again
+    }
+    THuman fresh;
+    fresh.Ground = kept.Ground;
+    fresh.ScreenX = kept.ScreenX;
+    fresh.ScreenY = kept.ScreenY;
+    fresh.PickId = kept.PickId;
+    fresh.Dyes = kept.Dyes;
+    fresh.Flipped = kept.Flipped;
+    fresh.Outlined = kept.Outlined;
+    const std::vector<uint16_t> seen = DrawnBy(set, action, frame, 1);
+    std::fill(buffer.begin(), buffer.end(), NotDrawn);
+    uint8_t count = 0, state = frame;
+    set.Draw(action, 0, count, state, fresh, true, frame, 1, 200, 0, false);
+    ASSERT_EQ(seen, buffer);
+    if (std::count(seen.begin(), seen.end(), NotDrawn) != std::ptrdiff_t(seen.size())) ++drawn;
+  }
+  EXPECT_GT(drawn, 30u);
 }
 
 TEST_F(FigureFrames_, TheBoundIsASettingOfSetupIni) {

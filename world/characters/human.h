@@ -8,6 +8,7 @@
 #include <string>
 
 #include "items/equip.h"
+#include "media/figure_layer_frames.h"
 #include "platform/types.h"
 
 class THorse;
@@ -107,6 +108,8 @@ class THuman {
   // the screen point, so that telling a figure off the view reads one cache
   // line of it.
   TRect FigureBox;
+  // The frames its layers were drawn with, made when it is first drawn.
+  std::unique_ptr<TFigureLayerFrames> LayerFrames;
   int32_t SentTargetX = 0;
   int32_t SentTargetY = 0;
   int32_t StepX = 0;
