@@ -9,6 +9,7 @@
 #include "core/protocol.h"
 #include "core/wire_transport.h"
 #include "hud/skill_form.h"
+#include "media/figure_layer_frames.h"
 #include "media/light.h"
 #include "media/picture_store.h"
 #include "platform/clock.h"

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "items/equip.h"
-#include "media/figure_layer_frames.h"
 #include "platform/types.h"
 
+struct TFigureLayerFrames;
 class THorse;
 class TGar;
 class TLight;
