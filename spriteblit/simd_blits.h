@@ -311,10 +311,19 @@ struct TakeSource {
   typename V::T operator()(typename V::T s, typename V::T) const { return s; }
 };
 
-// Leaves the destination where the source is the key; a group of nothing but
-// key pixels is skipped without touching the destination. With masked stores
-// only the other pixels are written, and a plain copy does not read the
-// destination at all.
+// Leaves the destination where the source is the key. With masked stores
+// only the other pixels are written, a group of nothing but key pixels is
+// skipped without touching the destination, and a plain copy does not read
+// the destination at all. Without masks a plain copy skips such a group too,
+// and so does a blend of eight lanes; a blend of sixteen writes every group,
+// its key pixels with the destination's own values: around a figure whole-key
+// groups and the others alternate within every row, and the processor's guess
+// of which comes next, often wrong, costs more than blending the groups it
+// would skip (with eight lanes the blend of a group costs about as much as the
+// wrong guesses). Leaving out only the key groups at either end of a row,
+// found without a branch per group, costs more still: the number of groups
+// drawn changes from row to row, and the end of the loop is guessed wrong
+// about once a row.
 template <class V, class Blend>
 struct KeyedOp {
   typename V::T key;
@@ -332,7 +341,8 @@ struct KeyedOp {
         V::StoreWhere(d, blend(sv, V::LoadWhere(d, opaque)), opaque);
     } else {
       const auto transparent = V::Eq(sv, key);
-      if (V::AllOnes(transparent)) return;
+      if constexpr (std::is_same_v<Blend, TakeSource<V>> || V::kLanes < 16)
+        if (V::AllOnes(transparent)) return;
       const auto dv = g.Load(d);
       g.Store(d, V::Select(transparent, dv, blend(sv, dv)));
     }
