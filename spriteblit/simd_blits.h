@@ -219,8 +219,12 @@ void CopyRows(uint8_t* dst, int32_t dstPitch, const uint8_t* src, int32_t srcPit
 // One run of n opaque bytes (an even count, 0 included): up to a register
 // under one mask where there are masks, below a register by two overlapping
 // moves without; up to two registers, two overlapping registers; beyond that
-// whole registers and one that ends at the run's end. Only the run's own
-// bytes are read and written.
+// whole registers and one that ends at the run's end, two at a time and then
+// two that end there where there are no masks, which halves the turns of the
+// loop whose end is guessed from run to run. (Copying the runs of up to four
+// or eight registers from both ends instead, without a loop, measured slower:
+// the choice among more sizes is guessed wrong more often.) Only the run's
+// own bytes are read and written.
 template <class V>
 [[gnu::always_inline]] inline void CopyRun(uint8_t* dst, const uint16_t* run, size_t n) {
   constexpr size_t r = 2 * V::kLanes;
@@ -240,6 +244,15 @@ template <class V>
     return;
   }
   size_t i = 0;
+  if constexpr (!V::kMasked) {
+    for (; i + 2 * r < n; i += 2 * r) {
+      const auto a = V::Load(src + i), b = V::Load(src + i + r);
+      V::Store(dst + i, a);
+      V::Store(dst + i + r, b);
+    }
+    CopyRowEnds<V>(dst + n - 2 * r, src + n - 2 * r, 2 * r);
+    return;
+  }
   for (; i + r < n; i += r) V::Store(dst + i, V::Load(src + i));
   V::Store(dst + n - r, V::Load(src + n - r));
 }
