@@ -219,8 +219,12 @@ void CopyRows(uint8_t* dst, int32_t dstPitch, const uint8_t* src, int32_t srcPit
 // One run of n opaque bytes (an even count, 0 included): up to a register
 // under one mask where there are masks, below a register by two overlapping
 // moves without; up to two registers, two overlapping registers; beyond that
-// whole registers and one that ends at the run's end. Only the run's own
-// bytes are read and written.
+// whole registers and one that ends at the run's end, two at a time and then
+// two that end there where there are no masks, which halves the turns of the
+// loop whose end is guessed from run to run. (Copying the runs of up to four
+// or eight registers from both ends instead, without a loop, measured slower:
+// the choice among more sizes is guessed wrong more often.) Only the run's
+// own bytes are read and written.
 template <class V>
 [[gnu::always_inline]] inline void CopyRun(uint8_t* dst, const uint16_t* run, size_t n) {
   constexpr size_t r = 2 * V::kLanes;
@@ -240,6 +244,15 @@ template <class V>
     return;
   }
   size_t i = 0;
+  if constexpr (!V::kMasked) {
+    for (; i + 2 * r < n; i += 2 * r) {
+      const auto a = V::Load(src + i), b = V::Load(src + i + r);
+      V::Store(dst + i, a);
+      V::Store(dst + i + r, b);
+    }
+    CopyRowEnds<V>(dst + n - 2 * r, src + n - 2 * r, 2 * r);
+    return;
+  }
   for (; i + r < n; i += r) V::Store(dst + i, V::Load(src + i));
   V::Store(dst + n - r, V::Load(src + n - r));
 }
@@ -311,10 +324,19 @@ struct TakeSource {
   typename V::T operator()(typename V::T s, typename V::T) const { return s; }
 };
 
-// Leaves the destination where the source is the key; a group of nothing but
-// key pixels is skipped without touching the destination. With masked stores
-// only the other pixels are written, and a plain copy does not read the
-// destination at all.
+// Leaves the destination where the source is the key. With masked stores
+// only the other pixels are written, a group of nothing but key pixels is
+// skipped without touching the destination, and a plain copy does not read
+// the destination at all. Without masks a plain copy skips such a group too,
+// and so does a blend of eight lanes; a blend of sixteen writes every group,
+// its key pixels with the destination's own values: around a figure whole-key
+// groups and the others alternate within every row, and the processor's guess
+// of which comes next, often wrong, costs more than blending the groups it
+// would skip (with eight lanes the blend of a group costs about as much as the
+// wrong guesses). Leaving out only the key groups at either end of a row,
+// found without a branch per group, costs more still: the number of groups
+// drawn changes from row to row, and the end of the loop is guessed wrong
+// about once a row.
 template <class V, class Blend>
 struct KeyedOp {
   typename V::T key;
@@ -332,7 +354,8 @@ struct KeyedOp {
         V::StoreWhere(d, blend(sv, V::LoadWhere(d, opaque)), opaque);
     } else {
       const auto transparent = V::Eq(sv, key);
-      if (V::AllOnes(transparent)) return;
+      if constexpr (std::is_same_v<Blend, TakeSource<V>> || V::kLanes < 16)
+        if (V::AllOnes(transparent)) return;
       const auto dv = g.Load(d);
       g.Store(d, V::Select(transparent, dv, blend(sv, dv)));
     }

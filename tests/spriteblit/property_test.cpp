@@ -385,4 +385,68 @@ TEST_P(SpriteblitAlphaValues, EachWayOfTheBlendEqualsTheReference) {
     }
 }
 
+// Runs of every length from one pixel to well past eight registers of the
+// widest path, alone in their row or after another run, at a few columns of
+// rows whose pitch moves each row's start against the registers; the
+// destination's allocation ends with the last pixel drawn.
+class SpriteblitRunLengths : public testing::TestWithParam<Path> {};
+
+INSTANTIATE_TEST_SUITE_P(EveryPath, SpriteblitRunLengths,
+                         testing::Values(Path::Sse2, Path::Avx2, Path::Avx512),
+                         [](const auto& info) { return spriteblit::PathName(info.param); });
+
+TEST_P(SpriteblitRunLengths, EachLengthEqualsTheReference) {
+  const Path path = GetParam();
+  if (!spriteblit::Runs(path))
+    GTEST_SKIP() << "this processor cannot run the " << spriteblit::PathName(path) << " path";
+  const BlitSet& fast = spriteblit::BlitsFor(path);
+  Random rnd(0x2E7u);
+  for (int32_t length = 1; length <= 300; ++length)
+    for (const int32_t lead : {0, 1, 3, 18})
+      for (const bool second : {false, true}) {
+        Case c;
+        c.what = Export::Runs;
+        c.cfg = Config{true, 0};
+        // Three rows: the run alone after `lead` key pixels, or after a run
+        // of five and a gap of two; the next row starts one pixel further in.
+        c.w = lead + length + 9;
+        c.h = 3;
+        c.src.width = c.w;
+        c.src.rows = c.h;
+        c.src.pitch = 2 * c.w;
+        c.src.bytes.assign(static_cast<size_t>(c.src.pitch) * c.h, 0);
+        for (int32_t y = 0; y < c.h; ++y) {
+          uint16_t* row = c.src.Pixels() + static_cast<size_t>(y) * c.w;
+          const int32_t from = lead + y;
+          for (int32_t x = 0; x < length && from + x < c.w; ++x)
+            row[from + x] = static_cast<uint16_t>(rnd.Bits() | 1);
+          if (second && from >= 7)
+            for (int32_t x = from - 7; x < from - 2; ++x) row[x] = static_cast<uint16_t>(x + 1);
+        }
+        c.runs.resize(spriteblit::RunsMaxWords(c.w, c.h));
+        c.rowOffsets.resize(static_cast<size_t>(c.h));
+        const int32_t words =
+            spriteblit::RunsEncode(c.cfg, c.src.Pixels(), c.src.pitch, c.w, c.h, c.runs.data(),
+                                   static_cast<uint32_t>(c.runs.size()), c.rowOffsets.data());
+        ASSERT_GT(words, 0);
+        c.runs.resize(static_cast<size_t>(words));
+        c.dstX = rnd.In(0, 3);
+        c.dstY = 0;
+        c.dstW = c.dstX + c.w;
+        c.dstH = c.h;
+        c.dst.width = c.dstW;
+        c.dst.rows = c.h;
+        c.dst.pitch = 2 * c.dstW + 2 * rnd.In(0, 5);
+        c.dst.bytes.resize(static_cast<size_t>(c.h - 1) * c.dst.pitch + 2 * c.dstW);
+        for (auto& byte : c.dst.bytes) byte = static_cast<uint8_t>(rnd.Bits());
+        Buffer expected = c.dst;
+        RunBlit(spriteblit::ReferenceBlits(), c, expected);
+        Buffer actual = c.dst;
+        RunBlit(fast, c, actual);
+        ASSERT_EQ(actual.bytes, expected.bytes)
+            << spriteblit::PathName(path) << ", run of " << length << " after " << lead
+            << (second ? " and another run" : "") << ": " << c.Describe();
+      }
+}
+
 }  // namespace
