@@ -8,8 +8,10 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 # Paths below the checkout count as relative, and the build folder's own path
-# is left out of the key, so that every clone of the tree can share the
-# compiler cache.
+# is left out of the key, so that clones share the compiler cache; what the
+# build writes the checkout's path into (the precompiled headers, the unity
+# batches, the test programs) only another clone at the same path finds, which
+# is why CI builds through a fixed one (.ci/run).
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
 
 timings=()
@@ -63,6 +65,13 @@ build_dir="$root/build/ci"
 # library. The optimised builds make them (tools/bench.sh, and every build
 # that keeps CLIENT_BENCH's default).
 build() {
+  # CI builds through a fixed path (.ci/run): a build folder configured there
+  # cannot be configured at the checkout's own path, nor the other way round,
+  # so such a folder starts anew (the compiler cache keeps the files of both).
+  if [ -f "$build_dir/CMakeCache.txt" ] &&
+    ! grep -qxF "CMAKE_CACHEFILE_DIR:INTERNAL=$build_dir" "$build_dir/CMakeCache.txt"; then
+    rm -rf "$build_dir"
+  fi
   cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCLIENT_FUZZ=ON -DCLIENT_BENCH=OFF \
     -DCLIENT_FUZZ_SECONDS="${CLIENT_FUZZ_SECONDS:-10}"

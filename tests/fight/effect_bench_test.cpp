@@ -15,7 +15,7 @@ constexpr uint16_t BenchProbeNumber = 32;
 
 // The built numbers are played in groups, each a case of its own, so that the test program's
 // shards share them; the probe plays in every group.
-constexpr int BenchGroups = 4;
+constexpr int BenchGroups = 8;
 
 // The numbers whose classes are built, all of them or those of a group.
 std::vector<uint16_t> BuiltNumbers(int group = -1) {

@@ -41,22 +41,30 @@ class CreatureAndBossBench : public EffectBench {
   }
 };
 
-TEST_F(CreatureAndBossBench, TargetsOffTheFieldOrGoneAndFallenCastersEndCleanly) {
+// One case for each kind of odd target, so that the test program's shards share them.
+constexpr int CreatureAndBossOddTargetKinds = 4;
+class CreatureAndBossOddTargets : public CreatureAndBossBench,
+                                  public ::testing::WithParamInterface<int> {
+  static_assert(CreatureAndBossOddTargetKinds == OddTargets);
+};
+
+TEST_P(CreatureAndBossOddTargets, TargetsOffTheFieldOrGoneAndFallenCastersEndCleanly) {
+  const int variant = GetParam();
   for (uint16_t n : CreatureAndBossNumbers) {
     SCOPED_TRACE(n);
     ASSERT_NE(EffectOps(n), nullptr);
-    for (int variant = 0; variant < OddTargets; ++variant) {
-      SCOPED_TRACE(variant);
-      ASSERT_NO_FATAL_FAILURE(Stand());
-      int32_t caster = 0;
-      int32_t target = 0;
-      OddTarget(variant, caster, target);
-      ASSERT_TRUE(Play(n, caster, target)) << "never ended";
-      Tick();
-      EXPECT_EQ(Violations(), std::vector<std::string>{});
-    }
+    ASSERT_NO_FATAL_FAILURE(Stand());
+    int32_t caster = 0;
+    int32_t target = 0;
+    OddTarget(variant, caster, target);
+    ASSERT_TRUE(Play(n, caster, target)) << "never ended";
+    Tick();
+    EXPECT_EQ(Violations(), std::vector<std::string>{});
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Variants, CreatureAndBossOddTargets,
+                         ::testing::Range(0, CreatureAndBossOddTargetKinds));
 
 // Effect 250 plays the element gods in turn, some with caster and target exchanged, so that
 // the target's runner holds the lights of the one the own runner plays.
