@@ -13,6 +13,10 @@ jobs=$(nproc)
 # batches, the test programs) only another clone at the same path finds, which
 # is why CI builds through a fixed one (.ci/run).
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
+# One build of the tree takes about a tenth of a GB of the cache; ccache's
+# default 5 GB, shared with every other build on the machine, can drop CI's
+# files between runs. A size already chosen for the machine stays.
+export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"
 
 timings=()
 summary() {
