@@ -7,11 +7,13 @@
 #
 # So the files are batched with files that see the same of the headers below,
 # the ones that most owners include: a change to one of them recompiles only
-# the batches of the files that reach it. Which headers a file reaches is
+# the batches of the files that reach it. The player's header is one of them
+# apart from the human's it includes: most of the fight's files see a
+# character but not the local player. Which headers a file reaches is
 # read from its quoted includes (all of them relative to the tree's root) when
 # CMake configures; an include added since then only costs a batch that no
 # longer fits, never a wrong build.
-set(client_batch_apart world/characters/human.h ui/gr_basic.h)
+set(client_batch_apart world/characters/human.h world/player/player.h ui/gr_basic.h)
 
 # Sets out to the headers of client_batch_apart that the tree's file rel
 # (relative to the root) includes, directly or through other headers of the

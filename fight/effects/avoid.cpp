@@ -2,7 +2,6 @@
 
 #include "core/time_helpers.h"
 #include "fight/effects/cast_spell.h"
-#include "fight/fight_hum.h"
 
 void TAvoid::Run() {
   RunTargetGlow(*this, TTargetGlow{2, 10137, 5, 15, 30, 40, true}, Stamp, Wait);

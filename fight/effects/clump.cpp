@@ -1,7 +1,6 @@
 #include "fight/effects/clump.h"
 
 #include "fight/effects/cast_spell.h"
-#include "fight/fight_hum.h"
 
 void TClump::Run() {
   static constexpr TTargetRow Clump{10023, 0, 0, 1, 8, 8, 70, 1, 0, 255, 30};

@@ -1,7 +1,6 @@
 #include "fight/effects/detect.h"
 
 #include "fight/effects/effect_steps.h"
-#include "fight/fight_hum.h"
 
 namespace {
 constexpr TSpellCast DetectCast{true, &MindCast, 1, 800, false};

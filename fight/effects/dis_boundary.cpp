@@ -1,7 +1,6 @@
 #include "fight/effects/dis_boundary.h"
 
 #include "fight/effects/effect_steps.h"
-#include "fight/fight_hum.h"
 
 namespace {
 constexpr TSpellCast DisBoundaryCast{false, &EarthCast, FixedLayer, 800, false};

@@ -1,7 +1,6 @@
 #include "fight/effects/dis_ice.h"
 
 #include "fight/effects/effect_steps.h"
-#include "fight/fight_hum.h"
 
 namespace {
 constexpr TSpellCast DisIceCast{false, &WaterCast, 1, 1000, false};

@@ -1,7 +1,6 @@
 #include "fight/effects/dis_mirror.h"
 
 #include "fight/effects/effect_steps.h"
-#include "fight/fight_hum.h"
 
 namespace {
 constexpr TSpellCast DisMirrorCast{false, &EarthCast, FixedLayer, 800, false};

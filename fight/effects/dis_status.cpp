@@ -1,7 +1,6 @@
 #include "fight/effects/dis_status.h"
 
 #include "fight/effects/effect_steps.h"
-#include "fight/fight_hum.h"
 
 namespace {
 constexpr TSpellCast DisStatusCast{false, &WaterCast, 1, 1000, false};

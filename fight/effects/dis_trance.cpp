@@ -1,7 +1,6 @@
 #include "fight/effects/dis_trance.h"
 
 #include "fight/effects/effect_steps.h"
-#include "fight/fight_hum.h"
 
 namespace {
 constexpr TSpellCast DisTranceCast{false, &MindCast, 1, 800, false};

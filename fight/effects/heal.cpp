@@ -1,7 +1,6 @@
 #include "fight/effects/heal.h"
 
 #include "fight/effects/cast_spell.h"
-#include "fight/fight_hum.h"
 
 void THeal::Run() {
   TFightHum* c = nullptr;

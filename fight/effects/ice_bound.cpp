@@ -1,7 +1,6 @@
 #include "fight/effects/ice_bound.h"
 
 #include "fight/effects/cast_spell.h"
-#include "fight/fight_hum.h"
 
 void TIceBound::Run() {
   static constexpr TTargetRow Ice{10012, 0, 0, 1, 13, 13, 50, 1, 0, 20, 80};

@@ -1,7 +1,6 @@
 #include "fight/effects/ice_bound_me.h"
 
 #include "fight/effects/status_looks.h"
-#include "fight/fight_hum.h"
 #include "fight/status_table.h"
 
 namespace {

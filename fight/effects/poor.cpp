@@ -2,7 +2,6 @@
 
 #include "fight/effects/effect_steps.h"
 #include "fight/faint.h"
-#include "fight/fight_hum.h"
 #include "fight/status_table.h"
 #include "media/light.h"
 

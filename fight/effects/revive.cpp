@@ -1,7 +1,6 @@
 #include "fight/effects/revive.h"
 
 #include "fight/effects/effect_steps.h"
-#include "fight/fight_hum.h"
 
 namespace {
 constexpr TSpellCast ReviveCast{false, &HealingCast, 1, 800, false};

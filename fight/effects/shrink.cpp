@@ -2,7 +2,6 @@
 
 #include "core/time_helpers.h"
 #include "fight/effects/cast_spell.h"
-#include "fight/fight_hum.h"
 
 void TShrink::Run() {
   RunTargetGlow(*this, TTargetGlow{6, 10003, 0, 25, 20, 20, false}, Stamp, Wait);

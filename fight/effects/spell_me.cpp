@@ -1,7 +1,6 @@
 #include "fight/effects/spell_me.h"
 
 #include "fight/effects/effect_steps.h"
-#include "fight/fight_hum.h"
 #include "fight/skill.h"
 #include "fight/status_table.h"
 #include "media/light.h"

@@ -3,7 +3,6 @@
 #include "fight/base_skill.h"
 #include "fight/effects/cast_spell.h"
 #include "fight/effects/effect_steps.h"
-#include "fight/fight_hum.h"
 
 TSweepClaw::TSweepClaw(int32_t caster, int32_t target) : Caster(caster), Target(target) {
   SaveFighterState(caster, CasterState);

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "fight/effects/effect_steps.h"
-#include "fight/fight_hum.h"
 #include "media/light.h"
 
 void TTraitor::Run() {

@@ -1,7 +1,6 @@
 #include "fight/effects/vitality.h"
 
 #include "fight/effects/effect_steps.h"
-#include "fight/fight_hum.h"
 
 namespace {
 constexpr TSpellCast VitalityCast{false, &WindCast, FixedLayer, 800, false};

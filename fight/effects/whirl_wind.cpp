@@ -3,7 +3,6 @@
 #include "core/time_helpers.h"
 #include "fight/attack.h"
 #include "fight/effects/effect_steps.h"
-#include "fight/fight_hum.h"
 #include "media/light.h"
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include "fight/base_skill.h"
 #include "fight/effects/effect_steps.h"
-#include "fight/fight_hum.h"
 #include "media/light.h"
 
 namespace {

@@ -15,10 +15,10 @@
 #include "core/wire_transport.h"
 #include "fight/fight_field.h"
 #include "platform/application.h"
+#include "tests/kit/local_player.h"
 #include "tests/kit/main_window_fixture.h"
 #include "tools/character_message_writer.h"
 #include "tools/scripted_server.h"
-#include "world/player/player.h"
 
 class FightSocketTest : public MainWindowTest {
  protected:
@@ -41,7 +41,7 @@ class FightSocketTest : public MainWindowTest {
     ASSERT_TRUE(Until([] { return Form1->ClientSocket1->Connected(); }));
     ASSERT_TRUE(server_->WaitConnections(1, SocketWaitMs));
     // The first character message names the local player and enters its map.
-    Player->AccountNumber = ownId_;
+    SetLocalAccountNumber(ownId_);
     TEnterMessage entry;
     entry.Id = ownId_;
     entry.MapNo = 1;
@@ -50,7 +50,7 @@ class FightSocketTest : public MainWindowTest {
     entry.Name = "Me";
     server_->Reply(LocalEnterMessage(entry));
     const int32_t id = ownId_;
-    ASSERT_TRUE(FramesUntil([id] { return FCtrl->InWorld == 1 && Player->Id == id; }));
+    ASSERT_TRUE(FramesUntil([id] { return FCtrl->InWorld == 1 && LocalPlayerHasId(id); }));
   }
   void TearDown() override {
     server_.reset();
@@ -58,7 +58,7 @@ class FightSocketTest : public MainWindowTest {
     // the process must start without it.
     delete FightField;
     FightField = nullptr;
-    if (Player) Player->FightState = 0;
+    EndLocalPlayerFight();
     MainWindowTest::TearDown();
   }
 

@@ -37,7 +37,6 @@
 #include "ui/button.h"
 #include "ui/editor.h"
 #include "ui/talk_msg_form_plus.h"
-#include "world/player/player.h"
 
 namespace {
 constexpr int32_t FormsOwnId = 6300;

@@ -21,7 +21,6 @@
 #include "tools/npc_writer.h"
 #include "tools/scripted_server.h"
 #include "tools/turn_record_writer.h"
-#include "world/player/player.h"
 
 namespace {
 constexpr int32_t TurnSocketOwnId = 6200;

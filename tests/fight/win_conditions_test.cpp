@@ -26,7 +26,6 @@
 #include "tools/fight_message_writer.h"
 #include "tools/npc_writer.h"
 #include "ui/ui_handler.h"
-#include "world/player/player.h"
 
 namespace {
 constexpr int32_t WinOwnId = 6200;

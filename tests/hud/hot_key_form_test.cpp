@@ -22,6 +22,7 @@
 #include "tools/npc_writer.h"
 #include "tools/record_file_writer.h"
 #include "tools/skill_writer.h"
+#include "world/player/player.h"
 
 namespace {
 // Skills of the fixture: one used on characters out of a fight, one of the fights only, one that

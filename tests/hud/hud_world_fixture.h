@@ -20,6 +20,7 @@
 #include "media/bmp_decoder.h"
 #include "platform/application.h"
 #include "platform/sound_mixer.h"
+#include "tests/kit/local_player.h"
 #include "tests/kit/main_window_fixture.h"
 #include "tests/kit/message_text.h"
 #include "tools/bmp_writer.h"
@@ -27,7 +28,6 @@
 #include "tools/pack_writer.h"
 #include "tools/scripted_server.h"
 #include "ui/talk_msg_form_plus.h"
-#include "world/player/player.h"
 
 // The colours (0xRRGGBB) of the fixture's pictures.
 namespace hud_colours {
@@ -119,7 +119,7 @@ class HudWorldTest : public MainWindowTest {
 
   // The first character message names the local player and enters its map.
   void Enter() {
-    Player->AccountNumber = EntryId();
+    SetLocalAccountNumber(EntryId());
     TEnterMessage entry;
     entry.Id = EntryId();
     entry.MapNo = EntryMap();
@@ -128,7 +128,8 @@ class HudWorldTest : public MainWindowTest {
     entry.Name = "Me";
     std::tie(entry.BodyType, entry.LookNo) = EntryBody();
     server_->Reply(LocalEnterMessage(entry));
-    ASSERT_TRUE(FramesUntil([id = EntryId()] { return FCtrl->InWorld == 1 && Player->Id == id; }));
+    ASSERT_TRUE(
+        FramesUntil([id = EntryId()] { return FCtrl->InWorld == 1 && LocalPlayerHasId(id); }));
     // The map's entry transition ends before the test looks at the screen.
     ASSERT_TRUE(FramesUntil([] { return Form1->TransKind == 0; }));
   }

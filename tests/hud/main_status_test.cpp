@@ -18,6 +18,7 @@
 #include "tests/kit/message_text.h"
 #include "tools/body_builder.h"
 #include "ui/talk_msg_form_plus.h"
+#include "world/player/player.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "hud/status_info_form.h"
 #include "tests/hud/hud_world_fixture.h"
 #include "tools/body_builder.h"
+#include "world/player/player.h"
 
 namespace {
 struct CornerCase {

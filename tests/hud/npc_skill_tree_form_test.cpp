@@ -24,6 +24,7 @@
 #include "tools/record_file_writer.h"
 #include "tools/skill_writer.h"
 #include "world/characters/follow_npc.h"
+#include "world/player/player.h"
 
 namespace {
 constexpr uint16_t TreeGeneral = 11;

@@ -23,6 +23,7 @@
 #include "ui/scroll_button.h"
 #include "ui/task_view.h"
 #include "world/characters/follow_npc.h"
+#include "world/player/player.h"
 
 namespace {
 constexpr uint32_t FirstOfficer = 31201;

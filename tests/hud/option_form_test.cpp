@@ -24,6 +24,7 @@
 #include "tests/kit/png_image.h"
 #include "tools/body_builder.h"
 #include "ui/talk_msg_form.h"
+#include "world/player/player.h"
 
 namespace {
 

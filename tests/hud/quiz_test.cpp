@@ -20,6 +20,7 @@
 #include "tools/body_builder.h"
 #include "ui/select_text.h"
 #include "ui/talk_msg_form_plus.h"
+#include "world/player/player.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "tests/hud/hud_world_fixture.h"
 #include "tests/kit/scoped_working_folder.h"
 #include "tools/record_file_writer.h"
+#include "world/player/player.h"
 
 namespace {
 constexpr int32_t RankRecords = 45;

@@ -17,6 +17,7 @@
 #include "tools/npc_writer.h"
 #include "tools/skill_writer.h"
 #include "ui/talk_msg_form_plus.h"
+#include "world/player/player.h"
 
 namespace {
 constexpr uint16_t Cannon = 31001, Arrows = 31002, FireArrows = 31003, Ram = 31004;

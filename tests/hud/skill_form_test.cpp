@@ -19,6 +19,7 @@
 #include "tools/body_builder.h"
 #include "tools/record_file_writer.h"
 #include "tools/skill_writer.h"
+#include "world/player/player.h"
 
 namespace {
 constexpr int32_t SkillWindowLeft = 90, SkillWindowTop = 30;

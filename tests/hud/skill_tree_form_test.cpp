@@ -22,6 +22,7 @@
 #include "tools/body_builder.h"
 #include "tools/record_file_writer.h"
 #include "tools/skill_writer.h"
+#include "world/player/player.h"
 
 namespace {
 constexpr int32_t TreeSkillWindowLeft = 90, TreeSkillWindowTop = 30;

@@ -24,6 +24,7 @@
 #include "tools/npc_writer.h"
 #include "ui/talk_msg_form_plus.h"
 #include "world/characters/follow_npc.h"
+#include "world/player/player.h"
 
 namespace {
 constexpr uint16_t SwWen = 31101, SwRed = 31102;

@@ -26,6 +26,7 @@
 #include "ui/talk_msg_form.h"
 #include "ui/talk_msg_form_plus.h"
 #include "ui/ui_handler.h"
+#include "world/player/player.h"
 
 namespace {
 class SystemMenu : public HudWorldTest {

@@ -16,7 +16,6 @@
 #include "tools/character_message_writer.h"
 #include "tools/pack_writer.h"
 #include "world/characters/hum_manage.h"
-#include "world/player/player.h"
 
 namespace team_form_party_test {
 namespace {

@@ -13,7 +13,6 @@
 #include "platform/virtual_keys.h"
 #include "tests/hud/hud_world_fixture.h"
 #include "ui/button.h"
-#include "world/player/player.h"
 
 namespace {
 

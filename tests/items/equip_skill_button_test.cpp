@@ -11,6 +11,7 @@
 #include "tests/items/items_socket_fixture.h"
 #include "tools/bmp_writer.h"
 #include "tools/pack_writer.h"
+#include "world/player/player.h"
 
 namespace equip_skill_button_test {
 namespace {

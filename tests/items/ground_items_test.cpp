@@ -19,6 +19,7 @@
 #include "tools/body_builder.h"
 #include "tools/pack_writer.h"
 #include "tools/record_file_writer.h"
+#include "world/player/player.h"
 
 namespace ground_items_test {
 namespace {

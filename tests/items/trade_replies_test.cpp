@@ -23,7 +23,6 @@
 #include "ui/editor.h"
 #include "ui/talk_msg_form.h"
 #include "ui/talk_msg_form_plus.h"
-#include "world/player/player.h"
 
 namespace trade_replies_test {
 namespace {

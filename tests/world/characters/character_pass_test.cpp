@@ -27,6 +27,7 @@
 #include "world/characters/gar_npc.h"
 #include "world/characters/players.h"
 #include "world/npc_table.h"
+#include "world/player/player.h"
 
 namespace {
 constexpr uint16_t PassFill = 0x1234;

@@ -31,6 +31,7 @@
 #include "world/characters/horse.h"
 #include "world/characters/players.h"
 #include "world/npc_table.h"
+#include "world/player/player.h"
 #include "world/sky/scene_weather_flags.h"
 
 namespace {

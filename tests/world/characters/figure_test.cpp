@@ -20,6 +20,7 @@
 #include "tools/jma_writer.h"
 #include "tools/program_folder.h"
 #include "world/characters/players.h"
+#include "world/player/player.h"
 
 namespace {
 // A figure of 16 one-frame poses, a size x size square of one colour.

@@ -5,6 +5,7 @@
 #include "ui/talk_msg_form_plus.h"
 #include "world/characters/players.h"
 #include "world/events/map_npc.h"
+#include "world/player/player.h"
 
 namespace {
 struct PickCase {

@@ -39,6 +39,7 @@
 #include "world/characters/players.h"
 #include "world/characters/w_hum_manage.h"
 #include "world/events/map_npc.h"
+#include "world/player/player.h"
 
 namespace {
 

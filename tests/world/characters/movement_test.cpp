@@ -2,6 +2,7 @@
 
 #include "tests/world/characters/world_fixture.h"
 #include "world/characters/players.h"
+#include "world/player/player.h"
 
 namespace {
 class Movement : public WorldTest {

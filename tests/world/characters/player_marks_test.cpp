@@ -9,6 +9,7 @@
 #include "tests/world/characters/world_fixture.h"
 #include "world/characters/players.h"
 #include "world/events/map_npc.h"
+#include "world/player/player.h"
 
 namespace {
 class PlayerMarks : public WorldTest {

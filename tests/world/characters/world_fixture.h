@@ -10,10 +10,10 @@
 #include "core/wire_transport.h"
 #include "platform/clock.h"
 #include "tests/kit/connection_globals.h"
+#include "tests/kit/local_player.h"
 #include "world/characters/hum_manage.h"
 #include "world/events/event_manage.h"
 #include "world/map/map.h"
-#include "world/player/player.h"
 
 class WorldTest : public ::testing::Test {
  protected:
@@ -22,7 +22,7 @@ class WorldTest : public ::testing::Test {
     connection_.emplace();
     Map = new TMap(nullptr, "");
     OpenGrid(40, 30);
-    Player = new TPlayer;
+    MakeLocalPlayer();
     HumManage = new THumManage;
     EventManage = new TEventManage;
   }
@@ -32,8 +32,7 @@ class WorldTest : public ::testing::Test {
     THumManage::FreePlayerTable();
     delete HumManage;
     HumManage = nullptr;
-    delete Player;
-    Player = nullptr;
+    FreeLocalPlayer();
     delete Map;
     Map = nullptr;
     connection_.reset();

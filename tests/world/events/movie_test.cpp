@@ -11,6 +11,7 @@
 #include "tools/bmp_writer.h"
 #include "tools/sample_game.h"
 #include "tools/wav_writer.h"
+#include "world/characters/human.h"
 #include "world/events/movie.h"
 
 namespace movie_test {

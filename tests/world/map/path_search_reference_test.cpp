@@ -26,6 +26,7 @@
 #include "world/characters/players.h"
 #include "world/events/map_npc.h"
 #include "world/map/path_search.h"
+#include "world/player/player.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "tests/world/characters/world_fixture.h"
 #include "world/characters/players.h"
 #include "world/events/map_npc.h"
+#include "world/player/player.h"
 
 namespace {
 TWaypoint Point(int32_t c, int32_t r) {
