@@ -4,13 +4,17 @@
 #include <string>
 
 #include "core/identity_window.h"
+#include "core/main_window.h"
+#include "core/protocol.h"
 #include "core/select_character.h"
+#include "core/wire_transport.h"
 #include "platform/codepage.h"
 #include "tests/kit/message_text.h"
 #include "tests/kit/pre_world_fixture.h"
 #include "ui/button.h"
 #include "ui/memo.h"
 #include "ui/online_tip.h"
+#include "ui/talk_msg_form_plus.h"
 #include "world/player/player.h"
 
 namespace {

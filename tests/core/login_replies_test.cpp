@@ -7,12 +7,14 @@
 #include "core/login_window.h"
 #include "core/new_character.h"
 #include "core/select_server.h"
+#include "core/wire_transport.h"
 #include "games/chg_name.h"
 #include "hud/will_close_form.h"
 #include "platform/codepage.h"
 #include "tests/kit/message_text.h"
 #include "tests/kit/pre_world_fixture.h"
 #include "tools/body_builder.h"
+#include "ui/talk_msg_form_plus.h"
 #include "world/player/player.h"
 
 namespace {

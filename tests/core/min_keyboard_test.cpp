@@ -6,7 +6,10 @@
 
 #include "core/input_device.h"
 #include "core/login_window.h"
+#include "core/main_window.h"
 #include "core/min_keyboard.h"
+#include "core/protocol.h"
+#include "core/wire_transport.h"
 #include "platform/codepage.h"
 #include "tests/kit/pre_world_fixture.h"
 #include "tools/body_builder.h"

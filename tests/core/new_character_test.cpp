@@ -3,8 +3,11 @@
 #include <ostream>
 #include <string>
 
+#include "core/main_window.h"
 #include "core/new_character.h"
+#include "core/protocol.h"
 #include "core/settings.h"
+#include "core/wire_transport.h"
 #include "media/ground.h"
 #include "media/role_show.h"
 #include "platform/codepage.h"
@@ -13,6 +16,7 @@
 #include "tools/body_builder.h"
 #include "tools/jma_writer.h"
 #include "ui/button.h"
+#include "ui/talk_msg_form_plus.h"
 #include "world/player/player.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "tools/bmp_writer.h"
 #include "tools/body_builder.h"
 #include "tools/pack_writer.h"
+#include "ui/button.h"
 
 namespace {
 
