@@ -6,25 +6,20 @@ void FighterTest::SetUp() {
   clock_ = std::make_unique<TFakeClock>(100000);
   SetRandSeed(54);
   connection_.emplace();
-  Player = new TPlayer;
-  Player->Id = OwnId;
-  Player->Kind = 1;
-  Player->Present = true;
-  Player->FightState = 1;
-  HumManage = new THumManage;
-  Px_MsgPanel = new TPx_TalkMsgFormPlus;
+  TPlayer& player = Own(Player);
+  player.Id = OwnId;
+  player.Kind = 1;
+  player.Present = true;
+  player.FightState = 1;
+  Own(HumManage);
+  AtTearDown(THumManage::FreePlayerTable);
+  Own(Px_MsgPanel);
 }
 
 void FighterTest::TearDown() {
   delete FightField;
   FightField = nullptr;
-  delete Px_MsgPanel;
-  Px_MsgPanel = nullptr;
-  THumManage::FreePlayerTable();
-  delete HumManage;
-  HumManage = nullptr;
-  delete Player;
-  Player = nullptr;
+  TOwnedTest::TearDown();
   delete FNpc;
   FNpc = nullptr;
   connection_.reset();

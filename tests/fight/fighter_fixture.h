@@ -17,13 +17,14 @@
 #include "platform/files.h"
 #include "platform/random.h"
 #include "tests/kit/connection_globals.h"
+#include "tests/kit/owned_test.h"
 #include "tools/npc_writer.h"
 #include "tools/program_folder.h"
 #include "world/characters/hum_manage.h"
 #include "world/npc_table.h"
 #include "world/player/player.h"
 
-class FighterTest : public ::testing::Test {
+class FighterTest : public TOwnedTest {
  protected:
   static constexpr int32_t OwnId = 5001;
   static constexpr uint32_t FrameMs = 30;
