@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -542,20 +543,26 @@ constexpr std::array<std::array<int8_t, 4>, 16> PathTraceDirections = [] {
 // bounds: a cell of distance d + 1 lies at most one column outside those
 // that step worked, so its neighbours lie at most two outside, in the
 // empty columns a step keeps beside its own; and the rows past the
-// window's are never reached.
+// window's are never reached. Without High rows the High words hold an
+// older flood's, and only the Low words are read.
+template <bool High>
 [[gnu::always_inline]] inline uint32_t LowerNeighbours(const TWordFlood& f, int32_t d, int32_t i,
                                                        int32_t j) {
   const auto& low = f.LevelLow[size_t(d)];
   const auto& high = f.LevelHigh[size_t(d)];
-  const bool highRows = f.HighRows;  // else the High words hold an older flood's
-  const auto column = [&](size_t k) {
-    return TColumnWords(low[k]) | TColumnWords(highRows ? high[k] : 0) << LowRows;
-  };
   const uint32_t bit = uint32_t(j - 1 - f.RowShift);  // the cell's own row is reached
-  const TColumnWords here = column(size_t(i));
-  return (uint32_t(column(size_t(i + 1)) >> bit) & 1) |
-         (uint32_t(column(size_t(i - 1)) >> bit) & 1) << 1 |
-         (uint32_t(here >> (bit + 1)) & 1) << 2 | (uint32_t((here << 1) >> bit) & 1) << 3;
+  using TWords = std::conditional_t<High, TColumnWords, uint64_t>;
+  const auto column = [&](int32_t k) {
+    if constexpr (High)
+      return TColumnWords(low[size_t(k)]) | TColumnWords(high[size_t(k)]) << LowRows;
+    else
+      return low[size_t(k)];
+  };
+  const TWords here = column(i);
+  // The row above the first is never reached, and the one below the last
+  // is empty.
+  return (uint32_t(column(i + 1) >> bit) & 1) | (uint32_t(column(i - 1) >> bit) & 1) << 1 |
+         (uint32_t((here >> bit) >> 1) & 1) << 2 | (uint32_t((here << 1) >> bit) & 1) << 3;
 }
 
 // The count of directions in a mask of them, from a table of the sixteen
@@ -597,7 +604,9 @@ void Trace(THuman& h, TPathCell from, Choose&& choose) {
     const uint32_t reverse = previous != 0 ? 1u << ((previous - 1) ^ 1) : 0;
     if (distance < PathUnreached) {
       least = distance - 1;
-      mask = LowerNeighbours(f, least, i, j) & ~reverse;
+      mask = (f.HighRows ? LowerNeighbours<true>(f, least, i, j)
+                         : LowerNeighbours<false>(f, least, i, j)) &
+             ~reverse;
     } else {
       std::array<int32_t, 5> value{};
       for (int32_t d = 1; d <= 4; ++d) {
