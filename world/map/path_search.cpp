@@ -404,37 +404,10 @@ template <typename V, bool High>
   }
 }
 
-// Four columns at a time where the processor has the wide registers, two
-// otherwise; either gives the same cells.
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-template <bool High>
-__attribute__((target("avx2"))) void GrowColumnsWide(TWordFlood& f, size_t d, size_t lo,
-                                                     size_t hi) {
-  GrowColumns<TWordQuad, High>(f, d, lo, hi);
-}
-bool WideWords() {
-  static const bool wide = __builtin_cpu_supports("avx2");
-  return wide;
-}
-#else
-template <bool High>
-void GrowColumnsWide(TWordFlood& f, size_t d, size_t lo, size_t hi) {
-  GrowColumns<TWordPair, High>(f, d, lo, hi);
-}
-bool WideWords() {
-  return false;
-}
-#endif
-
-template <bool High>
-void GrowColumnsNarrow(TWordFlood& f, size_t d, size_t lo, size_t hi) {
-  GrowColumns<TWordPair, High>(f, d, lo, hi);
-}
-
-// Reaches the cells one step beyond those reached last; false when there
-// are none, or they would be 99 steps away.
-bool GrowFlood() {
-  TWordFlood& f = WordFlood;
+// Reaches the cells one step beyond those reached last, the columns worked
+// V at a time; false when there are none, or they would be 99 steps away.
+template <typename V, bool High>
+[[gnu::always_inline]] inline bool GrowStep(TWordFlood& f) {
   if (f.Grown) return false;
   const int32_t d = f.Distance + 1;
   if (d >= PathUnreached) {
@@ -451,19 +424,14 @@ bool GrowFlood() {
   if (!f.OpenKnown[hi]) ReadFloodColumns(f, hi, std::min(hi + ReadAhead, size_t(PathWindow)));
   auto& levelLow = f.LevelLow[size_t(d)];
   auto& levelHigh = f.LevelHigh[size_t(d)];
-  const bool highRows = f.HighRows;
   // The empty columns beside: two before (none before column 0) and five after.
   const size_t before = std::max(lo, size_t(2)) - 2;
   static_assert(PathWindow + 5 < int32_t(FloodColumns), "five columns after the last");
   for (size_t i : {before, lo - 1, hi + 1, hi + 2, hi + 3, hi + 4, hi + 5}) levelLow[i] = 0;
-  if (highRows)
+  if constexpr (High)
     for (size_t i : {before, lo - 1, hi + 1, hi + 2, hi + 3, hi + 4, hi + 5}) levelHigh[i] = 0;
-  const bool wide = WideWords();
-  if (highRows)
-    (wide ? GrowColumnsWide<true> : GrowColumnsNarrow<true>)(f, size_t(d), lo, hi);
-  else
-    (wide ? GrowColumnsWide<false> : GrowColumnsNarrow<false>)(f, size_t(d), lo, hi);
-  const auto none = [&](size_t i) { return levelLow[i] == 0 && (!highRows || levelHigh[i] == 0); };
+  GrowColumns<V, High>(f, size_t(d), lo, hi);
+  const auto none = [&](size_t i) { return levelLow[i] == 0 && (!High || levelHigh[i] == 0); };
   size_t first = lo;
   while (first <= hi && none(first)) ++first;
   if (first > hi) {
@@ -480,15 +448,55 @@ bool GrowFlood() {
   return true;
 }
 
+// Grows until window position (i, j) is reached, true, or nothing more can
+// be; with i 0, until nothing more can be. The steps run in one call, so
+// the wide words stay in their registers from one to the next.
+template <typename V, bool High>
+[[gnu::always_inline]] inline bool GrowUntil(TWordFlood& f, int32_t i, int32_t j) {
+  while (GrowStep<V, High>(f))
+    if (i != 0 && FloodSeen(f, i, j)) return true;
+  return false;
+}
+
+// Four columns at a time where the processor has the wide registers, two
+// otherwise; either gives the same cells.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+template <bool High>
+__attribute__((target("avx2"))) bool GrowUntilWide(TWordFlood& f, int32_t i, int32_t j) {
+  return GrowUntil<TWordQuad, High>(f, i, j);
+}
+bool WideWords() {
+  static const bool wide = __builtin_cpu_supports("avx2");
+  return wide;
+}
+#else
+template <bool High>
+bool GrowUntilWide(TWordFlood& f, int32_t i, int32_t j) {
+  return GrowUntil<TWordPair, High>(f, i, j);
+}
+bool WideWords() {
+  return false;
+}
+#endif
+
+template <bool High>
+bool GrowUntilNarrow(TWordFlood& f, int32_t i, int32_t j) {
+  return GrowUntil<TWordPair, High>(f, i, j);
+}
+
+bool GrowFloodUntil(int32_t i, int32_t j) {
+  TWordFlood& f = WordFlood;
+  if (WideWords()) return f.HighRows ? GrowUntilWide<true>(f, i, j) : GrowUntilWide<false>(f, i, j);
+  return f.HighRows ? GrowUntilNarrow<true>(f, i, j) : GrowUntilNarrow<false>(f, i, j);
+}
+
 // Whether the flood reaches window position (i, j), grown as far as that
 // takes: a cell it may not enter is never reached.
 bool FloodReaches(int32_t i, int32_t j) {
   TWordFlood& f = WordFlood;
   if (FloodSeen(f, i, j)) return true;
   if (f.Grown || !FloodMayEnter(f, size_t(i), j)) return false;
-  while (GrowFlood())
-    if (FloodSeen(f, i, j)) return true;
-  return false;
+  return GrowFloodUntil(i, j);
 }
 
 // The distance of window position (i, j), grown as far as that takes; 99
@@ -654,8 +662,7 @@ TPathCell CellOfPoint(int32_t x, int32_t y) {
 void Flood(TPathCell origin, bool screenOnly, uint8_t excludedKind) {
   if (origin.C < 0 || origin.R < 0) return;
   BeginFlood(origin, screenOnly, excludedKind);
-  while (GrowFlood()) {
-  }
+  GrowFloodUntil(0, 0);
   WriteFloodGrid();
 }
 
