@@ -535,13 +535,13 @@ constexpr std::array<int32_t, 5> StepI = {0, 1, -1, 0, 0};
 constexpr std::array<int32_t, 5> StepJ = {0, 0, 0, 1, -1};
 
 // The directions 1..4 of a mask of them (direction d at bit d - 1), in
-// their order.
-constexpr std::array<std::array<int8_t, 4>, 16> PathTraceDirections = [] {
-  std::array<std::array<int8_t, 4>, 16> table{};
+// their order, four bits each: the k-th is (directions >> 4 k) & 15.
+constexpr std::array<uint16_t, 16> PathTraceDirections = [] {
+  std::array<uint16_t, 16> table{};
   for (uint32_t mask = 0; mask < 16; ++mask) {
-    size_t k = 0;
-    for (int32_t d = 1; d <= 4; ++d)
-      if ((mask >> (d - 1)) & 1) table[mask][k++] = int8_t(d);
+    uint32_t k = 0;
+    for (uint32_t d = 1; d <= 4; ++d)
+      if ((mask >> (d - 1)) & 1) table[mask] = uint16_t(table[mask] | d << (4 * k++));
   }
   return table;
 }();
@@ -713,7 +713,9 @@ bool MapLineClear(TPathCell a, TPathCell b) {
 
 void TraceRandom(THuman& h, TPathCell from) {
   Trace(h, from, [](uint32_t mask, int32_t count, int32_t) {
-    return int32_t(PathTraceDirections[mask][size_t(Random(count))]);
+    // The mask's directions are at hand before the draw, which the step waits on.
+    const uint32_t directions = PathTraceDirections[mask];
+    return int32_t((directions >> (4 * Random(count))) & 15);
   });
 }
 
