@@ -698,12 +698,16 @@ bool GridLineClear(int32_t i1, int32_t j1, int32_t i2, int32_t j2) {
   return LineClear(i1, j1, i2, j2, [firstRow, rows](int32_t i, int32_t j) {
     const TWordFlood& f = WordFlood;
     const uint32_t bit = uint32_t(j - firstRow);  // rows before the first are never reached
-    const bool seen =
-        bit < uint32_t(LowRows)
-            ? (((f.OpenLow[size_t(i)] & f.ClosedLow[size_t(i)]) >> bit) & 1) != 0
-            : bit < rows &&
-                  (((f.OpenHigh[size_t(i)] & f.ClosedHigh[size_t(i)]) >> (bit - LowRows)) & 1) != 0;
-    return seen || FloodReaches(i, j);
+    if (bit < uint32_t(LowRows)) {
+      const uint64_t open = f.OpenLow[size_t(i)] >> bit;
+      if ((open & (f.ClosedLow[size_t(i)] >> bit) & 1) != 0) return true;
+      // A cell of a column read that it may not enter it never reaches.
+      if ((open & 1) == 0 && f.OpenKnown[size_t(i)]) return false;
+    } else if (bit < rows &&
+               (((f.OpenHigh[size_t(i)] & f.ClosedHigh[size_t(i)]) >> (bit - LowRows)) & 1) != 0) {
+      return true;
+    }
+    return FloodReaches(i, j);
   });
 }
 
