@@ -81,6 +81,11 @@ class TBasePlayer : public THuman {
   // After the player was put on a point: the followers stand scattered
   // around it and the cart on it.
   void JumpWithFollowers(int32_t x, int32_t y);
+  // A far player standing on its point each frame: it stands, and its
+  // followers and cart are put around it again only when they no longer
+  // stand where a jump to that point leaves them, since each jump draws
+  // their places anew.
+  void StayJumpedAt(int32_t x, int32_t y);
   // Staff always show the same figure, whatever the server sends.
   void ApplyStaffLook();
   // Mounts the present follower of the id; the speed NPC chooses the
@@ -129,6 +134,11 @@ class TBasePlayer : public THuman {
   void DrawWaitingSign();
   void DrawPoseLight();
   void LeadTheParty();
+  // The player's own part of a jump: it stands, on the ground of the point.
+  void StandOnJumpPoint(int32_t x, int32_t y);
+  // The followers present and the cart stand where a jump to the point
+  // left them, and the trail lies scattered around it.
+  bool RetinueJumpedTo(int32_t x, int32_t y) const;
 };
 
 // The picture name of stall sign n.

@@ -139,8 +139,7 @@ void TBasePlayer::FollowTrail() {
 }
 
 void TBasePlayer::JumpWithFollowers(int32_t x, int32_t y) {
-  SetAction(ActStand);
-  if (Map) Ground = Map->CellAt(x, y);
+  StandOnJumpPoint(x, y);
   for (size_t k = 0; k < Trail.size(); ++k)
     Trail[k] = {x + Random(JumpScatter), y + Random(JumpScatter)};
   for (size_t k = 0; k < Followers.size(); ++k) {
@@ -161,4 +160,38 @@ void TBasePlayer::JumpWithFollowers(int32_t x, int32_t y) {
     Cart->WaypointIndex = 0;
     Cart->WaypointCount = 0;
   }
+}
+
+void TBasePlayer::StayJumpedAt(int32_t x, int32_t y) {
+  if (!RetinueJumpedTo(x, y)) {
+    JumpWithFollowers(x, y);
+    return;
+  }
+  StandOnJumpPoint(x, y);
+}
+
+void TBasePlayer::StandOnJumpPoint(int32_t x, int32_t y) {
+  SetAction(ActStand);
+  if (Map) Ground = Map->CellAt(x, y);
+}
+
+bool TBasePlayer::RetinueJumpedTo(int32_t x, int32_t y) const {
+  const auto scattered = [x, y](TWaypoint p) {
+    return p.X >= x && p.X < x + JumpScatter && p.Y >= y && p.Y < y + JumpScatter;
+  };
+  for (const TWaypoint& p : Trail)
+    if (!scattered(p)) return false;
+  // A follower's own steps leave its place, target and last waypoint as the
+  // jump set them while it stands; its pose and waypoint index they change.
+  // Absent followers are placed when they join.
+  for (size_t k = 1; k < Followers.size(); ++k) {
+    const TFollowNpc& f = *Followers[k];
+    if (!f.Present) continue;
+    const TWaypoint p = Trail[k];
+    if (f.X != p.X || f.Y != p.Y || f.TargetX != p.X || f.TargetY != p.Y ||
+        f.Waypoints[2].X != p.X || f.Waypoints[2].Y != p.Y || f.Speed != Speed)
+      return false;
+  }
+  return !Cart || (Cart->X == x && Cart->Y == y && Cart->TargetX == x && Cart->TargetY == y &&
+                   Cart->WaypointCount == 0);
 }

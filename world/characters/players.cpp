@@ -25,7 +25,7 @@ void TPlayers::UpdateMove() {
     return;
   }
   PlaceAt(TargetX, TargetY);
-  JumpWithFollowers(TargetX, TargetY);
+  StayJumpedAt(TargetX, TargetY);
   StepX = 0;
   StepY = 0;
 }

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -99,6 +100,8 @@ bool LineClear(int32_t a1, int32_t b1, int32_t a2, int32_t b2, Test&& clear) {
 // last group of four of a step may take, and that the next reads beside it.
 constexpr size_t FloodColumns = PathWindow + 6;
 constexpr int32_t LowRows = 64;
+// A column's two words as one number, Low in its low half.
+using TColumnWords = unsigned __int128;
 
 // Two or four columns' words side by side, worked on at once. The helpers
 // taking them are always inlined, so the wide words never cross a call and
@@ -123,8 +126,10 @@ template <typename V>
 
 struct TWordFlood {
   std::array<uint64_t, FloodColumns> OpenLow{}, OpenHigh{};  // the cells it may enter
-  std::array<uint64_t, FloodColumns> SeenLow{}, SeenHigh{};  // the cells it reached
-  std::array<bool, FloodColumns> OpenKnown{};                // a column's cells are read once
+  // The cells it may not enter or reached already: a step needs only these,
+  // and the cells it reached are the ones it may enter among them.
+  std::array<uint64_t, FloodColumns> ClosedLow{}, ClosedHigh{};
+  std::array<bool, FloodColumns> OpenKnown{};  // a column's cells are read once
   // The cells of each distance 0..98, in the columns First..Last of it,
   // with empty columns held two before and five after them, so that the
   // next distance reads this one's neighbours without bounds.
@@ -156,7 +161,8 @@ bool BitOf(const TWordFlood& f, uint64_t low, uint64_t high, int32_t j) {
 }
 
 bool FloodSeen(const TWordFlood& f, int32_t i, int32_t j) {
-  return BitOf(f, f.SeenLow[size_t(i)], f.SeenHigh[size_t(i)], j);
+  return BitOf(f, f.OpenLow[size_t(i)] & f.ClosedLow[size_t(i)],
+               f.OpenHigh[size_t(i)] & f.ClosedHigh[size_t(i)], j);
 }
 
 bool LevelHolds(const TWordFlood& f, int32_t d, int32_t i, int32_t j) {
@@ -203,16 +209,17 @@ void KeepFloodRows(int32_t count, uint64_t& low, uint64_t& high) {
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 // 96 attribute bytes as the bits of the cells the flood may enter, 32 lanes
-// at once.
+// at once; only the first 64 when the column's rows fit the Low word.
 __attribute__((target("avx2"))) void EnterableBitsWide(const uint8_t* cells, uint8_t excludedKind,
-                                                       uint64_t& low, uint64_t& high) {
+                                                       bool highRows, uint64_t& low,
+                                                       uint64_t& high) {
   const __m256i zero = _mm256_setzero_si256();
   const __m256i blocked = _mm256_set1_epi8(BlockedBits);
   const __m256i terrain = _mm256_set1_epi8(TerrainBits);
   const __m256i kind = _mm256_set1_epi8(char(excludedKind));
   const bool kinds = excludedKind <= TerrainBits;  // as below
   std::array<uint64_t, 3> bits{};
-  for (size_t k = 0; k < bits.size(); ++k) {
+  for (size_t k = 0; k < (highRows ? 3u : 2u); ++k) {
     const __m256i lanes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cells + 32 * k));
     __m256i open = _mm256_cmpeq_epi8(_mm256_and_si256(lanes, blocked), zero);
     if (kinds)
@@ -278,11 +285,13 @@ template <bool Wide>
     }
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
     if constexpr (Wide)
-      EnterableBitsWide(cells, f.ExcludedKind, f.OpenLow[i], f.OpenHigh[i]);
+      EnterableBitsWide(cells, f.ExcludedKind, f.HighRows, f.OpenLow[i], f.OpenHigh[i]);
     else
 #endif
       EnterableBitsNarrow(cells, count, f.ExcludedKind, f.OpenLow[i], f.OpenHigh[i]);
     KeepFloodRows(count, f.OpenLow[i], f.OpenHigh[i]);
+    f.ClosedLow[i] = ~f.OpenLow[i];
+    f.ClosedHigh[i] = ~f.OpenHigh[i];
   }
 }
 
@@ -333,19 +342,19 @@ void BeginFlood(TPathCell origin, bool screenOnly, uint8_t excludedKind) {
   // With no row to enter nothing is read, and the origin is not entered.
   f.RowShift = f.FirstRow <= f.LastRow ? f.FirstRow - (origin.R - PathRadius) : 0;
   f.HighRows = f.LastRow - f.FirstRow + 1 > LowRows;
-  // A pair of columns at the edge of a step takes one column beyond it,
-  // which must hold nothing the flood may enter unless it was read.
+  // A group of columns at the edge of a step takes columns beyond it, which
+  // must be closed unless they were read.
   f.OpenKnown.fill(false);
   f.OpenLow.fill(0);
   f.OpenHigh.fill(0);
-  f.SeenLow.fill(0);
-  f.SeenHigh.fill(0);
+  f.ClosedLow.fill(~uint64_t(0));
+  f.ClosedHigh.fill(~uint64_t(0));
   f.Distance = -1;
   f.Grown = true;
   if (!FloodMayEnter(f, PathCentre, PathCentre)) return;
   // The origin's row is entered, so it is among the first 41 of the words.
   const uint64_t centre = uint64_t(1) << (PathCentre - 1 - f.RowShift);
-  f.SeenLow[PathCentre] = centre;
+  f.ClosedLow[PathCentre] |= centre;
   for (size_t i = PathCentre - 2; i <= PathCentre + 5; ++i)
     f.LevelLow[0][i] = f.LevelHigh[0][i] = 0;
   f.LevelLow[0][PathCentre] = centre;
@@ -373,10 +382,10 @@ template <typename V, bool High>
     if constexpr (!High) {
       const V beside =
           LoadWords<V>(&lastLow[i - 1]) | LoadWords<V>(&lastLow[i + 1]) | (low << 1) | (low >> 1);
-      const V seen = LoadWords<V>(&f.SeenLow[i]);
-      const V fresh = beside & LoadWords<V>(&f.OpenLow[i]) & ~seen;
+      const V closed = LoadWords<V>(&f.ClosedLow[i]);
+      const V fresh = beside & ~closed;
       StoreWords(&levelLow[i], fresh);
-      StoreWords(&f.SeenLow[i], seen | fresh);
+      StoreWords(&f.ClosedLow[i], closed | fresh);
       continue;
     }
     const V high = LoadWords<V>(&lastHigh[i]);
@@ -384,47 +393,21 @@ template <typename V, bool High>
                         (low >> 1) | (high << 63);
     const V besideHigh = LoadWords<V>(&lastHigh[i - 1]) | LoadWords<V>(&lastHigh[i + 1]) |
                          (high << 1) | (high >> 1) | (low >> 63);
-    const V seenLow = LoadWords<V>(&f.SeenLow[i]), seenHigh = LoadWords<V>(&f.SeenHigh[i]);
-    const V newLow = besideLow & LoadWords<V>(&f.OpenLow[i]) & ~seenLow;
-    const V newHigh = besideHigh & LoadWords<V>(&f.OpenHigh[i]) & ~seenHigh;
+    const V closedLow = LoadWords<V>(&f.ClosedLow[i]);
+    const V closedHigh = LoadWords<V>(&f.ClosedHigh[i]);
+    const V newLow = besideLow & ~closedLow;
+    const V newHigh = besideHigh & ~closedHigh;
     StoreWords(&levelLow[i], newLow);
     StoreWords(&levelHigh[i], newHigh);
-    StoreWords(&f.SeenLow[i], seenLow | newLow);
-    StoreWords(&f.SeenHigh[i], seenHigh | newHigh);
+    StoreWords(&f.ClosedLow[i], closedLow | newLow);
+    StoreWords(&f.ClosedHigh[i], closedHigh | newHigh);
   }
 }
 
-// Four columns at a time where the processor has the wide registers, two
-// otherwise; either gives the same cells.
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-template <bool High>
-__attribute__((target("avx2"))) void GrowColumnsWide(TWordFlood& f, size_t d, size_t lo,
-                                                     size_t hi) {
-  GrowColumns<TWordQuad, High>(f, d, lo, hi);
-}
-bool WideWords() {
-  static const bool wide = __builtin_cpu_supports("avx2");
-  return wide;
-}
-#else
-template <bool High>
-void GrowColumnsWide(TWordFlood& f, size_t d, size_t lo, size_t hi) {
-  GrowColumns<TWordPair, High>(f, d, lo, hi);
-}
-bool WideWords() {
-  return false;
-}
-#endif
-
-template <bool High>
-void GrowColumnsNarrow(TWordFlood& f, size_t d, size_t lo, size_t hi) {
-  GrowColumns<TWordPair, High>(f, d, lo, hi);
-}
-
-// Reaches the cells one step beyond those reached last; false when there
-// are none, or they would be 99 steps away.
-bool GrowFlood() {
-  TWordFlood& f = WordFlood;
+// Reaches the cells one step beyond those reached last, the columns worked
+// V at a time; false when there are none, or they would be 99 steps away.
+template <typename V, bool High>
+[[gnu::always_inline]] inline bool GrowStep(TWordFlood& f) {
   if (f.Grown) return false;
   const int32_t d = f.Distance + 1;
   if (d >= PathUnreached) {
@@ -441,18 +424,14 @@ bool GrowFlood() {
   if (!f.OpenKnown[hi]) ReadFloodColumns(f, hi, std::min(hi + ReadAhead, size_t(PathWindow)));
   auto& levelLow = f.LevelLow[size_t(d)];
   auto& levelHigh = f.LevelHigh[size_t(d)];
-  const bool highRows = f.HighRows;
-  for (size_t i : {lo - 2, lo - 1, hi + 1, hi + 2, hi + 3, hi + 4, hi + 5})
-    if (i < FloodColumns) {
-      levelLow[i] = 0;
-      if (highRows) levelHigh[i] = 0;
-    }
-  const bool wide = WideWords();
-  if (highRows)
-    (wide ? GrowColumnsWide<true> : GrowColumnsNarrow<true>)(f, size_t(d), lo, hi);
-  else
-    (wide ? GrowColumnsWide<false> : GrowColumnsNarrow<false>)(f, size_t(d), lo, hi);
-  const auto none = [&](size_t i) { return levelLow[i] == 0 && (!highRows || levelHigh[i] == 0); };
+  // The empty columns beside: two before (none before column 0) and five after.
+  const size_t before = std::max(lo, size_t(2)) - 2;
+  static_assert(PathWindow + 5 < int32_t(FloodColumns), "five columns after the last");
+  for (size_t i : {before, lo - 1, hi + 1, hi + 2, hi + 3, hi + 4, hi + 5}) levelLow[i] = 0;
+  if constexpr (High)
+    for (size_t i : {before, lo - 1, hi + 1, hi + 2, hi + 3, hi + 4, hi + 5}) levelHigh[i] = 0;
+  GrowColumns<V, High>(f, size_t(d), lo, hi);
+  const auto none = [&](size_t i) { return levelLow[i] == 0 && (!High || levelHigh[i] == 0); };
   size_t first = lo;
   while (first <= hi && none(first)) ++first;
   if (first > hi) {
@@ -469,15 +448,55 @@ bool GrowFlood() {
   return true;
 }
 
+// Grows until window position (i, j) is reached, true, or nothing more can
+// be; with i 0, until nothing more can be. The steps run in one call, so
+// the wide words stay in their registers from one to the next.
+template <typename V, bool High>
+[[gnu::always_inline]] inline bool GrowUntil(TWordFlood& f, int32_t i, int32_t j) {
+  while (GrowStep<V, High>(f))
+    if (i != 0 && FloodSeen(f, i, j)) return true;
+  return false;
+}
+
+// Four columns at a time where the processor has the wide registers, two
+// otherwise; either gives the same cells.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+template <bool High>
+__attribute__((target("avx2"))) bool GrowUntilWide(TWordFlood& f, int32_t i, int32_t j) {
+  return GrowUntil<TWordQuad, High>(f, i, j);
+}
+bool WideWords() {
+  static const bool wide = __builtin_cpu_supports("avx2");
+  return wide;
+}
+#else
+template <bool High>
+bool GrowUntilWide(TWordFlood& f, int32_t i, int32_t j) {
+  return GrowUntil<TWordPair, High>(f, i, j);
+}
+bool WideWords() {
+  return false;
+}
+#endif
+
+template <bool High>
+bool GrowUntilNarrow(TWordFlood& f, int32_t i, int32_t j) {
+  return GrowUntil<TWordPair, High>(f, i, j);
+}
+
+bool GrowFloodUntil(int32_t i, int32_t j) {
+  TWordFlood& f = WordFlood;
+  if (WideWords()) return f.HighRows ? GrowUntilWide<true>(f, i, j) : GrowUntilWide<false>(f, i, j);
+  return f.HighRows ? GrowUntilNarrow<true>(f, i, j) : GrowUntilNarrow<false>(f, i, j);
+}
+
 // Whether the flood reaches window position (i, j), grown as far as that
 // takes: a cell it may not enter is never reached.
 bool FloodReaches(int32_t i, int32_t j) {
   TWordFlood& f = WordFlood;
   if (FloodSeen(f, i, j)) return true;
   if (f.Grown || !FloodMayEnter(f, size_t(i), j)) return false;
-  while (GrowFlood())
-    if (FloodSeen(f, i, j)) return true;
-  return false;
+  return GrowFloodUntil(i, j);
 }
 
 // The distance of window position (i, j), grown as far as that takes; 99
@@ -511,43 +530,60 @@ void AppendWaypoint(THuman& h, TPathCell cell) {
   h.Waypoints[size_t(h.WaypointCount)] = {cell.C, cell.R};
 }
 
-// The neighbours by direction 1..4 and the direction each reverses.
+// The neighbours by direction 1..4.
 constexpr std::array<int32_t, 5> StepI = {0, 1, -1, 0, 0};
 constexpr std::array<int32_t, 5> StepJ = {0, 0, 0, 1, -1};
-constexpr std::array<int32_t, 5> Reverse = {0, 2, 1, 4, 3};
 
 // The directions 1..4 of a mask of them (direction d at bit d - 1), in
-// their order.
-constexpr std::array<std::array<int8_t, 4>, 16> PathTraceDirections = [] {
-  std::array<std::array<int8_t, 4>, 16> table{};
+// their order, four bits each: the k-th is (directions >> 4 k) & 15.
+constexpr std::array<uint16_t, 16> PathTraceDirections = [] {
+  std::array<uint16_t, 16> table{};
   for (uint32_t mask = 0; mask < 16; ++mask) {
-    size_t k = 0;
-    for (int32_t d = 1; d <= 4; ++d)
-      if ((mask >> (d - 1)) & 1) table[mask][k++] = int8_t(d);
+    uint32_t k = 0;
+    for (uint32_t d = 1; d <= 4; ++d)
+      if ((mask >> (d - 1)) & 1) table[mask] = uint16_t(table[mask] | d << (4 * k++));
   }
   return table;
 }();
 
-// The cells of one distance the flood reached, asked cell by cell.
-struct TLevelCells {
-  TLevelCells(const TWordFlood& f, int32_t d)
-      : Low(f.LevelLow[size_t(d)]),
-        High(f.LevelHigh[size_t(d)]),
-        First(f.LevelFirst[size_t(d)]),
-        Last(f.LevelLast[size_t(d)]),
-        FirstRow(f.RowShift + 1),
-        Rows(f.HighRows ? uint32_t(PathWindow) : uint32_t(LowRows)) {}
-  bool Holds(int32_t i, int32_t j) const {
-    if (i < First || i > Last) return false;
-    const uint32_t bit = uint32_t(j - FirstRow);  // rows before the first are never reached
-    return bit < uint32_t(LowRows) ? ((Low[size_t(i)] >> bit) & 1) != 0
-                                   : bit < Rows && ((High[size_t(i)] >> (bit - LowRows)) & 1) != 0;
-  }
-  const std::array<uint64_t, FloodColumns>& Low;
-  const std::array<uint64_t, FloodColumns>& High;
-  int32_t First, Last, FirstRow;
-  uint32_t Rows;
-};
+// The neighbours of window position (i, j), a cell of distance d + 1, that
+// are cells of distance d, as a mask of directions. Their columns need no
+// bounds: a cell of distance d + 1 lies at most one column outside those
+// that step worked, so its neighbours lie at most two outside, in the
+// empty columns a step keeps beside its own; and the rows past the
+// window's are never reached. Without High rows the High words hold an
+// older flood's, and only the Low words are read.
+template <bool High>
+[[gnu::always_inline]] inline uint32_t LowerNeighbours(const TWordFlood& f, int32_t d, int32_t i,
+                                                       int32_t j) {
+  const auto& low = f.LevelLow[size_t(d)];
+  const auto& high = f.LevelHigh[size_t(d)];
+  const uint32_t bit = uint32_t(j - 1 - f.RowShift);  // the cell's own row is reached
+  using TWords = std::conditional_t<High, TColumnWords, uint64_t>;
+  const auto column = [&](int32_t k) {
+    if constexpr (High)
+      return TColumnWords(low[size_t(k)]) | TColumnWords(high[size_t(k)]) << LowRows;
+    else
+      return low[size_t(k)];
+  };
+  const TWords here = column(i);
+  // The row above the first is never reached, and the one below the last
+  // is empty.
+  return (uint32_t(column(i + 1) >> bit) & 1) | (uint32_t(column(i - 1) >> bit) & 1) << 1 |
+         (uint32_t((here >> bit) >> 1) & 1) << 2 | (uint32_t((here << 1) >> bit) & 1) << 3;
+}
+
+// The count of directions in a mask of them, from a table of the sixteen
+// counts four bits each.
+constexpr int32_t MaskCount(uint32_t mask) {
+  constexpr uint64_t Counts = 0x4332322132212110ULL;
+  return int32_t((Counts >> (4 * mask)) & 15);
+}
+static_assert([] {
+  for (uint32_t mask = 0; mask < 16; ++mask)
+    if (MaskCount(mask) != std::popcount(mask)) return false;
+  return true;
+}());
 
 template <typename Choose>
 void Trace(THuman& h, TPathCell from, Choose&& choose) {
@@ -557,13 +593,14 @@ void Trace(THuman& h, TPathCell from, Choose&& choose) {
   int32_t previous = 0;
   const TWordFlood& f = WordFlood;
   int32_t distance = InWindow(i, j) ? FloodDistance(i, j) : PathUnreached;
-  // The cells where the walk turns, at most one a step, appended at the end.
+  // The window positions where the walk turns, at most one a step, appended
+  // at the end.
   std::array<TPathCell, PathUnreached + 2> turns;
   size_t turnCount = 0;
   // Each step goes one distance nearer the origin, so the trace ends within 99 steps.
   for (int32_t steps = 0; steps <= PathUnreached && InWindow(i, j); ++steps) {
     if (distance == 0) {
-      turns[turnCount++] = WindowToCell(i, j);
+      turns[turnCount++] = {i, j};
       break;
     }
     // The candidates as a mask. From a reached cell the least neighbour is
@@ -571,15 +608,13 @@ void Trace(THuman& h, TPathCell from, Choose&& choose) {
     // unreached start every neighbour's own distance counts.
     uint32_t mask = 0;
     int32_t least = PathUnreached;
-    const uint32_t reverse = previous != 0 ? 1u << (Reverse[size_t(previous)] - 1) : 0;
+    // Directions 1 and 2 reverse each other, and 3 and 4.
+    const uint32_t reverse = previous != 0 ? 1u << ((previous - 1) ^ 1) : 0;
     if (distance < PathUnreached) {
       least = distance - 1;
-      const TLevelCells below(f, least);
-      mask = uint32_t(i < PathWindow && below.Holds(i + 1, j)) |
-             uint32_t(i > 1 && below.Holds(i - 1, j)) << 1 |
-             uint32_t(j < PathWindow && below.Holds(i, j + 1)) << 2 |
-             uint32_t(j > 1 && below.Holds(i, j - 1)) << 3;
-      mask &= ~reverse;
+      mask = (f.HighRows ? LowerNeighbours<true>(f, least, i, j)
+                         : LowerNeighbours<false>(f, least, i, j)) &
+             ~reverse;
     } else {
       std::array<int32_t, 5> value{};
       for (int32_t d = 1; d <= 4; ++d) {
@@ -593,15 +628,17 @@ void Trace(THuman& h, TPathCell from, Choose&& choose) {
         mask |= uint32_t(value[size_t(d)] == least) << (d - 1);
     }
     if (mask == 0) break;
-    const int32_t chosen = choose(mask, std::popcount(mask), previous);
-    turns[turnCount] = WindowToCell(i, j);
+    // The step is worked out rather than looked up: the next step's cells
+    // wait on it.
+    const int32_t chosen = choose(mask, MaskCount(mask), previous);
+    turns[turnCount] = {i, j};
     turnCount += chosen != previous ? 1 : 0;
-    i += StepI[size_t(chosen)];
-    j += StepJ[size_t(chosen)];
+    i += int32_t(chosen == 1) - int32_t(chosen == 2);
+    j += int32_t(chosen == 3) - int32_t(chosen == 4);
     previous = chosen;
     distance = least;
   }
-  for (size_t k = 0; k < turnCount; ++k) AppendWaypoint(h, turns[k]);
+  for (size_t k = 0; k < turnCount; ++k) AppendWaypoint(h, WindowToCell(turns[k].C, turns[k].R));
 }
 }  // namespace
 
@@ -625,8 +662,7 @@ TPathCell CellOfPoint(int32_t x, int32_t y) {
 void Flood(TPathCell origin, bool screenOnly, uint8_t excludedKind) {
   if (origin.C < 0 || origin.R < 0) return;
   BeginFlood(origin, screenOnly, excludedKind);
-  while (GrowFlood()) {
-  }
+  GrowFloodUntil(0, 0);
   WriteFloodGrid();
 }
 
@@ -662,10 +698,16 @@ bool GridLineClear(int32_t i1, int32_t j1, int32_t i2, int32_t j2) {
   return LineClear(i1, j1, i2, j2, [firstRow, rows](int32_t i, int32_t j) {
     const TWordFlood& f = WordFlood;
     const uint32_t bit = uint32_t(j - firstRow);  // rows before the first are never reached
-    const bool seen = bit < uint32_t(LowRows)
-                          ? ((f.SeenLow[size_t(i)] >> bit) & 1) != 0
-                          : bit < rows && ((f.SeenHigh[size_t(i)] >> (bit - LowRows)) & 1) != 0;
-    return seen || FloodReaches(i, j);
+    if (bit < uint32_t(LowRows)) {
+      const uint64_t open = f.OpenLow[size_t(i)] >> bit;
+      if ((open & (f.ClosedLow[size_t(i)] >> bit) & 1) != 0) return true;
+      // A cell of a column read that it may not enter it never reaches.
+      if ((open & 1) == 0 && f.OpenKnown[size_t(i)]) return false;
+    } else if (bit < rows &&
+               (((f.OpenHigh[size_t(i)] & f.ClosedHigh[size_t(i)]) >> (bit - LowRows)) & 1) != 0) {
+      return true;
+    }
+    return FloodReaches(i, j);
   });
 }
 
@@ -675,7 +717,9 @@ bool MapLineClear(TPathCell a, TPathCell b) {
 
 void TraceRandom(THuman& h, TPathCell from) {
   Trace(h, from, [](uint32_t mask, int32_t count, int32_t) {
-    return int32_t(PathTraceDirections[mask][size_t(Random(count))]);
+    // The mask's directions are at hand before the draw, which the step waits on.
+    const uint32_t directions = PathTraceDirections[mask];
+    return int32_t((directions >> (4 * Random(count))) & 15);
   });
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "tests/world/characters/presence_fixture.h"
 #include "tools/bmp_writer.h"
 #include "tools/body_builder.h"
+#include "tools/character_message_writer.h"
 #include "tools/jma_writer.h"
 #include "tools/npc_writer.h"
 #include "tools/pack_writer.h"
@@ -395,6 +397,73 @@ TEST_F(Followers, AJumpScattersTheFollowersAroundTheNewPlace) {
     EXPECT_EQ(Player->Followers[k]->TargetY, Player->Trail[k].Y);
   }
   EXPECT_EQ(Player->Action, ActStand);
+}
+
+// A player whose walk ends far off the screen stands on its goal each
+// frame, its followers scattered around it; they are placed anew only when
+// something moved them: a follower joining, or another far walk.
+TEST_F(Followers, AFarPlayersFollowersLandAroundItsGoalAndStayUntilSomethingMovesThem) {
+  Deliver({Add(OtherId, 1, Guan, 1), Add(OtherId, 3, Zhang, 2)});
+  TPlayers& other = *PlayerOf(OtherId);
+  const auto frames = [&](int count) {
+    for (int frame = 0; frame < count; ++frame) {
+      clock_->Advance(30);
+      MoveAllHumans();
+    }
+  };
+  // The followers present, each on its trail place within 30 pixels of the goal.
+  const auto expectAround = [&](int32_t x, int32_t y, const std::vector<size_t>& slots) {
+    EXPECT_EQ(other.X, x);
+    EXPECT_EQ(other.Y, y);
+    EXPECT_EQ(other.Action, ActStand);
+    for (const size_t slot : slots) {
+      const TFollowNpc& f = *other.Followers[slot];
+      ASSERT_TRUE(f.Present) << slot;
+      EXPECT_GE(f.X, x) << slot;
+      EXPECT_LT(f.X, x + 30) << slot;
+      EXPECT_GE(f.Y, y) << slot;
+      EXPECT_LT(f.Y, y + 30) << slot;
+      EXPECT_EQ(f.X, other.Trail[slot].X) << slot;
+      EXPECT_EQ(f.Y, other.Trail[slot].Y) << slot;
+      EXPECT_EQ(f.TargetX, f.X) << slot;
+      EXPECT_EQ(f.TargetY, f.Y) << slot;
+    }
+  };
+  const auto places = [&] {
+    std::vector<std::pair<int32_t, int32_t>> out;
+    for (size_t slot = 1; slot <= 4; ++slot)
+      out.emplace_back(other.Followers[slot]->X, other.Followers[slot]->Y);
+    return out;
+  };
+  Deliver(WalkMessage(OtherId, 2, 1800, 1300));
+  frames(1);
+  expectAround(1800, 1300, {1, 3});
+  const auto landed = places();
+  frames(5);
+  expectAround(1800, 1300, {1, 3});
+  EXPECT_EQ(places(), landed) << "standing still, they are not scattered again";
+
+  // A follower joining stands at its owner, off its trail place: all land again.
+  Deliver(Add(OtherId, 2, Liu, 3));
+  frames(1);
+  expectAround(1800, 1300, {1, 2, 3});
+
+  // Another far walk: they land around the new goal, and stay.
+  Deliver(WalkMessage(OtherId, 2, 1900, 200));
+  frames(1);
+  expectAround(1900, 200, {1, 2, 3});
+  const auto relanded = places();
+  frames(3);
+  EXPECT_EQ(places(), relanded);
+
+  // Back in view the player walks again, and its followers with it.
+  Deliver(WalkMessage(OtherId, 2, 500, 300));
+  frames(400);
+  EXPECT_EQ(other.X, 500);
+  for (const size_t slot : {1, 2, 3}) {
+    EXPECT_LT(std::abs(other.Followers[slot]->X - 500), 200) << slot;
+    EXPECT_LT(std::abs(other.Followers[slot]->Y - 300), 200) << slot;
+  }
 }
 
 TEST_F(Followers, AClickedEventNpcIsOfferedToJoinUnlessItFollowsOrFourDo) {
