@@ -15,7 +15,11 @@
 // - SdlRunLengthReferenceLit: the same with those layers added once more
 //   through SDL2's additive blend (alpha 0x8C), the highlight's output;
 // - CrowdedScreenAgainstSdl: CrowdedScreen and SdlRunLengthReference in
-//   turn, screen by screen, and the ratio of their times.
+//   turn, screen by screen, and the ratio of their times;
+// - RunsReferenceAgainstSdl: the same frames, converted as there, drawn by
+//   the frame cache's own blit (the library's opaque runs) and nothing
+//   else, in turn with SdlRunLengthReference: what the crowded screen
+//   would cost without its bookkeeping.
 // The frame loop ticks every 30 ms; each reports the time of one such
 // screen as a share of that tick (tick_share = 1 would leave no time for
 // anything else).
@@ -30,6 +34,7 @@
 #include <vector>
 
 #include "core/mouse_records.h"
+#include "media/figure_frame_cache.h"
 #include "media/picture_store.h"
 #include "media/role_show.h"
 #include "platform/clock.h"
@@ -223,7 +228,15 @@ struct TSdlCrowd {
           SDL_SetSurfaceBlendMode(added, SDL_BLENDMODE_ADD);
           SDL_SetSurfaceAlphaMod(added, 0x8C);
           addedFrames.push_back(added);
+          const TFigureFrameKey key{uint64_t(pixels.size()), 0, frame.width, frame.height, 0};
+          if (TFigureFrame* made = runs.Add(key, int32_t(frame.width), int32_t(frame.height))) {
+            made->Pixels = pixels.back();
+            runs.Finish(*made);
+          }
+          runKeys.push_back(key);
         }
+    // Found once all are made: making more may move them.
+    for (const TFigureFrameKey& key : runKeys) runFrames.push_back(runs.Find(key));
     Draw(0);  // SDL encodes the runs on the first blit
   }
   ~TSdlCrowd() {
@@ -244,14 +257,13 @@ struct TSdlCrowd {
            layout.pixels[size_t(y) * layout.width + size_t(x)] != 0;
   }
   void Draw(int f) {
-    const auto at = [](int l, int f, int d) { return size_t((l * Frames + f) * DyeKinds + d); };
     const JmaFrameSpec& layout = Layout();
     litLayers = 0;
     for (size_t i = 0; i < crowd.humans.size(); ++i) {
       const THuman& h = *crowd.humans[i];
       const bool hovered = UnderMouse(h);
       for (int l = 0; l < Layers; ++l) {
-        const size_t frame = at(l, f, int(i % DyeKinds));
+        const size_t frame = At(l, f, int(i % DyeKinds));
         SDL_Rect to{h.ScreenX + Dx(), h.ScreenY + Dy(), int(layout.width), int(layout.height)};
         SDL_BlitSurface(frames[frame], nullptr, target, &to);
         if (!hovered) continue;
@@ -261,8 +273,22 @@ struct TSdlCrowd {
       }
     }
   }
+  // The same frames at the same places through the frame cache's blit.
+  void DrawRuns(int f) {
+    for (size_t i = 0; i < crowd.humans.size(); ++i) {
+      const THuman& h = *crowd.humans[i];
+      for (int l = 0; l < Layers; ++l)
+        if (const TFigureFrame* frame = runFrames[At(l, f, int(i % DyeKinds))])
+          DrawFigureFrame(*frame, crowd.buffer.data(), crowd.draw.SurfaceWidth(),
+                          crowd.draw.SurfaceHeight(), h.ScreenX + Dx(), h.ScreenY + Dy());
+    }
+  }
+  static size_t At(int l, int f, int d) { return size_t((l * Frames + f) * DyeKinds + d); }
   bool lit;
   TCrowd crowd;
+  TFigureFrameCache runs;
+  std::vector<TFigureFrameKey> runKeys;
+  std::vector<const TFigureFrame*> runFrames;  // by layer, frame and dye
   SDL_Surface* target = nullptr;
   std::vector<std::vector<uint16_t>> pixels;
   std::vector<SDL_Surface*> frames, addedFrames;  // by layer, frame and dye
@@ -291,35 +317,72 @@ void BM_SdlRunLengthReferenceLit(benchmark::State& state) {
 }
 BENCHMARK(BM_SdlRunLengthReferenceLit)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The crowded screen and the plain SDL reference of its frames drawn in
-// turn, screen after screen, each timed apart: whatever else the machine
-// runs falls on both alike, so that their ratio holds on a loaded machine.
+// Two screens drawn in turn, screen after screen, each timed apart:
+// whatever else the machine runs falls on both alike, so that their ratio
+// holds on a loaded machine. Each is given the frame number to draw; the
+// counters are named "<first>_ms", "<second>_ms" and
+// "<second>_over_<first>" (above 1: the first is faster).
+template <typename TFirst, typename TSecond>
+void InTurn(benchmark::State& state, const std::string& first, TFirst&& drawFirst,
+            const std::string& second, TSecond&& drawSecond) {
+  using TClock = std::chrono::steady_clock;
+  TClock::duration firstSpent{}, secondSpent{};
+  uint8_t frame = 1;
+  for (auto _ : state) {
+    const TClock::time_point t0 = TClock::now();
+    drawFirst(frame);
+    const TClock::time_point t1 = TClock::now();
+    drawSecond(frame);
+    secondSpent += TClock::now() - t1;
+    firstSpent += t1 - t0;
+    frame = uint8_t((frame + 1) % Frames);
+  }
+  const double n = double(std::max<int64_t>(state.iterations(), 1));
+  const double firstMs = std::chrono::duration<double, std::milli>(firstSpent).count() / n;
+  const double secondMs = std::chrono::duration<double, std::milli>(secondSpent).count() / n;
+  state.counters[first + "_ms"] = firstMs;
+  state.counters[second + "_ms"] = secondMs;
+  state.counters[second + "_over_" + first] = firstMs > 0 ? secondMs / firstMs : 0;
+}
+
+// The crowded screen and the plain SDL reference of its frames in turn;
 // sdl_over_ours is the reference's time over ours (above 1: ours is faster).
 void BM_CrowdedScreenAgainstSdl(benchmark::State& state) {
   TCrowd ours(150, 650);
   ours.Draw(0);
   TSdlCrowd sdl(false);
-  using TClock = std::chrono::steady_clock;
-  TClock::duration oursSpent{}, sdlSpent{};
-  uint8_t frame = 1;
-  for (auto _ : state) {
-    const TClock::time_point t0 = TClock::now();
-    ours.Draw(frame);
-    benchmark::DoNotOptimize(ours.buffer.data());
-    const TClock::time_point t1 = TClock::now();
-    sdl.Draw(frame);
-    benchmark::DoNotOptimize(sdl.crowd.buffer.data());
-    sdlSpent += TClock::now() - t1;
-    oursSpent += t1 - t0;
-    frame = uint8_t((frame + 1) % Frames);
-  }
-  const double n = double(std::max<int64_t>(state.iterations(), 1));
-  const double oursMs = std::chrono::duration<double, std::milli>(oursSpent).count() / n;
-  const double sdlMs = std::chrono::duration<double, std::milli>(sdlSpent).count() / n;
-  state.counters["ours_ms"] = oursMs;
-  state.counters["sdl_ms"] = sdlMs;
-  state.counters["sdl_over_ours"] = oursMs > 0 ? sdlMs / oursMs : 0;
+  InTurn(
+      state, "ours",
+      [&](uint8_t f) {
+        ours.Draw(f);
+        benchmark::DoNotOptimize(ours.buffer.data());
+      },
+      "sdl",
+      [&](uint8_t f) {
+        sdl.Draw(f);
+        benchmark::DoNotOptimize(sdl.crowd.buffer.data());
+      });
 }
 BENCHMARK(BM_CrowdedScreenAgainstSdl)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The frames alone through the frame cache's blit, and the plain SDL
+// reference, in turn; sdl_over_runs above 1: the blit is faster.
+void BM_RunsReferenceAgainstSdl(benchmark::State& state) {
+  TSdlCrowd sdl(false);
+  if (sdl.runFrames.empty() || std::count(sdl.runFrames.begin(), sdl.runFrames.end(), nullptr) != 0)
+    state.SkipWithError("a frame was not kept");
+  InTurn(
+      state, "runs",
+      [&](uint8_t f) {
+        sdl.DrawRuns(f);
+        benchmark::DoNotOptimize(sdl.crowd.buffer.data());
+      },
+      "sdl",
+      [&](uint8_t f) {
+        sdl.Draw(f);
+        benchmark::DoNotOptimize(sdl.crowd.buffer.data());
+      });
+}
+BENCHMARK(BM_RunsReferenceAgainstSdl)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -40,6 +40,8 @@ struct TFigureLayerFrames {
     uint32_t FirstRecord = 0;
     uint8_t Flags = 0;
     uint8_t Mirrored = 0;
+    // The way of the layer drawn after this one last time (Ways: none).
+    uint8_t Next = Ways;
     // By record from FirstRecord: where the cache said it keeps the frame.
     std::array<uint32_t, Records> Hints{};
   };
@@ -53,7 +55,14 @@ struct TFigureLayerFrames {
       dyes_ = Dyes;
       layers_.fill(TLayer{});
     }
-    TLayer& l = layers_[size_t(Block % Ways)];
+    // A figure's layers come in the same order screen after screen, each
+    // after a blit that has pushed the others out of the nearest cache:
+    // the entry of the layer that followed last time is fetched ahead.
+    const uint8_t way = uint8_t(Block % Ways);
+    if (last_ < Ways) layers_[last_].Next = way;
+    last_ = way;
+    TLayer& l = layers_[way];
+    if (l.Next < Ways) __builtin_prefetch(&layers_[l.Next]);
     if (l.Block != Block || l.Flags != Flags || l.Mirrored != uint8_t(Mirror)) {
       l = TLayer{};
       l.Block = Block;
@@ -73,5 +82,6 @@ struct TFigureLayerFrames {
 
  private:
   std::array<uint8_t, 45> dyes_{};
+  uint8_t last_ = Ways;  // the way taken last
   std::array<TLayer, Ways> layers_{};
 };

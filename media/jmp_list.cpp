@@ -84,8 +84,7 @@ void TJmpList::Load(const std::string& Name, bool Merge) {
   }
 }
 
-const TJmpItem* TJmpList::Find(int32_t Action) const {
-  if (foundItem_ && foundAction_ == Action) return foundItem_;
+const TJmpItem* TJmpList::FindItem(int32_t Action) const {
   const auto it = itemOfAction_.find(Action);
   if (it == itemOfAction_.end()) return nullptr;
   foundAction_ = Action;
@@ -93,14 +92,7 @@ const TJmpItem* TJmpList::Find(int32_t Action) const {
   return foundItem_;
 }
 
-int32_t TJmpList::GetActionSlot(int32_t Action, uint32_t Now) {
-  // A slot holds the action its id names, so the last one found needs no
-  // lookup while it still does.
-  if (Action != 0 && lastSlot_ > 0 && lastSlot_ <= SlotCount &&
-      Slots[size_t(lastSlot_)].ActionId == Action) {
-    Slots[size_t(lastSlot_)].LastUse = Now;
-    return lastSlot_;
-  }
+int32_t TJmpList::FindSlot(int32_t Action, uint32_t Now) {
   const auto cached = slotOfAction_.find(Action);
   if (cached != slotOfAction_.end()) {
     Slots[size_t(cached->second)].LastUse = Now;
@@ -137,9 +129,7 @@ int32_t TJmpList::GetActionSlot(int32_t Action, uint32_t Now) {
   return slot;
 }
 
-void TJmpList::Purge(uint32_t Now) {
-  // Asked for every layer drawn: told apart without a call.
-  if (Now - LastPurge < JmpPurgeInterval) return;
+void TJmpList::PurgeUnused(uint32_t Now) {
   const uint32_t now = Now;
   LastPurge = now;
   for (int32_t i = 1; i <= SlotCount; ++i) {

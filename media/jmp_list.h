@@ -56,12 +56,28 @@ class TJmpList {
   // block and attributes.
   void Load(const std::string& Name, bool Merge);
   // The item of the action, null when unknown.
-  const TJmpItem* Find(int32_t Action) const;
+  const TJmpItem* Find(int32_t Action) const {
+    // Asked for every layer drawn, mostly for the action asked last: told
+    // apart without a call.
+    if (foundItem_ && foundAction_ == Action) return foundItem_;
+    return FindItem(Action);
+  }
   // The cache slot holding the action's block, read now when it is not
   // cached; 0 for an unknown action. Now is the tick count of the use (a
   // caller that has just read it passes it on).
-  int32_t GetActionSlot(int32_t Action, uint32_t Now = GetTickCount());
-  void Purge(uint32_t Now = GetTickCount());
+  int32_t GetActionSlot(int32_t Action, uint32_t Now = GetTickCount()) {
+    // A slot holds the action its id names, so the last one found needs no
+    // lookup while it still does.
+    if (Action != 0 && lastSlot_ > 0 && lastSlot_ <= SlotCount &&
+        Slots[size_t(lastSlot_)].ActionId == Action) {
+      Slots[size_t(lastSlot_)].LastUse = Now;
+      return lastSlot_;
+    }
+    return FindSlot(Action, Now);
+  }
+  void Purge(uint32_t Now = GetTickCount()) {
+    if (Now - LastPurge >= JmpPurgeInterval) PurgeUnused(Now);
+  }
 
   std::string FileName;
   FileReader File;
@@ -72,6 +88,9 @@ class TJmpList {
   std::vector<TJmpItem> Items;
 
  private:
+  const TJmpItem* FindItem(int32_t Action) const;
+  int32_t FindSlot(int32_t Action, uint32_t Now);
+  void PurgeUnused(uint32_t Now);
   std::unordered_map<int32_t, size_t> itemOfAction_;
   std::unordered_map<int32_t, int32_t> slotOfAction_;
   // The last action looked up and its item, and the slot found last: a

@@ -226,6 +226,8 @@ bool Trole_show::DyeExemptOf(int32_t a) const {
 }
 
 bool Trole_show::IsKeyTwo(int32_t a) {
+  // Asked for every layer drawn: most actions lie outside the few that are not.
+  if (a < 1159 || a > 1656) return true;
   return !(a == 1159 || In(a, 1161, 1164) || In(a, 1185, 1188) ||
            OneOf(a, {1446, 1471, 1646, 1647, 1651, 1652, 1656}));
 }
@@ -786,13 +788,15 @@ bool Trole_show::Draw(int32_t Action, uint8_t Pose, uint8_t& FrameCount, uint8_t
   // One reading of the clock and one lookup of the action serve the layer.
   Directory.Purge(now);
   const TJmpItem* item = Directory.Find(Action);
-  const uint8_t override = PoseOverride(Action, Character);
+  // The sets drawn apart by name are few: the others skip those calls.
+  const bool named = named_ != TSetName::Other;
+  const uint8_t override = named ? PoseOverride(Action, Character) : 255;
   if (override != 255) Pose = override;
   if (!LocalInFight() && (Character.Kind == 1 || Character.Kind == 2) && Character.Action == 59)
     Pose = uint8_t(Character.Pose - 13);
   if (PoseLimitOf(item) <= Pose) return false;
 
-  DrawShadow(Action, Pose, FrameState, Character);
+  if (named) DrawShadow(Action, Pose, FrameState, Character);
 
   FrameCount = FrameCountOf(item, Pose);
   if (FrameCount != 0) {
@@ -831,9 +835,9 @@ bool Trole_show::Draw(int32_t Action, uint8_t Pose, uint8_t& FrameCount, uint8_t
     Character.ScreenX += Character.FlyValueC;
     Character.ScreenY -= Character.FlyValueB;
   }
-  ApplyFigureOffsets(Action, Pose, FrameState, Character, 1);
+  if (named) ApplyFigureOffsets(Action, Pose, FrameState, Character, 1);
   std::array<uint8_t, 45> savedDyes;
-  const bool dyesChanged = ApplyTemporaryDyes(Action, Character, savedDyes);
+  const bool dyesChanged = named && ApplyTemporaryDyes(Action, Character, savedDyes);
 
   bool hovered = false;
   const uint8_t state = Character.EffectState;
@@ -857,7 +861,7 @@ bool Trole_show::Draw(int32_t Action, uint8_t Pose, uint8_t& FrameCount, uint8_t
       Character.PickId = pick;
     }
   }
-  ApplyFigureOffsets(Action, Pose, FrameState, Character, -1);
+  if (named) ApplyFigureOffsets(Action, Pose, FrameState, Character, -1);
   if (dyesChanged) Character.Dyes = savedDyes;
   Character.AdjustForDraw(false);
 

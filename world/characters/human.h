@@ -142,9 +142,8 @@ class THuman {
   int32_t GoalCellX = 0;
   int32_t GoalCellY = 0;
   int32_t WaypointCount = 0;
-  int32_t WaypointIndex = 0;                            // 0: the walk has not begun
-  std::array<TWaypoint, MaxWaypoints + 1> Waypoints{};  // 1..70
-  double Speed = 0.16;                                  // pixels per millisecond
+  int32_t WaypointIndex = 0;  // 0: the walk has not begun
+  double Speed = 0.16;        // pixels per millisecond
   uint32_t MoveTime = 0;
   uint8_t VanishState = 0;  // 0 or 1 shown, 2 hidden, 3 shown for a time, 4 vanishing
   double VanishStart = 0;
@@ -172,6 +171,8 @@ class THuman {
   // The action effects' state, their drawing flag and their counter.
   uint8_t EffectState = 0;  // 3..7 draw after-images
   uint8_t EffectCounter = 0;
+  uint8_t OneShot = 0;  // the pose plays as it is (CurrentPose)
+  uint8_t EffectByte = 0;
   // The after-images' places on the screen (entry 0 the figure's own, 1..5
   // older ones), the byte that picks the copy of state 5 and the screen line
   // below which the oldest copies are drawn first.
@@ -182,6 +183,13 @@ class THuman {
   uint8_t EffectB = 10;
   uint8_t Outlined = 0;
   uint8_t Flipped = 0;
+  // The magic-bean flight: while both flags are set the figure is drawn moved right by
+  // FlyValueC and up by FlyValueB.
+  uint8_t FlyState = 0;
+  uint8_t FlyByte = 0;
+  uint32_t FlyValueA = 0;
+  int32_t FlyValueB = 0;
+  int32_t FlyValueC = 0;
   uint8_t EmotionNo = 0;
   uint8_t EmotionFrame = 0;
   uint8_t EmotionCycle = 0;
@@ -232,8 +240,6 @@ class THuman {
   uint16_t ArenaTitle = 0;
   uint8_t ArenaRank = 0;
   uint8_t ArenaWins = 0;
-  uint8_t OneShot = 0;
-  uint8_t EffectByte = 0;
   int32_t HpBarPicture = -1;
   int32_t RailPicture = -1;
   uint32_t OrganId = 0;
@@ -248,13 +254,6 @@ class THuman {
   std::string RiseText;
   double RiseTime = 0;
   uint8_t RiseHeight = 0;
-  // The magic-bean flight: while both flags are set the figure is drawn moved right by
-  // FlyValueC and up by FlyValueB.
-  uint8_t FlyState = 0;
-  uint8_t FlyByte = 0;
-  uint32_t FlyValueA = 0;
-  int32_t FlyValueB = 0;
-  int32_t FlyValueC = 0;
   // The cart kind is the character's rebirth stage: 0 never reborn, 1 after the first rebirth,
   // 2 after the second, each stage with its own cart. After the second rebirth the cart's
   // variant 1..4 is the hero kind. The map entry, the character messages and the look update
@@ -300,6 +299,9 @@ class THuman {
   std::array<TShipSkillSlot, 5> ShipSkills{};  // 1..4
   uint8_t WaterWarByte = 0;
   uint8_t FollowerNumber = 0;  // a follower's number, used as its wearer
+  // The walk's corner points, 1..70. Last: drawing reads the fields before
+  // them layer after layer, and they lie together without the walk between.
+  std::array<TWaypoint, MaxWaypoints + 1> Waypoints{};
 
   // Names longer than 17 characters are cut.
   void SetName(const std::string& name) { Name = name.substr(0, 17); }
@@ -438,8 +440,14 @@ class THuman {
   // The hit-point bar over the figure.
   void DrawHpBar();
   // Around a figure's drawing (before, then after): the jump lift, the
-  // after-images and the fight's heights, undone afterwards.
-  void AdjustForDraw(bool before);
+  // after-images and the fight's heights, undone afterwards. Each layer
+  // passes here: a figure with none of them calls nothing.
+  void AdjustForDraw(bool before) {
+    if (EffectByte == 0 && (Jumping | JumpByte | JumpHold | EffectState | FlyByte) != 0)
+      AdjustForDrawNow(before);
+  }
+  // The adjustments themselves, for a figure that has any.
+  void AdjustForDrawNow(bool before);
   // The after-images of EffectState 3..7, and one copy of the figure at an
   // after-image place, drawn while EffectByte keeps the drawer from adjusting
   // it again.

@@ -305,12 +305,9 @@ void THuman::DrawAfterImages() {
   }
 }
 
-void THuman::AdjustForDraw(bool before) {
-  if (EffectByte) return;
+void THuman::AdjustForDrawNow(bool before) {
   const bool fights = LocalFights();
   if (before) {
-    // Each layer passes here: what most figures lack is told apart before
-    // any call.
     if (Jumping) ApplyJumpArc();
     if (EffectState >= 3 && EffectState <= 7) DrawAfterImages();
     if (EffectState == 10) DrawAfterImages10();
