@@ -142,7 +142,7 @@ struct TControlPeer {
       g_object_unref(object);
     }
     if (window) std::erase(g_windows, window);
-    std::erase(g_waitingBrowsers, this);
+    if (std::erase(g_waitingBrowsers, this) > 0 && g_waitingBrowsers.empty()) LetWebKitLoadYield();
     if (outer) {
       gtk_widget_destroy(outer);
       g_object_unref(outer);
