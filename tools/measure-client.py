@@ -7,8 +7,9 @@ under a private Xvfb (what a machine without a graphics card has).
 
 Start-up (the default): N starts (10 by default). Each run answers the
 agreement and the notice as soon as their windows take input, as a player
-who knows them would, and ends when the server list's title picture is on
-the screen. Prints each run's phases and the median time from starting the
+who knows them would, with one click each (another only when the window is
+still there a tenth of a second later), and ends when the server list's
+title picture is on the screen. Prints each run's phases and the median time from starting the
 program to the server list, with the client's own processor time (user and
 system) by then, the steadier figure on a busy machine. The machine should
 be quiet: the first figure is wall time. The start-up windows are found and
@@ -52,6 +53,8 @@ TITLE_X, TITLE_Y, TITLE_RGB = 187 + 20 + 4, 80 + 17 + 4, 0x6040A0
 # A point of the sample map's wall where the player stands on arrival (the
 # end-to-end tests' SampleWallX, SampleWallY).
 WALL_X, WALL_Y, WALL_RGB = 105, 190, 0x803028
+# Seconds before a start-up window that is still there is clicked again.
+RECLICK = 0.1
 
 
 class X:
@@ -360,6 +363,17 @@ def one_run(env, game, x, timeout=60, then=None, fast=None, wrap=()):
     start = time.monotonic()
     client = subprocess.Popen([*wrap, "./client"], cwd=game, env=env, stdout=subprocess.DEVNULL,
                               stderr=subprocess.DEVNULL)
+    # A player's one click, and another only when a window is still there a
+    # moment later (the first came before it took input): a click every
+    # turn of this loop gave the client a stream of events to handle, which
+    # no player gives it.
+    clicked = {}
+
+    def click_once(w, px, py, now):
+        if now - clicked.get(w, -1) >= RECLICK:
+            clicked[w] = now
+            click(env, w, px, py, fast)
+
     try:
         state = "agreement"
         while time.monotonic() - start < timeout:
@@ -370,14 +384,14 @@ def one_run(env, game, x, timeout=60, then=None, fast=None, wrap=()):
                 w = find_window(env, AGREEMENT, fast)
                 if w:
                     phases.setdefault("agreement", now)
-                    click(env, w, SCREEN_W // 2 - 75 - 50 + 37, 20 + (SCREEN_H - 100) + 10 + 12, fast)
+                    click_once(w, SCREEN_W // 2 - 75 - 50 + 37, 20 + (SCREEN_H - 100) + 10 + 12, now)
                 if find_window(env, NOTICE, fast):
                     state = "notice"
             elif state == "notice":
                 w = find_window(env, NOTICE, fast)
                 if w:
                     phases.setdefault("notice", now)
-                    click(env, w, 800 // 2, 600 - 65 + 12, fast)
+                    click_once(w, 800 // 2, 600 - 65 + 12, now)
                 if find_window(env, MAIN, fast):
                     state = "main"
             else:
