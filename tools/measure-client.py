@@ -167,6 +167,31 @@ class X:
         lib.XFlush(self.display)
         return True
 
+    def viewable(self, window):
+        """Whether the window is mapped and all its ancestors are: before, a
+        click at it reaches whatever lies below."""
+        lib = self.lib
+        if not hasattr(self, "Attributes"):
+            class Attributes(ctypes.Structure):
+                _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int),
+                            ("height", ctypes.c_int), ("border_width", ctypes.c_int),
+                            ("depth", ctypes.c_int), ("visual", ctypes.c_void_p),
+                            ("root", ctypes.c_ulong), ("c_class", ctypes.c_int),
+                            ("bit_gravity", ctypes.c_int), ("win_gravity", ctypes.c_int),
+                            ("backing_store", ctypes.c_int), ("backing_planes", ctypes.c_ulong),
+                            ("backing_pixel", ctypes.c_ulong), ("save_under", ctypes.c_int),
+                            ("colormap", ctypes.c_ulong), ("map_installed", ctypes.c_int),
+                            ("map_state", ctypes.c_int), ("all_event_masks", ctypes.c_long),
+                            ("your_event_mask", ctypes.c_long),
+                            ("do_not_propagate_mask", ctypes.c_long),
+                            ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p)]
+            self.Attributes = Attributes
+            lib.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_void_p]
+        attributes = self.Attributes()
+        if not lib.XGetWindowAttributes(self.display, window, ctypes.byref(attributes)):
+            return False
+        return attributes.map_state == 2  # IsViewable
+
     def pixel(self, window, x, y):
         image = self.lib.XGetImage(self.display, window, x, y, 1, 1, 0xFFFFFFFF, 2)
         if not image:
@@ -370,6 +395,9 @@ def one_run(env, game, x, timeout=60, then=None, fast=None, wrap=()):
     clicked = {}
 
     def click_once(w, px, py, now):
+        # A window is named before it is mapped: a click then is lost.
+        if fast is not None and not fast.viewable(w):
+            return
         if now - clicked.get(w, -1) >= RECLICK:
             clicked[w] = now
             click(env, w, px, py, fast)
