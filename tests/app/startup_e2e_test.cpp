@@ -49,8 +49,7 @@ TEST_F(StartupE2E, AcceptShowsTheNoticeThenTheMainWindow) {
 // WebKit loads on a thread of its own while the notice stands: its page
 // comes into the window once it has, and the notice then closes as before.
 TEST_F(StartupE2E, TheNoticeShowsItsPageOnceTheWebBrowserHasLoaded) {
-  game_.Write("index1.html",
-              "<html><body style=\"margin:0;background:#2080c0\"></body></html>");
+  game_.Write("index1.html", "<html><body style=\"margin:0;background:#2080c0\"></body></html>");
   Start("SDL_AUDIODRIVER=dummy");
   ClickAgreement(true);
   const uint64_t notice = WaitWindow(NoticeTitle);
