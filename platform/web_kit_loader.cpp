@@ -64,7 +64,7 @@ class TWebKitLoad {
   void Yield() {
     std::lock_guard<std::mutex> lock(mutex_);
     yield_ = true;
-    if (loaderTid_ != 0) YieldThread(loaderTid_);
+    if (loaderTid_ != 0) GiveWay(loaderTid_);
   }
 
   const TWebKitCalls* Calls() const {
@@ -74,13 +74,13 @@ class TWebKitLoad {
  private:
   // The lowest share of the processor; never starved outright, so that a
   // thread that waits for the loader's lock (any other load) still gets it.
-  static void YieldThread(pid_t tid) { setpriority(PRIO_PROCESS, id_t(tid), 19); }
+  static void GiveWay(pid_t tid) { setpriority(PRIO_PROCESS, id_t(tid), 19); }
 
   void Load() {
     {
       std::lock_guard<std::mutex> lock(mutex_);
       loaderTid_ = gettid();
-      if (yield_) YieldThread(loaderTid_);
+      if (yield_) GiveWay(loaderTid_);
     }
     // Through GModule, whose lock comes before the loader's: a library that
     // opens modules as it starts (libsoup does) then cannot wait for the
