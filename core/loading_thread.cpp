@@ -3,11 +3,12 @@
 #include <exception>
 
 #include "platform/application.h"
+#include "platform/spare_thread.h"
 #include "platform/swallowed_exceptions.h"
 
 TLoadingThread::TLoadingThread(std::function<void()> method) : method_(std::move(method)) {
   // The procedure is stored before the thread starts, so Execute always finds it.
-  thread_ = std::thread([this] { Execute(); });
+  thread_ = StartThread([this] { Execute(); });
 }
 
 TLoadingThread::~TLoadingThread() {

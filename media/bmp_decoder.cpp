@@ -71,6 +71,15 @@ uint64_t RowOffset(const TBmpHeader& h, uint64_t stride, int32_t y) {
   return h.PixelOffset + stride * uint64_t(r);
 }
 
+// BitmapColour without a tint, the usual case, in a form the compiler keeps
+// free of branches across a row.
+inline uint16_t UntintedColour(uint8_t r, uint8_t g, uint8_t b) {
+  const uint16_t rgb565 = uint16_t((r >> 3) << 11 | (g >> 2) << 5 | (b >> 3));
+  // Near black is lifted to blue 8, so that it is not the transparent key.
+  const uint16_t lifted = (r | g | b) < 8 ? uint16_t((g >> 2) << 5 | 1) : rgb565;
+  return r == 0 && g == 255 && b == 0 ? uint16_t(0) : lifted;
+}
+
 }  // namespace
 
 uint16_t BitmapColour(uint8_t R, uint8_t G, uint8_t B, uint32_t Tint) {
@@ -129,7 +138,10 @@ bool DecodeBmp(std::span<const uint8_t> File, uint32_t Tint, TBmpImage& Image) {
   for (int32_t y = 0; y < h.Height && (h.BitCount == 24 || h.BitCount == 8); ++y) {
     const std::span<const uint8_t> row = file.Span(RowOffset(h, stride, y), rowBytes);
     uint16_t* out = Image.Pixels.data() + size_t(y) * size_t(h.Width);
-    if (h.BitCount == 24) {
+    if (h.BitCount == 24 && Tint == 0) {
+      for (size_t x = 0; x < size_t(h.Width); ++x)
+        out[x] = UntintedColour(row[3 * x + 2], row[3 * x + 1], row[3 * x]);
+    } else if (h.BitCount == 24) {
       for (size_t x = 0; x < size_t(h.Width); ++x)
         out[x] = BitmapColour(row[3 * x + 2], row[3 * x + 1], row[3 * x], Tint);
     } else {

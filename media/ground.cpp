@@ -13,16 +13,21 @@ TGround* Ground = nullptr;
 
 namespace {
 
-TGroundPicture LoadPicture(const std::string& path) {
-  TGroundPicture picture;
+// The file's bytes; none for a missing one.
+std::vector<uint8_t> ReadPicture(const std::string& path) {
   std::vector<uint8_t> file;
   if (!ReadWholeFile(path, file)) {
     // A missing background leaves the screen to the windows; one that is
     // there and cannot be read (a folder, a link to nothing) is a damaged
     // game folder, and the player is told which file it is.
     if (EntryExists(path)) throw FileOpenError(path);
-    return picture;
+    file.clear();
   }
+  return file;
+}
+
+TGroundPicture DecodePicture(const std::vector<uint8_t>& file) {
+  TGroundPicture picture;
   if (file.empty()) return picture;
   TIjlProperties jpeg;
   if (ijlInit(&jpeg) != ijlOk) return picture;
@@ -50,14 +55,24 @@ TGroundPicture LoadPicture(const std::string& path) {
 
 TGround::TGround() {
   for (int32_t n = 1; n <= GroundPictureCount; ++n)
-    Pictures[size_t(n - 1)] =
-        LoadPicture(AppPath + "pic\\" + "LogPic" + std::to_string(n) + ".jpg");
+    files_[size_t(n - 1)] = ReadPicture(AppPath + "pic\\" + "LogPic" + std::to_string(n) + ".jpg");
   Choice = Random(GroundPictureCount);
+}
+
+const TGroundPicture& TGround::Picture(size_t index) const {
+  static const TGroundPicture none;
+  if (index >= pictures_.size()) return none;
+  if (!decoded_[index]) {
+    pictures_[index] = DecodePicture(files_[index]);
+    decoded_[index] = true;
+    std::vector<uint8_t>().swap(files_[index]);
+  }
+  return pictures_[index];
 }
 
 const TGroundPicture& TGround::Chosen() const {
   const int32_t n = ((Choice % GroundPictureCount) + GroundPictureCount) % GroundPictureCount;
-  return Pictures[size_t(n)];
+  return Picture(size_t(n));
 }
 
 void TGround::Draw() {

@@ -21,10 +21,10 @@ struct TGroundPicture {
 
 class TGround {
  public:
-  // Loads the six pictures in order and picks one at random. A picture that
-  // is missing or cannot be decoded stays empty and draws nothing; one that
-  // is there but cannot be read (a folder, a link to nothing) raises
-  // EFileError naming it.
+  // Reads the six pictures' files in order and picks one at random. A
+  // picture that is missing or cannot be decoded stays empty and draws
+  // nothing; one that is there but cannot be read (a folder, a link to
+  // nothing) raises EFileError naming it.
   TGround();
   TGround(const TGround&) = delete;
   TGround& operator=(const TGround&) = delete;
@@ -33,14 +33,21 @@ class TGround {
   // main window's display; the rest of the surface is left as it was.
   void Draw();
   const TGroundPicture& Chosen() const;
+  // LogPic1 .. LogPic6 by index 0 .. 5, decoded when first asked for: one
+  // of the six is shown at a time, and decoding all of them was a good part
+  // of the main window's start.
+  const TGroundPicture& Picture(size_t index) const;
 
-  std::array<TGroundPicture, GroundPictureCount> Pictures;  // LogPic1 .. LogPic6
   int32_t X = 0;
   int32_t Y = 0;
   int32_t Choice = 0;
 
  private:
   void DrawOn(TDirectDrawSurface& surface) const;
+
+  mutable std::array<std::vector<uint8_t>, GroundPictureCount> files_;  // until decoded
+  mutable std::array<TGroundPicture, GroundPictureCount> pictures_;
+  mutable std::array<bool, GroundPictureCount> decoded_{};
 };
 
 extern TGround* Ground;

@@ -27,6 +27,19 @@ std::string Convert(const char* to, const char* from, std::string_view in, const
   static auto* const open = new std::vector<TOpenConversion>();
   static auto* const lock = new std::mutex();
   const std::lock_guard<std::mutex> guard(*lock);
+  if (open->empty()) {
+    // Every conversion the program makes opens with the first: opening one
+    // loads its module, and a load waits until any other thread's load of a
+    // library has ended (the web browser's takes a while).
+    static constexpr const char* Pairs[][2] = {
+        {"CP874", "UTF-8"}, {"UTF-8", "CP874"},  {"CP950", "UTF-8"},
+        {"UTF-8", "CP950"}, {"GB2312", "UTF-8"}, {"UTF-8", "GB2312"},
+    };
+    for (const auto& pair : Pairs) {
+      const iconv_t opened = iconv_open(pair[0], pair[1]);
+      if (opened != iconv_t(-1)) open->push_back({pair[0], pair[1], opened});
+    }
+  }
   iconv_t cd = iconv_t(-1);
   for (const TOpenConversion& c : *open)
     if (std::strcmp(c.To, to) == 0 && std::strcmp(c.From, from) == 0) cd = c.Cd;

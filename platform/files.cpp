@@ -1,7 +1,7 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
-#include <strings.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,7 +14,9 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <system_error>
+#include <unordered_map>
 
 namespace fs = std::filesystem;
 
@@ -38,10 +40,6 @@ std::vector<std::string> SplitComponents(const std::string& path) {
   }
   if (!cur.empty()) parts.push_back(cur);
   return parts;
-}
-
-bool SameNoCase(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && strncasecmp(a.c_str(), b.c_str(), a.size()) == 0;
 }
 
 // The files served from memory, by their path as ServedKeyInto gives it. Only
@@ -93,6 +91,119 @@ const TServedBytes* Served(const std::string& path) {
   return it == files.end() ? nullptr : &it->second;
 }
 
+// The names in the folders ResolvePath has looked through for a name under
+// another case. The game asks for many names that are not there (a picture
+// looked for in the skin's folder before the default one), and reading the
+// whole folder for each of them was most of the start-up's file system
+// work. A listing is used only while it cannot be out of date: the kernel
+// reports every change of names in a watched folder (inotify) before the
+// change returns to whoever made it, and any report drops every listing; the
+// folder must also still be the same one, with the same change times, for a
+// file system whose other clients' changes are not reported. A folder that
+// cannot be watched is read for each look-up, as before.
+class TFolderNames {
+ public:
+  // The first name in the folder, in the folder's own order, that matches
+  // part without case. False when none does or the folder cannot be read.
+  bool Find(const std::string& folder, const std::string& part, std::string& found) {
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    std::lock_guard<std::mutex> lock(mutex_);
+    DropChanged();
+    auto it = listings_.find(folder);
+    if (it == listings_.end() || !SameFolder(it->second, st)) {
+      if (it != listings_.end()) listings_.erase(it);
+      TListing listing;
+      // Watched before it is read, so that no change after the read goes unseen.
+      const bool watched = Watch(folder);
+      if (!Read(folder, listing)) return false;
+      if (!watched) return Match(listing, part, found);
+      it = listings_.emplace(folder, std::move(listing)).first;
+    }
+    return Match(it->second, part, found);
+  }
+
+ private:
+  struct TListing {
+    struct stat st {};
+    std::vector<std::string> names;                        // in the folder's order
+    std::unordered_map<std::string, size_t> firstByLower;  // into names
+  };
+
+  static std::string Lower(const std::string& name) {
+    std::string lower = name;
+    for (char& c : lower) c = char(tolower(static_cast<unsigned char>(c)));
+    return lower;
+  }
+
+  static bool SameTime(const timespec& a, const timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+  }
+
+  static bool SameFolder(const TListing& listing, const struct stat& st) {
+    return listing.st.st_dev == st.st_dev && listing.st.st_ino == st.st_ino &&
+           SameTime(listing.st.st_mtim, st.st_mtim) && SameTime(listing.st.st_ctim, st.st_ctim);
+  }
+
+  static bool Match(const TListing& listing, const std::string& part, std::string& found) {
+    const auto it = listing.firstByLower.find(Lower(part));
+    if (it == listing.firstByLower.end()) return false;
+    found = listing.names[it->second];
+    return true;
+  }
+
+  static bool Read(const std::string& folder, TListing& listing) {
+    // The folder as it is read: a change while reading moves its times on.
+    if (::stat(folder.c_str(), &listing.st) != 0) return false;
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    if (ec) return false;
+    for (const fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
+      listing.names.push_back(it->path().filename().string());
+      listing.firstByLower.emplace(Lower(listing.names.back()), listing.names.size() - 1);
+    }
+    return true;
+  }
+
+  bool Watch(const std::string& folder) {
+    if (fd_ == -2) fd_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (fd_ < 0) return false;
+    constexpr uint32_t NameChanges = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO |
+                                     IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
+    return inotify_add_watch(fd_, folder.c_str(), NameChanges) >= 0;
+  }
+
+  void DropChanged() {
+    if (fd_ < 0) return;
+    alignas(inotify_event) char events[4096];
+    bool changed = false;
+    for (;;) {
+      const ssize_t n = ::read(fd_, events, sizeof events);
+      if (n > 0) {
+        changed = true;
+        continue;
+      }
+      if (n < 0 && errno == EINTR) continue;
+      break;
+    }
+    if (changed) listings_.clear();
+  }
+
+  std::mutex mutex_;
+  int fd_ = -2;  // -2 before the first watch, -1 when the kernel gives no watches
+  std::unordered_map<std::string, TListing> listings_;
+};
+
+// Never freed: paths are resolved by objects that outlive it at exit.
+TFolderNames& FolderNames() {
+  static auto* const names = new TFolderNames;
+  return *names;
+}
+
+bool IsDotOrDotDot(const std::string& part) {
+  return part == "." || part == "..";
+}
+
 bool MaskMatch(const char* mask, const char* name) {
   for (; *mask; ++mask, ++name) {
     if (*mask == '*') {
@@ -132,24 +243,38 @@ std::string ResolvePath(const std::string& path) {
     return given;
   }
   const bool absolute = IsSep(path.front());
+  const std::vector<std::string> parts = SplitComponents(path);
+  std::string joined = absolute ? "/" : "";
+  for (size_t i = 0; i < parts.size(); ++i) {
+    if (i > 0) joined += '/';
+    joined += parts[i];
+  }
+  // Most paths name what is there as written: every component then exists
+  // under the case given, and the walk below would keep each one.
+  std::error_code ec;
+  if (fs::exists(joined, ec)) return joined;
+  // A missing file in a folder that is there as written: only its own name
+  // is looked for under another case.
+  if (!parts.empty() && !IsDotOrDotDot(parts.back()) && (absolute || parts.size() > 1)) {
+    const std::string folder = joined.substr(0, joined.size() - parts.back().size() - 1);
+    if (fs::exists(folder.empty() ? "/" : folder, ec)) {
+      std::string name;
+      if (!FolderNames().Find(folder.empty() ? "/" : folder, parts.back(), name))
+        name = parts.back();
+      return folder + "/" + name;
+    }
+  }
   std::string result = absolute ? "/" : "";
   bool exists = true;
-  std::error_code ec;
-  for (const std::string& part : SplitComponents(path)) {
+  for (const std::string& part : parts) {
     std::string next = result.empty() || result.back() == '/' ? result + part : result + "/" + part;
-    if (exists && part != "." && part != ".." && !fs::exists(next, ec)) {
+    if (exists && !IsDotOrDotDot(part) && !fs::exists(next, ec)) {
       // Look for the component under another case.
-      bool found = false;
-      const fs::path dir = result.empty() ? fs::path(".") : fs::path(result);
-      for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (SameNoCase(name, part)) {
-          next = result.empty() || result.back() == '/' ? result + name : result + "/" + name;
-          found = true;
-          break;
-        }
-      }
-      if (!found) exists = false;
+      std::string name;
+      if (FolderNames().Find(result.empty() ? "." : result, part, name))
+        next = result.empty() || result.back() == '/' ? result + name : result + "/" + name;
+      else
+        exists = false;
     }
     result = next;
   }

@@ -142,7 +142,7 @@ struct TControlPeer {
       g_object_unref(object);
     }
     if (window) std::erase(g_windows, window);
-    std::erase(g_waitingBrowsers, this);
+    if (std::erase(g_waitingBrowsers, this) > 0 && g_waitingBrowsers.empty()) LetWebKitLoadYield();
     if (outer) {
       gtk_widget_destroy(outer);
       g_object_unref(outer);
@@ -433,6 +433,18 @@ void MakeWaitingWebViews() {
   for (TControlPeer* peer : std::exchange(g_waitingBrowsers, {})) MakeWebView(*peer, *web);
 }
 
+// WebKit's load starts once the window that wants a view has been drawn
+// and its first events handled, and only if one still wants it: the load
+// would otherwise share a lone core with drawing that window, and a
+// notice closed at once needs no web view at all.
+bool g_webKitStartAsked = false;
+
+gboolean StartWebKitIfWanted(gpointer) {
+  g_webKitStartAsked = false;
+  if (!g_waitingBrowsers.empty()) StartLoadingWebKit(MakeWaitingWebViews);
+  return G_SOURCE_REMOVE;
+}
+
 GtkWidget* Scrolled(GtkWidget* child) {
   GtkWidget* scrolled = gtk_scrolled_window_new(nullptr, nullptr);
   gtk_scrolled_window_set_shadow_type(GTK_SCROLLED_WINDOW(scrolled), GTK_SHADOW_IN);
@@ -524,7 +536,8 @@ TControlPeer* CreatePeer(TControl& control) {
       MakeWebView(*peer, *web);
     } else {
       g_waitingBrowsers.push_back(peer);
-      StartLoadingWebKit(MakeWaitingWebViews);
+      if (!std::exchange(g_webKitStartAsked, true))
+        g_idle_add_full(G_PRIORITY_LOW, &StartWebKitIfWanted, nullptr, nullptr);
     }
   } else {
     peer->outer = gtk_fixed_new();

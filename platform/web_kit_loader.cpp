@@ -2,11 +2,15 @@
 
 #include <glib.h>
 #include <gmodule.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
 #include <mutex>
 #include <thread>
+
+#include "platform/spare_thread.h"
 
 namespace {
 // The library of the WebKitGTK interface the form kit is compiled against.
@@ -51,7 +55,16 @@ class TWebKitLoad {
     if (started_) return;
     started_ = true;
     ended_ = ended;
+    // The game's loader wants a thread while this load holds the loader's
+    // locks: one made now starts it without waiting for the load.
+    MakeSpareThread();
     thread_ = std::thread([this] { Load(); });
+  }
+
+  void Yield() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    yield_ = true;
+    if (loaderTid_ != 0) GiveWay(loaderTid_);
   }
 
   const TWebKitCalls* Calls() const {
@@ -59,7 +72,16 @@ class TWebKitLoad {
   }
 
  private:
+  // The lowest share of the processor; never starved outright, so that a
+  // thread that waits for the loader's lock (any other load) still gets it.
+  static void GiveWay(pid_t tid) { setpriority(PRIO_PROCESS, id_t(tid), 19); }
+
   void Load() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      loaderTid_ = gettid();
+      if (yield_) GiveWay(loaderTid_);
+    }
     // Through GModule, whose lock comes before the loader's: a library that
     // opens modules as it starts (libsoup does) then cannot wait for the
     // main thread while the main thread, asking GModule for a symbol, waits
@@ -72,6 +94,11 @@ class TWebKitLoad {
         std::fprintf(stderr, "client: %s lacks calls the web browser needs\n", WebKitLibraryName);
     } else {
       std::fprintf(stderr, "client: no web browser: %s\n", g_module_error());
+    }
+    {
+      // The thread's id may go to another thread once this one has ended.
+      std::lock_guard<std::mutex> lock(mutex_);
+      loaderTid_ = 0;
     }
     // At idle priority, so that a click already waiting (the notice closed
     // at once) is handled before any view is made.
@@ -86,6 +113,8 @@ class TWebKitLoad {
 
   std::mutex mutex_;
   bool started_ = false;
+  bool yield_ = false;
+  pid_t loaderTid_ = 0;  // while the load runs
   void (*ended_)() = nullptr;
   std::thread thread_;
   TWebKitCalls calls_;
@@ -97,6 +126,10 @@ TWebKitLoad g_webKitLoad;
 
 void StartLoadingWebKit(void (*ended)()) {
   g_webKitLoad.Start(ended);
+}
+
+void LetWebKitLoadYield() {
+  g_webKitLoad.Yield();
 }
 
 const TWebKitCalls* LoadedWebKit() {

@@ -29,6 +29,12 @@ struct TWebKitCalls {
 // main context, after the input events already waiting there.
 void StartLoadingWebKit(void (*ended)());
 
+// No web view waits for the load any more (the notice closed before it
+// ended): what is left of it yields to the program's other work, which on a
+// machine with one core free would otherwise share that core with it, and
+// runs whenever that work waits. Nothing when no load runs.
+void LetWebKitLoadYield();
+
 // The calls once the library is loaded with all of them; nullptr before, and
 // for good when it could not be loaded.
 const TWebKitCalls* LoadedWebKit();

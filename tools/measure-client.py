@@ -7,8 +7,9 @@ under a private Xvfb (what a machine without a graphics card has).
 
 Start-up (the default): N starts (10 by default). Each run answers the
 agreement and the notice as soon as their windows take input, as a player
-who knows them would, and ends when the server list's title picture is on
-the screen. Prints each run's phases and the median time from starting the
+who knows them would, with one click each (another only when the window is
+still there a tenth of a second later), and ends when the server list's
+title picture is on the screen. Prints each run's phases and the median time from starting the
 program to the server list, with the client's own processor time (user and
 system) by then, the steadier figure on a busy machine. The machine should
 be quiet: the first figure is wall time. The start-up windows are found and
@@ -52,6 +53,8 @@ TITLE_X, TITLE_Y, TITLE_RGB = 187 + 20 + 4, 80 + 17 + 4, 0x6040A0
 # A point of the sample map's wall where the player stands on arrival (the
 # end-to-end tests' SampleWallX, SampleWallY).
 WALL_X, WALL_Y, WALL_RGB = 105, 190, 0x803028
+# Seconds before a start-up window that is still there is clicked again.
+RECLICK = 0.1
 
 
 class X:
@@ -163,6 +166,31 @@ class X:
         self.xtest.XTestFakeMotionEvent(self.display, -1, rx.value, ry.value, 0)
         lib.XFlush(self.display)
         return True
+
+    def viewable(self, window):
+        """Whether the window is mapped and all its ancestors are: before, a
+        click at it reaches whatever lies below."""
+        lib = self.lib
+        if not hasattr(self, "Attributes"):
+            class Attributes(ctypes.Structure):
+                _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int),
+                            ("height", ctypes.c_int), ("border_width", ctypes.c_int),
+                            ("depth", ctypes.c_int), ("visual", ctypes.c_void_p),
+                            ("root", ctypes.c_ulong), ("c_class", ctypes.c_int),
+                            ("bit_gravity", ctypes.c_int), ("win_gravity", ctypes.c_int),
+                            ("backing_store", ctypes.c_int), ("backing_planes", ctypes.c_ulong),
+                            ("backing_pixel", ctypes.c_ulong), ("save_under", ctypes.c_int),
+                            ("colormap", ctypes.c_ulong), ("map_installed", ctypes.c_int),
+                            ("map_state", ctypes.c_int), ("all_event_masks", ctypes.c_long),
+                            ("your_event_mask", ctypes.c_long),
+                            ("do_not_propagate_mask", ctypes.c_long),
+                            ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p)]
+            self.Attributes = Attributes
+            lib.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_void_p]
+        attributes = self.Attributes()
+        if not lib.XGetWindowAttributes(self.display, window, ctypes.byref(attributes)):
+            return False
+        return attributes.map_state == 2  # IsViewable
 
     def pixel(self, window, x, y):
         image = self.lib.XGetImage(self.display, window, x, y, 1, 1, 0xFFFFFFFF, 2)
@@ -360,6 +388,20 @@ def one_run(env, game, x, timeout=60, then=None, fast=None, wrap=()):
     start = time.monotonic()
     client = subprocess.Popen([*wrap, "./client"], cwd=game, env=env, stdout=subprocess.DEVNULL,
                               stderr=subprocess.DEVNULL)
+    # A player's one click, and another only when a window is still there a
+    # moment later (the first came before it took input): a click every
+    # turn of this loop gave the client a stream of events to handle, which
+    # no player gives it.
+    clicked = {}
+
+    def click_once(w, px, py, now):
+        # A window is named before it is mapped: a click then is lost.
+        if fast is not None and not fast.viewable(w):
+            return
+        if now - clicked.get(w, -1) >= RECLICK:
+            clicked[w] = now
+            click(env, w, px, py, fast)
+
     try:
         state = "agreement"
         while time.monotonic() - start < timeout:
@@ -370,14 +412,14 @@ def one_run(env, game, x, timeout=60, then=None, fast=None, wrap=()):
                 w = find_window(env, AGREEMENT, fast)
                 if w:
                     phases.setdefault("agreement", now)
-                    click(env, w, SCREEN_W // 2 - 75 - 50 + 37, 20 + (SCREEN_H - 100) + 10 + 12, fast)
+                    click_once(w, SCREEN_W // 2 - 75 - 50 + 37, 20 + (SCREEN_H - 100) + 10 + 12, now)
                 if find_window(env, NOTICE, fast):
                     state = "notice"
             elif state == "notice":
                 w = find_window(env, NOTICE, fast)
                 if w:
                     phases.setdefault("notice", now)
-                    click(env, w, 800 // 2, 600 - 65 + 12, fast)
+                    click_once(w, 800 // 2, 600 - 65 + 12, now)
                 if find_window(env, MAIN, fast):
                     state = "main"
             else:

@@ -46,6 +46,22 @@ TEST_F(StartupE2E, AcceptShowsTheNoticeThenTheMainWindow) {
   EXPECT_TRUE(running_);
 }
 
+// WebKit loads on a thread of its own while the notice stands: its page
+// comes into the window once it has, and the notice then closes as before.
+TEST_F(StartupE2E, TheNoticeShowsItsPageOnceTheWebBrowserHasLoaded) {
+  game_.Write("index1.html", "<html><body style=\"margin:0;background:#2080c0\"></body></html>");
+  Start("SDL_AUDIODRIVER=dummy");
+  ClickAgreement(true);
+  const uint64_t notice = WaitWindow(NoticeTitle);
+  ASSERT_NE(notice, 0u) << "no notice window";
+  EXPECT_TRUE(WaitFor([&] {
+    const TRgbImage shot = input_.CaptureWindow(notice);
+    return shot.Width >= 400 && NearRgb(shot.At(300, 200), 0x2080C0);
+  })) << "the notice's page never showed";
+  ClickAt(notice, 800 / 2, 600 - 65 + 12);
+  EXPECT_NE(WaitWindow(MainTitle), 0u) << "no main window";
+}
+
 TEST_F(StartupE2E, DeclineEndsTheProgramWithoutAGameWindow) {
   Start();
   ClickAgreement(false);

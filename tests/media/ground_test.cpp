@@ -75,8 +75,8 @@ TEST_F(GroundTest, LoadsTheSixPicturesInOrderAndChoosesOneAtRandom) {
     SetRandSeed(seed);
     EXPECT_EQ(ground.Choice, Random(6));
     for (int n = 1; n <= 6; ++n) {
-      EXPECT_EQ(ground.Pictures[size_t(n - 1)].Width, 20 + n);
-      EXPECT_EQ(ground.Pictures[size_t(n - 1)].Height, 10 + n);
+      EXPECT_EQ(ground.Picture(size_t(n - 1)).Width, 20 + n);
+      EXPECT_EQ(ground.Picture(size_t(n - 1)).Height, 10 + n);
     }
   }
 }
@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Choices, GroundChoice,
 TEST_F(GroundTest, AMissingPictureDrawsNothingAndTheOthersStillLoad) {
   WritePictures(3);
   TGround ground;
-  EXPECT_TRUE(ground.Pictures[2].Pixels.empty());
+  EXPECT_TRUE(ground.Picture(2).Pixels.empty());
   ground.Choice = 2;
   ground.Draw();
   EXPECT_EQ(Back().Pixel(0, 0), Untouched);

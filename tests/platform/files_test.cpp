@@ -48,6 +48,58 @@ TEST(ResolvePath, KeepsTheCaseOfComponentsThatDoNotExistYet) {
   EXPECT_TRUE(game.Exists("user/NewFile.txt"));
 }
 
+// The names of a folder are remembered between look-ups; what another
+// program or this one changes in the folder meanwhile must show at once.
+TEST(ResolvePath, SeesEachChangeOfAFolderAtTheNextLookUp) {
+  ProgramFolder game;
+  game.MakeFolder("skin");
+  const std::string asked = AppPath + "skin\\Btn.bmp";
+  const std::string root = game.Root();
+  EXPECT_EQ(ResolvePath(asked), root + "/skin/Btn.bmp");
+  EXPECT_FALSE(FileExists(asked));
+
+  game.Write("skin/BTN.BMP", "a");
+  EXPECT_EQ(ResolvePath(asked), root + "/skin/BTN.BMP");
+  EXPECT_TRUE(FileExists(asked));
+
+  std::filesystem::rename(root + "/skin/BTN.BMP", root + "/skin/btn.Bmp");
+  EXPECT_EQ(ResolvePath(asked), root + "/skin/btn.Bmp");
+
+  std::filesystem::remove(root + "/skin/btn.Bmp");
+  EXPECT_EQ(ResolvePath(asked), root + "/skin/Btn.bmp");
+  EXPECT_FALSE(FileExists(asked));
+
+  // The folder itself replaced by one of another case, holding the file.
+  game.Write("skin/other.bmp", "o");
+  EXPECT_EQ(ResolvePath(AppPath + "skin\\OTHER.BMP"), root + "/skin/other.bmp");
+  std::filesystem::remove_all(root + "/skin");
+  game.Write("Skin/bTn.bmp", "b");
+  EXPECT_EQ(ResolvePath(asked), root + "/Skin/bTn.bmp");
+  EXPECT_EQ(ResolvePath(AppPath + "skin\\OTHER.BMP"), root + "/Skin/OTHER.BMP");
+
+  // A folder replaced under the same name by another, made elsewhere and moved in.
+  game.Write("new/BTN.bmp", "n");
+  std::filesystem::remove_all(root + "/Skin");
+  std::filesystem::rename(root + "/new", root + "/Skin");
+  EXPECT_EQ(ResolvePath(asked), root + "/Skin/BTN.bmp");
+  EXPECT_EQ(game.Read("Skin/BTN.bmp"), "n");
+}
+
+// Paths relative to the working folder name what it holds now.
+TEST(ResolvePath, RelativePathsFollowTheWorkingFolder) {
+  ProgramFolder one;
+  one.Write("Data/A.txt", "1");
+  ProgramFolder two;
+  two.Write("Data/a.TXT", "2");
+  const std::filesystem::path saved = std::filesystem::current_path();
+  std::filesystem::current_path(one.Root());
+  EXPECT_EQ(ResolvePath("data\\a.txt"), "Data/A.txt");
+  EXPECT_EQ(ResolvePath("a.Txt"), "a.Txt");
+  std::filesystem::current_path(two.Root());
+  EXPECT_EQ(ResolvePath("data\\a.txt"), "Data/a.TXT");
+  std::filesystem::current_path(saved);
+}
+
 TEST(ContainedPath, RefusesNamesThatLeaveTheProgramFolder) {
   ProgramFolder game;
   struct Case {

@@ -1,4 +1,6 @@
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <link.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -112,6 +114,26 @@ TEST(SharedLibrary, LoadsByNameBesideTheProgramFirst) {
   ASSERT_TRUE(lib.Load("libm.so.6")) << lib.Error();
   EXPECT_NE(lib.Symbol("cos"), nullptr);
   EXPECT_EQ(lib.Symbol("no_such_symbol_here"), nullptr);
+
+  // One the program has loaded already, under another name beside the
+  // program: found without being opened again, and its calls still asked of it.
+  std::string loaded;
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void* data) {
+        const std::string name = info->dlpi_name ? info->dlpi_name : "";
+        if (name.find("/libm.so") == std::string::npos) return 0;
+        *static_cast<std::string*>(data) = name;
+        return 1;
+      },
+      &loaded);
+  ASSERT_FALSE(loaded.empty());
+  std::filesystem::create_symlink(loaded, game.PathOf("libmaths.so"));
+  TSharedLibrary linked;
+  ASSERT_TRUE(linked.Load("libmaths.so")) << linked.Error();
+  EXPECT_TRUE(linked.Loaded());
+  EXPECT_EQ(linked.Symbol("cos"), dlsym(RTLD_DEFAULT, "cos"));
+  linked.Free();
+  EXPECT_FALSE(linked.Loaded());
 
   TSharedLibrary missing;
   EXPECT_FALSE(missing.Load("libno-such-library.so"));
