@@ -330,6 +330,8 @@ struct Scanner {
     if ((first == "struct" || first == "class" || first == "union" || first == "enum") &&
         s.size() <= 4)
       return;  // a forward declaration
+    if (first == "enum" && Has(s, s.size(), ":") && !Has(s, s.size(), "="))
+      return;  // an opaque enum's declaration: enum class TKind : uint8_t;
     const Marks m = FindMarks(s);
     const bool isStatic = Has(s, s.size(), "static");
     if (m.paren != std::string::npos) {

@@ -105,6 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "namespace client { bool Inner(); }\nnamespace {\nint Hidden = 1;\n}\n"
                        "static int Own(int a) { return a; }\nclass TLater;\n"
                        "struct TBox { void Draw(); static int Count; };\n"
+                       "enum class TKind : uint8_t;\n"
                        "extern \"C\" { int CFunc(); }",
                        {"TBox"}}));
 
