@@ -74,7 +74,7 @@ TEST_F(GroundE2E, TheDroppedHerbAndPileArePickedUpAndAHerbIsUsed) {
         if (NearRgb(shot.At(x, y), DropPopLineRgb)) return true;
     return false;
   })) << "no pop-up beside the herbs";
-  DoublePress();
+  for (int click = 0; click < 2; ++click) Press();
   // The player may still be finishing its walk to the pile, whose steps are requests too: wait
   // for the use itself.
   ASSERT_TRUE(WaitFor([&] { return server_.Log().find("seen 170F:0:6") != std::string::npos; }))

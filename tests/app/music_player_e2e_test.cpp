@@ -50,7 +50,8 @@ TEST_F(MusicPlayerE2E, TheMusicItemOpensThePlayerWithTheSampleTracks) {
   TPoint item;
   ASSERT_TRUE(WaitFor([&] { return FindRgb(main, MusicBagArea, MusicItemRgb, item); }))
       << "no music item in the bag";
-  DoubleClickGame(main, item.X + 4, item.Y + 4);
+  ClickGame(main, item.X + 4, item.Y + 4);
+  Press();
   PointerAway(main);
   ASSERT_TRUE(WaitFor([&] { return Shows(main, MusicFrameX, MusicFrameY, MusicFrameRgb); }))
       << "no music player";

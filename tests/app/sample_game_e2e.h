@@ -172,20 +172,12 @@ class SampleGameE2E : public ClientE2E {
   // frames first, as a hand's does, so that the part under it knows it is
   // there when the button goes down.
   void ClickGame(uint64_t window, int32_t x, int32_t y) {
-    RestOn(window, x, y);
-    if (!HasFatalFailure()) Press();
-  }
-  // The same with a double click.
-  void DoubleClickGame(uint64_t window, int32_t x, int32_t y) {
-    RestOn(window, x, y);
-    if (!HasFatalFailure()) DoublePress();
-  }
-  void RestOn(uint64_t window, int32_t x, int32_t y) {
     TWindowGeometry g;
     ASSERT_TRUE(input_.Geometry(window, g));
     input_.MovePointer(g.X + x, g.Y + y);
     input_.Sync();
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Press();
   }
 
   // The press and the release: both go to the part the last frame found under the pointer, so
@@ -196,10 +188,6 @@ class SampleGameE2E : public ClientE2E {
     input_.Button(1, false);
     input_.Sync();
   }
-  // Two presses and releases in one batch: SDL counts the second press as a double click when
-  // it reads it within its double-click time of the first, and the program reads the batch in
-  // one go, however busy the machine is.
-  void DoublePress() { input_.Clicks(1, 2); }
 
   // The view's origin once it has stood still for a second, near the
   // expected one.

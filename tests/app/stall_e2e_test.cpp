@@ -52,6 +52,11 @@ class StallE2E : public SampleGameE2E {
   bool Seen(const std::string& show) {
     return WaitFor([&] { return server_.Log().find("seen " + show) != std::string::npos; });
   }
+  // A double click: the pointer rests, then two presses and releases.
+  void DoubleClickGame(uint64_t window, int32_t x, int32_t y) {
+    ClickGame(window, x, y);
+    Press();
+  }
   void CtrlG() {
     input_.Key("Control_L", true);
     PressKey("g");

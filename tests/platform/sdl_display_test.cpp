@@ -332,8 +332,8 @@ TEST_F(SdlDisplay, FullScreenScalesToTheDesktopKeepingTheAspect) {
 }
 
 // SDL counts the presses of one place; the second of two is the double click, which takes the
-// place of the click, and a third is a plain click again. The presses come in one batch, as
-// the end-to-end tests send them, so the count does not hang on how busy the machine is.
+// place of the click, and a third is a plain click again. The presses come in one batch, so
+// that the count does not hang on how busy the machine is.
 TEST_F(SdlDisplay, TheSecondOfTwoRealPressesIsTheDoubleClick) {
   ASSERT_NO_FATAL_FAILURE(Start(1024, 768, false));
   Seen seen;
