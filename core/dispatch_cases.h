@@ -70,7 +70,3 @@ template <auto Window>
 void ShowWindow(const std::string&) {
   if (*Window) (*Window)->Show();
 }
-
-// A notice in the message panel for ms milliseconds; nothing while there is
-// no panel.
-void PanelMessage(const std::string& text, uint32_t ms);

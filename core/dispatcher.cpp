@@ -5,7 +5,6 @@
 #include "core/body_reader.h"
 #include "core/dispatch_cases.h"
 #include "core/protocol.h"
-#include "ui/talk_msg_form_plus.h"
 
 namespace {
 struct TCaseIndex {
@@ -33,10 +32,6 @@ const TCaseIndex& Cases() {
   return index;
 }
 }  // namespace
-
-void PanelMessage(const std::string& text, uint32_t ms) {
-  if (Px_MsgPanel) Px_MsgPanel->ShowMessage(text, ms, 0, 0);
-}
 
 std::span<const TDispatchCases> AllDispatchCases() {
   static const std::array<TDispatchCases, 10> all = {

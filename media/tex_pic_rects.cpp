@@ -88,7 +88,7 @@ void Tdq_TexPicRects::SplitGrid(const TRect& rect) {
   const int64_t w = int64_t{rect.Right} - rect.Left;
   const int64_t h = int64_t{rect.Bottom} - rect.Top;
   if (w < 1 || h < 1) return;
-  const int64_t T = GridTileSize;
+  const int64_t T = TextureGridTileSize;
   const int64_t cols = (w + T - 1) / T;
   const int64_t rows = (h + T - 1) / T;
   const int64_t lastW = w % T == 0 ? T : w % T;

@@ -13,7 +13,7 @@
 
 constexpr int32_t CutUnitPixels = 16;
 constexpr int32_t CutTableSide = 25;
-constexpr int32_t GridTileSize = 256;
+constexpr int32_t TextureGridTileSize = 256;
 constexpr uint8_t GridSizeClass = 4;
 
 struct Tdq_TexEntry {

@@ -5,19 +5,28 @@
 # syntax-only compile with the flags of its target's batches, read from the
 # build's compile_commands.json.
 # Usage: tools/check-alone.sh <build folder> [base commit, HEAD~1 by default]
+#        tools/check-alone.sh <build folder> --all     (every file of the tree)
+# CHECK_ALONE_JOBS sets how many compiles run at once (all cores by default).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "$1" && pwd)
 base=${2:-HEAD~1}
 cd "$root"
-if ! git rev-parse --verify -q "$base" >/dev/null; then
-  echo "no commit $base: nothing to compare with"
-  exit 0
-fi
 commands="$build/compile_commands.json"
-# Changed since the base, and new files not yet added.
-mapfile -t files < <({ git diff --name-only --diff-filter=d "$base" -- '*.cpp'
-  git ls-files --others --exclude-standard -- '*.cpp'; } | grep -v '^spriteblit/' | sort -u || true)
+if [ "$base" = --all ]; then
+  mapfile -t files < <({ git ls-files -- '*.cpp'
+    git ls-files --others --exclude-standard -- '*.cpp'; } | grep -v '^spriteblit/' | sort -u || true)
+  what="files"
+else
+  if ! git rev-parse --verify -q "$base" >/dev/null; then
+    echo "no commit $base: nothing to compare with"
+    exit 0
+  fi
+  # Changed since the base, and new files not yet added.
+  mapfile -t files < <({ git diff --name-only --diff-filter=d "$base" -- '*.cpp'
+    git ls-files --others --exclude-standard -- '*.cpp'; } | grep -v '^spriteblit/' | sort -u || true)
+  what="changed files"
+fi
 [ ${#files[@]} -gt 0 ] || { echo "no C++ file changed since $base"; exit 0; }
 
 # The target a file is compiled in, by where it lies.
@@ -73,7 +82,7 @@ check_one() {
   fi
 }
 
-jobs=$(nproc)
+jobs=${CHECK_ALONE_JOBS:-$(nproc)}
 failed=0
 running=0
 for f in "${files[@]}"; do
@@ -88,5 +97,5 @@ while [ $running -gt 0 ]; do
   wait -n || failed=1
   running=$((running - 1))
 done
-echo "${#files[@]} changed files checked"
+echo "${#files[@]} $what checked"
 exit $failed

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -267,6 +268,9 @@ struct Scanner {
   std::vector<std::string> st;  // the statement at namespace scope so far
   int parens = 0;
   std::set<std::string> names;
+  // Collects the names a header declares for the whole program instead: outside every
+  // namespace, neither static nor in an anonymous namespace.
+  bool globals = false;
   // Enumerator collection.
   bool expectEnumerator = false;
   int enumParens = 0;
@@ -283,6 +287,18 @@ struct Scanner {
     }
     return false;
   }
+  bool InNamespace() const {
+    for (const Scope& s : stack) {
+      if (s.kind == Anon || s.kind == Named) return true;
+    }
+    return false;
+  }
+  // Whether a name declared here is one the mode collects; isStatic for a static one, isConst
+  // for a constant (file-local at namespace scope).
+  bool Collects(bool isStatic, bool isConst) const {
+    if (globals) return !isStatic && !InNamespace();
+    return isStatic || InAnon() || isConst;
+  }
 
   void Add(const std::string& name) {
     if (!name.empty() && !Keywords().count(name)) names.insert(name);
@@ -296,7 +312,16 @@ struct Scanner {
     if (s.empty()) return;
     const std::string& first = s[0];
     if (first == "using") {
-      if (s.size() >= 3 && IsIdent(s[1]) && s[2] == "=") Add(s[1]);
+      if (s.size() >= 3 && IsIdent(s[1]) && s[2] == "=" && Collects(false, true)) Add(s[1]);
+      return;
+    }
+    if (first == "extern" && globals && s.size() > 1 && s[1] != "\"\"" && Collects(false, false)) {
+      const Marks m = FindMarks(s);
+      if (m.paren != std::string::npos) {
+        if (m.paren > 0 && IsIdent(s[m.paren - 1])) Add(Signature(s, m.paren));
+      } else {
+        Add(LastName(s, s.size()));
+      }
       return;
     }
     if (first == "extern" || first == "friend" || first == "template" || first == "static_assert" ||
@@ -305,6 +330,8 @@ struct Scanner {
     if ((first == "struct" || first == "class" || first == "union" || first == "enum") &&
         s.size() <= 4)
       return;  // a forward declaration
+    if (first == "enum" && Has(s, s.size(), ":") && !Has(s, s.size(), "="))
+      return;  // an opaque enum's declaration: enum class TKind : uint8_t;
     const Marks m = FindMarks(s);
     const bool isStatic = Has(s, s.size(), "static");
     if (m.paren != std::string::npos) {
@@ -313,12 +340,12 @@ struct Scanner {
       // declaration of a function defined later names the same one.
       if (m.paren == 0 || !IsIdent(s[m.paren - 1]) || IsMacroName(s[m.paren - 1])) return;
       if (m.paren >= 2 && s[m.paren - 2] == "::") return;
-      if (isStatic || InAnon()) Add(Signature(s, m.paren));
+      if (Collects(isStatic, false)) Add(Signature(s, m.paren));
       return;
     }
     const size_t end = m.assign != std::string::npos ? m.assign : s.size();
     const bool isConst = Has(s, end, "const") || Has(s, end, "constexpr");
-    if (isStatic || InAnon() || isConst) Add(LastName(s, end));
+    if (Collects(isStatic, isConst)) Add(LastName(s, end));
   }
 
   // A '{' at namespace scope, outside parentheses: a namespace, a class or
@@ -359,8 +386,8 @@ struct Scanner {
         }
         const bool named = j < s.size() && IsIdent(s[j]) && s[j] != "final";
         const bool specialised = named && j + 1 < s.size() && (s[j + 1] == "<" || s[j + 1] == "::");
-        if (named && !specialised) Add(s[j]);
-        const bool local = t == "enum" && !scoped;
+        if (named && !specialised && Collects(false, true)) Add(s[j]);
+        const bool local = t == "enum" && !scoped && Collects(false, true);
         stack.push_back({t == "enum" ? Enum : Other, false, local});
         if (local) {
           expectEnumerator = true;
@@ -374,7 +401,7 @@ struct Scanner {
       // A function's body.
       if (m.paren > 0 && IsIdent(s[m.paren - 1]) && !IsMacroName(s[m.paren - 1]) &&
           !(m.paren >= 2 && s[m.paren - 2] == "::")) {
-        if (Has(s, m.paren, "static") || InAnon()) Add(Signature(s, m.paren));
+        if (Collects(Has(s, m.paren, "static"), false)) Add(Signature(s, m.paren));
       }
       stack.push_back({Other, false, false});
       st.clear();
@@ -450,11 +477,82 @@ std::set<std::string> LocalNames(const std::string& text) {
   return s.names;
 }
 
+std::set<std::string> HeaderNames(const std::string& text) {
+  Scanner s;
+  s.globals = true;
+  s.Run(Tokens(text));
+  return s.names;
+}
+
+namespace {
+// The quoted includes of a text, as written (relative to the tree's root).
+std::vector<std::string> QuotedIncludes(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream lines(text);
+  std::string line;
+  while (std::getline(lines, line)) {
+    size_t i = line.find_first_not_of(" \t");
+    if (i == std::string::npos || line[i] != '#') continue;
+    i = line.find_first_not_of(" \t", i + 1);
+    if (i == std::string::npos || line.compare(i, 7, "include") != 0) continue;
+    const size_t open = line.find('"', i + 7);
+    const size_t close = open == std::string::npos ? open : line.find('"', open + 1);
+    if (close != std::string::npos) out.push_back(line.substr(open + 1, close - open - 1));
+  }
+  return out;
+}
+
+// The tree's headers that files reach through their quoted includes, with the names each
+// declares for the whole program; read once each.
+class HeaderReach {
+ public:
+  explicit HeaderReach(std::string root) : root_(std::move(root)) {}
+
+  // The headers the text reaches, directly or through other headers.
+  std::set<std::string> Reached(const std::string& text) {
+    std::set<std::string> out;
+    for (const std::string& h : QuotedIncludes(text)) Visit(h, out);
+    return out;
+  }
+  const std::set<std::string>& Names(const std::string& header) { return headers_[header].names; }
+
+ private:
+  struct Header {
+    bool read = false;
+    std::vector<std::string> includes;
+    std::set<std::string> names;
+  };
+  void Visit(const std::string& path, std::set<std::string>& out) {
+    if (!out.insert(path).second) return;
+    Header& h = headers_[path];
+    if (!h.read) {
+      h.read = true;
+      std::ifstream file(std::filesystem::path(root_) / path, std::ios::binary);
+      if (file) {
+        std::stringstream text;
+        text << file.rdbuf();
+        h.includes = QuotedIncludes(text.str());
+        h.names = HeaderNames(text.str());
+      }
+    }
+    const std::vector<std::string> includes = h.includes;
+    for (const std::string& i : includes) Visit(i, out);
+  }
+  std::string root_;
+  std::map<std::string, Header> headers_;
+};
+}  // namespace
+
 std::vector<LocalNameClash> FindLocalNameClashes(const std::string& root,
                                                  const std::vector<std::string>& manifests,
                                                  std::vector<std::string>& missing) {
   // kind -> name -> files
   std::map<std::string, std::map<std::string, std::vector<std::string>>> seen;
+  // kind -> header -> the files of the kind that reach it
+  std::map<std::string, std::map<std::string, std::set<std::string>>> reach;
+  // kind -> file -> its local names
+  std::map<std::string, std::map<std::string, std::set<std::string>>> locals;
+  HeaderReach headers(root);
   for (const std::string& manifest : manifests) {
     std::ifstream in(manifest);
     if (!in) {
@@ -475,13 +573,31 @@ std::vector<LocalNameClash> FindLocalNameClashes(const std::string& root,
       }
       std::stringstream text;
       text << file.rdbuf();
-      for (const std::string& name : LocalNames(text.str())) seen[kind][name].push_back(path);
+      const std::set<std::string> names = LocalNames(text.str());
+      for (const std::string& name : names) seen[kind][name].push_back(path);
+      locals[kind][path] = names;
+      for (const std::string& h : headers.Reached(text.str())) reach[kind][h].insert(path);
     }
   }
   std::vector<LocalNameClash> clashes;
   for (const auto& [kind, names] : seen) {
     for (const auto& [name, files] : names) {
       if (files.size() > 1) clashes.push_back({kind, name, files});
+    }
+  }
+  // A file's own name that a header declares for the whole program clashes when a file of its
+  // kind that the batch may put before it includes that header (the file itself does not: it
+  // would not compile at all).
+  for (const auto& [kind, files] : locals) {
+    for (const auto& [header, readers] : reach[kind]) {
+      const std::set<std::string>& declared = headers.Names(header);
+      if (declared.empty()) continue;
+      for (const auto& [path, names] : files) {
+        if (readers.count(path)) continue;
+        for (const std::string& name : names) {
+          if (declared.count(name)) clashes.push_back({kind, name, {path, header}});
+        }
+      }
     }
   }
   return clashes;

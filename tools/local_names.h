@@ -17,6 +17,11 @@
 // looked into.
 std::set<std::string> LocalNames(const std::string& text);
 
+// The names a header declares for the whole program, in the same forms: functions, variables,
+// constants, types, aliases and unscoped enumerators outside every namespace, neither static
+// nor in an anonymous namespace.
+std::set<std::string> HeaderNames(const std::string& text);
+
 // One clash: a name that two or more files of the same kind define.
 struct LocalNameClash {
   std::string Kind;
@@ -26,7 +31,10 @@ struct LocalNameClash {
 
 // Reads manifests of "kind path" lines (the batch lists the build writes),
 // reads each path below root, and returns every name defined by two files of
-// one kind. Files that cannot be read are reported in missing.
+// one kind, and every file-local name that a header another file of the kind
+// reaches through its quoted includes declares for the whole program (the
+// clash then lists the file and the header). Files that cannot be read are
+// reported in missing.
 std::vector<LocalNameClash> FindLocalNameClashes(const std::string& root,
                                                  const std::vector<std::string>& manifests,
                                                  std::vector<std::string>& missing);

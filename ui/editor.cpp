@@ -18,19 +18,19 @@ namespace {
 
 constexpr uint16_t VkV = 86;
 // The caret toggles once more than this has passed since the last toggle.
-constexpr uint32_t BlinkMs = 300;
+constexpr uint32_t EditorBlinkMs = 300;
 
 constexpr uint8_t Nikhahit = 0xED, SaraAa = 0xD2, SaraAm = 0xD3, MaiEk = 0xE8, MaiTho = 0xE9,
                   MaiTri = 0xEA;
 
-struct TFontMetrics {
+struct TEditorFontMetrics {
   int32_t CharWidth;
   int32_t LineHeight;
   int32_t Points;
 };
-constexpr std::array<TFontMetrics, 3> FontSizes{{{8, 15, 10}, {10, 19, 12}, {12, 24, 14}}};
+constexpr std::array<TEditorFontMetrics, 3> FontSizes{{{8, 15, 10}, {10, 19, 12}, {12, 24, 14}}};
 
-const TFontMetrics& MetricsOf(uint8_t FontSize) {
+const TEditorFontMetrics& MetricsOf(uint8_t FontSize) {
   return FontSizes[FontSize < FontSizes.size() ? FontSize : 0];
 }
 
@@ -497,7 +497,7 @@ void TPx_Editor::Draw() {
   if (!Focused) return;
   // Measured on the 32-bit frame time, so that the caret goes on blinking
   // when the millisecond clock wraps.
-  if (TicksPassed(BlinkMs + 1, LastBlink, FrameTime)) {
+  if (TicksPassed(EditorBlinkMs + 1, LastBlink, FrameTime)) {
     LastBlink = FrameTime;
     CaretShown = !CaretShown;
   }

@@ -227,7 +227,7 @@ TRect TextTipBoxAt(int32_t X, int32_t Y, const std::string& Text) {
 
 namespace {
 
-TDirectDrawSurface* BackSurface() {
+TDirectDrawSurface* CanvasSurface() {
   return PicDB && PicDB->DXDraw ? PicDB->DXDraw->Surface() : nullptr;
 }
 
@@ -238,7 +238,7 @@ uint16_t CanvasPixel(const TDirectDrawSurface& s, uint32_t Colour) {
 }  // namespace
 
 void FillAlphaRect(const TRect& Box, uint32_t FillColour, uint8_t Alpha) {
-  TDirectDrawSurface* s = BackSurface();
+  TDirectDrawSurface* s = CanvasSurface();
   if (!s) return;
   // One pixel of the fill stretched over the box: the surface blends it in
   // its own format.
@@ -249,11 +249,11 @@ void FillAlphaRect(const TRect& Box, uint32_t FillColour, uint8_t Alpha) {
 }
 
 void FillBox(const TRect& Box, uint32_t Colour) {
-  if (TDirectDrawSurface* s = BackSurface()) s->FillRect(Box, CanvasPixel(*s, Colour));
+  if (TDirectDrawSurface* s = CanvasSurface()) s->FillRect(Box, CanvasPixel(*s, Colour));
 }
 
 void OutlineBox(const TRect& Box, uint32_t Colour, int32_t Thickness) {
-  TDirectDrawSurface* s = BackSurface();
+  TDirectDrawSurface* s = CanvasSurface();
   if (!s) return;
   const uint16_t pixel = CanvasPixel(*s, Colour);
   const int32_t t = Thickness;
@@ -264,7 +264,7 @@ void OutlineBox(const TRect& Box, uint32_t Colour, int32_t Thickness) {
 }
 
 void FillAlphaBox(const TRect& Box, uint32_t FillColour, uint8_t Alpha, uint32_t BorderColour) {
-  if (!BackSurface()) return;
+  if (!CanvasSurface()) return;
   FillAlphaRect(Box, FillColour, Alpha);
   OutlineBox(Box, BorderColour, 1);
 }
@@ -298,7 +298,7 @@ void DrawTextTip(int32_t X, int32_t Y, const std::string& Text, uint32_t FillCol
 // The pen's dash and dot: nine pixels drawn, three left, three drawn,
 // three left, along each side.
 void OutlineDashDot(const TRect& box, uint32_t colour) {
-  TDirectDrawSurface* s = BackSurface();
+  TDirectDrawSurface* s = CanvasSurface();
   if (!s || box.Right <= box.Left || box.Bottom <= box.Top) return;
   const uint16_t pixel = CanvasPixel(*s, colour);
   auto drawn = [](int32_t step) {

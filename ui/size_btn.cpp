@@ -5,8 +5,8 @@
 #include "core/input_device.h"
 
 namespace {
-constexpr int32_t ScreenWidth = 800;
-constexpr int32_t ScreenHeight = 600;
+constexpr int32_t SizeBtnScreenWidth = 800;
+constexpr int32_t SizeBtnScreenHeight = 600;
 constexpr int32_t MinWidth = 200;
 constexpr int32_t MinHeight = 100;
 constexpr int32_t LowestBottom = 566;
@@ -32,10 +32,10 @@ void TPx_SizeBtn::MouseMove(TShiftState, int32_t X, int32_t Y) {
   if (!Dragging) return;
   const TPoint p = GetOrigin();
   Left = X - GrabX;
-  if (p.X + Left + Width > ScreenWidth) Left = ScreenWidth - p.X - Width;
+  if (p.X + Left + Width > SizeBtnScreenWidth) Left = SizeBtnScreenWidth - p.X - Width;
   if (p.X + Left < 0) Left = -p.X;
   const int32_t top = Y - GrabY;
-  if (p.Y + top >= 0 && p.Y + top + Height <= ScreenHeight) Top = top;
+  if (p.Y + top >= 0 && p.Y + top + Height <= SizeBtnScreenHeight) Top = top;
 }
 
 void TPx_SizeBtn::LeftUp(TShiftState Shift, int32_t X, int32_t Y) {
@@ -45,7 +45,7 @@ void TPx_SizeBtn::LeftUp(TShiftState Shift, int32_t X, int32_t Y) {
 
 void TPx_SizeBtn::KeepRightEdgeOnScreen() {
   const TPoint p = GetOrigin();
-  if (p.X + Left + Width > ScreenWidth) Left = ScreenWidth - p.X - Width;
+  if (p.X + Left + Width > SizeBtnScreenWidth) Left = SizeBtnScreenWidth - p.X - Width;
 }
 
 void TPx_SizeBtn::Frame(TPx_HInputDevice* Device) {

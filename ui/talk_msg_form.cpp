@@ -52,13 +52,6 @@ bool IsOwnId(int32_t id) {
   return Player && id == Player->Id;
 }
 
-TPx_FixedButton* MakeButton(TPx_GrBasic* parent, const std::string& picture, int32_t left,
-                            int32_t top, int32_t width, int32_t height) {
-  auto* button = new TPx_FixedButton(parent);
-  button->Setup(picture, left, top, width, height, true, 0, 0, width, height);
-  return button;
-}
-
 }  // namespace
 
 TTalkMsgForm::TTalkMsgForm() {
@@ -81,7 +74,7 @@ TTalkMsgForm::TTalkMsgForm() {
   SizeButton->OnSized = [this] { LayoutAfterResize(); };
   SizeButton->SetHint(cp874("เปลี่ยนขนาดของหน้าต่างสนทนา"));
 
-  ModeButton = MakeButton(this, "btn_046", 0, h - Edge, Edge, Edge);
+  ModeButton = MakeFixedButton(this, "btn_046", 0, h - Edge, Edge, Edge);
   ModeButton->OnLeftUp = [this] { CycleViewMode(); };
   ModeButton->SetHint(cp874("สลับหน้าจอสนทนา 3 ส่วน"));
 
@@ -93,9 +86,9 @@ TTalkMsgForm::TTalkMsgForm() {
   List->PixelHitTest = true;
   List->SetHint(cp874("คลิก2ครั้งที่ชื่อสามารถคุยกับส่วนตัวกับเขาได้"));
 
-  ScrollUpButton = MakeButton(this, "Btn_scrollUp_S", 0, Edge, 16, Edge);
+  ScrollUpButton = MakeFixedButton(this, "Btn_scrollUp_S", 0, Edge, 16, Edge);
   ScrollUpButton->OnLeftUp = [this] { List->ScrollUp(); };
-  ScrollDownButton = MakeButton(this, "Btn_scrollDn_S", 0, h - 29, 16, Edge);
+  ScrollDownButton = MakeFixedButton(this, "Btn_scrollDn_S", 0, h - 29, 16, Edge);
   ScrollDownButton->OnLeftUp = [this] { List->ScrollDown(); };
 
   ScrollBar = new TPx_ScrollButton(this);

@@ -16,6 +16,9 @@ class TPx_FixedButton;
 class TPx_ScrollButton;
 class TPx_SizeBtn;
 
+// The channel of the client's own notices.
+constexpr uint8_t OwnNoticeChannel = 10;
+
 class TTalkMsgForm : public TPx_Form {
  public:
   TTalkMsgForm();

@@ -18,6 +18,10 @@
 TPx_TalkMsgFormPlus* Px_MsgPanel = nullptr;
 TPx_TalkMsgFormPlus* Px_AskPanel = nullptr;
 
+void PanelMessage(const std::string& text, uint32_t ms) {
+  if (Px_MsgPanel) Px_MsgPanel->ShowMessage(text, int32_t(ms));
+}
+
 namespace {
 
 constexpr uint16_t EscKey = 27;

@@ -99,5 +99,8 @@ class TPx_TalkMsgFormPlus : public TPx_ShortMsgPanel {
 
 // The common non-modal message panel.
 extern TPx_TalkMsgFormPlus* Px_MsgPanel;
+// A notice in the message panel for ms milliseconds; nothing while there is
+// no panel.
+void PanelMessage(const std::string& text, uint32_t ms);
 // The common question panel.
 extern TPx_TalkMsgFormPlus* Px_AskPanel;

@@ -31,13 +31,6 @@ TPx_Memo* MakeMemo(TPx_GrBasic* parent, int32_t left, int32_t top, int32_t width
   return memo;
 }
 
-TPx_FixedButton* MakeButton(TPx_GrBasic* parent, const std::string& picture, int32_t left,
-                            int32_t top, int32_t width, int32_t height) {
-  auto* button = new TPx_FixedButton(parent);
-  button->Setup(picture, left, top, width, height, true, 0, 0, width, height);
-  return button;
-}
-
 uint16_t MarkIdAt(uint16_t record) {
   return FMark ? FMark->Records.Word(record, TFMark::IdAt) : 0;
 }
@@ -103,9 +96,9 @@ Tgw_TaskView::Tgw_TaskView() {
   TaskList->SetScrollBar(TaskScrollBar);
   DescriptionScrollBar = MakeListBar(this, 565, 82, 200);
   DescriptionList->SetScrollBar(DescriptionScrollBar);
-  PageUpButton = MakeButton(this, "Arrow_L2", 94, 291, 27, 19);
+  PageUpButton = MakeFixedButton(this, "Arrow_L2", 94, 291, 27, 19);
   PageUpButton->OnLeftUp = [this] { TaskScrollBar->PageUp(); };
-  PageDownButton = MakeButton(this, "Arrow_R2", 189, 291, 27, 19);
+  PageDownButton = MakeFixedButton(this, "Arrow_R2", 189, 291, 27, 19);
   PageDownButton->OnLeftUp = [this] { TaskScrollBar->PageDownSilently(); };
   HeaderMemo = MakeMemo(this, 310, 25, 100, 20, 65535);
   HeaderMemo->AddLine(cp950("編號   完成度"));
@@ -114,7 +107,7 @@ Tgw_TaskView::Tgw_TaskView() {
   CodeList->SetBounds(310, 50, 100, 300);
   CodeList->Hide();
   PageMemo = MakeMemo(this, 155, 294, 0, 20, 31);
-  CloseButton = MakeButton(this, "btn_Close", 426, 289, 70, 25);
+  CloseButton = MakeFixedButton(this, "btn_Close", 426, 289, 70, 25);
   CloseButton->OnLeftUp = [this] { Hide(); };
 }
 

@@ -59,7 +59,7 @@ std::string FormatOneInteger(const std::string& text, int32_t value) {
   return out;
 }
 
-TTalkRecord Decode(const uint8_t* raw) {
+TTalkRecord DecodeTalkRecord(const uint8_t* raw) {
   TTalkRecord r;
   r.Id = uint16_t(raw[0] | raw[1] << 8);
   r.Text.assign(reinterpret_cast<const char*>(raw + 3), std::min<size_t>(raw[2], TalkTextLimit));
@@ -81,12 +81,12 @@ void TFTalk::LoadFromFile(const std::string& Path) {
   const size_t count = bytes.size() / TalkRecordSize;
   RecordCount = count == 0 ? 0 : uint16_t(count - 1);
   if (count > 0) {
-    const bool current = Decode(bytes.data()).Id == TalkVersion;
+    const bool current = DecodeTalkRecord(bytes.data()).Id == TalkVersion;
     if (!current) ShowTableError(TalkTableFile, TalkWrongVersion);
     for (size_t i = 0; i < count; ++i) {
       uint8_t* raw = bytes.data() + i * TalkRecordSize;
       if (current && i > 0) Unscramble(raw);
-      Records[i] = Decode(raw);
+      Records[i] = DecodeTalkRecord(raw);
     }
     if (current) {
       for (size_t i = 1; i < count; ++i) ReplaceText(cp950("換20顆"), cp950("換30顆"), int32_t(i));

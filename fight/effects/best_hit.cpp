@@ -5,12 +5,12 @@
 
 #include "fight/attack.h"
 #include "fight/effects/melee_strike.h"
+#include "fight/effects/status_looks.h"
 #include "fight/fight_hum.h"
 #include "media/light.h"
 #include "platform/random.h"
 
 namespace {
-constexpr uint8_t LargestScale = 13;
 constexpr double DashSpeed = 0.52;
 
 // The shadow that trails the dashing caster on the ground, from it to a point.

@@ -2,6 +2,7 @@
 // TRabid (effect 85): the raging flames, six fire bolts spread over the fighters around the
 // target, each selected one struck at least once while the bolts last.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

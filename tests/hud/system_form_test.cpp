@@ -92,14 +92,19 @@ TEST_F(SystemMenu, LogOutAsksOverADarkenedScreenAndNoBrightensItAgain) {
 
 TEST_F(SystemMenu, LogOutConfirmedLeavesTheWorldForTheServerListAndKeepsTheSkin) {
   Open();
-  const TPlayer* before = Player;
   ClickOn(Px_SystemForm->MenuButtons[9]);
   ASSERT_TRUE(FramesUntil([] { return Px_AskPanel->Opened; }));
   const uint32_t id = uint32_t(Player->Id);
   ClickOn(*Px_AskPanel->OkButton);
   EXPECT_EQ(FCtrl->InWorld, 0);
   EXPECT_EQ(FCtrl->LoggedIn, 0);
-  EXPECT_NE(Player, before) << "a new local player";
+  // A new local player, as the program starts with: none of the character that left stays.
+  ASSERT_NE(Player, nullptr);
+  EXPECT_EQ(Player->Id, 0) << "a new local player";
+  EXPECT_EQ(Player->Name, "");
+  EXPECT_EQ(Player->MapNo, 0);
+  EXPECT_EQ(Player->X, 0);
+  EXPECT_EQ(Player->MarksChanged, 1) << "its marks are drawn anew";
   EXPECT_EQ(Form1->ShowFrozen, 0);
   EXPECT_TRUE(Px_SelectServer->Visible);
   EXPECT_FALSE(Px_SystemForm->Visible);

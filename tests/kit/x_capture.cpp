@@ -229,6 +229,15 @@ void XTestClient::Button(int button, bool down) {
   XSync(impl_->display, False);
 }
 
+void XTestClient::Clicks(int button, int count) {
+  if (!Ok()) return;
+  for (int i = 0; i < count; ++i) {
+    XTestFakeButtonEvent(impl_->display, unsigned(button), True, CurrentTime);
+    XTestFakeButtonEvent(impl_->display, unsigned(button), False, CurrentTime);
+  }
+  XSync(impl_->display, False);
+}
+
 bool XTestClient::Key(const std::string& keysymName, bool down) {
   if (!Ok()) return false;
   Display* d = impl_->display;

@@ -55,6 +55,12 @@ class XTestClient {
   // 4 and 5 the wheel.
   void MovePointer(int32_t x, int32_t y);
   void Button(int button, bool down);
+  // `count` presses and releases of the button sent in one batch, so that the
+  // window's program reads them in one go: a toolkit that counts clicks by
+  // the time it reads them (SDL's double click) counts them together however
+  // long a busy machine keeps this process or that one waiting. The program
+  // then handles them without a frame between them.
+  void Clicks(int button, int count);
   // A key by its keysym name ("a", "Return", "Shift_L", "Thai_kokai"); a
   // keysym the keyboard lacks is given a spare key first. False when the
   // name is unknown.

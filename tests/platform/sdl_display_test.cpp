@@ -3,6 +3,7 @@
 // handlers in surface pixels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -275,6 +276,7 @@ void Listen(TDXDraw& d, Seen& seen) {
     seen.lines.push_back("up " + std::to_string(b) + " s" + std::to_string(s) + " " + pos(x, y));
   };
   d.OnClick = [&seen] { seen.lines.push_back("click"); };
+  d.OnDblClick = [&seen] { seen.lines.push_back("dblclick"); };
   d.OnKeyDown = [&seen](uint16_t& k, TShiftState s) {
     seen.lines.push_back("keydown " + std::to_string(k) + " s" + std::to_string(s));
   };
@@ -327,6 +329,33 @@ TEST_F(SdlDisplay, FullScreenScalesToTheDesktopKeepingTheAspect) {
   EXPECT_TRUE(app.ProcessMessagesUntil([&] { return seen.Has("move s0 0,100"); }, 5000));
   x->MovePointer(1279, 719);
   EXPECT_TRUE(app.ProcessMessagesUntil([&] { return seen.Has("move s0 799,599"); }, 5000));
+}
+
+// SDL counts the presses of one place; the second of two is the double click, which takes the
+// place of the click, and a third is a plain click again. The presses come in one batch, so
+// that the count does not hang on how busy the machine is.
+TEST_F(SdlDisplay, TheSecondOfTwoRealPressesIsTheDoubleClick) {
+  ASSERT_NO_FATAL_FAILURE(Start(1024, 768, false));
+  Seen seen;
+  Listen(*draw, seen);
+  TWindowGeometry g;
+  ASSERT_TRUE(x->Geometry(window, g));
+  x->MovePointer(g.X + 200, g.Y + 100);
+  ASSERT_TRUE(app.ProcessMessagesUntil([&] { return seen.Has("move s0 200,100"); }, 5000));
+  const auto ups = [&] {
+    return std::count(seen.lines.begin(), seen.lines.end(), std::string("up 0 s0 200,100"));
+  };
+  seen.lines.clear();
+  x->Clicks(1, 2);
+  ASSERT_TRUE(app.ProcessMessagesUntil([&] { return ups() == 2; }, 5000));
+  EXPECT_EQ(seen.lines,
+            (std::vector<std::string>{"down 0 s8 200,100", "click", "up 0 s0 200,100", "dblclick",
+                                      "down 0 s72 200,100", "up 0 s0 200,100"}));
+  seen.lines.clear();
+  x->Clicks(1, 1);
+  ASSERT_TRUE(app.ProcessMessagesUntil([&] { return ups() == 1; }, 5000));
+  EXPECT_EQ(seen.lines,
+            (std::vector<std::string>{"down 0 s8 200,100", "click", "up 0 s0 200,100"}));
 }
 
 TEST_F(SdlDisplay, RealInputArrivesInSurfacePixels) {

@@ -79,6 +79,36 @@ INSTANTIATE_TEST_SUITE_P(
             "namespace outer {\nnamespace {\nint Inner = 1;\n}\nstatic int Outer = 2;\n}",
             {"Inner", "Outer"}}));
 
+class HeaderNamesOf : public ::testing::TestWithParam<LocalNamesCase> {};
+
+TEST_P(HeaderNamesOf, AreFound) {
+  EXPECT_EQ(HeaderNames(GetParam().text), GetParam().names) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HeaderNamesOf,
+    ::testing::Values(
+        LocalNamesCase{
+            "functions, inline ones and templates",
+            "bool LocalInFight();\nvoid Tell(const std::string& text, uint32_t ms = 3);\n"
+            "inline int Twice(int a) { return 2 * a; }\n"
+            "template <typename T> T Max(T a, T b);",
+            {"LocalInFight()", "Tell(const std :: string &,uint32_t)", "Twice(int)", "Max(T,T)"}},
+        LocalNamesCase{
+            "variables, constants, types, aliases and enumerators",
+            "extern uint16_t ScreenWidth;\nextern TFoo* Foo;\n"
+            "constexpr int GridTileSize = 40;\nstruct TRow { int a; };\n"
+            "using Rows = std::vector<TRow>;\nenum Kind { Walk, Run };\n"
+            "enum class Mode { Still };",
+            {"ScreenWidth", "Foo", "GridTileSize", "TRow", "Rows", "Kind", "Walk", "Run", "Mode"}},
+        LocalNamesCase{"nothing of a namespace, a file's own, a class's or a declaration ahead",
+                       "namespace client { bool Inner(); }\nnamespace {\nint Hidden = 1;\n}\n"
+                       "static int Own(int a) { return a; }\nclass TLater;\n"
+                       "struct TBox { void Draw(); static int Count; };\n"
+                       "enum class TKind : uint8_t;\n"
+                       "extern \"C\" { int CFunc(); }",
+                       {"TBox"}}));
+
 class LocalNameClashes : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -113,6 +143,33 @@ TEST_F(LocalNameClashes, APlantedPairOfOneKindIsFoundAndOverloadsAreNot) {
   EXPECT_EQ(clashes[0].Kind, "clientlib:lib_human");
   EXPECT_EQ(clashes[0].Name, "StandPose");
   EXPECT_EQ(clashes[0].Files, (std::vector<std::string>{"lib/a.cpp", "lib/b.cpp"}));
+}
+
+// In a batch, a file's own name meets the same name that a header declares for the whole
+// program when a file before it includes that header.
+TEST_F(LocalNameClashes, AFileLocalNameThatAHeaderOfItsKindDeclaresIsFound) {
+  Write("lib/frame.h", "#pragma once\nbool InFight();\nextern int ScreenWidth;\nint Other();\n");
+  Write("lib/wrap.h", "#pragma once\n#include \"lib/frame.h\"\n");
+  Write("lib/a.cpp",
+        "namespace {\nbool InFight() { return false; }\nbool InFight(int) { return true; }\n"
+        "constexpr int ScreenWidth = 800;\n}");
+  // b reaches the header through another; c includes it itself and keeps a name of its own.
+  Write("lib/b.cpp", "#include \"lib/wrap.h\"\nvoid B() {}\n");
+  Write("lib/c.cpp", "#include \"lib/frame.h\"\nnamespace {\nint Own = 1;\n}");
+  // d, of another kind, has the same name as a, but no file of its kind reaches the header.
+  Write("lib/d.cpp", "namespace {\nbool InFight() { return false; }\n}");
+  Write("clientlib.txt",
+        "lib_human lib/a.cpp\nlib_human lib/b.cpp\nlib_human lib/c.cpp\nlib lib/d.cpp\n");
+  std::vector<std::string> missing;
+  const std::vector<LocalNameClash> clashes =
+      FindLocalNameClashes(root_.string(), {(root_ / "clientlib.txt").string()}, missing);
+  EXPECT_TRUE(missing.empty());
+  ASSERT_EQ(clashes.size(), 2u);
+  EXPECT_EQ(clashes[0].Kind, "clientlib:lib_human");
+  EXPECT_EQ(clashes[0].Name, "InFight()");
+  EXPECT_EQ(clashes[0].Files, (std::vector<std::string>{"lib/a.cpp", "lib/frame.h"}));
+  EXPECT_EQ(clashes[1].Name, "ScreenWidth");
+  EXPECT_EQ(clashes[1].Files, (std::vector<std::string>{"lib/a.cpp", "lib/frame.h"}));
 }
 
 TEST_F(LocalNameClashes, AFileThatCannotBeReadIsReported) {

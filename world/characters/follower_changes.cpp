@@ -38,12 +38,12 @@ constexpr std::array<std::array<int32_t, 4>, 5> RevertGroups = {{
     {18024, 18025, 18034, 18035},
 }};
 
-TBodyReader FieldsOf(const std::string& data) {
+TBodyReader ChangesFieldsOf(const std::string& data) {
   return TBodyReader::Message(data, 1);
 }
 
 // The player a follower message names: the local player by its own id, else one on the map.
-TBasePlayer* OwnerOf(int32_t id) {
+TBasePlayer* ChangesOwnerOf(int32_t id) {
   if (IsLocalPlayerId(id)) return Player;
   return HumManage ? HumManage->OnMap(id) : nullptr;
 }
@@ -70,8 +70,8 @@ TFollowNpc* OwnFollower(uint8_t slot) {
 }  // namespace
 
 void THumManage::ReceiveFollowerChange(const std::string& data) {
-  TBodyReader in = FieldsOf(data);
-  TBasePlayer* owner = OwnerOf(in.I32());
+  TBodyReader in = ChangesFieldsOf(data);
+  TBasePlayer* owner = ChangesOwnerOf(in.I32());
   const uint8_t slot = in.U8();
   const uint16_t newNpc = in.U16();
   const uint16_t ownNpc = in.U16();
@@ -83,9 +83,9 @@ void THumManage::ReceiveFollowerChange(const std::string& data) {
 }
 
 void THumManage::ReceiveFollowerRevert(const std::string& data) {
-  TBodyReader in = FieldsOf(data);
+  TBodyReader in = ChangesFieldsOf(data);
   const uint8_t kind = in.U8();
-  TBasePlayer* owner = OwnerOf(in.I32());
+  TBasePlayer* owner = ChangesOwnerOf(in.I32());
   if (!owner || kind < 1 || kind > RevertGroups.size()) return;
   const std::array<int32_t, 4>& group = RevertGroups[kind - 1u];
   for (size_t k = 0; k < owner->Followers.size(); ++k) {
@@ -101,15 +101,15 @@ void THumManage::ReceiveFollowerRevert(const std::string& data) {
 }
 
 void THumManage::ReceiveFollowerReload(const std::string& data) {
-  TBodyReader in = FieldsOf(data);
-  TBasePlayer* owner = OwnerOf(in.I32());
+  TBodyReader in = ChangesFieldsOf(data);
+  TBasePlayer* owner = ChangesOwnerOf(in.I32());
   const uint8_t slot = in.U8();
   const uint16_t npcId = in.U16();
   if (TFollowNpc* follower = FollowerOf(owner, slot)) LoadKeepingName(*follower, npcId, true);
 }
 
 void THumManage::ReceiveExtraSkill(const std::string& data) {
-  TFollowNpc* follower = OwnFollower(FieldsOf(data).U8());
+  TFollowNpc* follower = OwnFollower(ChangesFieldsOf(data).U8());
   if (!follower) return;
   follower->ExtraSkill = 1;
   uint16_t skillId = 0;
@@ -125,7 +125,7 @@ void THumManage::ReceiveExtraSkill(const std::string& data) {
 }
 
 void TPlayer::ReceiveInsight(const std::string& data) {
-  TBodyReader in = FieldsOf(data);
+  TBodyReader in = ChangesFieldsOf(data);
   TFollowNpc* follower = OwnFollower(in.U8());
   const uint8_t on = in.U8();
   const uint8_t uses = in.U8();
@@ -135,14 +135,14 @@ void TPlayer::ReceiveInsight(const std::string& data) {
 }
 
 void TPlayer::ReceiveSkillLevel3(const std::string& data) {
-  TBodyReader in = FieldsOf(data);
+  TBodyReader in = ChangesFieldsOf(data);
   TFollowNpc* follower = OwnFollower(in.U8());
   const uint8_t level = in.U8();
   if (follower) follower->SkillLevels[3] = level;
 }
 
 void TPlayer::ReceiveFollowerDress(const std::string& data) {
-  TBodyReader in = FieldsOf(data);
+  TBodyReader in = ChangesFieldsOf(data);
   const uint8_t slot = in.U8();
   const uint16_t itemId = in.U16();
   const uint8_t a = in.U8(), b = in.U8(), c = in.U8(), d = in.U8();

@@ -16,10 +16,10 @@
 #include "world/player/player.h"
 
 namespace {
-constexpr int32_t FirstNpcPick = 904;
+constexpr int32_t ChariotsFirstNpcPick = 904;
 constexpr int32_t NpcSlots = 200;
 
-int32_t GroundCount() {
+int32_t ChariotsGroundCount() {
   return Map ? std::clamp(Map->GroundCount, 0, MapMaxGroundObjects) : 0;
 }
 bool OnCampWarMap() {
@@ -67,7 +67,7 @@ void THumManage::ReceiveChariots(const std::vector<TChariotRecord>& records) {
     NpcHumans.Free(r.Index);
     TGarNpc* c = NpcHumans.Make(r.Index);
     if (!c) continue;
-    c->PickId = FirstNpcPick + GroundCount() + r.Index;
+    c->PickId = ChariotsFirstNpcPick + ChariotsGroundCount() + r.Index;
     c->LoadNpcRecord(uint16_t(r.NpcNo), false);
     c->Hp = r.Hp;
     c->OwnerOrgan = r.OwnerOrgan;

@@ -307,7 +307,7 @@ void DrawGroundLayer(bool below) {
   }
 }
 
-uint8_t InfoDisplayA() {
+uint8_t PassesInfoDisplayA() {
   return Hx_OptionForm ? Hx_OptionForm->infoDisplayA : 1;
 }
 uint8_t InfoDisplayB() {
@@ -363,7 +363,7 @@ void OnOwnersSeat(TFollowNpc& f, const TBasePlayer& owner, F&& draw) {
   if (seat) SeatShift(f, seat->ChariotKind, f.Order, owner, 2);
 }
 
-TFollowNpc* LocalFollower(int32_t pickId) {
+TFollowNpc* PassesFollower(int32_t pickId) {
   return static_cast<TFollowNpc*>(THumManage::HumanOfPick(PickFollower, pickId - LastEventNpcPick));
 }
 TGarNpc* NpcOfPick(int32_t pickId) {
@@ -378,7 +378,7 @@ TForeignNpc* ObjectOfPick(int32_t pickId) {
 // Whose names the option infoDisplayA writes: everyone's (1, 2), the one under the mouse (3),
 // with the members of the local party (4) or with the party leaders (5).
 bool PlayerOverlayShown(const TBasePlayer& p) {
-  switch (InfoDisplayA()) {
+  switch (PassesInfoDisplayA()) {
     case 3:
       return p.MouseOver != 0;
     case 4:
@@ -434,7 +434,8 @@ void THumManage::DrawHumans() {
         }
         break;
       case PickFollower:
-        if (TFollowNpc* f = LocalFollower(entry.PickId); f && RetinueShown(*Player) && !LocalBusy())
+        if (TFollowNpc* f = PassesFollower(entry.PickId);
+            f && RetinueShown(*Player) && !LocalBusy())
           OnOwnersSeat(*f, *Player, [f] { f->Draw(); });
         break;
       case PickGround:
@@ -518,9 +519,9 @@ void THumManage::DrawOverlays() {
         }
         break;
       case PickFollower:
-        if (TFollowNpc* f = LocalFollower(entry.PickId); f && f->Ground != 2 && !LocalBusy() &&
-                                                         RetinueShown(*Player) &&
-                                                         (infoB <= 3 || f->MouseOver))
+        if (TFollowNpc* f = PassesFollower(entry.PickId); f && f->Ground != 2 && !LocalBusy() &&
+                                                          RetinueShown(*Player) &&
+                                                          (infoB <= 3 || f->MouseOver))
           OnOwnersSeat(*f, *Player, [f] { f->DrawOverlay(); });
         break;
       case PickNpc:

@@ -27,10 +27,10 @@ constexpr uint32_t WaitFrameMs = 500;
 constexpr uint8_t WaitFrames = 4;
 constexpr int32_t WaitSize = 32;
 
-bool LocalInFight() {
+bool MarksInFight() {
   return Player && Player->FightState != 0;
 }
-uint8_t LocalSceneMode() {
+uint8_t MarksSceneMode() {
   return Player ? Player->SceneMode : 0;
 }
 }  // namespace
@@ -76,8 +76,8 @@ uint8_t TBasePlayer::OwnMemberIndex() const {
 }
 
 int32_t TBasePlayer::MarkAnchorY() const {
-  const bool scene = LocalSceneMode() != 0;
-  const int32_t lift = RidingMount && scene && !LocalInFight() ? 10 : 0;
+  const bool scene = MarksSceneMode() != 0;
+  const int32_t lift = RidingMount && scene && !MarksInFight() ? 10 : 0;
   return scene ? ScreenY - lift - FigureHeight - 17 : ScreenY - lift - FigureHeight / 2 - 20;
 }
 
@@ -96,7 +96,7 @@ void TBasePlayer::DrawBanner(int32_t y0) {
   const THumManage& m = *HumManage;
   const TRect frame{0, BannerFrame * m.BannerFrameHeight, m.BannerWidth,
                     (BannerFrame + 1) * m.BannerFrameHeight};
-  const int32_t x = LocalSceneMode() != 0 ? ScreenX - 10 : ScreenX - 7;
+  const int32_t x = MarksSceneMode() != 0 ? ScreenX - 10 : ScreenX - 7;
   PicDB->DrawColorKeyRect(m.BannerPicture, x, y0, frame, nullptr, false);
 }
 
@@ -176,7 +176,7 @@ void TBasePlayer::DrawPlayer() {
     DrawBanner(y0);
   }
   DrawRisingText();
-  if (StallOpen == 1 && StallPicture != -1 && !LocalInFight() && PicDB)
+  if (StallOpen == 1 && StallPicture != -1 && !MarksInFight() && PicDB)
     PicDB->DrawColorKey(StallPicture, ScreenX - 30, ScreenY);
   if (seat) SeatShift(*this, seat->ChariotKind, 0, *this, 2);
   DrawRingLight();

@@ -11,6 +11,7 @@
 #include "ui/talk_msg_form_plus.h"
 #include "world/characters/horse.h"
 #include "world/characters/hum_manage.h"
+#include "world/characters/human.h"
 #include "world/events/map_npc.h"
 #include "world/map/map.h"
 #include "world/map/map_music.h"
@@ -23,7 +24,6 @@ namespace {
 constexpr int32_t RolePickBase = 800;
 constexpr uint16_t LowestEventMap = 10000;
 constexpr uint32_t ArrivalNameMs = 3000;
-constexpr uint8_t StandAction = 8;
 constexpr uint8_t SeatedAction = 26;
 
 int32_t OffsetX() {
@@ -177,7 +177,7 @@ void TEventManage::PlaceRole(int32_t i) {
   npc->ScreenX = npc->X - MapViewX();
   npc->ScreenY = npc->Y - MapViewY();
   npc->Pose = role.HasZone() ? 4 : role.Direction;
-  npc->SetAction(StandAction);
+  npc->SetAction(ActStand);
   npc->ZoneRadius = role.ZoneRadius;
   npc->WaypointCount = 0;
   if (npc->LookNo >= 472 && npc->LookNo <= 477)

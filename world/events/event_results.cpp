@@ -20,6 +20,7 @@
 #include "ui/talk_msg_form_plus.h"
 #include "world/characters/follow_npc.h"
 #include "world/characters/hum_manage.h"
+#include "world/characters/human.h"
 #include "world/events/event_manage.h"
 #include "world/events/map_npc.h"
 #include "world/events/movie.h"
@@ -29,7 +30,6 @@
 
 namespace {
 constexpr uint32_t ItemNoticeMs = 1000;
-constexpr uint8_t StandAction = 8;
 constexpr uint8_t AnswerOkCode = 20;
 constexpr uint8_t AnswerCancelCode = 21;
 constexpr uint8_t AnswerCloseCode = 40;
@@ -67,10 +67,6 @@ bool RowHidden(uint8_t filter, uint16_t id) {
     default:
       return false;
   }
-}
-
-void PanelMessage(const std::string& text, uint32_t ms) {
-  if (Px_MsgPanel) Px_MsgPanel->ShowMessage(text, int32_t(ms));
 }
 }  // namespace
 
@@ -229,7 +225,7 @@ void TEventManage::SetSpeakerOf(uint16_t target, bool testCategory) {
   const ::TMapNpc* npc = RoleNpc(target);
   SpeakerX = npc ? npc->ScreenX : 0;
   SpeakerY = npc ? npc->ScreenY : 0;
-  if (target != 0 && npc && npc->DefaultAction() == StandAction &&
+  if (target != 0 && npc && npc->DefaultAction() == ActStand &&
       !(testCategory && npc->NpcCategory == 15)) {
     if (FacingChanged != 0) RestoreSpeakerPose();
     SavedPose = npc->Pose;

@@ -38,6 +38,7 @@
 #include "social/wedding_friend_list.h"
 #include "world/characters/follow_npc.h"
 #include "world/characters/hum_manage.h"
+#include "world/characters/human.h"
 #include "world/events/event_manage.h"
 #include "world/events/map_npc.h"
 #include "world/map/map.h"
@@ -48,7 +49,6 @@ constexpr uint32_t CheckIntervalMs = 200;
 constexpr int32_t CheckDistance = 20;
 constexpr uint32_t TouchRepeatMs = 6000;
 constexpr int32_t ZoneClickReach = 150;
-constexpr uint8_t StandAction = 8;
 constexpr int32_t MarkedNpcId = 38010;
 constexpr int32_t TalkLines = 5;
 
@@ -227,7 +227,7 @@ void TEventManage::MouseDown() {
       index >= 1 && index <= int32_t(RoleLimit) ? Roles[size_t(index)].get() : nullptr;
   if (!npc || !role || role->EventCount == 0) return;
   if (role->HasZone() &&
-      !(npc->DefaultAction() == StandAction && p.StallState == 0 &&
+      !(npc->DefaultAction() == ActStand && p.StallState == 0 &&
         std::abs(npc->X - p.X) < ZoneClickReach && std::abs(npc->Y - p.Y) < ZoneClickReach))
     return;
   if (npc->Id == MarkedNpcId) npc->TalkMark = true;
@@ -306,11 +306,11 @@ void TEventManage::TurnToSpeaker() {
   ::TMapNpc* npc = MapNpcAt(SpeakerIndex);
   if (!npc || !Player) return;
   TPlayer& p = *Player;
-  p.SetAction(StandAction);
+  p.SetAction(ActStand);
   p.FacePoint(npc->X, npc->Y);
   for (size_t k = 1; k <= 4; ++k) {
     if (THuman* follower = p.Followers[k].get()) {
-      follower->SetAction(StandAction);
+      follower->SetAction(ActStand);
       follower->FacePoint(npc->X, npc->Y);
     }
   }
@@ -327,8 +327,8 @@ void TEventManage::TurnToSpeaker() {
     default:
       break;
   }
-  if (npc->DefaultAction() != StandAction) return;
-  npc->SetAction(StandAction);
+  if (npc->DefaultAction() != ActStand) return;
+  npc->SetAction(ActStand);
   npc->FacePoint(p.X, p.Y);
 }
 

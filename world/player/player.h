@@ -17,6 +17,9 @@ class TFollowNpc;
 class TLight;
 struct TLookFields;
 
+// From this value of statistic 62 the chat bar takes its extended layout.
+constexpr uint8_t ExtendedBarStat62 = 13;
+
 class TPlayer : public TBasePlayer {
  public:
   // The local player: picking id 0, its five followers 900..904, every store with its slots.

@@ -32,12 +32,8 @@ constexpr uint16_t RemovalWindowItem = 65025;
 constexpr uint16_t FirstGroupItem = 65026;
 constexpr uint16_t LastGroupItem = 65028;
 
-void Panel(const std::string& text, uint32_t ms) {
-  if (Px_MsgPanel) Px_MsgPanel->ShowMessage(text, int32_t(ms));
-}
-
 void TellDeath() {
-  Panel(cp874("ลูกของท่านตายแล้ว"), DeathMs);
+  PanelMessage(cp874("ลูกของท่านตายแล้ว"), DeathMs);
 }
 
 bool IsAttribute(uint8_t code) {
@@ -102,7 +98,7 @@ void TPlayer::ReceiveChildGains(const std::string& data) {
     if (IsAttribute(code) && Px_ChildForm->ReactionKind == 0)
       Px_ChildForm->ReactionKind = ReactionOf(code);
   }
-  Panel(cp874("ลูกของท่านได้รับ") + text, GainMs);
+  PanelMessage(cp874("ลูกของท่านได้รับ") + text, GainMs);
 }
 
 void TPlayer::ReceiveChildGrowth(const std::string& data) {
@@ -139,9 +135,9 @@ void TPlayer::ReceiveChildSkill(const std::string& data) {
   PlayEffect(AppPath + "sound\\WA0014.wav");
   const std::string name = FSkill ? FSkill->GetName(skillId) : std::string();
   if (level == 1)
-    Panel(cp874(" เรียนได้ [") + name + cp874("] "), SkillMs);
+    PanelMessage(cp874(" เรียนได้ [") + name + cp874("] "), SkillMs);
   else
-    Panel(name + cp874("ทักษะเลื่อนขั้น"), SkillMs);
+    PanelMessage(name + cp874("ทักษะเลื่อนขั้น"), SkillMs);
 }
 
 void TPlayer::ReceiveChildRecord(const std::string& data) {
@@ -199,7 +195,7 @@ void TPlayer::CheckChildSkillItem(uint16_t itemId) {
   const auto& skills = Followers[ChildKind]->OwnSkills;
   const size_t first = size_t(group - 1) * 3 + 1;
   if (skills[first].Id == 0 && skills[first + 1].Id == 0 && skills[first + 2].Id == 0) {
-    Panel(cp874(texts.NoSkill), NoSkillMs);
+    PanelMessage(cp874(texts.NoSkill), NoSkillMs);
     Tq_ChildSkillDelForm->ItemSlot = 0;
     return;
   }

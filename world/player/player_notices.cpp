@@ -25,8 +25,7 @@
 #include "world/talk_table.h"
 
 namespace {
-constexpr uint32_t NoticeMs = 2000;
-constexpr uint8_t NoticeChannel = 10;
+constexpr uint32_t NoticesPanelMs = 2000;
 // The notices whose text the dialogue table holds, and the event NPC that speaks some of them.
 constexpr uint16_t GiftTalkId = 31141;
 constexpr uint16_t FestivalTalkId = 34151;
@@ -310,8 +309,8 @@ void Chat(const std::string& text, int32_t speakerId = 0, uint8_t channel = 0) {
   if (TalkMsgForm) TalkMsgForm->AddTalk(speakerId, text, channel);
 }
 
-void Panel(const std::string& text, uint32_t ms = NoticeMs) {
-  if (Px_MsgPanel) Px_MsgPanel->ShowMessage(text, int32_t(ms));
+void NoticesPanel(const std::string& text, uint32_t ms = NoticesPanelMs) {
+  PanelMessage(text, ms);
 }
 
 // The event NPC of a role number, when the map has it.
@@ -336,7 +335,7 @@ std::string RestAt(const std::string& data, size_t offset) {
   return offset - 1 < data.size() ? data.substr(offset - 1) : std::string();
 }
 
-std::string Cut(const std::string& text, size_t length) {
+std::string NoticesCut(const std::string& text, size_t length) {
   return text.substr(0, length);
 }
 
@@ -362,7 +361,7 @@ void TPlayer::ShowEventNotice(const std::string& data) {
     case 49: {
       const TMapNpc* npc = EventNpc(variant);
       const std::string name = npc ? npc->Name : std::string();
-      Chat(Cut(name + cp874("ถูก"), 20) + RestAt(data, 4) + cp874("โจมตีจมลงแล้ว"));
+      Chat(NoticesCut(name + cp874("ถูก"), 20) + RestAt(data, 4) + cp874("โจมตีจมลงแล้ว"));
       return;
     }
     case 55:
@@ -425,10 +424,10 @@ void TPlayer::ShowEventNotice(const std::string& data) {
       Chat(text);
       break;
     case TOutlet::Panel:
-      Panel(text);
+      NoticesPanel(text);
       break;
     case TOutlet::PanelAndChat:
-      Panel(text);
+      NoticesPanel(text);
       Chat(cp874(notice->ChatText));
       break;
     case TOutlet::Ask:
@@ -441,13 +440,13 @@ void TPlayer::ShowFlowerResult(const std::string& data) {
   constexpr uint32_t NoMoneyMs = 1500;
   switch (TBodyReader::Message(data, 1).U8()) {
     case 1:
-      Chat(cp874("ช่อดอกไม้ของท่านส่งถึงแล้ว"), 0, NoticeChannel);
+      Chat(cp874("ช่อดอกไม้ของท่านส่งถึงแล้ว"), 0, OwnNoticeChannel);
       break;
     case 2:
-      Chat(cp874("ฝ่ายตรงข้ามคอลัมน์สิ่งของเต็มแล้ว"), 0, NoticeChannel);
+      Chat(cp874("ฝ่ายตรงข้ามคอลัมน์สิ่งของเต็มแล้ว"), 0, OwnNoticeChannel);
       break;
     case 3:
-      Panel(cp874("เงินทองไม่พอ"), NoMoneyMs);
+      NoticesPanel(cp874("เงินทองไม่พอ"), NoMoneyMs);
       break;
     default:
       break;
@@ -458,7 +457,9 @@ void TPlayer::ShowValentineGift(const std::string& data) {
   const int32_t id = TBodyReader::Message(data, 1).I32();
   const TWorldPlayer* sender = WHumManage ? WHumManage->GetById(id) : nullptr;
   if (!sender) return;
-  Chat(Cut(Cut(cp874("นางได้รับ") + sender->Name, 26) + cp874("ช่อดอกไม้วันวาเลนไทน์ แฮปปี้วาเลนไทน์"), 63));
+  Chat(NoticesCut(
+      NoticesCut(cp874("นางได้รับ") + sender->Name, 26) + cp874("ช่อดอกไม้วันวาเลนไทน์ แฮปปี้วาเลนไทน์"),
+      63));
 }
 
 void TPlayer::ShowLotteryNumbers(const std::string& data) {
@@ -515,8 +516,8 @@ void TPlayer::ShowHeroTitle(const std::string& data) {
 void TPlayer::ShowOnceItemRefusal(const std::string& data) {
   constexpr uint32_t OnceMs = 1200;
   const uint8_t reason = TBodyReader::Message(data, 1).U8();
-  if (reason == 1) Panel(cp874("สิ่งของนี้ใช้ได้ครั้งเดียวในชีวิต"), OnceMs);
-  if (reason == 2) Panel(cp874("จำนวนการใช้ครบแล้ว"), NoticeMs);
+  if (reason == 1) NoticesPanel(cp874("สิ่งของนี้ใช้ได้ครั้งเดียวในชีวิต"), OnceMs);
+  if (reason == 2) NoticesPanel(cp874("จำนวนการใช้ครบแล้ว"), NoticesPanelMs);
 }
 
 void TPlayer::ShowArenaNotice(const std::string& data) {

@@ -7,11 +7,6 @@
 #include "world/characters/follow_npc.h"
 #include "world/player/player.h"
 
-namespace {
-// From this value of statistic 62 the chat bar takes its extended layout.
-constexpr uint8_t ExtendedBarStat62 = 13;
-}  // namespace
-
 void TPlayer::ChangeOwnStat(uint8_t code, int32_t value, int32_t extra) {
   SetStat(code, value, extra);
   if (Stat62 >= ExtendedBarStat62 && Px_InputBar) Px_InputBar->SetExtended(true);

@@ -25,25 +25,17 @@
 namespace {
 // The stall skill: a level above 0 brings the money menu's stall button.
 constexpr uint16_t StallSkillId = 14003;
-// From this value of statistic 62 the chat bar takes its extended layout.
-constexpr uint8_t ExtendedBarStat62 = 13;
 constexpr uint32_t PillNoticeMs = 1500;
 constexpr uint32_t CultivationNoticeMs = 2000;
-// The chat window's channel of the client's own notices.
-constexpr uint8_t NoticeChannel = 10;
 // The full status's fixed part; the learned skills follow, three bytes each.
 constexpr size_t SkillListOffset = 113;
 constexpr size_t SkillEntrySize = 3;
 
-void ShowPanel(const std::string& text, uint32_t ms) {
-  if (Px_MsgPanel) Px_MsgPanel->ShowMessage(text, int32_t(ms));
-}
-
 void AddNotice(int32_t speakerId, const std::string& text) {
-  if (TalkMsgForm) TalkMsgForm->AddTalk(speakerId, text, NoticeChannel);
+  if (TalkMsgForm) TalkMsgForm->AddTalk(speakerId, text, OwnNoticeChannel);
 }
 
-std::string Cut(const std::string& text, size_t length) {
+std::string StatusCut(const std::string& text, size_t length) {
   return text.substr(0, length);
 }
 
@@ -116,16 +108,16 @@ void TPlayer::ReceiveAutoPill(uint8_t command, uint8_t fights) {
   AutoPillCommand = command;
   AutoPillFights = uint8_t(std::min(255, AutoPillFights + fights));
   const std::string count = std::to_string(AutoPillFights) + cp874("ครั้ง");
-  if (command == 1) ShowPanel(cp874("ใช้ยาเม็ดโจมตีอัตโนมัติ") + count, PillNoticeMs);
-  if (command == 2) ShowPanel(cp874("ใช้ยาเม็ดF1โจมตีอัตโนมัติ") + count, PillNoticeMs);
+  if (command == 1) PanelMessage(cp874("ใช้ยาเม็ดโจมตีอัตโนมัติ") + count, PillNoticeMs);
+  if (command == 2) PanelMessage(cp874("ใช้ยาเม็ดF1โจมตีอัตโนมัติ") + count, PillNoticeMs);
 }
 
 void TPlayer::ReceiveAutoHpPill(uint8_t count, uint8_t notice) {
   constexpr uint32_t HpPillNoticeMs = 2000;
   AutoHpPillCount = count;
   if (notice == 1)
-    ShowPanel(cp874("ใช้ยาเม็ดบำรุงเลือดอัตโนมัติ") + std::to_string(AutoHpPillCount) + cp874("ครั้ง"),
-              HpPillNoticeMs);
+    PanelMessage(cp874("ใช้ยาเม็ดบำรุงเลือดอัตโนมัติ") + std::to_string(AutoHpPillCount) + cp874("ครั้ง"),
+                 HpPillNoticeMs);
 }
 
 void TPlayer::ReceiveCultivation(uint32_t points) {
@@ -134,8 +126,8 @@ void TPlayer::ReceiveCultivation(uint32_t points) {
   // While the cultivation is shown its own drawing keeps the level.
   if (CultivationShown != 0) return;
   CultivationLevel = TCalculator::LevelFromPoints(points, CultivationLevel);
-  ShowPanel(cp874("ค่าบำเพ็ญพรตเพิ่มขึ้น") + std::to_string(int64_t(CultivationPoints) - old),
-            CultivationNoticeMs);
+  PanelMessage(cp874("ค่าบำเพ็ญพรตเพิ่มขึ้น") + std::to_string(int64_t(CultivationPoints) - old),
+               CultivationNoticeMs);
 }
 
 void TPlayer::ReceiveRecovery(int32_t healerId, int32_t healedId, uint16_t hp, uint16_t sp) {
@@ -146,9 +138,11 @@ void TPlayer::ReceiveRecovery(int32_t healerId, int32_t healedId, uint16_t hp, u
     if (amount == 0) return;
     std::string text;
     if (healer == healed)
-      text = Cut(healer->Name + cp874(what), 27);
+      text = StatusCut(healer->Name + cp874(what), 27);
     else
-      text = Cut(Cut(Cut(healer->Name + cp874("ช่วย"), 21) + healed->Name, 38) + cp874(what), 48);
+      text = StatusCut(
+          StatusCut(StatusCut(healer->Name + cp874("ช่วย"), 21) + healed->Name, 38) + cp874(what),
+          48);
     AddNotice(healedId, text + std::to_string(amount));
   };
   tell(hp, "ฟื้นฟู HP:");
@@ -159,7 +153,7 @@ void TPlayer::ReceiveFollowerRecovery(uint8_t slot, uint16_t hp, uint16_t sp) {
   if (slot < 1 || slot >= Followers.size() || !Followers[slot]) return;
   const std::string& name = Followers[slot]->Name;
   auto tell = [&](uint16_t amount, const char* what) {
-    if (amount > 0) AddNotice(Id, Cut(name + cp874(what), 27) + std::to_string(amount));
+    if (amount > 0) AddNotice(Id, StatusCut(name + cp874(what), 27) + std::to_string(amount));
   };
   tell(hp, "ฟื้นฟู HP:");
   tell(sp, "ฟื้นฟู SP:");
