@@ -265,36 +265,11 @@ template <class V>
 // length alone, which keeps the walk from one run to the next short. Without
 // a left clip (Left false, left 0) a run is drawn whole, and the cut of the
 // row's last run stays out of that walk.
-//
-// Without a left clip the words are also checked once for the whole row where
-// they can be: the runs that stay within `right` hold at most `right` pixels
-// together, so when the count's headers and `right` pixels all lie within the
-// words (every row but the last few of an honest encoding), no run can reach
-// past them and each run is checked against `right` alone.
 template <class V, bool Left, class RunOp>
 [[gnu::always_inline]] inline void RunsRow(uint8_t* row, const uint16_t* runs, size_t words,
                                            size_t at, size_t left, size_t right, const RunOp& op) {
   if (at >= words) return;
   size_t x = 0;
-  if constexpr (!Left) {
-    const size_t count = runs[at];
-    if (at + 1 + 2 * count + right <= words) {
-      ++at;
-      for (size_t n = count; n > 0; --n) {
-        x += runs[at];
-        const size_t length = runs[at + 1];
-        at += 2;
-        if (x + length > right) [[unlikely]] {
-          if (x < right) op(row + 2 * x, runs + at, 2 * (right - x));
-          return;
-        }
-        op(row + 2 * x, runs + at, 2 * length);
-        at += length;
-        x += length;
-      }
-      return;
-    }
-  }
   for (uint32_t count = runs[at++]; count > 0 && at + 2 <= words; --count) {
     x += runs[at];
     const size_t length = runs[at + 1];
