@@ -265,6 +265,15 @@ template <class V>
 // length alone, which keeps the walk from one run to the next short. Without
 // a left clip (Left false, left 0) a run is drawn whole, and the cut of the
 // row's last run stays out of that walk.
+// A piece that only a lying record or a run past the drawn columns makes:
+// drawn by a call, so that the walk's own loop holds one copy of the run's
+// drawing, which keeps the code that runs for every run small.
+template <class RunOp>
+[[gnu::noinline, gnu::cold]] void DrawOutOfLine(const RunOp& op, uint8_t* d, const uint16_t* s,
+                                                size_t n) {
+  op(d, s, n);
+}
+
 template <class V, bool Left, class RunOp>
 [[gnu::always_inline]] inline void RunsRow(uint8_t* row, const uint16_t* runs, size_t words,
                                            size_t at, size_t left, size_t right, const RunOp& op) {
@@ -283,7 +292,8 @@ template <class V, bool Left, class RunOp>
     } else {
       if (at + length > words || x + length > right) [[unlikely]] {
         const size_t there = at + length > words ? words - at : length;
-        if (x < right) op(row + 2 * x, runs + at, 2 * (x + there < right ? there : right - x));
+        if (x < right)
+          DrawOutOfLine(op, row + 2 * x, runs + at, 2 * (x + there < right ? there : right - x));
         return;
       }
       op(row + 2 * x, runs + at, 2 * length);
@@ -291,6 +301,16 @@ template <class V, bool Left, class RunOp>
     at += length;
     x += length;
   }
+}
+
+// The rows of a sprite cut on the left, a call of their own, for the reason
+// of DrawOutOfLine: a sprite at the destination's left edge is the rarer case.
+template <class V, class RunOp>
+[[gnu::noinline]] void LeftClippedRows(uint8_t* row, int32_t dstPitch, int32_t height,
+                                       const uint32_t* offsets, const uint16_t* runs, size_t words,
+                                       size_t left, size_t right, const RunOp& op) {
+  for (int32_t j = 0; j < height; ++j, row += dstPitch)
+    RunsRow<V, true>(row, runs, words, offsets[j], left, right, op);
 }
 
 // A run-length sprite: the runs of each visible row are drawn by op where
@@ -314,8 +334,7 @@ void RunsBlt(int32_t dstW, int32_t dstH, uint16_t* dst, int32_t dstPitch, int32_
     for (int32_t j = 0; j < b.height; ++j, row += dstPitch)
       RunsRow<V, false>(row, runs, runsWords, offsets[j], 0, right, op);
   } else {
-    for (int32_t j = 0; j < b.height; ++j, row += dstPitch)
-      RunsRow<V, true>(row, runs, runsWords, offsets[j], left, right, op);
+    LeftClippedRows<V>(row, dstPitch, b.height, offsets, runs, runsWords, left, right, op);
   }
 }
 
