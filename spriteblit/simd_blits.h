@@ -257,14 +257,6 @@ template <class V>
   V::Store(dst + n - r, V::Load(src + n - r));
 }
 
-// The runs of one row whose record starts at word `at`, drawn where they
-// meet the columns [left, right) of the sprite, the row's pixel `left` being
-// at `row`: op(destination, pixels, bytes) draws each piece. A run that
-// reaches past the words there are is cut at them and one past `right` at
-// it; either ends the row. Each run's words are found from the previous run's
-// length alone, which keeps the walk from one run to the next short. Without
-// a left clip (Left false, left 0) a run is drawn whole, and the cut of the
-// row's last run stays out of that walk.
 // A piece that only a lying record or a run past the drawn columns makes:
 // drawn by a call, so that the walk's own loop holds one copy of the run's
 // drawing, which keeps the code that runs for every run small.
@@ -274,6 +266,14 @@ template <class RunOp>
   op(d, s, n);
 }
 
+// The runs of one row whose record starts at word `at`, drawn where they
+// meet the columns [left, right) of the sprite, the row's pixel `left` being
+// at `row`: op(destination, pixels, bytes) draws each piece. A run that
+// reaches past the words there are is cut at them and one past `right` at
+// it; either ends the row. Each run's words are found from the previous run's
+// length alone, which keeps the walk from one run to the next short. Without
+// a left clip (Left false, left 0) a run is drawn whole, and the cut of the
+// row's last run stays out of that walk.
 template <class V, bool Left, class RunOp>
 [[gnu::always_inline]] inline void RunsRow(uint8_t* row, const uint16_t* runs, size_t words,
                                            size_t at, size_t left, size_t right, const RunOp& op) {
