@@ -15,8 +15,9 @@
 // a mask; the others are neither read nor written) and NotEqual (a mask).
 //
 // Rows are walked kLanes pixels at a time. Without masks the last, partial
-// group of a row is copied into a small local block, processed there and only
-// its own pixels are copied back; with masks it is read and written under the
+// group of a row is copied into a small local block (by CopyShortRow's fixed
+// moves, not a call of the C library's copy), processed there and only its
+// own pixels are copied back; with masks it is read and written under the
 // mask of its pixels. Either way no byte outside the row's pixels is read or
 // written.
 #include <cstring>
@@ -56,6 +57,30 @@ struct FirstPixels {
   typename V::Mask Within(typename V::Mask m) const { return m & mask; }
 };
 
+// Rows of n bytes, 2 <= n < Below, one register of the paths without masks
+// (at most 32 bytes; an even count, as rows are whole pixels): two
+// overlapping moves of the largest power of two not above n.
+// Constant-size memcpy compiles to plain loads and stores, no call.
+template <size_t Below>
+inline void CopyShortRow(uint8_t* dst, const uint8_t* src, size_t n) {
+  auto both = [&](auto size) {
+    constexpr size_t k = decltype(size)::value;
+    uint8_t head[k], tail[k];
+    std::memcpy(head, src, k);
+    std::memcpy(tail, src + n - k, k);
+    std::memcpy(dst, head, k);
+    std::memcpy(dst + n - k, tail, k);
+  };
+  if (Below > 16 && n >= 16)
+    both(std::integral_constant<size_t, 16>{});
+  else if (n >= 8)
+    both(std::integral_constant<size_t, 8>{});
+  else if (n >= 4)
+    both(std::integral_constant<size_t, 4>{});
+  else
+    both(std::integral_constant<size_t, 2>{});
+}
+
 template <class V, class Op>
 void WalkRows(uint8_t* dst, int32_t dstPitch, const uint8_t* src, int32_t srcPitch,
               const uint8_t* alpha, int32_t alphaPitch, int32_t width, int32_t height,
@@ -75,11 +100,11 @@ void WalkRows(uint8_t* dst, int32_t dstPitch, const uint8_t* src, int32_t srcPit
         alignas(32) uint8_t d[2 * lanes] = {};
         alignas(32) uint8_t s[2 * lanes] = {};
         alignas(32) uint8_t a[2 * lanes] = {};
-        std::memcpy(d, dst + 2 * x, 2 * n);
-        if (src) std::memcpy(s, src + 2 * x, 2 * n);
+        CopyShortRow<2 * lanes>(d, dst + 2 * x, 2 * n);
+        if (src) CopyShortRow<2 * lanes>(s, src + 2 * x, 2 * n);
         if (alpha) std::memcpy(a, alpha + x, n);
         op(WholeGroup<V>{}, d, s, a);
-        std::memcpy(dst + 2 * x, d, 2 * n);
+        CopyShortRow<2 * lanes>(dst + 2 * x, d, 2 * n);
       }
     }
     dst += dstPitch;
@@ -101,29 +126,6 @@ struct Channels {
 
   T Join() const { return V::Or(V::Or(V::template Shl<kRedShift>(r), V::template Shl<5>(g)), b); }
 };
-
-// Rows of n bytes, 2 <= n < one register of the paths without masks (at most
-// 32 bytes; an even count, as rows are whole pixels): two overlapping moves
-// of the largest power of two not above n.
-// Constant-size memcpy compiles to plain loads and stores, no call.
-inline void CopyShortRow(uint8_t* dst, const uint8_t* src, size_t n) {
-  auto both = [&](auto size) {
-    constexpr size_t k = decltype(size)::value;
-    uint8_t head[k], tail[k];
-    std::memcpy(head, src, k);
-    std::memcpy(tail, src + n - k, k);
-    std::memcpy(dst, head, k);
-    std::memcpy(dst + n - k, tail, k);
-  };
-  if (n >= 16)
-    both(std::integral_constant<size_t, 16>{});
-  else if (n >= 8)
-    both(std::integral_constant<size_t, 8>{});
-  else if (n >= 4)
-    both(std::integral_constant<size_t, 4>{});
-  else
-    both(std::integral_constant<size_t, 2>{});
-}
 
 // Rows of one to two registers: one register from the start and one ending
 // at the row's end, both loaded before either is stored, so such a row costs
@@ -183,7 +185,7 @@ void CopyRowsOf(uint8_t* dst, int32_t dstPitch, const uint8_t* src, int32_t srcP
               });
     } else {
       EachRow(dst, dstPitch, src, srcPitch, n, height,
-              [](uint8_t* d, const uint8_t* s, size_t m) { CopyShortRow(d, s, m); });
+              [](uint8_t* d, const uint8_t* s, size_t m) { CopyShortRow<r>(d, s, m); });
     }
   } else if (n <= 2 * r) {
     EachRow(dst, dstPitch, src, srcPitch, n, height,
@@ -235,7 +237,7 @@ template <class V>
       V::StoreWhere(dst, V::LoadWhere(src, first), first);
       return;
     } else if (n < r) {
-      if (n != 0) CopyShortRow(dst, src, n);
+      if (n != 0) CopyShortRow<r>(dst, src, n);
       return;
     }
   }
