@@ -24,10 +24,10 @@
 #include <memory>
 #include <random>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "spriteblit/blit_set.h"
+#include "spriteblit/simd_blits.h"
 #include "spriteblit/sprite_runs.h"
 
 namespace {
@@ -518,9 +518,9 @@ void CopyOpaqueRuns(Buffers& b) {
 // time, as a path without wider registers (SSE2) must: the C library's copy
 // above takes the widest the processor has, so that on a machine whose
 // stores cost alike at 16 and 32 bytes its floor is out of that path's
-// reach on long runs. Runs under 16 bytes take two overlapping moves of 8, 4
-// or 2 bytes, longer ones 16 bytes at a time and one that ends at the run's
-// end: the fewest stores there can be.
+// reach on long runs. Runs under 16 bytes take the library's two overlapping
+// moves of 8, 4 or 2 bytes, longer ones 16 bytes at a time and one that ends
+// at the run's end: the fewest stores there can be.
 void CopyOpaqueRuns16(Buffers& b) {
   uint8_t* corner =
       reinterpret_cast<uint8_t*>(b.dst.data() + static_cast<ptrdiff_t>(b.y) * b.dstStride + b.x);
@@ -528,28 +528,16 @@ void CopyOpaqueRuns16(Buffers& b) {
     uint8_t* to = corner + s.to;
     const uint8_t* from = reinterpret_cast<const uint8_t*>(s.from);
     const size_t n = s.bytes;
-    const auto both = [&](auto size) {
-      constexpr size_t k = decltype(size)::value;
-      uint8_t head[k], tail[k];
-      std::memcpy(head, from, k);
-      std::memcpy(tail, from + n - k, k);
-      std::memcpy(to, head, k);
-      std::memcpy(to + n - k, tail, k);
-    };
-    if (n >= 16) {
-      size_t i = 0;
-      for (; i + 16 < n; i += 16)
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i),
-                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i)));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + n - 16),
-                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + n - 16)));
-    } else if (n >= 8) {
-      both(std::integral_constant<size_t, 8>{});
-    } else if (n >= 4) {
-      both(std::integral_constant<size_t, 4>{});
-    } else if (n >= 2) {
-      both(std::integral_constant<size_t, 2>{});
+    if (n < 16) {
+      if (n != 0) spriteblit::CopyShortRow<16>(to, from, n);
+      continue;
     }
+    size_t i = 0;
+    for (; i + 16 < n; i += 16)
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i),
+                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + n - 16),
+                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + n - 16)));
   }
 }
 
