@@ -5,12 +5,14 @@
 // the client draws, against SDL2's run-length path and the colour-key blit,
 // and their addition (the hover highlight) on every path; and one row per
 // path and kind of sprite (per_path/...) holding the run-length sprite, its
-// floor (the C library's copy of exactly its opaque runs), SDL2's run-length
-// blit and the alpha colour-key blits, with their ratios as counters.
+// floor (the C library's copy of exactly its opaque runs, and the same copy in
+// 16-byte moves), SDL2's run-length blit and the alpha colour-key blits, with
+// their ratios as counters.
 // Ends with a summary of the ratios, each with the two figures it divides.
 // With --benchmark_repetitions the summary uses the medians.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <emmintrin.h>
 #include <pixman.h>
 
 #include <algorithm>
@@ -25,6 +27,7 @@
 #include <vector>
 
 #include "spriteblit/blit_set.h"
+#include "spriteblit/simd_blits.h"
 #include "spriteblit/sprite_runs.h"
 
 namespace {
@@ -511,6 +514,33 @@ void CopyOpaqueRuns(Buffers& b) {
   for (const Buffers::Span& s : b.spans) std::memcpy(corner + s.to, s.from, s.bytes);
 }
 
+// The same copy of exactly the opaque runs, moving 16 bytes at most at a
+// time, as a path without wider registers (SSE2) must: the C library's copy
+// above takes the widest the processor has, so that on a machine whose
+// stores cost alike at 16 and 32 bytes its floor is out of that path's
+// reach on long runs. Runs under 16 bytes take the library's two overlapping
+// moves of 8, 4 or 2 bytes, longer ones 16 bytes at a time and one that ends
+// at the run's end: the fewest stores there can be.
+void CopyOpaqueRuns16(Buffers& b) {
+  uint8_t* corner =
+      reinterpret_cast<uint8_t*>(b.dst.data() + static_cast<ptrdiff_t>(b.y) * b.dstStride + b.x);
+  for (const Buffers::Span& s : b.spans) {
+    uint8_t* to = corner + s.to;
+    const uint8_t* from = reinterpret_cast<const uint8_t*>(s.from);
+    const size_t n = s.bytes;
+    if (n < 16) {
+      if (n != 0) spriteblit::CopyShortRow<16>(to, from, n);
+      continue;
+    }
+    size_t i = 0;
+    for (; i + 16 < n; i += 16)
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i),
+                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + n - 16),
+                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + n - 16)));
+  }
+}
+
 // The processor time of this thread: on a machine shared with other work the
 // time others take of the same core is left out of every figure.
 double ThreadSeconds() {
@@ -520,18 +550,19 @@ double ThreadSeconds() {
 }
 
 // What a row per path and kind of sprite compares, in the order timed.
-enum Contender { Ours, Floor, SdlRle, OursAlpha, SdlRleAlpha, Contenders };
-const char* const kContenderNames[Contenders] = {"ours", "floor", "sdl_rle", "alpha_key",
-                                                 "sdl_rle_alpha"};
+enum Contender { Ours, Floor, Floor16, SdlRle, OursAlpha, SdlRleAlpha, Contenders };
+const char* const kContenderNames[Contenders] = {"ours",    "floor",     "floor_16",
+                                                 "sdl_rle", "alpha_key", "sdl_rle_alpha"};
 
-// One row per path and kind: the run-length sprite (ours), the floor, SDL2's
-// run-length colour-key blit, and the alpha colour-key blit at 128 against
-// SDL2's run-length one (its plain one, tens of times slower, is compared
-// on the larger sprites above). They take turns within every iteration, a
-// batch of each timed on the thread's processor clock, so that a load that
-// comes and goes on a shared machine weighs on all of them alike; the
-// iteration's time is ours, and every figure and ratio is a counter of the
-// row.
+// One row per path and kind: the run-length sprite (ours), the floor, the
+// floor in 16-byte moves (x_floor_16, shown beside the goals, not one of
+// them), SDL2's run-length colour-key blit, and the alpha colour-key blit at
+// 128 against SDL2's run-length one (its plain one, tens of times slower, is
+// compared on the larger sprites above). They take turns within every
+// iteration, a batch of each timed on the thread's processor clock, so that a
+// load that comes and goes on a shared machine weighs on all of them alike;
+// the iteration's time is ours, and every figure and ratio is a counter of
+// the row.
 void RegisterPerPath() {
   constexpr int kBatch = 32;
   for (const Size& kind : kKinds)
@@ -553,6 +584,9 @@ void RegisterPerPath() {
                   break;
                 case Floor:
                   CopyOpaqueRuns(b);
+                  break;
+                case Floor16:
+                  CopyOpaqueRuns16(b);
                   break;
                 case SdlRle:
                   SdlBlit(b, SdlWay::KeyRle);
@@ -591,6 +625,7 @@ void RegisterPerPath() {
             }
             const auto ratio = [&](int a, int c) { return mpx[c] > 0 ? mpx[a] / mpx[c] : 0; };
             state.counters["x_floor"] = ratio(Ours, Floor);
+            state.counters["x_floor_16"] = ratio(Ours, Floor16);
             state.counters["x_sdl_rle"] = ratio(Ours, SdlRle);
             state.counters["alpha_x_sdl_rle"] = ratio(OursAlpha, SdlRleAlpha);
             state.SetItemsProcessed(state.iterations() * kBatch * b.Pixels());
@@ -646,8 +681,9 @@ void PrintPerPath(const SummaryReporter& reporter) {
   std::printf(
       "\nThe client's sprites per path (80 x 120 at 3, 5), taking turns in one row each, Mpx/s; "
       "alpha 128\n");
-  std::printf("%-7s %-10s %7s %7s %7s %8s %8s %9s %8s %10s %6s\n", "path", "kind", "ours", "floor",
-              "sdl_rle", "x_floor", "x_sdl", "alpha_key", "sdl_rle", "alpha_x", "goals");
+  std::printf("%-7s %-10s %7s %7s %7s %8s %8s %8s %9s %8s %10s %6s\n", "path", "kind", "ours",
+              "floor", "sdl_rle", "x_floor", "x_fl_16", "x_sdl", "alpha_key", "sdl_rle", "alpha_x",
+              "goals");
   for (const Goals& g : goals)
     for (const Size& kind : kKinds) {
       const auto it =
@@ -659,10 +695,10 @@ void PrintPerPath(const SummaryReporter& reporter) {
       };
       const bool met =
           at("x_floor") >= g.floor && at("x_sdl_rle") >= g.sdl && at("alpha_x_sdl_rle") >= g.alpha;
-      std::printf("%-7s %-10s %7.0f %7.0f %7.0f %7.2fx %7.2fx %9.0f %8.0f %9.2fx %6s\n",
+      std::printf("%-7s %-10s %7.0f %7.0f %7.0f %7.2fx %7.2fx %7.2fx %9.0f %8.0f %9.2fx %6s\n",
                   PathName(g.path), kind.name, at("ours"), at("floor"), at("sdl_rle"),
-                  at("x_floor"), at("x_sdl_rle"), at("alpha_key"), at("sdl_rle_alpha"),
-                  at("alpha_x_sdl_rle"), met ? "met" : "missed");
+                  at("x_floor"), at("x_floor_16"), at("x_sdl_rle"), at("alpha_key"),
+                  at("sdl_rle_alpha"), at("alpha_x_sdl_rle"), met ? "met" : "missed");
     }
 }
 

@@ -15,8 +15,9 @@
 // a mask; the others are neither read nor written) and NotEqual (a mask).
 //
 // Rows are walked kLanes pixels at a time. Without masks the last, partial
-// group of a row is copied into a small local block, processed there and only
-// its own pixels are copied back; with masks it is read and written under the
+// group of a row is copied into a small local block (by CopyShortRow's fixed
+// moves, not a call of the C library's copy), processed there and only its
+// own pixels are copied back; with masks it is read and written under the
 // mask of its pixels. Either way no byte outside the row's pixels is read or
 // written.
 #include <cstring>
@@ -56,6 +57,30 @@ struct FirstPixels {
   typename V::Mask Within(typename V::Mask m) const { return m & mask; }
 };
 
+// Rows of n bytes, 2 <= n < Below, one register of the paths without masks
+// (at most 32 bytes; an even count, as rows are whole pixels): two
+// overlapping moves of the largest power of two not above n.
+// Constant-size memcpy compiles to plain loads and stores, no call.
+template <size_t Below>
+inline void CopyShortRow(uint8_t* dst, const uint8_t* src, size_t n) {
+  auto both = [&](auto size) {
+    constexpr size_t k = decltype(size)::value;
+    uint8_t head[k], tail[k];
+    std::memcpy(head, src, k);
+    std::memcpy(tail, src + n - k, k);
+    std::memcpy(dst, head, k);
+    std::memcpy(dst + n - k, tail, k);
+  };
+  if (Below > 16 && n >= 16)
+    both(std::integral_constant<size_t, 16>{});
+  else if (n >= 8)
+    both(std::integral_constant<size_t, 8>{});
+  else if (n >= 4)
+    both(std::integral_constant<size_t, 4>{});
+  else
+    both(std::integral_constant<size_t, 2>{});
+}
+
 template <class V, class Op>
 void WalkRows(uint8_t* dst, int32_t dstPitch, const uint8_t* src, int32_t srcPitch,
               const uint8_t* alpha, int32_t alphaPitch, int32_t width, int32_t height,
@@ -75,11 +100,11 @@ void WalkRows(uint8_t* dst, int32_t dstPitch, const uint8_t* src, int32_t srcPit
         alignas(32) uint8_t d[2 * lanes] = {};
         alignas(32) uint8_t s[2 * lanes] = {};
         alignas(32) uint8_t a[2 * lanes] = {};
-        std::memcpy(d, dst + 2 * x, 2 * n);
-        if (src) std::memcpy(s, src + 2 * x, 2 * n);
+        CopyShortRow<2 * lanes>(d, dst + 2 * x, 2 * n);
+        if (src) CopyShortRow<2 * lanes>(s, src + 2 * x, 2 * n);
         if (alpha) std::memcpy(a, alpha + x, n);
         op(WholeGroup<V>{}, d, s, a);
-        std::memcpy(dst + 2 * x, d, 2 * n);
+        CopyShortRow<2 * lanes>(dst + 2 * x, d, 2 * n);
       }
     }
     dst += dstPitch;
@@ -101,29 +126,6 @@ struct Channels {
 
   T Join() const { return V::Or(V::Or(V::template Shl<kRedShift>(r), V::template Shl<5>(g)), b); }
 };
-
-// Rows of n bytes, 2 <= n < one register of the paths without masks (at most
-// 32 bytes; an even count, as rows are whole pixels): two overlapping moves
-// of the largest power of two not above n.
-// Constant-size memcpy compiles to plain loads and stores, no call.
-inline void CopyShortRow(uint8_t* dst, const uint8_t* src, size_t n) {
-  auto both = [&](auto size) {
-    constexpr size_t k = decltype(size)::value;
-    uint8_t head[k], tail[k];
-    std::memcpy(head, src, k);
-    std::memcpy(tail, src + n - k, k);
-    std::memcpy(dst, head, k);
-    std::memcpy(dst + n - k, tail, k);
-  };
-  if (n >= 16)
-    both(std::integral_constant<size_t, 16>{});
-  else if (n >= 8)
-    both(std::integral_constant<size_t, 8>{});
-  else if (n >= 4)
-    both(std::integral_constant<size_t, 4>{});
-  else
-    both(std::integral_constant<size_t, 2>{});
-}
 
 // Rows of one to two registers: one register from the start and one ending
 // at the row's end, both loaded before either is stored, so such a row costs
@@ -183,7 +185,7 @@ void CopyRowsOf(uint8_t* dst, int32_t dstPitch, const uint8_t* src, int32_t srcP
               });
     } else {
       EachRow(dst, dstPitch, src, srcPitch, n, height,
-              [](uint8_t* d, const uint8_t* s, size_t m) { CopyShortRow(d, s, m); });
+              [](uint8_t* d, const uint8_t* s, size_t m) { CopyShortRow<r>(d, s, m); });
     }
   } else if (n <= 2 * r) {
     EachRow(dst, dstPitch, src, srcPitch, n, height,
@@ -235,7 +237,7 @@ template <class V>
       V::StoreWhere(dst, V::LoadWhere(src, first), first);
       return;
     } else if (n < r) {
-      if (n != 0) CopyShortRow(dst, src, n);
+      if (n != 0) CopyShortRow<r>(dst, src, n);
       return;
     }
   }
@@ -255,6 +257,15 @@ template <class V>
   }
   for (; i + r < n; i += r) V::Store(dst + i, V::Load(src + i));
   V::Store(dst + n - r, V::Load(src + n - r));
+}
+
+// A piece that only a lying record or a run past the drawn columns makes:
+// drawn by a call, so that the walk's own loop holds one copy of the run's
+// drawing, which keeps the code that runs for every run small.
+template <class RunOp>
+[[gnu::noinline, gnu::cold]] void DrawOutOfLine(const RunOp& op, uint8_t* d, const uint16_t* s,
+                                                size_t n) {
+  op(d, s, n);
 }
 
 // The runs of one row whose record starts at word `at`, drawn where they
@@ -283,7 +294,8 @@ template <class V, bool Left, class RunOp>
     } else {
       if (at + length > words || x + length > right) [[unlikely]] {
         const size_t there = at + length > words ? words - at : length;
-        if (x < right) op(row + 2 * x, runs + at, 2 * (x + there < right ? there : right - x));
+        if (x < right)
+          DrawOutOfLine(op, row + 2 * x, runs + at, 2 * (x + there < right ? there : right - x));
         return;
       }
       op(row + 2 * x, runs + at, 2 * length);
@@ -291,6 +303,16 @@ template <class V, bool Left, class RunOp>
     at += length;
     x += length;
   }
+}
+
+// The rows of a sprite cut on the left, a call of their own, for the reason
+// of DrawOutOfLine: a sprite at the destination's left edge is the rarer case.
+template <class V, class RunOp>
+[[gnu::noinline]] void LeftClippedRows(uint8_t* row, int32_t dstPitch, int32_t height,
+                                       const uint32_t* offsets, const uint16_t* runs, size_t words,
+                                       size_t left, size_t right, const RunOp& op) {
+  for (int32_t j = 0; j < height; ++j, row += dstPitch)
+    RunsRow<V, true>(row, runs, words, offsets[j], left, right, op);
 }
 
 // A run-length sprite: the runs of each visible row are drawn by op where
@@ -314,8 +336,7 @@ void RunsBlt(int32_t dstW, int32_t dstH, uint16_t* dst, int32_t dstPitch, int32_
     for (int32_t j = 0; j < b.height; ++j, row += dstPitch)
       RunsRow<V, false>(row, runs, runsWords, offsets[j], 0, right, op);
   } else {
-    for (int32_t j = 0; j < b.height; ++j, row += dstPitch)
-      RunsRow<V, true>(row, runs, runsWords, offsets[j], left, right, op);
+    LeftClippedRows<V>(row, dstPitch, b.height, offsets, runs, runsWords, left, right, op);
   }
 }
 

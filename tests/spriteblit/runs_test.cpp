@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "spriteblit/blit_set.h"
 #include "spriteblit/spriteblit.h"
 #include "tests/spriteblit/surface.h"
 
 namespace {
 
+using spriteblit::Path;
 using Words = std::vector<uint16_t>;
 
 struct Encoded {
@@ -181,16 +183,38 @@ TEST_F(SpriteblitRuns, LyingRecordsDrawOnlyWhatTheyHoldInsideTheSprite) {
       {"count of zero", {0, 0, 1, 1}, 4, 0, {o, o, o, o, o, o, o, o}},
       {"no words", {}, 0, 0, {o, o, o, o, o, o, o, o}},
       {"largest skip and length", {2, 0xFFFF, 0xFFFF, 1, 2}, 5, 0, {o, o, o, o, o, o, o, o}},
+      // Records whose count's headers and a full width of pixels reach the
+      // last word given or one past it (a row checked against the words once,
+      // or run by run), and lying counts, skips and runs past the width that
+      // lie within the words.
+      {"a full row ending at the words", {1, 0, 4, 1, 2, 3, 4}, 7, 0, {o, o, 1, 2, 3, 4, o, o}},
+      {"a full row one word past them", {1, 0, 4, 1, 2, 3, 4}, 6, 0, {o, o, 1, 2, 3, o, o, o}},
+      {"lying count, in the words", {2, 0, 1, 7, 0, 0, 0, 0, 0}, 9, 0, {o, o, 7, o, o, o, o, o}},
+      {"lying count, a word short", {2, 0, 1, 7, 0, 0, 0, 0}, 8, 0, {o, o, 7, o, o, o, o, o}},
+      {"skip past, in the words", {2, 0, 1, 7, 9, 1, 8, 0, 0}, 9, 0, {o, o, 7, o, o, o, o, o}},
+      {"run past, in the words", {1, 1, 6, 1, 2, 3, 4, 5, 6}, 9, 0, {o, o, o, 1, 2, 3, o, o}},
+      {"a count far past the runs", {0xFFFF, 0, 1, 7, 1, 1, 8}, 7, 0, {o, o, 7, o, 8, o, o, o}},
   };
   for (const Case& c : cases) {
-    Surface dst(8, 1, o);
     const uint32_t offsets[] = {c.offset};
     // The words given, in an allocation of just that many, so that a read
     // past them is caught by the address sanitiser.
     std::vector<uint16_t> runs(c.runs.begin(), c.runs.begin() + c.words);
+    Surface dst(8, 1, o);
     fv_Clipper_Runs_Blt(8, 1, dst.Pixels(), dst.Pitch(), 2, 0, 4, 1, runs.data(), c.words, offsets);
     EXPECT_EQ(dst.Row(0), c.expected) << c.what;
     EXPECT_TRUE(dst.GuardsIntact()) << c.what;
+    // Every path this processor runs walks the record alike, not only the
+    // one the export picked.
+    for (const Path path : {Path::Scalar, Path::Sse2, Path::Avx2, Path::Avx512}) {
+      if (!spriteblit::Runs(path)) continue;
+      Surface drawn(8, 1, o);
+      spriteblit::BlitsFor(path).Clipper_Runs_Blt(spriteblit::Config{}, 8, 1, drawn.Pixels(),
+                                                  drawn.Pitch(), 2, 0, 4, 1, runs.data(), c.words,
+                                                  offsets);
+      EXPECT_EQ(drawn.Row(0), c.expected) << c.what << " on " << spriteblit::PathName(path);
+      EXPECT_TRUE(drawn.GuardsIntact()) << c.what << " on " << spriteblit::PathName(path);
+    }
   }
 }
 
