@@ -342,7 +342,11 @@ class SampleGameE2E : public ClientE2E {
   // character, step by step, each step's background in a colour of its own,
   // up to the creation that the server answers with the entry into the map.
   void LogInAndCreate(uint64_t main) {
-    ClickGame(main, LoginArea.Left + 40 + 35, LoginArea.Top + 100 + 12);
+    // The login button lit up first: a busy machine may not draw a frame
+    // within a fixed wait, and the press would go to the part under the
+    // pointer before.
+    ClickButton(main, LoginArea.Left + 40, LoginArea.Top + 100, 70, 25, 0x287828);
+    if (HasFatalFailure()) return;
     PointerAway(main);
     ASSERT_TRUE(WaitFor([&] { return !LoginShown(main); })) << "the login window stayed";
     const auto step = [&](uint32_t rgb) {
