@@ -103,11 +103,13 @@ const TServedBytes* Served(const std::string& path) {
 // cannot be watched is read for each look-up, as before.
 class TFolderNames {
  public:
+  enum class TLookup { NoFolder, Missing, Found };
   // The first name in the folder, in the folder's own order, that matches
-  // part without case. False when none does or the folder cannot be read.
-  bool Find(const std::string& folder, const std::string& part, std::string& found) {
+  // part without case: Found, with the name. Missing when none does or the
+  // folder cannot be read; NoFolder when there is no folder of that name.
+  TLookup Find(const std::string& folder, const std::string& part, std::string& found) {
     struct stat st {};
-    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return TLookup::NoFolder;
     std::lock_guard<std::mutex> lock(mutex_);
     DropChanged();
     auto it = listings_.find(folder);
@@ -116,7 +118,7 @@ class TFolderNames {
       TListing listing;
       // Watched before it is read, so that no change after the read goes unseen.
       const bool watched = Watch(folder);
-      if (!Read(folder, listing)) return false;
+      if (!Read(folder, listing)) return TLookup::Missing;
       if (!watched) return Match(listing, part, found);
       it = listings_.emplace(folder, std::move(listing)).first;
     }
@@ -145,11 +147,11 @@ class TFolderNames {
            SameTime(listing.st.st_mtim, st.st_mtim) && SameTime(listing.st.st_ctim, st.st_ctim);
   }
 
-  static bool Match(const TListing& listing, const std::string& part, std::string& found) {
+  static TLookup Match(const TListing& listing, const std::string& part, std::string& found) {
     const auto it = listing.firstByLower.find(Lower(part));
-    if (it == listing.firstByLower.end()) return false;
+    if (it == listing.firstByLower.end()) return TLookup::Missing;
     found = listing.names[it->second];
-    return true;
+    return TLookup::Found;
   }
 
   static bool Read(const std::string& folder, TListing& listing) {
@@ -257,11 +259,14 @@ std::string ResolvePath(const std::string& path) {
   // is looked for under another case.
   if (!parts.empty() && !IsDotOrDotDot(parts.back()) && (absolute || parts.size() > 1)) {
     const std::string folder = joined.substr(0, joined.size() - parts.back().size() - 1);
-    if (fs::exists(folder.empty() ? "/" : folder, ec)) {
-      std::string name;
-      if (!FolderNames().Find(folder.empty() ? "/" : folder, parts.back(), name))
-        name = parts.back();
-      return folder + "/" + name;
+    std::string name;
+    switch (FolderNames().Find(folder.empty() ? "/" : folder, parts.back(), name)) {
+      case TFolderNames::TLookup::Found:
+        return folder + "/" + name;
+      case TFolderNames::TLookup::Missing:
+        return folder + "/" + parts.back();
+      case TFolderNames::TLookup::NoFolder:
+        break;  // each component is looked for below
     }
   }
   std::string result = absolute ? "/" : "";
@@ -271,7 +276,8 @@ std::string ResolvePath(const std::string& path) {
     if (exists && !IsDotOrDotDot(part) && !fs::exists(next, ec)) {
       // Look for the component under another case.
       std::string name;
-      if (FolderNames().Find(result.empty() ? "." : result, part, name))
+      if (FolderNames().Find(result.empty() ? "." : result, part, name) ==
+          TFolderNames::TLookup::Found)
         next = result.empty() || result.back() == '/' ? result + name : result + "/" + name;
       else
         exists = false;

@@ -19,6 +19,7 @@
 #include "core/main_window.h"
 #include "core/wire_transport.h"
 #include "fight/attack.h"
+#include "fight/effect_table.h"
 #include "fight/fight_field.h"
 #include "fight/fight_hum.h"
 #include "fight/seal.h"
@@ -140,6 +141,19 @@ class EffectBench : public MainWindowTest {
         target = caster;
         break;
     }
+  }
+
+  // Effect n played on the seated field at odd target `variant`: it ends, and leaves nothing
+  // the bench counts as a violation.
+  void PlaysCleanlyAtOddTarget(uint16_t n, int variant) {
+    ASSERT_NE(EffectOps(n), nullptr);
+    ASSERT_NO_FATAL_FAILURE(Stand());
+    int32_t caster = 0;
+    int32_t target = 0;
+    OddTarget(variant, caster, target);
+    ASSERT_TRUE(Play(n, caster, target)) << "never ended";
+    Tick();
+    EXPECT_EQ(Violations(), std::vector<std::string>{});
   }
 
   // The turn's results of one action queued on the caster as a turn message queues them: on

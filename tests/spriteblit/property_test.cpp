@@ -312,11 +312,29 @@ void RunBlit(const BlitSet& set, Case& c, Buffer& dst) {
   }
 }
 
+// A suite run once per fast path, skipped where the processor has not got it.
+class SpriteblitOnePath : public testing::TestWithParam<Path> {
+ protected:
+  void SetUp() override {
+    if (!spriteblit::Runs(GetParam()))
+      GTEST_SKIP() << "this processor cannot run the " << spriteblit::PathName(GetParam())
+                   << " path";
+  }
+};
+
+auto FastPaths() {
+  return testing::Values(Path::Sse2, Path::Avx2, Path::Avx512);
+}
+
+std::string FastPathName(const testing::TestParamInfo<Path>& info) {
+  return spriteblit::PathName(info.param);
+}
+
 class SpriteblitFastPaths : public testing::TestWithParam<std::tuple<Path, Export>> {};
 
 INSTANTIATE_TEST_SUITE_P(
     EveryExport, SpriteblitFastPaths,
-    testing::Combine(testing::Values(Path::Sse2, Path::Avx2, Path::Avx512),
+    testing::Combine(FastPaths(),
                      testing::Values(Export::Normal, Export::Clipper, Export::ColorKey,
                                      Export::Alpha, Export::BlackAlpha, Export::LightAlpha,
                                      Export::AlphaChannel, Export::AlphaChannel2, Export::Fill,
@@ -358,16 +376,12 @@ TEST_P(SpriteblitFastPaths, EqualsTheReferenceAndStaysInsideTheBuffers) {
 // channels' average) and 256 (the source's pixels), and the general one
 // between: each, and the values around them and those whose low 16 bits
 // give them, against the reference on random sprites.
-class SpriteblitAlphaValues : public testing::TestWithParam<Path> {};
+class SpriteblitAlphaValues : public SpriteblitOnePath {};
 
-INSTANTIATE_TEST_SUITE_P(EveryPath, SpriteblitAlphaValues,
-                         testing::Values(Path::Sse2, Path::Avx2, Path::Avx512),
-                         [](const auto& info) { return spriteblit::PathName(info.param); });
+INSTANTIATE_TEST_SUITE_P(EveryPath, SpriteblitAlphaValues, FastPaths(), FastPathName);
 
 TEST_P(SpriteblitAlphaValues, EachWayOfTheBlendEqualsTheReference) {
   const Path path = GetParam();
-  if (!spriteblit::Runs(path))
-    GTEST_SKIP() << "this processor cannot run the " << spriteblit::PathName(path) << " path";
   const BlitSet& fast = spriteblit::BlitsFor(path);
   const uint32_t values[] = {0,   1,   2,   3,   4,   63,  64,      127,     128,
                              129, 192, 254, 255, 256, 257, 0x10000, 0x10080, 0xFFFF};
@@ -389,16 +403,12 @@ TEST_P(SpriteblitAlphaValues, EachWayOfTheBlendEqualsTheReference) {
 // widest path, alone in their row or after another run, at a few columns of
 // rows whose pitch moves each row's start against the registers; the
 // destination's allocation ends with the last pixel drawn.
-class SpriteblitRunLengths : public testing::TestWithParam<Path> {};
+class SpriteblitRunLengths : public SpriteblitOnePath {};
 
-INSTANTIATE_TEST_SUITE_P(EveryPath, SpriteblitRunLengths,
-                         testing::Values(Path::Sse2, Path::Avx2, Path::Avx512),
-                         [](const auto& info) { return spriteblit::PathName(info.param); });
+INSTANTIATE_TEST_SUITE_P(EveryPath, SpriteblitRunLengths, FastPaths(), FastPathName);
 
 TEST_P(SpriteblitRunLengths, EachLengthEqualsTheReference) {
   const Path path = GetParam();
-  if (!spriteblit::Runs(path))
-    GTEST_SKIP() << "this processor cannot run the " << spriteblit::PathName(path) << " path";
   const BlitSet& fast = spriteblit::BlitsFor(path);
   Random rnd(0x2E7u);
   for (int32_t length = 1; length <= 300; ++length)

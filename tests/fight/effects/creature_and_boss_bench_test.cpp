@@ -52,14 +52,7 @@ TEST_P(CreatureAndBossOddTargets, TargetsOffTheFieldOrGoneAndFallenCastersEndCle
   const int variant = GetParam();
   for (uint16_t n : CreatureAndBossNumbers) {
     SCOPED_TRACE(n);
-    ASSERT_NE(EffectOps(n), nullptr);
-    ASSERT_NO_FATAL_FAILURE(Stand());
-    int32_t caster = 0;
-    int32_t target = 0;
-    OddTarget(variant, caster, target);
-    ASSERT_TRUE(Play(n, caster, target)) << "never ended";
-    Tick();
-    EXPECT_EQ(Violations(), std::vector<std::string>{});
+    ASSERT_NO_FATAL_FAILURE(PlaysCleanlyAtOddTarget(n, variant));
   }
 }
 

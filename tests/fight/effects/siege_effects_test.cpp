@@ -58,16 +58,9 @@ class SiegeBench : public EffectBench {
 TEST_F(SiegeBench, EveryMachineIsBuiltAndEndsCleanlyWhateverItsTargetIs) {
   for (uint16_t n : SiegeNumbers) {
     SCOPED_TRACE(n);
-    ASSERT_NE(EffectOps(n), nullptr);
     for (int variant = 0; variant < OddTargets; ++variant) {
       SCOPED_TRACE(variant);
-      ASSERT_NO_FATAL_FAILURE(Stand());
-      int32_t caster = 0;
-      int32_t target = 0;
-      OddTarget(variant, caster, target);
-      ASSERT_TRUE(Play(n, caster, target)) << "never ended";
-      Tick();
-      EXPECT_EQ(Violations(), std::vector<std::string>{});
+      ASSERT_NO_FATAL_FAILURE(PlaysCleanlyAtOddTarget(n, variant));
     }
   }
 }
