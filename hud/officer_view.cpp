@@ -7,6 +7,7 @@
 #include "core/settings.h"
 #include "media/picture_store.h"
 #include "platform/files.h"
+#include "ui/button.h"
 #include "ui/memo.h"
 #include "ui/scroll_button.h"
 #include "ui/select_text_plus.h"
@@ -35,13 +36,6 @@ bool OfficerNumber(const std::string& text, uint32_t& number) {
   if (value > UINT32_MAX) return false;
   number = uint32_t(value);
   return true;
-}
-
-TPx_FixedButton* OfficerButton(TPx_GrBasic* parent, const char* picture, int32_t left, int32_t top,
-                               int32_t width, int32_t height) {
-  auto* button = new TPx_FixedButton(parent);
-  button->Setup(picture, left, top, width, height, true, 0, 0, width, height);
-  return button;
 }
 
 TPx_Memo* OfficerMemo(TPx_GrBasic* parent, int32_t left, int32_t top, int32_t width,
@@ -100,12 +94,12 @@ TYm_OfficerView::TYm_OfficerView() : Figure(std::make_unique<THuman>(-2)) {
   DescriptionList->Shadow = false;
   DescriptionScrollBar = MakeListBar(this, 565, 82, 200);
   DescriptionList->SetScrollBar(DescriptionScrollBar);
-  PreviousPageButton = OfficerButton(this, "Arrow_L2", 94, 291, 27, 19);
+  PreviousPageButton = MakeFixedButton(this, "Arrow_L2", 94, 291, 27, 19);
   PreviousPageButton->OnLeftUp = [this] { PreviousPage(); };
-  NextPageButton = OfficerButton(this, "Arrow_R2", 189, 291, 27, 19);
+  NextPageButton = MakeFixedButton(this, "Arrow_R2", 189, 291, 27, 19);
   NextPageButton->OnLeftUp = [this] { NextPage(); };
   PageLine = OfficerMemo(this, 155, 294, 0, OfficerPageColour);
-  CloseButton = OfficerButton(this, "btn_Close", 426, 289, 70, 25);
+  CloseButton = MakeFixedButton(this, "btn_Close", 426, 289, 70, 25);
   CloseButton->OnLeftUp = [this] { Hide(); };
   ListPicture = PictureNamed("icon_OfficerList");
   DescribePicture = PictureNamed("icon_OfficerDiscribe");

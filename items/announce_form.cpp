@@ -1,6 +1,7 @@
 #include "items/announce_form.h"
 
 #include "core/frame_globals.h"
+#include "items/service_parts.h"
 #include "ui/button.h"
 #include "ui/memo.h"
 #include "ui/scroll_button.h"
@@ -11,15 +12,6 @@ TQe_AnnounceForm* Qe_AnnounceForm = nullptr;
 namespace {
 constexpr int32_t AnnounceWidth = 294, AnnounceHeight = 303;
 
-TPx_FixedButton* AnnounceButton(TQe_AnnounceForm* form, const char* picture, int32_t left,
-                                int32_t top, int32_t width, int32_t height) {
-  auto* b = new TPx_FixedButton(form);
-  b->Setup(picture, left, top, width, height, true, 0, 0, width, height);
-  b->CanFocus = false;
-  b->ReleaseSound = true;
-  b->OnLeftUp = [form] { form->CloseClick(); };
-  return b;
-}
 }  // namespace
 
 TQe_AnnounceForm::TQe_AnnounceForm() {
@@ -46,9 +38,10 @@ TQe_AnnounceForm::TQe_AnnounceForm() {
   ScrollBar->CanFocus = false;
   TextArea->SetScrollBar(ScrollBar);
 
-  CloseSmall = AnnounceButton(this, "btn_close_s", 271, 5, 17, 17);
-  CloseButton =
-      AnnounceButton(this, "btn_close", (AnnounceWidth - 70) / 2, AnnounceHeight - 25 - 12, 70, 25);
+  const auto close = [this] { CloseClick(); };
+  CloseSmall = ServiceCloseButton(this, "btn_close_s", 271, 5, 17, 17, close);
+  CloseButton = ServiceCloseButton(this, "btn_close", (AnnounceWidth - 70) / 2,
+                                   AnnounceHeight - 25 - 12, 70, 25, close);
   CloseButton->SetHint("[ESC]");
 }
 

@@ -10,6 +10,7 @@
 #include "games/bee_menu.h"
 #include "games/sport_manage.h"
 #include "items/item_table.h"
+#include "items/service_parts.h"
 #include "items/stall_goods_list.h"
 #include "items/thing_manage.h"
 #include "media/picture_store.h"
@@ -29,14 +30,6 @@ constexpr int32_t StallQuantityMost = 50;
 
 void StallBuyRefusal(const char* utf8) {
   if (Px_MsgPanel) Px_MsgPanel->ShowMessage(cp874(utf8), 1200);
-}
-
-TPx_FixedButton* StallBuyButton(THx_BuyVenderMenu* form, const char* picture, int32_t left,
-                                int32_t top, int32_t width, int32_t height) {
-  auto* b = new TPx_FixedButton(form);
-  b->Setup(picture, left, top, width, height, true, 0, 0, width, height);
-  b->CanFocus = false;
-  return b;
 }
 
 uint16_t StallRecordU16(const TItemRecord& r, size_t at) {
@@ -169,7 +162,7 @@ THx_BuyVenderMenu::THx_BuyVenderMenu() {
         452, 250);
   PixelHitTest = false;
   Visible = false;
-  CloseSmall = StallBuyButton(this, "btn_close_s", Width - 23, 5, 17, 17);
+  CloseSmall = ServiceButton(this, "btn_close_s", Width - 23, 5, 17, 17);
   CloseSmall->OnLeftUp = [this] { Hide(); };
   GoodsList = new THx_SelectText(this);
   GoodsList->Setup("", 19, 60, 402, 139);
@@ -184,8 +177,8 @@ THx_BuyVenderMenu::THx_BuyVenderMenu() {
   GoodsList->SetScrollBar(ScrollBar);
   GoodsList->OnClickSelect = [this](int32_t line) { Selected = uint8_t(line); };
   GoodsList->OnDblSelect = [this](int32_t line) { BuyOneOf(line); };
-  UpArrow = StallBuyButton(this, "arrow_up1", 55, 207, 10, 9);
-  DownArrow = StallBuyButton(this, "arrow_dw1", 55, 220, 10, 9);
+  UpArrow = ServiceButton(this, "arrow_up1", 55, 207, 10, 9);
+  DownArrow = ServiceButton(this, "arrow_dw1", 55, 220, 10, 9);
   QuantityEditor = new TPx_Editor(this);
   QuantityEditor->Setup("", 72, 210, 68, 16);
   QuantityEditor->TextColor = 0xFFFF;
@@ -203,16 +196,16 @@ THx_BuyVenderMenu::THx_BuyVenderMenu() {
     const int32_t n = QuantityEditor->Number().value_or(0);
     if (n > 1) QuantityEditor->SetText(std::to_string(n - 1));
   };
-  BuyButton = StallBuyButton(this, "btn_Buy", 151, 206, 34, 25);
+  BuyButton = ServiceButton(this, "btn_Buy", 151, 206, 34, 25);
   // A quantity that is no number buys nothing.
   BuyButton->OnLeftUp = [this] {
     if (const auto n = QuantityEditor->Number()) SendBuy(*n);
   };
-  BuyAllButton = StallBuyButton(this, "btn_BuyAll", 190, 206, 44, 25);
+  BuyAllButton = ServiceButton(this, "btn_BuyAll", 190, 206, 44, 25);
   BuyAllButton->OnLeftUp = [this] {
     if (Selected < Records.size()) SendBuy(Records[Selected].Count);
   };
-  CloseButton = StallBuyButton(this, "btn_Close", 353, 206, 70, 25);
+  CloseButton = ServiceButton(this, "btn_Close", 353, 206, 70, 25);
   CloseButton->SetHint("[ESC]");
   CloseButton->OnLeftUp = [this] { Hide(); };
   PricePicture = PicDB ? PicDB->GetIndex("OnePrice") : -1;

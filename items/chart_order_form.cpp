@@ -7,6 +7,7 @@
 #include "core/debug_memo.h"
 #include "core/frame_globals.h"
 #include "items/bi_img_list.h"
+#include "items/service_parts.h"
 #include "media/number_strips.h"
 #include "platform/swallowed_exceptions.h"
 #include "ui/button.h"
@@ -18,15 +19,6 @@ namespace {
 constexpr int32_t ChartWidth = 389, ChartHeight = 400, ChartRowPitch = 60;
 constexpr uint8_t ChartFirstStrip = 4, ChartOtherStrip = 3;  // "Number_LR", "Number_LB"
 
-TPx_FixedButton* ChartCloseButton(TQe_ChartOrderForm* form, const char* picture, int32_t left,
-                                  int32_t top, int32_t width, int32_t height) {
-  auto* b = new TPx_FixedButton(form);
-  b->Setup(picture, left, top, width, height, true, 0, 0, width, height);
-  b->CanFocus = false;
-  b->ReleaseSound = true;
-  b->OnLeftUp = [form] { form->Hide(); };
-  return b;
-}
 }  // namespace
 
 TQe_ChartOrderForm::TQe_ChartOrderForm() {
@@ -56,9 +48,10 @@ TQe_ChartOrderForm::TQe_ChartOrderForm() {
   ScrollBar->CanFocus = false;
   RankList->SetScrollBar(ScrollBar);
 
-  CloseSmall = ChartCloseButton(this, "btn_close_s", 366, 5, 17, 17);
-  CloseButton =
-      ChartCloseButton(this, "btn_close", (ChartWidth - 70) / 2, ChartHeight - 25 - 12, 70, 25);
+  const auto close = [this] { Hide(); };
+  CloseSmall = ServiceCloseButton(this, "btn_close_s", 366, 5, 17, 17, close);
+  CloseButton = ServiceCloseButton(this, "btn_close", (ChartWidth - 70) / 2, ChartHeight - 25 - 12,
+                                   70, 25, close);
   CloseButton->SetHint("[ESC]");
 }
 

@@ -67,14 +67,6 @@ bool InFight() {
   return Player && Player->FightState != 0 && Player->FightState != 4;
 }
 
-TPx_FixedButton* EquipButton(TPx_EquipForm2* form, const char* picture, int32_t left, int32_t top,
-                             int32_t width, int32_t height) {
-  auto* b = new TPx_FixedButton(form);
-  b->Setup(picture, left, top, width, height, true, 0, 0, width, height);
-  b->CanFocus = false;
-  return b;
-}
-
 template <typename Cell>
 Cell* EquipCell(TPx_EquipForm2* form, uint8_t kind, uint8_t index, int32_t tag, int32_t left,
                 int32_t top, bool shown) {
@@ -122,18 +114,18 @@ TPx_EquipForm2::TPx_EquipForm2() : Figure(std::make_unique<THuman>(-2)) {
     for (size_t k = 1; k < CourierPictures.size(); ++k)
       CourierPictures[k] = PicDB->GetIndex(CourierPictureName(k));
   }
-  CloseSmall = EquipButton(this, "btn_close_s", Width - 23, 5, 17, 17);
+  CloseSmall = ServiceButton(this, "btn_close_s", Width - 23, 5, 17, 17);
   CloseSmall->OnLeftUp = [this] { Hide(); };
-  CloseButton = EquipButton(this, "btn_Close", (Width - 70) / 2, Height - 44, 70, 25);
+  CloseButton = ServiceButton(this, "btn_Close", (Width - 70) / 2, Height - 44, 70, 25);
   CloseButton->SetHint("[ESC]");
   CloseButton->OnLeftUp = [this] { Hide(); };
-  EquipTab = EquipButton(this, "btn_042", 12, 31, 51, 30);
+  EquipTab = ServiceButton(this, "btn_042", 12, 31, 51, 30);
   EquipTab->OnLeftDown = [this] { ShowEquipPage(); };
-  CompoundTab = EquipButton(this, "btn_043", 63, 31, 51, 30);
+  CompoundTab = ServiceButton(this, "btn_043", 63, 31, 51, 30);
   CompoundTab->OnLeftDown = [this] { ShowCompoundPage(); };
-  DeliveryTab = EquipButton(this, "btn_044", 114, 31, 51, 30);
+  DeliveryTab = ServiceButton(this, "btn_044", 114, 31, 51, 30);
   DeliveryTab->OnLeftDown = [this] { ShowDeliveryPage(); };
-  PackTab = EquipButton(this, "btn_045", 165, 31, 51, 30);
+  PackTab = ServiceButton(this, "btn_045", 165, 31, 51, 30);
   PackTab->OnLeftDown = [this] { ShowPackPage(); };
   static constexpr int32_t EquipAt[7][2] = {{0, 0},     {98, 106}, {26, 163}, {170, 168},
                                             {170, 106}, {98, 264}, {26, 246}};
@@ -142,20 +134,20 @@ TPx_EquipForm2::TPx_EquipForm2() : Figure(std::make_unique<THuman>(-2)) {
     EquipCells[s]->OnLeftDown = [this] { CellLeftDown(); };
     EquipCells[s]->OnDblClickTag = [this](int32_t slot) { EquipCellDblClick(slot); };
   }
-  OkButton = EquipButton(this, "Btn_OK", 38, 264, 70, 25);
-  CancelButton = EquipButton(this, "Btn_cancel", 119, 264, 70, 25);
-  WearerLeft = EquipButton(this, "Arrow_L2", 43, 207, 19, 27);
+  OkButton = ServiceButton(this, "Btn_OK", 38, 264, 70, 25);
+  CancelButton = ServiceButton(this, "Btn_cancel", 119, 264, 70, 25);
+  WearerLeft = ServiceButton(this, "Arrow_L2", 43, 207, 19, 27);
   WearerLeft->OnLeftUp = [this] { PrevWearer(); };
-  WearerRight = EquipButton(this, "Arrow_R2", 157, 207, 19, 27);
+  WearerRight = ServiceButton(this, "Arrow_R2", 157, 207, 19, 27);
   WearerRight->OnLeftUp = [this] { NextWearer(); };
-  PackDown = EquipButton(this, "btn_ArrowDn", 67, 280, 22, 27);
-  PackUp = EquipButton(this, "btn_ArrowUp", 138, 280, 27, 27);
-  StatusButton = EquipButton(this, "btn_status", 160, 247, 44, 25);
+  PackDown = ServiceButton(this, "btn_ArrowDn", 67, 280, 22, 27);
+  PackUp = ServiceButton(this, "btn_ArrowUp", 138, 280, 27, 27);
+  StatusButton = ServiceButton(this, "btn_status", 160, 247, 44, 25);
   StatusButton->SetHint(cp874("สถานะ"));
   StatusButton->OnLeftUp = [] {
     if (Px_StatusInfoForm) Px_StatusInfoForm->Toggle();
   };
-  SkillButton = EquipButton(this, "btn_skill", 160, 274, 44, 25);
+  SkillButton = ServiceButton(this, "btn_skill", 160, 274, 44, 25);
   SkillButton->SetHint("skill");
   // The skill window turns with the button; opened, it shows the wearer's skills on the page of
   // the wearer's element.
@@ -164,12 +156,12 @@ TPx_EquipForm2::TPx_EquipForm2() : Figure(std::make_unique<THuman>(-2)) {
     Px_SkillForm->Toggle();
     if (Px_SkillForm->Visible) Px_SkillForm->SelectCharacter(WearerIndex);
   };
-  PackPageLeft = EquipButton(this, "Arrow_L2", 43, 65, 19, 27);
+  PackPageLeft = ServiceButton(this, "Arrow_L2", 43, 65, 19, 27);
   PackPageLeft->OnLeftUp = [this] { ShowPackPage1(); };
-  PackPageRight = EquipButton(this, "Arrow_R2", 157, 65, 19, 27);
+  PackPageRight = ServiceButton(this, "Arrow_R2", 157, 65, 19, 27);
   PackPageRight->OnLeftUp = [this] { ShowPackPage2(); };
-  Pack2Down = EquipButton(this, "Btn_Pack_Dn", 67, 280, 22, 27);
-  Pack2Up = EquipButton(this, "btn_ArrowUp", 138, 280, 27, 27);
+  Pack2Down = ServiceButton(this, "Btn_Pack_Dn", 67, 280, 22, 27);
+  Pack2Up = ServiceButton(this, "btn_ArrowUp", 138, 280, 27, 27);
   for (TPx_FixedButton* b :
        {OkButton, CancelButton, PackDown, PackUp, PackPageLeft, PackPageRight, Pack2Down, Pack2Up})
     b->Visible = false;

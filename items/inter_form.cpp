@@ -7,6 +7,7 @@
 #include "items/item_description.h"
 #include "items/item_table.h"
 #include "items/send_lover_form.h"
+#include "items/service_parts.h"
 #include "media/picture_store.h"
 #include "media/text_system.h"
 #include "platform/codepage.h"
@@ -24,14 +25,6 @@ constexpr std::array<uint16_t, 9> InterLayoutWords{360, 10, 0, 0, 0, 0, 0, 0, 10
 constexpr int32_t InterTextLeft = 24, InterTextTop = 34, InterRowPitch = 35,
                   InterPictureColumn = 32;
 constexpr uint8_t InterCloseAnswer = 40;
-
-TPx_FixedButton* InterButton(TInterForm* form, const char* picture, int32_t left, int32_t top,
-                             int32_t width, int32_t height) {
-  auto* b = new TPx_FixedButton(form);
-  b->Setup(picture, left, top, width, height, true, 0, 0, width, height);
-  b->CanFocus = false;
-  return b;
-}
 
 // The whole text as a number of at most five digits, or -1.
 int32_t InterNumber(const std::string& text) {
@@ -68,11 +61,11 @@ TInterForm::TInterForm() {
     b->OnLeftUp = [this, i] { Answer(i); };
     AnswerButtons[size_t(i)] = b;
   }
-  CloseButton = InterButton(this, "btn_Close", 353, Height - 44, 70, 25);
+  CloseButton = ServiceButton(this, "btn_Close", 353, Height - 44, 70, 25);
   CloseButton->SetHint("[ESC]");
   CloseButton->Visible = false;
   CloseButton->OnLeftUp = [this] { CloseClick(); };
-  CloseSmall = InterButton(this, "btn_close_s", 429, 5, 17, 17);
+  CloseSmall = ServiceButton(this, "btn_close_s", 429, 5, 17, 17);
   CloseSmall->OnLeftUp = [this] { CloseClick(); };
   GoodsList = new TQe_BiImgList(this);
   GoodsList->SetBounds(0, 0, 0, 0);
@@ -97,11 +90,11 @@ TInterForm::TInterForm() {
   QuantityEditor->TextColor = 0xFFFF;
   QuantityEditor->TextBackColor = 0;
   QuantityEditor->SetText("1");
-  UpButton = InterButton(this, "arrow_up1", 55, 207, 9, 10);
+  UpButton = ServiceButton(this, "arrow_up1", 55, 207, 9, 10);
   UpButton->OnLeftUp = [this] { QuantityUp(); };
-  DownButton = InterButton(this, "arrow_dw1", 55, 220, 9, 10);
+  DownButton = ServiceButton(this, "arrow_dw1", 55, 220, 9, 10);
   DownButton->OnLeftUp = [this] { QuantityDown(); };
-  BuyButton = InterButton(this, "btn_Buy", 151, 206, 34, 25);
+  BuyButton = ServiceButton(this, "btn_Buy", 151, 206, 34, 25);
   BuyButton->SetHint(cp874("ซื้อ"));
   BuyButton->OnLeftUp = [this] { BuyClick(); };
   if (PicDB) SystemIcon = PicDB->GetIndex("icon_System");

@@ -12,6 +12,7 @@
 #include "core/wire_transport.h"
 #include "hud/input_bar.h"
 #include "items/bi_img_list.h"
+#include "items/service_parts.h"
 #include "media/number_strips.h"
 #include "media/text_system.h"
 #include "platform/codepage.h"
@@ -31,14 +32,6 @@ constexpr int32_t LeaveWordWidth = 389, LeaveWordHeight = 471;
 constexpr size_t LeaveWordTextLimit = 60;
 constexpr uint8_t LeaveWordNumberStrip = 11;  // "Number_MB2"
 constexpr uint32_t LeaveWordUnknownLook = 444444444;
-
-TPx_FixedButton* LeaveWordButton(TQe_LeaveWordForm* form, const char* picture, int32_t left,
-                                 int32_t top, int32_t width, int32_t height) {
-  auto* b = new TPx_FixedButton(form);
-  b->Setup(picture, left, top, width, height, true, 0, 0, width, height);
-  b->CanFocus = false;
-  return b;
-}
 
 TPx_Editor* LeaveWordEditor(TQe_LeaveWordForm* form, int32_t left, int32_t top, int32_t width,
                             int32_t maxLength) {
@@ -132,11 +125,11 @@ TQe_LeaveWordForm::TQe_LeaveWordForm() {
   WordList->OnSelect = [this](int32_t i) { RowSelect(i); };
   WordList->OnDblSelect = [this](int32_t i) { RowDoubleClick(i); };
 
-  CloseSmall = LeaveWordButton(this, "btn_close_s", 366, 5, 17, 17);
+  CloseSmall = ServiceButton(this, "btn_close_s", 366, 5, 17, 17);
   CloseSmall->ReleaseSound = true;
   CloseSmall->OnLeftUp = [this] { CloseClick(); };
-  CloseButton = LeaveWordButton(this, "btn_close", (LeaveWordWidth - 70) / 2,
-                                LeaveWordHeight - 25 - 12, 70, 25);
+  CloseButton = ServiceButton(this, "btn_close", (LeaveWordWidth - 70) / 2,
+                              LeaveWordHeight - 25 - 12, 70, 25);
   CloseButton->SetHint("[ESC]");
   CloseButton->ReleaseSound = true;
   CloseButton->OnLeftUp = [this] { CloseClick(); };
@@ -145,19 +138,19 @@ TQe_LeaveWordForm::TQe_LeaveWordForm() {
   MessageEditor->AllowPaste = true;
   MessageEditor->SetText(cp874("ได้มายังที่นี้"));
   MessageEditor->OnEnter = [this] { Leave(); };
-  LeaveButton = LeaveWordButton(this, "btn_ok", 27 + 260 + 4, 343 - 2, 70, 25);
+  LeaveButton = ServiceButton(this, "btn_ok", 27 + 260 + 4, 343 - 2, 70, 25);
   LeaveButton->OnLeftUp = [this] { Leave(); };
-  DeleteButton = LeaveWordButton(this, "btn_clear", 291, 341 + 25 + 7, 70, 25);
+  DeleteButton = ServiceButton(this, "btn_clear", 291, 341 + 25 + 7, 70, 25);
   DeleteButton->OnLeftUp = [this] { DeleteWord(); };
 
   NameEditor = LeaveWordEditor(this, 132, 375, 120, 14);
-  SeekButton = LeaveWordButton(this, "btn_SeekName", 132 - 75, 375 - 3, 70, 25);
+  SeekButton = ServiceButton(this, "btn_SeekName", 132 - 75, 375 - 3, 70, 25);
   SeekButton->OnLeftUp = [this] { DoForwardFind(); };
   PrevButton =
-      LeaveWordButton(this, "Arrow_L2", CloseButton->Left - 36, CloseButton->Top - 30, 27, 19);
+      ServiceButton(this, "Arrow_L2", CloseButton->Left - 36, CloseButton->Top - 30, 27, 19);
   PrevButton->OnLeftUp = [this] { PrevPage(); };
   NextButton =
-      LeaveWordButton(this, "Arrow_R2", CloseButton->Left + 70 + 6, CloseButton->Top - 30, 27, 19);
+      ServiceButton(this, "Arrow_R2", CloseButton->Left + 70 + 6, CloseButton->Top - 30, 27, 19);
   NextButton->OnLeftUp = [this] { NextPage(); };
 }
 

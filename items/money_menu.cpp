@@ -6,6 +6,7 @@
 #include "core/protocol.h"
 #include "games/slot_form.h"
 #include "items/scene_set_table.h"
+#include "items/service_parts.h"
 #include "items/throw_moeny_menu.h"
 #include "items/vender_menu.h"
 #include "media/text_system.h"
@@ -19,14 +20,6 @@ THx_MoneyMenu* Hx_MoneyMenu = nullptr;
 namespace {
 // Bits of the scene rules' byte A that forbid the money window's trades and the stall.
 constexpr uint8_t MoneyNoSafeTrade = 0x10, MoneyNoGeneralTrade = 0x20, MoneyNoStall = 0x40;
-
-TPx_FixedButton* MoneyButton(THx_MoneyMenu* form, const char* picture, int32_t left, int32_t top,
-                             int32_t width = 70, int32_t height = 25) {
-  auto* b = new TPx_FixedButton(form);
-  b->Setup(picture, left, top, width, height, true, 0, 0, width, height);
-  b->CanFocus = false;
-  return b;
-}
 
 // True, with the text on the message panel, when the check refuses.
 bool MoneyRefused(bool refused, const char* utf8, int32_t ms = 1200) {
@@ -64,22 +57,22 @@ THx_MoneyMenu::THx_MoneyMenu() {
   SetMargins(64, 80, 44, 44);
   SetHint(cp874("ตำลึง [Ctrl+G]"));
   Visible = false;
-  CloseSmall = MoneyButton(this, "btn_close_s", Width - 24, 5, 17, 17);
+  CloseSmall = ServiceButton(this, "btn_close_s", Width - 24, 5, 17, 17);
   CloseSmall->OnLeftUp = [this] { Hide(); };
-  ThrowButton = MoneyButton(this, "btn_ThrowMoney", 22, 90);
+  ThrowButton = ServiceButton(this, "btn_ThrowMoney", 22, 90, 70, 25);
   ThrowButton->OnLeftUp = [this] { ThrowClick(); };
-  TradeGeneralsButton = MoneyButton(this, "Btn_TradeNpc", 136, 90);
+  TradeGeneralsButton = ServiceButton(this, "Btn_TradeNpc", 136, 90, 70, 25);
   TradeGeneralsButton->OnLeftUp = [this] { TradeGeneralsClick(); };
-  TradeThingsButton = MoneyButton(this, "btn_TradeThing", 22, 125);
+  TradeThingsButton = ServiceButton(this, "btn_TradeThing", 22, 125, 70, 25);
   TradeThingsButton->OnLeftUp = [this] { TradeThingsClick(); };
-  StallButton = MoneyButton(this, "btn_Stall", 136, 125);
+  StallButton = ServiceButton(this, "btn_Stall", 136, 125, 70, 25);
   StallButton->Visible = false;
   StallButton->OnLeftUp = [this] { OpenStall(); };
-  PointShopButton = MoneyButton(this, "btn_GS", 22, 160);
+  PointShopButton = ServiceButton(this, "btn_GS", 22, 160, 70, 25);
   PointShopButton->OnLeftUp = [this] { PointShopClick(); };
-  SlotButton = MoneyButton(this, "btn_Slot", 136, 160);
+  SlotButton = ServiceButton(this, "btn_Slot", 136, 160, 70, 25);
   SlotButton->OnLeftUp = [this] { SlotClick(); };
-  CloseButton = MoneyButton(this, "Btn_Close", 79, 188);
+  CloseButton = ServiceButton(this, "Btn_Close", 79, 188, 70, 25);
   CloseButton->SetHint("[ESC]");
   CloseButton->OnLeftUp = [this] { Hide(); };
 }

@@ -3,6 +3,7 @@
 #include "core/frame_globals.h"
 #include "core/protocol.h"
 #include "items/inter_form.h"
+#include "items/service_parts.h"
 #include "media/picture_store.h"
 #include "platform/codepage.h"
 #include "ui/button.h"
@@ -13,16 +14,6 @@
 #include "world/player/player.h"
 
 TQe_SendLoverForm* Qe_SendLoverForm = nullptr;
-
-namespace {
-TPx_FixedButton* LoverButton(TQe_SendLoverForm* form, const char* picture, int32_t left,
-                             int32_t top, int32_t width, int32_t height) {
-  auto* b = new TPx_FixedButton(form);
-  b->Setup(picture, left, top, width, height, true, 0, 0, width, height);
-  b->CanFocus = false;
-  return b;
-}
-}  // namespace
 
 TQe_SendLoverForm::TQe_SendLoverForm() {
   Name = "SendLoverForm";
@@ -38,13 +29,13 @@ TQe_SendLoverForm::TQe_SendLoverForm() {
   NameEditor->LengthLimited = true;
   NameEditor->TextColor = 65535;
   NameEditor->TextBackColor = 0;
-  OkButton = LoverButton(this, "btn_ok", (240 - 70) / 2 - 45, 130 - 25 - 12, 70, 25);
+  OkButton = ServiceButton(this, "btn_ok", (240 - 70) / 2 - 45, 130 - 25 - 12, 70, 25);
   OkButton->OnLeftUp = [this] { Send(); };
-  CancelButton = LoverButton(this, "btn_cancel", (240 - 70) / 2 + 45, 130 - 25 - 12, 70, 25);
+  CancelButton = ServiceButton(this, "btn_cancel", (240 - 70) / 2 + 45, 130 - 25 - 12, 70, 25);
   CancelButton->SetHint("[ESC]");
   CancelButton->ReleaseSound = true;
   CancelButton->OnLeftUp = [this] { Hide(); };
-  CloseSmall = LoverButton(this, "btn_close_s", 216, 5, 17, 17);
+  CloseSmall = ServiceButton(this, "btn_close_s", 216, 5, 17, 17);
   CloseSmall->ReleaseSound = true;
   CloseSmall->OnLeftUp = [this] { Hide(); };
 }

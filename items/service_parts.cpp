@@ -1,5 +1,7 @@
 #include "items/service_parts.h"
 
+#include <utility>
+
 #include "items/base_thing.h"
 #include "items/equip_image.h"
 #include "platform/codepage.h"
@@ -10,10 +12,18 @@
 
 TPx_FixedButton* ServiceButton(TPx_GrBasic* parent, const char* picture, int32_t left, int32_t top,
                                int32_t width, int32_t height, bool silent) {
-  auto* b = new TPx_FixedButton(parent);
-  b->Setup(picture, left, top, width, height, true, 0, 0, width, height);
+  auto* b = MakeFixedButton(parent, picture, left, top, width, height);
   b->CanFocus = false;
   if (silent) b->ClickSound = 255;
+  return b;
+}
+
+TPx_FixedButton* ServiceCloseButton(TPx_GrBasic* parent, const char* picture, int32_t left,
+                                    int32_t top, int32_t width, int32_t height,
+                                    std::function<void()> close) {
+  auto* b = ServiceButton(parent, picture, left, top, width, height);
+  b->ReleaseSound = true;
+  b->OnLeftUp = std::move(close);
   return b;
 }
 

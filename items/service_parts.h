@@ -4,6 +4,7 @@
 // editors, a cell that shows a stack of one of the player's containers, the
 // slot lists of marked cells, the refusal texts and the end of the service.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class TBaseThing;
@@ -16,6 +17,10 @@ class TPx_GrBasic;
 // focus; silent ones play no click sound.
 TPx_FixedButton* ServiceButton(TPx_GrBasic* parent, const char* picture, int32_t left, int32_t top,
                                int32_t width, int32_t height, bool silent = false);
+// Such a button that closes its window: it sounds when let go, and then `close` runs.
+TPx_FixedButton* ServiceCloseButton(TPx_GrBasic* parent, const char* picture, int32_t left,
+                                    int32_t top, int32_t width, int32_t height,
+                                    std::function<void()> close);
 // A right-aligned editor of at most maxLength digits in white, showing "0".
 TPx_Editor* AmountEditor(TPx_GrBasic* parent, int32_t left, int32_t top, int32_t width,
                          int32_t height, int32_t maxLength);

@@ -11,6 +11,7 @@
 #include "fight/skill_table.h"
 #include "hud/skill_tree_form.h"
 #include "items/bi_img_list.h"
+#include "items/service_parts.h"
 #include "media/picture_store.h"
 #include "media/sound.h"
 #include "media/text_system.h"
@@ -28,16 +29,6 @@ constexpr int32_t RegressWidth = 209, RegressHeight = 310;
 constexpr size_t RegressClassAt = 30, RegressMarkAt = 43, RegressNeedAt1 = 47, RegressNeedAt2 = 52;
 constexpr uint8_t RegressNotGivenBack = 245;
 constexpr uint16_t RegressTreeFirst = 14038, RegressTreeLast = 14054;
-
-TPx_FixedButton* RegressCloseButton(TPx_Form& form, const char* picture, int32_t left, int32_t top,
-                                    int32_t width, int32_t height) {
-  auto* b = new TPx_FixedButton(&form);
-  b->Setup(picture, left, top, width, height, true, 0, 0, width, height);
-  b->CanFocus = false;
-  b->ReleaseSound = true;
-  b->OnLeftUp = [&form] { form.Hide(); };
-  return b;
-}
 
 bool RegressHolds(uint16_t id) {
   return Player && Player->IndexOfSkill(id) != 0;
@@ -124,9 +115,10 @@ void SetupRegressWindow(TPx_Form& Form, const char* Title, int32_t PictureColumn
   Bar->SetEndSizes(16, 20);
   Bar->CanFocus = false;
   List->SetScrollBar(Bar);
-  CloseSmall = RegressCloseButton(Form, "btn_close_s", 186, 5, 17, 17);
-  CloseButton = RegressCloseButton(Form, "btn_close", (RegressWidth - 70) / 2,
-                                   RegressHeight - 25 - 12, 70, 25);
+  const auto close = [&Form] { Form.Hide(); };
+  CloseSmall = ServiceCloseButton(&Form, "btn_close_s", 186, 5, 17, 17, close);
+  CloseButton = ServiceCloseButton(&Form, "btn_close", (RegressWidth - 70) / 2,
+                                   RegressHeight - 25 - 12, 70, 25, close);
   CloseButton->SetHint("[ESC]");
 }
 

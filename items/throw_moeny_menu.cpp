@@ -2,6 +2,7 @@
 
 #include "core/protocol.h"
 #include "games/sport_manage.h"
+#include "items/service_parts.h"
 #include "platform/codepage.h"
 #include "ui/button.h"
 #include "ui/editor.h"
@@ -12,14 +13,6 @@ THx_ThrowMoenyMenu* Hx_ThrowMoenyMenu = nullptr;
 
 namespace {
 constexpr uint32_t ThrowMoneyLeast = 10;
-
-TPx_FixedButton* ThrowMoneyButton(THx_ThrowMoenyMenu* form, const char* picture, int32_t left,
-                                  int32_t top, int32_t width, int32_t height) {
-  auto* b = new TPx_FixedButton(form);
-  b->Setup(picture, left, top, width, height, true, 0, 0, width, height);
-  b->CanFocus = false;
-  return b;
-}
 
 // The editor's digits as a number; 0 for a text that is none or does not fit 32 bits.
 uint32_t ThrowMoneyNumber(const std::string& text) {
@@ -44,13 +37,13 @@ THx_ThrowMoenyMenu::THx_ThrowMoenyMenu() {
   AmountEditor->Alignment = 2;
   AmountEditor->TextColor = 0xFFFF;
   AmountEditor->TextBackColor = 0;
-  OkButton = ThrowMoneyButton(this, "Btn_Ok", 25, 46, 70, 25);
+  OkButton = ServiceButton(this, "Btn_Ok", 25, 46, 70, 25);
   OkButton->OnLeftUp = [this] { OkClick(); };
-  CancelButton = ThrowMoneyButton(this, "btn_Cancel", 105, 46, 70, 25);
+  CancelButton = ServiceButton(this, "btn_Cancel", 105, 46, 70, 25);
   CancelButton->OnLeftUp = [this] { Hide(); };
-  UpArrow = ThrowMoneyButton(this, "Arrow_up1", 94, 17, 9, 10);
+  UpArrow = ServiceButton(this, "Arrow_up1", 94, 17, 9, 10);
   UpArrow->OnLeftUp = [this] { UpClick(); };
-  DownArrow = ThrowMoneyButton(this, "Arrow_dw1", 94, 30, 9, 10);
+  DownArrow = ServiceButton(this, "Arrow_dw1", 94, 30, 9, 10);
   DownArrow->OnLeftUp = [this] { DownClick(); };
 }
 

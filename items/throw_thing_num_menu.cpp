@@ -4,6 +4,7 @@
 
 #include "items/equip_form2.h"
 #include "items/item_table.h"
+#include "items/service_parts.h"
 #include "items/thing_manage.h"
 #include "ui/button.h"
 #include "ui/editor.h"
@@ -23,13 +24,6 @@ int64_t WholeNumber(const std::string& text) {
   return n;
 }
 
-TPx_FixedButton* NumMenuButton(THx_ThrowThingNumMenu* menu, const char* picture, int32_t left,
-                               int32_t top, int32_t width, int32_t height) {
-  auto* b = new TPx_FixedButton(menu);
-  b->Setup(picture, left, top, width, height, true, 0, 0, width, height);
-  b->CanFocus = false;
-  return b;
-}
 }  // namespace
 
 THx_ThrowThingNumMenu::THx_ThrowThingNumMenu() {
@@ -42,13 +36,13 @@ THx_ThrowThingNumMenu::THx_ThrowThingNumMenu() {
   Editor->TextColor = 65535;
   Editor->TextBackColor = 0;
   Editor->Alignment = 2;
-  OkButton = NumMenuButton(this, "Btn_Ok", 25, 46, 70, 25);
+  OkButton = ServiceButton(this, "Btn_Ok", 25, 46, 70, 25);
   OkButton->OnLeftUp = [this] { OkClick(); };
-  CancelButton = NumMenuButton(this, "btn_Cancle", 105, 46, 70, 25);
+  CancelButton = ServiceButton(this, "btn_Cancle", 105, 46, 70, 25);
   CancelButton->OnLeftUp = [this] { Hide(); };
-  UpButton = NumMenuButton(this, "Arrow_up1", 94, 17, 9, 10);
+  UpButton = ServiceButton(this, "Arrow_up1", 94, 17, 9, 10);
   UpButton->OnLeftUp = [this] { IncClick(); };
-  DownButton = NumMenuButton(this, "Arrow_dw1", 94, 30, 9, 10);
+  DownButton = ServiceButton(this, "Arrow_dw1", 94, 30, 9, 10);
   DownButton->OnLeftUp = [this] { DecClick(); };
 }
 

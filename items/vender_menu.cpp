@@ -6,6 +6,7 @@
 #include "core/time_helpers.h"
 #include "core/wire_transport.h"
 #include "items/item_table.h"
+#include "items/service_parts.h"
 #include "media/picture_store.h"
 #include "media/text_system.h"
 #include "platform/clock.h"
@@ -33,14 +34,6 @@ void VenderSay(const char* utf8, int32_t ms = 1200) {
 
 bool VenderStallOpen() {
   return Player && Player->StallOpen != 0;
-}
-
-TPx_FixedButton* VenderButton(THx_VenderMenu* form, const char* picture, int32_t left, int32_t top,
-                              int32_t width, int32_t height) {
-  auto* b = new TPx_FixedButton(form);
-  b->Setup(picture, left, top, width, height, true, 0, 0, width, height);
-  b->CanFocus = false;
-  return b;
 }
 
 TPx_Editor* VenderField(THx_VenderMenu* form, int32_t left, int32_t top) {
@@ -139,7 +132,7 @@ THx_VenderMenu::THx_VenderMenu(TPx_GrBasic* AParent) {
   Setup("Form_Vender", 360, 450, 441, 462, true, 0, 0, 441, 462);
   PixelHitTest = false;
   Visible = false;
-  CloseSmall = VenderButton(this, "btn_close_s", Width - 23, 5, 17, 17);
+  CloseSmall = ServiceButton(this, "btn_close_s", Width - 23, 5, 17, 17);
   CloseSmall->ReleaseSound = true;
   CloseSmall->OnLeftUp = [this] { Hide(); };
   for (size_t i = 0; i < BagCells.size(); ++i) {
@@ -151,13 +144,13 @@ THx_VenderMenu::THx_VenderMenu(TPx_GrBasic* AParent) {
     c->Visible = i != 0;
     BagCells[i] = c;
   }
-  PutButton = VenderButton(this, "btn_Bank_Gold_L", 206, 99, 27, 22);
+  PutButton = ServiceButton(this, "btn_Bank_Gold_L", 206, 99, 27, 22);
   PutButton->OnLeftUp = [this] { PutClick(); };
-  TakeButton = VenderButton(this, "btn_Bank_Gold_R", 207, 180, 27, 22);
+  TakeButton = ServiceButton(this, "btn_Bank_Gold_R", 207, 180, 27, 22);
   TakeButton->OnLeftUp = [this] { TakeClick(); };
-  PreviousPicture = VenderButton(this, "Arrow_L2", 240, 301, 27, 19);
+  PreviousPicture = ServiceButton(this, "Arrow_L2", 240, 301, 27, 19);
   PreviousPicture->OnLeftUp = [this] { StepStyle(-1); };
-  NextPicture = VenderButton(this, "Arrow_R2", 391, 301, 27, 19);
+  NextPicture = ServiceButton(this, "Arrow_R2", 391, 301, 27, 19);
   NextPicture->OnLeftUp = [this] { StepStyle(1); };
   ShopNameEditor = VenderField(this, 73, 45);
   for (size_t j = 0; j < StallCells.size(); ++j) {
@@ -176,11 +169,11 @@ THx_VenderMenu::THx_VenderMenu(TPx_GrBasic* AParent) {
     price->Visible = j != 0;
     PriceFields[j] = price;
   }
-  StallButton = VenderButton(this, "btn_Stall", 81, 418, 70, 25);
+  StallButton = ServiceButton(this, "btn_Stall", 81, 418, 70, 25);
   StallButton->OnLeftUp = [this] { StallClick(); };
-  RestButton = VenderButton(this, "btn_Rest", 188, 418, 70, 25);
+  RestButton = ServiceButton(this, "btn_Rest", 188, 418, 70, 25);
   RestButton->OnLeftUp = [this] { RestClick(); };
-  CancelButton = VenderButton(this, "btn_Cancel", 296, 418, 70, 25);
+  CancelButton = ServiceButton(this, "btn_Cancel", 296, 418, 70, 25);
   CancelButton->TextColor = 0xFFFF;
   CancelButton->ReleaseSound = true;
   CancelButton->OnLeftUp = [this] { Hide(); };

@@ -58,9 +58,7 @@ TPx_ScrollButton* MakeBar(TPx_GrBasic* parent, int32_t left) {
 }
 
 TPx_FixedButton* MakeArrow(TPx_GrBasic* parent, const char* picture, int32_t left) {
-  auto* arrow = new TPx_FixedButton(parent);
-  arrow->Setup(picture, left, 240, 27, 19, true, 0, 0, 27, 19);
-  return arrow;
+  return MakeFixedButton(parent, picture, left, 240, 27, 19);
 }
 
 TPx_Button* MakeButton(TPx_GrBasic* parent, const char* caption, int32_t width, int32_t top) {
@@ -97,8 +95,7 @@ void Tgw_OnLineTip::Centre(TPx_GrBasic& widget) const {
 }
 
 void Tgw_OnLineTip::ReadTopics() {
-  CloseButton = new TPx_FixedButton(this);
-  CloseButton->Setup("btn_Close_s", Width - 25, 5, 17, 17, true, 0, 0, 17, 17);
+  CloseButton = MakeFixedButton(this, "btn_Close_s", Width - 25, 5, 17, 17);
   CloseButton->CanFocus = false;
   CloseButton->ReleaseSound = true;
   CloseButton->OnLeftUp = [this] { Hide(); };

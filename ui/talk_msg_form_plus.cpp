@@ -48,8 +48,7 @@ int32_t WidestItem(const TPx_SelectText& list) {
 
 TPx_FixedButton* AnswerButton(TPx_TalkMsgFormPlus* dialog, const char* picture, int32_t left,
                               int32_t top, TPx_Event click) {
-  auto* button = new TPx_FixedButton(dialog);
-  button->Setup(picture, left, top, 70, 25, true, 0, 0, 70, 25);
+  auto* button = MakeFixedButton(dialog, picture, left, top, 70, 25);
   button->OnLeftUp = std::move(click);
   button->SetVisible(false);
   return button;
