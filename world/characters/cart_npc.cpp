@@ -81,7 +81,7 @@ void THuman::SetCart(uint8_t kind, uint8_t variant) {
   auto* self = dynamic_cast<TBasePlayer*>(this);
   if (!self || (kind != 1 && kind != 2)) return;
   const bool local = Player && this == Player;
-  const int32_t ground = Map ? std::clamp(Map->GroundCount, 0, MapMaxGroundObjects) : 0;
+  const int32_t ground = MapGroundCount();
   self->Cart.reset();
   self->Cart = std::make_unique<TCartNpc>(this, local ? ground + FirstCartPick : -1);
 }

@@ -35,9 +35,6 @@ bool NeverFades(uint8_t kind) {
 bool WithoutOverlay(uint8_t kind) {
   return kind >= 10 && kind <= 13;
 }
-int32_t GroundCount() {
-  return Map ? std::clamp(Map->GroundCount, 0, MapMaxGroundObjects) : 0;
-}
 }  // namespace
 
 bool ChariotIndexKnown(int32_t index) {
@@ -60,7 +57,7 @@ uint8_t TGarNpc::KindOfLook(uint16_t lookNo) {
 }
 
 int32_t TGarNpc::TableIndex() const {
-  return PickId - FirstNpcPick - GroundCount();
+  return PickId - FirstNpcPick - MapGroundCount();
 }
 
 void TGarNpc::UpdateState() {

@@ -12,6 +12,7 @@
 #include "world/characters/players.h"
 #include "world/characters/w_hum_manage.h"
 #include "world/characters/world_player.h"
+#include "world/player/player.h"
 
 THumManage* HumManage = nullptr;
 
@@ -82,6 +83,11 @@ TPlayers* THumManage::EnterPlayer(int32_t id) {
   if (WHumManage) WHumManage->FillHuman(id, player);
   UpdateHighestSlot();
   return player;
+}
+
+TBasePlayer* OwnOrOnMap(int32_t id) {
+  if (Player && Player->Id == id) return Player;
+  return HumManage ? HumManage->OnMap(id) : nullptr;
 }
 
 TPlayers* THumManage::OnMap(int32_t id) const {

@@ -322,6 +322,8 @@ class THumManage {
 };
 
 extern THumManage* HumManage;
+// The local player when the id is its own, else the player of the id on the map, or null.
+TBasePlayer* OwnOrOnMap(int32_t id);
 
 // The movement step of every character on the map, once per frame.
 void MoveAllHumans();

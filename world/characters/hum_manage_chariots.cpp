@@ -19,18 +19,8 @@ namespace {
 constexpr int32_t ChariotsFirstNpcPick = 904;
 constexpr int32_t NpcSlots = 200;
 
-int32_t ChariotsGroundCount() {
-  return Map ? std::clamp(Map->GroundCount, 0, MapMaxGroundObjects) : 0;
-}
 bool OnCampWarMap() {
   return Player && Player->CampWarCity != 0;
-}
-
-// The local player when the id is its own, else the other player of the map with the id.
-TBasePlayer* PlayerOfId(const THumManage& m, int32_t id) {
-  if (Player && Player->Id == id) return Player;
-  const int32_t slot = m.IndexOfId(id);
-  return slot == 0 ? nullptr : Players[size_t(slot)];
 }
 
 // The chariot kinds whose colour digits turn red for the attackers.
@@ -67,7 +57,7 @@ void THumManage::ReceiveChariots(const std::vector<TChariotRecord>& records) {
     NpcHumans.Free(r.Index);
     TGarNpc* c = NpcHumans.Make(r.Index);
     if (!c) continue;
-    c->PickId = ChariotsFirstNpcPick + ChariotsGroundCount() + r.Index;
+    c->PickId = ChariotsFirstNpcPick + MapGroundCount() + r.Index;
     c->LoadNpcRecord(uint16_t(r.NpcNo), false);
     c->Hp = r.Hp;
     c->OwnerOrgan = r.OwnerOrgan;
@@ -94,7 +84,7 @@ void THumManage::ReceiveChariots(const std::vector<TChariotRecord>& records) {
 
 void THumManage::ReceiveChariotRiders(const std::vector<std::pair<int32_t, uint8_t>>& riders) {
   for (const auto& [id, index] : riders) {
-    TBasePlayer* p = PlayerOfId(*this, id);
+    TBasePlayer* p = ::OwnOrOnMap(id);
     TGarNpc* c = NpcHumans[index];
     if (!p || !c || !c->Present || c->Occupied) continue;
     c->RiderId = id;
@@ -105,7 +95,7 @@ void THumManage::ReceiveChariotRiders(const std::vector<std::pair<int32_t, uint8
 
 void THumManage::ReceiveChariotLeavers(const std::vector<int32_t>& ids) {
   for (int32_t id : ids)
-    if (TBasePlayer* p = PlayerOfId(*this, id)) p->LeaveChariot();
+    if (TBasePlayer* p = ::OwnOrOnMap(id)) p->LeaveChariot();
 }
 
 void THumManage::ReceiveChariotStates(const std::vector<std::pair<uint8_t, uint8_t>>& states) {
@@ -124,7 +114,7 @@ void THumManage::ReceiveChariotStat(uint8_t index, uint8_t code, int32_t value) 
 }
 
 void THumManage::ReceivePartyJump(int32_t id, int32_t x, int32_t y, uint8_t zone) {
-  TBasePlayer* p = PlayerOfId(*this, id);
+  TBasePlayer* p = ::OwnOrOnMap(id);
   if (!p) return;
   if (p == Player)
     LocalJumpTo(x, y, zone);

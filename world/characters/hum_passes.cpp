@@ -36,10 +36,6 @@ constexpr int32_t LastFollowerPick = 904;
 constexpr int32_t NpcPicks = 200;
 constexpr int32_t ObjectPicks = 10;
 
-int32_t GroundCount() {
-  return Map ? std::clamp(Map->GroundCount, 0, MapMaxGroundObjects) : 0;
-}
-
 int32_t RoleCount() {
   if (!EventManage) return 0;
   if (EventManage->RoleCount < 0) EventManage->RoleCount = 0;
@@ -151,11 +147,11 @@ TPick THumManage::Decode(int32_t pickId, int32_t groundCount, int32_t index) {
 }
 
 int32_t THumManage::ObjectPickId(int32_t index) {
-  return LastFollowerPick + GroundCount() + NpcPicks + index;
+  return LastFollowerPick + MapGroundCount() + NpcPicks + index;
 }
 
 void THumManage::SetHoverObject(int32_t pickId) {
-  const TPick p = Decode(pickId, GroundCount(), HoverIndex);
+  const TPick p = Decode(pickId, MapGroundCount(), HoverIndex);
   HoverValid = p.Valid;
   HoverId = pickId;
   HoverIndex = p.Index;
@@ -163,7 +159,7 @@ void THumManage::SetHoverObject(int32_t pickId) {
 }
 
 void THumManage::SetClickObject(int32_t pickId) {
-  const TPick p = Decode(pickId, GroundCount(), ClickIndex);
+  const TPick p = Decode(pickId, MapGroundCount(), ClickIndex);
   ClickValid = p.Valid;
   ClickId = pickId;
   ClickIndex = p.Index;
@@ -254,7 +250,7 @@ void THumManage::DrawListEntry(int32_t pickId, uint8_t kind, int32_t key) {
 
 void THumManage::BuildDrawList() {
   const int32_t roles = RoleCount();
-  const int32_t g = GroundCount();
+  const int32_t g = MapGroundCount();
   const int32_t used = std::min<int32_t>(
       HighestPlayerSlot + 1 + roles + LocalFollowerCount() + g + NpcCount + ObjectCount + 2,
       int32_t(DrawList.size()));
@@ -301,7 +297,7 @@ void THumManage::BuildDrawList() {
 namespace {
 void DrawGroundLayer(bool below) {
   if (!Map) return;
-  for (int32_t i = 1; i <= GroundCount(); ++i) {
+  for (int32_t i = 1; i <= MapGroundCount(); ++i) {
     TGroundObj* o = Map->GroundObjects[size_t(i)].get();
     if (o && (below ? o->Layer < GroundLayerSorted : o->Layer > GroundLayerSorted)) o->Draw();
   }
@@ -367,11 +363,11 @@ TFollowNpc* PassesFollower(int32_t pickId) {
   return static_cast<TFollowNpc*>(THumManage::HumanOfPick(PickFollower, pickId - LastEventNpcPick));
 }
 TGarNpc* NpcOfPick(int32_t pickId) {
-  const int32_t index = pickId - LastFollowerPick - GroundCount();
+  const int32_t index = pickId - LastFollowerPick - MapGroundCount();
   return index >= 1 && index <= NpcPicks ? NpcHumans[size_t(index)] : nullptr;
 }
 TForeignNpc* ObjectOfPick(int32_t pickId) {
-  const int32_t index = pickId - LastFollowerPick - GroundCount() - NpcPicks;
+  const int32_t index = pickId - LastFollowerPick - MapGroundCount() - NpcPicks;
   return index >= 1 && index <= ObjectPicks ? ObjectHumans[size_t(index)] : nullptr;
 }
 
@@ -440,12 +436,12 @@ void THumManage::DrawHumans() {
         break;
       case PickGround:
         if (Map && entry.PickId - LastFollowerPick >= 1 &&
-            entry.PickId - LastFollowerPick <= GroundCount())
+            entry.PickId - LastFollowerPick <= MapGroundCount())
           if (TGroundObj* o = Map->GroundObjects[size_t(entry.PickId - LastFollowerPick)].get())
             o->Draw();
         break;
       case PickNpc: {
-        const int32_t index = entry.PickId - LastFollowerPick - GroundCount();
+        const int32_t index = entry.PickId - LastFollowerPick - MapGroundCount();
         TGarNpc* npc = NpcHumans[size_t(std::max(index, 0))];
         if (!npc || npc->Occupied) break;
         npc->Draw();

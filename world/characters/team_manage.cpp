@@ -45,13 +45,6 @@ void RefreshTeamWindow() {
   if (Px_TeamForm) Px_TeamForm->Refresh();
 }
 
-// The local player for its own id, else the player of the map; null when
-// the id is not on the map.
-TBasePlayer* CharacterOf(int32_t id) {
-  if (Player && id == Player->Id) return Player;
-  return HumManage ? HumManage->OnMap(id) : nullptr;
-}
-
 // The player-table slot that the party lists keep, 0 for the local player.
 int32_t SlotOf(int32_t id) {
   if (!HumManage || (Player && id == Player->Id)) return 0;
@@ -80,7 +73,7 @@ std::vector<TBasePlayer*> MembersOf(const TBasePlayer& leader) {
   std::vector<TBasePlayer*> members;
   const uint8_t count = std::min(leader.MemberCount, MaxMembers);
   for (uint8_t m = 1; m <= count; ++m)
-    if (TBasePlayer* member = CharacterOf(leader.Members[m].Id)) members.push_back(member);
+    if (TBasePlayer* member = OwnOrOnMap(leader.Members[m].Id)) members.push_back(member);
   return members;
 }
 
@@ -145,17 +138,17 @@ bool THx_TeamManage::TakeTarget(const TBasePlayer& target) {
 
 void THx_TeamManage::RequestJoin(int32_t id) {
   if (!Player || Player->TeamState != 0) return;
-  const TBasePlayer* target = CharacterOf(id);
+  const TBasePlayer* target = OwnOrOnMap(id);
   if (!target || target == Player || !MayAsk(*target, false)) return;
   TargetId = 0;
-  if (target->TeamState == 2) target = CharacterOf(target->LeaderId);
+  if (target->TeamState == 2) target = OwnOrOnMap(target->LeaderId);
   if (target && target != Player) TakeTarget(*target);
   if (TargetId != 0 && FConnect) FConnect->Send(13, 1);
 }
 
 void THx_TeamManage::Invite(int32_t id) {
   if (!Player || Player->TeamState == 2) return;
-  const TBasePlayer* target = CharacterOf(id);
+  const TBasePlayer* target = OwnOrOnMap(id);
   if (!target || target == Player || !MayAsk(*target, true)) return;
   TargetId = 0;
   if (target->TeamState == 0) TakeTarget(*target);
@@ -166,8 +159,8 @@ void THx_TeamManage::AddMember(const std::string& data) {
   TBodyReader in = TBodyReader::Message(data, 1);
   const int32_t leaderId = in.I32();
   const int32_t memberId = in.I32();
-  TBasePlayer* leader = CharacterOf(leaderId);
-  TBasePlayer* member = CharacterOf(memberId);
+  TBasePlayer* leader = OwnOrOnMap(leaderId);
+  TBasePlayer* member = OwnOrOnMap(memberId);
   // Not built yet: ending the local player's camp before it joins; the camp goes on.
   if (!leader || !member || leader == member || leader->MemberCount >= MaxMembers) return;
 
@@ -207,16 +200,16 @@ void THx_TeamManage::RemoveMember(int32_t id) {
     if (p.TeamState == 1) {
       leader = &p;
     } else if (p.TeamState == 2) {
-      leader = CharacterOf(p.LeaderId);
+      leader = OwnOrOnMap(p.LeaderId);
       if (!leader) ClearTeam(p);
     }
     if (Hx_FNpcTeamMenu) Hx_FNpcTeamMenu->IsOpen = false;
-  } else if (TBasePlayer* leaver = CharacterOf(id); leaver && leaver->TeamState != 0) {
-    leader = leaver->TeamState == 1 ? leaver : CharacterOf(leaver->LeaderId);
+  } else if (TBasePlayer* leaver = OwnOrOnMap(id); leaver && leaver->TeamState != 0) {
+    leader = leaver->TeamState == 1 ? leaver : OwnOrOnMap(leaver->LeaderId);
   } else if (p.TeamState != 0) {
     // A member whose party fields this client never saw, or who already left
     // the map, still leaves the local player's party.
-    leader = p.TeamState == 1 ? &p : CharacterOf(p.LeaderId);
+    leader = p.TeamState == 1 ? &p : OwnOrOnMap(p.LeaderId);
   }
   if (!leader || leader->TeamState != 1) return;
   const bool local = LocalBelongsTo(leader->Id);
@@ -238,7 +231,7 @@ void THx_TeamManage::RemoveMember(int32_t id) {
     if (leader->Members[m].Id == id) place = m;
   if (place == 0) return;
   if (id == p.SelectedMemberId) p.SelectedMemberId = 0;
-  TBasePlayer* leaver = CharacterOf(id);
+  TBasePlayer* leaver = OwnOrOnMap(id);
   if (local) {
     const std::string name = leaver ? NameOf(*leaver) : GetWorldPlayerName(id);
     const std::string text = name + cp874("ออกจากกลุ่ม");
@@ -292,7 +285,7 @@ void THx_TeamManage::ReceiveParties(const std::string& data) {
       AddMemoLine("party " + std::to_string(leaderId) + " lists " + std::to_string(count) +
                   " members; the first 4 kept");
     const uint8_t kept = std::min(count, MaxMembers);
-    if (TBasePlayer* leader = CharacterOf(leaderId)) {
+    if (TBasePlayer* leader = OwnOrOnMap(leaderId)) {
       leader->TeamState = 1;
       leader->LeaderId = leaderId;
       leader->MemberCount = kept;
@@ -301,7 +294,7 @@ void THx_TeamManage::ReceiveParties(const std::string& data) {
       local = local || leader == Player;
     }
     for (uint8_t m = 1; m <= kept; ++m) {
-      TBasePlayer* member = CharacterOf(members[m].Id);
+      TBasePlayer* member = OwnOrOnMap(members[m].Id);
       if (!member) continue;
       member->TeamState = 2;
       member->LeaderId = leaderId;
@@ -318,7 +311,7 @@ void THx_TeamManage::ReceiveInviteAnswer(const std::string& data) {
   TBodyReader in = TBodyReader::Message(data, 1);
   const uint8_t result = in.U8();
   const int32_t id = in.I32();
-  if (!CharacterOf(id)) return;
+  if (!OwnOrOnMap(id)) return;
   const TPlayers* target = RememberedTarget();
   const char* text = result == 1   ? "ตอบรับคำเชิญของท่าน"
                      : result == 2 ? "ปฏิเสธคำเชิญของท่าน"
@@ -331,9 +324,9 @@ void THx_TeamManage::SetTeamMarks(const std::string& data) {
   TBodyReader in = TBodyReader::Message(data, 1);
   const size_t ids = data.empty() ? 0 : (data.size() - 1) / 4;
   for (size_t k = 0; k < ids; ++k) {
-    TBasePlayer* marked = CharacterOf(in.I32());
+    TBasePlayer* marked = OwnOrOnMap(in.I32());
     if (!marked) continue;
-    const TBasePlayer* leader = CharacterOf(marked->LeaderId);
+    const TBasePlayer* leader = OwnOrOnMap(marked->LeaderId);
     if (!leader) continue;
     for (TBasePlayer* m : MembersOf(*leader)) m->TeamMark = 0;
     marked->TeamMark = 1;
@@ -341,7 +334,7 @@ void THx_TeamManage::SetTeamMarks(const std::string& data) {
 }
 
 void THx_TeamManage::ClearTeamMark(const std::string& data) {
-  if (TBasePlayer* character = CharacterOf(TBodyReader::Message(data, 1).I32()))
+  if (TBasePlayer* character = OwnOrOnMap(TBodyReader::Message(data, 1).I32()))
     character->TeamMark = 0;
 }
 

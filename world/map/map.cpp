@@ -22,6 +22,10 @@
 #include "world/map/ground_obj.h"
 
 TMap* Map = nullptr;
+
+int32_t MapGroundCount() {
+  return Map ? std::clamp(Map->GroundCount, 0, MapMaxGroundObjects) : 0;
+}
 std::array<uint8_t, 3> MapOnceFlags{};
 
 namespace {

@@ -144,6 +144,8 @@ class TMap {
 };
 
 extern TMap* Map;
+// The ground objects the map holds in slots 1.., within the table; 0 while there is no map.
+int32_t MapGroundCount();
 // The map's view on the world, (0, 0) while there is no map: what a world
 // position is shifted by on the screen.
 inline int32_t MapViewX() {

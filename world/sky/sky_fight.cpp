@@ -18,10 +18,7 @@ void StartFirstLight(TLight& light, const THuman& p) {
 }  // namespace
 
 THuman* TTq_PlayerLight::FindPlayer(int32_t Id) {
-  const int32_t slot = HumManage ? HumManage->IndexOfId(Id) : 0;
-  if (slot > 0 && Players[size_t(slot)]) return Players[size_t(slot)];
-  if (Player && Player->Id == Id) return Player;
-  return nullptr;
+  return OwnOrOnMap(Id);
 }
 
 void TTq_PlayerLight::Step() {
