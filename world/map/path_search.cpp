@@ -14,6 +14,8 @@
 #endif
 
 #include "core/frame_globals.h"
+#include "platform/code_paths.h"
+#include "platform/environment.h"
 #include "platform/random.h"
 #include "world/characters/follow_npc.h"
 #include "world/characters/human.h"
@@ -153,14 +155,15 @@ TWordFlood WordFlood;
 static_assert(std::endian::native == std::endian::little, "EnterableBits reads bytes into lanes");
 
 // The bit of window row j (1..81) in a column's two words.
-bool BitOf(const TWordFlood& f, uint64_t low, uint64_t high, int32_t j) {
+[[gnu::always_inline]] inline bool BitOf(const TWordFlood& f, uint64_t low, uint64_t high,
+                                         int32_t j) {
   const int32_t bit = j - 1 - f.RowShift;
   if (bit < 0) return false;
   if (bit < LowRows) return ((low >> bit) & 1) != 0;
   return f.HighRows && ((high >> (bit - LowRows)) & 1) != 0;
 }
 
-bool FloodSeen(const TWordFlood& f, int32_t i, int32_t j) {
+[[gnu::always_inline]] inline bool FloodSeen(const TWordFlood& f, int32_t i, int32_t j) {
   return BitOf(f, f.OpenLow[size_t(i)] & f.ClosedLow[size_t(i)],
                f.OpenHigh[size_t(i)] & f.ClosedHigh[size_t(i)], j);
 }
@@ -195,7 +198,16 @@ uint64_t EnterableBits(const uint8_t* cells, int32_t count, uint8_t excludedKind
 }
 #endif
 
-bool WideWords();
+// The path the flood takes: chosen on first use, from the environment value
+// CLIENT_FLOOD_PATH and the processor, unless UseFloodPath chose it before.
+TFloodPath& FloodPathChoice() {
+  static TFloodPath path = ChooseFloodPath(GetEnvironmentVariable("CLIENT_FLOOD_PATH").c_str());
+  return path;
+}
+
+bool WideWords() {
+  return FloodPathChoice() == TFloodPath::Avx2;
+}
 
 // Only the first count bits of a column's two words.
 void KeepFloodRows(int32_t count, uint64_t& low, uint64_t& high) {
@@ -208,26 +220,29 @@ void KeepFloodRows(int32_t count, uint64_t& low, uint64_t& high) {
 }
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// 32 attribute bytes as the bits of the cells the flood may enter.
+[[gnu::always_inline]] inline __attribute__((target("avx2"))) uint64_t EnterableBits32(
+    const uint8_t* cells, __m256i kind, bool kinds) {
+  const __m256i lanes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cells));
+  __m256i open = _mm256_cmpeq_epi8(_mm256_and_si256(lanes, _mm256_set1_epi8(BlockedBits)),
+                                   _mm256_setzero_si256());
+  if (kinds)
+    open = _mm256_andnot_si256(
+        _mm256_cmpeq_epi8(_mm256_and_si256(lanes, _mm256_set1_epi8(TerrainBits)), kind), open);
+  return uint32_t(_mm256_movemask_epi8(open));
+}
+
 // 96 attribute bytes as the bits of the cells the flood may enter, 32 lanes
-// at once; only the first 64 when the column's rows fit the Low word.
+// at once; only the first 64 when the column's rows fit the Low word. The
+// three reads are written out: -O2 keeps a loop over them, with its bits
+// passing through memory.
 __attribute__((target("avx2"))) void EnterableBitsWide(const uint8_t* cells, uint8_t excludedKind,
                                                        bool highRows, uint64_t& low,
                                                        uint64_t& high) {
-  const __m256i zero = _mm256_setzero_si256();
-  const __m256i blocked = _mm256_set1_epi8(BlockedBits);
-  const __m256i terrain = _mm256_set1_epi8(TerrainBits);
   const __m256i kind = _mm256_set1_epi8(char(excludedKind));
   const bool kinds = excludedKind <= TerrainBits;  // as below
-  std::array<uint64_t, 3> bits{};
-  for (size_t k = 0; k < (highRows ? 3u : 2u); ++k) {
-    const __m256i lanes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cells + 32 * k));
-    __m256i open = _mm256_cmpeq_epi8(_mm256_and_si256(lanes, blocked), zero);
-    if (kinds)
-      open = _mm256_andnot_si256(_mm256_cmpeq_epi8(_mm256_and_si256(lanes, terrain), kind), open);
-    bits[k] = uint32_t(_mm256_movemask_epi8(open));
-  }
-  low = bits[0] | bits[1] << 32;
-  high = bits[2];
+  low = EnterableBits32(cells, kind, kinds) | EnterableBits32(cells + 32, kind, kinds) << 32;
+  high = highRows ? EnterableBits32(cells + 64, kind, kinds) : 0;
 }
 #endif
 
@@ -404,6 +419,14 @@ template <typename V, bool High>
   }
 }
 
+// Empties two columns, and the five from after on.
+[[gnu::always_inline]] inline void ClearBeside(std::array<uint64_t, FloodColumns>& words,
+                                               size_t first, size_t second, size_t after) {
+  words[first] = 0;
+  words[second] = 0;
+  std::memset(&words[after], 0, 5 * sizeof(uint64_t));
+}
+
 // Reaches the cells one step beyond those reached last, the columns worked
 // V at a time; false when there are none, or they would be 99 steps away.
 template <typename V, bool High>
@@ -424,12 +447,13 @@ template <typename V, bool High>
   if (!f.OpenKnown[hi]) ReadFloodColumns(f, hi, std::min(hi + ReadAhead, size_t(PathWindow)));
   auto& levelLow = f.LevelLow[size_t(d)];
   auto& levelHigh = f.LevelHigh[size_t(d)];
-  // The empty columns beside: two before (none before column 0) and five after.
+  // The empty columns beside: two before (none before column 0) and five
+  // after. Stored one by one: a loop over a list of them is kept as a loop
+  // at -O2, and it cost a third of the step.
   const size_t before = std::max(lo, size_t(2)) - 2;
   static_assert(PathWindow + 5 < int32_t(FloodColumns), "five columns after the last");
-  for (size_t i : {before, lo - 1, hi + 1, hi + 2, hi + 3, hi + 4, hi + 5}) levelLow[i] = 0;
-  if constexpr (High)
-    for (size_t i : {before, lo - 1, hi + 1, hi + 2, hi + 3, hi + 4, hi + 5}) levelHigh[i] = 0;
+  ClearBeside(levelLow, before, lo - 1, hi + 1);
+  if constexpr (High) ClearBeside(levelHigh, before, lo - 1, hi + 1);
   GrowColumns<V, High>(f, size_t(d), lo, hi);
   const auto none = [&](size_t i) { return levelLow[i] == 0 && (!High || levelHigh[i] == 0); };
   size_t first = lo;
@@ -465,17 +489,10 @@ template <bool High>
 __attribute__((target("avx2"))) bool GrowUntilWide(TWordFlood& f, int32_t i, int32_t j) {
   return GrowUntil<TWordQuad, High>(f, i, j);
 }
-bool WideWords() {
-  static const bool wide = __builtin_cpu_supports("avx2");
-  return wide;
-}
 #else
 template <bool High>
 bool GrowUntilWide(TWordFlood& f, int32_t i, int32_t j) {
   return GrowUntil<TWordPair, High>(f, i, j);
-}
-bool WideWords() {
-  return false;
 }
 #endif
 
@@ -594,8 +611,12 @@ void Trace(THuman& h, TPathCell from, Choose&& choose) {
   const TWordFlood& f = WordFlood;
   int32_t distance = InWindow(i, j) ? FloodDistance(i, j) : PathUnreached;
   // The window positions where the walk turns, at most one a step, appended
-  // at the end.
-  std::array<TPathCell, PathUnreached + 2> turns;
+  // at the end. Left unset (a TPathCell starts at 0): clearing them cost a
+  // tenth of the trace.
+  struct TTurn {
+    int32_t I, J;
+  };
+  std::array<TTurn, PathUnreached + 2> turns;
   size_t turnCount = 0;
   // Each step goes one distance nearer the origin, so the trace ends within 99 steps.
   for (int32_t steps = 0; steps <= PathUnreached && InWindow(i, j); ++steps) {
@@ -638,9 +659,37 @@ void Trace(THuman& h, TPathCell from, Choose&& choose) {
     previous = chosen;
     distance = least;
   }
-  for (size_t k = 0; k < turnCount; ++k) AppendWaypoint(h, WindowToCell(turns[k].C, turns[k].R));
+  for (size_t k = 0; k < turnCount; ++k) AppendWaypoint(h, WindowToCell(turns[k].I, turns[k].J));
 }
 }  // namespace
+
+bool FloodPathRuns(TFloodPath path) {
+  if (path != TFloodPath::Avx2) return true;
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+  __builtin_cpu_init();
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  return avx2;
+#else
+  return false;
+#endif
+}
+
+const char* FloodPathName(TFloodPath path) {
+  return path == TFloodPath::Avx2 ? "avx2" : "sse2";
+}
+
+TFloodPath ChooseFloodPath(const char* requested) {
+  return ChooseNamedPath(requested, {TFloodPath::Sse2, TFloodPath::Avx2}, FloodPathName,
+                         FloodPathRuns);
+}
+
+TFloodPath CurrentFloodPath() {
+  return FloodPathChoice();
+}
+
+void UseFloodPath(TFloodPath path) {
+  FloodPathChoice() = FloodPathRuns(path) ? path : ChooseFloodPath(nullptr);
+}
 
 uint8_t PathCellAttribute(int32_t c, int32_t r) {
   // Cells past the grid's 250 columns and rows read as blocked rather than
