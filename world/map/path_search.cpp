@@ -132,6 +132,9 @@ struct TWordFlood {
   // and the cells it reached are the ones it may enter among them.
   std::array<uint64_t, FloodColumns> ClosedLow{}, ClosedHigh{};
   std::array<bool, FloodColumns> OpenKnown{};  // a column's cells are read once
+  // The columns read since the words above were last cleared, the only ones
+  // that differ from the clear state (at first all do).
+  size_t ReadFirst = 0, ReadLast = FloodColumns - 1;
   // The cells of each distance 0..98, in the columns First..Last of it,
   // with empty columns held two before and five after them, so that the
   // next distance reads this one's neighbours without bounds.
@@ -287,6 +290,8 @@ template <bool Wide>
   for (size_t i = from; i <= to; ++i) {
     if (f.OpenKnown[i]) continue;
     f.OpenKnown[i] = true;
+    f.ReadFirst = std::min(f.ReadFirst, i);
+    f.ReadLast = std::max(f.ReadLast, i);
     f.OpenLow[i] = f.OpenHigh[i] = 0;
     const int32_t c = f.Origin.C + int32_t(i) - PathCentre;
     if (!Map || c < 0 || c > lastCell || count <= 0) continue;
@@ -359,11 +364,16 @@ void BeginFlood(TPathCell origin, bool screenOnly, uint8_t excludedKind) {
   f.HighRows = f.LastRow - f.FirstRow + 1 > LowRows;
   // A group of columns at the edge of a step takes columns beyond it, which
   // must be closed unless they were read.
-  f.OpenKnown.fill(false);
-  f.OpenLow.fill(0);
-  f.OpenHigh.fill(0);
-  f.ClosedLow.fill(~uint64_t(0));
-  f.ClosedHigh.fill(~uint64_t(0));
+  if (f.ReadFirst <= f.ReadLast) {
+    const size_t first = f.ReadFirst, count = f.ReadLast - f.ReadFirst + 1;
+    std::memset(&f.OpenKnown[first], 0, count * sizeof(bool));
+    std::memset(&f.OpenLow[first], 0, count * sizeof(uint64_t));
+    std::memset(&f.OpenHigh[first], 0, count * sizeof(uint64_t));
+    std::memset(&f.ClosedLow[first], 0xFF, count * sizeof(uint64_t));
+    std::memset(&f.ClosedHigh[first], 0xFF, count * sizeof(uint64_t));
+  }
+  f.ReadFirst = FloodColumns;
+  f.ReadLast = 0;
   f.Distance = -1;
   f.Grown = true;
   if (!FloodMayEnter(f, PathCentre, PathCentre)) return;
@@ -379,43 +389,52 @@ void BeginFlood(TPathCell origin, bool screenOnly, uint8_t excludedKind) {
   f.Grown = false;
 }
 
-// The cells of distance d in the columns lo..hi (and up to three after, by
-// the group): those beside the cells of the last distance (its columns
-// shifted, and the columns on either side) that the flood may enter and
-// has not reached. Every cell beside one reached earlier was reached by
-// now, so the last distance's neighbours are all there is. Without High
-// rows only the Low words are worked.
+// The cells of distance d in the Lanes columns from i on: those beside the
+// cells of the last distance (its columns shifted, and the columns on either
+// side) that the flood may enter and has not reached. Every cell beside one
+// reached earlier was reached by now, so the last distance's neighbours are
+// all there is. Without High rows only the Low words are worked.
 template <typename V, bool High>
-[[gnu::always_inline]] inline void GrowColumns(TWordFlood& f, size_t d, size_t lo, size_t hi) {
-  constexpr size_t Lanes = sizeof(V) / sizeof(uint64_t);
+[[gnu::always_inline]] inline void GrowGroup(TWordFlood& f, size_t d, size_t i) {
   auto& levelLow = f.LevelLow[d];
   auto& levelHigh = f.LevelHigh[d];
   const auto& lastLow = f.LevelLow[d - 1];
   const auto& lastHigh = f.LevelHigh[d - 1];
-  for (size_t i = lo; i <= hi; i += Lanes) {
-    const V low = LoadWords<V>(&lastLow[i]);
-    if constexpr (!High) {
-      const V beside =
-          LoadWords<V>(&lastLow[i - 1]) | LoadWords<V>(&lastLow[i + 1]) | (low << 1) | (low >> 1);
-      const V closed = LoadWords<V>(&f.ClosedLow[i]);
-      const V fresh = beside & ~closed;
-      StoreWords(&levelLow[i], fresh);
-      StoreWords(&f.ClosedLow[i], closed | fresh);
-      continue;
-    }
-    const V high = LoadWords<V>(&lastHigh[i]);
-    const V besideLow = LoadWords<V>(&lastLow[i - 1]) | LoadWords<V>(&lastLow[i + 1]) | (low << 1) |
-                        (low >> 1) | (high << 63);
-    const V besideHigh = LoadWords<V>(&lastHigh[i - 1]) | LoadWords<V>(&lastHigh[i + 1]) |
-                         (high << 1) | (high >> 1) | (low >> 63);
-    const V closedLow = LoadWords<V>(&f.ClosedLow[i]);
-    const V closedHigh = LoadWords<V>(&f.ClosedHigh[i]);
-    const V newLow = besideLow & ~closedLow;
-    const V newHigh = besideHigh & ~closedHigh;
-    StoreWords(&levelLow[i], newLow);
-    StoreWords(&levelHigh[i], newHigh);
-    StoreWords(&f.ClosedLow[i], closedLow | newLow);
-    StoreWords(&f.ClosedHigh[i], closedHigh | newHigh);
+  const V low = LoadWords<V>(&lastLow[i]);
+  if constexpr (!High) {
+    const V beside =
+        LoadWords<V>(&lastLow[i - 1]) | LoadWords<V>(&lastLow[i + 1]) | (low << 1) | (low >> 1);
+    const V closed = LoadWords<V>(&f.ClosedLow[i]);
+    const V fresh = beside & ~closed;
+    StoreWords(&levelLow[i], fresh);
+    StoreWords(&f.ClosedLow[i], closed | fresh);
+    return;
+  }
+  const V high = LoadWords<V>(&lastHigh[i]);
+  const V besideLow = LoadWords<V>(&lastLow[i - 1]) | LoadWords<V>(&lastLow[i + 1]) | (low << 1) |
+                      (low >> 1) | (high << 63);
+  const V besideHigh = LoadWords<V>(&lastHigh[i - 1]) | LoadWords<V>(&lastHigh[i + 1]) |
+                       (high << 1) | (high >> 1) | (low >> 63);
+  const V closedLow = LoadWords<V>(&f.ClosedLow[i]);
+  const V closedHigh = LoadWords<V>(&f.ClosedHigh[i]);
+  const V newLow = besideLow & ~closedLow;
+  const V newHigh = besideHigh & ~closedHigh;
+  StoreWords(&levelLow[i], newLow);
+  StoreWords(&levelHigh[i], newHigh);
+  StoreWords(&f.ClosedLow[i], closedLow | newLow);
+  StoreWords(&f.ClosedHigh[i], closedHigh | newHigh);
+}
+
+// The cells of distance d in the columns lo..hi, and up to three after:
+// four columns a round, one group of four words or two of two (written out,
+// as -O2 would keep a loop over them).
+template <typename V, bool High>
+[[gnu::always_inline]] inline void GrowColumns(TWordFlood& f, size_t d, size_t lo, size_t hi) {
+  constexpr size_t Lanes = sizeof(V) / sizeof(uint64_t);
+  static_assert(Lanes == 2 || Lanes == 4, "two groups of two or one of four");
+  for (size_t i = lo; i <= hi; i += 4) {
+    GrowGroup<V, High>(f, d, i);
+    if constexpr (Lanes == 2) GrowGroup<V, High>(f, d, i + 2);
   }
 }
 
