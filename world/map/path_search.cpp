@@ -710,15 +710,22 @@ void UseFloodPath(TFloodPath path) {
   FloodPathChoice() = FloodPathRuns(path) ? path : ChooseFloodPath(nullptr);
 }
 
-uint8_t PathCellAttribute(int32_t c, int32_t r) {
-  // Cells past the grid's 250 columns and rows read as blocked rather than
-  // past the end of the grid.
+namespace {
+// Cells past the grid's 250 columns and rows read as blocked rather than
+// past the end of the grid. Inlined into the line test over map cells, which
+// asks it of every cell of a walk's straight line.
+[[gnu::always_inline]] inline uint8_t MapCellAttribute(int32_t c, int32_t r) {
   if (!Map || c < 0 || r < 0 || c >= MapMaxCells || r >= MapMaxCells) return 1;
   return Map->Cells[size_t(c + 1)][size_t(r + 1)];
 }
+}  // namespace
+
+uint8_t PathCellAttribute(int32_t c, int32_t r) {
+  return MapCellAttribute(c, r);
+}
 
 bool PathCellBlocked(int32_t c, int32_t r) {
-  return (PathCellAttribute(c, r) & BlockedBits) != 0;
+  return (MapCellAttribute(c, r) & BlockedBits) != 0;
 }
 
 TPathCell CellOfPoint(int32_t x, int32_t y) {
@@ -780,7 +787,9 @@ bool GridLineClear(int32_t i1, int32_t j1, int32_t i2, int32_t j2) {
 }
 
 bool MapLineClear(TPathCell a, TPathCell b) {
-  return LineClear(a.C, a.R, b.C, b.R, [](int32_t c, int32_t r) { return !PathCellBlocked(c, r); });
+  return LineClear(a.C, a.R, b.C, b.R, [](int32_t c, int32_t r) {
+    return (MapCellAttribute(c, r) & BlockedBits) == 0;
+  });
 }
 
 void TraceRandom(THuman& h, TPathCell from) {
