@@ -76,12 +76,13 @@ bool LineClear(int32_t a1, int32_t b1, int32_t a2, int32_t b2, Test&& clear) {
     if (!clear(a, b)) return false;
     a += longA;
     b += longB;
+    // The shorter axis steps as the slope has it, an irregular pattern that
+    // a branch would mispredict: taken by masks instead.
     remainder += step;
-    if (remainder >= denominator) {
-      remainder -= denominator;
-      a += shortA;
-      b += shortB;
-    }
+    const int32_t steps = -int32_t(remainder >= denominator);  // all ones when it steps
+    remainder -= denominator & int64_t(steps);
+    a += shortA & steps;
+    b += shortB & steps;
   }
   return true;
 }
