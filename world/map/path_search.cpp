@@ -204,7 +204,7 @@ uint64_t EnterableBits(const uint8_t* cells, int32_t count, uint8_t excludedKind
 
 // The path the flood takes: chosen on first use, from the environment value
 // CLIENT_FLOOD_PATH and the processor, unless UseFloodPath chose it before.
-TFloodPath& FloodPathChoice() {
+[[gnu::always_inline]] inline TFloodPath& FloodPathChoice() {
   static TFloodPath path = ChooseFloodPath(GetEnvironmentVariable("CLIENT_FLOOD_PATH").c_str());
   return path;
 }
