@@ -251,11 +251,11 @@ __attribute__((target("avx2"))) void EnterableBitsWide(const uint8_t* cells, uin
 #endif
 
 // 96 attribute bytes as the bits of the cells the flood may enter, sixteen
-// lanes at once where the machine has them.
+// lanes at once where the machine has them; only the first 64 when the
+// column's count rows fit the Low word.
 void EnterableBitsNarrow(const uint8_t* cells, int32_t count, uint8_t excludedKind, uint64_t& low,
                          uint64_t& high) {
 #if defined(__SSE2__)
-  (void)count;
   const __m128i zero = _mm_setzero_si128();
   const __m128i blocked = _mm_set1_epi8(BlockedBits);
   const __m128i terrain = _mm_set1_epi8(TerrainBits);
@@ -269,7 +269,8 @@ void EnterableBitsNarrow(const uint8_t* cells, int32_t count, uint8_t excludedKi
     return uint64_t(uint32_t(_mm_movemask_epi8(open)));
   };
   low = sixteen(0) | sixteen(1) << 16 | sixteen(2) << 32 | sixteen(3) << 48;
-  high = sixteen(4) | sixteen(5) << 16;
+  // Rows that fit the Low word leave the High word empty.
+  high = count > LowRows ? sixteen(4) | sixteen(5) << 16 : 0;
 #else
   low = high = 0;
   for (int32_t k = 0; k < count; k += 8) {
