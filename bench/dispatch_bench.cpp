@@ -4,8 +4,9 @@
 // on a line in the open; 50 walks that must go round a wall; message 4 for
 // 50 players already on the map; message 4 for 50 players who come into
 // view (taken off the map again between ticks, outside the timing); 50
-// chat lines of the "all" channel. The map is 120 x 90 open cells, so that
-// a search round the wall floods its whole window.
+// chat lines of the "all" channel; and the walks round the wall on each
+// path of the flood (two or four columns at a time). The map is 120 x 90
+// open cells, so that a search round the wall floods its whole window.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -28,6 +29,7 @@
 #include "world/characters/players.h"
 #include "world/characters/w_hum_manage.h"
 #include "world/map/map.h"
+#include "world/map/path_search.h"
 #include "world/player/player.h"
 
 namespace {
@@ -152,8 +154,7 @@ void TimeTicks(benchmark::State& state, const std::vector<TBody>& bodies, Before
 
 // Walks from the west side: in the open to a cell of the same side on a
 // clear line, or across the wall to the east side.
-void BM_Walks(benchmark::State& state) {
-  const bool wall = state.range(0) == 1;
+void TimeWalks(benchmark::State& state, bool wall) {
   TReceiveWorld world(wall);
   Dispatch(Looks());
   std::vector<TBody> walks;
@@ -172,15 +173,41 @@ void BM_Walks(benchmark::State& state) {
     if (p) waypoints += p->WaypointCount;
   }
   // Every walk round the wall turns at least once.
-  if (found != Walkers || waypoints < Walkers * (wall ? 3 : 2))
+  if (found != Walkers || waypoints < Walkers * (wall ? 3 : 2)) {
     state.SkipWithError("the walks were not searched");
+    return;
+  }
   TimeTicks(state, walks, [] {});
   state.counters["waypoints"] = double(waypoints) / Walkers;
+}
+
+void BM_Walks(benchmark::State& state) {
+  TimeWalks(state, state.range(0) == 1);
 }
 BENCHMARK(BM_Walks)
     ->Arg(0)
     ->Arg(1)
     ->ArgName("open_wall")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime();
+
+// The walks round the wall on each path of the flood: 0 the two-column
+// words a processor without AVX2 takes, 1 the four-column ones.
+void BM_WallWalksByFloodPath(benchmark::State& state) {
+  const TFloodPath path = TFloodPath(state.range(0));
+  if (!FloodPathRuns(path)) {
+    state.SkipWithError("this processor cannot run the path");
+    return;
+  }
+  const TFloodPath found = CurrentFloodPath();
+  UseFloodPath(path);
+  TimeWalks(state, true);
+  UseFloodPath(found);
+}
+BENCHMARK(BM_WallWalksByFloodPath)
+    ->Arg(int64_t(TFloodPath::Sse2))
+    ->Arg(int64_t(TFloodPath::Avx2))
+    ->ArgName("sse2_avx2")
     ->Unit(benchmark::kMicrosecond)
     ->UseManualTime();
 

@@ -1,8 +1,8 @@
 #include "spriteblit/blit_set.h"
 
 #include <cstdlib>
-#include <cstring>
-#include <initializer_list>
+
+#include "platform/code_paths.h"
 
 namespace spriteblit {
 
@@ -36,13 +36,9 @@ bool Runs(Path path) {
 }
 
 Path ChoosePath(const char* requested) {
-  if (requested != nullptr) {
-    for (Path p : {Path::Scalar, Path::Sse2, Path::Avx2, Path::Avx512})
-      if (std::strcmp(requested, PathName(p)) == 0 && Runs(p)) return p;
-  }
-  if (CpuHasAvx512()) return Path::Avx512;
-  if (CpuHasAvx2()) return Path::Avx2;
-  return Path::Sse2;
+  // SSE2 runs everywhere, so the scalar reference is taken only when named.
+  return ChooseNamedPath(requested, {Path::Scalar, Path::Sse2, Path::Avx2, Path::Avx512}, PathName,
+                         Runs);
 }
 
 Path BestPath() {

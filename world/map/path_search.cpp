@@ -14,6 +14,8 @@
 #endif
 
 #include "core/frame_globals.h"
+#include "platform/code_paths.h"
+#include "platform/environment.h"
 #include "platform/random.h"
 #include "world/characters/follow_npc.h"
 #include "world/characters/human.h"
@@ -74,12 +76,13 @@ bool LineClear(int32_t a1, int32_t b1, int32_t a2, int32_t b2, Test&& clear) {
     if (!clear(a, b)) return false;
     a += longA;
     b += longB;
+    // The shorter axis steps as the slope has it, an irregular pattern that
+    // a branch would mispredict: taken by masks instead.
     remainder += step;
-    if (remainder >= denominator) {
-      remainder -= denominator;
-      a += shortA;
-      b += shortB;
-    }
+    const int32_t steps = -int32_t(remainder >= denominator);  // all ones when it steps
+    remainder -= denominator & int64_t(steps);
+    a += shortA & steps;
+    b += shortB & steps;
   }
   return true;
 }
@@ -130,6 +133,9 @@ struct TWordFlood {
   // and the cells it reached are the ones it may enter among them.
   std::array<uint64_t, FloodColumns> ClosedLow{}, ClosedHigh{};
   std::array<bool, FloodColumns> OpenKnown{};  // a column's cells are read once
+  // The columns read since the words above were last cleared, the only ones
+  // that differ from the clear state (at first all do).
+  size_t ReadFirst = 0, ReadLast = FloodColumns - 1;
   // The cells of each distance 0..98, in the columns First..Last of it,
   // with empty columns held two before and five after them, so that the
   // next distance reads this one's neighbours without bounds.
@@ -153,14 +159,15 @@ TWordFlood WordFlood;
 static_assert(std::endian::native == std::endian::little, "EnterableBits reads bytes into lanes");
 
 // The bit of window row j (1..81) in a column's two words.
-bool BitOf(const TWordFlood& f, uint64_t low, uint64_t high, int32_t j) {
+[[gnu::always_inline]] inline bool BitOf(const TWordFlood& f, uint64_t low, uint64_t high,
+                                         int32_t j) {
   const int32_t bit = j - 1 - f.RowShift;
   if (bit < 0) return false;
   if (bit < LowRows) return ((low >> bit) & 1) != 0;
   return f.HighRows && ((high >> (bit - LowRows)) & 1) != 0;
 }
 
-bool FloodSeen(const TWordFlood& f, int32_t i, int32_t j) {
+[[gnu::always_inline]] inline bool FloodSeen(const TWordFlood& f, int32_t i, int32_t j) {
   return BitOf(f, f.OpenLow[size_t(i)] & f.ClosedLow[size_t(i)],
                f.OpenHigh[size_t(i)] & f.ClosedHigh[size_t(i)], j);
 }
@@ -195,7 +202,16 @@ uint64_t EnterableBits(const uint8_t* cells, int32_t count, uint8_t excludedKind
 }
 #endif
 
-bool WideWords();
+// The path the flood takes: chosen on first use, from the environment value
+// CLIENT_FLOOD_PATH and the processor, unless UseFloodPath chose it before.
+[[gnu::always_inline]] inline TFloodPath& FloodPathChoice() {
+  static TFloodPath path = ChooseFloodPath(GetEnvironmentVariable("CLIENT_FLOOD_PATH").c_str());
+  return path;
+}
+
+bool WideWords() {
+  return FloodPathChoice() == TFloodPath::Avx2;
+}
 
 // Only the first count bits of a column's two words.
 void KeepFloodRows(int32_t count, uint64_t& low, uint64_t& high) {
@@ -208,35 +224,38 @@ void KeepFloodRows(int32_t count, uint64_t& low, uint64_t& high) {
 }
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// 32 attribute bytes as the bits of the cells the flood may enter.
+[[gnu::always_inline]] inline __attribute__((target("avx2"))) uint64_t EnterableBits32(
+    const uint8_t* cells, __m256i kind, bool kinds) {
+  const __m256i lanes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cells));
+  __m256i open = _mm256_cmpeq_epi8(_mm256_and_si256(lanes, _mm256_set1_epi8(BlockedBits)),
+                                   _mm256_setzero_si256());
+  if (kinds)
+    open = _mm256_andnot_si256(
+        _mm256_cmpeq_epi8(_mm256_and_si256(lanes, _mm256_set1_epi8(TerrainBits)), kind), open);
+  return uint32_t(_mm256_movemask_epi8(open));
+}
+
 // 96 attribute bytes as the bits of the cells the flood may enter, 32 lanes
-// at once; only the first 64 when the column's rows fit the Low word.
+// at once; only the first 64 when the column's rows fit the Low word. The
+// three reads are written out: -O2 keeps a loop over them, with its bits
+// passing through memory.
 __attribute__((target("avx2"))) void EnterableBitsWide(const uint8_t* cells, uint8_t excludedKind,
                                                        bool highRows, uint64_t& low,
                                                        uint64_t& high) {
-  const __m256i zero = _mm256_setzero_si256();
-  const __m256i blocked = _mm256_set1_epi8(BlockedBits);
-  const __m256i terrain = _mm256_set1_epi8(TerrainBits);
   const __m256i kind = _mm256_set1_epi8(char(excludedKind));
   const bool kinds = excludedKind <= TerrainBits;  // as below
-  std::array<uint64_t, 3> bits{};
-  for (size_t k = 0; k < (highRows ? 3u : 2u); ++k) {
-    const __m256i lanes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cells + 32 * k));
-    __m256i open = _mm256_cmpeq_epi8(_mm256_and_si256(lanes, blocked), zero);
-    if (kinds)
-      open = _mm256_andnot_si256(_mm256_cmpeq_epi8(_mm256_and_si256(lanes, terrain), kind), open);
-    bits[k] = uint32_t(_mm256_movemask_epi8(open));
-  }
-  low = bits[0] | bits[1] << 32;
-  high = bits[2];
+  low = EnterableBits32(cells, kind, kinds) | EnterableBits32(cells + 32, kind, kinds) << 32;
+  high = highRows ? EnterableBits32(cells + 64, kind, kinds) : 0;
 }
 #endif
 
 // 96 attribute bytes as the bits of the cells the flood may enter, sixteen
-// lanes at once where the machine has them.
+// lanes at once where the machine has them; only the first 64 when the
+// column's count rows fit the Low word.
 void EnterableBitsNarrow(const uint8_t* cells, int32_t count, uint8_t excludedKind, uint64_t& low,
                          uint64_t& high) {
 #if defined(__SSE2__)
-  (void)count;
   const __m128i zero = _mm_setzero_si128();
   const __m128i blocked = _mm_set1_epi8(BlockedBits);
   const __m128i terrain = _mm_set1_epi8(TerrainBits);
@@ -250,7 +269,8 @@ void EnterableBitsNarrow(const uint8_t* cells, int32_t count, uint8_t excludedKi
     return uint64_t(uint32_t(_mm_movemask_epi8(open)));
   };
   low = sixteen(0) | sixteen(1) << 16 | sixteen(2) << 32 | sixteen(3) << 48;
-  high = sixteen(4) | sixteen(5) << 16;
+  // Rows that fit the Low word leave the High word empty.
+  high = count > LowRows ? sixteen(4) | sixteen(5) << 16 : 0;
 #else
   low = high = 0;
   for (int32_t k = 0; k < count; k += 8) {
@@ -272,6 +292,8 @@ template <bool Wide>
   for (size_t i = from; i <= to; ++i) {
     if (f.OpenKnown[i]) continue;
     f.OpenKnown[i] = true;
+    f.ReadFirst = std::min(f.ReadFirst, i);
+    f.ReadLast = std::max(f.ReadLast, i);
     f.OpenLow[i] = f.OpenHigh[i] = 0;
     const int32_t c = f.Origin.C + int32_t(i) - PathCentre;
     if (!Map || c < 0 || c > lastCell || count <= 0) continue;
@@ -344,11 +366,16 @@ void BeginFlood(TPathCell origin, bool screenOnly, uint8_t excludedKind) {
   f.HighRows = f.LastRow - f.FirstRow + 1 > LowRows;
   // A group of columns at the edge of a step takes columns beyond it, which
   // must be closed unless they were read.
-  f.OpenKnown.fill(false);
-  f.OpenLow.fill(0);
-  f.OpenHigh.fill(0);
-  f.ClosedLow.fill(~uint64_t(0));
-  f.ClosedHigh.fill(~uint64_t(0));
+  if (f.ReadFirst <= f.ReadLast) {
+    const size_t first = f.ReadFirst, count = f.ReadLast - f.ReadFirst + 1;
+    std::memset(&f.OpenKnown[first], 0, count * sizeof(bool));
+    std::memset(&f.OpenLow[first], 0, count * sizeof(uint64_t));
+    std::memset(&f.OpenHigh[first], 0, count * sizeof(uint64_t));
+    std::memset(&f.ClosedLow[first], 0xFF, count * sizeof(uint64_t));
+    std::memset(&f.ClosedHigh[first], 0xFF, count * sizeof(uint64_t));
+  }
+  f.ReadFirst = FloodColumns;
+  f.ReadLast = 0;
   f.Distance = -1;
   f.Grown = true;
   if (!FloodMayEnter(f, PathCentre, PathCentre)) return;
@@ -364,44 +391,61 @@ void BeginFlood(TPathCell origin, bool screenOnly, uint8_t excludedKind) {
   f.Grown = false;
 }
 
-// The cells of distance d in the columns lo..hi (and up to three after, by
-// the group): those beside the cells of the last distance (its columns
-// shifted, and the columns on either side) that the flood may enter and
-// has not reached. Every cell beside one reached earlier was reached by
-// now, so the last distance's neighbours are all there is. Without High
-// rows only the Low words are worked.
+// The cells of distance d in the Lanes columns from i on: those beside the
+// cells of the last distance (its columns shifted, and the columns on either
+// side) that the flood may enter and has not reached. Every cell beside one
+// reached earlier was reached by now, so the last distance's neighbours are
+// all there is. Without High rows only the Low words are worked.
 template <typename V, bool High>
-[[gnu::always_inline]] inline void GrowColumns(TWordFlood& f, size_t d, size_t lo, size_t hi) {
-  constexpr size_t Lanes = sizeof(V) / sizeof(uint64_t);
+[[gnu::always_inline]] inline void GrowGroup(TWordFlood& f, size_t d, size_t i) {
   auto& levelLow = f.LevelLow[d];
   auto& levelHigh = f.LevelHigh[d];
   const auto& lastLow = f.LevelLow[d - 1];
   const auto& lastHigh = f.LevelHigh[d - 1];
-  for (size_t i = lo; i <= hi; i += Lanes) {
-    const V low = LoadWords<V>(&lastLow[i]);
-    if constexpr (!High) {
-      const V beside =
-          LoadWords<V>(&lastLow[i - 1]) | LoadWords<V>(&lastLow[i + 1]) | (low << 1) | (low >> 1);
-      const V closed = LoadWords<V>(&f.ClosedLow[i]);
-      const V fresh = beside & ~closed;
-      StoreWords(&levelLow[i], fresh);
-      StoreWords(&f.ClosedLow[i], closed | fresh);
-      continue;
-    }
-    const V high = LoadWords<V>(&lastHigh[i]);
-    const V besideLow = LoadWords<V>(&lastLow[i - 1]) | LoadWords<V>(&lastLow[i + 1]) | (low << 1) |
-                        (low >> 1) | (high << 63);
-    const V besideHigh = LoadWords<V>(&lastHigh[i - 1]) | LoadWords<V>(&lastHigh[i + 1]) |
-                         (high << 1) | (high >> 1) | (low >> 63);
-    const V closedLow = LoadWords<V>(&f.ClosedLow[i]);
-    const V closedHigh = LoadWords<V>(&f.ClosedHigh[i]);
-    const V newLow = besideLow & ~closedLow;
-    const V newHigh = besideHigh & ~closedHigh;
-    StoreWords(&levelLow[i], newLow);
-    StoreWords(&levelHigh[i], newHigh);
-    StoreWords(&f.ClosedLow[i], closedLow | newLow);
-    StoreWords(&f.ClosedHigh[i], closedHigh | newHigh);
+  const V low = LoadWords<V>(&lastLow[i]);
+  if constexpr (!High) {
+    const V beside =
+        LoadWords<V>(&lastLow[i - 1]) | LoadWords<V>(&lastLow[i + 1]) | (low << 1) | (low >> 1);
+    const V closed = LoadWords<V>(&f.ClosedLow[i]);
+    const V fresh = beside & ~closed;
+    StoreWords(&levelLow[i], fresh);
+    StoreWords(&f.ClosedLow[i], closed | fresh);
+    return;
   }
+  const V high = LoadWords<V>(&lastHigh[i]);
+  const V besideLow = LoadWords<V>(&lastLow[i - 1]) | LoadWords<V>(&lastLow[i + 1]) | (low << 1) |
+                      (low >> 1) | (high << 63);
+  const V besideHigh = LoadWords<V>(&lastHigh[i - 1]) | LoadWords<V>(&lastHigh[i + 1]) |
+                       (high << 1) | (high >> 1) | (low >> 63);
+  const V closedLow = LoadWords<V>(&f.ClosedLow[i]);
+  const V closedHigh = LoadWords<V>(&f.ClosedHigh[i]);
+  const V newLow = besideLow & ~closedLow;
+  const V newHigh = besideHigh & ~closedHigh;
+  StoreWords(&levelLow[i], newLow);
+  StoreWords(&levelHigh[i], newHigh);
+  StoreWords(&f.ClosedLow[i], closedLow | newLow);
+  StoreWords(&f.ClosedHigh[i], closedHigh | newHigh);
+}
+
+// The cells of distance d in the columns lo..hi, and up to three after:
+// four columns a round, one group of four words or two of two (written out,
+// as -O2 would keep a loop over them).
+template <typename V, bool High>
+[[gnu::always_inline]] inline void GrowColumns(TWordFlood& f, size_t d, size_t lo, size_t hi) {
+  constexpr size_t Lanes = sizeof(V) / sizeof(uint64_t);
+  static_assert(Lanes == 2 || Lanes == 4, "two groups of two or one of four");
+  for (size_t i = lo; i <= hi; i += 4) {
+    GrowGroup<V, High>(f, d, i);
+    if constexpr (Lanes == 2) GrowGroup<V, High>(f, d, i + 2);
+  }
+}
+
+// Empties two columns, and the five from after on.
+[[gnu::always_inline]] inline void ClearBeside(std::array<uint64_t, FloodColumns>& words,
+                                               size_t first, size_t second, size_t after) {
+  words[first] = 0;
+  words[second] = 0;
+  std::memset(&words[after], 0, 5 * sizeof(uint64_t));
 }
 
 // Reaches the cells one step beyond those reached last, the columns worked
@@ -424,12 +468,13 @@ template <typename V, bool High>
   if (!f.OpenKnown[hi]) ReadFloodColumns(f, hi, std::min(hi + ReadAhead, size_t(PathWindow)));
   auto& levelLow = f.LevelLow[size_t(d)];
   auto& levelHigh = f.LevelHigh[size_t(d)];
-  // The empty columns beside: two before (none before column 0) and five after.
+  // The empty columns beside: two before (none before column 0) and five
+  // after. Stored one by one: a loop over a list of them is kept as a loop
+  // at -O2, and it cost a third of the step.
   const size_t before = std::max(lo, size_t(2)) - 2;
   static_assert(PathWindow + 5 < int32_t(FloodColumns), "five columns after the last");
-  for (size_t i : {before, lo - 1, hi + 1, hi + 2, hi + 3, hi + 4, hi + 5}) levelLow[i] = 0;
-  if constexpr (High)
-    for (size_t i : {before, lo - 1, hi + 1, hi + 2, hi + 3, hi + 4, hi + 5}) levelHigh[i] = 0;
+  ClearBeside(levelLow, before, lo - 1, hi + 1);
+  if constexpr (High) ClearBeside(levelHigh, before, lo - 1, hi + 1);
   GrowColumns<V, High>(f, size_t(d), lo, hi);
   const auto none = [&](size_t i) { return levelLow[i] == 0 && (!High || levelHigh[i] == 0); };
   size_t first = lo;
@@ -465,17 +510,10 @@ template <bool High>
 __attribute__((target("avx2"))) bool GrowUntilWide(TWordFlood& f, int32_t i, int32_t j) {
   return GrowUntil<TWordQuad, High>(f, i, j);
 }
-bool WideWords() {
-  static const bool wide = __builtin_cpu_supports("avx2");
-  return wide;
-}
 #else
 template <bool High>
 bool GrowUntilWide(TWordFlood& f, int32_t i, int32_t j) {
   return GrowUntil<TWordPair, High>(f, i, j);
-}
-bool WideWords() {
-  return false;
 }
 #endif
 
@@ -594,8 +632,12 @@ void Trace(THuman& h, TPathCell from, Choose&& choose) {
   const TWordFlood& f = WordFlood;
   int32_t distance = InWindow(i, j) ? FloodDistance(i, j) : PathUnreached;
   // The window positions where the walk turns, at most one a step, appended
-  // at the end.
-  std::array<TPathCell, PathUnreached + 2> turns;
+  // at the end. Left unset (a TPathCell starts at 0): clearing them cost a
+  // tenth of the trace.
+  struct TTurn {
+    int32_t I, J;
+  };
+  std::array<TTurn, PathUnreached + 2> turns;
   size_t turnCount = 0;
   // Each step goes one distance nearer the origin, so the trace ends within 99 steps.
   for (int32_t steps = 0; steps <= PathUnreached && InWindow(i, j); ++steps) {
@@ -638,19 +680,54 @@ void Trace(THuman& h, TPathCell from, Choose&& choose) {
     previous = chosen;
     distance = least;
   }
-  for (size_t k = 0; k < turnCount; ++k) AppendWaypoint(h, WindowToCell(turns[k].C, turns[k].R));
+  for (size_t k = 0; k < turnCount; ++k) AppendWaypoint(h, WindowToCell(turns[k].I, turns[k].J));
+}
+}  // namespace
+
+bool FloodPathRuns(TFloodPath path) {
+  if (path != TFloodPath::Avx2) return true;
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+  __builtin_cpu_init();
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  return avx2;
+#else
+  return false;
+#endif
+}
+
+const char* FloodPathName(TFloodPath path) {
+  return path == TFloodPath::Avx2 ? "avx2" : "sse2";
+}
+
+TFloodPath ChooseFloodPath(const char* requested) {
+  return ChooseNamedPath(requested, {TFloodPath::Sse2, TFloodPath::Avx2}, FloodPathName,
+                         FloodPathRuns);
+}
+
+TFloodPath CurrentFloodPath() {
+  return FloodPathChoice();
+}
+
+void UseFloodPath(TFloodPath path) {
+  FloodPathChoice() = FloodPathRuns(path) ? path : ChooseFloodPath(nullptr);
+}
+
+namespace {
+// Cells past the grid's 250 columns and rows read as blocked rather than
+// past the end of the grid. Inlined into the line test over map cells, which
+// asks it of every cell of a walk's straight line.
+[[gnu::always_inline]] inline uint8_t MapCellAttribute(int32_t c, int32_t r) {
+  if (!Map || c < 0 || r < 0 || c >= MapMaxCells || r >= MapMaxCells) return 1;
+  return Map->Cells[size_t(c + 1)][size_t(r + 1)];
 }
 }  // namespace
 
 uint8_t PathCellAttribute(int32_t c, int32_t r) {
-  // Cells past the grid's 250 columns and rows read as blocked rather than
-  // past the end of the grid.
-  if (!Map || c < 0 || r < 0 || c >= MapMaxCells || r >= MapMaxCells) return 1;
-  return Map->Cells[size_t(c + 1)][size_t(r + 1)];
+  return MapCellAttribute(c, r);
 }
 
 bool PathCellBlocked(int32_t c, int32_t r) {
-  return (PathCellAttribute(c, r) & BlockedBits) != 0;
+  return (MapCellAttribute(c, r) & BlockedBits) != 0;
 }
 
 TPathCell CellOfPoint(int32_t x, int32_t y) {
@@ -712,7 +789,9 @@ bool GridLineClear(int32_t i1, int32_t j1, int32_t i2, int32_t j2) {
 }
 
 bool MapLineClear(TPathCell a, TPathCell b) {
-  return LineClear(a.C, a.R, b.C, b.R, [](int32_t c, int32_t r) { return !PathCellBlocked(c, r); });
+  return LineClear(a.C, a.R, b.C, b.R, [](int32_t c, int32_t r) {
+    return (MapCellAttribute(c, r) & BlockedBits) == 0;
+  });
 }
 
 void TraceRandom(THuman& h, TPathCell from) {

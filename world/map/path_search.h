@@ -14,6 +14,24 @@ constexpr int32_t PathCentre = 41;  // the flood's origin in the window
 constexpr int32_t PathRadius = 40;
 constexpr uint8_t PathUnreached = 99;
 
+// The flood's two ways of working its words, which give the same cells:
+// four window columns at a time with AVX2, two with SSE2 (plain words on a
+// processor with neither).
+enum class TFloodPath : uint8_t { Sse2, Avx2 };
+// Whether this processor runs the path.
+bool FloodPathRuns(TFloodPath path);
+// "sse2", "avx2".
+const char* FloodPathName(TFloodPath path);
+// The path named by requested when this processor runs it; otherwise (no
+// name, an unknown one, or a path it cannot run) the fastest it runs.
+TFloodPath ChooseFloodPath(const char* requested);
+// The path the flood takes. It is chosen on first use as ChooseFloodPath of
+// the environment value CLIENT_FLOOD_PATH, so that a path can be forced for
+// diagnosis; UseFloodPath takes another from then on (a path this processor
+// cannot run gives the fastest it runs), so that one program tries each.
+TFloodPath CurrentFloodPath();
+void UseFloodPath(TFloodPath path);
+
 // A map cell counted from 0.
 struct TPathCell {
   int32_t C = 0;

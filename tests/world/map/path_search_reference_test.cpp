@@ -6,7 +6,8 @@
 // is searched by an NPC, the local player and another player's reported
 // walk (message 6/1 through the dispatcher), with the same random source;
 // the waypoints, the placing, the draws from the random source and every
-// distance the last flood left must be the reference's.
+// distance the last flood left must be the reference's, on each path of the
+// flood this processor runs.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "core/protocol.h"
 #include "platform/random.h"
 #include "tests/world/characters/world_fixture.h"
+#include "tests/world/map/flood_path_fixture.h"
 #include "tools/character_message_writer.h"
 #include "world/characters/follow_npc.h"
 #include "world/characters/players.h"
@@ -455,10 +457,11 @@ void LayGround(TGround kind, TMapDice& dice) {
   }
 }
 
-class PathSearchReference : public WorldTest {
+class PathSearchReference : public OnEachFloodPath<WorldTest> {
  protected:
   void SetUp() override {
-    WorldTest::SetUp();
+    OnEachFloodPath<WorldTest>::SetUp();
+    if (IsSkipped()) return;
     Player->Id = 9001;
     Player->MapNo = 1000;
   }
@@ -486,7 +489,7 @@ class PathSearchReference : public WorldTest {
   }
 };
 
-TEST_F(PathSearchReference, EverySearchFindsTheReferencesWay) {
+TEST_P(PathSearchReference, EverySearchFindsTheReferencesWay) {
   constexpr int32_t Maps = 300, TargetsPerMap = 4;
   int32_t walked = 0, turned = 0, far = 0;
   for (int32_t seed = 1; seed <= Maps; ++seed) {
@@ -579,7 +582,7 @@ TEST_F(PathSearchReference, EverySearchFindsTheReferencesWay) {
   EXPECT_GT(far, 10);
 }
 
-TEST_F(PathSearchReference, AWholeFloodLeavesTheReferencesGrid) {
+TEST_P(PathSearchReference, AWholeFloodLeavesTheReferencesGrid) {
   for (int32_t seed = 1; seed <= 200; ++seed) {
     TMapDice dice{uint32_t(seed) * 40503u + 17u};
     LayGround(TGround(seed % int32_t(TGround::Kinds)), dice);
@@ -597,6 +600,8 @@ TEST_F(PathSearchReference, AWholeFloodLeavesTheReferencesGrid) {
     if (HasFailure()) break;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryFloodPath, PathSearchReference, EveryFloodPath(), FloodPathTestName);
 
 }  // namespace
 
@@ -678,7 +683,7 @@ void LayLine(int32_t c1, int32_t r1, int32_t c2, int32_t r2, uint8_t attribute) 
     for (int32_t r = r1; r <= r2; ++r) Lay(c, r, attribute);
 }
 
-TEST_F(PathSearchCases, TheSearchesAtTheirBoundsFindTheReferencesWay) {
+TEST_P(PathSearchCases, TheSearchesAtTheirBoundsFindTheReferencesWay) {
   struct TCase {
     const char* Name;
     TPathCell Start, Goal;
@@ -812,5 +817,7 @@ TEST_F(PathSearchCases, TheSearchesAtTheirBoundsFindTheReferencesWay) {
     if (HasFailure()) break;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryFloodPath, PathSearchCases, EveryFloodPath(), FloodPathTestName);
 
 }  // namespace

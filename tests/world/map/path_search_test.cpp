@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "core/main_window.h"
 #include "platform/display.h"
 #include "platform/random.h"
+#include "tests/kit/scoped_env.h"
 #include "tests/world/characters/world_fixture.h"
+#include "tests/world/map/flood_path_fixture.h"
 #include "world/characters/players.h"
 #include "world/events/map_npc.h"
 #include "world/player/player.h"
@@ -24,10 +28,11 @@ std::vector<std::pair<int32_t, int32_t>> Cells(const THuman& h) {
   return cells;
 }
 
-class PathSearch : public WorldTest {
+class PathSearch : public OnEachFloodPath<WorldTest> {
  protected:
   void SetUp() override {
-    WorldTest::SetUp();
+    OnEachFloodPath<WorldTest>::SetUp();
+    if (IsSkipped()) return;
     OpenGrid(120, 90);
   }
   // The local player's search from one cell to another.
@@ -51,7 +56,7 @@ class PathSearch : public WorldTest {
   }
 };
 
-TEST_F(PathSearch, AClearLineGivesTwoWaypoints) {
+TEST_P(PathSearch, AClearLineGivesTwoWaypoints) {
   for (const int32_t far : {1, 25, 40}) {
     TPlayer& p = Search(5, 5, 5 + far, 5 + far / 2);
     ASSERT_EQ(p.WaypointCount, 2) << far;
@@ -60,13 +65,13 @@ TEST_F(PathSearch, AClearLineGivesTwoWaypoints) {
   }
 }
 
-TEST_F(PathSearch, AGoalBeyondTheWindowGivesNoWalk) {
+TEST_P(PathSearch, AGoalBeyondTheWindowGivesNoWalk) {
   EXPECT_EQ(Search(5, 5, 46, 5).WaypointCount, 0);
   EXPECT_EQ(Search(5, 5, 5, 46).WaypointCount, 0);
   EXPECT_EQ(Search(5, 5, 45, 5).WaypointCount, 2);
 }
 
-TEST_F(PathSearch, ABlockedGoalMovesToTheNearestReachedCellOnTheLineBack) {
+TEST_P(PathSearch, ABlockedGoalMovesToTheNearestReachedCellOnTheLineBack) {
   // A block of 3 x 3 cells around the goal, with a wall between start and goal.
   for (int32_t c = 19; c <= 21; ++c)
     for (int32_t r = 9; r <= 11; ++r) Block(c, r);
@@ -78,7 +83,7 @@ TEST_F(PathSearch, ABlockedGoalMovesToTheNearestReachedCellOnTheLineBack) {
   EXPECT_EQ(Cells(p).front(), std::make_pair(5, 10));
 }
 
-TEST_F(PathSearch, AUShapedWallIsWalkedAroundAndItsCornersCut) {
+TEST_P(PathSearch, AUShapedWallIsWalkedAroundAndItsCornersCut) {
   UWall();
   TPlayer& p = Search(15, 18, 15, 24);
   const auto cells = Cells(p);
@@ -96,7 +101,7 @@ TEST_F(PathSearch, AUShapedWallIsWalkedAroundAndItsCornersCut) {
   EXPECT_TRUE(over);
 }
 
-TEST_F(PathSearch, TheTraceTurnsAtEveryCornerBeforeSmoothing) {
+TEST_P(PathSearch, TheTraceTurnsAtEveryCornerBeforeSmoothing) {
   UWall();
   Flood({15, 24}, false, 1);
   THuman h;
@@ -111,7 +116,7 @@ TEST_F(PathSearch, TheTraceTurnsAtEveryCornerBeforeSmoothing) {
   EXPECT_EQ(h.Waypoints[size_t(h.WaypointCount)].Y, 24);
 }
 
-TEST_F(PathSearch, FloodDistancesStayInTheWindowAndOffBlockedCells) {
+TEST_P(PathSearch, FloodDistancesStayInTheWindowAndOffBlockedCells) {
   Block(31, 30);
   Flood({30, 30}, false, 1);
   EXPECT_EQ(PathDistance({30, 30}), 0);
@@ -124,7 +129,7 @@ TEST_F(PathSearch, FloodDistancesStayInTheWindowAndOffBlockedCells) {
   EXPECT_EQ(PathDistance({70, 70}), 80) << "the window's corner";
 }
 
-TEST_F(PathSearch, TheSeededRandomTraceIsReproducible) {
+TEST_P(PathSearch, TheSeededRandomTraceIsReproducible) {
   UWall();
   const auto walk = [] {
     SetRandSeed(1234);
@@ -140,7 +145,7 @@ TEST_F(PathSearch, TheSeededRandomTraceIsReproducible) {
   EXPECT_EQ(walk(), first);
 }
 
-TEST_F(PathSearch, AnotherPlayersReportedWalkIsSearched) {
+TEST_P(PathSearch, AnotherPlayersReportedWalkIsSearched) {
   UWall();
   TPlayers other(4);
   other.PlaceAt(Point(15, 18).X, Point(15, 18).Y);
@@ -151,11 +156,49 @@ TEST_F(PathSearch, AnotherPlayersReportedWalkIsSearched) {
   EXPECT_EQ(cells.back(), std::make_pair(15, 24));
 }
 
-TEST_F(PathSearch, CellsPastTheGridReadAsBlocked) {
+TEST_P(PathSearch, CellsPastTheGridReadAsBlocked) {
   EXPECT_TRUE(PathCellBlocked(250, 3));
   EXPECT_TRUE(PathCellBlocked(-1, 3));
   EXPECT_FALSE(PathCellBlocked(0, 0));
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryFloodPath, PathSearch, EveryFloodPath(), FloodPathTestName);
+
+// A name this processor cannot run, or no name at all, gives the fastest
+// path it runs.
+TEST(FloodPath, ANamedPathIsTakenOnlyWhereTheProcessorRunsIt) {
+  const TFloodPath fastest = FloodPathRuns(TFloodPath::Avx2) ? TFloodPath::Avx2 : TFloodPath::Sse2;
+  struct TChoice {
+    const char* Requested;
+    TFloodPath Expected;
+  };
+  const TChoice choices[] = {
+      {nullptr, fastest}, {"sse2", TFloodPath::Sse2}, {"avx2", fastest},  {"", fastest},
+      {"SSE2", fastest},  {"avx", fastest},           {"sse2 ", fastest}, {"scalar", fastest},
+  };
+  for (const TChoice& c : choices)
+    EXPECT_EQ(ChooseFloodPath(c.Requested), c.Expected) << (c.Requested ? c.Requested : "(none)");
+  EXPECT_TRUE(FloodPathRuns(TFloodPath::Sse2));
+}
+
+// The environment value, read when the flood first runs: a flood in a
+// fresh program (the death test's child) takes the path it names, or the
+// fastest when the processor cannot run that one.
+void ExitZeroWhenTheFloodTakes(TFloodPath expected) {
+  Flood({10, 10}, false, 1);
+  std::exit(CurrentFloodPath() == expected ? 0 : 1);
+}
+
+TEST(FloodPath, TheEnvironmentValueForcesThePathOfAFreshProgram) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const TFloodPath fastest = FloodPathRuns(TFloodPath::Avx2) ? TFloodPath::Avx2 : TFloodPath::Sse2;
+  for (const auto& [value, expected] : {std::pair{"sse2", TFloodPath::Sse2},
+                                        std::pair{"avx2", fastest}, std::pair{"wide", fastest}}) {
+    ScopedEnv forced("CLIENT_FLOOD_PATH", value);
+    EXPECT_EXIT(ExitZeroWhenTheFloodTakes(expected), testing::ExitedWithCode(0), "") << value;
+  }
+}
+
 }  // namespace
 
 namespace {
