@@ -76,6 +76,12 @@ struct TFigureLayerFrames {
     }
     return l;
   }
+  // Asks for the whole record to be brought near, ahead of drawing the figure.
+  void Prefetch() const {
+    for (const char* at = reinterpret_cast<const char*>(this);
+         at < reinterpret_cast<const char*>(this + 1); at += 64)
+      __builtin_prefetch(at, 0, 2);
+  }
   static uint32_t& HintOf(TLayer& Layer, uint32_t Record) {
     return Layer.Hints[Record - Layer.FirstRecord];
   }

@@ -30,7 +30,7 @@ int32_t JmaActionId(std::string_view name) {
   return id;
 }
 
-TJmpList::TJmpList() : Slots(1), LastPurge(GetTickCount()) {}
+TJmpList::TJmpList() : LastPurge(GetTickCount()), Slots(1) {}
 
 void TJmpList::Load(const std::string& Name, bool Merge) {
   const std::string jma = SetPath(Name, ".jma"), jxa = SetPath(Name, ".jxa");

@@ -79,11 +79,21 @@ class TJmpList {
     if (Now - LastPurge >= JmpPurgeInterval) PurgeUnused(Now);
   }
 
+  // What every layer drawn reads lies together, first.
+  int32_t SlotCount = 0;
+  uint32_t LastPurge = 0;
+  std::vector<TJmpSlot> Slots;  // used from index 1
+
+ private:
+  // The last action looked up and its item, and the slot found last: a
+  // crowd asks for the same action figure after figure.
+  mutable int32_t foundAction_ = 0;
+  int32_t lastSlot_ = 0;
+  mutable const TJmpItem* foundItem_ = nullptr;
+
+ public:
   std::string FileName;
   FileReader File;
-  int32_t SlotCount = 0;
-  std::vector<TJmpSlot> Slots;  // used from index 1
-  uint32_t LastPurge = 0;
   std::array<uint8_t, JmaHeaderSize> Header{};
   std::vector<TJmpItem> Items;
 
@@ -93,11 +103,6 @@ class TJmpList {
   void PurgeUnused(uint32_t Now);
   std::unordered_map<int32_t, size_t> itemOfAction_;
   std::unordered_map<int32_t, int32_t> slotOfAction_;
-  // The last action looked up and its item, and the slot found last: a
-  // crowd asks for the same action figure after figure.
-  mutable int32_t foundAction_ = 0;
-  mutable const TJmpItem* foundItem_ = nullptr;
-  int32_t lastSlot_ = 0;
 };
 
 // The action id of a directory name: its part before the first "." in

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <span>
+#include <utility>
 
 #include "core/anim_pack_level.h"
 #include "core/body_reader.h"
@@ -91,14 +92,25 @@ constexpr TSetGlobal GroupMembers[] = {
     &RoleShow003w, &RoleShow003b, &RoleShow003bh, &RoleShow003bc, &RoleShow009};
 constexpr size_t GroupStarts[] = {0, 2, 13, std::size(GroupMembers)};
 
-std::span<const TSetGlobal> GroupOf(const Trole_show* set) {
-  for (size_t m = 0; m < std::size(GroupMembers); ++m) {
-    if (*GroupMembers[m] != set) continue;
-    size_t g = 1;
-    while (GroupStarts[g] <= m) ++g;
-    return {GroupMembers + GroupStarts[g - 1], GroupMembers + GroupStarts[g]};
-  }
-  return {};
+// The place of the set among the members, std::size(GroupMembers) for none:
+// every member read straight from its global, with no branch, as most sets
+// drawn belong to no group.
+template <size_t... M>
+size_t GroupMemberAmong(const Trole_show* set, std::index_sequence<M...>) {
+  size_t found = std::size(GroupMembers);
+  ((found = *GroupMembers[M] == set ? M : found), ...);
+  return found;
+}
+
+size_t GroupMemberOf(const Trole_show* set) {
+  return GroupMemberAmong(set, std::make_index_sequence<std::size(GroupMembers)>());
+}
+
+std::span<const TSetGlobal> GroupAt(size_t member) {
+  if (member >= std::size(GroupMembers)) return {};
+  size_t g = 1;
+  while (GroupStarts[g] <= member) ++g;
+  return {GroupMembers + GroupStarts[g - 1], GroupMembers + GroupStarts[g]};
 }
 
 bool LocalInFight() {
@@ -141,7 +153,7 @@ Trole_show::TSetName Trole_show::NameOf(const std::string& SetName) {
 }
 
 Trole_show::Trole_show(const std::string& SetName, uint8_t Number)
-    : SetNumber(Number), Name(SetName), named_(NameOf(SetName)) {
+    : SetNumber(Number), named_(NameOf(SetName)), Name(SetName) {
   const std::string path = AppPath + "jma\\" + SetName + ".jma";
   FileReader header(path);
   if (!header.IsOpen()) {
@@ -319,17 +331,40 @@ void Trole_show::ApplyDyes(std::array<uint8_t, JmaPaletteSize>& Colours,
   }
 }
 
+void Trole_show::LightGroup(Trole_show& Set, bool Lit) {
+  if ((Set.GroupHover != 0) == Lit) return;
+  Set.GroupHover = uint8_t(Lit);
+  if (Lit)
+    ++litSets_;
+  else
+    --litSets_;
+}
+
+Trole_show::~Trole_show() {
+  LightGroup(*this, false);
+}
+
 void Trole_show::SetGroupHover(bool Hovered) {
-  const std::span<const TSetGlobal> group = GroupOf(this);
+  // Asked for every layer drawn, nearly always with no set lit anywhere:
+  // then a layer not under the mouse changes nothing (a set lit itself is
+  // lit with its group).
+  if (!Hovered && litSets_ == 0) return;
+  // The place found last is checked with one read, since any global may be
+  // given another set at any time.
+  static_assert(std::size(GroupMembers) < UINT8_MAX);
+  if (groupMember_ >= std::size(GroupMembers) || *GroupMembers[groupMember_] != this)
+    groupMember_ = uint8_t(GroupMemberOf(this));
+  const std::span<const TSetGlobal> group = GroupAt(groupMember_);
   if (Hovered) {
-    Hover = GroupHover = 1;
+    Hover = 1;
+    LightGroup(*this, true);
     for (TSetGlobal member : group)
-      if (*member) (*member)->GroupHover = 1;
+      if (*member) LightGroup(**member, true);
     return;
   }
-  Hover = GroupHover = 0;
-  if (!group.empty() && *group.front() && *group.front() != this)
-    GroupHover = (*group.front())->GroupHover;
+  Hover = 0;
+  const Trole_show* first = group.empty() ? nullptr : *group.front();
+  LightGroup(*this, first && first != this && first->GroupHover != 0);
 }
 
 namespace {

@@ -40,6 +40,7 @@ class Trole_show {
   Trole_show(const std::string& Name, uint8_t SetNumber);
   Trole_show(const Trole_show&) = delete;
   Trole_show& operator=(const Trole_show&) = delete;
+  ~Trole_show();
 
   // A further file pair whose actions join or replace the set's.
   void AddFile(const std::string& Name);
@@ -74,6 +75,8 @@ class Trole_show {
   static void ApplyDyes(std::array<uint8_t, JmaPaletteSize>& Colours,
                         const std::array<uint8_t, 45>& Dyes, bool BlueShift);
 
+  // What drawing a layer reads comes first and lies together: a crowd's
+  // blits push it out of the nearest cache between one layer and the next.
   // The rectangle the last frame drawn was placed at (scaled on the software
   // path), empty when none was.
   TRect Placed;
@@ -83,18 +86,33 @@ class Trole_show {
   int32_t FrameHeight = 0;  // 0 when the record's height lies outside 0..65,000
   std::array<uint8_t, JmaHeaderSize> ActionHeader{};
   TJmaFrame Frame;
-  std::array<uint8_t, JmaHeaderSize> FileHeader{};
-  std::array<uint8_t, 54> BmpHeader{};
-  std::array<uint8_t, JmaPaletteSize> Palette{};
-  std::vector<uint8_t> Work;
   int32_t CurrentSlot = 0;
   uint8_t SetNumber = 0;
-  const std::string Name;
-  TJmpList Directory;
 
  private:
   // The set names the drawing treats apart, told once from Name (a set
   // keeps its name), so that drawing a layer compares no text.
+  enum class TSetName : uint8_t;
+  const TSetName named_;
+  // Where the set stood among the figure groups' members when it was last
+  // found there (UINT8_MAX: in none).
+  uint8_t groupMember_ = UINT8_MAX;
+  uint32_t frameRecord_ = 0;  // index of the record read last
+  uint64_t recordBlock_ = 0;  // and the serial of its block
+  // IsDyeExempt's last answer: for this action at this level.
+  mutable int32_t exemptAction_ = INT32_MIN;
+  mutable int32_t exemptLevel_ = 0;
+  mutable bool exempt_ = false;
+
+ public:
+  TJmpList Directory;
+  std::array<uint8_t, JmaHeaderSize> FileHeader{};
+  std::array<uint8_t, 54> BmpHeader{};
+  std::array<uint8_t, JmaPaletteSize> Palette{};
+  std::vector<uint8_t> Work;
+  const std::string Name;
+
+ private:
   enum class TSetName : uint8_t {
     Other,
     N001,
@@ -160,17 +178,13 @@ class Trole_show {
   // Marks the set's figure group hovered, or copies the group's state when
   // this set is not hovered.
   void SetGroupHover(bool Hovered);
+  // Sets and clears GroupHover, counting the sets that have it set.
+  static void LightGroup(Trole_show& Set, bool Lit);
+  static inline uint32_t litSets_ = 0;
   // Pixels holds height rows of stride bytes, width of them drawn.
   void BlitSurface(const uint8_t* pixels, int32_t width, int32_t height, uint32_t stride,
                    int32_t left, int32_t top, bool highlight);
 
-  const TSetName named_;
-  // IsDyeExempt's last answer: for this action at this level.
-  mutable int32_t exemptAction_ = INT32_MIN;
-  mutable int32_t exemptLevel_ = 0;
-  mutable bool exempt_ = false;
-  uint32_t frameRecord_ = 0;  // index of the record read last
-  uint64_t recordBlock_ = 0;  // and the serial of its block
   // The palettes made and their keys, found through an open-addressed
   // table of their places (0: empty, n: place n - 1) at least twice their
   // number in size, a power of two: the keys lie together, and finding one

@@ -165,8 +165,9 @@ class TDXDraw {
   TDirectDraw* DDraw() const;
   TDirectDrawSurface* Surface() const;  // the back surface, drawn by the game
   TDirectDrawSurface* Primary() const;  // the page last flipped
-  int32_t SurfaceWidth() const;
-  int32_t SurfaceHeight() const;
+  // Asked for every layer a figure draws: read without a call.
+  int32_t SurfaceWidth() const { return surface_ ? surface_->Width() : Display.Width; }
+  int32_t SurfaceHeight() const { return surface_ ? surface_->Height() : Display.Height; }
 
   bool CanDraw() const;
   // Copies the back surface to the primary page and shows it. From a thread

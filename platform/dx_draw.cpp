@@ -55,12 +55,6 @@ TDirectDrawSurface* TDXDraw::Surface() const {
 TDirectDrawSurface* TDXDraw::Primary() const {
   return page_ ? &page_->primary : nullptr;
 }
-int32_t TDXDraw::SurfaceWidth() const {
-  return surface_ ? surface_->Width() : Display.Width;
-}
-int32_t TDXDraw::SurfaceHeight() const {
-  return surface_ ? surface_->Height() : Display.Height;
-}
 
 bool TDXDraw::CanDraw() const {
   return initialized_ && !ddraw_->SurfacesLost();

@@ -391,6 +391,64 @@ TEST_F(RoleShow, HoverNeedsADrawnPixelAndSpreadsOverTheFigureGroup) {
   RoleShow001w = nullptr;
 }
 
+// Drawing remembers where a set stood among the groups and skips the group
+// while nothing is lit: a set given to another group's global, or to none,
+// follows the group it is in now.
+TEST_F(RoleShow, ASetFollowsTheGroupItsGlobalNowPutsItIn) {
+  WriteSet(folder, "001", {Figure(1000)});
+  WriteSet(folder, "002", {Figure(1000)});
+  WriteSet(folder, "001w", {Figure(1000)});
+  Trole_show first("001", 1), second("002", 21), part("001w", 3);
+  const auto over = [&](bool on) {
+    mouse.X = on ? 280 : 0;
+    mouse.Y = 325;
+  };
+  // Drawn while in no group: nothing is lit, and it stays so.
+  over(false);
+  DrawOnce(part, 1000);
+  EXPECT_EQ(part.GroupHover, 0);
+  EXPECT_EQ(human.MouseOver, 0);
+
+  RoleShow001 = &first;
+  RoleShow001w = &part;
+  over(true);
+  EXPECT_TRUE(DrawOnce(first, 1000));
+  over(false);
+  DrawOnce(part, 1000);
+  EXPECT_EQ(part.GroupHover, 1) << "lit with the body of its group";
+  EXPECT_EQ(human.MouseOver, 1);
+
+  // Moved to the second group, whose body is not hovered: the first body,
+  // still lit from before, no longer lights it.
+  RoleShow001w = nullptr;
+  RoleShow002 = &second;
+  RoleShow002h = &part;
+  DrawOnce(second, 1000);
+  DrawOnce(part, 1000);
+  EXPECT_EQ(first.GroupHover, 1);
+  EXPECT_EQ(part.GroupHover, 0) << "follows the body of its new group";
+  EXPECT_EQ(human.MouseOver, 0);
+  over(true);
+  EXPECT_TRUE(DrawOnce(second, 1000));
+  EXPECT_EQ(part.GroupHover, 1) << "lit at once by its new group's body";
+  over(false);
+  DrawOnce(part, 1000);
+  EXPECT_EQ(part.GroupHover, 1);
+
+  // In no group again: its own hover alone counts.
+  RoleShow002h = nullptr;
+  DrawOnce(part, 1000);
+  EXPECT_EQ(part.GroupHover, 0);
+  EXPECT_EQ(human.MouseOver, 0);
+  // Every set back to unlit: drawing with nothing hovered leaves them so.
+  DrawOnce(first, 1000);
+  DrawOnce(second, 1000);
+  DrawOnce(part, 1000);
+  EXPECT_EQ(first.GroupHover + second.GroupHover + part.GroupHover, 0);
+  RoleShow001 = nullptr;
+  RoleShow002 = nullptr;
+}
+
 TEST_F(RoleShow, PosesAtOrAboveTheLimitDrawNothing) {
   JmaAction a = Figure(1000);
   a.framesPerPose = {1};

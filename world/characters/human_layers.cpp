@@ -10,6 +10,7 @@
 #include "core/role_sets.h"
 #include "fight/fight_field.h"
 #include "items/item_table.h"
+#include "media/figure_layer_frames.h"
 #include "media/light.h"
 #include "media/palette_blit.h"
 #include "media/picture_store.h"
@@ -288,39 +289,62 @@ uint16_t THuman::SlotPicture(size_t s) const {
   return FItem->GetFigure(Equipment[s].ItemId, BodyType);
 }
 
-bool THuman::IsOverlayItem(uint16_t itemId) const {
-  if (BodyType != 1 && BodyType != 2) return false;
-  if (itemId == 0 || !FItem) return false;
-  const uint16_t p = FItem->GetFigure(itemId, BodyType);
-  const TWornNumbers& n = WornNumbersOf(BodyType);
-  if (p == n.RidingOverlay) return !Riding(Pose);
+namespace {
+// Whether picture p of a player body type is an overlay item's in the pose.
+bool OverlayPicture(uint8_t bodyType, uint16_t p, uint8_t pose) {
+  const TWornNumbers& n = WornNumbersOf(bodyType);
+  if (p == n.RidingOverlay) return !Riding(pose);
   return In(p, n.Overlays);
 }
 
-bool THuman::ShowsWornLayer(uint16_t p, uint8_t s) const {
-  if (BodyType != 1 && BodyType != 2) return true;
-  const TWornNumbers& n = WornNumbersOf(BodyType);
+// What a figure wears, each slot's picture looked up once for all the
+// rules that drawing its layers asks.
+struct TWornPictures {
+  explicit TWornPictures(const THuman& h) {
+    for (size_t s = 0; s < Slot.size(); ++s) Slot[s] = h.SlotPicture(s);
+    // The slot's picture is the item's whenever the item is known.
+    Overlay6 = (h.BodyType == 1 || h.BodyType == 2) && h.Equipment[6].ItemId != 0 && FItem &&
+               OverlayPicture(h.BodyType, Slot[6], h.Pose);
+  }
+  std::array<uint16_t, 7> Slot{};
+  bool Overlay6 = false;  // slot 6 holds an overlay item
+};
+
+bool WornLayerShown(const THuman& h, const TWornPictures& worn, uint16_t p, uint8_t s) {
+  if (h.BodyType != 1 && h.BodyType != 2) return true;
+  const TWornNumbers& n = WornNumbersOf(h.BodyType);
   const auto hides = [&](uint16_t picture, std::initializer_list<uint16_t> slots) {
     return picture != 0 && In(s, slots);
   };
   if (In(p, {n.HidesAll[0], n.HidesAll[1]}) && In(s, {0, 1, 2, 4, 5, 6})) return false;
   if (In(p, {n.HidesBody[0], n.HidesBody[1], n.HidesBody[2]}) && In(s, {0, 1, 2, 4, 5}))
     return false;
-  if (p == n.Cape && (In(s, {2, 4, 5}) || (s == 0 && SlotPicture(1) == n.CapeHat))) return false;
+  if (p == n.Cape && (In(s, {2, 4, 5}) || (s == 0 && worn.Slot[1] == n.CapeHat))) return false;
   if (p == n.Shawl && In(s, {1, 2, 4, 5})) return false;
-  if (p == n.Saddle && !Riding(Pose) && s < 6) return false;
+  if (p == n.Saddle && !Riding(h.Pose) && s < 6) return false;
   if (p == n.Mantle && In(s, {2, 4, 5})) return false;
   const auto& keep = n.NotOverriding;
-  if (!In(p, {keep[0], keep[1], keep[2]}) && IsOverlayItem(Equipment[6].ItemId)) return true;
-  const uint16_t w = SlotPicture(2);
+  if (!In(p, {keep[0], keep[1], keep[2]}) && worn.Overlay6) return true;
+  const uint16_t w = worn.Slot[2];
   if (w == n.Robe && hides(n.Robe, {0, 1, 4, 5})) return false;
   if (w == n.Gown && n.Gown != 0 && s != 2 && s != 7) return false;
   if (w == n.Vest && hides(n.Vest, {0, 1})) return false;
   if (w == n.Skirt && hides(n.Skirt, {4, 5})) return false;
   if (w == n.Coat && hides(n.Coat, {0, 1, 4, 5})) return false;
   const auto& hats = n.FullHats;
-  if (s == 0 && In(SlotPicture(1), {hats[0], hats[1], hats[2]})) return false;
+  if (s == 0 && In(worn.Slot[1], {hats[0], hats[1], hats[2]})) return false;
   return true;
+}
+}  // namespace
+
+bool THuman::IsOverlayItem(uint16_t itemId) const {
+  if (BodyType != 1 && BodyType != 2) return false;
+  if (itemId == 0 || !FItem) return false;
+  return OverlayPicture(BodyType, FItem->GetFigure(itemId, BodyType), Pose);
+}
+
+bool THuman::ShowsWornLayer(uint16_t p, uint8_t s) const {
+  return WornLayerShown(*this, TWornPictures(*this), p, s);
 }
 
 bool THuman::BackLayerFirst(uint8_t bodyType, uint8_t pose, uint8_t frame) {
@@ -412,8 +436,22 @@ bool THuman::FigureOffView() const {
   if (FigureBox.Left >= FigureBox.Right || FigureBox.Top >= FigureBox.Bottom) return false;
   if (!PicDB || !PicDB->DXDraw) return false;
   const int32_t w = PicDB->DXDraw->SurfaceWidth(), h = PicDB->DXDraw->SurfaceHeight();
-  return ScreenX + FigureBox.Right + Room <= 0 || ScreenY + FigureBox.Bottom + Room <= 0 ||
-         ScreenX + FigureBox.Left - Room >= w || ScreenY + FigureBox.Top - Room >= h;
+  const bool off = ScreenX + FigureBox.Right + Room <= 0 ||
+                   ScreenY + FigureBox.Bottom + Room <= 0 || ScreenX + FigureBox.Left - Room >= w ||
+                   ScreenY + FigureBox.Top - Room >= h;
+  // A figure on the view is drawn next, layer after layer, each blit pushing
+  // the others' data out of the nearest caches; what every layer reads of
+  // the figure was last read a screen ago. It is all asked for at once here,
+  // so that the misses overlap instead of coming one after another.
+  if (!off) {
+    const auto fetch = [](const void* from, const void* to) {
+      for (auto at = static_cast<const char*>(from); at < static_cast<const char*>(to); at += 64)
+        __builtin_prefetch(at, 0, 2);
+    };
+    fetch(&PickId, &FlyByte + 1);
+    if (LayerFrames) LayerFrames->Prefetch();
+  }
+  return off;
 }
 
 void THuman::DrawLayers(uint8_t mode, uint8_t level, uint32_t extra) {
@@ -458,25 +496,26 @@ void THuman::DrawLayers(uint8_t mode, uint8_t level, uint32_t extra) {
   const TLayerSets sets = SetsOf(BodyType);
   if (back) signs();
 
-  const uint16_t p6 = SlotPicture(6);
+  // The worn items' pictures are looked up once for every rule and layer below.
+  const TWornPictures worn(*this);
+  const auto shows = [&](uint16_t p, uint8_t s) { return WornLayerShown(*this, worn, p, s); };
+  const uint16_t p6 = worn.Slot[6];
   const auto banner = [&] {
-    if (army > 0 && ShowsWornLayer(p6, 7)) layer(sets.Banner, sets.BannerFigure, army != 1);
+    if (army > 0 && shows(p6, 7)) layer(sets.Banner, sets.BannerFigure, army != 1);
   };
   const bool bannerFirst = BackLayerFirst(BodyType, Pose, FrameCount);
   if (bannerFirst) banner();
 
-  const uint16_t d = IsOverlayItem(Equipment[6].ItemId) ? p6
-                     : Equipment[2].ItemId != 0         ? SlotPicture(2)
-                                                        : 0;
+  const uint16_t d = worn.Overlay6 ? p6 : Equipment[2].ItemId != 0 ? worn.Slot[2] : 0;
   const auto head = [&] {
     if (EmotionNo == EmotionSilent)
       layer(sets.SilentHead, sets.SilentHeadFigure);
-    else if (ShowsWornLayer(d, 0))
+    else if (shows(d, 0))
       layer(sets.Head, sets.HeadBase + HeadNo);
   };
   const auto slot = [&](uint8_t s) {
-    const uint16_t p = SlotPicture(s);
-    if (p != NoFigure && ShowsWornLayer(d, s)) layer(sets.Slots[s], p);
+    const uint16_t p = worn.Slot[s];
+    if (p != NoFigure && shows(d, s)) layer(sets.Slots[s], p);
   };
 
   layer(sets.Body, sets.BodyBase + LookNo);
@@ -490,9 +529,9 @@ void THuman::DrawLayers(uint8_t mode, uint8_t level, uint32_t extra) {
   if (EmotionNo != EmotionSilent) slot(1);
 
   if (p6 != NoFigure) {
-    if (p6 == sets.CostumePicture && ShowsWornLayer(d, 6)) {
+    if (p6 == sets.CostumePicture && shows(d, 6)) {
       layer(sets.Costume, p6);
-    } else if (IsOverlayItem(Equipment[6].ItemId)) {
+    } else if (worn.Overlay6) {
       layer(sets.Overlay, p6);
     } else if (BodyType == 1 && p6 == 2332) {
       layer(sets.Overlay, p6);
@@ -500,9 +539,9 @@ void THuman::DrawLayers(uint8_t mode, uint8_t level, uint32_t extra) {
     }
   }
 
-  if (ShowsWornLayer(d, 3) && Pose < FirstPlainPose) {
+  if (shows(d, 3) && Pose < FirstPlainPose) {
     const uint16_t weapon =
-        ModelWord != 0 && FItem ? FItem->GetFigure(ModelWord, BodyType) : SlotPicture(3);
+        ModelWord != 0 && FItem ? FItem->GetFigure(ModelWord, BodyType) : worn.Slot[3];
     if (weapon != NoFigure) layer(sets.Weapon, weapon);
   }
 
@@ -512,9 +551,9 @@ void THuman::DrawLayers(uint8_t mode, uint8_t level, uint32_t extra) {
     const bool longHair =
         BodyType == 1 ? HeadNo == 2 || HeadNo == 3 : HeadNo == 0 || HeadNo == 4 || HeadNo == 6;
     if (longHair && EmotionNo != EmotionSilent) {
-      if (ShowsWornLayer(d, 0)) layer(sets.Head, sets.HeadBase + HeadNo);
+      if (shows(d, 0)) layer(sets.Head, sets.HeadBase + HeadNo);
       slot(1);
-      const uint16_t w = SlotPicture(2);
+      const uint16_t w = worn.Slot[2];
       if (BodyType == 1 && (w == 2322 || w == 2333)) slot(2);
     }
   }
