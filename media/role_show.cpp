@@ -117,10 +117,6 @@ bool LocalInFight() {
   return Player && Player->FightState != 0;
 }
 
-uint8_t LocalSceneMode() {
-  return Player ? Player->SceneMode : 0;
-}
-
 void SetEntry(std::array<uint8_t, JmaPaletteSize>& colours, size_t entry, uint8_t r, uint8_t g,
               uint8_t b) {
   colours[entry * 4] = b;

@@ -19,10 +19,6 @@ namespace {
 constexpr int32_t ChariotsFirstNpcPick = 904;
 constexpr int32_t NpcSlots = 200;
 
-bool OnCampWarMap() {
-  return Player && Player->CampWarCity != 0;
-}
-
 // The chariot kinds whose colour digits turn red for the attackers.
 bool RecolouredForAttackers(uint8_t kind) {
   return kind >= 2 && kind <= 6;

@@ -312,9 +312,6 @@ uint8_t InfoDisplayB() {
 bool SportGameRuns() {
   return SportManage && SportManage->GameKind != 0;
 }
-bool OnCampWarMap() {
-  return Player && Player->CampWarCity != 0;
-}
 // Camp-war fighters are drawn over everything else.
 bool CampFighter(const THuman& h) {
   return h.FightState != 0 && h.FightState != 4;

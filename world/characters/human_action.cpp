@@ -166,8 +166,8 @@ void THuman::DrawEmotion() {
   const uint8_t n = EmotionNo;
   if (n == 0) return;
   const int32_t x = ScreenX - 12;
-  const int32_t y = (Player ? Player->SceneMode : 0) == 0 ? ScreenY - FigureHeight / 2 - 20
-                                                          : ScreenY - FigureHeight - 20;
+  const int32_t y =
+      LocalSceneMode() == 0 ? ScreenY - FigureHeight / 2 - 20 : ScreenY - FigureHeight - 20;
   int32_t dx = 0;
   int32_t dy = 0;
   bool fixed = false;

@@ -32,12 +32,6 @@ constexpr uint16_t ArenaFinalMap = 49909;
 constexpr uint16_t DisguiseItem = 23199;
 constexpr int32_t ScreenW = 800, ScreenH = 600;
 
-uint8_t LocalSceneMode() {
-  return Player ? Player->SceneMode : 0;
-}
-bool CampWarMap() {
-  return Player && Player->CampWarCity != 0;
-}
 uint8_t InfoDisplayA() {
   return Hx_OptionForm ? Hx_OptionForm->infoDisplayA : 1;
 }
@@ -168,7 +162,7 @@ uint16_t THuman::NameColour() const {
       break;
   }
   // Camp-war enemies and friends are told apart by their organisation's side.
-  if (CampWarMap()) return fight ? CampColour(int32_t(OrganId)) : OverlayCyan;
+  if (OnCampWarMap()) return fight ? CampColour(int32_t(OrganId)) : OverlayCyan;
   if (Kind == 2 && (CartKind == 1 || CartKind == 2)) return OverlayPurple;
   return fight ? OverlayYellow : OverlayCyan;
 }
@@ -218,7 +212,7 @@ void THuman::DrawOverlay() {
       const auto* p = dynamic_cast<const TBasePlayer*>(this);
       const int32_t organ = p ? p->OrganNo : int32_t(OrganId);
       const uint16_t colour =
-          CampWarMap() ? (WarSideOf(organ) == 2 ? OverlayRed : OverlayBlue) : OverlayOrange;
+          OnCampWarMap() ? (WarSideOf(organ) == 2 ? OverlayRed : OverlayBlue) : OverlayOrange;
       OverlayText(at.X + (Emblem != -1 ? 14 : 0), at.Y - 27, colour, OrganName);
     }
     if (const uint8_t c = Kind == 3 && texts ? CityOfNpc(Id) : 0) {
@@ -247,7 +241,7 @@ bool TFollowNpc::HiddenWithOwner() const {
   const auto* owner = dynamic_cast<const TBasePlayer*>(Owner);
   if (!owner || owner->Kind != 2) return false;
   if (owner->FightState != 0) return true;
-  return CampWarMap() && LocalSide() == 2 && WarSideOf(owner->OrganNo) == 1 &&
+  return OnCampWarMap() && LocalSide() == 2 && WarSideOf(owner->OrganNo) == 1 &&
          owner->Equipment[6].ItemId == DisguiseItem;
 }
 
@@ -259,7 +253,7 @@ void TFollowNpc::DrawOverlay() {
 }
 
 bool TBasePlayer::DisguisedInCampWar() const {
-  if (Kind != 2 || !CampWarMap() || LocalSide() != 2 || WarSideOf(OrganNo) != 1) return false;
+  if (Kind != 2 || !OnCampWarMap() || LocalSide() != 2 || WarSideOf(OrganNo) != 1) return false;
   const THuman* wearer = this;
   if (TeamState == 2) {
     if (Player && LeaderId == Player->Id)

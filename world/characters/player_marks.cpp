@@ -30,9 +30,6 @@ constexpr int32_t WaitSize = 32;
 bool MarksInFight() {
   return Player && Player->FightState != 0;
 }
-uint8_t MarksSceneMode() {
-  return Player ? Player->SceneMode : 0;
-}
 }  // namespace
 
 void TBasePlayer::OpenStall(const std::string& title, uint8_t sign) {
@@ -76,7 +73,7 @@ uint8_t TBasePlayer::OwnMemberIndex() const {
 }
 
 int32_t TBasePlayer::MarkAnchorY() const {
-  const bool scene = MarksSceneMode() != 0;
+  const bool scene = LocalSceneMode() != 0;
   const int32_t lift = RidingMount && scene && !MarksInFight() ? 10 : 0;
   return scene ? ScreenY - lift - FigureHeight - 17 : ScreenY - lift - FigureHeight / 2 - 20;
 }
@@ -96,7 +93,7 @@ void TBasePlayer::DrawBanner(int32_t y0) {
   const THumManage& m = *HumManage;
   const TRect frame{0, BannerFrame * m.BannerFrameHeight, m.BannerWidth,
                     (BannerFrame + 1) * m.BannerFrameHeight};
-  const int32_t x = MarksSceneMode() != 0 ? ScreenX - 10 : ScreenX - 7;
+  const int32_t x = LocalSceneMode() != 0 ? ScreenX - 10 : ScreenX - 7;
   PicDB->DrawColorKeyRect(m.BannerPicture, x, y0, frame, nullptr, false);
 }
 

@@ -725,6 +725,15 @@ class TPlayer : public TBasePlayer {
 
 extern TPlayer* Player;
 
+// The local player's scene mode, 0 while there is no local player.
+inline uint8_t LocalSceneMode() {
+  return Player ? Player->SceneMode : 0;
+}
+// Whether the local player stands on a camp war's map.
+inline bool OnCampWarMap() {
+  return Player && Player->CampWarCity != 0;
+}
+
 // Whether the id is the local player's.
 inline bool IsLocalPlayerId(int32_t id) {
   return Player && id == Player->Id;
