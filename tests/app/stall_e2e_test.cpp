@@ -52,10 +52,12 @@ class StallE2E : public SampleGameE2E {
   bool Seen(const std::string& show) {
     return WaitFor([&] { return server_.Log().find("seen " + show) != std::string::npos; });
   }
-  // A double click: the pointer rests, then two presses and releases.
+  // A double click: once a frame has found the spot under the pointer, two presses and
+  // releases in one batch, which the client reads in one go however busy the machine is, so
+  // that SDL counts the second as the double click by its own clock.
   void DoubleClickGame(uint64_t window, int32_t x, int32_t y) {
-    ClickGame(window, x, y);
-    Press();
+    PointAt(window, x, y);
+    if (!HasFatalFailure()) input_.Clicks(1, 2);
   }
   void CtrlG() {
     input_.Key("Control_L", true);
