@@ -299,6 +299,13 @@ void ExposeCorner(Display* d, const TWindowGeometry& g) {
   XFlush(d);
 }
 
+// The reports in the queue, dropped.
+void DropDamageReports(Display* d, int damageEvent) {
+  XEvent e;
+  while (XCheckTypedEvent(d, damageEvent + XDamageNotify, &e)) {
+  }
+}
+
 // Waits for `count` drawings over the whole of the window, as `damage` reports them.
 bool WholeWindowDrawings(Display* d, int damageEvent, Window window, const TWindowGeometry& g,
                          int count, std::chrono::steady_clock::time_point until) {
@@ -328,11 +335,12 @@ bool WholeWindowDrawings(Display* d, int damageEvent, Window window, const TWind
 // framebuffer); on an expose it presents its last page whole at once, outside a frame, and the
 // next frame's page goes whole again. Only drawings over the whole window are counted. The
 // exposures are made after the pointer's move, so the client reads each after the move; and it
-// presents one page at a time (SDL waits for the server after each write of the framebuffer),
-// so that at most one page of a frame from before it read the move can reach the window after
-// the watch began. Two rounds of an exposure and two whole presents each: of those four, at
-// most one is that early frame's and at most two are the exposures' own, so at least one is
-// the page of a frame whose pass ran after the move was read and found the part under the
+// presents one page at a time (SDL waits for the server after each write of the window's
+// framebuffer, also under its software renderer), so that at most one page of a frame from
+// before it read the move can reach the window after the watch began (its own first report,
+// of the whole window, dropped). Two rounds of an exposure and two whole presents each: of those
+// four, at most one is that early frame's and at most two are the exposures' own, so at least one
+// is the page of a frame whose pass ran after the move was read and found the part under the
 // pointer where it now is. Each round ends: the exposure's present comes, then the next
 // frame's whole page.
 bool XTestClient::AwaitFrame(uint64_t window, int32_t timeoutMs) {
@@ -343,6 +351,9 @@ bool XTestClient::AwaitFrame(uint64_t window, int32_t timeoutMs) {
   const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   const TErrorTrap trap(d);
   const Damage damage = XDamageCreate(d, Window(window), XDamageReportRawRectangles);
+  // A new watch reports the whole window at once, a drawing that never happened.
+  XSync(d, False);
+  DropDamageReports(d, impl_->damageEvent);
   bool drawn = true;
   for (int round = 0; round < 2 && drawn; ++round) {
     ExposeCorner(d, g);
@@ -350,10 +361,7 @@ bool XTestClient::AwaitFrame(uint64_t window, int32_t timeoutMs) {
   }
   XDamageDestroy(d, damage);
   XSync(d, False);
-  // The reports that came meanwhile would only fill the queue.
-  XEvent e;
-  while (XCheckTypedEvent(d, impl_->damageEvent + XDamageNotify, &e)) {
-  }
+  DropDamageReports(d, impl_->damageEvent);
   return drawn;
 }
 

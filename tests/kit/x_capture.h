@@ -1,7 +1,8 @@
 #pragma once
 // A connection to the X display that DISPLAY names (an XServerSession's):
 // reads the screen or a window back as RGB pixels, finds, moves and resizes
-// windows, and sends real pointer and key events through XTest.
+// windows, sends real pointer and key events through XTest, and waits for a
+// window's frames through DAMAGE.
 #include <cstdint>
 #include <memory>
 #include <string>
