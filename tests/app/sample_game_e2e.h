@@ -174,6 +174,14 @@ class SampleGameE2E : public ClientE2E {
     if (!HasFatalFailure()) Press();
   }
 
+  // A double click: once a frame has found the spot under the pointer, two presses and
+  // releases in one batch, which the client reads in one go however busy the machine is, so
+  // that SDL, which counts a double click by its own clock as it reads each press, counts it.
+  void DoubleClickGame(uint64_t window, int32_t x, int32_t y) {
+    PointAt(window, x, y);
+    if (!HasFatalFailure()) input_.Clicks(1, 2);
+  }
+
   // The pointer on the spot of the game surface until a frame has found it there.
   void PointAt(uint64_t window, int32_t x, int32_t y) {
     MovePointer(window, x, y);

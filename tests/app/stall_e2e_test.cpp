@@ -38,17 +38,17 @@ class StallE2E : public SampleGameE2E {
       : SampleGameE2E({"--show", "1720:0:6", "--show", "1721:0:8", "--show", "171E:0:23", "--show",
                        "171F:0:2"}) {}
 
-  // The top left corner of the sign's face (118 x 18 of its colour inside a lighter frame) in
-  // the area: the first pixel of the colour whose face's other corners have it too and whose
-  // frame left and right of it has not, so that nothing else of about its colour is taken for
-  // it.
+  // The top left corner of what shows of the sign's face (18 rows of its colour inside a
+  // lighter frame; a notice over the map may hide its left part) in the area: the first pixel of
+  // the colour with the face's 18 rows below it and 10 columns beside it and no such colour left
+  // of it, so that nothing else of about its colour is taken for it.
   bool FindSign(uint64_t window, const TRect& area, TPoint& at) {
     const TRgbImage shot = input_.CaptureWindow(window);
     const auto sign = [&](int32_t x, int32_t y) { return NearRgb(shot.At(x, y), SignRgb); };
     for (int32_t y = area.Top; y < area.Bottom; ++y)
       for (int32_t x = area.Left; x < area.Right; ++x)
-        if (sign(x, y) && sign(x + 117, y) && sign(x, y + 17) && sign(x + 117, y + 17) &&
-            !sign(x - 1, y + 9) && !sign(x + 118, y + 9)) {
+        if (sign(x, y) && sign(x + 10, y) && sign(x, y + 17) && sign(x + 10, y + 17) &&
+            !sign(x - 1, y + 9)) {
           at = {x, y};
           return true;
         }
@@ -66,13 +66,6 @@ class StallE2E : public SampleGameE2E {
   }
   bool Seen(const std::string& show) {
     return WaitFor([&] { return server_.Log().find("seen " + show) != std::string::npos; });
-  }
-  // A double click: once a frame has found the spot under the pointer, two presses and
-  // releases in one batch, which the client reads in one go however busy the machine is, so
-  // that SDL counts the second as the double click by its own clock.
-  void DoubleClickGame(uint64_t window, int32_t x, int32_t y) {
-    PointAt(window, x, y);
-    if (!HasFatalFailure()) input_.Clicks(1, 2);
   }
   void CtrlG() {
     input_.Key("Control_L", true);
