@@ -375,6 +375,11 @@ bool TSdlWindow::Pump() {
           case SDL_WINDOWEVENT_EXPOSED:
             impl_->framebuffer.Invalidate();
             Present();
+            // The page the next frame flips goes whole as well, even where it is unchanged: an
+            // expose is then always followed by a whole present that a frame made, by which
+            // a watcher of the window (the end-to-end tests) knows that a frame has been drawn
+            // since the events before it were read. One page more per expose.
+            impl_->framebuffer.Invalidate();
             break;
           default:
             break;

@@ -26,12 +26,6 @@ class GroundE2E : public SampleGameE2E {
  protected:
   // The pick-ups and the use the client sent, shown when the server stops.
   GroundE2E() : SampleGameE2E({"--show", "1702:0:4", "--show", "170F:0:6"}) {}
-  void PointAt(uint64_t window, TPoint at) {
-    TWindowGeometry g;
-    ASSERT_TRUE(input_.Geometry(window, g));
-    input_.MovePointer(g.X + at.X, g.Y + at.Y);
-    input_.Sync();
-  }
 };
 
 TEST_F(GroundE2E, TheDroppedHerbAndPileArePickedUpAndAHerbIsUsed) {
@@ -66,7 +60,8 @@ TEST_F(GroundE2E, TheDroppedHerbAndPileArePickedUpAndAHerbIsUsed) {
                  DroppedHerbRgb);
   })) << "no herbs in the bag";
   // The pointer rests on the cell until its pop-up shows that a frame found the cell there.
-  PointAt(main, DropFirstBagCell);
+  PointAt(main, DropFirstBagCell.X, DropFirstBagCell.Y);
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(WaitFor([&] {
     const TRgbImage shot = input_.CaptureWindow(main);
     for (int32_t y = DropFirstBagCell.Y - 16; y < DropFirstBagCell.Y + 30; ++y)
@@ -74,7 +69,8 @@ TEST_F(GroundE2E, TheDroppedHerbAndPileArePickedUpAndAHerbIsUsed) {
         if (NearRgb(shot.At(x, y), DropPopLineRgb)) return true;
     return false;
   })) << "no pop-up beside the herbs";
-  for (int click = 0; click < 2; ++click) Press();
+  // The double click in one batch, so that SDL counts it however busy the machine is.
+  input_.Clicks(1, 2);
   // The player may still be finishing its walk to the pile, whose steps are requests too: wait
   // for the use itself.
   ASSERT_TRUE(WaitFor([&] { return server_.Log().find("seen 170F:0:6") != std::string::npos; }))

@@ -50,8 +50,7 @@ TEST_F(MusicPlayerE2E, TheMusicItemOpensThePlayerWithTheSampleTracks) {
   TPoint item;
   ASSERT_TRUE(WaitFor([&] { return FindRgb(main, MusicBagArea, MusicItemRgb, item); }))
       << "no music item in the bag";
-  ClickGame(main, item.X + 4, item.Y + 4);
-  Press();
+  DoubleClickGame(main, item.X + 4, item.Y + 4);
   PointerAway(main);
   ASSERT_TRUE(WaitFor([&] { return Shows(main, MusicFrameX, MusicFrameY, MusicFrameRgb); }))
       << "no music player";

@@ -5,7 +5,6 @@
 // and knows the screens before the world: the server list, the login
 // window and the new-character wizard.
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,7 +12,6 @@
 #include <iostream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/types.h"
@@ -168,16 +166,28 @@ class SampleGameE2E : public ClientE2E {
     return NearRgb(input_.CapturePixel(window, x, y), rgb);
   }
 
-  // A click on the game surface: the pointer rests on the spot for a few
-  // frames first, as a hand's does, so that the part under it knows it is
-  // there when the button goes down.
+  // A click on the game surface: the press goes once a frame drawn after the pointer's move
+  // has reached the window, so that the frame's pass has found the part under the pointer, also
+  // when the machine is busy.
   void ClickGame(uint64_t window, int32_t x, int32_t y) {
-    TWindowGeometry g;
-    ASSERT_TRUE(input_.Geometry(window, g));
-    input_.MovePointer(g.X + x, g.Y + y);
-    input_.Sync();
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    Press();
+    PointAt(window, x, y);
+    if (!HasFatalFailure()) Press();
+  }
+
+  // A double click: once a frame has found the spot under the pointer, two presses and
+  // releases in one batch, which the client reads in one go however busy the machine is, so
+  // that SDL, which counts a double click by its own clock as it reads each press, counts it.
+  void DoubleClickGame(uint64_t window, int32_t x, int32_t y) {
+    PointAt(window, x, y);
+    if (!HasFatalFailure()) input_.Clicks(1, 2);
+  }
+
+  // The pointer on the spot of the game surface until a frame has found it there.
+  void PointAt(uint64_t window, int32_t x, int32_t y) {
+    MovePointer(window, x, y);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(input_.AwaitFrame(window, WaitSeconds * 1000))
+        << "no frame was drawn after the pointer moved to " << x << ", " << y;
   }
 
   // The press and the release: both go to the part the last frame found under the pointer, so

@@ -38,24 +38,34 @@ class StallE2E : public SampleGameE2E {
       : SampleGameE2E({"--show", "1720:0:6", "--show", "1721:0:8", "--show", "171E:0:23", "--show",
                        "171F:0:2"}) {}
 
-  // The top left corner of the sign in the area: its first pixel of the sign's colour.
+  // The top left corner of what shows of the sign's face (18 rows of its colour inside a
+  // lighter frame; a notice over the map may hide its left part) in the area: the first pixel of
+  // the colour with the face's 18 rows below it and 10 columns beside it and no such colour left
+  // of it, so that nothing else of about its colour is taken for it.
   bool FindSign(uint64_t window, const TRect& area, TPoint& at) {
     const TRgbImage shot = input_.CaptureWindow(window);
+    const auto sign = [&](int32_t x, int32_t y) { return NearRgb(shot.At(x, y), SignRgb); };
     for (int32_t y = area.Top; y < area.Bottom; ++y)
       for (int32_t x = area.Left; x < area.Right; ++x)
-        if (NearRgb(shot.At(x, y), SignRgb)) {
+        if (sign(x, y) && sign(x + 10, y) && sign(x, y + 17) && sign(x + 10, y + 17) &&
+            !sign(x - 1, y + 9)) {
           at = {x, y};
           return true;
         }
     return false;
   }
+  // The sign where it stands still: at the same place in two shots one after the other (the
+  // view may still move when the map has just been entered).
+  bool FindStillSign(uint64_t window, const TRect& area, TPoint& at) {
+    TPoint before{INT32_MIN, INT32_MIN};
+    return WaitFor([&] {
+      const bool same = FindSign(window, area, at) && at.X == before.X && at.Y == before.Y;
+      before = at;
+      return same;
+    });
+  }
   bool Seen(const std::string& show) {
     return WaitFor([&] { return server_.Log().find("seen " + show) != std::string::npos; });
-  }
-  // A double click: the pointer rests, then two presses and releases.
-  void DoubleClickGame(uint64_t window, int32_t x, int32_t y) {
-    ClickGame(window, x, y);
-    Press();
   }
   void CtrlG() {
     input_.Key("Control_L", true);
@@ -70,7 +80,7 @@ TEST_F(StallE2E, ASellersGoodsAreBoughtAndTheOwnStallStandsOverThePlayer) {
   EnterSampleMap(main);
   if (HasFatalFailure()) return;
   TPoint seller;
-  const bool signed_ = WaitFor([&] { return FindSign(main, SellerSignArea, seller); });
+  const bool signed_ = FindStillSign(main, SellerSignArea, seller);
   if (!signed_) Keep(input_.CaptureWindow(main), "stall_seller");
   ASSERT_TRUE(signed_) << "no sign over Seller's stall";
   DoubleClickGame(main, seller.X + 8, seller.Y + 4);

@@ -4,10 +4,13 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
 
 #include <poll.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -18,6 +21,8 @@ uint32_t TRgbImage::At(int32_t x, int32_t y) const {
 
 struct XTestClient::TImpl {
   Display* display = nullptr;
+  // The first event number of the DAMAGE extension, -1 without it.
+  int damageEvent = -1;
   ~TImpl() {
     if (display) XCloseDisplay(display);
   }
@@ -30,7 +35,9 @@ XTestClient::XTestClient() : impl_(std::make_unique<TImpl>()) {
   if (!XTestQueryExtension(impl_->display, &event, &error, &major, &minor)) {
     XCloseDisplay(impl_->display);
     impl_->display = nullptr;
+    return;
   }
+  if (XDamageQueryExtension(impl_->display, &event, &error)) impl_->damageEvent = event;
 }
 
 XTestClient::~XTestClient() = default;
@@ -269,6 +276,93 @@ bool XTestClient::Key(const std::string& keysymName, bool down) {
 
 void XTestClient::Sync() {
   if (Ok()) XSync(impl_->display, False);
+}
+
+namespace {
+// A window's exposure, made as a window system makes one: a window of one pixel shown over a
+// corner of it, the one away from the pointer (no enter or leave), and taken away again.
+void ExposeCorner(Display* d, const TWindowGeometry& g) {
+  Window root = 0, child = 0;
+  int px = 0, py = 0, wx = 0, wy = 0;
+  unsigned int mask = 0;
+  XQueryPointer(d, DefaultRootWindow(d), &root, &child, &px, &py, &wx, &wy, &mask);
+  const bool nearTopLeft = px - g.X < g.Width / 2 && py - g.Y < g.Height / 2;
+  XSetWindowAttributes attributes{};
+  attributes.override_redirect = True;
+  const Window cover =
+      XCreateWindow(d, DefaultRootWindow(d), nearTopLeft ? g.X + g.Width - 1 : g.X,
+                    nearTopLeft ? g.Y + g.Height - 1 : g.Y, 1, 1, 0, CopyFromParent, InputOutput,
+                    CopyFromParent, CWOverrideRedirect, &attributes);
+  XMapRaised(d, cover);
+  XUnmapWindow(d, cover);
+  XDestroyWindow(d, cover);
+  XFlush(d);
+}
+
+// The reports in the queue, dropped.
+void DropDamageReports(Display* d, int damageEvent) {
+  XEvent e;
+  while (XCheckTypedEvent(d, damageEvent + XDamageNotify, &e)) {
+  }
+}
+
+// Waits for `count` drawings over the whole of the window, as `damage` reports them.
+bool WholeWindowDrawings(Display* d, int damageEvent, Window window, const TWindowGeometry& g,
+                         int count, std::chrono::steady_clock::time_point until) {
+  pollfd p{ConnectionNumber(d), POLLIN, 0};
+  while (count > 0) {
+    while (count > 0 && XPending(d)) {
+      XEvent e;
+      XNextEvent(d, &e);
+      if (e.type != damageEvent + XDamageNotify) continue;
+      const auto& n = reinterpret_cast<const XDamageNotifyEvent&>(e);
+      if (n.drawable == window && n.area.x <= 0 && n.area.y <= 0 &&
+          n.area.x + n.area.width >= g.Width && n.area.y + n.area.height >= g.Height)
+        --count;
+    }
+    if (count == 0) break;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                          until - std::chrono::steady_clock::now())
+                          .count();
+    if (left <= 0) return false;
+    poll(&p, 1, int(std::min<long long>(left, 100)));
+  }
+  return true;
+}
+}  // namespace
+
+// The client presents each frame's page (only its changed rows where it writes the window's
+// framebuffer); on an expose it presents its last page whole at once, outside a frame, and the
+// next frame's page goes whole again. Only drawings over the whole window are counted. The
+// exposures are made after the pointer's move, so the client reads each after the move; and it
+// presents one page at a time (SDL waits for the server after each write of the window's
+// framebuffer, also under its software renderer), so that at most one page of a frame from
+// before it read the move can reach the window after the watch began (its own first report,
+// of the whole window, dropped). Two rounds of an exposure and two whole presents each: of those
+// four, at most one is that early frame's and at most two are the exposures' own, so at least one
+// is the page of a frame whose pass ran after the move was read and found the part under the
+// pointer where it now is. Each round ends: the exposure's present comes, then the next
+// frame's whole page.
+bool XTestClient::AwaitFrame(uint64_t window, int32_t timeoutMs) {
+  if (!Ok() || !window || impl_->damageEvent < 0) return false;
+  Display* d = impl_->display;
+  TWindowGeometry g;
+  if (!Geometry(window, g)) return false;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  const TErrorTrap trap(d);
+  const Damage damage = XDamageCreate(d, Window(window), XDamageReportRawRectangles);
+  // A new watch reports the whole window at once, a drawing that never happened.
+  XSync(d, False);
+  DropDamageReports(d, impl_->damageEvent);
+  bool drawn = true;
+  for (int round = 0; round < 2 && drawn; ++round) {
+    ExposeCorner(d, g);
+    drawn = WholeWindowDrawings(d, impl_->damageEvent, Window(window), g, 2, until);
+  }
+  XDamageDestroy(d, damage);
+  XSync(d, False);
+  DropDamageReports(d, impl_->damageEvent);
+  return drawn;
 }
 
 namespace {

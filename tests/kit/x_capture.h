@@ -1,7 +1,8 @@
 #pragma once
 // A connection to the X display that DISPLAY names (an XServerSession's):
 // reads the screen or a window back as RGB pixels, finds, moves and resizes
-// windows, and sends real pointer and key events through XTest.
+// windows, sends real pointer and key events through XTest, and waits for a
+// window's frames through DAMAGE.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -67,6 +68,13 @@ class XTestClient {
   bool Key(const std::string& keysymName, bool down);
   // Waits until the server has handled everything sent.
   void Sync();
+  // Waits until a frame that the window's program drew after reading everything sent so far
+  // (the pointer's last move, say) has reached the window: a program that finds the part
+  // under the pointer once a frame then sends a press on to that part. It watches the window's
+  // drawing through the DAMAGE extension and exposes a corner of it, which the client answers
+  // with its page whole and, with the next frame, the whole page again. False when no such
+  // frame came within the time.
+  bool AwaitFrame(uint64_t window, int32_t timeoutMs);
 
  private:
   struct TImpl;

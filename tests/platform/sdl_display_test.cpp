@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -244,6 +246,34 @@ TEST_F(SdlDisplay, AnUncoveredWindowShowsTheWholePageAgain) {
   x->Sync();
   x->MoveResizeWindow(window, g.X, g.Y, 800, 600);
   x->Sync();
+  EXPECT_EQ(WaitForPatternInWindow(), "");
+}
+
+// The end-to-end tests press once a frame drawn after the pointer's move has reached the window,
+// which they learn from an exposure of the window and the whole pages after it: the page of the
+// frame after an exposure goes whole, also when nothing on it changed.
+TEST_F(SdlDisplay, TheFrameAfterAnExposureReachesTheWindowWhole) {
+  ASSERT_NO_FATAL_FAILURE(Start(1024, 768, false));
+  DrawPattern(*draw->Surface());
+  draw->Flip();
+  ASSERT_EQ(WaitForPatternInWindow(), "");
+  const uint32_t before = draw->FlipCount();
+  std::atomic<int> drawn{-1};
+  std::thread watcher([&] { drawn = x->AwaitFrame(window, 10000) ? 1 : 0; });
+  // The same page flipped as the game's frames flip it, every 30 ms.
+  auto last = std::chrono::steady_clock::now();
+  app.ProcessMessagesUntil(
+      [&] {
+        if (std::chrono::steady_clock::now() - last >= std::chrono::milliseconds(30)) {
+          last = std::chrono::steady_clock::now();
+          draw->Flip();
+        }
+        return drawn.load() >= 0;
+      },
+      20000);
+  watcher.join();
+  EXPECT_EQ(drawn.load(), 1) << "no whole page came after the exposure";
+  EXPECT_GT(draw->FlipCount(), before) << "the watch ended before a frame";
   EXPECT_EQ(WaitForPatternInWindow(), "");
 }
 
