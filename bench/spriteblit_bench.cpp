@@ -1,7 +1,7 @@
 // Every blit on the scalar reference, SSE2, AVX2 and AVX-512, against memcpy,
 // pixman's matching composites and SDL2's 565 blits (its default paths and its
 // run-length paths), in one run, and the opaque copies also through the
-// library's exports; then the run-length sprites on the three kinds of sprite
+// library's exports; then the run-length sprites on the kinds of sprite
 // the client draws, against SDL2's run-length path and the colour-key blit,
 // and their addition (the hover highlight) on every path; and one row per
 // path and kind of sprite (per_path/...) holding the run-length sprite, its
@@ -72,13 +72,15 @@ const Size kSprites[] = {
     {"800x600@7,7~scattered", 800, 600, 7, 7, Content::Scattered},
 };
 
-// The three kinds of sprite the client draws, each of a figure layer's size
-// at an odd position: a figure, key runs of 27 pixels, and the 7-pixel runs
-// of the sprites above.
+// The kinds of sprite the client draws, each of a figure layer's size at an
+// odd position: a figure, key runs of 27 pixels, the 7-pixel runs of the
+// sprites above, and short runs (each pixel key by a 30% chance: opaque runs
+// of one to six pixels mostly, as on a dressed body's layers).
 const Size kKinds[] = {
     {"figure", 80, 120, 3, 5, Content::Figure},
     {"long_runs", 80, 120, 3, 5, Content::LongRuns},
     {"scattered", 80, 120, 3, 5, Content::Runs},
+    {"short_runs", 80, 120, 3, 5, Content::Scattered},
 };
 
 constexpr uint16_t kKey = 0;
