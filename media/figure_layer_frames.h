@@ -29,6 +29,12 @@ inline bool SameDyes(const std::array<uint8_t, 45>& A, const std::array<uint8_t,
   return differ == 0;
 }
 
+// Asks for the bytes from..to to be brought near, ahead of their reads.
+inline void PrefetchBytes(const void* from, const void* to) {
+  for (auto at = static_cast<const char*>(from); at < static_cast<const char*>(to); at += 64)
+    __builtin_prefetch(at, 0, 2);
+}
+
 struct TFigureLayerFrames {
   static constexpr size_t Ways = 16;
   static constexpr uint32_t Records = 8;
@@ -77,11 +83,7 @@ struct TFigureLayerFrames {
     return l;
   }
   // Asks for the whole record to be brought near, ahead of drawing the figure.
-  void Prefetch() const {
-    for (const char* at = reinterpret_cast<const char*>(this);
-         at < reinterpret_cast<const char*>(this + 1); at += 64)
-      __builtin_prefetch(at, 0, 2);
-  }
+  void Prefetch() const { PrefetchBytes(this, this + 1); }
   static uint32_t& HintOf(TLayer& Layer, uint32_t Record) {
     return Layer.Hints[Record - Layer.FirstRecord];
   }

@@ -444,11 +444,7 @@ bool THuman::FigureOffView() const {
   // the figure was last read a screen ago. It is all asked for at once here,
   // so that the misses overlap instead of coming one after another.
   if (!off) {
-    const auto fetch = [](const void* from, const void* to) {
-      for (auto at = static_cast<const char*>(from); at < static_cast<const char*>(to); at += 64)
-        __builtin_prefetch(at, 0, 2);
-    };
-    fetch(&PickId, &FlyByte + 1);
+    PrefetchBytes(&PickId, &FlyByte + 1);
     if (LayerFrames) LayerFrames->Prefetch();
   }
   return off;
