@@ -156,17 +156,11 @@ struct Buffers {
         spriteblit::RunsEncode(Config{true, kKey}, src.data(), SrcPitch(), w, h, runs.data(),
                                static_cast<uint32_t>(runs.size()), rowOffsets.data());
     runs.resize(static_cast<size_t>(std::max(words, 0)));
-    for (int32_t row = 0; row < h && words > 0; ++row) {
-      size_t at = rowOffsets[static_cast<size_t>(row)], column = 0;
-      for (uint16_t n = runs[at++]; n > 0; --n) {
-        column += runs[at];
-        const size_t length = runs[at + 1];
-        at += 2;
-        spans.push_back(
-            {2 * (static_cast<size_t>(row) * dstStride + column), runs.data() + at, 2 * length});
-        at += length;
-        column += length;
-      }
+    for (size_t at = 0; at + 3 <= runs.size();) {
+      const size_t row = runs[at], column = runs[at + 1], length = runs[at + 2];
+      at += 3;
+      spans.push_back({2 * (row * dstStride + column), runs.data() + at, 2 * length});
+      at += length;
     }
   }
   int32_t SrcPitch() const { return srcStride * 2; }

@@ -143,7 +143,7 @@ void TFigureFrameCache::Clear() {
 // skip the transparent pixels without looking at them.
 void DrawFigureFrame(const TFigureFrame& Frame, uint16_t* Target, int32_t TargetW, int32_t TargetH,
                      int32_t X, int32_t Y) {
-  if (!Frame.Runs.empty()) {
+  if (!Frame.RowOffsets.empty()) {
     fv_Clipper_Runs_Blt(TargetW, TargetH, Target, TargetW * 2, X, Y, Frame.Width, Frame.Height,
                         Frame.Runs.data(), uint32_t(Frame.Runs.size()), Frame.RowOffsets.data());
     return;
@@ -157,7 +157,7 @@ void DrawFigureFrame(const TFigureFrame& Frame, uint16_t* Target, int32_t Target
 // the runs serve where that is RGB565, as the palette blit adds.
 void AddFigureFrame(const TFigureFrame& Frame, uint16_t* Target, int32_t TargetW, int32_t TargetH,
                     int32_t X, int32_t Y, uint32_t Level) {
-  if (!Frame.Runs.empty() && Rgb555Display != 1) {
+  if (!Frame.RowOffsets.empty() && Rgb555Display != 1) {
     fv_Clipper_Runs_Add_Blt(TargetW, TargetH, Target, TargetW * 2, X, Y, Frame.Width, Frame.Height,
                             Frame.Runs.data(), uint32_t(Frame.Runs.size()), Frame.RowOffsets.data(),
                             Level);

@@ -23,8 +23,9 @@ struct TFigureFrameKey {
 
 // One converted frame: Width x Height pixels in one block, rows Width * 2
 // bytes apart, and the same pixels as the blitting library's opaque runs,
-// which are what is drawn (empty when they could not be made: then the
-// pixels are drawn keyed).
+// which are what is drawn (no row offsets when they could not be made: then
+// the pixels are drawn keyed; a frame of nothing but key has offsets and no
+// runs).
 struct TFigureFrame {
   // What drawing reads first: with the cache's key before it, one cache line.
   int32_t Width = 0;

@@ -249,28 +249,28 @@ void Reduce(const Config& cfg, uint16_t* dst, const uint16_t* src, int32_t dstPi
 }
 
 // Every pixel of every run on its own, the record read word by word only as
-// far as runsWords reaches; a pixel is drawn (f(x, y, pixel)) when it lies
-// inside the sprite's width and the destination.
+// far as runsWords reaches: the runs are read from the first visible row's
+// offset on, each its row, start, length and pixels, until one whose row is
+// not a visible one. A pixel is drawn (f(x, y, pixel)) when it lies inside
+// the sprite's width and the destination.
 template <class F>
 void ForEachRunPixel(int32_t dstW, int32_t dstH, int32_t dstX, int32_t dstY, int32_t width,
                      int32_t height, const uint16_t* runs, uint32_t runsWords,
                      const uint32_t* rowOffsets, F f) {
-  if (runs == nullptr || rowOffsets == nullptr) return;
-  for (int64_t sy = 0; sy < height; ++sy) {
-    const int64_t y = dstY + sy;
-    if (y < 0 || y >= dstH) continue;
-    uint64_t at = rowOffsets[sy];
-    if (at >= runsWords) continue;
-    uint32_t count = runs[at++];
-    int64_t sx = 0;
-    for (; count > 0 && at + 2 <= runsWords; --count) {
-      sx += runs[at];
-      uint32_t length = runs[at + 1];
-      at += 2;
-      for (; length > 0 && at < runsWords; --length, ++at, ++sx) {
-        const int64_t x = dstX + sx;
-        if (sx < width && x >= 0 && x < dstW) f(x, y, runs[at]);
-      }
+  if (runs == nullptr || rowOffsets == nullptr || width <= 0) return;
+  const int64_t top = std::max<int64_t>(0, -int64_t{dstY});
+  const int64_t bottom = std::min<int64_t>(height, int64_t{dstH} - dstY);
+  if (top >= bottom) return;
+  uint64_t p = rowOffsets[top];
+  while (p + 3 <= runsWords) {
+    const int64_t sy = runs[p];
+    int64_t sx = runs[p + 1];
+    uint32_t length = runs[p + 2];
+    p += 3;
+    if (sy < top || sy >= bottom) return;
+    for (; length > 0 && p < runsWords; --length, ++p, ++sx) {
+      const int64_t x = dstX + sx;
+      if (sx < width && x >= 0 && x < dstW) f(x, dstY + sy, runs[p]);
     }
   }
 }

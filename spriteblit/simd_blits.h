@@ -220,13 +220,12 @@ void CopyRows(uint8_t* dst, int32_t dstPitch, const uint8_t* src, int32_t srcPit
 
 // One run of n opaque bytes (an even count, 0 included): up to a register
 // under one mask where there are masks, below a register by two overlapping
-// moves without; up to two registers, two overlapping registers; beyond that
-// whole registers and one that ends at the run's end, two at a time and then
-// two that end there where there are no masks, which halves the turns of the
-// loop whose end is guessed from run to run. (Copying the runs of up to four
-// or eight registers from both ends instead, without a loop, measured slower:
-// the choice among more sizes is guessed wrong more often.) Only the run's
-// own bytes are read and written.
+// moves without; beyond that one register at a time and one that ends at the
+// run's end. (Two registers a turn, which halves the turns of a loop whose
+// end is guessed from run to run, measured slower on runs of two to seven
+// registers, the runs of a figure's layers; so did copying the runs of up to
+// four or eight registers from both ends without a loop.) Only the run's own
+// bytes are read and written.
 template <class V>
 [[gnu::always_inline]] inline void CopyRun(uint8_t* dst, const uint16_t* run, size_t n) {
   constexpr size_t r = 2 * V::kLanes;
@@ -241,21 +240,7 @@ template <class V>
       return;
     }
   }
-  if (n <= 2 * r) {
-    CopyRowEnds<V>(dst, src, n);
-    return;
-  }
-  size_t i = 0;
-  if constexpr (!V::kMasked) {
-    for (; i + 2 * r < n; i += 2 * r) {
-      const auto a = V::Load(src + i), b = V::Load(src + i + r);
-      V::Store(dst + i, a);
-      V::Store(dst + i + r, b);
-    }
-    CopyRowEnds<V>(dst + n - 2 * r, src + n - 2 * r, 2 * r);
-    return;
-  }
-  for (; i + r < n; i += r) V::Store(dst + i, V::Load(src + i));
+  for (size_t i = 0; i + r < n; i += r) V::Store(dst + i, V::Load(src + i));
   V::Store(dst + n - r, V::Load(src + n - r));
 }
 
@@ -268,57 +253,61 @@ template <class RunOp>
   op(d, s, n);
 }
 
-// The runs of one row whose record starts at word `at`, drawn where they
-// meet the columns [left, right) of the sprite, the row's pixel `left` being
-// at `row`: op(destination, pixels, bytes) draws each piece. A run that
-// reaches past the words there are is cut at them and one past `right` at
-// it; either ends the row. Each run's words are found from the previous run's
-// length alone, which keeps the walk from one run to the next short. Without
-// a left clip (Left false, left 0) a run is drawn whole, and the cut of the
-// row's last run stays out of that walk.
+// The runs from word `at` on, drawn where they meet the rows [0, rows) and
+// the columns [left, right) of the drawn block, whose pixel (0, 0) is at
+// `corner` (a run's row and start are the sprite's own, `top` and `left`
+// taken off): op(destination, pixels, bytes) draws each piece. Each run is
+// its row, its start, its length and its pixels; the runs of one row follow
+// each other, and the rows each other, so that the walk goes on from row to
+// row with no turn of a loop per row, and the one load each run's place
+// waits for is the length before it. The walk ends at the first run of a row
+// outside the drawn rows, and at one that reaches past the words there are,
+// which is cut there; a run is cut at the drawn columns. Without a left clip
+// (Left false, left 0) a run is drawn whole, and the cuts stay out of that
+// walk.
 template <class V, bool Left, class RunOp>
-[[gnu::always_inline]] inline void RunsRow(uint8_t* row, const uint16_t* runs, size_t words,
-                                           size_t at, size_t left, size_t right, const RunOp& op) {
-  if (at >= words) return;
-  size_t x = 0;
-  for (uint32_t count = runs[at++]; count > 0 && at + 2 <= words; --count) {
-    x += runs[at];
-    const size_t length = runs[at + 1];
-    at += 2;
+[[gnu::always_inline]] inline void RunsWalk(uint8_t* corner, ptrdiff_t pitch, const uint16_t* runs,
+                                            size_t words, size_t at, size_t top, size_t rows,
+                                            size_t left, size_t right, const RunOp& op) {
+  for (size_t p = at; p < words && words - p >= 3;) {
+    const size_t y = runs[p] - top, x = runs[p + 1], length = runs[p + 2];
+    p += 3;
+    // A row above the first drawn one wraps round to a large number.
+    if (y >= rows) return;
+    uint8_t* row = corner + static_cast<ptrdiff_t>(y) * pitch;
     if constexpr (Left) {
-      const size_t there = at + length > words ? words - at : length;
+      const size_t there = length > words - p ? words - p : length;
       const size_t from = x > left ? x : left;
       const size_t to = x + there < right ? x + there : right;
-      if (from < to) op(row + 2 * (from - left), runs + at + (from - x), 2 * (to - from));
-      if (there < length || x + length > right) return;
+      if (from < to) op(row + 2 * (from - left), runs + p + (from - x), 2 * (to - from));
+      if (there < length) return;
     } else {
-      if (at + length > words || x + length > right) [[unlikely]] {
-        const size_t there = at + length > words ? words - at : length;
+      if (length > words - p || x + length > right) [[unlikely]] {
+        const size_t there = length > words - p ? words - p : length;
         if (x < right)
-          DrawOutOfLine(op, row + 2 * x, runs + at, 2 * (x + there < right ? there : right - x));
-        return;
+          DrawOutOfLine(op, row + 2 * x, runs + p, 2 * (x + there < right ? there : right - x));
+        if (there < length) return;
+      } else {
+        op(row + 2 * x, runs + p, 2 * length);
       }
-      op(row + 2 * x, runs + at, 2 * length);
     }
-    at += length;
-    x += length;
+    p += length;
   }
 }
 
-// The rows of a sprite cut on the left, a call of their own, for the reason
-// of DrawOutOfLine: a sprite at the destination's left edge is the rarer case.
+// The walk of a sprite cut on the left, a call of its own, for the reason of
+// DrawOutOfLine: a sprite at the destination's left edge is the rarer case.
 template <class V, class RunOp>
-[[gnu::noinline]] void LeftClippedRows(uint8_t* row, int32_t dstPitch, int32_t height,
-                                       const uint32_t* offsets, const uint16_t* runs, size_t words,
+[[gnu::noinline]] void LeftClippedWalk(uint8_t* corner, ptrdiff_t pitch, const uint16_t* runs,
+                                       size_t words, size_t at, size_t top, size_t rows,
                                        size_t left, size_t right, const RunOp& op) {
-  for (int32_t j = 0; j < height; ++j, row += dstPitch)
-    RunsRow<V, true>(row, runs, words, offsets[j], left, right, op);
+  RunsWalk<V, true>(corner, pitch, runs, words, at, top, rows, left, right, op);
 }
 
-// A run-length sprite: the runs of each visible row are drawn by op where
-// they meet the drawn columns, so key pixels cost nothing. The record is
-// trusted no further than runsWords, and the drawn columns end at the
-// sprite's width at most.
+// A run-length sprite: the runs of the visible rows are drawn by op where
+// they meet the drawn columns, so key pixels cost nothing. The walk starts at
+// the first visible row's offset; the record is trusted no further than
+// runsWords, and the drawn columns end at the sprite's width at most.
 template <class V, class RunOp>
 void RunsBlt(int32_t dstW, int32_t dstH, uint16_t* dst, int32_t dstPitch, int32_t dstX,
              int32_t dstY, int32_t width, int32_t height, const uint16_t* runs, uint32_t runsWords,
@@ -330,14 +319,13 @@ void RunsBlt(int32_t dstW, int32_t dstH, uint16_t* dst, int32_t dstPitch, int32_
   // The drawn columns in the sprite's own, [left, right).
   const size_t left = static_cast<size_t>(b.srcX);
   const size_t right = left + static_cast<size_t>(b.width);
-  uint8_t* row = PixelAt(dst, dstPitch, b.dstX, b.dstY);
-  const uint32_t* offsets = rowOffsets + b.srcY;
-  if (left == 0) {
-    for (int32_t j = 0; j < b.height; ++j, row += dstPitch)
-      RunsRow<V, false>(row, runs, runsWords, offsets[j], 0, right, op);
-  } else {
-    LeftClippedRows<V>(row, dstPitch, b.height, offsets, runs, runsWords, left, right, op);
-  }
+  uint8_t* corner = PixelAt(dst, dstPitch, b.dstX, b.dstY);
+  const size_t top = static_cast<size_t>(b.srcY), rows = static_cast<size_t>(b.height);
+  const size_t at = rowOffsets[top];
+  if (left == 0)
+    RunsWalk<V, false>(corner, dstPitch, runs, runsWords, at, top, rows, 0, right, op);
+  else
+    LeftClippedWalk<V>(corner, dstPitch, runs, runsWords, at, top, rows, left, right, op);
 }
 
 template <class V>

@@ -9,11 +9,11 @@ namespace spriteblit {
 namespace {
 
 // The most a row of w pixels can need: with R runs of P opaque pixels in
-// all, a row takes 1 + 2R + P words, and R - 1 key pixels at least lie
-// between the runs (P + R - 1 <= w), so 1 + 2R + P <= w + R + 2, with R at
-// most (w + 1) / 2 (alternating pixels).
+// all, a row takes 3R + P words, and R - 1 key pixels at least lie between
+// the runs (P + R - 1 <= w), so 3R + P <= w + 1 + 2R, with R at most
+// (w + 1) / 2 (alternating pixels).
 uint64_t RowMaxWords(int64_t w) {
-  return static_cast<uint64_t>(w + (w + 1) / 2 + 2);
+  return static_cast<uint64_t>(w + 1 + 2 * ((w + 1) / 2));
 }
 
 uint16_t PixelOf(const uint8_t* row, int32_t x) {
@@ -25,7 +25,7 @@ uint16_t PixelOf(const uint8_t* row, int32_t x) {
 }  // namespace
 
 uint32_t RunsMaxWords(int32_t width, int32_t height) {
-  if (width <= 0 || height <= 0 || width > kRunsMaxWidth) return 0;
+  if (width <= 0 || height <= 0 || width > kRunsMaxSide || height > kRunsMaxSide) return 0;
   const uint64_t need = RowMaxWords(width) * static_cast<uint64_t>(height);
   return need > std::numeric_limits<uint32_t>::max() ? 0 : static_cast<uint32_t>(need);
 }
@@ -44,26 +44,20 @@ int32_t RunsEncode(const Config& cfg, const uint16_t* src, int32_t srcPitch, int
   for (int32_t y = 0; y < height; ++y) {
     const uint8_t* row =
         reinterpret_cast<const uint8_t*>(src) + static_cast<ptrdiff_t>(y) * srcPitch;
-    if (at + 1 > capacity) return -1;
     rowOffsets[y] = static_cast<uint32_t>(at);
-    const uint64_t countAt = at++;
-    uint16_t count = 0;
-    int32_t x = 0, previousEnd = 0;
-    while (true) {
+    for (int32_t x = 0;;) {
       while (x < width && PixelOf(row, x) == key) ++x;
       if (x == width) break;
       const int32_t start = x;
       while (x < width && PixelOf(row, x) != key) ++x;
       const uint64_t length = static_cast<uint64_t>(x - start);
-      if (at + 2 + length > capacity) return -1;
-      runs[at] = static_cast<uint16_t>(start - previousEnd);
-      runs[at + 1] = static_cast<uint16_t>(length);
-      std::memcpy(runs + at + 2, row + 2 * static_cast<ptrdiff_t>(start), 2 * length);
-      at += 2 + length;
-      previousEnd = x;
-      ++count;
+      if (at + 3 + length > capacity) return -1;
+      runs[at] = static_cast<uint16_t>(y);
+      runs[at + 1] = static_cast<uint16_t>(start);
+      runs[at + 2] = static_cast<uint16_t>(length);
+      std::memcpy(runs + at + 3, row + 2 * static_cast<ptrdiff_t>(start), 2 * length);
+      at += 3 + length;
     }
-    runs[countAt] = count;
   }
   return static_cast<int32_t>(at);
 }

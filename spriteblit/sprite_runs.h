@@ -9,8 +9,9 @@
 
 namespace spriteblit {
 
-// The widest sprite a record can hold: skips and lengths are 16-bit words.
-constexpr int32_t kRunsMaxWidth = 65535;
+// The widest and tallest sprite a record can hold: a run's row, start and
+// length are 16-bit words.
+constexpr int32_t kRunsMaxSide = 65535;
 
 uint32_t RunsMaxWords(int32_t width, int32_t height);
 

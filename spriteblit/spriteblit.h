@@ -90,14 +90,14 @@ void fv_Reduce_ColorKey_Blt(uint16_t* dst, const uint16_t* src, int32_t dstPitch
 
 // Run-length sprites: a sprite encoded once by fv_Runs_Encode and drawn by
 // fv_Clipper_Runs_Blt touches only its opaque pixels, as copies, with no test
-// of the key per pixel. The encoding is a list of 16-bit words; row y's record
-// starts at word rowOffsets[y]: a count N, then N runs, each a skip word (key
-// pixels from the end of the previous run, the first from x = 0), a length
-// word and that many pixels.
+// of the key per pixel. The encoding is a list of 16-bit words: the runs of
+// the rows in order, each its row, its start (the x of its first pixel), its
+// length and that many pixels. rowOffsets[y] is the word where the runs of
+// row y, or of the rows after it when it has none, begin.
 
 // The capacity in words that encoding any width x height sprite can need: 0
-// for an empty or negative size, a width above 65535 (a run's words could
-// not hold it) or a need past 32 bits.
+// for an empty or negative size, a width or height above 65535 (a run's
+// words could not hold it) or a need past 32 bits.
 uint32_t fv_Runs_MaxWords(int32_t width, int32_t height);
 // Encodes the pixels of the width x height source that differ from the colour
 // key, filling rowOffsets[0 .. height - 1]. Returns the number of words
@@ -108,11 +108,12 @@ int32_t fv_Runs_Encode(const uint16_t* src, int32_t srcPitch, int32_t width, int
                        uint16_t* runs, uint32_t runsCapacity, uint32_t* rowOffsets);
 // Draws an encoded width x height sprite with its top-left pixel at (dstX,
 // dstY), clipped to [0, dstW) x [0, dstH). rowOffsets must hold height
-// entries; everything else of the encoding is checked: a row whose offset
-// lies past runsWords is empty, a record is read only as far as runsWords
-// reaches (a run cut short draws the pixels that are there) and a run past
-// the sprite's width is cut at it, so that a wrong encoding draws less but
-// never reads or writes outside the buffers.
+// entries; everything else of the encoding is checked: the runs are read
+// from the first visible row's offset on, in order, and the drawing ends at
+// the first run of a row that is not visible and at the end of runsWords (a
+// run cut short there draws the pixels that are there); a run is cut at the
+// sprite's width. So a wrong encoding draws less but never reads or writes
+// outside the buffers.
 void fv_Clipper_Runs_Blt(int32_t dstW, int32_t dstH, uint16_t* dst, int32_t dstPitch, int32_t dstX,
                          int32_t dstY, int32_t width, int32_t height, const uint16_t* runs,
                          uint32_t runsWords, const uint32_t* rowOffsets);

@@ -204,7 +204,7 @@ Case MakeCase(Random& rnd, Export what) {
                                static_cast<uint32_t>(c.runs.size()), c.rowOffsets.data());
     c.runs.resize(static_cast<size_t>(std::max(words, 0)));
     if (lying) {
-      // Counts, skips and lengths overwritten, often with large values; rows
+      // Rows, starts and lengths overwritten, often with large values; rows
       // sent elsewhere or past the end; the words cut short.
       const int32_t edits = rnd.In(1, 8);
       for (int32_t e = 0; e < edits && !c.runs.empty(); ++e) {

@@ -52,12 +52,24 @@ TEST_F(SpriteblitRuns, MaxWordsCoversTheWorstRowAndRefusesBadSizes) {
     int32_t width, height;
     uint32_t expected;
   };
-  // A row of w pixels needs at most w + (w + 1) / 2 + 2 words.
+  // A row of w pixels needs at most w + 1 + 2 * ((w + 1) / 2) words.
   const Case cases[] = {
-      {1, 1, 4},         {2, 1, 5},         {3, 2, 14},        {80, 120, 122 * 120},
-      {0, 5, 0},         {5, 0, 0},         {-1, 5, 0},        {5, -1, 0},
-      {65535, 1, 98305}, {65536, 1, 0},     {65535, 43691, 0}, {65535, 43690, 4294945450u},
-      {INT32_MAX, 1, 0}, {1, INT32_MAX, 0},
+      {1, 1, 4},
+      {2, 1, 5},
+      {3, 2, 16},
+      {80, 120, 161 * 120},
+      {0, 5, 0},
+      {5, 0, 0},
+      {-1, 5, 0},
+      {5, -1, 0},
+      {65535, 1, 131072},
+      {65536, 1, 0},
+      {1, 65535, 4 * 65535},
+      {1, 65536, 0},
+      {65535, 32767, 4294836224u},
+      {65535, 32768, 0},
+      {INT32_MAX, 1, 0},
+      {1, INT32_MAX, 0},
   };
   for (const Case& c : cases)
     EXPECT_EQ(fv_Runs_MaxWords(c.width, c.height), c.expected) << c.width << " x " << c.height;
@@ -71,12 +83,15 @@ TEST_F(SpriteblitRuns, EncodesEachRowAsItsRunsOfNonKeyPixels) {
     std::vector<uint32_t> offsets;
   };
   const Case cases[] = {
-      // Key 0: two runs, the second's skip counted from the first's end.
-      {0, {{0, 0, 5, 6, 0, 7}}, {2, 2, 2, 5, 6, 1, 1, 7}, {0}},
-      // A row of nothing but key, a row without key, one run at x = 0.
-      {0, {{0, 0, 0}, {1, 2, 3}, {9, 0, 0}}, {0, 1, 0, 3, 1, 2, 3, 1, 0, 1, 9}, {0, 1, 7}},
+      // Key 0: two runs, each its row, its start, its length and its pixels.
+      {0, {{0, 0, 5, 6, 0, 7}}, {0, 2, 2, 5, 6, 0, 5, 1, 7}, {0}},
+      // A row of nothing but key (its offset is where the next row's runs
+      // begin), a row without key, one run at x = 0.
+      {0, {{0, 0, 0}, {1, 2, 3}, {9, 0, 0}}, {1, 0, 3, 1, 2, 3, 2, 0, 1, 9}, {0, 0, 6}},
+      // A last row of key: its offset is the end of the words.
+      {0, {{1, 0}, {0, 0}}, {0, 0, 1, 1}, {0, 4}},
       // Another key: 0 is then an opaque pixel like any other.
-      {0x0842, {{0x0842, 0, 0x0842, 4}}, {2, 1, 1, 0, 1, 1, 4}, {0}},
+      {0x0842, {{0x0842, 0, 0x0842, 4}}, {0, 1, 1, 0, 0, 3, 1, 4}, {0}},
   };
   for (const Case& c : cases) {
     fv_Init(c.key);
@@ -160,48 +175,63 @@ TEST_F(SpriteblitRuns, DrawsWhatTheColourKeyBlitDrawsOfTheSource) {
 }
 
 // A record that lies draws what it truly holds and nothing past the sprite's
-// width, the destination or the words it was given.
+// width, the rows drawn, the destination or the words it was given.
 TEST_F(SpriteblitRuns, LyingRecordsDrawOnlyWhatTheyHoldInsideTheSprite) {
   struct Case {
     const char* what;
     Words runs;
     uint32_t words;  // of runs, as told to the blit
     uint32_t offset;
-    Words expected;  // the 8 x 1 destination, the 4 x 1 sprite at x = 2
+    Words expected;  // the 8 x 1 destination
   };
+  // The 4 x 2 sprite lies at (2, -1): only its row 1 is drawn, and the walk
+  // starts at that row's offset.
   const uint16_t o = 0x7777;
   const Case cases[] = {
       {"honest", {1, 1, 2, 5, 6}, 5, 0, {o, o, o, 5, 6, o, o, o}},
-      {"count past the runs", {3, 1, 2, 5, 6}, 5, 0, {o, o, o, 5, 6, o, o, o}},
       {"run past the width", {1, 2, 5, 1, 2, 3, 4, 5}, 8, 0, {o, o, o, o, 1, 2, o, o}},
-      {"skip past the width", {2, 0, 1, 1, 9, 1, 2}, 7, 0, {o, o, 1, o, o, o, o, o}},
+      {"start past the width", {1, 0, 1, 1, 1, 9, 1, 2}, 8, 0, {o, o, 1, o, o, o, o, o}},
+      {"a run left of one cut at the width",
+       {1, 3, 2, 1, 2, 1, 0, 1, 3},
+       9,
+       0,
+       {o, o, 3, o, o, 1, o, o}},
+      {"runs that overlap", {1, 0, 2, 1, 2, 1, 1, 2, 3, 4}, 10, 0, {o, o, 1, 3, 4, o, o, o}},
+      {"a row below ends the walk",
+       {1, 0, 1, 1, 2, 1, 1, 2, 1, 2, 1, 3},
+       12,
+       0,
+       {o, o, 1, o, o, o, o, o}},
+      {"a row above ends the walk",
+       {1, 0, 1, 1, 0, 1, 1, 2, 1, 2, 1, 3},
+       12,
+       0,
+       {o, o, 1, o, o, o, o, o}},
+      {"the largest row", {1, 0, 1, 1, 0xFFFF, 1, 1, 2}, 8, 0, {o, o, 1, o, o, o, o, o}},
       {"length past the words", {1, 0, 9, 1, 2, 3}, 6, 0, {o, o, 1, 2, 3, o, o, o}},
       {"words cut inside a run", {1, 0, 3, 1, 2, 3}, 5, 0, {o, o, 1, 2, o, o, o, o}},
-      {"words cut inside a skip", {2, 0, 1, 1, 0}, 4, 0, {o, o, 1, o, o, o, o, o}},
+      {"words cut inside a run's head", {1, 0, 1, 1, 1, 2}, 6, 0, {o, o, 1, o, o, o, o, o}},
+      {"an offset at the second run", {1, 0, 1, 7, 1, 1, 1, 8}, 8, 4, {o, o, o, 8, o, o, o, o}},
+      {"an offset inside a run", {1, 0, 1, 7, 1, 1, 1, 8}, 8, 3, {o, o, o, o, o, o, o, o}},
       {"offset past the words", {1, 0, 1, 1}, 4, 4, {o, o, o, o, o, o, o, o}},
       {"offset far past the words", {1, 0, 1, 1}, 4, 0xFFFFFFFFu, {o, o, o, o, o, o, o, o}},
-      {"count of zero", {0, 0, 1, 1}, 4, 0, {o, o, o, o, o, o, o, o}},
       {"no words", {}, 0, 0, {o, o, o, o, o, o, o, o}},
-      {"largest skip and length", {2, 0xFFFF, 0xFFFF, 1, 2}, 5, 0, {o, o, o, o, o, o, o, o}},
-      // Records whose count's headers and a full width of pixels reach the
-      // last word given or one past it (a row checked against the words once,
-      // or run by run), and lying counts, skips and runs past the width that
-      // lie within the words.
+      {"largest start and length", {1, 0xFFFF, 0xFFFF, 1, 2}, 5, 0, {o, o, o, o, o, o, o, o}},
+      {"a run of no pixels", {1, 0, 0, 1, 1, 1, 9}, 7, 0, {o, o, o, 9, o, o, o, o}},
+      // Runs that reach the last word given or one past it (a walk checked
+      // against the words once per row, or run by run).
       {"a full row ending at the words", {1, 0, 4, 1, 2, 3, 4}, 7, 0, {o, o, 1, 2, 3, 4, o, o}},
       {"a full row one word past them", {1, 0, 4, 1, 2, 3, 4}, 6, 0, {o, o, 1, 2, 3, o, o, o}},
-      {"lying count, in the words", {2, 0, 1, 7, 0, 0, 0, 0, 0}, 9, 0, {o, o, 7, o, o, o, o, o}},
-      {"lying count, a word short", {2, 0, 1, 7, 0, 0, 0, 0}, 8, 0, {o, o, 7, o, o, o, o, o}},
-      {"skip past, in the words", {2, 0, 1, 7, 9, 1, 8, 0, 0}, 9, 0, {o, o, 7, o, o, o, o, o}},
-      {"run past, in the words", {1, 1, 6, 1, 2, 3, 4, 5, 6}, 9, 0, {o, o, o, 1, 2, 3, o, o}},
-      {"a count far past the runs", {0xFFFF, 0, 1, 7, 1, 1, 8}, 7, 0, {o, o, 7, o, 8, o, o, o}},
   };
   for (const Case& c : cases) {
-    const uint32_t offsets[] = {c.offset};
+    // Row 0's offset is never read: the sprite's row 0 is not drawn.
+    const uint32_t offsets[] = {0xFFFFFFFFu, c.offset};
     // The words given, in an allocation of just that many, so that a read
     // past them is caught by the address sanitiser.
     std::vector<uint16_t> runs(c.runs.begin(), c.runs.begin() + c.words);
     Surface dst(8, 1, o);
-    fv_Clipper_Runs_Blt(8, 1, dst.Pixels(), dst.Pitch(), 2, 0, 4, 1, runs.data(), c.words, offsets);
+    fv_Clipper_Runs_Blt(8, 1, dst.Pixels(), dst.Pitch(), 2, -1, 4, 2, runs.data(), c.words,
+                        offsets);
     EXPECT_EQ(dst.Row(0), c.expected) << c.what;
     EXPECT_TRUE(dst.GuardsIntact()) << c.what;
     // Every path this processor runs walks the record alike, not only the
@@ -210,7 +240,7 @@ TEST_F(SpriteblitRuns, LyingRecordsDrawOnlyWhatTheyHoldInsideTheSprite) {
       if (!spriteblit::Runs(path)) continue;
       Surface drawn(8, 1, o);
       spriteblit::BlitsFor(path).Clipper_Runs_Blt(spriteblit::Config{}, 8, 1, drawn.Pixels(),
-                                                  drawn.Pitch(), 2, 0, 4, 1, runs.data(), c.words,
+                                                  drawn.Pitch(), 2, -1, 4, 2, runs.data(), c.words,
                                                   offsets);
       EXPECT_EQ(drawn.Row(0), c.expected) << c.what << " on " << spriteblit::PathName(path);
       EXPECT_TRUE(drawn.GuardsIntact()) << c.what << " on " << spriteblit::PathName(path);
