@@ -269,21 +269,22 @@ template <class V, bool Left, class RunOp>
 [[gnu::always_inline]] inline void RunsWalk(uint8_t* corner, ptrdiff_t pitch, const uint16_t* runs,
                                             size_t words, size_t at, size_t top, size_t rows,
                                             size_t left, size_t right, const RunOp& op) {
-  for (size_t p = at; p < words && words - p >= 3;) {
+  // The words and offsets are 32-bit, so none of these sums can wrap.
+  for (size_t p = at; p + 3 <= words;) {
     const size_t y = runs[p] - top, x = runs[p + 1], length = runs[p + 2];
     p += 3;
     // A row above the first drawn one wraps round to a large number.
     if (y >= rows) return;
     uint8_t* row = corner + static_cast<ptrdiff_t>(y) * pitch;
     if constexpr (Left) {
-      const size_t there = length > words - p ? words - p : length;
+      const size_t there = p + length > words ? words - p : length;
       const size_t from = x > left ? x : left;
       const size_t to = x + there < right ? x + there : right;
       if (from < to) op(row + 2 * (from - left), runs + p + (from - x), 2 * (to - from));
       if (there < length) return;
     } else {
-      if (length > words - p || x + length > right) [[unlikely]] {
-        const size_t there = length > words - p ? words - p : length;
+      if ((p + length > words) | (x + length > right)) [[unlikely]] {
+        const size_t there = p + length > words ? words - p : length;
         if (x < right)
           DrawOutOfLine(op, row + 2 * x, runs + p, 2 * (x + there < right ? there : right - x));
         if (there < length) return;
