@@ -218,14 +218,28 @@ void CopyRows(uint8_t* dst, int32_t dstPitch, const uint8_t* src, int32_t srcPit
   CopyRowsOf<V>(dst, dstPitch, src, srcPitch, n, height);
 }
 
+// n bytes, K to 2K registers, as K registers from the start and K that end
+// at the end, all read before any is written.
+template <class V, size_t K>
+[[gnu::always_inline]] inline void CopyFromBothEnds(uint8_t* dst, const uint8_t* src, size_t n) {
+  constexpr size_t r = 2 * V::kLanes;
+  typename V::T head[K], tail[K];
+  for (size_t i = 0; i < K; ++i) head[i] = V::Load(src + i * r);
+  for (size_t i = 0; i < K; ++i) tail[i] = V::Load(src + n - (K - i) * r);
+  // In the order of the addresses.
+  for (size_t i = 0; i < K; ++i) V::Store(dst + i * r, head[i]);
+  for (size_t i = 0; i < K; ++i) V::Store(dst + n - (K - i) * r, tail[i]);
+}
+
 // One run of n opaque bytes (an even count, 0 included): up to a register
 // under one mask where there are masks, below a register by two overlapping
-// moves without; beyond that one register at a time and one that ends at the
-// run's end. (Two registers a turn, which halves the turns of a loop whose
-// end is guessed from run to run, measured slower on runs of two to seven
-// registers, the runs of a figure's layers; so did copying the runs of up to
-// four or eight registers from both ends without a loop.) Only the run's own
-// bytes are read and written.
+// moves without. With 16-byte registers, runs of up to eight are copied from
+// both ends with no loop: two, four or eight moves, half of them ending at
+// the run's end (the runs of a figure's layers are mostly of two to eight;
+// this measured a tenth faster there than the loop, and slower with 32-byte
+// registers, whose loop takes half the turns). Beyond that, and on the other
+// paths, one register at a time and one that ends at the run's end (two a
+// turn measured slower). Only the run's own bytes are read and written.
 template <class V>
 [[gnu::always_inline]] inline void CopyRun(uint8_t* dst, const uint16_t* run, size_t n) {
   constexpr size_t r = 2 * V::kLanes;
@@ -237,6 +251,20 @@ template <class V>
       return;
     } else if (n < r) {
       if (n != 0) CopyShortRow<r>(dst, src, n);
+      return;
+    }
+  }
+  if constexpr (!V::kMasked && r == 16) {
+    if (n <= 2 * r) {
+      CopyRowEnds<V>(dst, src, n);
+      return;
+    }
+    if (n <= 4 * r) {
+      CopyFromBothEnds<V, 2>(dst, src, n);
+      return;
+    }
+    if (n <= 8 * r) {
+      CopyFromBothEnds<V, 4>(dst, src, n);
       return;
     }
   }
