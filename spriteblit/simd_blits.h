@@ -127,18 +127,21 @@ struct Channels {
   T Join() const { return V::Or(V::Or(V::template Shl<kRedShift>(r), V::template Shl<5>(g)), b); }
 };
 
-// Rows of one to two registers: one register from the start and one ending
-// at the row's end, both loaded before either is stored, so such a row costs
-// no loop. They overlap when the row is shorter than two registers, writing
-// those bytes twice with the same value but nothing outside the row. Longer
-// rows measure faster with the aligned stores of CopyRow than with more
-// unaligned ones from both ends.
-template <class V>
-[[gnu::always_inline]] inline void CopyRowEnds(uint8_t* dst, const uint8_t* src, size_t n) {
+// n bytes, K to 2K registers, as K registers from the start and K that end
+// at the end, all read before any is written and written in the order of
+// their addresses (which measured faster than head, tail, head, tail), so
+// that such a copy costs no loop. They overlap when n is short of 2K
+// registers, writing those bytes twice with the same value but nothing
+// outside the n. Rows longer than two registers measure faster with the
+// aligned stores of CopyRow than with more unaligned ones from both ends.
+template <class V, size_t K>
+[[gnu::always_inline]] inline void CopyFromBothEnds(uint8_t* dst, const uint8_t* src, size_t n) {
   constexpr size_t r = 2 * V::kLanes;
-  const auto head = V::Load(src), tail = V::Load(src + n - r);
-  V::Store(dst, head);
-  V::Store(dst + n - r, tail);
+  typename V::T head[K], tail[K];
+  for (size_t i = 0; i < K; ++i) head[i] = V::Load(src + i * r);
+  for (size_t i = 0; i < K; ++i) tail[i] = V::Load(src + n - (K - i) * r);
+  for (size_t i = 0; i < K; ++i) V::Store(dst + i * r, head[i]);
+  for (size_t i = 0; i < K; ++i) V::Store(dst + n - (K - i) * r, tail[i]);
 }
 
 // One row of more than two registers, n bytes: a first group, then groups
@@ -189,7 +192,7 @@ void CopyRowsOf(uint8_t* dst, int32_t dstPitch, const uint8_t* src, int32_t srcP
     }
   } else if (n <= 2 * r) {
     EachRow(dst, dstPitch, src, srcPitch, n, height,
-            [](uint8_t* d, const uint8_t* s, size_t m) { CopyRowEnds<V>(d, s, m); });
+            [](uint8_t* d, const uint8_t* s, size_t m) { CopyFromBothEnds<V, 1>(d, s, m); });
   } else {
     EachRow(dst, dstPitch, src, srcPitch, n, height,
             [](uint8_t* d, const uint8_t* s, size_t m) { CopyRow<V>(d, s, m); });
@@ -218,19 +221,6 @@ void CopyRows(uint8_t* dst, int32_t dstPitch, const uint8_t* src, int32_t srcPit
   CopyRowsOf<V>(dst, dstPitch, src, srcPitch, n, height);
 }
 
-// n bytes, K to 2K registers, as K registers from the start and K that end
-// at the end, all read before any is written.
-template <class V, size_t K>
-[[gnu::always_inline]] inline void CopyFromBothEnds(uint8_t* dst, const uint8_t* src, size_t n) {
-  constexpr size_t r = 2 * V::kLanes;
-  typename V::T head[K], tail[K];
-  for (size_t i = 0; i < K; ++i) head[i] = V::Load(src + i * r);
-  for (size_t i = 0; i < K; ++i) tail[i] = V::Load(src + n - (K - i) * r);
-  // In the order of the addresses.
-  for (size_t i = 0; i < K; ++i) V::Store(dst + i * r, head[i]);
-  for (size_t i = 0; i < K; ++i) V::Store(dst + n - (K - i) * r, tail[i]);
-}
-
 // One run of n opaque bytes (an even count, 0 included): up to a register
 // under one mask where there are masks, below a register by two overlapping
 // moves without. With 16-byte registers, runs of up to eight are copied from
@@ -256,7 +246,7 @@ template <class V>
   }
   if constexpr (!V::kMasked && r == 16) {
     if (n <= 2 * r) {
-      CopyRowEnds<V>(dst, src, n);
+      CopyFromBothEnds<V, 1>(dst, src, n);
       return;
     }
     if (n <= 4 * r) {
