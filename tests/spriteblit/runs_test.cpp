@@ -218,8 +218,7 @@ TEST_F(SpriteblitRuns, LyingRecordsDrawOnlyWhatTheyHoldInsideTheSprite) {
       {"no words", {}, 0, 0, {o, o, o, o, o, o, o, o}},
       {"largest start and length", {1, 0xFFFF, 0xFFFF, 1, 2}, 5, 0, {o, o, o, o, o, o, o, o}},
       {"a run of no pixels", {1, 0, 0, 1, 1, 1, 9}, 7, 0, {o, o, o, 9, o, o, o, o}},
-      // Runs that reach the last word given or one past it (a walk checked
-      // against the words once per row, or run by run).
+      // A run that reaches the last word given, or one past it.
       {"a full row ending at the words", {1, 0, 4, 1, 2, 3, 4}, 7, 0, {o, o, 1, 2, 3, 4, o, o}},
       {"a full row one word past them", {1, 0, 4, 1, 2, 3, 4}, 6, 0, {o, o, 1, 2, 3, o, o, o}},
   };
