@@ -45,7 +45,18 @@ void TPx_HInputDevice::ForgetFocusReturn(TPx_GrBasic** slot) {
                       focusReturns_.end());
 }
 
+void TPx_HInputDevice::LookAt(int32_t x, int32_t y) {
+  SetMousePos(x, y);
+  if (!PassMade || (x == PassX && y == PassY)) return;
+  if (!Px_UIHandler || Px_UIHandler->InputDevice != this) return;
+  // What the world's drawing found under the old point (a ground item) is no longer under
+  // the mouse either.
+  ClearStopObject();
+  Px_UIHandler->Frame();
+}
+
 bool TPx_HInputDevice::MouseDown(TMouseButton button, TShiftState shift, int32_t x, int32_t y) {
+  LookAt(x, y);
   FFocusedObject = FStopObject;
   if (!FStopObject) return false;
   if (button == mbLeft) {
@@ -65,6 +76,7 @@ bool TPx_HInputDevice::MouseDown(TMouseButton button, TShiftState shift, int32_t
 }
 
 void TPx_HInputDevice::MouseUp(TMouseButton button, TShiftState shift, int32_t x, int32_t y) {
+  LookAt(x, y);
   if (button == mbLeft) {
     if (DragObject) DragObject->LeftUp(shift, x, y);
     if (FStopObject) FStopObject->LeftUp(shift, x, y);

@@ -37,6 +37,10 @@ class TPx_HInputDevice {
   TPx_GrBasic* FStopObject = nullptr;
   TPx_GrBasic* DragObject = nullptr;
   TPx_GrBasic* FFocusedObject = nullptr;
+  // Where the last pass of the windows looked for the widget under the mouse.
+  int32_t PassX = 0;
+  int32_t PassY = 0;
+  bool PassMade = false;
 
   TPoint GetMousePoint() const { return TPoint{MouseX, MouseY}; }
   void SetMousePos(int32_t x, int32_t y) {
@@ -44,6 +48,16 @@ class TPx_HInputDevice {
     MouseY = y;
   }
   void ClearStopObject() { FStopObject = nullptr; }
+  // The pass of the windows is about to look at the mouse point.
+  void NotePass() {
+    PassX = MouseX;
+    PassY = MouseY;
+    PassMade = true;
+  }
+  // A button event at its own point: when the last pass looked elsewhere (no move came
+  // before the press, or the move and the press came between two frames), the windows are
+  // looked at again there, so that the press goes to the widget under it.
+  void LookAt(int32_t x, int32_t y);
   void SetFocus(TPx_GrBasic* widget) {
     FStopObject = widget;
     FFocusedObject = widget;

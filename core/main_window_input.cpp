@@ -213,7 +213,12 @@ bool TForm1::WalkAllowed(bool byKeys) const {
 }
 
 void TForm1::DXDraw1MouseMove(TShiftState shift, int32_t x, int32_t y) {
-  if (!InputOpen()) return;
+  if (!InputOpen()) {
+    // No widget hears of the move before the first frame, but the first frames look where
+    // the pointer rests.
+    if (Px_HInputDevice) Px_HInputDevice->SetMousePos(x, y);
+    return;
+  }
   StoreMouse(MouseInfo, shift, x, y);
   StoreMouse(fMouse, shift, x, y);
   if (!InWorld()) StartPicFrame = CheckBrowser(x, y) ? 1 : 0;

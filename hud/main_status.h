@@ -57,8 +57,8 @@ class TPx_MainStatus : public TPx_FixedForm {
   std::array<int32_t, 7> BuffPictures{};  // 1..6
   // Group 0 the player, group 1 the player's general; entries 1..6.
   std::array<std::array<TBuff, 7>, 2> Buffs{};
-  // The hint of the money button: the money the player carries.
-  std::string MoneyHint;
+  // The money button's tip tells the money the player carries.
+  void SetMoneyHint(const std::string& text) { Buttons[0].SetHint(text); }
   // The last hint the group code set: true the join hint, false the invite hint; false too
   // before any was set.
   bool TeamHint = false;

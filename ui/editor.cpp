@@ -155,7 +155,9 @@ void TPx_Editor::SetText(const std::string& AText) {
   Text = AText;
   TextLength = int32_t(Text.size());
   uint16_t key = vkEnd;
+  settingText_ = true;
   KeyDown(key, 0);
+  settingText_ = false;
 }
 
 std::optional<int32_t> TPx_Editor::Number() const {
@@ -201,6 +203,14 @@ void TPx_Editor::FollowText() {
   CaretPos = std::clamp(CaretPos, 0, TextLength);
 }
 
+void TPx_Editor::FollowTextForKeys() {
+  FollowText();
+  // A key that comes before the first focused frame after a text was set (a click and the
+  // typing in one batch) finds the cells as that frame would have left them, so that the
+  // typing goes where the caret is shown: "100" typed into a "0" must not become 1000.
+  if (!settingText_ && !ReadOnly && Plot.TotalBytes != TextLength) RebuildPlot();
+}
+
 int32_t TPx_Editor::BytesBeforeCaret() const {
   return std::min(Plot.BytesBeforeCaret(), int32_t(Text.size()));
 }
@@ -216,7 +226,7 @@ int32_t TPx_Editor::MeasureWidth(const std::string& Shown) const {
 }
 
 void TPx_Editor::InputChar(uint8_t Ch) {
-  FollowText();
+  FollowTextForKeys();
   TypeByte(Ch);
 }
 
@@ -316,7 +326,7 @@ void TPx_Editor::TypeRun(const std::string& Bytes) {
 
 void TPx_Editor::KeyDown(uint16_t& Key, TShiftState Shift) {
   if (ReadOnly) return;
-  FollowText();
+  FollowTextForKeys();
   SuppressChar = false;
   if (Key == VkV && Shift == ssCtrl) {
     if (AllowPaste) {

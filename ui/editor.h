@@ -91,6 +91,8 @@ class TPx_Editor : public TPx_panel {
   bool StoreByte(uint8_t Ch);
   // Text set directly by a window: TextLength and the caret follow it.
   void FollowText();
+  // The same for a typed character or an editing key, whose cells must follow the text.
+  void FollowTextForKeys();
   int32_t BytesBeforeCaret() const;
   void ClampCaretColumn();
   void RebuildPlot();
@@ -98,6 +100,8 @@ class TPx_Editor : public TPx_panel {
   // full, so that no mark of the rest lands on a letter it does not belong to.
   void TypeRun(const std::string& Bytes);
   bool cellsFull_ = false;
+  // SetText's own move to the end: the cells follow the text at the next focused frame.
+  bool settingText_ = false;
   // Stored bytes whose OnChange waits for the end of a SARA AM sequence.
   int32_t heldChanges_ = -1;
 };

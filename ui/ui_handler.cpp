@@ -89,6 +89,7 @@ void TPx_UIHandler::SetAutoFocus(bool On) {
 }
 
 void TPx_UIHandler::Frame() {
+  if (InputDevice) InputDevice->NotePass();
   for (int32_t i = 0; i < FormCount && size_t(i) < Forms.size(); ++i) {
     TPx_Component* f = Forms[size_t(i)];
     if (!f) continue;

@@ -202,7 +202,9 @@ TEST_P(DispatchServicesPurse, ChangeThePurseAndTellOnlyWhereNoMoneyWindowIsOpen)
     EXPECT_EQ(Px_MsgPanel->DisplayTime, 2000u);
   }
   const std::string hint = cp874("เงินทอง: ") + std::to_string(c.moneyAfter) + cp874("ตำลึง");
-  EXPECT_EQ(Px_MainStatus->MoneyHint, c.moneyAfter != c.money ? hint : "");
+  // Unchanged, the button keeps the tip it was made with.
+  EXPECT_EQ(Px_MainStatus->Buttons[0].Hint,
+            c.moneyAfter != c.money ? hint : cp874("เงินทอง: 0 ตำลึง"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

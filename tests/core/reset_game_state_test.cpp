@@ -134,7 +134,7 @@ TEST_F(ResetGameStateTest, FromTheWorldMakesTheWorldAnew) {
   EXPECT_EQ(WHumManage->EntryCount, 0);
   EXPECT_FALSE(HumManage->WorldReady);
   EXPECT_EQ(HumManage->ClickId, -1);
-  EXPECT_EQ(Px_MainStatus->MoneyHint, cp874("เงินทอง: 0 ตำลึง"));
+  EXPECT_EQ(Px_MainStatus->Buttons[0].Hint, cp874("เงินทอง: 0 ตำลึง"));
   EXPECT_EQ(PlayerSkillBook, TSkillBook<51>{}) << "the skill window's books";
   EXPECT_EQ(ChildSkillBook, TSkillBook<9>{});
   EXPECT_EQ(GeneralSkillBook, TSkillBook<3>{});

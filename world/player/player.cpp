@@ -44,7 +44,7 @@ void TPlayer::Renew() {
   Player->AccountName = std::move(account);
   Player->SavedPassword = std::move(password);
   Player->MarksChanged = 1;
-  if (Px_MainStatus) Px_MainStatus->MoneyHint = cp874("เงินทอง: 0 ตำลึง");
+  if (Px_MainStatus) Px_MainStatus->SetMoneyHint(cp874("เงินทอง: 0 ตำลึง"));
   // The full status message shows it again once the skill is learned.
   if (Hx_MoneyMenu) Hx_MoneyMenu->StallButton->SetVisible(false);
 }

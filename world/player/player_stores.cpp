@@ -24,7 +24,7 @@ void RefreshBankWindow() {
 void RefreshMoneyHint(int32_t money) {
   RefreshBankWindow();
   if (Px_MainStatus)
-    Px_MainStatus->MoneyHint = cp874("เงินทอง: ") + std::to_string(money) + cp874("ตำลึง");
+    Px_MainStatus->SetMoneyHint(cp874("เงินทอง: ") + std::to_string(money) + cp874("ตำลึง"));
 }
 }  // namespace
 

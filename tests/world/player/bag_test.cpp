@@ -247,7 +247,7 @@ TEST_F(Bag, MoneyStatesStandAsSentAndTheWindowsFollowEveryChange) {
   EXPECT_EQ(Player->Money, 12000000) << "the server's state may pass the limit";
   EXPECT_EQ(Player->SaleMoney, 345);
   EXPECT_EQ(MoneyAccountForm->MoneyText, "12000000");
-  EXPECT_EQ(Px_MainStatus->MoneyHint, cp874("เงินทอง: 12000000ตำลึง"));
+  EXPECT_EQ(Px_MainStatus->Buttons[0].Hint, cp874("เงินทอง: 12000000ตำลึง"));
 
   Deliver(TBodyBuilder(29, 4).I32(500));
   EXPECT_EQ(Player->BankMoney, 500);
@@ -277,7 +277,7 @@ TEST_F(Bag, SpendingAndWithdrawingTakeFromAPurseAboveTheLimit) {
   EXPECT_EQ(Player->Money, 11000000);
   EXPECT_EQ(Player->BankMoney, 10500000);
   EXPECT_EQ(MoneyAccountForm->BankText, "10500000");
-  EXPECT_EQ(Px_MainStatus->MoneyHint, cp874("เงินทอง: 11000000ตำลึง"));
+  EXPECT_EQ(Px_MainStatus->Buttons[0].Hint, cp874("เงินทอง: 11000000ตำลึง"));
   Deliver({TBodyBuilder(26, 2).I32(-1), TBodyBuilder(29, 2).I32(-1)});
   EXPECT_EQ(Player->Money, 11000000);
   EXPECT_EQ(Player->BankMoney, 10500000);

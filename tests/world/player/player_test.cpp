@@ -76,7 +76,7 @@ TEST_F(PlayerRenewal, OnlyTheAccountNameAndTheSavedPasswordAreCarriedOver) {
   Player->AddTaskItem(7, 1);
   Player->MarksChanged = 0;
   Player->Followers[1]->Present = true;
-  Px_MainStatus->MoneyHint = "900";
+  Px_MainStatus->SetMoneyHint("900");
   Hx_MoneyMenu->StallButton->SetVisible(true);
   Player->Equipment[1].ItemId = 301;
   Player->Level = 40;
@@ -103,7 +103,7 @@ TEST_F(PlayerRenewal, OnlyTheAccountNameAndTheSavedPasswordAreCarriedOver) {
   EXPECT_EQ(Player->TaskItems[1].Id, 0);
   EXPECT_FALSE(Player->Followers[1]->Present);
   EXPECT_EQ(Player->MarksChanged, 1) << "the task window rebuilds its list";
-  EXPECT_EQ(Px_MainStatus->MoneyHint, cp874("เงินทอง: 0 ตำลึง"));
+  EXPECT_EQ(Px_MainStatus->Buttons[0].Hint, cp874("เงินทอง: 0 ตำลึง"));
   EXPECT_FALSE(Hx_MoneyMenu->StallButton->Visible);
 }
 
