@@ -23,6 +23,7 @@
 #include "hud/team_form.h"
 #include "items/buy_vender_menu.h"
 #include "items/equip_form2.h"
+#include "items/inter_form.h"
 #include "items/money_menu.h"
 #include "media/picture_store.h"
 #include "platform/clock.h"
@@ -363,8 +364,14 @@ void TForm1::FormKeyDown(uint16_t& key, TShiftState shift) {
       key = 0;
       return;
     }
-    if (key == vkEscape && !(EventManage && EventManage->EventRunning) && Px_UIHandler)
-      Px_UIHandler->CloseTop();
+    if (key == vkEscape) {
+      // The shop's close buttons close it on Esc: the talk that opened it waits for the answer
+      // they send, so the key sends it too, also while the talk holds Esc from the windows.
+      if (InterForm && InterForm->Visible)
+        InterForm->CloseClick();
+      else if (!(EventManage && EventManage->EventRunning) && Px_UIHandler)
+        Px_UIHandler->CloseTop();
+    }
   }
   SkipNextChar = HandleHotKeys(key, shift) ? 1 : 0;
   if (SkipNextChar) {

@@ -24,6 +24,9 @@ std::string QuizChoices(const std::vector<std::string>& answers);
 
 class TEp_Question : public TPx_Form {
  public:
+  // Shown from a question's arrival until its answer: Esc leaves it, as it leaves the panel
+  // that poses the question without a close button.
+  TEp_Question() { EscCloses = false; }
   // The question's memo and its list of answers; never shown.
   std::vector<std::string> MemoLines;
   std::vector<std::string> Answers;

@@ -12,6 +12,9 @@
 
 class TVu_Question : public TPx_Form {
  public:
+  // Shown from a question's arrival until its answer: Esc leaves it, as it leaves the panel
+  // that poses the question without a close button.
+  TVu_Question() { EscCloses = false; }
   // The panel with the question's memo and its list of answers, hidden and never drawn.
   TPx_panel InnerPanel;
   TPx_panel Memo;

@@ -13,6 +13,9 @@ TINNAskForm* INNAskForm = nullptr;
 
 TINNAskForm::TINNAskForm() {
   Name = "INNAskForm";
+  // The question closes by its answers alone: No ends the keeper's service, which a plain hide
+  // would leave waiting.
+  EscCloses = false;
   SetupInnWindow(*this, TextPanel, Memo);
   IconPicture = PictureNamed("icon_inn");
   YesButton.Setup("btn_YES", 46, 115, 44, 25, true, 0, 0, 44, 25);

@@ -2,7 +2,8 @@
 // north-west, a click on the Shopkeeper opens its list, the herbs' row, the up arrow and the
 // buy button buy two, the close button ends the talk; then Trader asks for a trade, the player
 // marks the herbs, offers 100, confirms, and accepts once Trader's offer is in; the demo
-// server completes the exchange and the window closes. The server shows what it received.
+// server completes the exchange and the window closes. The server shows what it received. A
+// second play clicks once on the money field's 0, as a person does, and types the amount.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -29,52 +30,66 @@ class ShopTradeE2E : public SampleGameE2E {
   ShopTradeE2E()
       : SampleGameE2E({"--show", "1B01:0:5", "--show", "1902:0:7", "--show", "1903:0:3", "--show",
                        "1401:0:4"}) {}
+
+  // From the start of the program onto the sample map, to the Shopkeeper and its list: the
+  // herbs' row, the up arrow (1 to 2), the buy button and the close button buy two herbs;
+  // Trader's request then opens the trade window with the bag's herbs in its own half.
+  void BuyHerbsUntilTraderAsks(uint64_t& main) {
+    EnterWorld(main);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(WaitFor([&] { return Shows(main, 400, 304, 0x3060E0); })) << "no sample map";
+    // The walk near the Shopkeeper at (160, 140).
+    int32_t viewX = 0, viewY = 0;
+    WalkToTheNorthWest(main, viewX, viewY);
+    if (HasFatalFailure()) return;
+    TPoint npc;
+    const TRect around{145 - viewX, 95 - viewY, 176 - viewX, 140 - viewY};
+    const bool seen = WaitFor([&] { return FindRgb(main, around, ShopNpcRgb, npc); });
+    if (!seen) Keep(input_.CaptureWindow(main), "shop_walk");
+    ASSERT_TRUE(seen) << "the Shopkeeper never came into view";
+    ClickGame(main, 160 - viewX, 140 - viewY + 4);
+    RestPointer(main);
+    const bool open =
+        WaitFor([&] { return Shows(main, ShopLeft + 445, ShopTop + 243, ShopFormRgb); });
+    if (!open) Keep(input_.CaptureWindow(main), "shop_list");
+    ASSERT_TRUE(open) << "no shop list at " << npc.X << ", " << npc.Y << "\n" << server_.Log();
+    // The herbs' row, the up arrow (1 to 2) and the buy button; then the close button.
+    ClickGame(main, ShopLeft + 24 + 40, ShopRowY);
+    ClickGame(main, ShopLeft + 55 + 4, ShopTop + 207 + 5);
+    ClickGame(main, ShopLeft + 151 + 17, ShopTop + 206 + 12);
+    ClickGame(main, ShopLeft + 353 + 35, ShopTop + 206 + 12);
+    RestPointer(main);
+
+    // Trader's request opens the trade window.
+    const bool trade =
+        WaitFor([&] { return Shows(main, TradeLeft + 300, TradeTop + 15, TradeFormRgb); });
+    if (!trade) Keep(input_.CaptureWindow(main), "shop_trade");
+    ASSERT_TRUE(trade) << "no trade window";
+    ASSERT_TRUE(WaitFor([&] {
+      return Shows(main, TradeLeft + 223 + 27, TradeTop + 60 + 4, ShopHerbRgb);
+    })) << "the bag's herbs are not in the own half";
+  }
+
+  // The both-OK button, until the trade button stands in its place.
+  void ConfirmTheOffer(uint64_t main) {
+    ClickGame(main, TradeLeft + 79 + 35, TradeTop + 281 + 12);
+    RestPointer(main);
+    ASSERT_TRUE(WaitFor([&] {
+      return Shows(main, TradeLeft + 177 + 3, TradeTop + 281 + 3, TradeButtonRgb);
+    })) << "no trade button after the confirmation";
+  }
 };
 
 TEST_F(ShopTradeE2E, TheShopSellsHerbsAndTraderTradesForThem) {
   uint64_t main = 0;
-  EnterWorld(main);
+  BuyHerbsUntilTraderAsks(main);
   if (HasFatalFailure()) return;
-  ASSERT_TRUE(WaitFor([&] { return Shows(main, 400, 304, 0x3060E0); })) << "no sample map";
-  // The walk near the Shopkeeper at (160, 140).
-  int32_t viewX = 0, viewY = 0;
-  WalkToTheNorthWest(main, viewX, viewY);
-  if (HasFatalFailure()) return;
-  TPoint npc;
-  const TRect around{145 - viewX, 95 - viewY, 176 - viewX, 140 - viewY};
-  const bool seen = WaitFor([&] { return FindRgb(main, around, ShopNpcRgb, npc); });
-  if (!seen) Keep(input_.CaptureWindow(main), "shop_walk");
-  ASSERT_TRUE(seen) << "the Shopkeeper never came into view";
-  ClickGame(main, 160 - viewX, 140 - viewY + 4);
-  RestPointer(main);
-  const bool open =
-      WaitFor([&] { return Shows(main, ShopLeft + 445, ShopTop + 243, ShopFormRgb); });
-  if (!open) Keep(input_.CaptureWindow(main), "shop_list");
-  ASSERT_TRUE(open) << "no shop list at " << npc.X << ", " << npc.Y << "\n" << server_.Log();
-  // The herbs' row, the up arrow (1 to 2) and the buy button; then the close button.
-  ClickGame(main, ShopLeft + 24 + 40, ShopRowY);
-  ClickGame(main, ShopLeft + 55 + 4, ShopTop + 207 + 5);
-  ClickGame(main, ShopLeft + 151 + 17, ShopTop + 206 + 12);
-  ClickGame(main, ShopLeft + 353 + 35, ShopTop + 206 + 12);
-  RestPointer(main);
-
-  // Trader's request opens the trade window; the herbs are marked, 100 typed into the money
-  // field (beside its 0), the offer confirmed.
-  const bool trade =
-      WaitFor([&] { return Shows(main, TradeLeft + 300, TradeTop + 15, TradeFormRgb); });
-  if (!trade) Keep(input_.CaptureWindow(main), "shop_trade");
-  ASSERT_TRUE(trade) << "no trade window";
-  ASSERT_TRUE(WaitFor([&] {
-    return Shows(main, TradeLeft + 223 + 27, TradeTop + 60 + 4, ShopHerbRgb);
-  })) << "the bag's herbs are not in the own half";
+  // The herbs are marked, 100 typed into the money field (beside its 0), the offer confirmed.
   ClickGame(main, TradeLeft + 223 + 16, TradeTop + 60 + 16);
   ClickGame(main, TradeLeft + 248 + 64, TradeTop + 242 + 12);
   Type("100");
-  ClickGame(main, TradeLeft + 79 + 35, TradeTop + 281 + 12);
-  RestPointer(main);
-  ASSERT_TRUE(WaitFor([&] {
-    return Shows(main, TradeLeft + 177 + 3, TradeTop + 281 + 3, TradeButtonRgb);
-  })) << "no trade button after the confirmation";
+  ConfirmTheOffer(main);
+  if (HasFatalFailure()) return;
   ClickGame(main, TradeLeft + 177 + 35, TradeTop + 281 + 12);
   RestPointer(main);
   const bool closed =
@@ -88,5 +103,22 @@ TEST_F(ShopTradeE2E, TheShopSellsHerbsAndTraderTradesForThem) {
   ASSERT_NE(offer, std::string::npos) << log;
   EXPECT_EQ(log.substr(log.find('\n', offer) - 8, 8), "00 00 01") << log;
   EXPECT_NE(log.find("shown 1903:0:3 19 03 01"), std::string::npos) << log;
+}
+
+// One click on the own money field's "0", as a person clicks it: the move and the press in one
+// go, and the digits typed at once; the field takes them and the confirmed offer carries them.
+TEST_F(ShopTradeE2E, OneClickOnTheTradeMoneysZeroTakesTheAmount) {
+  uint64_t main = 0;
+  BuyHerbsUntilTraderAsks(main);
+  if (HasFatalFailure()) return;
+  ClickGame(main, TradeLeft + 223 + 16, TradeTop + 60 + 16);
+  // The field's text ends 4 pixels inside its right edge; its "0" is the 8 pixels before.
+  ClickAt(main, TradeLeft + 248 + 128 - 4 - 4, TradeTop + 242 + 12);
+  Type("100");
+  ConfirmTheOffer(main);
+  if (HasFatalFailure()) return;
+  const std::string log = server_.Stop();
+  // 100 offered, and bag slot 1.
+  EXPECT_NE(log.find("shown 1902:0:7 19 02 64 00 00 00 01"), std::string::npos) << log;
 }
 }  // namespace

@@ -16,6 +16,7 @@
 #include "hud/question.h"
 #include "hud/vu_question.h"
 #include "platform/codepage.h"
+#include "platform/virtual_keys.h"
 #include "tests/hud/hud_world_fixture.h"
 #include "tools/body_builder.h"
 #include "ui/select_text.h"
@@ -87,6 +88,24 @@ TEST_F(Quizzes, TheEventQuizCountsDownAndSendsTheChosenAnswer) {
   EXPECT_EQ(Answers(33, 1), (std::vector<std::string>{AnswerBytes(33, 3)}));
   EXPECT_FALSE(Ep_Question->Visible);
   EXPECT_EQ(Ep_Question->Countdown, -1);
+}
+
+// The quiz's panel has no close button, so Esc leaves it and the window behind it: the question
+// stays until it is answered, and its countdown goes on.
+TEST_F(Quizzes, EscLeavesTheQuestionOpen) {
+  for (const uint8_t sub : {uint8_t(20), uint8_t(1)}) {
+    SCOPED_TRACE(int(sub));
+    server_->Reply(Question(sub, "legs?"));
+    ASSERT_TRUE(FramesUntil([this] { return Posed(); }));
+    Input().Key(vkEscape);
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_TRUE(Posed());
+    EXPECT_TRUE(sub == 20 ? Ep_Question->Visible : Vu_Question->Visible);
+    ChooseRow(1);
+    const uint8_t answer = sub == 20 ? 33 : 1;
+    EXPECT_EQ(Answers(answer, 1).back(), AnswerBytes(answer, 2));
+    ASSERT_TRUE(FramesUntil([] { return !Px_AskPanel->Visible; }));
+  }
 }
 
 TEST_F(Quizzes, ANewEventQuestionRestartsTheCountdownAndIsPosedInstead) {

@@ -16,6 +16,7 @@
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/sound_mixer.h"
+#include "platform/virtual_keys.h"
 #include "tests/items/items_socket_fixture.h"
 #include "tools/body_builder.h"
 #include "tools/wav_writer.h"
@@ -94,6 +95,18 @@ TEST_F(InnRestOverSocket, YesAsksForTheRestAndTheRestHoldsTenMessagesForSevenSec
   EXPECT_EQ(INNAnsForm->Resting, 0);
   EXPECT_EQ(FCtrl->DispatchHold, 0);
   EXPECT_EQ(MusicFile(), mapMusic) << "the map music comes back";
+}
+
+TEST_F(InnRestOverSocket, EscLeavesTheQuestionToItsAnswers) {
+  ASSERT_TRUE(Settled([] { return true; }));
+  server_->Reply(TBodyBuilder(31, 2).I32(80).U8(0));
+  ASSERT_TRUE(FramesUntil([] { return INNAskForm->Visible; }));
+  Input().Key(vkEscape);
+  Frame();
+  EXPECT_TRUE(INNAskForm->Visible) << "only Yes, No and the small close button close it";
+  ClickOn(INNAskForm->NoButton);
+  EXPECT_FALSE(INNAskForm->Visible);
+  EXPECT_TRUE(ServiceEnded(1)) << "the answer ends the keeper's service";
 }
 
 TEST_F(InnRestOverSocket, NoBidsFarewellUnseenAndEndsTheService) {

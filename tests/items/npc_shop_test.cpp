@@ -13,6 +13,7 @@
 #include "items/inter_form.h"
 #include "items/send_lover_form.h"
 #include "platform/codepage.h"
+#include "platform/virtual_keys.h"
 #include "tests/items/items_socket_fixture.h"
 #include "tests/kit/scoped_working_folder.h"
 #include "tools/body_builder.h"
@@ -212,6 +213,32 @@ TEST_F(ShopList, AnswersAndTheCloseSendTheirBytes) {
   OpenShop();
   ClickOn(*InterForm->BuyButton);
   NothingSentSince(2);
+}
+
+// Esc is the close buttons' key: it sends their answer and clears the choice, also while the
+// talk that opened the shop holds Esc from the other windows.
+TEST_F(ShopList, EscClosesTheShopAsItsCloseButtonsDo) {
+  struct TEscCase {
+    const char* name;
+    bool talkHeld;
+  };
+  size_t sent = 0;
+  for (const TEscCase& c : {TEscCase{"with no talk", false}, TEscCase{"while a talk runs", true}}) {
+    SCOPED_TRACE(c.name);
+    if (!InterForm->Visible) OpenShop();
+    if (c.talkHeld) {
+      server_->Reply(TBodyBuilder(20, 12));
+      ASSERT_TRUE(FramesUntil([] { return EventManage->EventRunning; }));
+    }
+    ClickRow(0);
+    Input().Key(vkEscape);
+    Frame();
+    EXPECT_FALSE(InterForm->Visible);
+    EXPECT_EQ(InterForm->RowChosen, 0);
+    const std::vector<std::string> got = Sent(++sent);
+    ASSERT_EQ(got.size(), sent);
+    EXPECT_EQ(got.back(), TBodyBuilder(20, 9).U8(40).Bytes());
+  }
 }
 
 // The lover shop: surface 6 on map 12911.
