@@ -2,8 +2,10 @@
 // greeting, the login, character creation and naming, the keep-alive, the
 // password and character-deletion windows, the move to another server, the
 // cafe number and the identity registration.
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -33,12 +35,22 @@ std::optional<int32_t> DecimalNumber(const std::string& text) {
   return value;
 }
 
-// A u8 length, then the bytes; a text longer than its length byte can tell
-// is cut, so that the field and what follows it stay where the server reads
-// them.
-std::string LText(const std::string& text) {
-  const std::string field = text.substr(0, 255);
-  return std::string(1, char(uint8_t(field.size()))) + field;
+// A u8 length, then the bytes, appended where the body ends; a text longer than its length byte
+// can tell is cut, so that the field and what follows it stay where the server reads them. No
+// copy of its own is made: a password or a secret code goes into the body alone, which the
+// builder wipes once the frame is queued.
+void AppendLText(std::string& body, const std::string& text) {
+  const size_t n = std::min<size_t>(text.size(), 255);
+  body.push_back(char(uint8_t(n)));
+  body.append(text, 0, n);
+}
+
+// Room for the whole body from the start, so that no buffer it outgrows keeps what it held.
+std::string SecretBody(uint8_t code, uint8_t subCode) {
+  std::string body;
+  body.reserve(1024);
+  body += MessageHead(code, subCode);
+  return body;
 }
 
 std::optional<std::string> Greeting(uint8_t) {
@@ -79,7 +91,7 @@ std::optional<std::string> CreateCharacter(uint8_t) {
   if (!Ix_mansel) return std::nullopt;
   const TIx_mansel& w = *Ix_mansel;
   const THuman& figure = w.RoleImage.Figure;
-  std::string body = MessageHead(9, 1);
+  std::string body = SecretBody(9, 1);
   body.push_back(char(figure.BodyType));
   body.push_back(char(Vu_FaceSel ? Vu_FaceSel->Face : 0));
   body.push_back(char(figure.HeadNo));
@@ -88,14 +100,17 @@ std::optional<std::string> CreateCharacter(uint8_t) {
   body += TFConnect::LongToStr4(w.LookNumber2);
   body.push_back(char(w.Element));
   for (uint8_t a : w.Attributes) body.push_back(char(a));
-  body += LText(w.PasswordEditors[1].Text);
-  body += LText(w.PasswordEditors[3].Text);
+  AppendLText(body, w.PasswordEditors[1].Text);
+  AppendLText(body, w.PasswordEditors[3].Text);
   return body;
 }
 
 // As after a login: a later server move signs in with the configured one.
 void CharacterQueued() {
   if (Player) Player->SavedPassword = ClientSettings.TransferPassword;
+  // The password and the secret code are sent: the wizard keeps nothing of them.
+  if (Ix_mansel)
+    for (TPx_Editor& e : Ix_mansel->PasswordEditors) e.Clear();
 }
 
 std::optional<std::string> CharacterName(uint8_t) {
@@ -106,14 +121,17 @@ std::optional<std::string> CharacterName(uint8_t) {
 std::optional<std::string> ChangePassword(uint8_t) {
   if (!Px_ChangePassWordForm) return std::nullopt;
   const auto& e = Px_ChangePassWordForm->Editors;
-  return MessageHead(35, 1) + LText(e[0].Text) + LText(e[1].Text) + LText(e[3].Text) +
-         LText(e[4].Text);
+  std::string body = SecretBody(35, 1);
+  for (const size_t i : {0, 1, 3, 4}) AppendLText(body, e[i].Text);
+  return body;
 }
 
 std::optional<std::string> DeleteCharacter(uint8_t) {
   if (!Px_DeleteRoleForm) return std::nullopt;
   const auto& e = Px_DeleteRoleForm->Editors;
-  return MessageHead(35, 2) + LText(e[0].Text) + LText(e[2].Text);
+  std::string body = SecretBody(35, 2);
+  for (const size_t i : {0, 2}) AppendLText(body, e[i].Text);
+  return body;
 }
 
 std::optional<std::string> ServerMove(uint8_t) {
@@ -133,8 +151,8 @@ std::optional<std::string> Registration(uint8_t) {
   const auto month = DecimalNumber(w.MonthEditor.Text);
   const auto day = DecimalNumber(w.DayEditor.Text);
   if (!year || !month || !day) return std::nullopt;
-  std::string body = MessageHead(71, 1);
-  body += LText(w.NameEditor.Text);
+  std::string body = SecretBody(71, 1);
+  AppendLText(body, w.NameEditor.Text);
   body += TFConnect::WordToStr2(uint16_t(*year));
   body.push_back(char(uint8_t(*month)));
   body.push_back(char(uint8_t(*day)));

@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/swallowed_exceptions.h"
+#include "platform/wipe_text.h"
 #include "ui/online_tip.h"
 
 TFCtrl* FCtrl = nullptr;
@@ -98,11 +99,17 @@ void TForm1::Hx_DelSedQueue() {
   if (uint32_t(GetTickCount() - FCtrl->SendStamp) < SendIntervalMs) return;
   std::string& head = (*SedQueue)[0];
   const int n = int(head.size());
-  const int written = ClientSocket1->SendText(TFCtrl::Encode(head, 0));
+  // A frame may carry a password or a card number: once the socket has its bytes, neither
+  // the queued frame nor its scrambled copy keeps them.
+  std::string wire = TFCtrl::Encode(head, 0);
+  const int written = ClientSocket1->SendText(wire);
+  WipeText(wire);
   if (written == n) {
+    WipeText(head);
     SedQueue->Delete(0);
   } else if (written > 0) {
     head.erase(0, size_t(written));
+    WipeTail(head);
   }
   FCtrl->SendStamp = GetTickCount();
 }

@@ -8,3 +8,8 @@ void WipeText(std::string& text) {
   explicit_bzero(text.data(), text.size());
   text.clear();
 }
+
+void WipeTail(std::string& text) {
+  const size_t size = text.size();
+  if (text.capacity() > size) explicit_bzero(text.data() + size + 1, text.capacity() - size);
+}

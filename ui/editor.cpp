@@ -95,6 +95,25 @@ bool SaraAmAfterTone(int consonant, int tone) {
   return tone == MaiTri && consonant == 0xBB;
 }
 
+// A copy of an editor's text, which may be a password or a card number: its bytes are
+// overwritten when it goes, so that no freed buffer keeps them.
+struct TWipedCopy {
+  explicit TWipedCopy(const std::string& s) : Text(s) {}
+  // A temporary is taken over, and what its move leaves in it is overwritten too.
+  explicit TWipedCopy(std::string&& s) : Text(std::move(s)) { WipeText(s); }
+  ~TWipedCopy() { WipeText(Text); }
+  TWipedCopy(const TWipedCopy&) = delete;
+  TWipedCopy& operator=(const TWipedCopy&) = delete;
+  std::string Text;
+};
+
+// The editor's text replaced: the old bytes are overwritten first.
+void ReplaceText(std::string& text, std::string&& with) {
+  WipeText(text);
+  text = std::move(with);
+  WipeText(with);
+}
+
 bool KindAccepts(uint8_t Kind, uint8_t c) {
   const bool digit = c >= '0' && c <= '9';
   if (Kind == 1) return digit;
@@ -152,7 +171,7 @@ void TPx_Editor::UpdateLayout() {
 }
 
 void TPx_Editor::SetText(const std::string& AText) {
-  Text = AText;
+  ReplaceText(Text, std::string(AText));
   TextLength = int32_t(Text.size());
   uint16_t key = vkEnd;
   settingText_ = true;
@@ -251,7 +270,7 @@ bool TPx_Editor::TypeSaraAm(int32_t Before) {
   const bool afterTone = b >= MaiEk && b <= MaiTri && SaraAmAfterTone(a, b);
   if (!Consonant(b) && !afterTone) return false;
 
-  const std::string text = Text;
+  TWipedCopy text(Text);
   const int32_t length = TextLength, caretPos = CaretPos, caretColumn = CaretColumn;
   const TOy_EditorPlot plot = Plot;
   heldChanges_ = 0;
@@ -266,7 +285,7 @@ bool TPx_Editor::TypeSaraAm(int32_t Before) {
   const int32_t changes = heldChanges_;
   heldChanges_ = -1;
   if (!stored) {
-    Text = text;
+    ReplaceText(Text, std::string(text.Text));
     TextLength = length;
     CaretPos = caretPos;
     CaretColumn = caretColumn;
@@ -283,15 +302,15 @@ bool TPx_Editor::StoreByte(uint8_t Ch) {
   // Overwriting replaces the cell after the caret with all its marks.
   const int32_t replaced = std::min(Plot.BytesAfterCaret(), TextLength - before);
   const bool insert = InsertMode || CaretPos == TextLength || replaced < 1;
-  std::string text = Text;
-  if (insert) {
-    if (LengthLimited && TextLength + 1 > MaxLength) return false;
-    text.insert(size_t(before), 1, char(Ch));
-  } else {
-    if (LengthLimited && TextLength > MaxLength) return false;
-    text.replace(size_t(before), size_t(replaced), 1, char(Ch));
-  }
-  const std::string shown = Displayed(text);
+  if (insert && LengthLimited && TextLength + 1 > MaxLength) return false;
+  if (!insert && LengthLimited && TextLength > MaxLength) return false;
+  TWipedCopy text(Text);
+  if (insert)
+    text.Text.insert(size_t(before), 1, char(Ch));
+  else
+    text.Text.replace(size_t(before), size_t(replaced), 1, char(Ch));
+  const TWipedCopy shownCopy(Displayed(text.Text));
+  const std::string& shown = shownCopy.Text;
   const int32_t width = MeasureWidth(shown);
   const bool overwrite = !insert || !InsertMode;
   if (!Plot.CanTake(int32_t(shown.size()), width, overwrite)) {
@@ -299,7 +318,7 @@ bool TPx_Editor::StoreByte(uint8_t Ch) {
     return false;
   }
 
-  Text = std::move(text);
+  ReplaceText(Text, std::move(text.Text));
   TextLength = int32_t(Text.size());
   CaretPos = before + 1;
   const uint16_t caret = Plot.Caret;
@@ -330,9 +349,9 @@ void TPx_Editor::KeyDown(uint16_t& Key, TShiftState Shift) {
   SuppressChar = false;
   if (Key == VkV && Shift == ssCtrl) {
     if (AllowPaste) {
-      const std::string pasted = GetClipboardText();
+      const TWipedCopy pasted(GetClipboardText());
       if (Password) EmptyClipboard();
-      TypeRun(pasted);
+      TypeRun(pasted.Text);
     }
     SuppressChar = true;
     return;
@@ -342,6 +361,7 @@ void TPx_Editor::KeyDown(uint16_t& Key, TShiftState Shift) {
     case vkBack:
       if (TextLength > 0 && before > 0) {
         Text.erase(size_t(before) - 1, 1);
+        WipeTail(Text);
         TextLength = int32_t(Text.size());
         CaretPos = before - 1;
         const uint16_t caret = Plot.Caret;
@@ -353,6 +373,7 @@ void TPx_Editor::KeyDown(uint16_t& Key, TShiftState Shift) {
       if (TextLength > 0 && Plot.Caret != Plot.CellCount) {
         const int32_t cell = std::min(Plot.BytesAfterCaret(), TextLength - before);
         Text.erase(size_t(before), size_t(cell));
+        WipeTail(Text);
         TextLength = int32_t(Text.size());
         if (Alignment == 2) ++CaretColumn;
         Plot.DeleteAt();
@@ -487,7 +508,8 @@ void TPx_Editor::Draw() {
   FollowText();
   const TPoint o = GetOrigin();
   if (PictureIndex != -1) TPx_panel::Draw();
-  std::string shown;
+  TWipedCopy shownCopy{std::string()};
+  std::string& shown = shownCopy.Text;
   if (Password) {
     MaskedText.assign(size_t(TextLength), '*');
     shown = MaskedText;
@@ -526,6 +548,7 @@ void TPx_Editor::RebuildPlot() {
   if (InputKind == 1) {
     if (TextLength > EditorPlotCells) {
       Text.resize(EditorPlotCells);
+      WipeTail(Text);
       TextLength = EditorPlotCells;
       CaretPos = std::min(CaretPos, TextLength);
     }
@@ -540,12 +563,12 @@ void TPx_Editor::RebuildPlot() {
     }
     return;
   }
-  const std::string typed = Text;
+  const TWipedCopy typed(Text);
   // A pending Ctrl+V must not drop the text being taken in.
   const bool suppress = SuppressChar;
   SuppressChar = false;
   Clear();
-  TypeRun(typed);
+  TypeRun(typed.Text);
   SuppressChar = suppress;
   if (Alignment == 2) {
     CaretColumn = VisibleCells;
