@@ -5,6 +5,7 @@
 // and knows the screens before the world: the server list, the login
 // window and the new-character wizard.
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -339,19 +340,24 @@ class SampleGameE2E : public ClientE2E {
   // The list's first line: the greeting's answer opens the login window,
   // where an account the client's checks pass and its password are typed
   // (the on-screen keyboard opens below the window).
-  void FillLogin(uint64_t main) {
+  void FillLogin(uint64_t main, const std::string& password = "secret") {
     ClickGame(main, 300, 80 + 41 + 9 + 10);
     PointerAway(main);
     ASSERT_TRUE(WaitFor([&] { return LoginShown(main); })) << "no login window";
     Type("qw2468");
     ClickGame(main, LoginArea.Left + 80 + 40, LoginArea.Top + 64 + 11);
-    Type("secret");
+    Type(password);
   }
 
   // The login's OK, and then the wizard, for an account without a
   // character, step by step, each step's background in a colour of its own,
   // up to the creation that the server answers with the entry into the map.
-  void LogInAndCreate(uint64_t main) {
+  // The wizard's four fields: the password and the secret code, each twice.
+  using TWizardSecrets = std::array<std::string, 4>;
+  static TWizardSecrets SampleWizardSecrets() {
+    return {"secret12", "secret12", "secret34", "secret34"};
+  }
+  void LogInAndCreate(uint64_t main, const TWizardSecrets& secrets = SampleWizardSecrets()) {
     // The login button lit up first: a busy machine may not draw a frame
     // within a fixed wait, and the press would go to the part under the
     // pointer before.
@@ -375,7 +381,7 @@ class SampleGameE2E : public ClientE2E {
       ClickButton(main, WizardX + 236, WizardY + 95 + 23 * row, 21, 20, 0x208030);
     next();
     ASSERT_TRUE(step(0x3A2840)) << "no password step";
-    for (const char* field : {"secret12", "secret12", "secret34", "secret34"}) {
+    for (const std::string& field : secrets) {
       Type(field);
       input_.Key("Return", true);
       input_.Key("Return", false);
@@ -389,12 +395,13 @@ class SampleGameE2E : public ClientE2E {
 
   // From the start of the program through the login and the wizard up to the entry into the
   // sample map.
-  void EnterWorld(uint64_t& main) {
+  void EnterWorld(uint64_t& main, const std::string& password = "secret",
+                  const TWizardSecrets& secrets = SampleWizardSecrets()) {
     OpenServerList(main);
     if (HasFatalFailure()) return;
-    FillLogin(main);
+    FillLogin(main, password);
     if (HasFatalFailure()) return;
-    LogInAndCreate(main);
+    LogInAndCreate(main, secrets);
   }
 
   // From the start of the program through the login and the wizard onto the sample map, the
