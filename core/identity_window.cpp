@@ -68,6 +68,7 @@ TPx_Undeviating::TPx_Undeviating() {
   SetupEditor(MonthEditor, "month", 270, 101, 32, DigitsInput, 2);
   SetupEditor(DayEditor, "day", 320, 101, 32, DigitsInput, 2);
   SetupEditor(CardEditor, "card number", 170, 131, 180, LettersAndDigitsInput, int32_t(CardLength));
+  CardEditor.Secret = true;
   // Members: each editor takes itself out of the children when it goes.
   for (TPx_Editor* e : {&NameEditor, &YearEditor, &MonthEditor, &DayEditor, &CardEditor}) {
     e->OnTab = [this] { TabKey(); };

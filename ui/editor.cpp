@@ -241,7 +241,11 @@ std::string TPx_Editor::Displayed(const std::string& Stored) const {
 int32_t TPx_Editor::MeasureWidth(const std::string& Shown) const {
   // The renderer of the field's size draws bold once any text has been
   // drawn, so the cells are measured in that weight.
-  return MeasureText(Shown, TTextFont{MetricsOf(FontSize).Points, true}).Width;
+  const TTextFont font{MetricsOf(FontSize).Points, true};
+  if (!Secret || Password) return MeasureText(Shown, font).Width;
+  int32_t width = 0;
+  for (const char c : Shown) width += MeasureText(std::string(1, c), font).Width;
+  return width;
 }
 
 void TPx_Editor::InputChar(uint8_t Ch) {
@@ -490,16 +494,24 @@ int32_t TPx_Editor::CaretScreenX() const {
 
 namespace {
 
-void RenderText(uint8_t FontSize, int32_t X, int32_t Y, uint8_t Style, uint16_t Fore, uint16_t Back,
-                int32_t MaxWidth, int32_t LineHeight, const std::string& Text) {
-  if (!TextRenderer || Text.empty()) return;
-  TPoint end;
+TPoint RenderText(uint8_t FontSize, int32_t X, int32_t Y, uint8_t Style, uint16_t Fore,
+                  uint16_t Back, int32_t MaxWidth, int32_t LineHeight, const std::string& Text) {
+  TPoint end{X, Y};
+  if (!TextRenderer || Text.empty()) return end;
   if (FontSize == 1)
     TextRenderer->TextOut12(X, Y, Style, Fore, Back, MaxWidth, LineHeight, Text, nullptr, 0, end);
   else if (FontSize == 2)
     TextRenderer->TextOut14(X, Y, Style, Fore, Back, MaxWidth, LineHeight, Text, nullptr, 0, end);
   else
     TextRenderer->TextOut(X, Y, Style, Fore, Back, MaxWidth, LineHeight, Text, nullptr, 0, end);
+  return end;
+}
+
+// A secret a character at a time, each where the one before it ended.
+void RenderSecret(uint8_t FontSize, int32_t X, int32_t Y, uint8_t Style, uint16_t Fore,
+                  uint16_t Back, int32_t MaxWidth, int32_t LineHeight, const std::string& Text) {
+  for (const char c : Text)
+    X = RenderText(FontSize, X, Y, Style, Fore, Back, MaxWidth, LineHeight, std::string(1, c)).X;
 }
 
 }  // namespace
@@ -523,8 +535,12 @@ void TPx_Editor::Draw() {
   }
   if (!shown.empty()) {
     const int32_t x = Alignment == 2 ? TextX - int32_t(shown.size()) * CharWidth : TextX;
-    RenderText(FontSize, o.X + x, o.Y + TextY, TextStyle, TextColor, TextBackColor, Width,
-               LineHeight, shown);
+    if (Secret && !Password)
+      RenderSecret(FontSize, o.X + x, o.Y + TextY, TextStyle, TextColor, TextBackColor, Width,
+                   LineHeight, shown);
+    else
+      RenderText(FontSize, o.X + x, o.Y + TextY, TextStyle, TextColor, TextBackColor, Width,
+                 LineHeight, shown);
   }
   if (!Focused) return;
   // Measured on the 32-bit frame time, so that the caret goes on blinking

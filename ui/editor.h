@@ -41,6 +41,9 @@ class TPx_Editor : public TPx_panel {
   TPx_Event OnUp;
   TPx_Event OnDown;
   bool Password = false;
+  // A secret shown as it is typed (the identity card number): measured and drawn a character
+  // at a time, so that the text system's caches never hold it whole.
+  bool Secret = false;
   int32_t CharWidth = 8;
   int32_t LineHeight = 15;
   // Drops the next characters: set by Ctrl+V, so that the character the

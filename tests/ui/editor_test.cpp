@@ -298,6 +298,23 @@ TEST_F(Editor, TypingPastTheRightEdgeScrollsAndHomeShowsTheStart) {
   EXPECT_EQ(e->CaretScreenX(), e->GetOrigin().X + e->TextX);
 }
 
+// A secret shown as typed (the card number) is measured a character at a time, out of the text
+// system's caches: its cells are as wide as those of the same text in a plain field, so that
+// the caret stands where it would.
+TEST_F(Editor, ASecretShownAsTypedHasThePlainTextsCells) {
+  TPx_Editor plain, secret;
+  secret.Secret = true;
+  for (TPx_Editor* e : {&plain, &secret}) {
+    e->Setup("", 10, 10, 200, 20);
+    e->SetInputKind(2);
+    Type(*e, "3101200034X5");
+  }
+  EXPECT_GT(plain.Plot.TotalWidth, 0);
+  EXPECT_EQ(secret.Plot.TotalWidth, plain.Plot.TotalWidth);
+  EXPECT_EQ(secret.Plot.CellWidth, plain.Plot.CellWidth);
+  EXPECT_EQ(secret.Plot.CellCount, 12);
+}
+
 TEST_F(Editor, EnterEscTabAndReadOnly) {
   TPx_Editor e;
   int enter = 0, tab = 0;
