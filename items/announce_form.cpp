@@ -1,10 +1,10 @@
 #include "items/announce_form.h"
 
 #include "core/frame_globals.h"
-#include "items/service_parts.h"
 #include "ui/button.h"
 #include "ui/memo.h"
 #include "ui/scroll_button.h"
+#include "ui/window_parts.h"
 #include "world/events/event_manage.h"
 
 TQe_AnnounceForm* Qe_AnnounceForm = nullptr;
@@ -39,9 +39,9 @@ TQe_AnnounceForm::TQe_AnnounceForm() {
   TextArea->SetScrollBar(ScrollBar);
 
   const auto close = [this] { CloseClick(); };
-  CloseSmall = ServiceCloseButton(this, "btn_close_s", 271, 5, 17, 17, close);
-  CloseButton = ServiceCloseButton(this, "btn_close", (AnnounceWidth - 70) / 2,
-                                   AnnounceHeight - 25 - 12, 70, 25, close);
+  CloseSmall = MakeCloseButton(this, "btn_close_s", 271, 5, 17, 17, close);
+  CloseButton = MakeCloseButton(this, "btn_close", (AnnounceWidth - 70) / 2,
+                                AnnounceHeight - 25 - 12, 70, 25, close);
   CloseButton->SetHint("[ESC]");
 }
 

@@ -7,6 +7,7 @@
 #include "platform/codepage.h"
 #include "ui/button.h"
 #include "ui/editor.h"
+#include "ui/window_parts.h"
 
 TGoldForm* GoldForm = nullptr;
 
@@ -29,7 +30,7 @@ TGoldForm::TGoldForm() {
   SetMargins(64, 38, 44, 14);
   Visible = false;
   AmountEditor = new TPx_Editor(this);
-  AmountEditor->Setup("editorBG", 10, 35, 80, 20, true, 0, 0, 50, 20);
+  SetupEditorBox(*AmountEditor, 10, 35, 80, 20);
   AmountEditor->InputKind = 1;
   AmountEditor->TextColor = 65535;
   AmountEditor->TextBackColor = 0;

@@ -7,7 +7,6 @@
 #include "items/item_description.h"
 #include "items/item_table.h"
 #include "items/send_lover_form.h"
-#include "items/service_parts.h"
 #include "media/picture_store.h"
 #include "media/text_system.h"
 #include "platform/codepage.h"
@@ -15,6 +14,7 @@
 #include "ui/editor.h"
 #include "ui/scroll_button.h"
 #include "ui/talk_msg_form_plus.h"
+#include "ui/window_parts.h"
 #include "world/events/event_manage.h"
 #include "world/player/player.h"
 
@@ -61,11 +61,11 @@ TInterForm::TInterForm() {
     b->OnLeftUp = [this, i] { Answer(i); };
     AnswerButtons[size_t(i)] = b;
   }
-  CloseButton = ServiceButton(this, "btn_Close", 353, Height - 44, 70, 25);
+  CloseButton = MakeUnfocusedButton(this, "btn_Close", 353, Height - 44, 70, 25);
   CloseButton->SetHint("[ESC]");
   CloseButton->Visible = false;
   CloseButton->OnLeftUp = [this] { CloseClick(); };
-  CloseSmall = ServiceButton(this, "btn_close_s", 429, 5, 17, 17);
+  CloseSmall = MakeUnfocusedButton(this, "btn_close_s", 429, 5, 17, 17);
   CloseSmall->OnLeftUp = [this] { CloseClick(); };
   GoodsList = new TQe_BiImgList(this);
   GoodsList->SetBounds(0, 0, 0, 0);
@@ -76,7 +76,7 @@ TInterForm::TInterForm() {
   GoodsList->Visible = false;
   GoodsList->OnDblSelect = [this](int32_t) { BuyOne(); };
   ScrollBar = new TPx_ScrollButton(this);
-  ScrollBar->Setup("rail_H3", 428, 34, 20, 210, true, 0, 0, 20, 210);
+  SetupStrip(*ScrollBar, "rail_H3", 428, 34, 20, 210);
   ScrollBar->SetPicture("bar_H3", 0, 0, 20, 20);
   ScrollBar->CanFocus = false;
   ScrollBar->Visible = false;
@@ -90,11 +90,11 @@ TInterForm::TInterForm() {
   QuantityEditor->TextColor = 0xFFFF;
   QuantityEditor->TextBackColor = 0;
   QuantityEditor->SetText("1");
-  UpButton = ServiceButton(this, "arrow_up1", 55, 207, 9, 10);
+  UpButton = MakeUnfocusedButton(this, "arrow_up1", 55, 207, 9, 10);
   UpButton->OnLeftUp = [this] { QuantityUp(); };
-  DownButton = ServiceButton(this, "arrow_dw1", 55, 220, 9, 10);
+  DownButton = MakeUnfocusedButton(this, "arrow_dw1", 55, 220, 9, 10);
   DownButton->OnLeftUp = [this] { QuantityDown(); };
-  BuyButton = ServiceButton(this, "btn_Buy", 151, 206, 34, 25);
+  BuyButton = MakeUnfocusedButton(this, "btn_Buy", 151, 206, 34, 25);
   BuyButton->SetHint(cp874("ซื้อ"));
   BuyButton->OnLeftUp = [this] { BuyClick(); };
   if (PicDB) SystemIcon = PicDB->GetIndex("icon_System");

@@ -6,13 +6,14 @@
 #include "platform/codepage.h"
 #include "ui/button.h"
 #include "ui/editor.h"
+#include "ui/window_parts.h"
 
 TMissionForm* MissionForm = nullptr;
 
 namespace {
 TPx_Editor* MissionEditor(TMissionForm* form, int32_t top, int32_t width) {
   auto* e = new TPx_Editor(form);
-  e->Setup("editorBG", 10, top, width, 20, true, 0, 0, 50, 20);
+  SetupEditorBox(*e, 10, top, width, 20);
   e->InputKind = 1;
   e->TextColor = 0xFFFF;
   e->TextBackColor = 0;

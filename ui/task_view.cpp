@@ -9,6 +9,7 @@
 #include "ui/memo.h"
 #include "ui/scroll_button.h"
 #include "ui/select_text_plus.h"
+#include "ui/window_parts.h"
 #include "world/player/player.h"
 
 Tgw_TaskView* gw_TaskViewForm = nullptr;
