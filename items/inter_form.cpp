@@ -1,6 +1,7 @@
 #include "items/inter_form.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/protocol.h"
 #include "items/bi_img_list.h"
@@ -16,6 +17,7 @@
 #include "ui/talk_msg_form_plus.h"
 #include "ui/window_parts.h"
 #include "world/events/event_manage.h"
+#include "world/events/event_objects.h"
 #include "world/player/player.h"
 
 TInterForm* InterForm = nullptr;
@@ -120,6 +122,46 @@ void TInterForm::Reset() {
   Items.clear();
   ListShown = false;
   ExtraShown = false;
+}
+
+void TInterForm::ShowSurface(const TSurface& s, uint16_t mapNo,
+                             const std::function<std::string(const TSurfaceEntry&)>& named,
+                             const std::function<bool(uint16_t id)>& hidden) {
+  Reset();
+  SurfaceNumber = s.Number;
+  SurfaceMap = mapNo;
+  // A text entry ends its paragraph when it is flagged; an answer button or the extra part
+  // drops what was gathered since, a list row does not.
+  std::string text;
+  for (size_t k = 1; k <= std::min<size_t>(s.EntryCount, 20); ++k) {
+    const TSurfaceEntry& e = s.Entries[k];
+    const std::string name = named(e);
+    switch (e.Group) {
+      case 1:
+        text += e.Source == 1 || e.Source == 2 ? name : std::string();
+        if (e.Flag == 0) break;
+        if (TextWidth() > 0) TextRows += int32_t(std::ceil(double(text.size()) * 8 / TextWidth()));
+        Text += text;
+        text.clear();
+        break;
+      case 2:
+        Buttons.push_back({name, int32_t(17 * name.size()), e.Flag});
+        text.clear();
+        break;
+      case 3:
+        ListShown = true;
+        if (!hidden(e.Id)) AddRow(e.Source, e.Id, e.Source == 1 ? name : std::string());
+        break;
+      case 4:
+        ExtraShown = true;
+        text.clear();
+        break;
+      default:
+        break;
+    }
+  }
+  Layout();
+  Show();
 }
 
 void TInterForm::AddRow(uint8_t kind, uint16_t id, const std::string& text) {
