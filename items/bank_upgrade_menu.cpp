@@ -18,10 +18,7 @@ TTq_BankUpgradeMenu* Tq_BankUpgradeMenu = nullptr;
 
 namespace {
 TPx_Button* UpgradeMenuButton(TTq_BankUpgradeMenu* form, int32_t left, const std::string& text) {
-  auto* b = new TPx_Button(form);
-  b->Setup("btn_module", left, 70, 50, 20, true, 0, 0, 70, 25);
-  b->SetMargins(10, 10, 10, 10);
-  b->TextColor = 65535;
+  TPx_Button* b = ModuleButton(*form, "", left, 70, 50, 20, 70, 25, nullptr);
   b->SetCaption(text);
   return b;
 }

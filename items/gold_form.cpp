@@ -4,7 +4,6 @@
 
 #include "core/frame_globals.h"
 #include "core/protocol.h"
-#include "platform/codepage.h"
 #include "ui/button.h"
 #include "ui/editor.h"
 #include "ui/window_parts.h"
@@ -13,11 +12,8 @@ TGoldForm* GoldForm = nullptr;
 
 namespace {
 TPx_Button* GoldButton(TGoldForm* form, int32_t top, const char* caption) {
-  auto* b = new TPx_Button(form);
-  b->Setup("btn_module", 100, top, 80, 30, true, 0, 0, 70, 25);
-  b->SetMargins(10, 10, 10, 10);
+  TPx_Button* b = ModuleButton(*form, caption, 100, top, 80, 30, 70, 25, nullptr);
   b->TextColor = 0xFFE0;
-  b->SetCaption(cp950(caption));
   b->PixelHitTest = false;
   return b;
 }
