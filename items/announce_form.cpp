@@ -31,11 +31,7 @@ TQe_AnnounceForm::TQe_AnnounceForm() {
   TextArea->SetBounds(6, 4, 240, 217);
   TextArea->TextColor = 65535;
   TextArea->ReadOnly = true;
-  ScrollBar = new TPx_ScrollButton(this);
-  ScrollBar->Setup("rail_H3", 22 + 244, 42, 20, 217, true, 0, 0, 15, 201);
-  ScrollBar->SetPicture("bar_H3", 0, 0, 12, 130);
-  ScrollBar->SetEndSizes(16, 20);
-  ScrollBar->CanFocus = false;
+  ScrollBar = MakeWideListBar(this, 22 + 244, 42, 217);
   TextArea->SetScrollBar(ScrollBar);
 
   const auto close = [this] { CloseClick(); };

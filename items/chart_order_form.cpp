@@ -41,11 +41,7 @@ TQe_ChartOrderForm::TQe_ChartOrderForm() {
   RankList->Column2Offset = 23;
   RankList->FigureCellWidth = 145;
   RankList->FigureCellHeight = ChartRowPitch;
-  ScrollBar = new TPx_ScrollButton(this);
-  ScrollBar->Setup("rail_H3", 18 + 337, 42, 20, 300, true, 0, 0, 15, 201);
-  ScrollBar->SetPicture("bar_H3", 0, 0, 12, 130);
-  ScrollBar->SetEndSizes(16, 20);
-  ScrollBar->CanFocus = false;
+  ScrollBar = MakeWideListBar(this, 18 + 337, 42, 300);
   RankList->SetScrollBar(ScrollBar);
 
   const auto close = [this] { Hide(); };

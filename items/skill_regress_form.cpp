@@ -109,11 +109,7 @@ void SetupRegressWindow(TPx_Form& Form, const char* Title, int32_t PictureColumn
   List->Shadow = true;
   List->SetHighlightPulse(0, 0, 50);
   List->VAlign = 3;
-  Bar = new TPx_ScrollButton(&Form);
-  Bar->Setup("rail_H3", 180, 91, 20, 180, true, 0, 0, 15, 201);
-  Bar->SetPicture("bar_H3", 0, 0, 12, 130);
-  Bar->SetEndSizes(16, 20);
-  Bar->CanFocus = false;
+  Bar = MakeWideListBar(&Form, 180, 91, 180);
   List->SetScrollBar(Bar);
   const auto close = [&Form] { Form.Hide(); };
   CloseSmall = MakeCloseButton(&Form, "btn_close_s", 186, 5, 17, 17, close);

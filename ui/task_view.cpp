@@ -59,16 +59,6 @@ uint16_t IdOf(const std::string& code) {
 }
 }  // namespace
 
-TPx_ScrollButton* MakeListBar(TPx_GrBasic* parent, int32_t left, int32_t top, int32_t height) {
-  auto* bar = new TPx_ScrollButton(parent);
-  bar->Setup("rail_H4", left, top, 9, height, true, 0, 0, 13, 152);
-  bar->SetPicture("bar_H4", 0, 0, 9, 100);
-  bar->SetEndSizes(9, 9);
-  bar->Reset();
-  bar->Hide();
-  return bar;
-}
-
 void Tgw_SelectText::MouseWheelDown(TShiftState, TPoint, bool&) {
   if (!WheelLocked) ScrollDown();
 }

@@ -6,6 +6,7 @@
 #include "ui/button.h"
 #include "ui/editor.h"
 #include "ui/item_image.h"
+#include "ui/scroll_button.h"
 
 void SetupStrip(TPx_GrBasic& part, const std::string& picture, int32_t left, int32_t top,
                 int32_t width, int32_t height) {
@@ -103,6 +104,25 @@ TPx_Editor* MakeValueField(TPx_GrBasic* parent, int32_t left, int32_t top, int32
     e->ReadOnly = true;
   }
   return e;
+}
+
+TPx_ScrollButton* MakeListBar(TPx_GrBasic* parent, int32_t left, int32_t top, int32_t height) {
+  auto* bar = new TPx_ScrollButton(parent);
+  bar->Setup("rail_H4", left, top, 9, height, true, 0, 0, 13, 152);
+  bar->SetPicture("bar_H4", 0, 0, 9, 100);
+  bar->SetEndSizes(9, 9);
+  bar->Reset();
+  bar->Hide();
+  return bar;
+}
+
+TPx_ScrollButton* MakeWideListBar(TPx_GrBasic* parent, int32_t left, int32_t top, int32_t height) {
+  auto* bar = new TPx_ScrollButton(parent);
+  bar->Setup("rail_H3", left, top, 20, height, true, 0, 0, 15, 201);
+  bar->SetPicture("bar_H3", 0, 0, 12, 130);
+  bar->SetEndSizes(16, 20);
+  bar->CanFocus = false;
+  return bar;
 }
 
 void SetupItemCell(TPx_ItemImage& cell, int32_t tag, int32_t left, int32_t top, int32_t size,

@@ -2,10 +2,10 @@
 // The helpers that place a window's parts at the coordinates of its layout:
 // a part showing the frames of a picture strip, fixed buttons (held by the
 // window or made for it), close buttons, captioned buttons on the module
-// skin, editor boxes, amount editors and value fields, and item cells. A
-// window's file calls them with its own coordinates and sets its own
-// handlers; none of them chooses a place. The Setup... helpers set up a part
-// the window holds, the Make... helpers make one that its parent owns.
+// skin, editor boxes, amount editors and value fields, list bars and item
+// cells. A window's file calls them with its own coordinates and sets its
+// own handlers; none of them chooses a place. The Setup... helpers set up a
+// part the window holds, the Make... helpers make one that its parent owns.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -16,6 +16,7 @@ class TPx_Editor;
 class TPx_FixedButton;
 class TPx_GrBasic;
 class TPx_ItemImage;
+class TPx_ScrollButton;
 
 // The part at (left, top) of its parent, width x height, showing the frames of its picture
 // strip that are its own size, the first one at the strip's corner.
@@ -62,6 +63,12 @@ TPx_Editor* MakeAmountEditor(TPx_GrBasic* parent, int32_t left, int32_t top, int
 // field takes right-aligned digits, any other only shows its text.
 TPx_Editor* MakeValueField(TPx_GrBasic* parent, int32_t left, int32_t top, int32_t width,
                            int32_t height, uint16_t colour, bool money);
+
+// The hidden scroll bar of a list at (left, top), height tall, on the thin rail "rail_H4".
+TPx_ScrollButton* MakeListBar(TPx_GrBasic* parent, int32_t left, int32_t top, int32_t height);
+// A list's scroll bar at (left, top), 20 wide and height tall, on the rail "rail_H3" with its
+// 12 x 130 thumb; it takes no focus.
+TPx_ScrollButton* MakeWideListBar(TPx_GrBasic* parent, int32_t left, int32_t top, int32_t height);
 
 // An item cell at (left, top), size x size, that starts no drag, its tag `tag`, showing a 32 x 32
 // picture (the given one until an item fills it).
