@@ -106,21 +106,37 @@ TPx_Editor* MakeValueField(TPx_GrBasic* parent, int32_t left, int32_t top, int32
   return e;
 }
 
-TPx_ScrollButton* MakeListBar(TPx_GrBasic* parent, int32_t left, int32_t top, int32_t height) {
+namespace {
+// A list bar's rail (its width and its picture's size) and thumb (its picture's size and the
+// end sizes of thumb and rail).
+struct TListBarSkin {
+  const char* Rail;
+  int32_t Width, RailWidth, RailHeight;
+  const char* Thumb;
+  int32_t ThumbWidth, ThumbHeight, ThumbEnd, RailEnd;
+};
+constexpr TListBarSkin ThinListRail{"rail_H4", 9, 13, 152, "bar_H4", 9, 100, 9, 9};
+constexpr TListBarSkin WideListRail{"rail_H3", 20, 15, 201, "bar_H3", 12, 130, 16, 20};
+
+TPx_ScrollButton* MakeSkinnedListBar(TPx_GrBasic* parent, const TListBarSkin& skin, int32_t left,
+                                     int32_t top, int32_t height) {
   auto* bar = new TPx_ScrollButton(parent);
-  bar->Setup("rail_H4", left, top, 9, height, true, 0, 0, 13, 152);
-  bar->SetPicture("bar_H4", 0, 0, 9, 100);
-  bar->SetEndSizes(9, 9);
+  bar->Setup(skin.Rail, left, top, skin.Width, height, true, 0, 0, skin.RailWidth, skin.RailHeight);
+  bar->SetPicture(skin.Thumb, 0, 0, skin.ThumbWidth, skin.ThumbHeight);
+  bar->SetEndSizes(skin.ThumbEnd, skin.RailEnd);
+  return bar;
+}
+}  // namespace
+
+TPx_ScrollButton* MakeListBar(TPx_GrBasic* parent, int32_t left, int32_t top, int32_t height) {
+  auto* bar = MakeSkinnedListBar(parent, ThinListRail, left, top, height);
   bar->Reset();
   bar->Hide();
   return bar;
 }
 
 TPx_ScrollButton* MakeWideListBar(TPx_GrBasic* parent, int32_t left, int32_t top, int32_t height) {
-  auto* bar = new TPx_ScrollButton(parent);
-  bar->Setup("rail_H3", left, top, 20, height, true, 0, 0, 15, 201);
-  bar->SetPicture("bar_H3", 0, 0, 12, 130);
-  bar->SetEndSizes(16, 20);
+  auto* bar = MakeSkinnedListBar(parent, WideListRail, left, top, height);
   bar->CanFocus = false;
   return bar;
 }
