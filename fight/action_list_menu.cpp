@@ -9,6 +9,7 @@
 #include "platform/codepage.h"
 #include "ui/editor.h"
 #include "ui/talk_msg_form_plus.h"
+#include "ui/window_parts.h"
 
 int32_t TestFighter = 0;
 THx_ActionListMenu* Hx_ActionListMenu = nullptr;

@@ -8,6 +8,7 @@
 #include "fight/test_form_buttons.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
+#include "ui/window_parts.h"
 
 THx_PoseListMenu* Hx_PoseListMenu = nullptr;
 

@@ -9,6 +9,7 @@
 #include "fight/fight_manage.h"
 #include "fight/test_form_buttons.h"
 #include "platform/codepage.h"
+#include "ui/window_parts.h"
 
 THx_SkillListMenu* Hx_SkillListMenu = nullptr;
 

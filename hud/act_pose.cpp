@@ -1,6 +1,7 @@
 #include "hud/act_pose.h"
 
 #include "hud/menu_actions.h"
+#include "ui/window_parts.h"
 #include "world/player/player.h"
 
 THx_ActPose* Hx_ActPose = nullptr;

@@ -9,6 +9,7 @@
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "ui/talk_msg_form_plus.h"
+#include "ui/window_parts.h"
 #include "world/characters/w_hum_manage.h"
 #include "world/characters/world_player.h"
 #include "world/player/player.h"
@@ -75,21 +76,20 @@ TPx_BlockMsgList::TPx_BlockMsgList() {
   ScrollBar.OnChange = [this] { RefreshButtons(); };
   for (size_t i = 0; i < UnblockButtons.size(); ++i) {
     TPx_FixedButton& b = UnblockButtons[i];
-    b.Setup("btn_unBlock", 200, 20 * int32_t(i) - 2, 44, 20, true, 0, 0, 44, 20);
+    SetupStrip(b, "btn_unBlock", 200, 20 * int32_t(i) - 2, 44, 20);
     b.Tag = int32_t(i);
     b.OnLeftUpTag = [this](int32_t tag) { Unblock(tag); };
     b.SetVisible(false);
     NameList.AddChild(&b);
   }
 
-  NameEditor.Setup("editorBG", 16, ListPanel.GetBottom() + 10, 140, 22, true, 0, 0, 50, 20);
+  SetupEditorBox(NameEditor, 16, ListPanel.GetBottom() + 10, 140, 22);
   NameEditor.SetMargins(5, 5, 5, 5);
   NameEditor.TextColor = 65535;
   NameEditor.AllowPaste = true;
   NameEditor.OnEnter = [this] { BlockName(); };
   AddChild(&NameEditor);
-  BlockButton.Setup("btn_Block", NameEditor.GetRight() + 5, NameEditor.Top, 44, 25, true, 0, 0, 44,
-                    25);
+  SetupStrip(BlockButton, "btn_Block", NameEditor.GetRight() + 5, NameEditor.Top, 44, 25);
   BlockButton.OnLeftUp = [this] { BlockName(); };
   AddChild(&BlockButton);
 }

@@ -6,6 +6,7 @@
 #include "media/picture_store.h"
 #include "platform/codepage.h"
 #include "ui/talk_msg_form_plus.h"
+#include "ui/window_parts.h"
 #include "world/player/player.h"
 
 TYm_ChannelForm* Ym_ChannelForm = nullptr;
@@ -35,13 +36,13 @@ TYm_ChannelForm::TYm_ChannelForm() {
   CloseButton.SetHint("[ESC]");
   for (size_t i = 0; i < SwitchButtons.size(); ++i) {
     TPx_FixedButton& b = SwitchButtons[i];
-    b.Setup("btn_on", 80, 42 + 35 * int32_t(i), 44, 25, true, 0, 0, 44, 25);
+    SetupStrip(b, "btn_on", 80, 42 + 35 * int32_t(i), 44, 25);
     b.Tag = int32_t(i);
     b.OnLeftUpTag = [this](int32_t tag) { ToggleChannel(size_t(tag)); };
     AddChild(&b);
     Labels[i] = PictureNamed("icon_channel" + std::to_string(i + 1));
   }
-  BlockListButton.Setup("Btn_BlockMsg", 36, 262, 70, 25, true, 0, 0, 70, 25);
+  SetupStrip(BlockListButton, "Btn_BlockMsg", 36, 262, 70, 25);
   BlockListButton.OnLeftUp = [] {
     if (Px_BlockMsgList) Px_BlockMsgList->Toggle();
   };

@@ -11,6 +11,7 @@
 #include "media/text_system.h"
 #include "platform/codepage.h"
 #include "ui/online_tip.h"
+#include "ui/window_parts.h"
 #include "world/characters/follow_npc.h"
 #include "world/player/player.h"
 
@@ -36,7 +37,7 @@ TPx_ChildSkillTreeForm::TPx_ChildSkillTreeForm() {
   Setup("Form_ChildSkill_T", 90, 70, 380, 272);
   PixelHitTest = false;
   Visible = false;
-  CloseButton.Setup("btn_close_s", Width - 23, 5, 17, 17, true, 0, 0, 17, 17);
+  SetupStrip(CloseButton, "btn_close_s", Width - 23, 5, 17, 17);
   OkButton.Setup("btn_ok", Width / 2 - 40, 285, 200, 25, true, 0, 0, 70, 25);
   for (TPx_FixedButton* b : {&CloseButton, &OkButton}) {
     b->CanFocus = false;
@@ -44,14 +45,13 @@ TPx_ChildSkillTreeForm::TPx_ChildSkillTreeForm() {
     b->OnLeftUp = [this] { Hide(); };
     AddChild(b);
   }
-  ReadmeButton.Setup("btn_Readme", 277, 74, 70, 25, true, 0, 0, 70, 25);
+  SetupStrip(ReadmeButton, "btn_Readme", 277, 74, 70, 25);
   ReadmeButton.OnLeftUp = [this] { ReadmeClick(); };
   AddChild(&ReadmeButton);
   NodeIcons.fill(-1);
   for (int32_t i = 1; i <= 9; ++i) {
     TPx_TreeNodeBtn& node = Nodes[size_t(i)];
-    node.Setup("btn_blank", 130 + 42 * ((i - 1) % 3), 92 + 35 * ((i - 1) / 3), 32, 32, true, 0, 0,
-               32, 32);
+    SetupStrip(node, "btn_blank", 130 + 42 * ((i - 1) % 3), 92 + 35 * ((i - 1) / 3), 32, 32);
     node.SetLocked(true);
     node.PixelHitTest = false;
     node.Tag = i;

@@ -39,6 +39,7 @@
 #include "ui/skin_select_form.h"
 #include "ui/talk_msg_form_plus.h"
 #include "ui/task_view.h"
+#include "ui/window_parts.h"
 #include "world/characters/follow_npc.h"
 #include "world/characters/team_manage.h"
 #include "world/events/movie.h"
@@ -191,7 +192,7 @@ TKo_DebugMenu::TKo_DebugMenu() {
   Setup("form_module", 0, 130, DebugFormWidth, DebugFormHeight, true, 0, 0, 200, 180);
   SetMargins(64, 38, 44, 14);
   CloseButton = new TPx_FixedButton(this);
-  CloseButton->Setup("btn_close_s", Width - 25, 5, 17, 17, true, 0, 0, 17, 17);
+  SetupStrip(*CloseButton, "btn_close_s", Width - 25, 5, 17, 17);
   CloseButton->CanFocus = false;
   CloseButton->OnLeftUp = [this] { Hide(); };
   for (TDebugButton& b : DebugButtons()) {
@@ -207,7 +208,7 @@ TKo_DebugMenu::TKo_DebugMenu() {
   if (TPx_Button* disband = ButtonOf(cp950("解散"))) disband->Hide();
   const auto editor = [this](int32_t left, const char* text) {
     auto* e = new TPx_Editor(this);
-    e->Setup("editorBG", left, 380, 70, 25, true, 0, 0, 50, 20);
+    SetupEditorBox(*e, left, 380, 70, 25);
     e->SetTextColor(65535);
     e->SetInputKind(1);
     e->SetText(text);
@@ -216,7 +217,7 @@ TKo_DebugMenu::TKo_DebugMenu() {
   TargetEditor = editor(10, "0");
   LevelEditor = editor(80, "1");
   SkinButton = new TPx_FixedButton(this);
-  SkinButton->Setup("btn_SwitchForm", 2, Height - 2 - 17, 17, 17, true, 0, 0, 17, 17);
+  SetupStrip(*SkinButton, "btn_SwitchForm", 2, Height - 2 - 17, 17, 17);
   SkinButton->OnLeftUp = [] {
     if (Px_SkinSelectForm) Px_SkinSelectForm->Show();
   };

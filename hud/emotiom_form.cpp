@@ -18,6 +18,7 @@
 #include "ui/drag_item.h"
 #include "ui/talk_msg_form_plus.h"
 #include "ui/ui_handler.h"
+#include "ui/window_parts.h"
 #include "world/characters/hum_manage.h"
 #include "world/characters/players.h"
 #include "world/player/player.h"
@@ -213,7 +214,7 @@ TPx_EmotiomForm::TPx_EmotiomForm() {
 
   for (int32_t t = 0; t < 2; ++t) {
     TPx_FixedButton& tab = TabButtons[size_t(t)];
-    tab.Setup("btn_04" + std::to_string(t), 12 + 55 * t, 31, 55, 30, true, 0, 0, 55, 30);
+    SetupStrip(tab, "btn_04" + std::to_string(t), 12 + 55 * t, 31, 55, 30);
     tab.Tag = t;
     tab.OnLeftDownTag = [this](int32_t page) { SelectTab(page); };
     AddChild(&tab);
@@ -249,11 +250,8 @@ TPx_EmotiomForm::TPx_EmotiomForm() {
   }
   const auto closer = [this](TPx_FixedButton& b, const char* picture, int32_t left, int32_t top,
                              int32_t width, int32_t height) {
-    b.Setup(picture, left, top, width, height, true, 0, 0, width, height);
-    b.OnLeftUp = [this] { Hide(); };
-    b.CanFocus = false;
+    SetupCloseButton(*this, b, picture, left, top, width, height);
     b.ReleaseSound = true;
-    AddChild(&b);
   };
   closer(SmallCloseButton, "btn_close_s", Width - 23, 5, 17, 17);
   closer(CloseButton, "btn_Close", (Width - 70) / 2, Height - 44, 70, 25);

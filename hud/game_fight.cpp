@@ -3,6 +3,7 @@
 #include "core/main_window.h"
 #include "hud/menu_actions.h"
 #include "ui/ui_handler.h"
+#include "ui/window_parts.h"
 
 TQe_GameFight* Qe_GameFight = nullptr;
 

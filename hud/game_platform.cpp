@@ -3,6 +3,7 @@
 #include "core/frame_globals.h"
 #include "hud/menu_actions.h"
 #include "ui/button.h"
+#include "ui/window_parts.h"
 
 TQe_GamePlatform* GamePlatform = nullptr;
 

@@ -9,6 +9,7 @@
 #include "hud/system_team.h"
 #include "ui/button.h"
 #include "ui/ui_handler.h"
+#include "ui/window_parts.h"
 
 TQe_GamePopupMenu* Qe_GamePopupMenu = nullptr;
 

@@ -5,6 +5,7 @@
 #include "hud/game_fight.h"
 #include "hud/game_popup_menu.h"
 #include "hud/menu_actions.h"
+#include "ui/window_parts.h"
 
 TQe_GameSystem* Qe_GameSystem = nullptr;
 

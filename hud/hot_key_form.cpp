@@ -23,6 +23,7 @@
 #include "social/city_manage.h"
 #include "ui/drag_item.h"
 #include "ui/talk_msg_form_plus.h"
+#include "ui/window_parts.h"
 #include "world/characters/follow_npc.h"
 #include "world/characters/players.h"
 #include "world/player/player.h"
@@ -246,7 +247,7 @@ bool THotKeyImage::UseByKey() {
 
 TPx_HotKeyForm::TPx_HotKeyForm() {
   Name = "Px_HotKeyForm";
-  Setup("main_hotKey", 640, 550, 160, 15, true, 0, 0, 160, 15);
+  SetupStrip(*this, "main_hotKey", 640, 550, 160, 15);
   SetHint("Short Cut Bar");
   Movable = false;
   EscCloses = false;
@@ -257,7 +258,7 @@ TPx_HotKeyForm::TPx_HotKeyForm() {
     const int32_t left = 8 + 30 * ((i - 1) % 5), top = 29 + 41 * ((i - 1) / 5);
     // The ship slots are kept but never take the mouse on the bar: the status bar shows them.
     for (THotKeyImage* slot : {&ShipSlots[size_t(i)], &Slots[size_t(i)]}) {
-      slot->Setup("", left, top, 24, 24, true, 0, 0, 24, 24);
+      SetupStrip(*slot, "", left, top, 24, 24);
       slot->ExtraPicture = BarPictureOf("btn_blank2");
       slot->Tag = i;
       slot->Kind = 5;
@@ -268,7 +269,7 @@ TPx_HotKeyForm::TPx_HotKeyForm() {
     slot.OnRightUpTag = [this](int32_t n) { RemoveSlot(n); };
     AddChild(&slot);
   }
-  ToggleButton.Setup("btn_016", 146, 4, 10, 10, true, 0, 0, 10, 10);
+  SetupStrip(ToggleButton, "btn_016", 146, 4, 10, 10);
   ToggleButton.SetHint(cp874("ขยายลดหน้าต่าง"));
   ToggleButton.OnLeftUp = [this] { ToggleBar(); };
   AddChild(&ToggleButton);

@@ -1,6 +1,7 @@
 #include "hud/icq_system.h"
 
 #include "hud/menu_actions.h"
+#include "ui/window_parts.h"
 
 TVu_ICQSystem* Vu_ICQSystem = nullptr;
 

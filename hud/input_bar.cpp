@@ -34,6 +34,7 @@
 #include "social/send_mail_form.h"
 #include "ui/talk_msg_form.h"
 #include "ui/talk_msg_form_plus.h"
+#include "ui/window_parts.h"
 #include "world/characters/w_hum_manage.h"
 #include "world/characters/world_player.h"
 #include "world/player/player.h"
@@ -136,12 +137,6 @@ bool TakeAltKey(uint16_t key, TShiftState shift, const std::array<TAltKey, N>& k
 std::string Numbered(const char* prefix, int32_t n) {
   return prefix + std::to_string(n);
 }
-
-// The picture of a button strip of three states side by side.
-void SetupButton(TPx_FixedButton& b, const std::string& picture, int32_t left, int32_t top,
-                 int32_t width, int32_t height) {
-  b.Setup(picture, left, top, width, height, true, 0, 0, width, height);
-}
 }  // namespace
 
 TPx_InputBar::TPx_InputBar() {
@@ -152,7 +147,7 @@ TPx_InputBar::TPx_InputBar() {
   ShowInModalMode = true;
   PixelHitTest = false;
 
-  SetupButton(ChannelButton, "btn_channel_2", ChannelLeft, 9, 39, 19);
+  SetupStrip(ChannelButton, "btn_channel_2", ChannelLeft, 9, 39, 19);
   ChannelButton.SetHint(cp874("สลับช่องเสียงสนทนา"));
   ChannelButton.OnLeftUp = [this] { NextChannel(); };
   ChannelButton.OnRightUp = [this] { ToggleChannelList(); };
@@ -161,8 +156,8 @@ TPx_InputBar::TPx_InputBar() {
   for (size_t i = 0; i < FunctionButtons.size(); ++i) {
     TPx_FixedButton& b = FunctionButtons[i];
     const bool army = i == 5;
-    SetupButton(b, army ? "btn_059" : Numbered("btn_0", int32_t(i) + 10),
-                army ? 618 : 648 + 30 * int32_t(i), 7, 24, 24);
+    SetupStrip(b, army ? "btn_059" : Numbered("btn_0", int32_t(i) + 10),
+               army ? 618 : 648 + 30 * int32_t(i), 7, 24, 24);
     b.Tag = FunctionValues[i];
     b.SetHint(cp874(FunctionHints[i]));
     b.OnLeftUpTag = [this](int32_t v) { ButtonClick(v); };
@@ -170,7 +165,7 @@ TPx_InputBar::TPx_InputBar() {
   }
   for (size_t i = 0; i < FightButtons.size(); ++i) {
     TPx_FixedButton& b = FightButtons[i];
-    SetupButton(b, Numbered("btn_0", int32_t(i) + 17), 800 + 34 * int32_t(i), ButtonRowTop, 32, 28);
+    SetupStrip(b, Numbered("btn_0", int32_t(i) + 17), 800 + 34 * int32_t(i), ButtonRowTop, 32, 28);
     b.Tag = int32_t(i) + 5;
     b.SetHint(cp874(FightHints[i]));
     b.OnLeftUpTag = [this](int32_t v) { ButtonClick(v); };
@@ -186,7 +181,7 @@ TPx_InputBar::TPx_InputBar() {
       cp874("ข่าวสาร[Alt+H]")};
   for (int32_t j = 1; j <= 5; ++j) {
     TPx_FixedButton& b = ShipButtons[size_t(j)];
-    SetupButton(b, Numbered("btn_Water0", j), 800 + 34 * (j - 1), ButtonRowTop, 32, 28);
+    SetupStrip(b, Numbered("btn_Water0", j), 800 + 34 * (j - 1), ButtonRowTop, 32, 28);
     b.Tag = j;
     b.SetHint(shipHints[size_t(j)]);
     b.OnLeftUpTag = [this](int32_t v) { ShipButtonClick(v); };
@@ -195,8 +190,8 @@ TPx_InputBar::TPx_InputBar() {
   }
   for (size_t i = 0; i < ChannelChoices.size(); ++i) {
     TPx_FixedButton& b = ChannelChoices[i];
-    SetupButton(b, Numbered("btn_channel_", int32_t(i) + 2), ChannelLeft, 9 - 20 * (int32_t(i) + 1),
-                39, 19);
+    SetupStrip(b, Numbered("btn_channel_", int32_t(i) + 2), ChannelLeft, 9 - 20 * (int32_t(i) + 1),
+               39, 19);
     b.Tag = int32_t(i) + 2;
     b.OnLeftUpTag = [this](int32_t c) { SetChannel(uint8_t(c)); };
     b.SetVisible(false);
@@ -216,7 +211,7 @@ TPx_InputBar::TPx_InputBar() {
   LineEditor.OnLeftUp = [this] { EditorClick(); };
   AddChild(&LineEditor);
 
-  PartnerEditor.Setup("editorBG", 4, 6, 74, 24, true, 0, 0, 50, 20);
+  SetupEditorBox(PartnerEditor, 4, 6, 74, 24);
   PartnerEditor.SetMargins(5, 5, 5, 5);
   PartnerEditor.SetMaxLength(14);
   PartnerEditor.TextColor = White;
@@ -226,7 +221,7 @@ TPx_InputBar::TPx_InputBar() {
   PartnerEditor.OnLeftUp = [this] { TogglePartnerList(); };
   AddChild(&PartnerEditor);
 
-  SetupButton(LeaveSiegeButton, "btn_021", 607, -42, 32, 28);
+  SetupStrip(LeaveSiegeButton, "btn_021", 607, -42, 32, 28);
   LeaveSiegeButton.SetHint(cp874("ออกจากการชมดูสงครามโจมตีเมือง"));
   LeaveSiegeButton.OnLeftUp = [this] { LeaveSiegeWatch(); };
   LeaveSiegeButton.SetVisible(false);
@@ -468,8 +463,7 @@ void TPx_InputBar::SetChannel(uint8_t c) {
   for (TPx_FixedButton& choice : ChannelChoices) choice.SetVisible(false);
   ChannelListOpen = false;
   Channel = c;
-  ChannelButton.Setup(Numbered("btn_channel_", c), ChannelButton.Left, 9, 39, 19, true, 0, 0, 39,
-                      19);
+  SetupStrip(ChannelButton, Numbered("btn_channel_", c), ChannelButton.Left, 9, 39, 19);
 }
 
 void TPx_InputBar::NextChannel() {
@@ -524,8 +518,7 @@ void TPx_InputBar::SetWhisperTarget(int32_t id) {
   LineEditor.SetSize(464, 22);
   FocusLineEditor();
   Channel = 3;
-  ChannelButton.Setup(Numbered("btn_channel_", 3), ChannelButton.Left, 9, 39, 19, true, 0, 0, 39,
-                      19);
+  SetupStrip(ChannelButton, Numbered("btn_channel_", 3), ChannelButton.Left, 9, 39, 19);
 }
 
 void TPx_InputBar::ConfirmPartner() {
@@ -732,7 +725,7 @@ void TPx_InputBar::SetFightButtons(bool shown) {
     for (size_t i = 0; i < FightButtons.size(); ++i) FightButtons[i].SetVisible(i == keep);
   };
   const auto fleeLook = [&flee](const char* picture, const char* hint) {
-    flee.Setup(picture, flee.Left, flee.Top, 32, 28, true, 0, 0, 32, 28);
+    SetupStrip(flee, picture, flee.Left, flee.Top, 32, 28);
     flee.SetHint(cp874(hint));
   };
   if (FightMode() == 4) {

@@ -23,6 +23,7 @@
 #include "platform/codepage.h"
 #include "social/icq_list.h"
 #include "ui/talk_msg_form_plus.h"
+#include "ui/window_parts.h"
 #include "world/characters/follow_npc.h"
 #include "world/characters/human.h"
 #include "world/player/player.h"
@@ -118,15 +119,15 @@ TPx_MainStatus::TPx_MainStatus() {
     TPx_FixedButton& b = Buttons[i];
     const std::string picture = "btn_00" + std::to_string(i + 1);
     if (i < 4)
-      b.Setup(picture, WindowButtons[i][0], WindowButtons[i][1], 26, 26, true, 0, 0, 26, 26);
+      SetupStrip(b, picture, WindowButtons[i][0], WindowButtons[i][1], 26, 26);
     else
-      b.Setup(picture, 98 + 29 * int32_t(i - 4), 2, 24, 24, true, 0, 0, 24, 24);
+      SetupStrip(b, picture, 98 + 29 * int32_t(i - 4), 2, 24, 24);
     b.Tag = int32_t(i);
     b.SetHint(cp874(ButtonHints[i]));
     b.OnLeftUpTag = [this](int32_t v) { ButtonClick(v); };
     AddChild(&b);
   }
-  RecruitButton.Setup("btn_058", 243, 2, 24, 24, true, 0, 0, 24, 24);
+  SetupStrip(RecruitButton, "btn_058", 243, 2, 24, 24);
   RecruitButton.Tag = 58;
   RecruitButton.SetHint(cp874("รับสมัครสมาชิกกลุ่ม"));
   RecruitButton.OnLeftUpTag = [this](int32_t v) { ButtonClick(v); };

@@ -10,6 +10,7 @@
 #include "hud/hot_key_form.h"
 #include "hud/main_status.h"
 #include "items/thing_manage.h"
+#include "ui/window_parts.h"
 #include "world/characters/follow_npc.h"
 #include "world/npc_table.h"
 #include "world/player/player.h"
@@ -67,7 +68,7 @@ void EmptyMirror(THotKeyImage& mirror) {
 void TPx_MainStatus::SetupShortcutMirrors() {
   for (int32_t i = 1; i <= TPx_HotKeyForm::SlotCount; ++i)
     for (THotKeyImage* slot : {&FightSlots[size_t(i)], &SeaSlots[size_t(i)]}) {
-      slot->Setup("", 101 + 30 * (i - 1), 14, 24, 24, true, 0, 0, 24, 24);
+      SetupStrip(*slot, "", 101 + 30 * (i - 1), 14, 24, 24);
       slot->ExtraPicture = PictureNamed("btn_blank2");
       slot->Kind = 5;
       slot->DragEnabled = false;

@@ -1,7 +1,5 @@
 #include "hud/menu_actions.h"
 
-#include <utility>
-
 #include "core/frame_globals.h"
 #include "core/main_window.h"
 #include "core/mouse_records.h"
@@ -9,15 +7,10 @@
 #include "media/sound.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
-#include "ui/button.h"
 #include "ui/form.h"
 #include "ui/talk_msg_form_plus.h"
 #include "world/characters/team_manage.h"
 #include "world/player/player.h"
-
-namespace {
-constexpr uint16_t ModuleCaptionWhite = 65535;
-}
 
 bool IsPartyMember() {
   return Player && Player->TeamState == 2;
@@ -70,16 +63,4 @@ void KeepOnScreen(TPx_Form& form) {
     form.Top = h - form.Height;
   else if (form.Top < 0)
     form.Top = 0;
-}
-
-TPx_Button* ModuleButton(TPx_GrBasic& parent, const char* caption, int32_t left, int32_t top,
-                         int32_t width, int32_t height, int32_t srcWidth, int32_t srcHeight,
-                         std::function<void()> click) {
-  auto* button = new TPx_Button(&parent);
-  button->Setup("btn_module", left, top, width, height, true, 0, 0, srcWidth, srcHeight);
-  button->SetMargins(10, 10, 10, 10);
-  button->TextColor = ModuleCaptionWhite;
-  button->SetCaption(cp950(caption));
-  if (click) button->OnLeftUp = std::move(click);
-  return button;
 }

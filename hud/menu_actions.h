@@ -1,12 +1,9 @@
 #pragma once
 // The party and fight actions that the menu bar's pop-ups and the developer's panel offer
-// alike, and their buttons' common look.
+// alike.
 #include <cstdint>
-#include <functional>
 
-class TPx_Button;
 class TPx_Form;
-class TPx_GrBasic;
 
 // The local player is a member of a party, not its leader.
 bool IsPartyMember();
@@ -25,7 +22,3 @@ void LeaveParty();
 void DismissParty();
 // A form moved back inside the game surface.
 void KeepOnScreen(TPx_Form& form);
-// A white-captioned button on the module skin with its Big5 caption.
-TPx_Button* ModuleButton(TPx_GrBasic& parent, const char* caption, int32_t left, int32_t top,
-                         int32_t width, int32_t height, int32_t srcWidth, int32_t srcHeight,
-                         std::function<void()> click);

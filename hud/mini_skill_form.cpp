@@ -6,6 +6,7 @@
 #include "fight/skill_table.h"
 #include "hud/skill_form.h"
 #include "media/picture_store.h"
+#include "ui/window_parts.h"
 #include "world/player/player.h"
 
 TPx_MiniSkillForm* Px_MiniSkillForm = nullptr;
@@ -23,13 +24,13 @@ std::string GetSkillName(uint16_t id) {
 
 TPx_MiniSkillForm::TPx_MiniSkillForm() {
   Name = "Px_MiniSkillForm";
-  Setup("form_skill_s", 637, 380, 163, 144, true, 0, 0, 163, 144);
+  SetupStrip(*this, "form_skill_s", 637, 380, 163, 144);
   FormPicture = PictureIndex;
   SetHint("skill");
   Visible = false;
   for (int32_t n = 1; n <= 5; ++n) {
     TPx_FixedButton& b = PageButtons[size_t(n)];
-    b.Setup("btn_02" + std::to_string(n + 4), 5, 6 + 27 * (n - 1), 20, 25, true, 0, 0, 20, 25);
+    SetupStrip(b, "btn_02" + std::to_string(n + 4), 5, 6 + 27 * (n - 1), 20, 25);
     b.Tag = n;
     b.OnLeftUpTag = [this](int32_t page) { SelectPage(page); };
     AddChild(&b);

@@ -9,6 +9,7 @@
 #include "media/text_system.h"
 #include "platform/codepage.h"
 #include "ui/gr_basic.h"
+#include "ui/window_parts.h"
 
 TPx_MoralForm* Px_MoralForm = nullptr;
 
@@ -57,7 +58,7 @@ void DrawMoralEdges(const std::array<TPoint, 5>& p) {
 
 TPx_MoralForm::TPx_MoralForm() {
   Name = "Px_MoralForm";
-  Setup("form_Moral", 573, 0, 227, 360, true, 0, 0, 227, 360);
+  SetupStrip(*this, "form_Moral", 573, 0, 227, 360);
   PixelHitTest = false;
   Visible = false;
   SetHint(cp874("ทัพ"));

@@ -24,6 +24,7 @@
 #include "platform/swallowed_exceptions.h"
 #include "ui/drag_item.h"
 #include "ui/gr_basic.h"
+#include "ui/window_parts.h"
 
 TPx_Mp3PlayerForm* Px_Mp3PlayerForm = nullptr;
 
@@ -122,15 +123,6 @@ bool Mp3TagInto(std::vector<std::string>& titles, std::vector<std::string>& arti
   return true;
 }
 
-void Mp3Button(TPx_GrBasic& parent, TPx_Button& b, int32_t left, int32_t top, int32_t width,
-               std::function<void()> click) {
-  b.Setup("btn_module", left, top, width, 20, true, 0, 0, 70, 25);
-  b.SetMargins(10, 10, 10, 10);
-  b.TextColor = White;
-  b.OnLeftUp = std::move(click);
-  parent.AddChild(&b);
-}
-
 void Mp3Bar(TPx_ProcessBar& bar, int32_t left, int32_t top, int32_t width, int32_t height) {
   bar.Setup("rail_W3", left, top, width, height, true, 0, 0, 201, 15);
   bar.SetPicture("bar_W3", 0, 0, 201, 15);
@@ -179,7 +171,8 @@ TPx_Mp3PlayerForm::TPx_Mp3PlayerForm() {
   };
   int32_t left = 31;
   for (const TTransport& t : transport) {
-    Mp3Button(*this, t.Button, left, 37, 40, t.Click);
+    SetupModuleButton(*this, t.Button, left, 37, 40, 20);
+    t.Button.OnLeftUp = t.Click;
     t.Button.SetIcon(t.Icon, 0, 0, 16, 16, false);
     left += 40;
   }
@@ -192,9 +185,11 @@ TPx_Mp3PlayerForm::TPx_Mp3PlayerForm() {
   ListPanel.SetMargins(7, 7, 7, 7);
   ListPanel.HoverStates = false;
   AddChild(&ListPanel);
-  Mp3Button(ListPanel, TitleHeader, 2, 2, 205, [this] { SortByTitle(); });
+  SetupModuleButton(ListPanel, TitleHeader, 2, 2, 205, 20);
+  TitleHeader.OnLeftUp = [this] { SortByTitle(); };
   TitleHeader.SetCaption(cp874("ชื่อเพลง"));
-  Mp3Button(ListPanel, ArtistHeader, 207, 2, 180, [this] { SortByArtist(); });
+  SetupModuleButton(ListPanel, ArtistHeader, 207, 2, 180, 20);
+  ArtistHeader.OnLeftUp = [this] { SortByArtist(); };
   ArtistHeader.SetCaption(cp874("ชื่อนักร้อง"));
   TrackList.SetBounds(5, 26, 380, 200);
   TrackList.SetTextColor(White);

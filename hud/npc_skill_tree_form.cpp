@@ -15,6 +15,7 @@
 #include "platform/codepage.h"
 #include "ui/online_tip.h"
 #include "ui/talk_msg_form_plus.h"
+#include "ui/window_parts.h"
 #include "world/characters/follow_npc.h"
 #include "world/npc_table.h"
 #include "world/player/player.h"
@@ -72,10 +73,10 @@ TPx_NPCSkillTreeForm::TPx_NPCSkillTreeForm() {
   Visible = false;
   levelUpPicture_ = PictureNamed("icon_levelUp");
   pointPicture_ = PictureNamed("Point");
-  CloseButton.Setup("btn_close_s", Width - 23, 5, 17, 17, true, 0, 0, 17, 17);
-  CancelButton.Setup("btn_cancel", 205, 226, 70, 25, true, 0, 0, 70, 25);
-  OkButton.Setup("btn_ok", 105, 226, 70, 25, true, 0, 0, 70, 25);
-  ReadmeButton.Setup("btn_Readme", 277, 74, 70, 25, true, 0, 0, 70, 25);
+  SetupStrip(CloseButton, "btn_close_s", Width - 23, 5, 17, 17);
+  SetupStrip(CancelButton, "btn_cancel", 205, 226, 70, 25);
+  SetupStrip(OkButton, "btn_ok", 105, 226, 70, 25);
+  SetupStrip(ReadmeButton, "btn_Readme", 277, 74, 70, 25);
   CloseButton.OnLeftUp = [this] { CancelClick(); };
   CancelButton.OnLeftUp = [this] { CancelClick(); };
   OkButton.OnLeftUp = [this] { OkClick(); };
@@ -84,7 +85,7 @@ TPx_NPCSkillTreeForm::TPx_NPCSkillTreeForm() {
   NodeIcons.fill(-1);
   for (int32_t i = 1; i <= 4; ++i) {
     TPx_TreeNodeBtn& node = Nodes[size_t(i)];
-    node.Setup("btn_blank", i <= 3 ? 111 + 42 * (i - 1) : 237, 92, 32, 32, true, 0, 0, 32, 32);
+    SetupStrip(node, "btn_blank", i <= 3 ? 111 + 42 * (i - 1) : 237, 92, 32, 32);
     node.SetLocked(true);
     node.PixelHitTest = false;
     node.Tag = i;

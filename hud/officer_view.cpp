@@ -12,6 +12,7 @@
 #include "ui/scroll_button.h"
 #include "ui/select_text_plus.h"
 #include "ui/task_view.h"
+#include "ui/window_parts.h"
 #include "world/characters/human.h"
 #include "world/characters/portrait_figure.h"
 
@@ -76,7 +77,7 @@ std::vector<TOfficerRecord> ParseOfficerRecords(const std::string& text, size_t&
 
 TYm_OfficerView::TYm_OfficerView() : Figure(std::make_unique<THuman>(-2)) {
   Name = "Ym_OfficerView";
-  Setup("form_task", 80, 60, 605, 354, true, 0, 0, 605, 354);
+  SetupStrip(*this, "form_task", 80, 60, 605, 354);
   Visible = false;
   PostList = new Tgw_SelectText(this);
   PostList->SetBounds(65, 58, 185, 230);

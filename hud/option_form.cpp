@@ -17,6 +17,7 @@
 #include "platform/files.h"
 #include "platform/swallowed_exceptions.h"
 #include "ui/talk_msg_form.h"
+#include "ui/window_parts.h"
 #include "world/player/player.h"
 
 THx_OptionForm* Hx_OptionForm = nullptr;
@@ -131,15 +132,15 @@ THx_OptionForm::THx_OptionForm() {
   for (size_t i = 0; i < SwitchButtons.size(); ++i) {
     TPx_FixedButton& b = SwitchButtons[i];
     const std::string picture = i == 2 ? "btn_function" : i >= 3 ? ModePicture(1) : "btn_on";
-    b.Setup(picture, 150, 42 + 35 * int32_t(i), 44, 25, true, 0, 0, 44, 25);
+    SetupStrip(b, picture, 150, 42 + 35 * int32_t(i), 44, 25);
     b.Tag = int32_t(i);
     b.OnLeftUpTag = [this](int32_t tag) { ToggleButton(tag); };
     AddChild(&b);
   }
   for (size_t k = 0; k < ColorArrows.size(); ++k) {
     const int32_t y = 48 + 35 * int32_t(k);
-    ColorArrows[k][0].Setup("Arrow_L1", 355, y, 15, 12, true, 0, 0, 15, 12);
-    ColorArrows[k][1].Setup("Arrow_R1", 430, y, 15, 12, true, 0, 0, 15, 12);
+    SetupStrip(ColorArrows[k][0], "Arrow_L1", 355, y, 15, 12);
+    SetupStrip(ColorArrows[k][1], "Arrow_R1", 430, y, 15, 12);
     for (size_t d = 0; d < 2; ++d) {
       TPx_FixedButton& b = ColorArrows[k][d];
       b.Tag = int32_t(k);
@@ -159,13 +160,13 @@ THx_OptionForm::THx_OptionForm() {
   HelpPanel.HoverStates = false;
   AddChild(&HelpPanel);
 
-  MusicSwitchButton.Setup("btn_on", 90, 242, 70, 25, true, 0, 0, 70, 25);
+  SetupStrip(MusicSwitchButton, "btn_on", 90, 242, 70, 25);
   MusicSwitchButton.OnLeftUp = [this] { ToggleSound(0); };
   AddChild(&MusicSwitchButton);
-  SoundSwitchButton.Setup("btn_on", 90, 312, 70, 25, true, 0, 0, 70, 25);
+  SetupStrip(SoundSwitchButton, "btn_on", 90, 312, 70, 25);
   SoundSwitchButton.OnLeftUp = [this] { ToggleSound(1); };
   AddChild(&SoundSwitchButton);
-  MusicModeButton.Setup("btn_No1", 145, 242, 70, 25, true, 0, 0, 70, 25);
+  SetupStrip(MusicModeButton, "btn_No1", 145, 242, 70, 25);
   MusicModeButton.OnLeftUp = [this] { SwitchMusicMode(); };
   AddChild(&MusicModeButton);
 
@@ -175,8 +176,8 @@ THx_OptionForm::THx_OptionForm() {
       {{36, 272}, {152, 272}, {36, 342}, {152, 342}}};
   for (size_t i = 0; i < Steppers.size(); ++i) {
     TPx_FixedButton& b = Steppers[i];
-    b.Setup(i % 2 == 0 ? "btn_050" : "btn_051", StepperPlaces[i][0], StepperPlaces[i][1], 20, 21,
-            true, 0, 0, 20, 21);
+    SetupStrip(b, i % 2 == 0 ? "btn_050" : "btn_051", StepperPlaces[i][0], StepperPlaces[i][1], 20,
+               21);
     b.Tag = int32_t(i);
     b.OnLeftUpTag = [this](int32_t tag) { StepVolume(tag); };
     AddChild(&b);

@@ -8,6 +8,7 @@
 #include "media/picture_store.h"
 #include "media/text_system.h"
 #include "platform/codepage.h"
+#include "ui/window_parts.h"
 #include "world/player/player.h"
 
 TPx_RankForm* Px_RankForm = nullptr;

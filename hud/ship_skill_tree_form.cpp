@@ -5,13 +5,14 @@
 #include "core/input_device.h"
 #include "core/protocol.h"
 #include "fight/boat_skill_table.h"
-#include "items/service_parts.h"
+#include "items/npc_service.h"
 #include "media/number_strips.h"
 #include "media/picture_store.h"
 #include "media/text_system.h"
 #include "platform/codepage.h"
 #include "ui/online_tip.h"
 #include "ui/talk_msg_form_plus.h"
+#include "ui/window_parts.h"
 #include "world/events/event_manage.h"
 #include "world/player/player.h"
 
@@ -31,16 +32,16 @@ TShipSkillTreeForm::TShipSkillTreeForm() {
   Setup("form_npcSkillTree", 90, 70, 380, 272);
   PixelHitTest = false;
   Visible = false;
-  SmallCloseButton.Setup("btn_close_s", Width - 23, 5, 17, 17, true, 0, 0, 17, 17);
+  SetupStrip(SmallCloseButton, "btn_close_s", Width - 23, 5, 17, 17);
   SmallCloseButton.CanFocus = false;
   SmallCloseButton.ReleaseSound = true;
-  CloseButton.Setup("btn_close", Width / 2 - 35, 226, 70, 25, true, 0, 0, 70, 25);
+  SetupStrip(CloseButton, "btn_close", Width / 2 - 35, 226, 70, 25);
   CloseButton.CanFocus = false;
   for (TPx_FixedButton* b : {&SmallCloseButton, &CloseButton}) {
     b->OnLeftUp = [this] { Hide(); };
     AddChild(b);
   }
-  ReadmeButton.Setup("btn_Readme", 277, 74, 70, 25, true, 0, 0, 70, 25);
+  SetupStrip(ReadmeButton, "btn_Readme", 277, 74, 70, 25);
   ReadmeButton.OnLeftUp = [this] {
     if (!gw_OnLineTipForm) return;
     if (gw_OnLineTipForm->Visible)
@@ -51,7 +52,7 @@ TShipSkillTreeForm::TShipSkillTreeForm() {
   AddChild(&ReadmeButton);
   for (int32_t i = 1; i <= 4; ++i) {
     TPx_SkillButtonPlus& b = Buttons[size_t(i)];
-    b.Setup("btn_blank", 111 + 42 * (i - 1), 92, 32, 32, true, 0, 0, 32, 32);
+    SetupStrip(b, "btn_blank", 111 + 42 * (i - 1), 92, 32, 32);
     b.PictureIndex = -1;
     b.ExtraPicture = PictureNamed("btn_blank1");
     b.Tag = i;

@@ -10,6 +10,7 @@
 #include "ui/drag_item.h"
 #include "ui/talk_msg_form_plus.h"
 #include "ui/ui_handler.h"
+#include "ui/window_parts.h"
 
 namespace {
 // The instant-victory technique: its button asks for the confirmation instead of being used.
@@ -99,7 +100,7 @@ void Tpx_SkillButton::LeftUp(TShiftState Shift, int32_t X, int32_t Y) {
 }
 
 TPx_SkillButtonPlus::TPx_SkillButtonPlus() {
-  UpgradeButton.Setup("btn_upgrade1", 19, 0, 13, 13, true, 0, 0, 13, 13);
+  SetupStrip(UpgradeButton, "btn_upgrade1", 19, 0, 13, 13);
   UpgradeButton.SetHint(cp874("ทักษะเลื่อนขั้น"));
   UpgradeButton.Visible = false;
   AddChild(&UpgradeButton);

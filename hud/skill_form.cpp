@@ -25,6 +25,7 @@
 #include "platform/codepage.h"
 #include "ui/drag_item.h"
 #include "ui/talk_msg_form_plus.h"
+#include "ui/window_parts.h"
 #include "world/characters/follow_npc.h"
 #include "world/npc_table.h"
 #include "world/player/player.h"
@@ -194,19 +195,19 @@ TPx_SkillForm::TPx_SkillForm() {
   PixelHitTest = false;
   Visible = false;
   LevelUpPicture = PictureNamed("icon_levelUp");
-  PreviousButton.Setup("Arrow_L2", 14, 45, 19, 27, true, 0, 0, 19, 27);
+  SetupStrip(PreviousButton, "Arrow_L2", 14, 45, 19, 27);
   PreviousButton.OnLeftUp = [this] { ShowPreviousCharacter(); };
-  NextButton.Setup("Arrow_R2", 152, 45, 19, 27, true, 0, 0, 19, 27);
+  SetupStrip(NextButton, "Arrow_R2", 152, 45, 19, 27);
   NextButton.OnLeftUp = [this] { ShowNextCharacter(); };
-  SmallCloseButton.Setup("btn_close_s", Width - 22, 6, 17, 17, true, 0, 0, 17, 17);
-  CloseButton.Setup("btn_Close", (Width - 70) / 2 + 1, 316, 70, 25, true, 0, 0, 70, 25);
+  SetupStrip(SmallCloseButton, "btn_close_s", Width - 22, 6, 17, 17);
+  SetupStrip(CloseButton, "btn_Close", (Width - 70) / 2 + 1, 316, 70, 25);
   CloseButton.SetHint("[ESC]");
   for (TPx_FixedButton* b : {&SmallCloseButton, &CloseButton}) {
     b->CanFocus = false;
     b->ReleaseSound = true;
     b->OnLeftUp = [this] { Hide(); };
   }
-  TreeButton.Setup("btn_skillTree", 181, 40, 70, 25, true, 0, 0, 70, 25);
+  SetupStrip(TreeButton, "btn_skillTree", 181, 40, 70, 25);
   TreeButton.OnLeftUp = [this] { OpenSkillTree(); };
   for (TPx_FixedButton* b :
        {&PreviousButton, &NextButton, &SmallCloseButton, &CloseButton, &TreeButton})
@@ -214,10 +215,9 @@ TPx_SkillForm::TPx_SkillForm() {
   for (int32_t t = 0; t < 6; ++t) {
     TPx_FixedButton& tab = TabButtons[size_t(t)];
     if (t == 0)
-      tab.Setup("btn_030", 29, 83, 20, 35, true, 0, 0, 20, 35);
+      SetupStrip(tab, "btn_030", 29, 83, 20, 35);
     else
-      tab.Setup("btn_02" + std::to_string(t + 4), 29, 122 + 29 * (t - 1), 20, 25, true, 0, 0, 20,
-                25);
+      SetupStrip(tab, "btn_02" + std::to_string(t + 4), 29, 122 + 29 * (t - 1), 20, 25);
     tab.Tag = t;
     tab.OnLeftUpTag = [this](int32_t page) { SelectTab(page); };
     AddChild(&tab);

@@ -15,6 +15,7 @@
 #include "platform/codepage.h"
 #include "ui/online_tip.h"
 #include "ui/talk_msg_form_plus.h"
+#include "ui/window_parts.h"
 #include "world/player/player.h"
 
 TPx_SkillTreeForm* Px_SkillTreeForm = nullptr;
@@ -159,10 +160,10 @@ TPx_SkillTreeForm::TPx_SkillTreeForm() {
   for (int32_t j = 1; j <= 4; ++j)
     ElementPictures[size_t(j)] = PictureNamed("Elm_" + std::to_string(j));
   ballPicture_ = PictureNamed("Ball");
-  CloseButton.Setup("btn_close_s", Width - 23, 5, 17, 17, true, 0, 0, 17, 17);
-  OkButton.Setup("btn_ok", 214, 416, 70, 25, true, 0, 0, 70, 25);
-  CancelButton.Setup("btn_cancel", 339, 416, 70, 25, true, 0, 0, 70, 25);
-  ReadmeButton.Setup("btn_Readme", 514, 80, 70, 25, true, 0, 0, 70, 25);
+  SetupStrip(CloseButton, "btn_close_s", Width - 23, 5, 17, 17);
+  SetupStrip(OkButton, "btn_ok", 214, 416, 70, 25);
+  SetupStrip(CancelButton, "btn_cancel", 339, 416, 70, 25);
+  SetupStrip(ReadmeButton, "btn_Readme", 514, 80, 70, 25);
   for (TPx_FixedButton* b : {&CloseButton, &CancelButton}) {
     b->CanFocus = false;
     b->ReleaseSound = true;
@@ -173,8 +174,7 @@ TPx_SkillTreeForm::TPx_SkillTreeForm() {
   for (TPx_FixedButton* b : {&CloseButton, &OkButton, &CancelButton, &ReadmeButton}) AddChild(b);
   for (int32_t i = 0; i < Pages; ++i) {
     TPx_FixedButton& tab = TabButtons[size_t(i)];
-    tab.Setup("btn_Element" + std::to_string(i + 1), 38, i < 6 ? 166 + 40 * i : 406, 28, 28, true,
-              0, 0, 28, 28);
+    SetupStrip(tab, "btn_Element" + std::to_string(i + 1), 38, i < 6 ? 166 + 40 * i : 406, 28, 28);
     tab.Visible = i < 6;
     tab.Tag = i;
     tab.OnLeftDownTag = [this](int32_t page) { SelectTab(page); };
@@ -201,7 +201,7 @@ TPx_SkillTreeForm::TPx_SkillTreeForm() {
         y = PlaceholderY;
       }
       auto* node = new TPx_TreeNodeBtn;
-      node->Setup("btn_blank", x, y, 32, 32, true, 0, 0, 32, 32);
+      SetupStrip(*node, "btn_blank", x, y, 32, 32);
       node->SkillId = skill;
       node->Tag = p * 100 + i;
       node->SetLocked(true);
@@ -534,7 +534,7 @@ void TPx_SkillTreeForm::ReadmeClick() {
 void TPx_SkillTreeForm::AddRebirthNode(int32_t k, int32_t left, int32_t top, uint16_t skill) {
   if (k < 1 || k > 28) return;
   auto* node = new TEp_TreeNodeBtn1;
-  node->Setup("btn_blank1", left, top, 32, 32, true, 0, 0, 32, 32);
+  SetupStrip(*node, "btn_blank1", left, top, 32, 32);
   node->Tag = k;
   node->NodeLeft = left;
   node->NodeTop = top;
@@ -603,7 +603,7 @@ void TPx_SkillTreeForm::CreateHeroPage() {
 void TPx_SkillTreeForm::AddPearl(int32_t b, int32_t left, int32_t top) {
   if (b < 1 || b > 12) return;
   auto* pearl = new TLv_BallNodeBtn;
-  pearl->Setup("", left, top, 8, 8, true, 0, 0, 8, 8);
+  SetupStrip(*pearl, "", left, top, 8, 8);
   pearl->Tag = b;
   pearl->OnLeftUpTag = [this](int32_t n) { PearlClick(n); };
   pearl->StayDown = false;
@@ -626,7 +626,7 @@ void TPx_SkillTreeForm::SetHeroNode(int32_t i, uint16_t skill, bool place, int32
   TEp_TreeNodeBtn1* node = i >= 1 && i <= HeroNodeCount ? SkillTreeNodes[size_t(i)] : nullptr;
   if (!node) return;
   if (place) {
-    node->Setup("btn_blank1", left, top, 32, 32, true, 0, 0, 32, 32);
+    SetupStrip(*node, "btn_blank1", left, top, 32, 32);
     node->Tag = userValue;
     node->NodeLeft = left;
     node->NodeTop = top;

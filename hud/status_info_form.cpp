@@ -24,6 +24,7 @@
 #include "social/army_duty.h"
 #include "social/partner_info_form.h"
 #include "ui/talk_msg_form_plus.h"
+#include "ui/window_parts.h"
 #include "world/characters/follow_npc.h"
 #include "world/characters/hum_manage.h"
 #include "world/characters/portrait_figure.h"
@@ -92,41 +93,35 @@ TFollowNpc* FollowerAtPosition(uint8_t position) {
   const int32_t slot = Player->FollowerSlotOfOrder(position);
   return slot != 0 ? Player->Followers[size_t(slot)].get() : nullptr;
 }
-
-void SetupStatusButton(TPx_StatusInfoForm& form, TPx_FixedButton& b, const char* picture, int32_t x,
-                       int32_t y, int32_t w, int32_t h) {
-  b.Setup(picture, x, y, w, h, true, 0, 0, w, h);
-  form.AddChild(&b);
-}
 }  // namespace
 
 TPx_StatusInfoForm::TPx_StatusInfoForm() : Figure(std::make_unique<THuman>(-2)) {
   Name = "Px_StatusInfoForm";
-  Setup("form_status", 50, 80, 228, 480, true, 0, 0, 228, 480);
+  SetupStrip(*this, "form_status", 50, 80, 228, 480);
   PixelHitTest = false;
   Visible = false;
   SetHint(cp874("สภาวะ[Ctrl+A]"));
   SetupCloseButton(*this, SmallCloseButton, "btn_Close_S", 205, 5, 17, 17);
   SetupCloseButton(*this, CloseButton, "btn_Close", 79, 436, 70, 25);
   CloseButton.SetHint("[ESC]");
-  SetupStatusButton(*this, SkillButton, "btn_skill", 159, 38, 44, 25);
+  SetupFixedButton(*this, SkillButton, "btn_skill", 159, 38, 44, 25);
   SkillButton.OnLeftUp = [this] { OpenSkillWindow(); };
-  SetupStatusButton(*this, MoralButton, "btn_Moral", 159, 64, 44, 25);
+  SetupFixedButton(*this, MoralButton, "btn_Moral", 159, 64, 44, 25);
   MoralButton.OnLeftUp = [this] { ToggleMoralForm(); };
-  SetupStatusButton(*this, JobButton, "btn_Job", 159, 90, 44, 25);
+  SetupFixedButton(*this, JobButton, "btn_Job", 159, 90, 44, 25);
   JobButton.OnLeftUp = [] { ToggleWindow(Px_ArmyDuty); };
-  SetupStatusButton(*this, PartnerButton, "Btn_partner", 159, 175, 44, 25);
+  SetupFixedButton(*this, PartnerButton, "Btn_partner", 159, 175, 44, 25);
   PartnerButton.TextColor = White;
   PartnerButton.OnLeftUp = [] {
     if (Player && Player->PartnerId != 0) ToggleWindow(Nz_partnerInfoForm);
   };
-  SetupStatusButton(*this, PreviousButton, "Arrow_L2", 42, 144, 27, 19);
+  SetupFixedButton(*this, PreviousButton, "Arrow_L2", 42, 144, 27, 19);
   PreviousButton.OnLeftUp = [this] { ShowPreviousCharacter(); };
-  SetupStatusButton(*this, NextButton, "Arrow_R2", 155, 144, 27, 19);
+  SetupFixedButton(*this, NextButton, "Arrow_R2", 155, 144, 27, 19);
   NextButton.OnLeftUp = [this] { ShowNextCharacter(); };
   for (int32_t n = 1; n <= 6; ++n) {
     TPx_FixedButton& b = RaiseButtons[size_t(n)];
-    SetupStatusButton(*this, b, "arrow_upBig1", 0, 284 + 13 * (n - 1), 17, 12);
+    SetupFixedButton(*this, b, "arrow_upBig1", 0, 284 + 13 * (n - 1), 17, 12);
     b.Tag = n;
     b.OnLeftUpTag = [this](int32_t v) { RaiseAttribute(v); };
   }

@@ -21,6 +21,7 @@
 #include "ui/talk_msg_form.h"
 #include "ui/talk_msg_form_plus.h"
 #include "ui/task_view.h"
+#include "ui/window_parts.h"
 #include "world/player/player.h"
 
 TPx_SystemForm* Px_SystemForm = nullptr;
@@ -70,14 +71,14 @@ TPx_SystemForm::TPx_SystemForm() {
   TitlePictureIndex = PictureNamed("icon_System");
   for (int32_t i = 0; i < int32_t(MenuButtons.size()); ++i) {
     TPx_FixedButton& b = MenuButtons[size_t(i)];
-    b.Setup("btn_system" + std::to_string(i + 1), 30 + 100 * (i % 2), 42 + 35 * (i / 2), 70, 25,
-            true, 0, 0, 70, 25);
+    SetupStrip(b, "btn_system" + std::to_string(i + 1), 30 + 100 * (i % 2), 42 + 35 * (i / 2), 70,
+               25);
     b.Tag = i;
     b.Visible = HasButton(i);
     b.OnLeftUpTag = [this](int32_t index) { DoAction(index); };
     AddChild(&b);
   }
-  ExpressButton.Setup("btn_ExpressOff", 30, 287, 70, 25, true, 0, 0, 70, 25);
+  SetupStrip(ExpressButton, "btn_ExpressOff", 30, 287, 70, 25);
   ExpressButton.OnLeftUp = [this] { ToggleExpress(); };
   AddChild(&ExpressButton);
   DescriptionPanel.Setup("panel10", 20, 327, 188, 62, true, 0, 0, 50, 50);
@@ -196,7 +197,7 @@ void TPx_SystemForm::ShowBattleRules() {
 void TPx_SystemForm::SetExpress(uint8_t on) {
   ExpressSwitch = on;
   const char* picture = on == 1 ? "btn_ExpressOn" : "btn_ExpressOff";
-  ExpressButton.Setup(picture, 30, 287, 70, 25, true, 0, 0, 70, 25);
+  SetupStrip(ExpressButton, picture, 30, 287, 70, 25);
 }
 
 void TPx_SystemForm::ToggleExpress() {

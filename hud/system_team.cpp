@@ -3,6 +3,7 @@
 #include "core/input_device.h"
 #include "hud/menu_actions.h"
 #include "ui/button.h"
+#include "ui/window_parts.h"
 #include "world/player/player.h"
 
 THx_SystemTeam* Hx_SystemTeam = nullptr;

@@ -12,6 +12,7 @@
 #include "media/picture_store.h"
 #include "platform/codepage.h"
 #include "ui/talk_msg_form_plus.h"
+#include "ui/window_parts.h"
 #include "world/characters/follow_npc.h"
 #include "world/characters/hum_manage.h"
 #include "world/characters/players.h"
@@ -41,14 +42,6 @@ void TeamMessage(const char* text, uint32_t ms) {
 
 void SetTeamPicture(TPx_FixedButton& b, const char* name) {
   b.PictureIndex = PictureNamed(name);
-}
-
-void SetupTeamButton(TPx_TeamForm& form, TPx_FixedButton& b, const char* picture, int32_t x,
-                     int32_t y, int32_t w, int32_t h, int32_t tag) {
-  b.Setup(picture, x, y, w, h, true, 0, 0, w, h);
-  b.Tag = tag;
-  b.Visible = false;
-  form.AddChild(&b);
 }
 
 bool InFight() {
@@ -85,8 +78,8 @@ TPx_TeamForm::TPx_TeamForm() {
     b->OnLeftUp = [this] { Hide(); };
     AddChild(b);
   }
-  SmallCloseButton.Setup("btn_close_s", 327, 5, 17, 17, true, 0, 0, 17, 17);
-  CloseButton.Setup("btn_Close", 140, 381, 70, 25, true, 0, 0, 70, 25);
+  SetupStrip(SmallCloseButton, "btn_close_s", 327, 5, 17, 17);
+  SetupStrip(CloseButton, "btn_Close", 140, 381, 70, 25);
   CloseButton.SetHint("[ESC]");
   for (int32_t i = 0; i < 4; ++i) {
     TPx_Editor& e = NameEditors[size_t(i)];
@@ -100,19 +93,27 @@ TPx_TeamForm::TPx_TeamForm() {
     e.Visible = false;
     AddChild(&e);
   }
-  SetupTeamButton(*this, LeaveButton, "btn_leaveTeam", 22, 40, 70, 25, 0);
+  SetupFixedButton(*this, LeaveButton, "btn_leaveTeam", 22, 40, 70, 25);
+  LeaveButton.Visible = false;
   LeaveButton.OnLeftUp = [this] { LeaveParty(); };
   for (int32_t n = 1; n <= 4; ++n) {
     const size_t k = size_t(n - 1);
-    SetupTeamButton(*this, FightToggles[k], "btn_AssignRest", 21, 89 + 34 * (n - 1), 44, 25, n);
+    SetupFixedButton(*this, FightToggles[k], "btn_AssignRest", 21, 89 + 34 * (n - 1), 44, 25);
+    FightToggles[k].Tag = n;
+    FightToggles[k].Visible = false;
     FightToggles[k].OnLeftUpTag = [this](int32_t tag) { ToggleFightingGeneral(tag); };
-    SetupTeamButton(*this, MemberButtons[k], "btn_AssignTeamMate", 20, 240 + 34 * (n - 1), 44, 25,
-                    n + 4);
+    SetupFixedButton(*this, MemberButtons[k], "btn_AssignTeamMate", 20, 240 + 34 * (n - 1), 44, 25);
+    MemberButtons[k].Tag = n + 4;
+    MemberButtons[k].Visible = false;
     MemberButtons[k].OnLeftUpTag = [this](int32_t tag) { ToggleConsoleMember(tag); };
-    SetupTeamButton(*this, ExpelButtons[k], "btn_AssignLeave", 285, 89 + 34 * (n - 1), 44, 25, n);
+    SetupFixedButton(*this, ExpelButtons[k], "btn_AssignLeave", 285, 89 + 34 * (n - 1), 44, 25);
+    ExpelButtons[k].Tag = n;
+    ExpelButtons[k].Visible = false;
     ExpelButtons[k].OnLeftUpTag = [this](int32_t tag) { ExpelGeneral(tag); };
     TPx_TeamBtn& icon = MemberIcons[k];
-    SetupTeamButton(*this, icon, "", 284, 240 + 34 * (n - 1), 28, 28, n - 1);
+    SetupFixedButton(*this, icon, "", 284, 240 + 34 * (n - 1), 28, 28);
+    icon.Tag = n - 1;
+    icon.Visible = false;
     // It has no picture of its own: the row's icon is drawn under it.
     icon.PixelHitTest = false;
     icon.OnLeftDownTag = [this](int32_t row) {

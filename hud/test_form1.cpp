@@ -6,6 +6,7 @@
 #include "hud/debug_menu.h"
 #include "hud/menu_actions.h"
 #include "ui/button.h"
+#include "ui/window_parts.h"
 #include "world/player/player.h"
 #include "world/rights.h"
 

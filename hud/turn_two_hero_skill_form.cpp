@@ -13,6 +13,7 @@
 #include "media/text_system.h"
 #include "platform/codepage.h"
 #include "ui/talk_msg_form_plus.h"
+#include "ui/window_parts.h"
 #include "world/player/player.h"
 
 TLv_TurnTwoHeroSkillForm* Lv_TurnTwoHeroSkillForm = nullptr;
@@ -54,9 +55,9 @@ TLv_TurnTwoHeroSkillForm::TLv_TurnTwoHeroSkillForm() {
   ScrollBar.SetRange(8, 4);
   ScrollBar.OnChange = [this] { RefreshList(); };
   AddChild(&ScrollBar);
-  CloseButton.Setup("btn_close_s", Width - 23, 5, 17, 17, true, 0, 0, 17, 17);
-  OkButton.Setup("btn_ok", 37, 362, 70, 25, true, 0, 0, 70, 25);
-  CancelButton.Setup("btn_cancel", 122, 362, 70, 25, true, 0, 0, 70, 25);
+  SetupStrip(CloseButton, "btn_close_s", Width - 23, 5, 17, 17);
+  SetupStrip(OkButton, "btn_ok", 37, 362, 70, 25);
+  SetupStrip(CancelButton, "btn_cancel", 122, 362, 70, 25);
   CloseButton.OnLeftUp = [this] { CancelClick(); };
   CancelButton.OnLeftUp = [this] { CancelClick(); };
   OkButton.OnLeftUp = [this] { OkClick(); };
@@ -78,7 +79,7 @@ void TLv_TurnTwoHeroSkillForm::SetCandidate(int32_t i, bool create, int32_t top,
   if (i < 1 || i > 16) return;
   TEp_TreeNodeBtn1& node = Candidates[size_t(i)];
   if (create) {
-    node.Setup("btn_blank1", left, top, 32, 32, true, 0, 0, 32, 32);
+    SetupStrip(node, "btn_blank1", left, top, 32, 32);
     node.Tag = i;
     node.NodeLeft = left;
     node.NodeTop = top;

@@ -1,14 +1,12 @@
 #include "hud/will_close_form.h"
 
-#include <functional>
-#include <utility>
-
 #include "core/main_window.h"
 #include "core/reset_game_state.h"
 #include "core/wire_transport.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/process.h"
+#include "ui/window_parts.h"
 
 TKo_WillCloseForm1* Ko_WillCloseForm1 = nullptr;
 
@@ -17,17 +15,6 @@ namespace {
 constexpr uint32_t CloseRequestMessage = 32769;
 // The program goes a moment after the click.
 constexpr uint32_t ExitPauseMs = 100;
-
-void AddButton(TPx_Form& form, TPx_Button& button, const char* caption, int32_t left, bool visible,
-               std::function<void()> click) {
-  button.Setup("btn_module", left, 110, 70, 25, true, 0, 0, 70, 25);
-  button.SetMargins(10, 10, 10, 10);
-  button.TextColor = White;
-  button.SetCaption(cp874(caption));
-  button.SetVisible(visible);
-  button.OnLeftUp = std::move(click);
-  form.AddChild(&button);
-}
 
 void CloseMainWindow() {
   if (Form1) Form1->Close();
@@ -43,15 +30,24 @@ TKo_WillCloseForm1::TKo_WillCloseForm1() {
 
   // The members take themselves out of the dialog's children when they go,
   // before the dialog's own release frees the rest.
-  TextEditor.Setup("editorBG", 10, 25, 180, 22, true, 0, 0, 50, 20);
+  SetupEditorBox(TextEditor, 10, 25, 180, 22);
   TextEditor.TextColor = White;
   TextEditor.ReadOnly = true;
   TextEditor.SetText(Form1 ? Form1->Caption : std::string());
   AddChild(&TextEditor);
-  AddButton(*this, BackButton, "หน้าที่แล้ว", 102, true, [this] { BackClick(); });
-  AddButton(*this, FixButton, "แก้ไข", 102, true, [this] { FixClick(); });
-  AddButton(*this, ExitButton, "ออก", 32, true, [this] { ExitClick(); });
-  AddButton(*this, EndButton, "ยุติ", 60, false, [this] { ExitClick(); });
+  SetupModuleButton(*this, BackButton, 102, 110, 70, 25);
+  BackButton.SetCaption(cp874("หน้าที่แล้ว"));
+  BackButton.OnLeftUp = [this] { BackClick(); };
+  SetupModuleButton(*this, FixButton, 102, 110, 70, 25);
+  FixButton.SetCaption(cp874("แก้ไข"));
+  FixButton.OnLeftUp = [this] { FixClick(); };
+  SetupModuleButton(*this, ExitButton, 32, 110, 70, 25);
+  ExitButton.SetCaption(cp874("ออก"));
+  ExitButton.OnLeftUp = [this] { ExitClick(); };
+  SetupModuleButton(*this, EndButton, 60, 110, 70, 25);
+  EndButton.SetCaption(cp874("ยุติ"));
+  EndButton.Visible = false;
+  EndButton.OnLeftUp = [this] { ExitClick(); };
 }
 
 void TKo_WillCloseForm1::Hide() {

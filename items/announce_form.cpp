@@ -1,10 +1,10 @@
 #include "items/announce_form.h"
 
 #include "core/frame_globals.h"
-#include "items/service_parts.h"
 #include "ui/button.h"
 #include "ui/memo.h"
 #include "ui/scroll_button.h"
+#include "ui/window_parts.h"
 #include "world/events/event_manage.h"
 
 TQe_AnnounceForm* Qe_AnnounceForm = nullptr;
@@ -31,17 +31,13 @@ TQe_AnnounceForm::TQe_AnnounceForm() {
   TextArea->SetBounds(6, 4, 240, 217);
   TextArea->TextColor = 65535;
   TextArea->ReadOnly = true;
-  ScrollBar = new TPx_ScrollButton(this);
-  ScrollBar->Setup("rail_H3", 22 + 244, 42, 20, 217, true, 0, 0, 15, 201);
-  ScrollBar->SetPicture("bar_H3", 0, 0, 12, 130);
-  ScrollBar->SetEndSizes(16, 20);
-  ScrollBar->CanFocus = false;
+  ScrollBar = MakeWideListBar(this, 22 + 244, 42, 217);
   TextArea->SetScrollBar(ScrollBar);
 
   const auto close = [this] { CloseClick(); };
-  CloseSmall = ServiceCloseButton(this, "btn_close_s", 271, 5, 17, 17, close);
-  CloseButton = ServiceCloseButton(this, "btn_close", (AnnounceWidth - 70) / 2,
-                                   AnnounceHeight - 25 - 12, 70, 25, close);
+  CloseSmall = MakeCloseButton(this, "btn_close_s", 271, 5, 17, 17, close);
+  CloseButton = MakeCloseButton(this, "btn_close", (AnnounceWidth - 70) / 2,
+                                AnnounceHeight - 25 - 12, 70, 25, close);
   CloseButton->SetHint("[ESC]");
 }
 

@@ -5,22 +5,20 @@
 
 #include "core/frame_globals.h"
 #include "core/protocol.h"
-#include "items/service_parts.h"
+#include "items/npc_service.h"
 #include "items/thing_account_form.h"
 #include "items/thing_manage.h"
 #include "platform/codepage.h"
 #include "ui/button.h"
 #include "ui/editor.h"
+#include "ui/window_parts.h"
 #include "world/player/player.h"
 
 TTq_BankUpgradeMenu* Tq_BankUpgradeMenu = nullptr;
 
 namespace {
 TPx_Button* UpgradeMenuButton(TTq_BankUpgradeMenu* form, int32_t left, const std::string& text) {
-  auto* b = new TPx_Button(form);
-  b->Setup("btn_module", left, 70, 50, 20, true, 0, 0, 70, 25);
-  b->SetMargins(10, 10, 10, 10);
-  b->TextColor = 65535;
+  TPx_Button* b = ModuleButton(*form, "", left, 70, 50, 20, 70, 25, nullptr);
   b->SetCaption(text);
   return b;
 }
@@ -32,7 +30,7 @@ TTq_BankUpgradeMenu::TTq_BankUpgradeMenu() {
   SetMargins(64, 38, 44, 14);
   Visible = false;
   TextBox = new TPx_Editor(this);
-  TextBox->Setup("editorBG", 10, 40, 160, 20, true, 0, 0, 50, 20);
+  SetupEditorBox(*TextBox, 10, 40, 160, 20);
   TextBox->TextColor = 65535;
   TextBox->TextBackColor = 0;
   TextBox->SetText(

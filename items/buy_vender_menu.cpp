@@ -10,7 +10,6 @@
 #include "games/bee_menu.h"
 #include "games/sport_manage.h"
 #include "items/item_table.h"
-#include "items/service_parts.h"
 #include "items/stall_goods_list.h"
 #include "items/thing_manage.h"
 #include "media/picture_store.h"
@@ -19,6 +18,7 @@
 #include "ui/editor.h"
 #include "ui/scroll_button.h"
 #include "ui/talk_msg_form_plus.h"
+#include "ui/window_parts.h"
 #include "world/player/player.h"
 
 THx_BuyVenderMenu* Hx_BuyVenderMenu = nullptr;
@@ -158,11 +158,10 @@ std::string StallGoodsDescription(const TItemRecord& r, const THx_BuyVenderMenu:
 
 THx_BuyVenderMenu::THx_BuyVenderMenu() {
   Name = "BuyVenderMenu";
-  Setup("form_BuyQ_Npc", (ScreenWidth - 452) / 2, (ScreenHeight - 250) / 2, 452, 250, true, 0, 0,
-        452, 250);
+  SetupStrip(*this, "form_BuyQ_Npc", (ScreenWidth - 452) / 2, (ScreenHeight - 250) / 2, 452, 250);
   PixelHitTest = false;
   Visible = false;
-  CloseSmall = ServiceButton(this, "btn_close_s", Width - 23, 5, 17, 17);
+  CloseSmall = MakeUnfocusedButton(this, "btn_close_s", Width - 23, 5, 17, 17);
   CloseSmall->OnLeftUp = [this] { Hide(); };
   GoodsList = new THx_SelectText(this);
   GoodsList->Setup("", 19, 60, 402, 139);
@@ -177,8 +176,8 @@ THx_BuyVenderMenu::THx_BuyVenderMenu() {
   GoodsList->SetScrollBar(ScrollBar);
   GoodsList->OnClickSelect = [this](int32_t line) { Selected = uint8_t(line); };
   GoodsList->OnDblSelect = [this](int32_t line) { BuyOneOf(line); };
-  UpArrow = ServiceButton(this, "arrow_up1", 55, 207, 10, 9);
-  DownArrow = ServiceButton(this, "arrow_dw1", 55, 220, 10, 9);
+  UpArrow = MakeUnfocusedButton(this, "arrow_up1", 55, 207, 10, 9);
+  DownArrow = MakeUnfocusedButton(this, "arrow_dw1", 55, 220, 10, 9);
   QuantityEditor = new TPx_Editor(this);
   QuantityEditor->Setup("", 72, 210, 68, 16);
   QuantityEditor->TextColor = 0xFFFF;
@@ -196,16 +195,16 @@ THx_BuyVenderMenu::THx_BuyVenderMenu() {
     const int32_t n = QuantityEditor->Number().value_or(0);
     if (n > 1) QuantityEditor->SetText(std::to_string(n - 1));
   };
-  BuyButton = ServiceButton(this, "btn_Buy", 151, 206, 34, 25);
+  BuyButton = MakeUnfocusedButton(this, "btn_Buy", 151, 206, 34, 25);
   // A quantity that is no number buys nothing.
   BuyButton->OnLeftUp = [this] {
     if (const auto n = QuantityEditor->Number()) SendBuy(*n);
   };
-  BuyAllButton = ServiceButton(this, "btn_BuyAll", 190, 206, 44, 25);
+  BuyAllButton = MakeUnfocusedButton(this, "btn_BuyAll", 190, 206, 44, 25);
   BuyAllButton->OnLeftUp = [this] {
     if (Selected < Records.size()) SendBuy(Records[Selected].Count);
   };
-  CloseButton = ServiceButton(this, "btn_Close", 353, 206, 70, 25);
+  CloseButton = MakeUnfocusedButton(this, "btn_Close", 353, 206, 70, 25);
   CloseButton->SetHint("[ESC]");
   CloseButton->OnLeftUp = [this] { Hide(); };
   PricePicture = PicDB ? PicDB->GetIndex("OnePrice") : -1;

@@ -7,11 +7,11 @@
 #include "core/debug_memo.h"
 #include "core/frame_globals.h"
 #include "items/bi_img_list.h"
-#include "items/service_parts.h"
 #include "media/number_strips.h"
 #include "platform/swallowed_exceptions.h"
 #include "ui/button.h"
 #include "ui/scroll_button.h"
+#include "ui/window_parts.h"
 
 TQe_ChartOrderForm* Qe_ChartOrderForm = nullptr;
 
@@ -41,17 +41,13 @@ TQe_ChartOrderForm::TQe_ChartOrderForm() {
   RankList->Column2Offset = 23;
   RankList->FigureCellWidth = 145;
   RankList->FigureCellHeight = ChartRowPitch;
-  ScrollBar = new TPx_ScrollButton(this);
-  ScrollBar->Setup("rail_H3", 18 + 337, 42, 20, 300, true, 0, 0, 15, 201);
-  ScrollBar->SetPicture("bar_H3", 0, 0, 12, 130);
-  ScrollBar->SetEndSizes(16, 20);
-  ScrollBar->CanFocus = false;
+  ScrollBar = MakeWideListBar(this, 18 + 337, 42, 300);
   RankList->SetScrollBar(ScrollBar);
 
   const auto close = [this] { Hide(); };
-  CloseSmall = ServiceCloseButton(this, "btn_close_s", 366, 5, 17, 17, close);
-  CloseButton = ServiceCloseButton(this, "btn_close", (ChartWidth - 70) / 2, ChartHeight - 25 - 12,
-                                   70, 25, close);
+  CloseSmall = MakeCloseButton(this, "btn_close_s", 366, 5, 17, 17, close);
+  CloseButton = MakeCloseButton(this, "btn_close", (ChartWidth - 70) / 2, ChartHeight - 25 - 12, 70,
+                                25, close);
   CloseButton->SetHint("[ESC]");
 }
 

@@ -19,8 +19,8 @@
 #include "items/equip_image.h"
 #include "items/equip_manage.h"
 #include "items/item_table.h"
+#include "items/npc_service.h"
 #include "items/pop_human_info_form.h"
-#include "items/service_parts.h"
 #include "items/thing_manage.h"
 #include "items/throw_thing_num_menu.h"
 #include "media/light.h"
@@ -36,6 +36,7 @@
 #include "ui/editor.h"
 #include "ui/talk_msg_form_plus.h"
 #include "ui/ui_handler.h"
+#include "ui/window_parts.h"
 #include "world/characters/follow_npc.h"
 #include "world/characters/portrait_figure.h"
 #include "world/player/player.h"
@@ -101,7 +102,7 @@ bool CtrlWithButton() {
 TPx_EquipForm2::TPx_EquipForm2() : Figure(std::make_unique<THuman>(-2)) {
   Name = "EquipForm2";
   PixelHitTest = false;
-  Setup("Form_Equip", 90, 30, 228, 540, true, 0, 0, 228, 540);
+  SetupStrip(*this, "Form_Equip", 90, 30, 228, 540);
   Visible = false;
   SetHint(cp874("สิ่งของ [Ctrl+I]"));
   if (PicDB) {
@@ -114,18 +115,18 @@ TPx_EquipForm2::TPx_EquipForm2() : Figure(std::make_unique<THuman>(-2)) {
     for (size_t k = 1; k < CourierPictures.size(); ++k)
       CourierPictures[k] = PicDB->GetIndex(CourierPictureName(k));
   }
-  CloseSmall = ServiceButton(this, "btn_close_s", Width - 23, 5, 17, 17);
+  CloseSmall = MakeUnfocusedButton(this, "btn_close_s", Width - 23, 5, 17, 17);
   CloseSmall->OnLeftUp = [this] { Hide(); };
-  CloseButton = ServiceButton(this, "btn_Close", (Width - 70) / 2, Height - 44, 70, 25);
+  CloseButton = MakeUnfocusedButton(this, "btn_Close", (Width - 70) / 2, Height - 44, 70, 25);
   CloseButton->SetHint("[ESC]");
   CloseButton->OnLeftUp = [this] { Hide(); };
-  EquipTab = ServiceButton(this, "btn_042", 12, 31, 51, 30);
+  EquipTab = MakeUnfocusedButton(this, "btn_042", 12, 31, 51, 30);
   EquipTab->OnLeftDown = [this] { ShowEquipPage(); };
-  CompoundTab = ServiceButton(this, "btn_043", 63, 31, 51, 30);
+  CompoundTab = MakeUnfocusedButton(this, "btn_043", 63, 31, 51, 30);
   CompoundTab->OnLeftDown = [this] { ShowCompoundPage(); };
-  DeliveryTab = ServiceButton(this, "btn_044", 114, 31, 51, 30);
+  DeliveryTab = MakeUnfocusedButton(this, "btn_044", 114, 31, 51, 30);
   DeliveryTab->OnLeftDown = [this] { ShowDeliveryPage(); };
-  PackTab = ServiceButton(this, "btn_045", 165, 31, 51, 30);
+  PackTab = MakeUnfocusedButton(this, "btn_045", 165, 31, 51, 30);
   PackTab->OnLeftDown = [this] { ShowPackPage(); };
   static constexpr int32_t EquipAt[7][2] = {{0, 0},     {98, 106}, {26, 163}, {170, 168},
                                             {170, 106}, {98, 264}, {26, 246}};
@@ -134,20 +135,20 @@ TPx_EquipForm2::TPx_EquipForm2() : Figure(std::make_unique<THuman>(-2)) {
     EquipCells[s]->OnLeftDown = [this] { CellLeftDown(); };
     EquipCells[s]->OnDblClickTag = [this](int32_t slot) { EquipCellDblClick(slot); };
   }
-  OkButton = ServiceButton(this, "Btn_OK", 38, 264, 70, 25);
-  CancelButton = ServiceButton(this, "Btn_cancel", 119, 264, 70, 25);
-  WearerLeft = ServiceButton(this, "Arrow_L2", 43, 207, 19, 27);
+  OkButton = MakeUnfocusedButton(this, "Btn_OK", 38, 264, 70, 25);
+  CancelButton = MakeUnfocusedButton(this, "Btn_cancel", 119, 264, 70, 25);
+  WearerLeft = MakeUnfocusedButton(this, "Arrow_L2", 43, 207, 19, 27);
   WearerLeft->OnLeftUp = [this] { PrevWearer(); };
-  WearerRight = ServiceButton(this, "Arrow_R2", 157, 207, 19, 27);
+  WearerRight = MakeUnfocusedButton(this, "Arrow_R2", 157, 207, 19, 27);
   WearerRight->OnLeftUp = [this] { NextWearer(); };
-  PackDown = ServiceButton(this, "btn_ArrowDn", 67, 280, 22, 27);
-  PackUp = ServiceButton(this, "btn_ArrowUp", 138, 280, 27, 27);
-  StatusButton = ServiceButton(this, "btn_status", 160, 247, 44, 25);
+  PackDown = MakeUnfocusedButton(this, "btn_ArrowDn", 67, 280, 22, 27);
+  PackUp = MakeUnfocusedButton(this, "btn_ArrowUp", 138, 280, 27, 27);
+  StatusButton = MakeUnfocusedButton(this, "btn_status", 160, 247, 44, 25);
   StatusButton->SetHint(cp874("สถานะ"));
   StatusButton->OnLeftUp = [] {
     if (Px_StatusInfoForm) Px_StatusInfoForm->Toggle();
   };
-  SkillButton = ServiceButton(this, "btn_skill", 160, 274, 44, 25);
+  SkillButton = MakeUnfocusedButton(this, "btn_skill", 160, 274, 44, 25);
   SkillButton->SetHint("skill");
   // The skill window turns with the button; opened, it shows the wearer's skills on the page of
   // the wearer's element.
@@ -156,12 +157,12 @@ TPx_EquipForm2::TPx_EquipForm2() : Figure(std::make_unique<THuman>(-2)) {
     Px_SkillForm->Toggle();
     if (Px_SkillForm->Visible) Px_SkillForm->SelectCharacter(WearerIndex);
   };
-  PackPageLeft = ServiceButton(this, "Arrow_L2", 43, 65, 19, 27);
+  PackPageLeft = MakeUnfocusedButton(this, "Arrow_L2", 43, 65, 19, 27);
   PackPageLeft->OnLeftUp = [this] { ShowPackPage1(); };
-  PackPageRight = ServiceButton(this, "Arrow_R2", 157, 65, 19, 27);
+  PackPageRight = MakeUnfocusedButton(this, "Arrow_R2", 157, 65, 19, 27);
   PackPageRight->OnLeftUp = [this] { ShowPackPage2(); };
-  Pack2Down = ServiceButton(this, "Btn_Pack_Dn", 67, 280, 22, 27);
-  Pack2Up = ServiceButton(this, "btn_ArrowUp", 138, 280, 27, 27);
+  Pack2Down = MakeUnfocusedButton(this, "Btn_Pack_Dn", 67, 280, 22, 27);
+  Pack2Up = MakeUnfocusedButton(this, "btn_ArrowUp", 138, 280, 27, 27);
   for (TPx_FixedButton* b :
        {OkButton, CancelButton, PackDown, PackUp, PackPageLeft, PackPageRight, Pack2Down, Pack2Up})
     b->Visible = false;

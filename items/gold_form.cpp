@@ -4,19 +4,16 @@
 
 #include "core/frame_globals.h"
 #include "core/protocol.h"
-#include "platform/codepage.h"
 #include "ui/button.h"
 #include "ui/editor.h"
+#include "ui/window_parts.h"
 
 TGoldForm* GoldForm = nullptr;
 
 namespace {
 TPx_Button* GoldButton(TGoldForm* form, int32_t top, const char* caption) {
-  auto* b = new TPx_Button(form);
-  b->Setup("btn_module", 100, top, 80, 30, true, 0, 0, 70, 25);
-  b->SetMargins(10, 10, 10, 10);
+  TPx_Button* b = ModuleButton(*form, caption, 100, top, 80, 30, 70, 25, nullptr);
   b->TextColor = 0xFFE0;
-  b->SetCaption(cp950(caption));
   b->PixelHitTest = false;
   return b;
 }
@@ -29,7 +26,7 @@ TGoldForm::TGoldForm() {
   SetMargins(64, 38, 44, 14);
   Visible = false;
   AmountEditor = new TPx_Editor(this);
-  AmountEditor->Setup("editorBG", 10, 35, 80, 20, true, 0, 0, 50, 20);
+  SetupEditorBox(*AmountEditor, 10, 35, 80, 20);
   AmountEditor->InputKind = 1;
   AmountEditor->TextColor = 65535;
   AmountEditor->TextBackColor = 0;

@@ -5,11 +5,12 @@
 #include "core/frame_globals.h"
 #include "core/main_window.h"
 #include "core/wire_transport.h"
-#include "items/service_parts.h"
+#include "items/npc_service.h"
 #include "media/picture_store.h"
 #include "media/sound.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
+#include "ui/window_parts.h"
 #include "world/events/event_manage.h"
 #include "world/player/player.h"
 
@@ -60,8 +61,8 @@ TINNAnsForm::TINNAnsForm() {
     b->OnLeftUp = [this] { CloseClick(); };
     AddChild(b);
   }
-  CloseButton.Setup("btn_close", (228 - 70) / 2, 154 - 25 - 12, 70, 25, true, 0, 0, 70, 25);
-  SmallCloseButton.Setup("btn_close_s", 205, 5, 17, 17, true, 0, 0, 17, 17);
+  SetupStrip(CloseButton, "btn_close", (228 - 70) / 2, 154 - 25 - 12, 70, 25);
+  SetupStrip(SmallCloseButton, "btn_close_s", 205, 5, 17, 17);
 }
 
 void TINNAnsForm::Draw() {

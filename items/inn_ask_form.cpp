@@ -4,9 +4,10 @@
 
 #include "core/protocol.h"
 #include "items/inn_ans_form.h"
-#include "items/service_parts.h"
+#include "items/npc_service.h"
 #include "media/picture_store.h"
 #include "platform/codepage.h"
+#include "ui/window_parts.h"
 #include "world/events/event_manage.h"
 
 TINNAskForm* INNAskForm = nullptr;
@@ -18,12 +19,12 @@ TINNAskForm::TINNAskForm() {
   EscCloses = false;
   SetupInnWindow(*this, TextPanel, Memo);
   IconPicture = PictureNamed("icon_inn");
-  YesButton.Setup("btn_YES", 46, 115, 44, 25, true, 0, 0, 44, 25);
+  SetupStrip(YesButton, "btn_YES", 46, 115, 44, 25);
   YesButton.OnLeftUp = [this] { YesClick(); };
-  NoButton.Setup("btn_NO", 140, 115, 44, 25, true, 0, 0, 44, 25);
+  SetupStrip(NoButton, "btn_NO", 140, 115, 44, 25);
   NoButton.ClickSound = 255;
   NoButton.OnLeftUp = [this] { NoClick(); };
-  SmallCloseButton.Setup("btn_close_s", 205, 5, 17, 17, true, 0, 0, 17, 17);
+  SetupStrip(SmallCloseButton, "btn_close_s", 205, 5, 17, 17);
   SmallCloseButton.ClickSound = 255;
   SmallCloseButton.CanFocus = false;
   SmallCloseButton.OnLeftUp = [this] { NoClick(); };

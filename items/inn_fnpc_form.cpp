@@ -6,10 +6,11 @@
 #include "core/protocol.h"
 #include "games/cart_manage.h"
 #include "items/inn_manage.h"
-#include "items/service_parts.h"
+#include "items/npc_service.h"
 #include "media/picture_store.h"
 #include "platform/codepage.h"
 #include "ui/talk_msg_form_plus.h"
+#include "ui/window_parts.h"
 #include "world/characters/follow_npc.h"
 #include "world/events/event_manage.h"
 #include "world/player/player.h"
@@ -50,7 +51,7 @@ bool InCart(int32_t id) {
 }
 
 void SetupInnRow(TPx_ItemImage& row, int32_t x, int32_t y, int32_t tag) {
-  row.Setup("SelFNpcRect", x, y, 171, 33, true, 0, 0, 171, 33);
+  SetupStrip(row, "SelFNpcRect", x, y, 171, 33);
   row.Kind = 3;
   row.DragEnabled = false;
   row.HighlightOn = false;
@@ -76,15 +77,15 @@ TINNFNpcForm::TINNFNpcForm() {
     row.OnLeftDownTag = [this](int32_t tag) { FollowerRowClick(tag); };
     AddChild(&row);
   }
-  DepositButton.Setup("btn_Bank_Gold_L", 196, 93, 27, 22, true, 0, 0, 27, 22);
+  SetupStrip(DepositButton, "btn_Bank_Gold_L", 196, 93, 27, 22);
   DepositButton.SetHint(cp874("ฝากเข้า"));
   DepositButton.OnLeftUp = [this] { DepositClick(); };
-  TakeButton.Setup("btn_Bank_Gold_R", 197, 160, 27, 22, true, 0, 0, 27, 22);
+  SetupStrip(TakeButton, "btn_Bank_Gold_R", 197, 160, 27, 22);
   TakeButton.SetHint(cp874("รับไป"));
   TakeButton.OnLeftUp = [this] { TakeClick(); };
-  CloseButton.Setup("btn_Close", (420 - 70) / 2 + 1, 330 - 25 - 19, 70, 25, true, 0, 0, 70, 25);
+  SetupStrip(CloseButton, "btn_Close", (420 - 70) / 2 + 1, 330 - 25 - 19, 70, 25);
   CloseButton.SetHint("[ESC]");
-  SmallCloseButton.Setup("btn_close_s", 397, 5, 17, 17, true, 0, 0, 17, 17);
+  SetupStrip(SmallCloseButton, "btn_close_s", 397, 5, 17, 17);
   for (TPx_FixedButton* b : {&CloseButton, &SmallCloseButton}) {
     b->ClickSound = 255;
     b->CanFocus = false;

@@ -1,13 +1,13 @@
 #include "items/inter_form.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/protocol.h"
 #include "items/bi_img_list.h"
 #include "items/item_description.h"
 #include "items/item_table.h"
 #include "items/send_lover_form.h"
-#include "items/service_parts.h"
 #include "media/picture_store.h"
 #include "media/text_system.h"
 #include "platform/codepage.h"
@@ -15,7 +15,9 @@
 #include "ui/editor.h"
 #include "ui/scroll_button.h"
 #include "ui/talk_msg_form_plus.h"
+#include "ui/window_parts.h"
 #include "world/events/event_manage.h"
+#include "world/events/event_objects.h"
 #include "world/player/player.h"
 
 TInterForm* InterForm = nullptr;
@@ -61,11 +63,11 @@ TInterForm::TInterForm() {
     b->OnLeftUp = [this, i] { Answer(i); };
     AnswerButtons[size_t(i)] = b;
   }
-  CloseButton = ServiceButton(this, "btn_Close", 353, Height - 44, 70, 25);
+  CloseButton = MakeUnfocusedButton(this, "btn_Close", 353, Height - 44, 70, 25);
   CloseButton->SetHint("[ESC]");
   CloseButton->Visible = false;
   CloseButton->OnLeftUp = [this] { CloseClick(); };
-  CloseSmall = ServiceButton(this, "btn_close_s", 429, 5, 17, 17);
+  CloseSmall = MakeUnfocusedButton(this, "btn_close_s", 429, 5, 17, 17);
   CloseSmall->OnLeftUp = [this] { CloseClick(); };
   GoodsList = new TQe_BiImgList(this);
   GoodsList->SetBounds(0, 0, 0, 0);
@@ -76,7 +78,7 @@ TInterForm::TInterForm() {
   GoodsList->Visible = false;
   GoodsList->OnDblSelect = [this](int32_t) { BuyOne(); };
   ScrollBar = new TPx_ScrollButton(this);
-  ScrollBar->Setup("rail_H3", 428, 34, 20, 210, true, 0, 0, 20, 210);
+  SetupStrip(*ScrollBar, "rail_H3", 428, 34, 20, 210);
   ScrollBar->SetPicture("bar_H3", 0, 0, 20, 20);
   ScrollBar->CanFocus = false;
   ScrollBar->Visible = false;
@@ -90,11 +92,11 @@ TInterForm::TInterForm() {
   QuantityEditor->TextColor = 0xFFFF;
   QuantityEditor->TextBackColor = 0;
   QuantityEditor->SetText("1");
-  UpButton = ServiceButton(this, "arrow_up1", 55, 207, 9, 10);
+  UpButton = MakeUnfocusedButton(this, "arrow_up1", 55, 207, 9, 10);
   UpButton->OnLeftUp = [this] { QuantityUp(); };
-  DownButton = ServiceButton(this, "arrow_dw1", 55, 220, 9, 10);
+  DownButton = MakeUnfocusedButton(this, "arrow_dw1", 55, 220, 9, 10);
   DownButton->OnLeftUp = [this] { QuantityDown(); };
-  BuyButton = ServiceButton(this, "btn_Buy", 151, 206, 34, 25);
+  BuyButton = MakeUnfocusedButton(this, "btn_Buy", 151, 206, 34, 25);
   BuyButton->SetHint(cp874("ซื้อ"));
   BuyButton->OnLeftUp = [this] { BuyClick(); };
   if (PicDB) SystemIcon = PicDB->GetIndex("icon_System");
@@ -120,6 +122,46 @@ void TInterForm::Reset() {
   Items.clear();
   ListShown = false;
   ExtraShown = false;
+}
+
+void TInterForm::ShowSurface(const TSurface& s, uint16_t mapNo,
+                             const std::function<std::string(const TSurfaceEntry&)>& named,
+                             const std::function<bool(uint16_t id)>& hidden) {
+  Reset();
+  SurfaceNumber = s.Number;
+  SurfaceMap = mapNo;
+  // A text entry ends its paragraph when it is flagged; an answer button or the extra part
+  // drops what was gathered since, a list row does not.
+  std::string text;
+  for (size_t k = 1; k <= std::min<size_t>(s.EntryCount, 20); ++k) {
+    const TSurfaceEntry& e = s.Entries[k];
+    const std::string name = named(e);
+    switch (e.Group) {
+      case 1:
+        text += e.Source == 1 || e.Source == 2 ? name : std::string();
+        if (e.Flag == 0) break;
+        if (TextWidth() > 0) TextRows += int32_t(std::ceil(double(text.size()) * 8 / TextWidth()));
+        Text += text;
+        text.clear();
+        break;
+      case 2:
+        Buttons.push_back({name, int32_t(17 * name.size()), e.Flag});
+        text.clear();
+        break;
+      case 3:
+        ListShown = true;
+        if (!hidden(e.Id)) AddRow(e.Source, e.Id, e.Source == 1 ? name : std::string());
+        break;
+      case 4:
+        ExtraShown = true;
+        text.clear();
+        break;
+      default:
+        break;
+    }
+  }
+  Layout();
+  Show();
 }
 
 void TInterForm::AddRow(uint8_t kind, uint16_t id, const std::string& text) {

@@ -1,10 +1,11 @@
 #pragma once
 // TInterForm: the list and answer window of an NPC's dialogue, the buying
 // list of an NPC shop among them (global InterForm, made by the start-up
-// loader). The event manager resets and fills it for each result; the
-// window sends the player's answer (20/9) and purchases (27/1).
+// loader). It fills itself from the service window of each event result;
+// it sends the player's answer (20/9) and purchases (27/1).
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ class TPx_Editor;
 class TPx_FixedButton;
 class TPx_ScrollButton;
 class TQe_BiImgList;
+struct TSurface;
+struct TSurfaceEntry;
 
 class TInterForm : public TPx_FixedForm {
  public:
@@ -42,8 +45,8 @@ class TInterForm : public TPx_FixedForm {
   uint8_t RowChosen = 0;
   int32_t SystemIcon = -1;
 
-  // What the event manager puts in before it shows the window: the text and
-  // the rows of 20 pixels it needs, the answer buttons' captions, and the
+  // What the window holds from its service window before it shows: the text
+  // and the rows of 20 pixels it needs, the answer buttons' captions, and the
   // list rows with their entry kinds (2 goods, whose id is an item id).
   struct TButtonEntry {
     std::string Caption;
@@ -60,6 +63,11 @@ class TInterForm : public TPx_FixedForm {
   int32_t TextWidth() const { return LayoutWords[0]; }
 
   void Reset();
+  // Fills the window from a service window of the event pack shown on map mapNo, and shows it:
+  // each entry's text is named(entry), and the list rows whose id hidden(id) answers stay out.
+  void ShowSurface(const TSurface& s, uint16_t mapNo,
+                   const std::function<std::string(const TSurfaceEntry&)>& named,
+                   const std::function<bool(uint16_t id)>& hidden);
   // A list row: goods get their picture, description and price.
   void AddRow(uint8_t kind, uint16_t id, const std::string& text);
   // Places the text, the list and the answer buttons; the list keeps its

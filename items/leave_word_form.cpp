@@ -12,7 +12,6 @@
 #include "core/wire_transport.h"
 #include "hud/input_bar.h"
 #include "items/bi_img_list.h"
-#include "items/service_parts.h"
 #include "media/number_strips.h"
 #include "media/text_system.h"
 #include "platform/codepage.h"
@@ -20,6 +19,7 @@
 #include "ui/button.h"
 #include "ui/editor.h"
 #include "ui/talk_msg_form_plus.h"
+#include "ui/window_parts.h"
 #include "world/characters/w_hum_manage.h"
 #include "world/characters/world_player.h"
 #include "world/events/event_manage.h"
@@ -36,7 +36,7 @@ constexpr uint32_t LeaveWordUnknownLook = 444444444;
 TPx_Editor* LeaveWordEditor(TQe_LeaveWordForm* form, int32_t left, int32_t top, int32_t width,
                             int32_t maxLength) {
   auto* e = new TPx_Editor(form);
-  e->Setup("editorBG", left, top, width, 22, true, 0, 0, 50, 20);
+  SetupEditorBox(*e, left, top, width, 22);
   e->MaxLength = maxLength;
   e->LengthLimited = true;
   e->TextColor = 65535;
@@ -125,11 +125,11 @@ TQe_LeaveWordForm::TQe_LeaveWordForm() {
   WordList->OnSelect = [this](int32_t i) { RowSelect(i); };
   WordList->OnDblSelect = [this](int32_t i) { RowDoubleClick(i); };
 
-  CloseSmall = ServiceButton(this, "btn_close_s", 366, 5, 17, 17);
+  CloseSmall = MakeUnfocusedButton(this, "btn_close_s", 366, 5, 17, 17);
   CloseSmall->ReleaseSound = true;
   CloseSmall->OnLeftUp = [this] { CloseClick(); };
-  CloseButton = ServiceButton(this, "btn_close", (LeaveWordWidth - 70) / 2,
-                              LeaveWordHeight - 25 - 12, 70, 25);
+  CloseButton = MakeUnfocusedButton(this, "btn_close", (LeaveWordWidth - 70) / 2,
+                                    LeaveWordHeight - 25 - 12, 70, 25);
   CloseButton->SetHint("[ESC]");
   CloseButton->ReleaseSound = true;
   CloseButton->OnLeftUp = [this] { CloseClick(); };
@@ -138,19 +138,19 @@ TQe_LeaveWordForm::TQe_LeaveWordForm() {
   MessageEditor->AllowPaste = true;
   MessageEditor->SetText(cp874("ได้มายังที่นี้"));
   MessageEditor->OnEnter = [this] { Leave(); };
-  LeaveButton = ServiceButton(this, "btn_ok", 27 + 260 + 4, 343 - 2, 70, 25);
+  LeaveButton = MakeUnfocusedButton(this, "btn_ok", 27 + 260 + 4, 343 - 2, 70, 25);
   LeaveButton->OnLeftUp = [this] { Leave(); };
-  DeleteButton = ServiceButton(this, "btn_clear", 291, 341 + 25 + 7, 70, 25);
+  DeleteButton = MakeUnfocusedButton(this, "btn_clear", 291, 341 + 25 + 7, 70, 25);
   DeleteButton->OnLeftUp = [this] { DeleteWord(); };
 
   NameEditor = LeaveWordEditor(this, 132, 375, 120, 14);
-  SeekButton = ServiceButton(this, "btn_SeekName", 132 - 75, 375 - 3, 70, 25);
+  SeekButton = MakeUnfocusedButton(this, "btn_SeekName", 132 - 75, 375 - 3, 70, 25);
   SeekButton->OnLeftUp = [this] { DoForwardFind(); };
   PrevButton =
-      ServiceButton(this, "Arrow_L2", CloseButton->Left - 36, CloseButton->Top - 30, 27, 19);
+      MakeUnfocusedButton(this, "Arrow_L2", CloseButton->Left - 36, CloseButton->Top - 30, 27, 19);
   PrevButton->OnLeftUp = [this] { PrevPage(); };
-  NextButton =
-      ServiceButton(this, "Arrow_R2", CloseButton->Left + 70 + 6, CloseButton->Top - 30, 27, 19);
+  NextButton = MakeUnfocusedButton(this, "Arrow_R2", CloseButton->Left + 70 + 6,
+                                   CloseButton->Top - 30, 27, 19);
   NextButton->OnLeftUp = [this] { NextPage(); };
 }
 

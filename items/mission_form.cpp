@@ -3,16 +3,16 @@
 #include <optional>
 
 #include "core/protocol.h"
-#include "platform/codepage.h"
 #include "ui/button.h"
 #include "ui/editor.h"
+#include "ui/window_parts.h"
 
 TMissionForm* MissionForm = nullptr;
 
 namespace {
 TPx_Editor* MissionEditor(TMissionForm* form, int32_t top, int32_t width) {
   auto* e = new TPx_Editor(form);
-  e->Setup("editorBG", 10, top, width, 20, true, 0, 0, 50, 20);
+  SetupEditorBox(*e, 10, top, width, 20);
   e->InputKind = 1;
   e->TextColor = 0xFFFF;
   e->TextBackColor = 0;
@@ -20,11 +20,7 @@ TPx_Editor* MissionEditor(TMissionForm* form, int32_t top, int32_t width) {
 }
 
 TPx_Button* MissionButton(TMissionForm* form, int32_t top, const char* caption) {
-  auto* b = new TPx_Button(form);
-  b->Setup("btn_module", 100, top, 80, 30, true, 0, 0, 70, 25);
-  b->SetMargins(10, 10, 10, 10);
-  b->TextColor = 0xFFFF;
-  b->SetCaption(cp950(caption));
+  TPx_Button* b = ModuleButton(*form, caption, 100, top, 80, 30, 70, 25, nullptr);
   b->PixelHitTest = false;
   return b;
 }

@@ -5,11 +5,12 @@
 
 #include "core/frame_globals.h"
 #include "core/protocol.h"
-#include "items/service_parts.h"
+#include "items/npc_service.h"
 #include "media/text_system.h"
 #include "platform/codepage.h"
 #include "ui/button.h"
 #include "ui/editor.h"
+#include "ui/window_parts.h"
 #include "world/player/player.h"
 
 TMoneyAccountForm* MoneyAccountForm = nullptr;
@@ -32,26 +33,26 @@ TMoneyAccountForm::TMoneyAccountForm() {
   PixelHitTest = false;
   EscCloses = false;
   Visible = false;
-  WithdrawEditor = AmountEditor(this, 52, 100, 90, 25, 7);
-  WithdrawUp = ServiceButton(this, "arrow_up1", 39, 101, 9, 10);
+  WithdrawEditor = MakeAmountEditor(this, 52, 100, 90, 25, 7);
+  WithdrawUp = MakeUnfocusedButton(this, "arrow_up1", 39, 101, 9, 10);
   WithdrawUp->OnLeftUp = [this] { AmountUp(*WithdrawEditor); };
-  WithdrawDown = ServiceButton(this, "arrow_dw1", 39, 115, 9, 10);
+  WithdrawDown = MakeUnfocusedButton(this, "arrow_dw1", 39, 115, 9, 10);
   WithdrawDown->OnLeftUp = [this] { AmountDown(*WithdrawEditor); };
-  WithdrawButton = ServiceButton(this, "btn_Bank_Gold_R", 177, 102, 27, 22);
+  WithdrawButton = MakeUnfocusedButton(this, "btn_Bank_Gold_R", 177, 102, 27, 22);
   WithdrawButton->SetHint(cp874("รับไป"));
   WithdrawButton->OnLeftUp = [this] { Withdraw(); };
-  DepositButton = ServiceButton(this, "btn_Bank_Gold_L", 177, 67, 27, 22);
+  DepositButton = MakeUnfocusedButton(this, "btn_Bank_Gold_L", 177, 67, 27, 22);
   DepositButton->SetHint(cp874("ฝากเข้า"));
   DepositButton->OnLeftUp = [this] { Deposit(); };
-  DepositEditor = AmountEditor(this, 251, 100, 90, 25, 7);
-  DepositUp = ServiceButton(this, "arrow_up1", 239, 100, 9, 10);
+  DepositEditor = MakeAmountEditor(this, 251, 100, 90, 25, 7);
+  DepositUp = MakeUnfocusedButton(this, "arrow_up1", 239, 100, 9, 10);
   DepositUp->OnLeftUp = [this] { AmountUp(*DepositEditor); };
-  DepositDown = ServiceButton(this, "arrow_dw1", 239, 114, 9, 10);
+  DepositDown = MakeUnfocusedButton(this, "arrow_dw1", 239, 114, 9, 10);
   DepositDown->OnLeftUp = [this] { AmountDown(*DepositEditor); };
-  CloseButton = ServiceButton(this, "btn_Close", Width - 70, Height - 25, 70, 25, true);
+  CloseButton = MakeUnfocusedButton(this, "btn_Close", Width - 70, Height - 25, 70, 25, true);
   CloseButton->SetHint("[ESC]");
   CloseButton->OnLeftUp = [this] { CloseClick(); };
-  CloseSmall = ServiceButton(this, "btn_close_s", 362, 5, 17, 17, true);
+  CloseSmall = MakeUnfocusedButton(this, "btn_close_s", 362, 5, 17, 17, true);
   CloseSmall->OnLeftUp = [this] { CloseClick(); };
   UpdateAmounts();
 }

@@ -6,13 +6,13 @@
 #include "core/protocol.h"
 #include "games/slot_form.h"
 #include "items/scene_set_table.h"
-#include "items/service_parts.h"
 #include "items/throw_moeny_menu.h"
 #include "items/vender_menu.h"
 #include "media/text_system.h"
 #include "platform/codepage.h"
 #include "ui/button.h"
 #include "ui/talk_msg_form_plus.h"
+#include "ui/window_parts.h"
 #include "world/player/player.h"
 
 THx_MoneyMenu* Hx_MoneyMenu = nullptr;
@@ -53,26 +53,26 @@ void MoneyPickPartner(uint8_t mode) {
 
 THx_MoneyMenu::THx_MoneyMenu() {
   Name = "MoneyMenu";
-  Setup("Form_Money", 0, 180, 228, 230, true, 0, 0, 228, 230);
+  SetupStrip(*this, "Form_Money", 0, 180, 228, 230);
   SetMargins(64, 80, 44, 44);
   SetHint(cp874("ตำลึง [Ctrl+G]"));
   Visible = false;
-  CloseSmall = ServiceButton(this, "btn_close_s", Width - 24, 5, 17, 17);
+  CloseSmall = MakeUnfocusedButton(this, "btn_close_s", Width - 24, 5, 17, 17);
   CloseSmall->OnLeftUp = [this] { Hide(); };
-  ThrowButton = ServiceButton(this, "btn_ThrowMoney", 22, 90, 70, 25);
+  ThrowButton = MakeUnfocusedButton(this, "btn_ThrowMoney", 22, 90, 70, 25);
   ThrowButton->OnLeftUp = [this] { ThrowClick(); };
-  TradeGeneralsButton = ServiceButton(this, "Btn_TradeNpc", 136, 90, 70, 25);
+  TradeGeneralsButton = MakeUnfocusedButton(this, "Btn_TradeNpc", 136, 90, 70, 25);
   TradeGeneralsButton->OnLeftUp = [this] { TradeGeneralsClick(); };
-  TradeThingsButton = ServiceButton(this, "btn_TradeThing", 22, 125, 70, 25);
+  TradeThingsButton = MakeUnfocusedButton(this, "btn_TradeThing", 22, 125, 70, 25);
   TradeThingsButton->OnLeftUp = [this] { TradeThingsClick(); };
-  StallButton = ServiceButton(this, "btn_Stall", 136, 125, 70, 25);
+  StallButton = MakeUnfocusedButton(this, "btn_Stall", 136, 125, 70, 25);
   StallButton->Visible = false;
   StallButton->OnLeftUp = [this] { OpenStall(); };
-  PointShopButton = ServiceButton(this, "btn_GS", 22, 160, 70, 25);
+  PointShopButton = MakeUnfocusedButton(this, "btn_GS", 22, 160, 70, 25);
   PointShopButton->OnLeftUp = [this] { PointShopClick(); };
-  SlotButton = ServiceButton(this, "btn_Slot", 136, 160, 70, 25);
+  SlotButton = MakeUnfocusedButton(this, "btn_Slot", 136, 160, 70, 25);
   SlotButton->OnLeftUp = [this] { SlotClick(); };
-  CloseButton = ServiceButton(this, "Btn_Close", 79, 188, 70, 25);
+  CloseButton = MakeUnfocusedButton(this, "Btn_Close", 79, 188, 70, 25);
   CloseButton->SetHint("[ESC]");
   CloseButton->OnLeftUp = [this] { Hide(); };
 }

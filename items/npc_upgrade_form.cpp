@@ -8,11 +8,12 @@
 #include "fight/calculator.h"
 #include "fight/skill_table.h"
 #include "items/item_table.h"
-#include "items/service_parts.h"
+#include "items/npc_service.h"
 #include "media/number_strips.h"
 #include "media/picture_store.h"
 #include "platform/codepage.h"
 #include "ui/talk_msg_form_plus.h"
+#include "ui/window_parts.h"
 #include "world/characters/follow_npc.h"
 #include "world/characters/human.h"
 #include "world/characters/portrait_figure.h"
@@ -78,19 +79,19 @@ TPx_NPCUpgradeForm::TPx_NPCUpgradeForm()
   Name = "Px_NPCUpgradeForm";
   Setup("form_NPCUpgrade", 378, 0, 422, 360);
   Visible = false;
-  SmallCloseButton.Setup("btn_Close_S", Width - 23, 5, 17, 17, true, 0, 0, 17, 17);
+  SetupStrip(SmallCloseButton, "btn_Close_S", Width - 23, 5, 17, 17);
   SmallCloseButton.ClickSound = 255;
   SmallCloseButton.CanFocus = false;
   SmallCloseButton.OnLeftUp = [this] { Hide(); };
-  OkButton.Setup("btn_ok", 113, 314, 70, 25, true, 0, 0, 70, 25);
+  SetupStrip(OkButton, "btn_ok", 113, 314, 70, 25);
   OkButton.SetTextColor(65535);
   OkButton.OnLeftUp = [this] { OkClick(); };
-  CancelButton.Setup("btn_cancel", 238, 314, 70, 25, true, 0, 0, 70, 25);
+  SetupStrip(CancelButton, "btn_cancel", 238, 314, 70, 25);
   CancelButton.SetTextColor(65535);
   CancelButton.OnLeftUp = [this] { Hide(); };
-  PreviousButton.Setup("Arrow_L2", 42, 132, 27, 19, true, 0, 0, 27, 19);
+  SetupStrip(PreviousButton, "Arrow_L2", 42, 132, 27, 19);
   PreviousButton.OnLeftUp = [this] { Page(-1); };
-  NextButton.Setup("Arrow_R2", 155, 132, 27, 19, true, 0, 0, 27, 19);
+  SetupStrip(NextButton, "Arrow_R2", 155, 132, 27, 19);
   NextButton.OnLeftUp = [this] { Page(1); };
   for (TPx_FixedButton* b :
        {&SmallCloseButton, &OkButton, &CancelButton, &PreviousButton, &NextButton})

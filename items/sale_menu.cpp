@@ -6,12 +6,13 @@
 #include "core/protocol.h"
 #include "core/startup_windows.h"
 #include "items/item_table.h"
+#include "items/npc_service.h"
 #include "items/sale_net_menu.h"
-#include "items/service_parts.h"
 #include "media/text_system.h"
 #include "platform/codepage.h"
 #include "ui/button.h"
 #include "ui/editor.h"
+#include "ui/window_parts.h"
 #include "world/player/player.h"
 
 THx_SaleMenu* Hx_SaleMenu = nullptr;
@@ -59,7 +60,7 @@ void SaleCells(THx_SaleMenu* form, std::array<TCell*, N>& cells, int32_t left, i
   for (int32_t i = 0; i < int32_t(N); ++i) {
     auto* c = new TCell(form);
     const int32_t k = i == 0 ? 0 : i - 1;
-    PlaceServiceCell(*c, i, left + 36 * (k % 5), top + rowPitch * (k / 5), 36);
+    SetupItemCell(*c, i, left + 36 * (k % 5), top + rowPitch * (k / 5), 36);
     c->Kind = 1;
     c->Visible = i != 0;
     cells[size_t(i)] = c;
@@ -89,39 +90,39 @@ void THx_SaleItem::LeftDown(TShiftState Shift, int32_t X, int32_t Y) {
 
 THx_SaleMenu::THx_SaleMenu() {
   Name = "SaleMenu";
-  Setup("Form_Sale", 191, 78, 441, 474, true, 0, 0, 441, 474);
+  SetupStrip(*this, "Form_Sale", 191, 78, 441, 474);
   SetMargins(64, 38, 44, 14);
   Visible = false;
-  CloseSmall = ServiceButton(this, "btn_close_s", Width - 23, 5, 17, 17);
+  CloseSmall = MakeUnfocusedButton(this, "btn_close_s", Width - 23, 5, 17, 17);
   CloseSmall->OnLeftUp = [this] { CloseClick(); };
-  CloseButton = ServiceButton(this, "btn_Close", (Width - 62) / 2, Height - 44, 70, 25);
+  CloseButton = MakeUnfocusedButton(this, "btn_Close", (Width - 62) / 2, Height - 44, 70, 25);
   CloseButton->SetHint("[ESC]");
   CloseButton->OnLeftUp = [this] { CloseClick(); };
-  MoneyToStore = ServiceButton(this, "btn_Bank_Gold_L", 208, 86, 27, 22);
+  MoneyToStore = MakeUnfocusedButton(this, "btn_Bank_Gold_L", 208, 86, 27, 22);
   MoneyToStore->OnLeftUp = [this] { MoneyToStoreClick(); };
-  MoneyToBag = ServiceButton(this, "btn_Bank_Gold_R", 208, 119, 27, 22);
+  MoneyToBag = MakeUnfocusedButton(this, "btn_Bank_Gold_R", 208, 119, 27, 22);
   MoneyToBag->OnLeftUp = [this] { MoneyToBagClick(); };
-  ItemsToStore = ServiceButton(this, "btn_Bank_Gold_L", 208, 221, 27, 22);
+  ItemsToStore = MakeUnfocusedButton(this, "btn_Bank_Gold_L", 208, 221, 27, 22);
   ItemsToStore->OnLeftUp = [this] { ItemsToStoreClick(); };
-  ItemsToBag = ServiceButton(this, "btn_Bank_Gold_R", 208, 256, 27, 22);
+  ItemsToBag = MakeUnfocusedButton(this, "btn_Bank_Gold_R", 208, 256, 27, 22);
   ItemsToBag->OnLeftUp = [this] { ItemsToBagClick(); };
-  WebSalePage = ServiceButton(this, "icon_SaleLink", 33, 375, 70, 25);
+  WebSalePage = MakeUnfocusedButton(this, "icon_SaleLink", 33, 375, 70, 25);
   WebSalePage->OnLeftUp = [this] { WebSalePageClick(); };
-  WebSaleList = ServiceButton(this, "icon_SaleManage", 132, 375, 70, 25);
+  WebSaleList = MakeUnfocusedButton(this, "icon_SaleManage", 132, 375, 70, 25);
   WebSaleList->OnLeftUp = [this] { WebSaleListClick(); };
-  SendToWebSale = ServiceButton(this, "icon_SendSale", 82, 319, 70, 25);
+  SendToWebSale = MakeUnfocusedButton(this, "icon_SendSale", 82, 319, 70, 25);
   SendToWebSale->OnLeftUp = [this] { SendToWebSaleClick(); };
-  StoreMoneyEditor = AmountEditor(this, 73, 118, 95, 24, 7);
-  BagMoneyEditor = AmountEditor(this, 290, 118, 95, 24, 7);
-  StoreMoneyUp = ServiceButton(this, "arrow_up1", 61, 120, 9, 10);
+  StoreMoneyEditor = MakeAmountEditor(this, 73, 118, 95, 24, 7);
+  BagMoneyEditor = MakeAmountEditor(this, 290, 118, 95, 24, 7);
+  StoreMoneyUp = MakeUnfocusedButton(this, "arrow_up1", 61, 120, 9, 10);
   StoreMoneyUp->OnLeftUp = [this] { SaleArrow(*StoreMoneyEditor, 1, SaleStoreMoneyLimit, false); };
-  StoreMoneyDown = ServiceButton(this, "arrow_dw1", 61, 134, 9, 10);
+  StoreMoneyDown = MakeUnfocusedButton(this, "arrow_dw1", 61, 134, 9, 10);
   StoreMoneyDown->OnLeftUp = [this] {
     SaleArrow(*StoreMoneyEditor, -1, SaleStoreMoneyLimit, true);
   };
-  BagMoneyUp = ServiceButton(this, "arrow_up1", 278, 119, 9, 10);
+  BagMoneyUp = MakeUnfocusedButton(this, "arrow_up1", 278, 119, 9, 10);
   BagMoneyUp->OnLeftUp = [this] { SaleArrow(*BagMoneyEditor, 1, SaleBagMoneyLimit, false); };
-  BagMoneyDown = ServiceButton(this, "arrow_dw1", 278, 133, 9, 10);
+  BagMoneyDown = MakeUnfocusedButton(this, "arrow_dw1", 278, 133, 9, 10);
   BagMoneyDown->OnLeftUp = [this] { SaleArrow(*BagMoneyEditor, -1, SaleBagMoneyLimit, false); };
   SaleCells(this, BagCells, 242, 196, 36);
   SaleCells(this, StoreCells, 24, 216, 35);

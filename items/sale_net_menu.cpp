@@ -6,11 +6,12 @@
 #include "core/protocol.h"
 #include "fight/calculator.h"
 #include "items/item_table.h"
-#include "items/service_parts.h"
+#include "items/npc_service.h"
 #include "media/picture_store.h"
 #include "media/text_system.h"
 #include "ui/button.h"
 #include "ui/editor.h"
+#include "ui/window_parts.h"
 #include "world/player/player.h"
 
 THx_SaleNetMenu* Hx_SaleNetMenu = nullptr;
@@ -25,7 +26,7 @@ void WebCells(THx_SaleNetMenu* form, std::array<TCell*, 11>& cells, int32_t top,
   for (int32_t i = 0; i < 11; ++i) {
     auto* c = new TCell(form);
     const int32_t k = i == 0 ? 0 : i - 1;
-    PlaceServiceCell(*c, i, 30 + 35 * (k % 5), top + 59 * (k / 5), size, picture);
+    SetupItemCell(*c, i, 30 + 35 * (k % 5), top + 59 * (k / 5), size, picture);
     c->Visible = i != 0;
     cells[size_t(i)] = c;
   }
@@ -50,20 +51,20 @@ void THx_CheckImage::LeftDown(TShiftState Shift, int32_t X, int32_t Y) {
 
 THx_SaleNetMenu::THx_SaleNetMenu() {
   Name = "SaleNetMenu";
-  Setup("Form_SaleNet", 191, 78, 234, 387, true, 0, 0, 234, 387);
+  SetupStrip(*this, "Form_SaleNet", 191, 78, 234, 387);
   SetMargins(64, 38, 44, 14);
   Visible = false;
-  CloseSmall = ServiceButton(this, "btn_close_s", Width - 23, 5, 17, 17);
+  CloseSmall = MakeUnfocusedButton(this, "btn_close_s", Width - 23, 5, 17, 17);
   CloseSmall->OnLeftUp = [this] { Hide(); };
-  CloseButton = ServiceButton(this, "btn_Close", 133, 344, 70, 25);
+  CloseButton = MakeUnfocusedButton(this, "btn_Close", 133, 344, 70, 25);
   CloseButton->SetHint("[ESC]");
   CloseButton->OnLeftUp = [this] { Hide(); };
-  AmountUp = ServiceButton(this, "arrow_up1", 61, 119, 9, 10);
+  AmountUp = MakeUnfocusedButton(this, "arrow_up1", 61, 119, 9, 10);
   AmountUp->OnLeftUp = [this] { StepAmount(1); };
-  AmountDown = ServiceButton(this, "arrow_dw1", 61, 133, 9, 10);
+  AmountDown = MakeUnfocusedButton(this, "arrow_dw1", 61, 133, 9, 10);
   AmountDown->OnLeftUp = [this] { StepAmount(-1); };
-  AmountEditor = ::AmountEditor(this, 73, 118, 96, 24, 7);
-  GetButton = ServiceButton(this, "icon_Get", 32, 344, 70, 25);
+  AmountEditor = MakeAmountEditor(this, 73, 118, 96, 24, 7);
+  GetButton = MakeUnfocusedButton(this, "icon_Get", 32, 344, 70, 25);
   GetButton->OnLeftUp = [this] { GetClick(); };
   WebCells(this, ItemCells, 212, 32, "");
   WebCells(this, CheckCells, 244, 23, "icon_unCheck");

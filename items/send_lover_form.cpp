@@ -3,12 +3,12 @@
 #include "core/frame_globals.h"
 #include "core/protocol.h"
 #include "items/inter_form.h"
-#include "items/service_parts.h"
 #include "media/picture_store.h"
 #include "platform/codepage.h"
 #include "ui/button.h"
 #include "ui/editor.h"
 #include "ui/talk_msg_form_plus.h"
+#include "ui/window_parts.h"
 #include "world/characters/w_hum_manage.h"
 #include "world/characters/world_player.h"
 #include "world/player/player.h"
@@ -24,18 +24,19 @@ TQe_SendLoverForm::TQe_SendLoverForm() {
   Visible = false;
   if (PicDB) NameIcon = PicDB->GetIndex("icon_LoverName");
   NameEditor = new TPx_Editor(this);
-  NameEditor->Setup("editorBG", 60, 60, 120, 22, true, 0, 0, 50, 20);
+  SetupEditorBox(*NameEditor, 60, 60, 120, 22);
   NameEditor->MaxLength = 14;
   NameEditor->LengthLimited = true;
   NameEditor->TextColor = 65535;
   NameEditor->TextBackColor = 0;
-  OkButton = ServiceButton(this, "btn_ok", (240 - 70) / 2 - 45, 130 - 25 - 12, 70, 25);
+  OkButton = MakeUnfocusedButton(this, "btn_ok", (240 - 70) / 2 - 45, 130 - 25 - 12, 70, 25);
   OkButton->OnLeftUp = [this] { Send(); };
-  CancelButton = ServiceButton(this, "btn_cancel", (240 - 70) / 2 + 45, 130 - 25 - 12, 70, 25);
+  CancelButton =
+      MakeUnfocusedButton(this, "btn_cancel", (240 - 70) / 2 + 45, 130 - 25 - 12, 70, 25);
   CancelButton->SetHint("[ESC]");
   CancelButton->ReleaseSound = true;
   CancelButton->OnLeftUp = [this] { Hide(); };
-  CloseSmall = ServiceButton(this, "btn_close_s", 216, 5, 17, 17);
+  CloseSmall = MakeUnfocusedButton(this, "btn_close_s", 216, 5, 17, 17);
   CloseSmall->ReleaseSound = true;
   CloseSmall->OnLeftUp = [this] { Hide(); };
 }

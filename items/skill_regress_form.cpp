@@ -11,7 +11,6 @@
 #include "fight/skill_table.h"
 #include "hud/skill_tree_form.h"
 #include "items/bi_img_list.h"
-#include "items/service_parts.h"
 #include "media/picture_store.h"
 #include "media/sound.h"
 #include "media/text_system.h"
@@ -20,6 +19,7 @@
 #include "ui/button.h"
 #include "ui/scroll_button.h"
 #include "ui/talk_msg_form_plus.h"
+#include "ui/window_parts.h"
 #include "world/player/player.h"
 
 TQe_SkillRegressForm* Qe_SkillRegressForm = nullptr;
@@ -109,16 +109,12 @@ void SetupRegressWindow(TPx_Form& Form, const char* Title, int32_t PictureColumn
   List->Shadow = true;
   List->SetHighlightPulse(0, 0, 50);
   List->VAlign = 3;
-  Bar = new TPx_ScrollButton(&Form);
-  Bar->Setup("rail_H3", 180, 91, 20, 180, true, 0, 0, 15, 201);
-  Bar->SetPicture("bar_H3", 0, 0, 12, 130);
-  Bar->SetEndSizes(16, 20);
-  Bar->CanFocus = false;
+  Bar = MakeWideListBar(&Form, 180, 91, 180);
   List->SetScrollBar(Bar);
   const auto close = [&Form] { Form.Hide(); };
-  CloseSmall = ServiceCloseButton(&Form, "btn_close_s", 186, 5, 17, 17, close);
-  CloseButton = ServiceCloseButton(&Form, "btn_close", (RegressWidth - 70) / 2,
-                                   RegressHeight - 25 - 12, 70, 25, close);
+  CloseSmall = MakeCloseButton(&Form, "btn_close_s", 186, 5, 17, 17, close);
+  CloseButton = MakeCloseButton(&Form, "btn_close", (RegressWidth - 70) / 2,
+                                RegressHeight - 25 - 12, 70, 25, close);
   CloseButton->SetHint("[ESC]");
 }
 

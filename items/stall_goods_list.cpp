@@ -5,6 +5,7 @@
 #include "items/item_table.h"
 #include "media/picture_store.h"
 #include "media/text_system.h"
+#include "ui/window_parts.h"
 
 namespace {
 constexpr int32_t GoodsRowHeight = 34;
@@ -15,8 +16,8 @@ THx_SelectText::THx_SelectText(TPx_GrBasic* AParent) : TPx_SelectText(AParent) {
   Name = "StallGoodsList";
   for (size_t i = 0; i < Cells.size(); ++i) {
     auto* c = new THx_ItemImage(this);
-    c->Setup("", 0, i == 0 ? -35 : GoodsRowHeight * (int32_t(i) - 1) - 1, GoodsRowHeight,
-             GoodsRowHeight, true, 0, 0, GoodsRowHeight, GoodsRowHeight);
+    SetupStrip(*c, "", 0, i == 0 ? -35 : GoodsRowHeight * (int32_t(i) - 1) - 1, GoodsRowHeight,
+               GoodsRowHeight);
     c->Visible = i != 0;
     // The goods are the seller's: nothing is dragged out of the list.
     c->DragEnabled = false;

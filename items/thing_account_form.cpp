@@ -6,11 +6,12 @@
 #include "items/equip_image.h"
 #include "items/item_table.h"
 #include "items/money_account_form.h"
-#include "items/service_parts.h"
+#include "items/npc_service.h"
 #include "media/picture_store.h"
 #include "platform/codepage.h"
 #include "ui/button.h"
 #include "ui/talk_msg_form_plus.h"
+#include "ui/window_parts.h"
 #include "world/player/player.h"
 
 TThingAccountForm* ThingAccountForm = nullptr;
@@ -25,7 +26,7 @@ constexpr uint8_t ItemBankMarkAlpha = 60;
 THx_ItemImage* ItemBankCell(TThingAccountForm* form, int32_t i, int32_t left, int32_t top,
                             const char* empty) {
   auto* c = new THx_ItemImage(form);
-  PlaceServiceCell(*c, i, left + 36 * ((i - 1) % 5), top + 36 * ((i - 1) / 5), 32, empty);
+  SetupItemCell(*c, i, left + 36 * ((i - 1) % 5), top + 36 * ((i - 1) / 5), 32, empty);
   return c;
 }
 
@@ -56,15 +57,15 @@ TThingAccountForm::TThingAccountForm() {
     BankCells[size_t(i)] = ItemBankCell(this, i, 23, 62, "1306");
     BankCells[size_t(i)]->OnLeftDownTag = [this](int32_t slot) { BankCellDown(slot); };
   }
-  Page1Button = ServiceButton(this, "icon_Bank_1", 140, 38, 16, 20);
+  Page1Button = MakeUnfocusedButton(this, "icon_Bank_1", 140, 38, 16, 20);
   Page1Button->Tag = 1;
-  Page2Button = ServiceButton(this, "icon_Bank_2", 170, 38, 16, 20);
+  Page2Button = MakeUnfocusedButton(this, "icon_Bank_2", 170, 38, 16, 20);
   Page2Button->Tag = 2;
   for (TPx_FixedButton* b : {Page1Button, Page2Button})
     b->OnLeftUpTag = [this](int32_t tag) { SelectPage(tag); };
-  BoxToggle = ServiceButton(this, "icon_BankBox", 238, 246, 36, 20);
+  BoxToggle = MakeUnfocusedButton(this, "icon_BankBox", 238, 246, 36, 20);
   BoxToggle->Tag = 1;
-  BagToggle = ServiceButton(this, "icon_BankBag", 278, 247, 36, 19);
+  BagToggle = MakeUnfocusedButton(this, "icon_BankBag", 278, 247, 36, 19);
   BagToggle->Tag = 2;
   for (TPx_FixedButton* b : {BoxToggle, BagToggle})
     b->OnLeftUpTag = [this](int32_t tag) { ViewToggle(tag); };
@@ -72,19 +73,19 @@ TThingAccountForm::TThingAccountForm() {
     ViewCells[size_t(i)] = ItemBankCell(this, i, 241, 272, "1306");
     ViewCells[size_t(i)]->HighlightOn = false;
   }
-  DepositButton = ServiceButton(this, "btn_Bank_Gold_L", 206, 99, 27, 22);
+  DepositButton = MakeUnfocusedButton(this, "btn_Bank_Gold_L", 206, 99, 27, 22);
   DepositButton->SetHint(cp874("ฝากเข้า"));
   DepositButton->OnLeftUp = [this] { DepositClick(); };
-  WithdrawButton = ServiceButton(this, "btn_Bank_Gold_R", 207, 180, 27, 22);
+  WithdrawButton = MakeUnfocusedButton(this, "btn_Bank_Gold_R", 207, 180, 27, 22);
   WithdrawButton->SetHint(cp874("รับไป"));
   WithdrawButton->OnLeftUp = [this] { WithdrawClick(); };
-  UpgradeButton = ServiceButton(this, "btn_BankUpgrade", 115, 466, 70, 25, true);
+  UpgradeButton = MakeUnfocusedButton(this, "btn_BankUpgrade", 115, 466, 70, 25, true);
   UpgradeButton->SetHint(cp874("เลื่อนขั้นร้านแลกเงิน"));
   UpgradeButton->OnLeftUp = [this] { UpgradeClick(); };
-  CloseButton = ServiceButton(this, "btn_Close", 258, 466, 70, 25, true);
+  CloseButton = MakeUnfocusedButton(this, "btn_Close", 258, 466, 70, 25, true);
   CloseButton->SetHint("[ESC]");
   CloseButton->OnLeftUp = [this] { CloseClick(); };
-  CloseSmall = ServiceButton(this, "btn_close_s", 418, 5, 17, 17, true);
+  CloseSmall = MakeUnfocusedButton(this, "btn_close_s", 418, 5, 17, 17, true);
   CloseSmall->OnLeftUp = [this] { CloseClick(); };
   SelectPage(1);
 }

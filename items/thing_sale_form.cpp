@@ -5,10 +5,11 @@
 #include "core/frame_globals.h"
 #include "core/protocol.h"
 #include "items/item_table.h"
-#include "items/service_parts.h"
+#include "items/npc_service.h"
 #include "platform/codepage.h"
 #include "ui/button.h"
 #include "ui/editor.h"
+#include "ui/window_parts.h"
 #include "world/events/event_manage.h"
 #include "world/events/event_objects.h"
 #include "world/player/player.h"
@@ -49,22 +50,22 @@ TThingSaleForm::TThingSaleForm() {
   Visible = false;
   for (int32_t i = 1; i <= 25; ++i) {
     auto* c = new TYm_ItemImage(this);
-    PlaceServiceCell(*c, i, 61 + 36 * ((i - 1) % 5), 67 + 36 * ((i - 1) / 5), 32, "1100");
+    SetupItemCell(*c, i, 61 + 36 * ((i - 1) % 5), 67 + 36 * ((i - 1) / 5), 32, "1100");
     c->OnLeftDownTag = [this](int32_t slot) { CellDown(slot); };
     Cells[size_t(i)] = c;
   }
-  QuantityEditor = AmountEditor(this, 75, 262, 68, 16, 2);
+  QuantityEditor = MakeAmountEditor(this, 75, 262, 68, 16, 2);
   QuantityEditor->SetText("1");
-  UpButton = ServiceButton(this, "arrow_up1", 58, 259, 9, 10);
+  UpButton = MakeUnfocusedButton(this, "arrow_up1", 58, 259, 9, 10);
   UpButton->OnLeftUp = [this] { QuantityUp(); };
-  DownButton = ServiceButton(this, "arrow_dw1", 58, 272, 9, 10);
+  DownButton = MakeUnfocusedButton(this, "arrow_dw1", 58, 272, 9, 10);
   DownButton->OnLeftUp = [this] { QuantityDown(); };
-  SellButton = ServiceButton(this, "btn_Sale", 154, 258, 34, 25);
+  SellButton = MakeUnfocusedButton(this, "btn_Sale", 154, 258, 34, 25);
   SellButton->OnLeftUp = [this] { SellClick(); };
-  CloseButton = ServiceButton(this, "btn_Close", 206, Height - 25 - 17, 70, 25, true);
+  CloseButton = MakeUnfocusedButton(this, "btn_Close", 206, Height - 25 - 17, 70, 25, true);
   CloseButton->SetHint("[ESC]");
   CloseButton->OnLeftUp = [this] { CloseClick(); };
-  CloseSmall = ServiceButton(this, "btn_close_s", 277, 5, 17, 17, true);
+  CloseSmall = MakeUnfocusedButton(this, "btn_close_s", 277, 5, 17, 17, true);
   CloseSmall->OnLeftUp = [this] { CloseClick(); };
 }
 

@@ -2,11 +2,11 @@
 
 #include "core/protocol.h"
 #include "games/sport_manage.h"
-#include "items/service_parts.h"
 #include "platform/codepage.h"
 #include "ui/button.h"
 #include "ui/editor.h"
 #include "ui/talk_msg_form_plus.h"
+#include "ui/window_parts.h"
 #include "world/player/player.h"
 
 THx_ThrowMoenyMenu* Hx_ThrowMoenyMenu = nullptr;
@@ -28,7 +28,7 @@ uint32_t ThrowMoneyNumber(const std::string& text) {
 
 THx_ThrowMoenyMenu::THx_ThrowMoenyMenu() {
   Name = "ThrowMoenyMenu";
-  Setup("Form_ThrowMoney", 540, 1, 200, 90, true, 0, 0, 200, 90);
+  SetupStrip(*this, "Form_ThrowMoney", 540, 1, 200, 90);
   SetMargins(64, 38, 44, 14);
   Visible = false;
   AmountEditor = new TPx_Editor(this);
@@ -37,13 +37,13 @@ THx_ThrowMoenyMenu::THx_ThrowMoenyMenu() {
   AmountEditor->Alignment = 2;
   AmountEditor->TextColor = 0xFFFF;
   AmountEditor->TextBackColor = 0;
-  OkButton = ServiceButton(this, "Btn_Ok", 25, 46, 70, 25);
+  OkButton = MakeUnfocusedButton(this, "Btn_Ok", 25, 46, 70, 25);
   OkButton->OnLeftUp = [this] { OkClick(); };
-  CancelButton = ServiceButton(this, "btn_Cancel", 105, 46, 70, 25);
+  CancelButton = MakeUnfocusedButton(this, "btn_Cancel", 105, 46, 70, 25);
   CancelButton->OnLeftUp = [this] { Hide(); };
-  UpArrow = ServiceButton(this, "Arrow_up1", 94, 17, 9, 10);
+  UpArrow = MakeUnfocusedButton(this, "Arrow_up1", 94, 17, 9, 10);
   UpArrow->OnLeftUp = [this] { UpClick(); };
-  DownArrow = ServiceButton(this, "Arrow_dw1", 94, 30, 9, 10);
+  DownArrow = MakeUnfocusedButton(this, "Arrow_dw1", 94, 30, 9, 10);
   DownArrow->OnLeftUp = [this] { DownClick(); };
 }
 

@@ -4,10 +4,10 @@
 
 #include "items/equip_form2.h"
 #include "items/item_table.h"
-#include "items/service_parts.h"
 #include "items/thing_manage.h"
 #include "ui/button.h"
 #include "ui/editor.h"
+#include "ui/window_parts.h"
 #include "world/player/player.h"
 
 THx_ThrowThingNumMenu* Hx_ThrowThingNumMenu = nullptr;
@@ -28,7 +28,7 @@ int64_t WholeNumber(const std::string& text) {
 
 THx_ThrowThingNumMenu::THx_ThrowThingNumMenu() {
   Name = "ThrowThingNumMenu";
-  Setup("Form_ThrowThing", 300, 255, 200, 90, true, 0, 0, 200, 90);
+  SetupStrip(*this, "Form_ThrowThing", 300, 255, 200, 90);
   SetMargins(64, 38, 44, 14);
   Visible = false;
   Editor = new TPx_Editor(this);
@@ -36,13 +36,13 @@ THx_ThrowThingNumMenu::THx_ThrowThingNumMenu() {
   Editor->TextColor = 65535;
   Editor->TextBackColor = 0;
   Editor->Alignment = 2;
-  OkButton = ServiceButton(this, "Btn_Ok", 25, 46, 70, 25);
+  OkButton = MakeUnfocusedButton(this, "Btn_Ok", 25, 46, 70, 25);
   OkButton->OnLeftUp = [this] { OkClick(); };
-  CancelButton = ServiceButton(this, "btn_Cancle", 105, 46, 70, 25);
+  CancelButton = MakeUnfocusedButton(this, "btn_Cancle", 105, 46, 70, 25);
   CancelButton->OnLeftUp = [this] { Hide(); };
-  UpButton = ServiceButton(this, "Arrow_up1", 94, 17, 9, 10);
+  UpButton = MakeUnfocusedButton(this, "Arrow_up1", 94, 17, 9, 10);
   UpButton->OnLeftUp = [this] { IncClick(); };
-  DownButton = ServiceButton(this, "Arrow_dw1", 94, 30, 9, 10);
+  DownButton = MakeUnfocusedButton(this, "Arrow_dw1", 94, 30, 9, 10);
   DownButton->OnLeftUp = [this] { DecClick(); };
 }
 

@@ -11,7 +11,7 @@
 #include "fight/skill_table.h"
 #include "games/sport_manage.h"
 #include "items/item_table.h"
-#include "items/service_parts.h"
+#include "items/npc_service.h"
 #include "items/thing_manage.h"
 #include "media/picture_store.h"
 #include "media/text_system.h"
@@ -19,6 +19,7 @@
 #include "ui/button.h"
 #include "ui/editor.h"
 #include "ui/talk_msg_form_plus.h"
+#include "ui/window_parts.h"
 #include "world/characters/follow_npc.h"
 #include "world/characters/hum_manage.h"
 #include "world/characters/players.h"
@@ -147,16 +148,16 @@ void THx_PopFNpcInfoForm::Draw() {
 
 THx_TradeFNpcMenu::THx_TradeFNpcMenu() {
   Name = "TradeFNpcMenu";
-  Setup("Form_TradeFNpc", 360, 450, 422, 360, true, 0, 0, 422, 360);
+  SetupStrip(*this, "Form_TradeFNpc", 360, 450, 422, 360);
   SetMargins(64, 38, 44, 14);
   Visible = false;
-  CloseSmall = ServiceButton(this, "btn_close_s", Width - 23, 5, 17, 17);
+  CloseSmall = MakeUnfocusedButton(this, "btn_close_s", Width - 23, 5, 17, 17);
   CloseSmall->ReleaseSound = true;
   CloseSmall->OnLeftUp = [this] { CancelClick(); };
-  PartnerName = TradeValueField(this, 20, 40, 160, 20, 0x0841, false);
-  OwnName = TradeValueField(this, 220, 40, 160, 20, 0x0841, false);
-  PartnerGeneralName = TradeValueField(this, 31, 222, 160, 20, 0x0841, false);
-  OwnGeneralName = TradeValueField(this, 223, 222, 128, 24, 0x0841, false);
+  PartnerName = MakeValueField(this, 20, 40, 160, 20, 0x0841, false);
+  OwnName = MakeValueField(this, 220, 40, 160, 20, 0x0841, false);
+  PartnerGeneralName = MakeValueField(this, 31, 222, 160, 20, 0x0841, false);
+  OwnGeneralName = MakeValueField(this, 223, 222, 128, 24, 0x0841, false);
   for (int32_t i = 1; i <= 6; ++i) {
     const bool sixth = i == 6;
     OwnEquip[size_t(i)] = GeneralCell(this, sixth ? 222 : 222 + 37 * (i - 1), sixth ? 145 : 179);
@@ -168,21 +169,21 @@ THx_TradeFNpcMenu::THx_TradeFNpcMenu() {
     OwnCounters[k] = GeneralCell(this, ownAt[k].X, ownAt[k].Y, "1001");
     PartnerCounters[k] = GeneralCell(this, ownAt[k].X - 201, ownAt[k].Y, "1001");
   }
-  PartnerMoney = TradeValueField(this, 45, 277, 128, 24, 0xFFFF, true);
+  PartnerMoney = MakeValueField(this, 45, 277, 128, 24, 0xFFFF, true);
   PartnerMoney->ReadOnly = true;
-  OwnMoney = TradeValueField(this, 248, 277, 128, 24, 0xFFFF, true);
-  PreviousGeneral = ServiceButton(this, "Arrow_L2", 237, 110, 27, 19);
+  OwnMoney = MakeValueField(this, 248, 277, 128, 24, 0xFFFF, true);
+  PreviousGeneral = MakeUnfocusedButton(this, "Arrow_L2", 237, 110, 27, 19);
   PreviousGeneral->OnLeftUp = [this] { StepGeneral(-1); };
-  NextGeneral = ServiceButton(this, "Arrow_R2", 360, 110, 27, 19);
+  NextGeneral = MakeUnfocusedButton(this, "Arrow_R2", 360, 110, 27, 19);
   NextGeneral->OnLeftUp = [this] { StepGeneral(1); };
-  BothOkButton = ServiceButton(this, "btn_BothOk", 79, 316, 70, 25);
+  BothOkButton = MakeUnfocusedButton(this, "btn_BothOk", 79, 316, 70, 25);
   BothOkButton->TextColor = 0xFFFF;
   BothOkButton->OnLeftUp = [this] { ConfirmClick(); };
-  TradeButton = ServiceButton(this, "btn_Trade", 177, 316, 70, 25);
+  TradeButton = MakeUnfocusedButton(this, "btn_Trade", 177, 316, 70, 25);
   TradeButton->TextColor = 0xFFFF;
   TradeButton->Visible = false;
   TradeButton->OnLeftUp = [this] { TradeClick(); };
-  CancelButton = ServiceButton(this, "btn_Cancel", 275, 316, 70, 25);
+  CancelButton = MakeUnfocusedButton(this, "btn_Cancel", 275, 316, 70, 25);
   CancelButton->TextColor = 0xFFFF;
   CancelButton->ReleaseSound = true;
   CancelButton->OnLeftUp = [this] { CancelClick(); };

@@ -7,12 +7,13 @@
 #include "fight/calculator.h"
 #include "games/sport_manage.h"
 #include "items/item_table.h"
-#include "items/service_parts.h"
+#include "items/npc_service.h"
 #include "media/picture_store.h"
 #include "platform/codepage.h"
 #include "ui/button.h"
 #include "ui/editor.h"
 #include "ui/talk_msg_form_plus.h"
+#include "ui/window_parts.h"
 #include "world/characters/hum_manage.h"
 #include "world/characters/players.h"
 #include "world/player/player.h"
@@ -101,27 +102,27 @@ void THx_TradeImage::Draw() {
 THx_TradeMenu::THx_TradeMenu(TPx_GrBasic* AParent) {
   if (AParent) AParent->AddChild(this);
   Name = "TradeMenu";
-  Setup("Form_Trade", 360, 450, 418, 321, true, 0, 0, 418, 321);
+  SetupStrip(*this, "Form_Trade", 360, 450, 418, 321);
   SetMargins(64, 38, 44, 14);
   Visible = false;
   for (int32_t i = 0; i < 26; ++i) {
     PartnerCells[size_t(i)] = TradeCell(this, 3, i, 20);
     OwnCells[size_t(i)] = TradeCell(this, 4, i, 223);
   }
-  PartnerName = TradeValueField(this, 20, 35, 160, 20, 0x0841, false);
-  OwnName = TradeValueField(this, 220, 35, 160, 20, 0x0841, false);
-  PartnerMoney = TradeValueField(this, 45, 242, 128, 24, 0xFFFF, true);
+  PartnerName = MakeValueField(this, 20, 35, 160, 20, 0x0841, false);
+  OwnName = MakeValueField(this, 220, 35, 160, 20, 0x0841, false);
+  PartnerMoney = MakeValueField(this, 45, 242, 128, 24, 0xFFFF, true);
   PartnerMoney->ReadOnly = true;
-  OwnMoney = TradeValueField(this, 248, 242, 128, 24, 0xFFFF, true);
-  BothOkButton = ServiceButton(this, "btn_BothOk", 79, 281, 70, 25);
+  OwnMoney = MakeValueField(this, 248, 242, 128, 24, 0xFFFF, true);
+  BothOkButton = MakeUnfocusedButton(this, "btn_BothOk", 79, 281, 70, 25);
   BothOkButton->OnLeftUp = [this] { ConfirmClick(); };
-  TradeButton = ServiceButton(this, "btn_Trade", 177, 281, 70, 25);
+  TradeButton = MakeUnfocusedButton(this, "btn_Trade", 177, 281, 70, 25);
   TradeButton->Visible = false;
   TradeButton->OnLeftUp = [this] { TradeClick(); };
-  CancelButton = ServiceButton(this, "btn_Cancel", 275, 281, 70, 25);
+  CancelButton = MakeUnfocusedButton(this, "btn_Cancel", 275, 281, 70, 25);
   CancelButton->ReleaseSound = true;
   CancelButton->OnLeftUp = [this] { CancelClick(); };
-  CloseSmall = ServiceButton(this, "btn_close_s", Width - 20, 5, 17, 17);
+  CloseSmall = MakeUnfocusedButton(this, "btn_close_s", Width - 20, 5, 17, 17);
   CloseSmall->SetHint("[ESC]");
   CloseSmall->ReleaseSound = true;
   CloseSmall->OnLeftUp = [this] { CancelClick(); };

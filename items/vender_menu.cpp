@@ -6,7 +6,6 @@
 #include "core/time_helpers.h"
 #include "core/wire_transport.h"
 #include "items/item_table.h"
-#include "items/service_parts.h"
 #include "media/picture_store.h"
 #include "media/text_system.h"
 #include "platform/clock.h"
@@ -16,6 +15,7 @@
 #include "ui/editor.h"
 #include "ui/talk_msg_form.h"
 #include "ui/talk_msg_form_plus.h"
+#include "ui/window_parts.h"
 #include "world/player/player.h"
 
 THx_VenderMenu* Hx_VenderMenu = nullptr;
@@ -129,10 +129,10 @@ void THx_VenderImage::Draw() {
 THx_VenderMenu::THx_VenderMenu(TPx_GrBasic* AParent) {
   if (AParent) AParent->AddChild(this);
   Name = "VenderMenu";
-  Setup("Form_Vender", 360, 450, 441, 462, true, 0, 0, 441, 462);
+  SetupStrip(*this, "Form_Vender", 360, 450, 441, 462);
   PixelHitTest = false;
   Visible = false;
-  CloseSmall = ServiceButton(this, "btn_close_s", Width - 23, 5, 17, 17);
+  CloseSmall = MakeUnfocusedButton(this, "btn_close_s", Width - 23, 5, 17, 17);
   CloseSmall->ReleaseSound = true;
   CloseSmall->OnLeftUp = [this] { Hide(); };
   for (size_t i = 0; i < BagCells.size(); ++i) {
@@ -144,13 +144,13 @@ THx_VenderMenu::THx_VenderMenu(TPx_GrBasic* AParent) {
     c->Visible = i != 0;
     BagCells[i] = c;
   }
-  PutButton = ServiceButton(this, "btn_Bank_Gold_L", 206, 99, 27, 22);
+  PutButton = MakeUnfocusedButton(this, "btn_Bank_Gold_L", 206, 99, 27, 22);
   PutButton->OnLeftUp = [this] { PutClick(); };
-  TakeButton = ServiceButton(this, "btn_Bank_Gold_R", 207, 180, 27, 22);
+  TakeButton = MakeUnfocusedButton(this, "btn_Bank_Gold_R", 207, 180, 27, 22);
   TakeButton->OnLeftUp = [this] { TakeClick(); };
-  PreviousPicture = ServiceButton(this, "Arrow_L2", 240, 301, 27, 19);
+  PreviousPicture = MakeUnfocusedButton(this, "Arrow_L2", 240, 301, 27, 19);
   PreviousPicture->OnLeftUp = [this] { StepStyle(-1); };
-  NextPicture = ServiceButton(this, "Arrow_R2", 391, 301, 27, 19);
+  NextPicture = MakeUnfocusedButton(this, "Arrow_R2", 391, 301, 27, 19);
   NextPicture->OnLeftUp = [this] { StepStyle(1); };
   ShopNameEditor = VenderField(this, 73, 45);
   for (size_t j = 0; j < StallCells.size(); ++j) {
@@ -169,11 +169,11 @@ THx_VenderMenu::THx_VenderMenu(TPx_GrBasic* AParent) {
     price->Visible = j != 0;
     PriceFields[j] = price;
   }
-  StallButton = ServiceButton(this, "btn_Stall", 81, 418, 70, 25);
+  StallButton = MakeUnfocusedButton(this, "btn_Stall", 81, 418, 70, 25);
   StallButton->OnLeftUp = [this] { StallClick(); };
-  RestButton = ServiceButton(this, "btn_Rest", 188, 418, 70, 25);
+  RestButton = MakeUnfocusedButton(this, "btn_Rest", 188, 418, 70, 25);
   RestButton->OnLeftUp = [this] { RestClick(); };
-  CancelButton = ServiceButton(this, "btn_Cancel", 296, 418, 70, 25);
+  CancelButton = MakeUnfocusedButton(this, "btn_Cancel", 296, 418, 70, 25);
   CancelButton->TextColor = 0xFFFF;
   CancelButton->ReleaseSound = true;
   CancelButton->OnLeftUp = [this] { Hide(); };

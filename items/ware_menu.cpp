@@ -2,8 +2,9 @@
 
 #include "core/protocol.h"
 #include "items/item_table.h"
-#include "items/service_parts.h"
+#include "items/npc_service.h"
 #include "ui/button.h"
+#include "ui/window_parts.h"
 #include "world/player/player.h"
 
 THx_WareMenu* Hx_WareMenu = nullptr;
@@ -14,7 +15,7 @@ constexpr uint8_t WareRowKind = 8, WareBagKind = 9, WareNoStoreFlag = 0x20;
 THx_WareImage* WareCell(THx_WareMenu* form, uint8_t kind, int32_t i, int32_t left) {
   auto* c = new THx_WareImage(form);
   const int32_t k = i == 0 ? 0 : i - 1;
-  PlaceServiceCell(*c, i, left + 36 * (k % 5), 61 + 36 * (k / 5), 36);
+  SetupItemCell(*c, i, left + 36 * (k % 5), 61 + 36 * (k / 5), 36);
   c->Kind = kind;
   c->Visible = i != 0;
   return c;
@@ -40,21 +41,22 @@ void THx_WareImage::Draw() {
 
 THx_WareMenu::THx_WareMenu() {
   Name = "WareMenu";
-  Setup("Form_Warehouse", 360, 450, 441, 299, true, 0, 0, 441, 299);
+  SetupStrip(*this, "Form_Warehouse", 360, 450, 441, 299);
   SetMargins(64, 38, 44, 14);
   Visible = false;
   for (int32_t i = 0; i < 26; ++i) {
     WareCells[size_t(i)] = WareCell(this, WareRowKind, i, 22);
     BagCells[size_t(i)] = WareCell(this, WareBagKind, i, 242);
   }
-  CloseSmall = ServiceButton(this, "btn_close_s", Width - 23, 5, 17, 17, true);
+  CloseSmall = MakeUnfocusedButton(this, "btn_close_s", Width - 23, 5, 17, 17, true);
   CloseSmall->OnLeftUp = [this] { CloseClick(); };
-  CloseButton = ServiceButton(this, "btn_Close", (Width - 66) / 2 + 1, Height - 44, 70, 25, true);
+  CloseButton =
+      MakeUnfocusedButton(this, "btn_Close", (Width - 66) / 2 + 1, Height - 44, 70, 25, true);
   CloseButton->SetHint("[ESC]");
   CloseButton->OnLeftUp = [this] { CloseClick(); };
-  StoreButton = ServiceButton(this, "btn_Bank_Gold_L", 206, 99, 27, 22);
+  StoreButton = MakeUnfocusedButton(this, "btn_Bank_Gold_L", 206, 99, 27, 22);
   StoreButton->OnLeftUp = [this] { StoreClick(); };
-  TakeButton = ServiceButton(this, "btn_Bank_Gold_R", 207, 180, 27, 22);
+  TakeButton = MakeUnfocusedButton(this, "btn_Bank_Gold_R", 207, 180, 27, 22);
   TakeButton->OnLeftUp = [this] { TakeClick(); };
 }
 

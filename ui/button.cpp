@@ -116,13 +116,6 @@ void TPx_Button::Frame(TPx_HInputDevice* Device) {
   }
 }
 
-TPx_FixedButton* MakeFixedButton(TPx_GrBasic* parent, const std::string& picture, int32_t left,
-                                 int32_t top, int32_t width, int32_t height) {
-  auto* button = new TPx_FixedButton(parent);
-  button->Setup(picture, left, top, width, height, true, 0, 0, width, height);
-  return button;
-}
-
 TPx_FixedButton::TPx_FixedButton(TPx_GrBasic* AParent) : TPx_Component(AParent) {
   SetFontSize(0);
   Enabled = true;

@@ -74,10 +74,6 @@ class TPx_FixedButton : public TPx_Component {
   void LeftDown(TShiftState Shift, int32_t X, int32_t Y) override;
 };
 
-// A fixed button of parent at (left, top) that shows the whole picture, width x height.
-TPx_FixedButton* MakeFixedButton(TPx_GrBasic* parent, const std::string& picture, int32_t left,
-                                 int32_t top, int32_t width, int32_t height);
-
 class TTq_ChangePicButton : public TPx_Component {
  public:
   explicit TTq_ChangePicButton(TPx_GrBasic* AParent = nullptr);

@@ -3,7 +3,6 @@
 #include "core/input_device.h"
 #include "media/picture_store.h"
 #include "platform/codepage.h"
-#include "ui/button.h"
 #include "ui/talk_msg_form_plus.h"
 #include "ui/ui_handler.h"
 #include "world/player/player.h"
@@ -191,12 +190,4 @@ void TPx_FixedForm::LeftUp(TShiftState Shift, int32_t X, int32_t Y) {
   Dragging = false;
   GrabX = 0;
   GrabY = 0;
-}
-
-void SetupCloseButton(TPx_Component& Form, TPx_FixedButton& Button, const char* PicName, int32_t X,
-                      int32_t Y, int32_t W, int32_t H) {
-  Button.Setup(PicName, X, Y, W, H, true, 0, 0, W, H);
-  Button.CanFocus = false;
-  Button.OnLeftUp = [&Form] { Form.Hide(); };
-  Form.AddChild(&Button);
 }

@@ -50,12 +50,5 @@ class TPx_FixedForm : public TPx_Component {
   void MouseMove(TShiftState Shift, int32_t X, int32_t Y) override;
 };
 
-class TPx_FixedButton;
-
-// A close button of a window at (X, Y) inside it, its picture's first W x H
-// frame: it takes no focus and hides the window on a click.
-void SetupCloseButton(TPx_Component& Form, TPx_FixedButton& Button, const char* PicName, int32_t X,
-                      int32_t Y, int32_t W, int32_t H);
-
 // The map on which no form toggles open or closed.
 constexpr uint16_t NoAbilityMapNo = 10701;

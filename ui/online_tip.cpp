@@ -13,6 +13,7 @@
 #include "ui/panel.h"
 #include "ui/scroll_button.h"
 #include "ui/task_view.h"
+#include "ui/window_parts.h"
 
 Tgw_OnLineTip* gw_OnLineTipForm = nullptr;
 

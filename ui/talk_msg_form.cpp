@@ -15,6 +15,7 @@
 #include "ui/char_msg.h"
 #include "ui/scroll_button.h"
 #include "ui/size_btn.h"
+#include "ui/window_parts.h"
 #include "world/characters/w_hum_manage.h"
 #include "world/characters/world_player.h"
 #include "world/player/player.h"

@@ -12,6 +12,7 @@
 #include "ui/select_text.h"
 #include "ui/talk_msg_form.h"
 #include "ui/ui_handler.h"
+#include "ui/window_parts.h"
 #include "world/characters/human.h"
 #include "world/characters/portrait_figure.h"
 

@@ -9,6 +9,7 @@
 #include "ui/memo.h"
 #include "ui/scroll_button.h"
 #include "ui/select_text_plus.h"
+#include "ui/window_parts.h"
 #include "world/player/player.h"
 
 Tgw_TaskView* gw_TaskViewForm = nullptr;
@@ -57,16 +58,6 @@ uint16_t IdOf(const std::string& code) {
   return uint16_t(id);
 }
 }  // namespace
-
-TPx_ScrollButton* MakeListBar(TPx_GrBasic* parent, int32_t left, int32_t top, int32_t height) {
-  auto* bar = new TPx_ScrollButton(parent);
-  bar->Setup("rail_H4", left, top, 9, height, true, 0, 0, 13, 152);
-  bar->SetPicture("bar_H4", 0, 0, 9, 100);
-  bar->SetEndSizes(9, 9);
-  bar->Reset();
-  bar->Hide();
-  return bar;
-}
 
 void Tgw_SelectText::MouseWheelDown(TShiftState, TPoint, bool&) {
   if (!WheelLocked) ScrollDown();

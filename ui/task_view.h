@@ -23,9 +23,6 @@ class Tgw_SelectText : public TPx_SelectText {
   void MouseWheelUp(TShiftState Shift, TPoint MousePos, bool& Handled) override;
 };
 
-// The hidden scroll bar of such a list, on the rail "rail_H4", made a child of parent.
-TPx_ScrollButton* MakeListBar(TPx_GrBasic* parent, int32_t left, int32_t top, int32_t height);
-
 class Tgw_TaskView : public TPx_Form {
  public:
   Tgw_TaskView();

@@ -1,7 +1,6 @@
 // The results of an event step (messages 20/1-20/6) and the answers that go
 // back in request 20/9.
 #include <charconv>
-#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -304,12 +303,6 @@ void TEventManage::RunSurface() {
   const TSurface& s = *CurrentSurface;
   const uint16_t mapNo = Player ? Player->MapNo : 0;
 
-  TInterForm* list = s.WindowKind == 1 ? InterForm : nullptr;
-  if (list) {
-    list->Reset();
-    list->SurfaceNumber = s.Number;
-    list->SurfaceMap = mapNo;
-  }
   TPx_ArmyRecruit* recruit = s.WindowKind == 2 ? Px_ArmyRecruit : nullptr;
   if (recruit) {
     recruit->NpcIds.clear();
@@ -325,45 +318,43 @@ void TEventManage::RunSurface() {
 
   const ::TMapNpc* speakerNpc = RoleNpc(r.Target);
   const bool filtered = speakerNpc && speakerNpc->Id == 16037;
+  const auto named = [](const TSurfaceEntry& e) {
+    return e.Source == 1 ? TalkText(e.Id) : ItemWithPrice(e.Id);
+  };
+  if (s.WindowKind == 1) {
+    if (InterForm)
+      InterForm->ShowSurface(s, mapNo, named, [this, filtered](uint16_t id) {
+        return filtered && RowHidden(Byte52, id);
+      });
+    return;
+  }
   std::string question, choices, text;
   int32_t buttons = 0;
-  bool listGroup = false;
   for (size_t k = 1; k <= std::min<size_t>(s.EntryCount, 20); ++k) {
     const TSurfaceEntry& e = s.Entries[k];
-    const std::string named = e.Source == 1 ? TalkText(e.Id) : ItemWithPrice(e.Id);
     switch (e.Group) {
       case 1:
-        text += e.Source == 1 || e.Source == 2 ? named : std::string();
+        text += e.Source == 1 || e.Source == 2 ? named(e) : std::string();
         if (e.Flag == 0) break;
-        if (list && list->TextWidth() > 0)
-          list->TextRows += int32_t(std::ceil(double(text.size()) * 8 / list->TextWidth()));
         question += text;
         text.clear();
         break;
       case 2:
-        text = named;
-        if (list) list->Buttons.push_back({text, int32_t(17 * text.size()), e.Flag});
         ++buttons;
         text.clear();
         break;
       case 3:
-        listGroup = true;
         if (filtered && RowHidden(Byte52, e.Id)) break;
-        if (list) {
-          list->AddRow(e.Source, e.Id, e.Source == 1 ? named : std::string());
-          break;
-        }
         if (e.Source == 2) {
           text = ItemWithPrice(e.Id) + "      $" +
                  std::to_string(FItem ? FItem->GetGrowthGrade(e.Id) : 0);
         } else if (e.Source == 1) {
-          text = named;
+          text = named(e);
         }
         choices += text + "\r";
         text.clear();
         break;
       case 4:
-        if (list) list->ExtraShown = true;
         text.clear();
         break;
       default:
@@ -371,13 +362,6 @@ void TEventManage::RunSurface() {
     }
   }
 
-  if (list) {
-    list->Text = question;
-    list->ListShown = listGroup;
-    list->Layout();
-    list->Show();
-    return;
-  }
   if (s.WindowKind != 0 || !Px_AskPanel) return;
   Px_AskPanel->SetSpeaker(r.Target == 0 ? static_cast<const THuman*>(Player) : speakerNpc, false);
   auto ok = [this] { AnswerOk(); };

@@ -25,6 +25,7 @@
 #include "tests/kit/swallowed_check.h"
 #include "tests/world/characters/map_wire_fixture.h"
 #include "tools/event_pack_writer.h"
+#include "ui/button.h"
 #include "ui/talk_msg_form_plus.h"
 #include "world/characters/hum_manage.h"
 #include "world/events/event_manage.h"
@@ -602,6 +603,51 @@ TEST_F(EventTalk, ServiceQuestionsAnswerWithTheirCodes) {
   }
   EXPECT_EQ(TEventManage::ChoiceCode(18), 69);
   EXPECT_EQ(TEventManage::ChoiceCode(19), uint8_t(610));
+}
+
+// A list window's surface: a flagged text line ends a paragraph, which takes as many rows of the
+// text's width as its characters need; an answer button or the extra part drops the text gathered
+// since the last paragraph, a list row keeps it.
+TEST_F(EventTalk, TheListWindowFillsItselfFromItsSurface) {
+  constexpr uint16_t LongTalk = 505;
+  FTalk->Records[5] = {LongTalk, std::string(50, 'a')};
+  FTalk->RecordCount = 5;
+  EveSurface list = Surface(4, {{QuestionTalk, 1, 1, 0},
+                                {OkTalk, 1, 2, 0},
+                                {LongTalk, 1, 1, 0},
+                                {QuestionTalk, 1, 1, 1},
+                                {CancelTalk, 1, 2, 7},
+                                {OkTalk, 1, 3, 0},
+                                {SpeechTalk, 1, 1, 0},
+                                {CancelTalk, 1, 3, 0},
+                                {QuestionTalk, 1, 1, 1},
+                                {SpeechTalk, 1, 1, 0},
+                                {0, 0, 4, 0}});
+  list.WindowKind = 1;
+  Enter(SceneBlob({Role(1, 300, 300)}, {}, {list}));
+  Receive(ResultBody(6, 6, 0, 1, 0, 0, 4));
+
+  const TInterForm& form = *InterForm;
+  EXPECT_TRUE(form.Visible);
+  EXPECT_FALSE(Px_AskPanel->Visible);
+  EXPECT_EQ(form.SurfaceNumber, 4);
+  EXPECT_EQ(form.SurfaceMap, SceneMap);
+  EXPECT_EQ(form.Text,
+            std::string(50, 'a') + "Will you go?" + "Hello||, traveller" + "Will you go?");
+  ASSERT_EQ(form.TextWidth(), 360);
+  EXPECT_EQ(form.TextRows, 3) << "62 characters take two rows of 45, 30 one";
+  ASSERT_EQ(form.Buttons.size(), 2u);
+  EXPECT_EQ(form.Buttons[0].Caption, "Yes");
+  EXPECT_EQ(form.Buttons[0].Width, 17 * 3);
+  EXPECT_EQ(form.Buttons[1].Caption, "No");
+  EXPECT_EQ(form.Buttons[1].Flag, 7);
+  EXPECT_EQ(form.AnswerBytes[1], 7);
+  EXPECT_TRUE(form.AnswerButtons[1]->Visible);
+  EXPECT_FALSE(form.AnswerButtons[2]->Visible);
+  EXPECT_TRUE(form.ListShown);
+  EXPECT_TRUE(form.ExtraShown);
+  EXPECT_EQ(form.Items, (std::vector<uint16_t>{OkTalk, CancelTalk}));
+  EXPECT_EQ(form.RowKinds, (std::vector<uint8_t>{1, 1}));
 }
 
 TEST_F(EventTalk, AnEndedStorySceneAsksForTheNextStep) {
