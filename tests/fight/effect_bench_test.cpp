@@ -3,6 +3,7 @@
 // field going; a probe that leaves a fighter off its cell is caught.
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 #include "fight/effect_table.h"
@@ -134,6 +135,27 @@ TEST_P(EffectGroups, AnEffectCutShortByTheNextStartLeavesTheFieldAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, EffectGroups, ::testing::Range(0, BenchGroups));
+
+// Every built number at every odd target the server may name, each group and target a case of
+// its own so that the shards share them.
+constexpr int BenchOddTargets = 5;
+class OddTargetGroups : public Effects, public ::testing::WithParamInterface<std::tuple<int, int>> {
+  static_assert(BenchOddTargets == OddTargets);
+};
+
+TEST_P(OddTargetGroups, EveryBuiltEffectEndsAndLeavesTheFieldAsItWas) {
+  const auto [group, variant] = GetParam();
+  const std::vector<uint16_t> numbers = BuiltNumbers(group);
+  ASSERT_FALSE(numbers.empty());
+  for (uint16_t n : numbers) {
+    SCOPED_TRACE(n);
+    ASSERT_NO_FATAL_FAILURE(PlaysCleanlyAtOddTarget(n, variant));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(GroupsAndTargets, OddTargetGroups,
+                         ::testing::Combine(::testing::Range(0, BenchGroups),
+                                            ::testing::Range(0, BenchOddTargets)));
 
 TEST_F(Effects, TheFieldGoingMidEffectFreesItCleanly) {
   ScopedEffect probe(BenchProbeNumber, &ProbeStrikeOps);
