@@ -149,7 +149,21 @@ TEST_P(OddTargetGroups, EveryBuiltEffectEndsAndLeavesTheFieldAsItWas) {
   ASSERT_FALSE(numbers.empty());
   for (uint16_t n : numbers) {
     SCOPED_TRACE(n);
-    ASSERT_NO_FATAL_FAILURE(PlaysCleanlyAtOddTarget(n, variant));
+    ASSERT_NO_FATAL_FAILURE(Stand());
+    int32_t caster = 0;
+    int32_t target = 0;
+    OddTarget(variant, caster, target);
+    // The living caster's own action strikes it: its results wait on its own cell.
+    if (variant == OwnCasterAtItself) QueueResults(n, caster, target, 10);
+    EXPECT_TRUE(Play(n, caster, target)) << "never ended";
+    Tick();
+    if (variant == OwnCasterAtItself) SettleInstantHit(n, caster, target);
+    // A fighter that fled itself is no longer shown, on its cell.
+    if (n == 9 && caster == target) {
+      EXPECT_EQ(FightField->Fighter(target)->Visible, 0);
+      FightField->Fighter(target)->Visible = 1;
+    }
+    EXPECT_EQ(Violations(), std::vector<std::string>{});
   }
 }
 
