@@ -511,11 +511,12 @@ class TPlayer : public TBasePlayer {
   uint8_t CampWarCity = 0;
   uint8_t PkMode = 0;
   uint8_t PkFlag = 0;
-  // The arenas of nameless fighters are the survival battlefield the fight's rules name.
+  // The arenas of nameless fighters (arena kind 2) are the survival battlefield of the fight's
+  // rules.
   bool OnSurvivalBattlefield() const { return PkMode == 2; }
-  // Not built yet: the guard post's kind (2 the watch tower), and the event-fight byte (the
-  // player fights an event's fight, 2 one where players are attacked by a click), which no server
-  // message sets yet; until then no fight counts as an event fight.
+  // Not built yet: the guard post's kind (2 the watch tower) and the event-fight byte (not 0
+  // while an event's fights hold, 2 where a click on a player asks for the event's duel), which
+  // no server message sets yet; until then no fight counts as an event fight.
   uint8_t GuardPostKind = 0;
   uint8_t EventFightMode = 0;
   // Not built yet: the messages of the battle events and the lake battles that set the kind of
