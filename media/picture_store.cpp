@@ -79,9 +79,7 @@ int32_t TPx_CachePicDB::GetIndex(const std::string& Name) {
     LoadBitmap(SkinFolder, Name, 0);
   else
     FindInPacks(Name, PackKindBitmap, 0);
-  const int32_t found = BitmapIndex(Name);
-  if (found < 0) MissedNames.insert(Name);
-  return found;
+  return BitmapIndex(Name);
 }
 
 void TPx_CachePicDB::LoadBitmap(const std::string& Folder, const std::string& Name, uint32_t Tint) {
@@ -179,13 +177,7 @@ void TPx_CachePicDB::RegisterPack(const std::string& FileName) {
     list->AddPack(FileName);
   } catch (const EReaderError&) {
     Diagnose(FileName + cp950(" 檔案格式錯誤"));
-    return;
   }
-  // What was asked for before the packs stood, as the characters made at start-up ask for their
-  // bar pictures, is looked up again by the next to ask.
-  if (list != &BitmapPacks) return;
-  for (const std::string& name : MissedNames) TriedNames.erase(name);
-  MissedNames.clear();
 }
 
 void TPx_CachePicDB::LoadBitmapFolder(const std::string& Folder, uint32_t Tint) {

@@ -132,9 +132,6 @@ class TPx_CachePicDB {
   std::vector<TPx_BitmapRecord> Bitmaps;
   TStringList BitmapNames;
   std::set<std::string, TPictureNameLess> TriedNames;
-  // The tried names that nothing held: a bitmap pack registered later may hold them, so its
-  // registration lets them be tried once more.
-  std::set<std::string, TPictureNameLess> MissedNames;
   TMrgDataList TgaPacks;
   std::vector<TPx_TgaRecord> Tgas;
   TStringList TgaNames;

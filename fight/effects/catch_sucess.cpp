@@ -3,6 +3,7 @@
 #include "fight/attack.h"
 #include "fight/base_skill.h"
 #include "fight/effects/catch.h"
+#include "fight/effects/effect_steps.h"
 #include "fight/fight_field.h"
 #include "fight/fight_hum.h"
 

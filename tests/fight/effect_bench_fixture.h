@@ -239,16 +239,12 @@ class EffectBench : public MainWindowTest {
       }
       if (f->X != cell.X || f->Y != cell.Y || f->TargetX != cell.X || f->TargetY != cell.Y)
         out.push_back(who.str() + "is off its cell");
-      // A fallen fighter is only laid down again when an effect ends: its pose, speed and fight
-      // state stay as the effect left them.
-      if (f->Hp == 0 && was.Hp == 0) {
-        if (now.Action != was.Action) out.push_back(who.str() + "changed its action");
-        LightsLeftOn(p, who.str(), out);
-        continue;
-      }
-      if (now.Action != was.Action || now.Pose != was.Pose || now.Speed != was.Speed)
+      // A fallen fighter is only laid down again when an effect ends: the pose, speed and fight
+      // state an effect gave it stay.
+      const bool fallen = f->Hp == 0 && was.Hp == 0;
+      if (now.Action != was.Action || (!fallen && (now.Pose != was.Pose || now.Speed != was.Speed)))
         out.push_back(who.str() + "changed its action");
-      if (now.State != was.State) out.push_back(who.str() + "changed its fight state");
+      if (!fallen && now.State != was.State) out.push_back(who.str() + "changed its fight state");
       if (now.ScaleA != was.ScaleA || now.ScaleB != was.ScaleB)
         out.push_back(who.str() + "changed its scale");
       if (now.Flags != was.Flags) out.push_back(who.str() + "changed its flags");
