@@ -16,6 +16,7 @@
 #include "fight/fight_manage.h"
 #include "fight/skill_table.h"
 #include "games/apparatus_menu.h"
+#include "games/cart_manage.h"
 #include "hud/input_bar.h"
 #include "hud/main_status.h"
 #include "hud/mini_skill_form.h"
@@ -24,6 +25,7 @@
 #include "hud/status_info_form.h"
 #include "hud/team_form.h"
 #include "items/equip_form2.h"
+#include "items/inn_manage.h"
 #include "items/item_table.h"
 #include "items/scene_set_table.h"
 #include "items/thing_manage.h"
@@ -57,7 +59,6 @@ constexpr uint16_t CatchItem = 25085;
 constexpr uint16_t CityGeneralItem = 25084;
 constexpr uint8_t MustLearnCategory = 239;
 constexpr uint8_t WatchState = 4;
-constexpr uint8_t SurvivalBattlefield = 2;
 constexpr uint8_t BowCategory = 7;
 constexpr uint8_t SiegeCityKind = 3;
 constexpr uint16_t ArenaMaps[] = {10991, 49909};
@@ -126,15 +127,12 @@ bool OnSiegeCity() {
   return Player && CityManage && CityManage->FindCity(Player->MapNo, SiegeCityKind) != 0;
 }
 bool OnSurvivalBattlefield() {
-  return Player && Player->SurvivalMode == SurvivalBattlefield;
+  return Player && Player->OnSurvivalBattlefield();
 }
 bool WearsBow(const THuman& h) {
   for (const TEquip& e : h.Equipment)
     if (e.ItemId != 0 && FItem && FItem->GetCategory(e.ItemId) == BowCategory) return true;
   return false;
-}
-bool Sealed(const TFightHum& f) {
-  return f.SealByte >= 1 && f.SealByte <= 100;
 }
 
 // A field of an item's record; 0 for an item the table does not hold.
@@ -217,7 +215,7 @@ void TFightField::StartCommandPhase() {
     NextCommandFighter();
   }
   if (TFightHum* c = Fighter(CommandedFighter)) {
-    if (Sealed(*c)) {
+    if (c->Sealed()) {
       c->TurnDone = 1;
       NextCommandFighter();
     } else {
@@ -267,7 +265,7 @@ int32_t TFightField::NextOwnFighter(int32_t after) const {
     const TFightHum* f = Fighter(p);
     if (!f->InUse() || f->OwnerId != ownId) continue;
     if (!AmongIds(f->Kind, {2, 4, 13, 15, 18})) continue;
-    if (f->Waiting != 0 || Sealed(*f) || f->FaintLook == 173 || f->FaintLook == 174) continue;
+    if (f->Waiting != 0 || f->Sealed() || f->FaintLook == 173 || f->FaintLook == 174) continue;
     if (f->Hp > 0) return p;
   }
   return 0;
@@ -540,11 +538,15 @@ void TFightHum::Click() {
       if (Player && CatchLevel(*this) > Player->Level + 40)
         return SayRefusal("ระดับผู้เล่นไม่พอไม่สามารถจับ", ShortMs);
       // Not built yet: the NPC record's not-catchable byte, whose place in the record is not
-      // known yet, and the same general in the inn or in a cart, which neither keeps yet: no
-      // catch is refused for them.
+      // known yet: no catch is refused for it.
       if (AmongIds(Kind, {2, 4, 9, 14})) return SayRefusal("ไม่สามารถจับ", ShortMs);
       if (Player && Player->FollowerIndexOfId(Id) != 0)
         return SayRefusal("ในตัวของท่านมีขุนพลที่เหมือนกันอยู่แล้ว", ShortMs);
+      const bool general = Id > 0 && Id <= 0xFFFF;
+      if (general && InnManage && InnManage->IndexOfGeneral(uint16_t(Id)) != 0)
+        return SayRefusal(" ในโรงเตี๊ยมของท่านมีขุนพลที่เหมือนกันอยู่แล้ว", ShortMs);
+      if (general && Lv_CartManage && Lv_CartManage->IndexOfCart(uint16_t(Id)) != 0)
+        return SayRefusal("ในรถม้าของท่านมีขุนพลที่เหมือนกันอยู่แล้ว", ShortMs);
       if (Player && Player->FreeFollowerSlot() == 0) return SayRefusal("ช่องขุนพลเต็มแล้ว", ShortMs);
       if (NpcCategory == 22 && Player && Player->IndexOfSkill(RidingSkill) == 0)
         return SayRefusal("ต้องเคยเรียนวิชาขี่สัตว์ก่อนจึงจะสามารถจับช้าง", ShortMs);

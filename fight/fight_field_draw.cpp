@@ -20,8 +20,6 @@ namespace {
 constexpr uint8_t JpegField = 111;
 constexpr uint16_t EntryRunIn = 5;
 constexpr uint8_t Watcher = 4;
-// The arena of nameless fighters keeps who stands on the field to itself.
-constexpr uint8_t NamelessArena = 2;
 // The numbers whose fighters carry no HP bar; the pass stops at the first of them.
 constexpr int32_t FirstBarless = 32004, LastBarless = 32007;
 
@@ -109,7 +107,7 @@ void TFightField::DrawWaitMarks() {
   for (int32_t p = 0; p < FighterPlaces; ++p) {
     TFightHum* f = Fighter(p);
     if (!f->InUse() || !CommandKind(f->Kind) || Attacks[size_t(p)]->Running(EntryRunIn) ||
-        f->Waiting != 0 || f->Hp == 0 || f->Commanded != 0)
+        f->Waiting != 0 || f->Hp == 0 || f->Sealed() || f->Commanded != 0)
       continue;
     const int32_t height = f->FigureHeight < 81 ? 90 : f->FigureHeight;
     PicDB->DrawColorKeyRect(WaitMark, f->X - w / 2 + 20, f->Y - height, frame);
@@ -134,7 +132,8 @@ void TFightField::DrawFighterOverlays() {
 
 void TFightField::DrawCursorFighterInfo() {
   if (!FightManage || FightManage->InspectMode == 0) return;
-  if (Player && Player->PkMode == NamelessArena) return;
+  // The survival battlefield keeps who stands on the field to itself.
+  if (Player && Player->OnSurvivalBattlefield()) return;
   const TFighterRef& cursor = FightManage->CursorFighter;
   if (cursor.Valid == 0) return;
   if (TFightHum* f = Fighter(cursor.LastPlace)) f->DrawInfoBox();

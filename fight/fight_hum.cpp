@@ -318,7 +318,7 @@ void TFightHum::UpdateMove() {
 }
 
 void TFightHum::DoubleClick() {
-  if (Kind != 2 || !Player || Player->PkMode == 2) return;
+  if (Kind != 2 || !Player || Player->OnSurvivalBattlefield()) return;
   const bool commanding = FightField && FightField->CommandedFighter != -1;
   if ((OnlyWatching() || !commanding) && Px_InputBar) Px_InputBar->SetWhisperTarget(Id);
 }

@@ -110,6 +110,7 @@ class TFightHum : public THuman {
   uint8_t PoseLock = 0;
   // 1..100 while a sealing status holds the fighter in place (1 ice, 2 a whirlwind, 3 a clump).
   uint8_t SealByte = 0;
+  bool Sealed() const { return SealByte >= 1 && SealByte <= 100; }
   // While set in the own player's fight, the figure is drawn at the height of light slot 6 of
   // its seal holder (a whirlwind that carries it).
   uint8_t RideFlag = 0;

@@ -115,7 +115,7 @@ void Send(uint8_t subCode) {
 bool TFightManage::AutoFightAllowedHere() const {
   if (IsCrossServerNumber(ServerNo)) return false;
   if (!Player) return true;
-  if (Player->PkMode != 0) return false;
+  if (Player->EventFightMode != 0) return false;
   for (uint16_t map : NoAutoFightMaps)
     if (Player->MapNo == map) return false;
   return !(CityManage && CityManage->FindCity(Player->MapNo, SiegeCityMode) != 0);
@@ -145,7 +145,7 @@ void TFightManage::RequestPKGeneral() {
 void TFightManage::RequestPK() {
   if (MouseMode != 1) return;
   TPlayers* t = ClickedPlayer();
-  if (!t || Player->PkMode != 0 || CityOf(SiegeCityMode) != 0) return;
+  if (!t || Player->EventFightMode != 0 || CityOf(SiegeCityMode) != 0) return;
   const char* player = "สถานที่นี้ห้าม PK ผู้เล่น";
   if (Player->PkFlag != 0 && RefuseRequest(player, 1200)) return;
   RequestId = 0;
@@ -259,7 +259,7 @@ void TFightManage::RequestSiegePK() {
 }
 
 void TFightManage::RequestEventPK() {
-  if (!Player || Player->PkMode != 2 || (MouseMode != 0 && MouseMode != 1)) return;
+  if (!Player || Player->EventFightMode != 2 || (MouseMode != 0 && MouseMode != 1)) return;
   TPlayers* t = ClickedPlayer();
   if (!t) return;
   if (SkyGod(*t) && RefuseRequest("ไม่สามารถ Pk เทพสวรรค์", 1000)) return;

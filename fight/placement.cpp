@@ -205,10 +205,13 @@ void TFightField::PlaceNpc(int32_t recordId, uint8_t row, uint8_t column, uint8_
                            uint8_t& mode) {
   if (!InGrid(row, column)) return;
   const int32_t id = FightRecordOf(recordId);
-  // A record the NPC table does not hold has no fighter to show.
-  if (!FNpc || id <= 0 || id > 65535 || FNpc->IndexOfId(uint16_t(id)) == 0) return;
+  if (id <= 0) return;
   THuman npc(-1);
-  npc.LoadNpcRecord(uint16_t(id), false);
+  // A record the NPC table lacks changes nothing of the character: the fighter stands with its
+  // defaults under the id the server names it by, so that its cell holds it and it can be
+  // commanded and struck.
+  npc.Id = id;
+  if (id <= 65535) npc.LoadNpcRecord(uint16_t(id), false);
   npc.Kind = kind;
   if (kind == 4) TakeFollowerData(npc, id, ownerValue);
   const uint8_t p = PlaceFor(npc.Id, npc.Kind);

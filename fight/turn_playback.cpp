@@ -119,12 +119,6 @@ uint16_t NormalAttackOf(int32_t characterId) {
   }
 }
 
-// Not built yet: the own player's event-fight byte, which keeps deaths out of the chat window;
-// no fight is an event fight yet.
-uint8_t EventFightByte() {
-  return 0;
-}
-
 bool IsOwnId(int32_t id) {
   return Player && Player->Id == id;
 }
@@ -411,7 +405,7 @@ void TFightHum::ApplyEffect(TFightHum& t, TEffectRecord& r, uint8_t pose, uint8_
   if (t.Hp != 0) return;
   if (t.Kind != 2 && IsOwnId(Id) && Ym_OfficerView) Ym_OfficerView->AddPost(t.Id, true);
   if (Player && aliveBefore && Player->MapNo != 10991 && Player->MapNo != 49909 &&
-      EventFightByte() == 0 && !IsCrossServerScene(Player->MapNo) && TalkMsgForm) {
+      Player->EventFightMode == 0 && !IsCrossServerScene(Player->MapNo) && TalkMsgForm) {
     if (t.Kind == 2 && IsOwnId(t.Id))
       TalkMsgForm->AddTalk(Player->Id, cp874("ท่านถูก") + Name + cp874("ตีตายแล้ว"), OwnNoticeLine);
     else if (t.Kind == 4 && IsOwnId(t.OwnerId))

@@ -3,6 +3,7 @@
 #include "fight/attack.h"
 #include "fight/base_skill.h"
 #include "fight/effects/catch.h"
+#include "fight/effects/effect_steps.h"
 #include "fight/fight_field.h"
 #include "fight/fight_hum.h"
 
@@ -21,9 +22,10 @@ TCatchSucess::~TCatchSucess() {
   if (Removed == 0) TakeTargetOff();
 }
 
-// Only a creature still on the field is taken off: a free place has no cell of its own to free.
+// Only a creature still on the field is taken off: a free place has no cell of its own to free,
+// and a caster never catches itself.
 void TCatchSucess::TakeTargetOff() {
-  if (FieldFreesRunner(Caster) || !FighterInUse(Target)) return;
+  if (Target == Caster || FieldFreesRunner(Caster) || !FighterInUse(Target)) return;
   FightField->ResetFighter(Target);
   Removed = 1;
 }
@@ -47,6 +49,14 @@ void TCatchSucess::Run() {
       Shown = 0;
       break;
     case 3:
+      // A caster that strikes itself takes its own hit, or lies fallen, and strikes no more: it
+      // goes back onto its cell.
+      if (Target == Caster && c->Action != ShortAttackAction) {
+        if (TAttack* runner = FightField->Attacks[size_t(Caster)].get())
+          runner->ResetLight(RopeSlot);
+        Done = 1;
+        break;
+      }
       if (c->THuman::Frame == 0 && Shown != 0) {
         Step = 4;
         const TPoint q = DragBack(*c);

@@ -40,7 +40,12 @@ void TDoubleHit::Run() {
       FaceFighter(*c, *t);
       break;
     case 3:
-      if (c->Action != ShortAttackAction) break;
+      if (c->Action != ShortAttackAction) {
+        // A caster that strikes itself takes its own hit, or lies fallen, and strikes no more:
+        // it goes back onto its cell.
+        if (Caster == Target) Finished = 1;
+        break;
+      }
       if (AtPhase(*c, 0) && StrikeShown) {
         t->SetAction(ReadyAction);
         StopSlots(Caster, 6, 6);

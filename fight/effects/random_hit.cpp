@@ -116,6 +116,14 @@ void TRandomHit::Run() {
       c->Pose = c->FaceToward(t->X, t->Y);
       break;
     case 3:
+      // A caster that struck itself took its own hit and strikes no more: it goes back onto its
+      // cell.
+      if (CurrentTarget == Caster && StrikeShown && c->Action != ShortAttackAction &&
+          c->Action != RunAction) {
+        Finished = 1;
+        Step = StrikesOver;
+        break;
+      }
       if (c->Action == ShortAttackAction && AtPhase(*c, 0) && StrikeShown) {
         t->SetAction(ReadyAction);
         StopSlots(Caster, 6, 6);

@@ -36,6 +36,12 @@ TTurtleLHand::~TTurtleLHand() {
   PutBackCastTargets(Targets, TargetCount, TargetStates);
 }
 
+bool TTurtleLHand::KnockedItself() const {
+  for (size_t i = 0; i < TargetCount; ++i)
+    if (Targets[i] == Caster) return true;
+  return false;
+}
+
 void TTurtleLHand::Run() {
   TFightHum* c = EffectFighter(Caster);
   // Each swing: the flash at the hand, the plain hit sound, and every free fighter knocked down
@@ -53,6 +59,12 @@ void TTurtleLHand::Run() {
       t->RunTo(p.X, p.Y, true);
     }
   };
+  // A caster its own swing knocked down swings no more: the knocked fighters get up and walk
+  // back, the caster onto its cell.
+  if (Step >= 2 && Step <= 6 && c && c->Action != ShortAttackAction && KnockedItself()) {
+    StartWait(Stamp, Wait, LHandLieStillMs);
+    Step = 7;
+  }
   switch (Step) {
     case 1:
       if (c) StartAction(*c, ShortAttackAction);

@@ -27,4 +27,7 @@ class TTurtleLHand {
   uint8_t Step = 1;
 
   void Run();
+
+ private:
+  bool KnockedItself() const;
 };

@@ -8,6 +8,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/cross_server.h"
@@ -20,9 +21,11 @@
 #include "fight/fight_hum.h"
 #include "fight/fight_manage.h"
 #include "games/apparatus_menu.h"
+#include "games/cart_manage.h"
 #include "hud/status_info_form.h"
 #include "items/equip_form2.h"
 #include "items/equip_image.h"
+#include "items/inn_manage.h"
 #include "items/thing_manage.h"
 #include "media/sound.h"
 #include "platform/codepage.h"
@@ -31,6 +34,7 @@
 #include "tests/kit/message_text.h"
 #include "tools/bmp_writer.h"
 #include "tools/body_builder.h"
+#include "tools/character_message_writer.h"
 #include "tools/fight_message_writer.h"
 #include "tools/npc_writer.h"
 #include "tools/pack_writer.h"
@@ -61,6 +65,9 @@ constexpr uint16_t TownScroll = 21007;
 constexpr uint16_t OwnSideSupport = 21008;
 // The skills of the fixture's table: TargetKindSkill + k has the target kind k.
 constexpr uint16_t TargetKindSkill = 11000;
+// The general's record skills, the extra one, and one of neither.
+constexpr uint16_t RecordSkill1 = 11001, RecordSkill2 = 11002, RecordSkill3 = 11003;
+constexpr uint16_t ExtraSkill = 11004, UnrecordedSkill = 11005;
 
 FightCombatant PhaseRecord(uint8_t kind, int32_t id, uint8_t row, uint8_t column, uint16_t hp) {
   return CellCombatant(1, kind, id, row, column, hp);
@@ -90,6 +97,13 @@ class CommandPhase : public FightSocketTest {
       e.look = 301;
       // The bear's record is of a level too high to catch; its fight record says 3.
       e.level = id == PhaseBear ? 41 : 40;
+      // The general's record names three skills and an extra one it may learn.
+      if (id == PhaseGeneral)
+        for (const auto& [at, skill] : {std::pair{66, RecordSkill1}, std::pair{68, RecordSkill2},
+                                        std::pair{70, RecordSkill3}, std::pair{85, ExtraSkill}}) {
+          e.raw.push_back({size_t(at), uint8_t(skill & 0xFF)});
+          e.raw.push_back({size_t(at + 1), uint8_t(skill >> 8)});
+        }
       npcs.push_back(e);
     }
     const std::vector<uint8_t> file = NpcFile(npcs);
@@ -618,7 +632,8 @@ INSTANTIATE_TEST_SUITE_P(
                                         "ยังไม่สวมใส่อาวุธประเภทธนูไม่สามารถใช้skillนี้!", 1200, 10000},
                       SelectRefusalCase{"inspect_on_survival_field",
                                         [] {
-                                          Player->SurvivalMode = 2;
+                                          Player->MapNo = 54541;
+                                          Player->SetMapRoles();
                                           FightField->SelectSkill(14001);
                                         },
                                         "สนามรบเพื่อความอยู่รอดไม่สามารถใช้", 1200, 10000},
@@ -759,5 +774,158 @@ INSTANTIATE_TEST_SUITE_P(
                       VictoryCase{"mode7", 7, 1, false}, VictoryCase{"mode21", 21, 1, false},
                       VictoryCase{"type0", 1, 0, false}, VictoryCase{"type11", 1, 11, false},
                       VictoryCase{"type14", 1, 14, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+// The survival battlefield, the arenas of nameless fighters the map entry names: the inspect
+// skill is refused there, and the inspect box never opens.
+TEST_F(CommandPhase, OnTheSurvivalBattlefieldInspectIsRefused) {
+  TEnterMessage entry;
+  entry.Id = PhaseOwnId;
+  entry.MapNo = 54541;
+  entry.X = 400;
+  entry.Y = 300;
+  entry.Name = "Me";
+  server_->Reply(LocalEnterMessage(entry));
+  ASSERT_TRUE(FramesUntil([] { return Player->MapNo == 54541; }));
+  StartFight();
+  OpenPhase();
+  Px_MsgPanel->Hide();
+  FightField->SelectSkill(14001);
+  ASSERT_TRUE(Px_MsgPanel->Visible);
+  EXPECT_EQ(Shown(), Squeezed(cp874("สนามรบเพื่อความอยู่รอดไม่สามารถใช้")));
+  EXPECT_EQ(Px_MsgPanel->DisplayTime, 1200u);
+  EXPECT_EQ(FightManage->InspectMode, 0);
+  EXPECT_EQ(MouseInfo->WorldCursor, 6) << "the normal attack's cursor stays";
+}
+
+// A general whose record the NPC table lacks stands on its cell all the same: the own side's
+// item reaches it, and it takes its turn after the own character.
+TEST_F(CommandPhase, AGeneralWhoseRecordTheTableLacksStandsOnItsCell) {
+  constexpr uint16_t Unrecorded = 31199;
+  FightCombatant general = PhaseRecord(4, Unrecorded, 3, 2, 90);
+  general.owner = PhaseOwnId;
+  server_->Reply(FightStartMessage(
+      3, 0, {PhaseRecord(2, PhaseOwnId, 2, 2, 90), general, PhaseRecord(6, PhaseWolf, 1, 2, 90)}));
+  ASSERT_TRUE(FramesUntil([] { return FightField != nullptr && FCtrl->DispatchHold == 0; }));
+  const int32_t placed = FightField->FighterAt(3, 2);
+  ASSERT_GT(placed, 0) << "its cell holds it";
+  EXPECT_EQ(FightField->Fighter(placed)->Id, Unrecorded);
+  OpenPhase();
+  FightField->SelectItem(OwnSidePotion);
+  ClickFighter(placed);
+  const std::vector<std::string> sent = Commands();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(
+      TScriptedServer::Hex(Head(sent[0])),
+      TScriptedServer::Hex(Bytes({50, 2, 2, 2, 3, 2, OwnSidePotion & 0xFF, OwnSidePotion >> 8})));
+  EXPECT_EQ(FightField->CommandedFighter, placed) << "the general has the turn now";
+}
+
+// A general's skills: those of its NPC record (1..3, and the extra one once the server says it
+// was learned), or, once the server gives it skills of its own, those alone.
+struct GeneralSkillCase {
+  const char* name;
+  bool extraLearned;
+  bool ownSkills;
+  uint16_t skill;
+  bool known;
+};
+void PrintTo(const GeneralSkillCase& c, std::ostream* os) {
+  *os << c.name;
+}
+class GeneralSkills : public CommandPhase,
+                      public ::testing::WithParamInterface<GeneralSkillCase> {};
+
+TEST_P(GeneralSkills, AreKnownFromTheSourceTheGeneralKeeps) {
+  const GeneralSkillCase& c = GetParam();
+  server_->Reply(TBodyBuilder(15, 1).I32(PhaseOwnId).U8(1).U32(PhaseGeneral).U8(1));
+  ASSERT_TRUE(FramesUntil([] { return Player->Followers[1] && Player->Followers[1]->Present; }));
+  if (c.extraLearned) {
+    server_->Reply(TBodyBuilder(20, 49).U8(1));
+    ASSERT_TRUE(FramesUntil([] { return Px_MsgPanel->Visible; }));
+  }
+  if (c.ownSkills) {
+    // The general's record of 69/9: its source byte 4, and its first own skill at offset 7.
+    std::string record(TPlayer::DetailSize, '\0');
+    record[0] = 4;
+    record[7] = char(UnrecordedSkill & 0xFF);
+    record[8] = char(UnrecordedSkill >> 8);
+    record[9] = 1;
+    server_->Reply(TBodyBuilder(69, 9).U8(1).U16(TPlayer::DetailSize).Text(record));
+    ASSERT_TRUE(FramesUntil([] { return Player->FollowerDetail[0] == 4; }));
+  }
+  Player->Followers[1]->Sp = 65535;
+  StartWithGeneral();
+  OpenPhase();
+  const int32_t general = FightField->FindFighter(PhaseGeneral, 4, 0);
+  const int32_t wolf = FightField->FindFighter(PhaseWolf, 6, 0);
+  ClickFighter(wolf);
+  ASSERT_EQ(FightField->CommandedFighter, general);
+  Px_MsgPanel->Hide();
+  FightField->SelectSkill(c.skill);
+  if (!c.known) {
+    ASSERT_TRUE(Px_MsgPanel->Visible);
+    EXPECT_EQ(Shown(), Squeezed(cp874("ไม่ได้เรียน skill นี้")));
+    EXPECT_EQ(FightField->Fighter(general)->SkillId, 10000);
+    EXPECT_EQ(MouseInfo->WorldCursor, 6);
+    return;
+  }
+  EXPECT_FALSE(Px_MsgPanel->Visible);
+  EXPECT_EQ(MouseInfo->WorldCursor, 7);
+  ClickFighter(wolf);
+  const std::vector<std::string> sent = Commands();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(TScriptedServer::Hex(Head(sent[1])),
+            TScriptedServer::Hex(Bytes({50, 1, 3, 2, 1, 2, c.skill & 0xFF, c.skill >> 8})));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fight, GeneralSkills,
+    ::testing::Values(GeneralSkillCase{"record_skill_1", false, false, RecordSkill1, true},
+                      GeneralSkillCase{"record_skill_2", false, false, RecordSkill2, true},
+                      GeneralSkillCase{"record_skill_3", false, false, RecordSkill3, true},
+                      GeneralSkillCase{"extra_skill_not_learned", false, false, ExtraSkill, false},
+                      GeneralSkillCase{"extra_skill_learned", true, false, ExtraSkill, true},
+                      GeneralSkillCase{"no_record_skill", true, false, UnrecordedSkill, false},
+                      GeneralSkillCase{"own_skill", false, true, UnrecordedSkill, true},
+                      GeneralSkillCase{"own_skills_leave_the_record", true, true, RecordSkill1,
+                                       false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The same general kept in the inn or riding in a cart is not caught again.
+struct KeptGeneralCase {
+  const char* name;
+  bool cart;
+  const char* text;  // UTF-8
+};
+void PrintTo(const KeptGeneralCase& c, std::ostream* os) {
+  *os << c.name;
+}
+class KeptGeneralCatch : public CommandPhase,
+                         public ::testing::WithParamInterface<KeptGeneralCase> {};
+
+TEST_P(KeptGeneralCatch, IsRefusedWithItsTextAndSendsNothing) {
+  const KeptGeneralCase& c = GetParam();
+  if (c.cart) {
+    server_->Reply(TBodyBuilder(15, 10).U8(1).U16(PhaseWolf).U8(30).U16(200).LText("w"));
+    ASSERT_TRUE(FramesUntil([] { return Lv_CartManage->IndexOfCart(PhaseWolf) != 0; }));
+  } else {
+    server_->Reply(TBodyBuilder(31, 6).U8(1).U16(PhaseWolf).U8(30).U16(200).LText("w"));
+    ASSERT_TRUE(FramesUntil([] { return InnManage->IndexOfGeneral(PhaseWolf) != 0; }));
+  }
+  StartFight();
+  OpenPhase();
+  Px_MsgPanel->Hide();
+  FightField->SelectItem(25085);
+  ClickFighter(1);
+  ASSERT_TRUE(Px_MsgPanel->Visible);
+  EXPECT_EQ(Shown(), Squeezed(cp874(c.text)));
+  EXPECT_EQ(Px_MsgPanel->DisplayTime, 1200u);
+  EXPECT_TRUE(Commands().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fight, KeptGeneralCatch,
+    ::testing::Values(KeptGeneralCase{"in_the_inn", false, " ในโรงเตี๊ยมของท่านมีขุนพลที่เหมือนกันอยู่แล้ว"},
+                      KeptGeneralCase{"in_a_cart", true, "ในรถม้าของท่านมีขุนพลที่เหมือนกันอยู่แล้ว"}),
     [](const auto& info) { return std::string(info.param.name); });
 }  // namespace

@@ -120,9 +120,11 @@ class EffectBench : public MainWindowTest {
   int32_t PlaceAt(int32_t row, int32_t column) const { return FightField->FighterAt(row, column); }
 
   // What the server may name besides a standing target, on the seated field: a place off the
-  // field (0, 1), a target that has just left, its place free and its cell empty (2), or the
-  // fallen monster casting at itself (3); the caster is the own player but for the last.
-  static constexpr int OddTargets = 4;
+  // field (0, 1), a target that has just left, its place free and its cell empty (2), the
+  // fallen monster casting at itself (3), or the own player casting at itself (4); the caster is
+  // the own player but for the fallen monster.
+  static constexpr int OddTargets = 5;
+  static constexpr int OwnCasterAtItself = 4;
   void OddTarget(int variant, int32_t& caster, int32_t& target) {
     caster = PlaceAt(2, 2);
     switch (variant) {
@@ -136,8 +138,11 @@ class EffectBench : public MainWindowTest {
         target = PlaceAt(1, 2);
         FightField->ResetFighter(target);
         break;
-      default:
+      case 3:
         caster = PlaceAt(0, 4);
+        target = caster;
+        break;
+      default:
         target = caster;
         break;
     }
@@ -151,6 +156,9 @@ class EffectBench : public MainWindowTest {
     int32_t caster = 0;
     int32_t target = 0;
     OddTarget(variant, caster, target);
+    // The living caster struck by its own action: its hit lands on its own cell. Entering and
+    // leaving take no results.
+    if (variant == OwnCasterAtItself && n != 5 && n != 6) Queue(caster, {caster}, 10);
     ASSERT_TRUE(Play(n, caster, target)) << "never ended";
     Tick();
     EXPECT_EQ(Violations(), std::vector<std::string>{});
@@ -231,9 +239,12 @@ class EffectBench : public MainWindowTest {
       }
       if (f->X != cell.X || f->Y != cell.Y || f->TargetX != cell.X || f->TargetY != cell.Y)
         out.push_back(who.str() + "is off its cell");
-      if (now.Action != was.Action || now.Pose != was.Pose || now.Speed != was.Speed)
+      // A fallen fighter is only laid down again when an effect ends: the pose, speed and fight
+      // state an effect gave it stay.
+      const bool fallen = f->Hp == 0 && was.Hp == 0;
+      if (now.Action != was.Action || (!fallen && (now.Pose != was.Pose || now.Speed != was.Speed)))
         out.push_back(who.str() + "changed its action");
-      if (now.State != was.State) out.push_back(who.str() + "changed its fight state");
+      if (!fallen && now.State != was.State) out.push_back(who.str() + "changed its fight state");
       if (now.ScaleA != was.ScaleA || now.ScaleB != was.ScaleB)
         out.push_back(who.str() + "changed its scale");
       if (now.Flags != was.Flags) out.push_back(who.str() + "changed its flags");

@@ -3,6 +3,7 @@
 // field going; a probe that leaves a fighter off its cell is caught.
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 #include "fight/effect_table.h"
@@ -134,6 +135,41 @@ TEST_P(EffectGroups, AnEffectCutShortByTheNextStartLeavesTheFieldAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, EffectGroups, ::testing::Range(0, BenchGroups));
+
+// Every built number at every odd target the server may name, each group and target a case of
+// its own so that the shards share them.
+constexpr int BenchOddTargets = 5;
+class OddTargetGroups : public Effects, public ::testing::WithParamInterface<std::tuple<int, int>> {
+  static_assert(BenchOddTargets == OddTargets);
+};
+
+TEST_P(OddTargetGroups, EveryBuiltEffectEndsAndLeavesTheFieldAsItWas) {
+  const auto [group, variant] = GetParam();
+  const std::vector<uint16_t> numbers = BuiltNumbers(group);
+  ASSERT_FALSE(numbers.empty());
+  for (uint16_t n : numbers) {
+    SCOPED_TRACE(n);
+    ASSERT_NO_FATAL_FAILURE(Stand());
+    int32_t caster = 0;
+    int32_t target = 0;
+    OddTarget(variant, caster, target);
+    // The living caster's own action strikes it: its results wait on its own cell.
+    if (variant == OwnCasterAtItself) QueueResults(n, caster, target, 10);
+    EXPECT_TRUE(Play(n, caster, target)) << "never ended";
+    Tick();
+    if (variant == OwnCasterAtItself) SettleInstantHit(n, caster, target);
+    // A fighter that fled itself is no longer shown, on its cell.
+    if (n == 9 && caster == target) {
+      EXPECT_EQ(FightField->Fighter(target)->Visible, 0);
+      FightField->Fighter(target)->Visible = 1;
+    }
+    EXPECT_EQ(Violations(), std::vector<std::string>{});
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(GroupsAndTargets, OddTargetGroups,
+                         ::testing::Combine(::testing::Range(0, BenchGroups),
+                                            ::testing::Range(0, BenchOddTargets)));
 
 TEST_F(Effects, TheFieldGoingMidEffectFreesItCleanly) {
   ScopedEffect probe(BenchProbeNumber, &ProbeStrikeOps);

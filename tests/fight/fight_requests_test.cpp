@@ -89,6 +89,12 @@ std::string Body10(uint8_t kind, int32_t id) {
   return std::string{char(11), char(10), char(kind)} + TFConnect::LongToStr4(id);
 }
 
+// The first of the arena maps of nameless fighters, with the roles its entry gives.
+void EnterSurvivalBattlefield() {
+  Player->MapNo = 54541;
+  Player->SetMapRoles();
+}
+
 struct RequestCase {
   const char* name;
   uint8_t mode;
@@ -198,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {Body2(2, LeaderId)}},
         RequestCase{"pk_in_an_event_fight_is_the_event_request",
                     1,
-                    [](TPlayers&) { Player->PkMode = 1; },
+                    [](TPlayers&) { Player->EventFightMode = 1; },
                     "",
                     0,
                     {}},
@@ -255,20 +261,20 @@ INSTANTIATE_TEST_SUITE_P(
                     {}},
         RequestCase{"event_pk_sends",
                     0,
-                    [](TPlayers&) { Player->PkMode = 2; },
+                    [](TPlayers&) { Player->EventFightMode = 2; },
                     "",
                     0,
                     {Body10(21, TargetId)}},
         RequestCase{"event_pk_in_pk_mode_too",
                     1,
-                    [](TPlayers&) { Player->PkMode = 2; },
+                    [](TPlayers&) { Player->EventFightMode = 2; },
                     "",
                     0,
                     {Body10(21, TargetId)}},
         RequestCase{"event_pk_far_is_silent",
                     0,
                     [](TPlayers& t) {
-                      Player->PkMode = 2;
+                      Player->EventFightMode = 2;
                       t.PlaceAt(OwnX + 200, OwnY);
                     },
                     "",
@@ -277,13 +283,27 @@ INSTANTIATE_TEST_SUITE_P(
         RequestCase{"event_pk_on_a_sky_god",
                     0,
                     [](TPlayers& t) {
-                      Player->PkMode = 2;
+                      Player->EventFightMode = 2;
                       t.Id = 300;
                     },
                     "ไม่สามารถ Pk เทพสวรรค์",
                     1000,
                     {}},
-        RequestCase{"siege_pk_outside_a_siege_war_is_silent", 0, [](TPlayers&) {}, "", 0, {}}),
+        RequestCase{"siege_pk_outside_a_siege_war_is_silent", 0, [](TPlayers&) {}, "", 0, {}},
+        // The survival battlefield is an arena, not an event fight: a PK click there is the
+        // plain duel, and a plain click asks for nothing.
+        RequestCase{"pk_on_the_survival_battlefield",
+                    1,
+                    [](TPlayers&) { EnterSurvivalBattlefield(); },
+                    "",
+                    0,
+                    {Body2(2, TargetId)}},
+        RequestCase{"a_plain_click_on_the_survival_battlefield",
+                    0,
+                    [](TPlayers&) { EnterSurvivalBattlefield(); },
+                    "",
+                    0,
+                    {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A click on map NPC 4, a general standing 100 px from the player, in the mouse mode.
@@ -367,6 +387,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AutoFightCase{"arena", [] { Player->MapNo = 10991; }, false},
                       AutoFightCase{"arena_final", [] { Player->MapNo = 49909; }, false},
                       AutoFightCase{"cross_server", [] { ServerNo = 190; }, false},
-                      AutoFightCase{"event_fight", [] { Player->PkMode = 2; }, false}),
+                      AutoFightCase{"event_fight", [] { Player->EventFightMode = 2; }, false},
+                      AutoFightCase{"survival_battlefield", [] { EnterSurvivalBattlefield(); },
+                                    true}),
     [](const auto& info) { return std::string(info.param.name); });
 }  // namespace

@@ -120,8 +120,16 @@ TEST_F(Placement, RecordsThatStandForOthersAndUnknownRecords) {
   ASSERT_NE(p, -1);
   EXPECT_EQ(At(p).Id, StandIn);
   EXPECT_EQ(At(p).LookNo, 9);
+  // A record the table lacks changes nothing of the fighter but what the server names: it
+  // stands on its cell under its id, with the look and name of none.
+  const int32_t unknown = PlaceMonster(7399, 0, 1);
+  ASSERT_NE(unknown, -1);
+  EXPECT_EQ(FightField->FighterAt(0, 1), unknown);
+  EXPECT_EQ(At(unknown).Id, 7399);
+  EXPECT_EQ(At(unknown).Kind, 6);
+  EXPECT_EQ(At(unknown).LookNo, 0);
+  EXPECT_EQ(At(unknown).Name, "");
   const uint8_t count = FightField->PlacedCount;
-  EXPECT_EQ(PlaceMonster(7399, 0, 1), -1);
   // Cells off the grid place nothing.
   uint8_t mode = 2;
   FightField->PlaceNpc(PlacedMonster, 4, 0, 6, 0, false, Values(), mode);
@@ -129,7 +137,7 @@ TEST_F(Placement, RecordsThatStandForOthersAndUnknownRecords) {
   FightField->PlaceHuman(*Player, 200, 1, 0, false, Values(), mode);
   EXPECT_EQ(FightField->PlacedCount, count);
   EXPECT_FALSE(At(0).InUse());
-  EXPECT_FALSE(At(2).InUse());
+  EXPECT_FALSE(At(unknown + 1).InUse());
 }
 
 TEST_F(Placement, AFollowerTakesItsNameFromItsOwner) {

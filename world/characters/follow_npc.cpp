@@ -10,6 +10,7 @@
 #include "media/picture_store.h"
 #include "platform/clock.h"
 #include "world/characters/base_player.h"
+#include "world/npc_table.h"
 #include "world/player/player.h"
 
 // Present only in the address sanitizer's builds, where the heap keeps the
@@ -19,6 +20,11 @@ extern "C" void __asan_poison_memory_region(void const volatile* block, size_t s
 
 namespace {
 constexpr uint8_t ChildCategory = 53;
+// A second-generation warrior keeps skills of its own.
+constexpr uint8_t KeepsOwnSkills = 4;
+// The NPC record's three skills, and the extra skill a follower may learn besides them.
+constexpr size_t FollowerRecordSkillsAt = 66;
+constexpr size_t FollowerExtraSkillAt = 85;
 constexpr int32_t ChildIconRise = 17;
 
 // The memory of freed followers, each block holding the next: enough for
@@ -109,4 +115,20 @@ void TFollowNpc::DrawChildIcon() {
   if (Player && Player->FightState == 0 && Player->SceneMode == 0)
     y = ScreenY - FigureHeight / 2 - ChildIconRise;
   PicDB->DrawColorKey(PicDB->GetIndex("icon_Child"), ScreenX - d, y);
+}
+
+uint16_t TFollowNpc::IndexOfSkill(uint16_t skillId) const {
+  if (SkillSource == KeepsOwnSkills) {
+    for (uint16_t i = 1; i < OwnSkills.size(); ++i)
+      if (OwnSkills[i].Id == skillId) return i;
+    return 0;
+  }
+  if (!FNpc) return 0;
+  const uint16_t record = FNpc->IndexOfId(NpcNumberOf());
+  if (record == 0 || record >= FNpc->Records.size()) return 0;
+  const TNpcRecordBytes& r = FNpc->Records[record].Bytes;
+  for (uint16_t k = 1; k <= 3; ++k)
+    if (NpcRecordWord(r, FollowerRecordSkillsAt + 2 * size_t(k - 1)) == skillId) return k;
+  if (ExtraSkill != 0 && NpcRecordWord(r, FollowerExtraSkillAt) == skillId) return 4;
+  return 0;
 }

@@ -68,13 +68,10 @@ class TFollowNpc : public TBaseNpc {
   };
   std::array<TOwnSkill, 10> OwnSkills{};
   uint8_t SkillSource = 0;
-  // Not built yet: the skills of its NPC record; only its own skills are found. The entry 1..9
-  // that holds the skill, 0 when none does.
-  uint16_t IndexOfSkill(uint16_t skillId) const {
-    for (uint16_t i = 1; i < OwnSkills.size(); ++i)
-      if (OwnSkills[i].Id == skillId) return i;
-    return 0;
-  }
+  // Where the follower keeps a skill: with its own skills the entry 1..9 that holds it; else
+  // the NPC record's skill 1..3 that is it, or 4 for the record's extra skill once learned;
+  // 0 when none is (also for a record the table lacks).
+  uint16_t IndexOfSkill(uint16_t skillId) const;
   // The fields of the detail message 15/8 that only the follower windows read.
   struct TDetail {
     uint8_t Byte7 = 0;

@@ -5,7 +5,10 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
+#include "core/body_reader.h"
 #include "core/protocol.h"
 #include "core/wire_transport.h"
 #include "hud/skill_form.h"
@@ -24,10 +27,28 @@ int32_t RoundEven(double x) {
   return int32_t(std::nearbyint(x));
 }
 
+namespace {
+// The store answers each name once, and the characters made at start-up ask for the bar pictures
+// before any pack is registered: a bar picture that only a pack holds is loaded from the packs
+// explicitly, once, by the first character made after them.
+int32_t HumanBarPicture(const std::string& name) {
+  const int32_t loaded = PicDB->GetIndex(name);
+  if (loaded >= 0) return loaded;
+  std::vector<uint8_t> member;
+  try {
+    if (!PicDB->BitmapPacks.Search(name, member)) return -1;
+  } catch (const EReaderError&) {
+    return -1;
+  }
+  PicDB->FindInPacks(name, PackKindBitmap, 0);
+  return PicDB->GetIndex(name);
+}
+}  // namespace
+
 THuman::THuman(int32_t pickId) : PickId(pickId) {
   if (PicDB) {
-    HpBarPicture = PicDB->GetIndex("icon_HP2");
-    RailPicture = PicDB->GetIndex("icon_rail2");
+    HpBarPicture = HumanBarPicture("icon_HP2");
+    RailPicture = HumanBarPicture("icon_rail2");
   }
   for (size_t slot = 0; slot < Equipment.size(); ++slot) Equipment[slot].SlotNo = uint8_t(slot);
   const uint32_t now = GetTickCount();

@@ -511,10 +511,14 @@ class TPlayer : public TBasePlayer {
   uint8_t CampWarCity = 0;
   uint8_t PkMode = 0;
   uint8_t PkFlag = 0;
-  // Not built yet: the survival battlefield's mode (2 there) and the guard post's kind (2 the
-  // watch tower), which no server message sets yet.
-  uint8_t SurvivalMode = 0;
+  // The arenas of nameless fighters (arena kind 2) are the survival battlefield of the fight's
+  // rules.
+  bool OnSurvivalBattlefield() const { return PkMode == 2; }
+  // Not built yet: the guard post's kind (2 the watch tower) and the event-fight byte (not 0
+  // while an event's fights hold, 2 where a click on a player asks for the event's duel), which
+  // no server message sets yet; until then no fight counts as an event fight.
   uint8_t GuardPostKind = 0;
+  uint8_t EventFightMode = 0;
   // Not built yet: the messages of the battle events and the lake battles that set the kind of
   // each the player takes part in (battle events 1..3, lake battles 1..5); they stay 0.
   uint8_t BattleEventKind = 0;

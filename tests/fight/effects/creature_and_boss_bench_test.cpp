@@ -42,7 +42,7 @@ class CreatureAndBossBench : public EffectBench {
 };
 
 // One case for each kind of odd target, so that the test program's shards share them.
-constexpr int CreatureAndBossOddTargetKinds = 4;
+constexpr int CreatureAndBossOddTargetKinds = 5;
 class CreatureAndBossOddTargets : public CreatureAndBossBench,
                                   public ::testing::WithParamInterface<int> {
   static_assert(CreatureAndBossOddTargetKinds == OddTargets);
