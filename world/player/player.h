@@ -704,8 +704,8 @@ class TPlayer : public TBasePlayer {
   // The windows a map change closes, by the new map's mode and number.
   void CloseWindowsOnMapChange();
 
-  // The lake battle's zone of the map the player stands on: 0 none, 1 or 2 the lake battle's
-  // modes, 2 on the battle water.
+  // Not built yet: the lake battle's table, which gives each map entered its zone (0 none, 1 or
+  // 2 the lake battle's modes, 2 on the battle water); the player stands in none.
   uint8_t LakeBattleZone = 0;
 
  private:
