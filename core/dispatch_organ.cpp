@@ -225,8 +225,8 @@ void WeddingResult(const std::string& data) {
     const int32_t spouseId = r.I32();
     const double date = r.Double();
     if (Player) {
-      Player->SpouseId = spouseId;
-      Player->WeddingDate = date;
+      Player->PartnerId = spouseId;
+      Player->PartnerValue = date;
     }
     PanelMessage(cp874("แต่งงานสำเร็จ"), 2000);
     return;
@@ -244,9 +244,9 @@ void DivorceResult(const std::string& data) {
   const uint8_t result = BodyAt(data, 6).U8();
   if (result == 0) {
     if (Player) {
-      Player->SpouseId = 0;
-      Player->WeddingDate = 0.0;
-      Player->MarriageKind = 0;
+      Player->PartnerId = 0;
+      Player->PartnerValue = 0.0;
+      Player->PartnerState = 0;
     }
     PanelMessage(cp874("หย่าสำเร็จ"), 2000);
   } else if (result == 1) {
@@ -262,9 +262,9 @@ void MarriageFields(const std::string& data) {
   const double date = r.Double();
   const uint8_t kind = r.U8();
   if (!Player) return;
-  Player->SpouseId = spouseId;
-  Player->WeddingDate = date;
-  Player->MarriageKind = kind;
+  Player->PartnerId = spouseId;
+  Player->PartnerValue = date;
+  Player->PartnerState = kind;
 }
 
 void ShowWeddingFriendList(const std::string&) {
@@ -331,7 +331,7 @@ void CoupleEntries(const std::string& data) {
 
 void MarriageKind(const std::string& data) {
   const uint8_t kind = BodyAt(data, 2).U8();
-  if (Player) Player->MarriageKind = kind;
+  if (Player) Player->PartnerState = kind;
 }
 
 constexpr TSubCodeCase OrganSubCodes[] = {

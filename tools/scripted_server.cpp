@@ -5,6 +5,7 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -172,6 +173,40 @@ bool TScriptedServer::WaitIdle(uint32_t timeoutMs) {
                            [this] { return steps_.empty() && !running_; });
 }
 
+bool TScriptedServer::Owes() const {
+  std::lock_guard<std::mutex> g(lock_);
+  return OwesLocked();
+}
+
+bool TScriptedServer::WaitOwingNothing(uint32_t timeoutMs) {
+  std::unique_lock<std::mutex> g(lock_);
+  return changed_.wait_for(g, std::chrono::milliseconds(timeoutMs),
+                           [this] { return !OwesLocked(); });
+}
+
+bool TScriptedServer::OwesLocked() const {
+  if (running_ || reading_ || writingDue_ || !answers_.empty() || !later_.empty()) return true;
+  // The connection changes only under the lock, so the descriptor is the one open now.
+  if (connFd_ >= 0) {
+    int unread = 0;
+    if (::ioctl(connFd_, FIONREAD, &unread) == 0 && unread > 0) return true;
+  }
+  if (steps_.empty()) return false;
+  const TStep& head = steps_.front();
+  switch (head.kind) {
+    case TStep::TKind::Expect:
+    case TStep::TKind::Request:
+      return !pending_.empty();
+    case TStep::TKind::Write:
+    case TStep::TKind::Drip:
+    case TStep::TKind::Drop:
+      return connFd_ >= 0 || !StepNeedsConnection(head);
+    case TStep::TKind::Pause:
+      return true;
+  }
+  return true;
+}
+
 bool TScriptedServer::WaitReceived(size_t count, uint32_t timeoutMs) {
   std::unique_lock<std::mutex> g(lock_);
   return changed_.wait_for(g, std::chrono::milliseconds(timeoutMs),
@@ -222,6 +257,7 @@ bool TScriptedServer::StepNeedsConnection(const TStep& s) const {
 }
 
 void TScriptedServer::CloseConnection() {
+  std::lock_guard<std::mutex> g(lock_);
   if (connFd_ >= 0) {
     ::shutdown(connFd_, SHUT_RDWR);
     ::close(connFd_);
@@ -293,6 +329,17 @@ void TScriptedServer::Parse() {
 }
 
 void TScriptedServer::ReadAvailable() {
+  {
+    std::lock_guard<std::mutex> g(lock_);
+    reading_ = true;
+  }
+  ReadAndAnswer();
+  std::lock_guard<std::mutex> g(lock_);
+  reading_ = false;
+  changed_.notify_all();
+}
+
+void TScriptedServer::ReadAndAnswer() {
   char buf[4096];
   for (;;) {
     const ssize_t n = ::recv(connFd_, buf, sizeof buf, MSG_DONTWAIT);
@@ -422,8 +469,13 @@ void TScriptedServer::SendDue() {
       bytes += later_.front().second;
       later_.pop_front();
     }
+    if (bytes.empty()) return;
+    writingDue_ = true;
   }
-  if (!bytes.empty() && connFd_ >= 0) WriteAll(bytes);
+  if (connFd_ >= 0) WriteAll(bytes);
+  std::lock_guard<std::mutex> g(lock_);
+  writingDue_ = false;
+  changed_.notify_all();
 }
 
 void TScriptedServer::Run() {
@@ -466,8 +518,8 @@ void TScriptedServer::Run() {
       if (fd < 0) continue;
       const int one = 1;
       setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-      connFd_ = fd;
       std::lock_guard<std::mutex> g(lock_);
+      connFd_ = fd;
       ++connections_;
       peerClosed_ = false;
       inbox_.clear();

@@ -98,6 +98,13 @@ class TScriptedServer {
 
   // Waits until every step so far has run; false on timeout.
   bool WaitIdle(uint32_t timeoutMs);
+  // True while the server owes the client bytes or has the client's bytes still to take: a step
+  // it can run now (a reply, a pause, a drop, a request waiting for a frame it holds), an
+  // answer not yet written or not yet due, or the client's bytes unread on the connection or
+  // being read. A client that sees false has everything the server sent in its socket.
+  bool Owes() const;
+  // Waits until the server owes nothing; false on timeout.
+  bool WaitOwingNothing(uint32_t timeoutMs);
   // Waits until at least count frames were received in all.
   bool WaitReceived(size_t count, uint32_t timeoutMs);
   bool WaitConnections(int count, uint32_t timeoutMs);
@@ -131,9 +138,13 @@ class TScriptedServer {
   TScriptedServer& Add(TStep step);
   void Run();
   bool StepNeedsConnection(const TStep& s) const;
+  // Owes, with the lock held.
+  bool OwesLocked() const;
   // Runs the head step when it can; true when it ran.
   bool TryStep(TStep& step);
+  // ReadAvailable marks the reading, which ReadAndAnswer does.
   void ReadAvailable();
+  void ReadAndAnswer();
   void Parse();
   void CloseConnection();
   bool WriteAll(const std::string& bytes);
@@ -162,6 +173,7 @@ class TScriptedServer {
   std::deque<TStep> repeated_;
   bool repeat_ = false;
   bool running_ = false;  // a step is being carried out
+  bool reading_ = false;  // the client's bytes are being taken and answered
   bool stop_ = false;
   std::string inbox_;  // unscrambled bytes not yet cut into frames
   std::deque<std::string> pending_;
@@ -173,6 +185,7 @@ class TScriptedServer {
   std::deque<std::pair<std::chrono::steady_clock::time_point, std::string>> later_;
   // Writes the waiting replies whose time has come.
   void SendDue();
+  bool writingDue_ = false;  // the replies that fell due are being written
   size_t answered_ = 0;
   // By code, the body the last Expect or Request took, for the copies of
   // ReplyCopying; never shown.

@@ -356,47 +356,47 @@ TEST_F(OrganMessages, LeavingTheAllianceMovesTheChatOffTheAllianceChannel) {
 TEST_F(OrganMessages, WeddingSetsTheSpouseAndTheDate) {
   const double day = Day(2026, 2, 14);
   Receive(TBodyBuilder(45, 1).U8(0).I32(321).Double(day));
-  EXPECT_EQ(Player->SpouseId, 321);
-  EXPECT_EQ(Player->WeddingDate, day);
+  EXPECT_EQ(Player->PartnerId, 321);
+  EXPECT_EQ(Player->PartnerValue, day);
   EXPECT_EQ(ShownText(*Px_MsgPanel), cp874("แต่งงานสำเร็จ"));
   EXPECT_EQ(Px_MsgPanel->DisplayTime, 2000u);
 }
 
 TEST_F(OrganMessages, WeddingRefusedLeavesTheMarriageAloneAndACutOneHasDateZero) {
-  Player->SpouseId = 9;
-  Player->WeddingDate = 3.0;
+  Player->PartnerId = 9;
+  Player->PartnerValue = 3.0;
   Receive(TBodyBuilder(45, 1).U8(6).I32(321).Double(1.0));
-  EXPECT_EQ(Player->SpouseId, 9);
-  EXPECT_EQ(Player->WeddingDate, 3.0);
+  EXPECT_EQ(Player->PartnerId, 9);
+  EXPECT_EQ(Player->PartnerValue, 3.0);
   EXPECT_FALSE(Px_MsgPanel->Visible);
   Receive(TBodyBuilder(45, 1).U8(0).I32(321).U8(0));
-  EXPECT_EQ(Player->SpouseId, 321);
-  EXPECT_EQ(Player->WeddingDate, 0.0);
+  EXPECT_EQ(Player->PartnerId, 321);
+  EXPECT_EQ(Player->PartnerValue, 0.0);
   EXPECT_EQ(ShownText(*Px_MsgPanel), cp874("แต่งงานสำเร็จ"));
 }
 
 TEST_F(OrganMessages, DivorceClearsTheThreeMarriageFields) {
-  Player->SpouseId = 9;
-  Player->WeddingDate = 3.0;
-  Player->MarriageKind = 2;
+  Player->PartnerId = 9;
+  Player->PartnerValue = 3.0;
+  Player->PartnerState = 2;
   Receive(TBodyBuilder(45, 2).I32(9).U8(0));
-  EXPECT_EQ(Player->SpouseId, 0);
-  EXPECT_EQ(Player->WeddingDate, 0.0);
-  EXPECT_EQ(Player->MarriageKind, 0);
+  EXPECT_EQ(Player->PartnerId, 0);
+  EXPECT_EQ(Player->PartnerValue, 0.0);
+  EXPECT_EQ(Player->PartnerState, 0);
   EXPECT_EQ(ShownText(*Px_MsgPanel), cp874("หย่าสำเร็จ"));
 }
 
 TEST_F(OrganMessages, MarriageFieldsAreSetTogether) {
-  Player->MarriageKind = 2;
+  Player->PartnerState = 2;
   Receive(TBodyBuilder(45, 3).I32(44).Double(5.5));
-  EXPECT_EQ(Player->SpouseId, 44);
-  EXPECT_EQ(Player->MarriageKind, 0) << "the missing kind reads as 0";
+  EXPECT_EQ(Player->PartnerId, 44);
+  EXPECT_EQ(Player->PartnerState, 0) << "the missing kind reads as 0";
   Receive(TBodyBuilder(45, 3).I32(44).Double(5.5).U8(3));
-  EXPECT_EQ(Player->SpouseId, 44);
-  EXPECT_EQ(Player->WeddingDate, 5.5);
-  EXPECT_EQ(Player->MarriageKind, 3);
+  EXPECT_EQ(Player->PartnerId, 44);
+  EXPECT_EQ(Player->PartnerValue, 5.5);
+  EXPECT_EQ(Player->PartnerState, 3);
   Receive(TBodyBuilder(45, 13).U8(1));
-  EXPECT_EQ(Player->MarriageKind, 1);
+  EXPECT_EQ(Player->PartnerState, 1);
 }
 
 TEST_F(OrganMessages, InvitationAndCoupleWindowsOpenWithoutABody) {

@@ -1,9 +1,8 @@
 #pragma once
-// The client entered on its map over the scripted server's real socket, with
-// the pictures of the status bar and the settings windows in its packs as
-// solid colours, so that what a window draws can be read from the display:
-// clicks go through the display's input path between frames of the fake
-// clock.
+// The client entered on its map over the scripted server's real socket (the kit's world on a
+// socket), with the pictures of the status bar and the settings windows in its packs as solid
+// colours, so that what a window draws can be read from the display: clicks go through the
+// display's input path between frames of the fake clock.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -23,6 +22,7 @@
 #include "tests/kit/local_player.h"
 #include "tests/kit/main_window_fixture.h"
 #include "tests/kit/message_text.h"
+#include "tests/kit/world_socket_fixture.h"
 #include "tools/bmp_writer.h"
 #include "tools/character_message_writer.h"
 #include "tools/pack_writer.h"
@@ -36,14 +36,11 @@ constexpr uint32_t Bar = 0x304050, HorLabel = 0x808000, Hor1 = 0xC00000, Hor2 = 
                    Button = 0x606060;
 }
 
-class HudWorldTest : public MainWindowTest {
+class HudWorldTest : public WorldSocketTest {
  public:
   static constexpr int32_t OwnId = 5001;
 
  protected:
-  static constexpr uint32_t SocketWaitMs = 10000;
-  static constexpr int32_t FrameBudget = 400;
-
   void Prepare() override {
     SetHeadlessAudioDevice(true);
     using namespace hud_colours;
@@ -89,78 +86,22 @@ class HudWorldTest : public MainWindowTest {
   void SetUp() override {
     MainWindowTest::SetUp();
     if (HasFatalFailure()) return;
-    server_ = std::make_unique<TScriptedServer>(ClientSettings.WireKey);
-    ASSERT_TRUE(server_->Listening());
+    ASSERT_NO_FATAL_FAILURE(StartServer());
     Form1->DXTimer1->SetEnabled(true);
-    Connect();
-    Enter();
+    ASSERT_NO_FATAL_FAILURE(Connect());
+    ASSERT_NO_FATAL_FAILURE(Enter());
     MarkRequests();
   }
   // Opens the game connection to the scripted server, as choosing a server does.
-  void Connect() {
-    const int before = server_->Connections();
-    Form1->ClientSocket1->Address = "127.0.0.1";
-    Form1->ClientSocket1->Port = server_->Port();
-    Form1->ClientSocket1->Open();
-    // Requests go out once the connection is open, as the server list's choice opens it.
-    ConnectionOpen = 1;
-    ASSERT_TRUE(Until([] { return Form1->ClientSocket1->Connected(); }));
-    ASSERT_TRUE(server_->WaitConnections(before + 1, SocketWaitMs));
-  }
+  void Connect() { WorldSocketTest::Connect(true); }
   // Back in the world after leaving it: connected again when leaving closed the connection.
   void EnterAgain() {
     if (!Form1->ClientSocket1->Connected()) ASSERT_NO_FATAL_FAILURE(Connect());
     ASSERT_NO_FATAL_FAILURE(Enter());
   }
-  void TearDown() override {
-    server_.reset();
-    MainWindowTest::TearDown();
-  }
-
   // The first character message names the local player and enters its map.
-  void Enter() {
-    SetLocalAccountNumber(EntryId());
-    TEnterMessage entry;
-    entry.Id = EntryId();
-    entry.MapNo = EntryMap();
-    entry.X = 400;
-    entry.Y = 300;
-    entry.Name = "Me";
-    std::tie(entry.BodyType, entry.LookNo) = EntryBody();
-    server_->Reply(LocalEnterMessage(entry));
-    ASSERT_TRUE(
-        FramesUntil([id = EntryId()] { return FCtrl->InWorld == 1 && LocalPlayerHasId(id); }));
-    // The map's entry transition ends before the test looks at the screen.
-    ASSERT_TRUE(FramesUntil([] { return Form1->TransKind == 0; }));
-  }
+  void Enter() { WorldSocketTest::Enter(EntryId(), EntryMap(), EntryBody(), true); }
 
-  template <typename F>
-  bool Until(F done) {
-    return Application->ProcessMessagesUntil(done, SocketWaitMs);
-  }
-  // One tick of the frame timer, 30 ms on.
-  void Frame() {
-    clock_->Advance(30);
-    Form1->DXTimer1Timer();
-  }
-  template <typename F>
-  bool FramesUntil(F done) {
-    for (int32_t i = 0; i < int32_t(FrameBudget); ++i) {
-      if (done()) return true;
-      // What the server sent is read before the frame that dispatches it.
-      Application->ProcessMessagesUntil([] { return RevQueue->Count() > 0; }, 20);
-      Frame();
-    }
-    return done();
-  }
-  // The server's message, read and dispatched: frames run until done holds, then one more
-  // shows what it changed.
-  template <typename F>
-  void Deliver(const std::string& body, F done) {
-    server_->Reply(body);
-    ASSERT_TRUE(FramesUntil(done));
-    Frame();
-  }
   // A press and a release on the widget the last frame found under the
   // pointer, then the frame that shows what it did.
   void ClickAt(int32_t x, int32_t y) {
@@ -175,23 +116,6 @@ class HudWorldTest : public MainWindowTest {
     const TRect r = widget.GetScreenRect();
     ClickAt((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
   }
-  // From here on SentSinceMark looks.
-  void MarkRequests() { requestMark_ = server_->Received().size(); }
-  // The requests of the code sent since the mark, once a keep-alive sent after them has
-  // arrived; the mark moves behind them.
-  std::vector<std::string> SentSinceMark(uint8_t code) {
-    FConnect->Send(10, 1);
-    EXPECT_TRUE(FramesUntil([&] {
-      const std::vector<std::string> got = server_->Received();
-      return got.size() > requestMark_ && uint8_t(got.back()[0]) == 10;
-    }));
-    std::vector<std::string> sent;
-    const std::vector<std::string> got = server_->Received();
-    for (size_t i = requestMark_; i < got.size(); ++i)
-      if (uint8_t(got[i][0]) == code) sent.push_back(got[i]);
-    requestMark_ = got.size();
-    return sent;
-  }
   // The message panel's text without the line breaks its layout put in.
   static std::string PanelText() {
     std::string text = ShownText(*Px_MsgPanel);
@@ -203,7 +127,4 @@ class HudWorldTest : public MainWindowTest {
   static uint16_t Rgb(uint32_t c) {
     return BitmapColour(uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c), 0);
   }
-
-  std::unique_ptr<TScriptedServer> server_;
-  size_t requestMark_ = 0;
 };

@@ -436,6 +436,33 @@ TEST_F(ServerScriptTest, AStandingAnswersDelayedReplyComesLaterWhileTheStepsGoOn
   EXPECT_EQ(TScriptedServer::Hex(received_), TScriptedServer::Hex(all));
   EXPECT_TRUE(server_->Failures().empty());
 }
+
+// Once the server owes nothing, what it sent lies in the client's socket: one turn of the
+// client's loop that does not wait takes it all.
+TEST_F(ServerScriptTest, OwingNothingLeavesEveryReplyInTheClientsSocket) {
+  Play("on 14 08\nafter 300\nreply 08 @14:2:1\nend\npause 200\nreply 05\n");
+  socket_.SendText(Frame(std::string("\x14\x08\x03", 3)));
+  ASSERT_TRUE(server_->WaitReceived(1, WaitMs));
+  ASSERT_TRUE(server_->WaitOwingNothing(WaitMs));
+  Application->ProcessMessages();
+  const std::string both = Frame(std::string("\x05", 1)) + Frame(std::string("\x08\x03", 2));
+  const std::string other = Frame(std::string("\x08\x03", 2)) + Frame(std::string("\x05", 1));
+  EXPECT_TRUE(received_ == both || received_ == other) << TScriptedServer::Hex(received_);
+  EXPECT_FALSE(server_->Owes());
+}
+
+// A frame of the client's that a step waits for keeps the server owing until the step and the
+// reply after it have run.
+TEST_F(ServerScriptTest, AFrameAStepWaitsForIsOwedItsReply) {
+  Play("expect 01\nreply 05\nexpect 02\nreply 06\n");
+  EXPECT_FALSE(server_->Owes()) << "the first step waits for the client";
+  socket_.SendText(Frame(std::string("\x01", 1)));
+  ASSERT_TRUE(server_->WaitReceived(1, WaitMs));
+  ASSERT_TRUE(server_->WaitOwingNothing(WaitMs));
+  Application->ProcessMessages();
+  EXPECT_EQ(TScriptedServer::Hex(received_), TScriptedServer::Hex(Frame(std::string("\x05", 1))));
+  EXPECT_TRUE(server_->Failures().empty());
+}
 }  // namespace
 
 namespace {

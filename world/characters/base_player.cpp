@@ -28,6 +28,10 @@ TBasePlayer::TBasePlayer(int32_t pickId) : THuman(pickId) {
 
 TBasePlayer::~TBasePlayer() = default;
 
+// Not built yet: the side lights that the item uses and the events put beside the player; none
+// is kept, so none is removed.
+void TBasePlayer::ClearSideLights() {}
+
 int32_t TBasePlayer::FollowerSlotOfOrder(uint8_t order) const {
   for (size_t slot = 1; slot < Followers.size(); ++slot)
     if (Followers[slot] && Followers[slot]->Present && Followers[slot]->Order == order)

@@ -124,6 +124,8 @@ class TBasePlayer : public THuman {
   uint8_t CompanionKind = 0;
   // The screen line that the marks over the figure stand on.
   int32_t MarkAnchorY() const;
+  // Removes the player's side lights.
+  void ClearSideLights();
 
  private:
   void WalkWaypoints();

@@ -98,9 +98,6 @@ class TPlayer : public TBasePlayer {
   void ThrowWornItem(uint8_t equipSlot, uint8_t wearer);
   // Message 23/38 (no fields): the timed aura starts or lasts a minute longer.
   void ShowUseLight(const std::string&) { StartAura(); }
-  int32_t SpouseId = 0;  // 0 while unmarried
-  double WeddingDate = 0.0;
-  uint8_t MarriageKind = 0;
   int32_t ProposerId = 0;
   uint8_t DragonBoatState = 0;  // set by the race's server
   uint8_t ChildState = 0;       // the second-generation warrior: 2 died, 3 its third state
@@ -342,8 +339,7 @@ class TPlayer : public TBasePlayer {
   uint8_t EntryState1 = 0;
   uint8_t EntryState2 = 0;
   uint8_t SiegeByte1 = 0;
-  // Not built yet: the side lights and the refresh after an entry; none is kept.
-  void ClearSideLights() {}
+  // Not built yet: the refresh after an entry; nothing is refreshed.
   void RefreshAfterEntry() {}
 
   // A statistic of the player (message 8/1), or of its follower of a slot 1..4 (8/2).
@@ -540,7 +536,9 @@ class TPlayer : public TBasePlayer {
   uint8_t ThirdPotionCount = 0;
   uint8_t ActionBusy = 0;
   std::array<uint8_t, 4> SideLightCounters{};
-  // The partner information and the last wedding vow question with its answer (2 yes, 1 no).
+  // The marriage (messages 45/1, 45/2, 45/3 and 45/13): the partner's id (0 while unmarried),
+  // the wedding's date-time and the anniversary reached, in years; the last wedding vow
+  // question's answer (2 yes, 1 no).
   int32_t PartnerId = 0;
   double PartnerValue = 0;
   uint8_t PartnerState = 0;
@@ -709,6 +707,10 @@ class TPlayer : public TBasePlayer {
   void DrawVisitor();
   // The windows a map change closes, by the new map's mode and number.
   void CloseWindowsOnMapChange();
+
+  // Not built yet: the lake battle's table, which gives each map entered its zone (0 none, 1 or
+  // 2 the lake battle's modes, 2 on the battle water); the player stands in none.
+  uint8_t LakeBattleZone = 0;
 
  private:
   // The path from the position's cell to the target's and its walk request (Sent); NoWay when no
