@@ -19,7 +19,8 @@ class MenuBar : public HudWorldTest {
   void SetUp() override {
     HudWorldTest::SetUp();
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(GamePlatform->Visible) << "the bar stands in the world";
+    // Nothing shows the bar: its slide runs on hidden buttons.
+    ASSERT_FALSE(GamePlatform->Visible) << "the bar stays hidden in the world";
     Away();
   }
   // The pointer in the middle of the world, and the bar back at rest.
