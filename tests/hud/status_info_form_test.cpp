@@ -1,7 +1,8 @@
 // The status window on the entered map over the scripted server's socket: opened from the status
 // bar, it shows the player or one of its generals with their values as the server's statistic
 // messages set them, its raise buttons send 8/1 while free points are left and go when none is,
-// its arrows step between the characters, and it feeds the pentagon the shown one's army values.
+// its arrows step between the characters, and it feeds the pentagon the shown one's army values;
+// the level digits of the window and of the status bar, and the bar's blinking buttons.
 #include "hud/status_info_form.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +121,57 @@ class StatusWindow : public HudWorldTest {
   }
   TPx_FixedButton& RaiseButton(int32_t n) { return Px_StatusInfoForm->RaiseButtons[size_t(n)]; }
 };
+
+// The digit strips of the level and of the status window's first rows, and the status and money
+// buttons' blinking overlays, each a colour of its own.
+constexpr uint32_t SwLevelDigitRgb = 0xE08020, SwRowDigitRgb = 0x20E0E0, SwMoneyBlinkRgb = 0xF0F000,
+                   SwStatusBlinkRgb = 0x00F0F0;
+
+class StatusDigitsAndBlinks : public StatusWindow {
+ protected:
+  void PrepareFiles() override {
+    StatusWindow::PrepareFiles();
+    const std::vector<uint8_t> pack = EncodePack({
+        {"Number_MB.bmp", EncodeSolidBmp(120, 15, SwLevelDigitRgb)},
+        {"Number_MB2.bmp", EncodeSolidBmp(110, 12, SwRowDigitRgb)},
+        {"btnAnim_001.bmp", EncodeSolidBmp(26, 260, SwMoneyBlinkRgb)},
+        {"btnAnim_002.bmp", EncodeSolidBmp(26, 260, SwStatusBlinkRgb)},
+    });
+    folder_.Write("pic/images3.Bmg", std::string(pack.begin(), pack.end()));
+  }
+  // The middle of a button of the status bar.
+  uint16_t ButtonMiddle(size_t i) {
+    const TPoint at = Px_MainStatus->Buttons[i].GetScreenPos();
+    return Shown().Pixel(at.X + 13, at.Y + 13);
+  }
+};
+
+// Both strips are drawn in their own cells: the bar's level in 12 x 15 digits from (32, 149),
+// the window's first row in 10 x 12 digits from (40, 65) of the window; a 4 x 6 digit reaches
+// neither probe.
+TEST_F(StatusDigitsAndBlinks, TheLevelDigitsStandInTheirStripsOwnCells) {
+  Stat(35, 15);
+  EXPECT_EQ(Shown().Pixel(32 + 8, 149 + 11), Rgb(SwLevelDigitRgb));
+  Open();
+  const TPoint at = Px_StatusInfoForm->GetScreenPos();
+  EXPECT_EQ(Shown().Pixel(at.X + 40 + 6, at.Y + 65 + 9), Rgb(SwRowDigitRgb));
+}
+
+// A new level blinks the status button while the status window is shut, and opening the window
+// stops it; learning the stall skill blinks the money button.
+TEST_F(StatusDigitsAndBlinks, ANewLevelBlinksTheStatusButtonAndTheStallSkillTheMoneyButton) {
+  Stat(35, 15);
+  Open();
+  ClickOn(Px_MainStatus->Buttons[1]);
+  ASSERT_FALSE(Px_StatusInfoForm->Visible);
+  Frame();
+  ASSERT_NE(ButtonMiddle(1), Rgb(SwStatusBlinkRgb));
+  Stat(35, 16, 0, [this] { return ButtonMiddle(1) == Rgb(SwStatusBlinkRgb); });
+  EXPECT_NE(ButtonMiddle(0), Rgb(SwMoneyBlinkRgb));
+  Open();
+  EXPECT_NE(ButtonMiddle(1), Rgb(SwStatusBlinkRgb)) << "the open window stops the blinking";
+  Stat(110, 1, 14003, [this] { return ButtonMiddle(0) == Rgb(SwMoneyBlinkRgb); });
+}
 
 TEST_F(StatusWindow, EachRaiseButtonSendsItsStatisticForThePlayerWhilePointsAreLeft) {
   Stat(38, 6);
