@@ -10,6 +10,7 @@
 #include "items/equip_form2.h"
 #include "items/equip_image.h"
 #include "media/bmp_decoder.h"
+#include "platform/text_output.h"
 #include "tests/items/items_socket_fixture.h"
 #include "tools/bmp_writer.h"
 #include "tools/body_builder.h"
@@ -81,6 +82,23 @@ TEST_F(EquipFigure, AHerbClickedInTheBagIsUsedOnTheFigureClickedNext) {
   const std::vector<std::string> got = SentOf({23}, 1);
   ASSERT_EQ(got.size(), 1u);
   EXPECT_EQ(got[0], std::string("\x17\x0f\x01\x01\x00\x01", 6));
+}
+
+// The level's tip, its box ending at the right edge and top of the level's spot (20, 93), 60 x
+// 17: filled light blue and framed in blue, as the other windows' tips are.
+TEST_F(EquipFigure, ATipIsFramedInBlue) {
+  ClickOn(Px_MainStatus->Buttons[2]);
+  ASSERT_TRUE(Px_EquipForm2->Visible);
+  const TPoint at = Px_EquipForm2->GetScreenPos();
+  Input().Move(at.X + 50, at.Y + 101);
+  Frame();
+  Frame();
+  // "ระดับ": five bytes, a box of 5 x 8 + 6 by 24 pixels.
+  const TRect box{at.X + 80 - 46, at.Y + 93 - 24, at.X + 80, at.Y + 93};
+  const uint16_t blue = TextPixel(0xFF0000, false);
+  EXPECT_EQ(Shown().Pixel(box.Left, box.Top + 12), blue) << "the frame";
+  EXPECT_EQ(Shown().Pixel(box.Right - 1, box.Top + 12), blue);
+  EXPECT_NE(Shown().Pixel(box.Left + 2, box.Bottom - 3), blue) << "the fill";
 }
 
 }  // namespace
