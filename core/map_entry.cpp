@@ -9,7 +9,6 @@
 #include "games/gs_form.h"
 #include "hud/block_msg_list.h"
 #include "hud/emotiom_form.h"
-#include "hud/game_platform.h"
 #include "hud/hot_key_form.h"
 #include "hud/input_bar.h"
 #include "hud/main_status.h"
@@ -95,9 +94,6 @@ void TFCtrl::EnterMap() {
 
   if (Px_SkillForm) Px_SkillForm->Reset();
   ResetAndShow(Px_MainStatus, &TPx_MainStatus::Reset);
-  // The menu bar stands at the right edge, slid in until the mouse comes to that edge; shown
-  // without taking the focus from the chat bar.
-  if (GamePlatform) GamePlatform->SetVisible(true);
   // Nothing else reaches the developer's panels: the test panel stands for those it serves.
   if (Ko_TestForm1 && Player && ShowsTestPanel(Player->Id)) Ko_TestForm1->SetVisible(true);
   ResetAndShow(Px_InputBar, &TPx_InputBar::Reset);

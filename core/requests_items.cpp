@@ -51,7 +51,9 @@ std::optional<std::string> PackMove(uint8_t subCode) {
   return MessageHead(23, subCode) + Px_EquipForm2->MarkedCells;
 }
 
-// Using pieces of a bag stack on the player or a general.
+// Using pieces of a bag stack on the player or a general: slot, count, the wearer's follower
+// slot (0 the player), then the flag. The wearer goes before the flag, in the order the use rules
+// fill them and the server reads them; the two are not to be swapped.
 std::optional<std::string> UseItem(uint8_t) {
   if (!ThingManage) return std::nullopt;
   return MessageHead(23, 15) + char(ThingManage->UseSlot) + char(ThingManage->UseCount) +
@@ -203,7 +205,7 @@ constexpr std::array ItemRows{
     TRequestRow{23, 12, TakeOff},
     TRequestRow{23, 13, ThrowWorn},
     TRequestRow{23, 14, Compound},
-    TRequestRow{23, 15, UseItem},
+    TRequestRow{23, 15, UseItem},  // slot, count, wearer, flag: the wearer before the flag
     TRequestRow{23, 16, ThrowMoney},
     TRequestRow{23, 17, GeneralWears},
     TRequestRow{23, 18, GeneralTakesOff},

@@ -240,6 +240,6 @@ void TPx_SelectServer::DrawSignals(const TPx_HInputDevice* Device) const {
     if (!Device) continue;
     const int32_t mx = Device->MouseX, my = Device->MouseY;
     if (mx >= x - 1 && mx < x - 1 + SignalSize && my >= y && my < y + SignalSize)
-      DrawTextTip(mx, my, LoadTip(load), 0xFF0000, 0xF98B3D);
+      DrawTextTip(mx, my, LoadTip(load), 0xF98B3D, 0xFF0000);
   }
 }

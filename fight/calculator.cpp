@@ -245,9 +245,12 @@ uint8_t TCalculator::LevelFromExp(int32_t exp, uint8_t kind, uint8_t from) {
 }
 
 int64_t TCalculator::HumanTotalExp(const THuman& h) {
-  uint8_t kind = h.RebirthStage() == 2 ? 1 : 0;
-  if (const TFollowNpc* f = AsFollower(h); f && f->GrowthFlag) kind = f->GrowthKind;
-  return TotalExp(h.Level, kind);
+  return TotalExp(h.Level, HumanGrowthKind(h));
+}
+
+uint8_t TCalculator::HumanGrowthKind(const THuman& h) {
+  if (const TFollowNpc* f = AsFollower(h); f && f->GrowthFlag) return f->GrowthKind;
+  return h.RebirthStage() == 2 ? 1 : 0;
 }
 
 int32_t TCalculator::LevelGapValue(int32_t ownLevel, int32_t otherLevel, uint8_t value) {

@@ -45,6 +45,9 @@ class TCalculator {
   static uint8_t LevelFromExp(int32_t exp, uint8_t kind, uint8_t from);
   // The experience of every level the character has passed, by its growth kind.
   static int64_t HumanTotalExp(const THuman& human);
+  // The growth kind whose table a character's experience follows: a general's own when it has
+  // one, else by the character's rebirth.
+  static uint8_t HumanGrowthKind(const THuman& human);
   // A value capped at 60 and lowered by each level the own level falls short of the other's.
   static int32_t LevelGapValue(int32_t ownLevel, int32_t otherLevel, uint8_t value);
   // The maxima of a character other than the local player: the player's current general by

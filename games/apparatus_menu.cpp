@@ -52,6 +52,10 @@ uint8_t TTq_ApparatusMenu::FindCrystal(uint16_t id) const {
   return 0;
 }
 
+uint8_t TTq_ApparatusMenu::FreeCrystalSlot() const {
+  return FindCrystal(0);
+}
+
 void TTq_ApparatusMenu::UpdateCrystalIcons() {
   for (size_t slot = 1; slot < CrystalIcons.size(); ++slot) {
     TTq_ItemImage& icon = *CrystalIcons[slot];

@@ -33,6 +33,8 @@ class TTq_ApparatusMenu : public TPx_Form {
   std::array<TTq_ItemImage*, 4> CrystalIcons{};  // 1..3
   // The slot 1..3 holding the stone, 0 when none does.
   uint8_t FindCrystal(uint16_t id) const;
+  // The first slot 1..3 without a stone, 0 when all three hold one.
+  uint8_t FreeCrystalSlot() const;
   // Each drawing of the box first puts the stones' cells in step with the slots.
   void Draw() override;
   void UpdateCrystalIcons();

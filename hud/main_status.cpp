@@ -34,7 +34,8 @@ TPx_MainStatus* Px_MainStatus = nullptr;
 namespace {
 constexpr int32_t SlideSteps = 14;
 constexpr int32_t LayoutStep = 8;
-// The growth kind whose experience table the bar reads.
+// The growth kind whose experience table the bar reads for the player; a general's bars follow
+// the general's own kind.
 constexpr uint8_t BarGrowthKind = 0;
 constexpr uint8_t FirstBuff = 66, LastBuff = 71;
 constexpr uint32_t TipFrame = 0xFF0000, TipFill = 0xF98B3D;
@@ -63,12 +64,15 @@ uint16_t MaxHpOf(const THuman& h) {
 uint16_t MaxSpOf(const THuman& h) {
   return Calculator ? Calculator->HumanMaxSP(h) : h.MaxSp;
 }
+uint8_t GrowthKindOf(const THuman& h) {
+  return &h == Player ? BarGrowthKind : TCalculator::HumanGrowthKind(h);
+}
 // The experience gained in the level, and the level's need.
 int64_t ExperienceInLevel(const THuman& h) {
-  return int64_t(h.Experience) - TCalculator::TotalExp(h.Level, BarGrowthKind);
+  return int64_t(h.Experience) - TCalculator::TotalExp(h.Level, GrowthKindOf(h));
 }
 int64_t LevelNeed(const THuman& h) {
-  return TCalculator::LevelExp(uint8_t(std::min<int32_t>(h.Level + 1, 255)), BarGrowthKind);
+  return TCalculator::LevelExp(uint8_t(std::min<int32_t>(h.Level + 1, 255)), GrowthKindOf(h));
 }
 
 bool Inside(const TRect& r, TPoint p) {
@@ -393,7 +397,7 @@ void TPx_MainStatus::DrawRankIcons(int32_t x, int32_t y) {
   const int32_t rest = r % 7;
   const size_t last = rest == 0 ? 0 : rest <= 2 ? 1 : rest <= 5 ? 2 : 3;
   if (last) PicDB->Draw(RankPictures[last], x + 30 + 14 * full, y, true);
-  DrawNumber(x + 30, y + 14, Player->Level, 7, 0, false, false);
+  DrawNumber(x + 30, y + 14, Player->Level, 7, 7, false, false);
 }
 
 void TPx_MainStatus::DrawBuffs(int32_t x, int32_t y, size_t group, TPoint mouse) {

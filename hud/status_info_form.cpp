@@ -350,7 +350,7 @@ void TPx_StatusInfoForm::DrawRows() {
   };
   for (int32_t row = 0; row <= 1; ++row) {
     const TStatusRow r = StatusRowAt(row);
-    DrawNumber(at.X + r.TextX, at.Y + r.TextY, Values[size_t(row)], 11, 0, false, false);
+    DrawNumber(at.X + r.TextX, at.Y + r.TextY, Values[size_t(row)], 11, 9, false, false);
   }
   const int32_t maxHp = Calculator ? Calculator->HumanMaxHP(*ShownHuman) : ShownHuman->MaxHp;
   const int32_t maxSp = Calculator ? Calculator->HumanMaxSP(*ShownHuman) : ShownHuman->MaxSp;

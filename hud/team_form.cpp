@@ -31,6 +31,8 @@ constexpr uint16_t TeamFirstColour = 0x0841;
 constexpr uint16_t RidingSkill = 14034;
 constexpr uint8_t RidingKind = 22;
 constexpr uint8_t TeamDigitStrip = 11;
+// The strip's own 10 x 12 cells, unscaled.
+constexpr uint8_t TeamDigitSize = 9;
 constexpr const char* TeamTipLabels[2] = {"พลังชีวิต", "ระดับ"};
 constexpr uint32_t TeamTipFrame = 0xFF0000, TeamTipFill = 0xF98B3D;
 constexpr int32_t TeamRows = 9;
@@ -391,11 +393,11 @@ void TPx_TeamForm::LeftUp(TShiftState Shift, int32_t X, int32_t Y) {
 
 void TPx_TeamForm::DrawHpRow(const TPoint& at, int32_t y, int32_t hp, int32_t maxHp,
                              int32_t level) const {
-  DrawNumber(at.X + 96, at.Y + y, hp, TeamDigitStrip, 0, false, false);
+  DrawNumber(at.X + 96, at.Y + y, hp, TeamDigitStrip, TeamDigitSize, false, false);
   const int32_t slashX = at.X + 96 + 10 * int32_t(std::to_string(hp).size());
   DrawWidgetText(slashX, at.Y + y, TextColor, 0, 100, 20, "/");
-  DrawNumber(slashX + 8, at.Y + y, maxHp, TeamDigitStrip, 0, false, false);
-  DrawNumber(at.X + 246, at.Y + y, level, TeamDigitStrip, 0, false, false);
+  DrawNumber(slashX + 8, at.Y + y, maxHp, TeamDigitStrip, TeamDigitSize, false, false);
+  DrawNumber(at.X + 246, at.Y + y, level, TeamDigitStrip, TeamDigitSize, false, false);
 }
 
 int32_t TPx_TeamForm::MemberIcon(const THuman& member, bool career) const {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/body_reader.h"
+#include "core/debug_memo.h"
 #include "core/frame_globals.h"
 #include "core/input_device.h"
 #include "core/mouse_records.h"
@@ -13,6 +14,7 @@
 #include "fight/fight_field.h"
 #include "fight/fight_form.h"
 #include "fight/fight_hum.h"
+#include "games/apparatus_menu.h"
 #include "hud/hot_key_form.h"
 #include "hud/skill_form.h"
 #include "hud/status_info_form.h"
@@ -342,6 +344,7 @@ void TPx_EquipForm2::ShowPackPage1() {
 
 void TPx_EquipForm2::ShowPackPage2() {
   SetPage(4);
+  ShowPackAnimal();
 }
 
 void TPx_EquipForm2::Show() {
@@ -379,6 +382,7 @@ void TPx_EquipForm2::Show() {
   PackTab->Visible =
       HasFollower(22029) || HasFollower(18023) || HasFollower(41187) || HasFollower(18022);
   ApplyPackTabPicture();
+  if (Page == 4) ShowPackAnimal();
 }
 
 void TPx_EquipForm2::Hide() {
@@ -548,6 +552,7 @@ void TPx_EquipForm2::Frame(TPx_HInputDevice* Device) {
     if (DownArrowOn != 0) DrawPackArrow(*PackDown);
   }
   if (Page == 4 && !big) ShowPackPage1();
+  if (Page == 4) ShowPackAnimal();
   if (Ym_PopHumanInfoForm) {
     if (Figure->MouseOver != 0 && Page == 0) {
       Ym_PopHumanInfoForm->Fill(ShownHuman && ShownHuman != Player ? *ShownHuman : *Figure);
@@ -562,6 +567,7 @@ void TPx_EquipForm2::Draw() {
   TPx_FixedForm::Draw();
   if (Page == 0) DrawEquipPage();
   if (Page == 2) DrawDeliveryPage();
+  if (Page == 4) DrawPackAnimal();
   AdvanceDeliveryProgress();
   DrawCompoundAnimation();
 }
@@ -644,7 +650,7 @@ void TPx_EquipForm2::DrawTip() {
   if (i == 8) text += std::to_string(ShownHuman->Sp) + "/" + std::to_string(maxSp);
   const TPoint at = GetScreenPos();
   const TRect& r = TipRects[size_t(i)];
-  DrawTextTip(at.X + r.Right, at.Y + r.Top, text, 0xFF0000, 0xF98B3D);
+  DrawTextTip(at.X + r.Right, at.Y + r.Top, text, 0xF98B3D, 0xFF0000);
 }
 
 void TPx_EquipForm2::CellLeftDown() {
@@ -729,7 +735,13 @@ void TPx_EquipForm2::BagCellLeftUp(int32_t slot) {
       FightField->SelectItem(stack->Id);
     return;
   }
+  // The figure's click and the world's pick use what the shortcut bar holds armed: the herb is
+  // armed there as a slot of the bar would arm it.
   MouseMode = 15;
+  if (Px_HotKeyForm) {
+    Px_HotKeyForm->ArmedKind = 1;
+    Px_HotKeyForm->ArmedId = stack->Id;
+  }
   if (MouseInfo && !KeepCursor) MouseInfo->SetWorldCursor(7);
   KeepCursor = false;
 }
@@ -738,6 +750,10 @@ void TPx_EquipForm2::BagCellDblClick(int32_t slot) {
   if (Page != 0) return;
   MouseMode = 0;
   if (MouseInfo) MouseInfo->SetWorldCursor(0);
+  if (Px_HotKeyForm) {
+    Px_HotKeyForm->ArmedKind = 0;
+    Px_HotKeyForm->ArmedId = 0;
+  }
   IgnoreBagUp = true;
   const TBaseThing* stack = BagStack(slot);
   if (!stack) return;
@@ -799,6 +815,11 @@ void TPx_EquipForm2::BagCellDblClick(int32_t slot) {
   if (use == 72 || use == 73) return;
   if (use == 191 && ItemField(id, EquipElementAt) != Player->Element) {
     EquipRefusal("ธาตุไม่สอดคล้อง ไม่สามารถใช้", 1200);
+    return;
+  }
+  if (use == 192 && Tq_ApparatusMenu && Tq_ApparatusMenu->FindCrystal(id) == 0 &&
+      Tq_ApparatusMenu->FreeCrystalSlot() == 0) {
+    EquipRefusal("ไม่มีที่ว่างสำหรับใส่หินผลึกอื่นแล้ว", 1200);
     return;
   }
   if (use == 194 && Player->IndexOfSkill(14003) == 0) {
@@ -987,6 +1008,20 @@ void TPx_EquipForm2::DrawCompoundAnimation() {
       PicDB->DrawRect(MixedPicture, r.X - 10, r.Y - 10,
                       TRect{0, MixFrame * 45, 55, MixFrame * 45 + 45}, true);
     if (now - MixStart < MixDuration) return;
+    // Nothing the item table knows came back: the mixing stops and the bag shows its cells again
+    // rather than turn for ever over a hidden cell.
+    bool flies = false;
+    for (size_t k = 0; k < 2; ++k)
+      flies = flies || (FlightTargets[k] != 0 && FItem && FItem->IndexOf(ResultIds[k]) != 0);
+    if (!flies) {
+      Mixing = false;
+      for (int32_t& t : FlightTargets) {
+        if (t >= 1 && t <= 25) BagCells[size_t(t)]->Visible = true;
+        t = 0;
+      }
+      AddMemoLine("Compound result without a known item: nothing flies into the bag");
+      return;
+    }
     for (size_t k = 0; k < 2; ++k) {
       if (FlightTargets[k] == 0 || !FItem || FItem->IndexOf(ResultIds[k]) == 0) continue;
       std::string picture = std::to_string(FItem->GetPictureNumber(ResultIds[k]));

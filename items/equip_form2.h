@@ -121,6 +121,9 @@ class TPx_EquipForm2 : public TPx_FixedForm {
   void ShowPackPage();
   void ShowPackPage1();
   void ShowPackPage2();
+  // The second pack's page shows the animal that carries it, standing still.
+  void ShowPackAnimal();
+  void DrawPackAnimal();
 
   void ResetCells();
   void ClearCellMarks();

@@ -8,6 +8,9 @@
 #include "items/equip_image.h"
 #include "media/picture_store.h"
 #include "ui/button.h"
+#include "world/characters/follow_npc.h"
+#include "world/characters/portrait_figure.h"
+#include "world/player/player.h"
 
 void TPx_EquipForm2::SendMarkedCells(uint8_t subCode, const THx_EquipImage* const* cells,
                                      size_t count, uint8_t& arrowOn) {
@@ -45,4 +48,26 @@ void TPx_EquipForm2::DrawPackArrow(const TPx_FixedButton& button) {
   const TPoint at = button.GetScreenPos();
   PicDB->DrawRect(button.PictureIndex, at.X, at.Y, TRect{0, (frame + 3) * 27, 21, (frame + 4) * 27},
                   true);
+}
+
+// The animals with a second pack, the horse before the cow and the cow before the mule.
+void TPx_EquipForm2::ShowPackAnimal() {
+  if (!Player) return;
+  for (uint16_t id : {uint16_t(18023), uint16_t(18022), uint16_t(41187)}) {
+    const int32_t slot = Player->FollowerIndexOfId(id);
+    if (slot == 0) continue;
+    TFollowNpc* animal = Player->Followers[size_t(slot)].get();
+    if (!animal) continue;
+    ShowWearer(animal, animal->Order);
+    Figure->SetAction(5);
+    return;
+  }
+}
+
+void TPx_EquipForm2::DrawPackAnimal() {
+  if (!ShownHuman || ShownHuman == Player) return;
+  const TPoint at = GetScreenPos();
+  Figure->ScreenX = at.X + 115;
+  Figure->ScreenY = at.Y + 260;
+  DrawWholeFigure(*Figure);
 }

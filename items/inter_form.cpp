@@ -26,6 +26,8 @@ namespace {
 constexpr std::array<uint16_t, 9> InterLayoutWords{360, 10, 0, 0, 0, 0, 0, 0, 10};
 constexpr int32_t InterTextLeft = 24, InterTextTop = 34, InterRowPitch = 35,
                   InterPictureColumn = 32;
+constexpr int32_t InterListLeft = 19, InterListTop = 60, InterListWidth = 405,
+                  InterListHeight = 140;
 constexpr uint8_t InterCloseAnswer = 40;
 
 // The whole text as a number of at most five digits, or -1.
@@ -208,10 +210,13 @@ void TInterForm::Layout() {
   GoodsList->RowPitchPx = InterRowPitch;
   GoodsList->VAlign = 2;
   GoodsList->OnSelect = [this](int32_t row) { SelectGoods(row); };
-  const int32_t rows = std::max(1, (200 - listTop) / InterRowPitch);
-  GoodsList->SetBounds(InterTextLeft, listTop, 400, rows * InterRowPitch);
-  ScrollBar->Top = listTop;
-  ScrollBar->SetHeight(rows * InterRowPitch);
+  // The list keeps its place below the question whatever the text's length; its scroll bar
+  // stands at its right edge, one pixel higher.
+  const int32_t rows = InterListHeight / InterRowPitch;
+  GoodsList->SetBounds(InterListLeft, InterListTop, InterListWidth, InterListHeight);
+  ScrollBar->Left = InterListLeft + InterListWidth;
+  ScrollBar->Top = InterListTop - 1;
+  ScrollBar->SetHeight(InterListHeight);
   ScrollBar->SetRange(GoodsList->GetCount(), rows);
   ScrollBar->Visible = GoodsList->GetCount() > rows;
   if (SurfaceNumber == keptNumber_ && SurfaceMap == keptMap_) GoodsList->SetTopIndex(keptTop_);

@@ -13,6 +13,8 @@ THx_ThrowMoenyMenu* Hx_ThrowMoenyMenu = nullptr;
 
 namespace {
 constexpr uint32_t ThrowMoneyLeast = 10;
+// An amount counts from 1 to 9,999,999, as in every money editor; beyond it counts as none.
+constexpr int64_t ThrowMoneyMost = 9999999;
 
 // The editor's digits as a number; 0 for a text that is none or does not fit 32 bits.
 uint32_t ThrowMoneyNumber(const std::string& text) {
@@ -70,7 +72,8 @@ void THx_ThrowMoenyMenu::OkClick() {
     if (Px_MsgPanel) Px_MsgPanel->ShowMessage(cp874(utf8), 1200);
   };
   if (SportManage && SportManage->GameKind != 0) return refuse("ขณะนี้งดใช้ Function นี้");
-  const uint32_t amount = ThrowMoneyNumber(AmountEditor->Text);
+  const int64_t typed = DigitsValue(AmountEditor->Text, ThrowMoneyMost);
+  const uint32_t amount = typed >= 1 ? uint32_t(typed) : 0;
   if (amount == 0) {
     AmountEditor->SetText("0");
     return;

@@ -106,8 +106,10 @@ void DrawCanvasLine(const TTextTarget& target, int32_t x, int32_t y, const std::
   }
 }
 
-TTextStyle StyleOf(int32_t size, bool bold, uint16_t foreColor, uint16_t backColor) {
+TTextStyle StyleOf(int32_t size, bool bold, uint16_t foreColor, uint16_t backColor,
+                   TTextCodePage codePage = TTextCodePage::Thai874) {
   TTextStyle style;
+  style.CodePage = codePage;
   style.Font = TTextFont{size, bold};
   style.Color = MapTextColor(foreColor);
   style.BackColor = MapTextColor(backColor);
@@ -155,15 +157,16 @@ const TWrapEntry& Tdq_Chinese::Wrapped(const std::string& Text, int32_t MaxWidth
 
 void Tdq_Chinese::TextOut(int32_t X, int32_t Y, int32_t Style, uint16_t ForeColor,
                           uint16_t BackColor, int32_t MaxWidth, int32_t LineHeight,
-                          const std::string& Text, TDirectDrawSurface*, int32_t, TPoint& EndPos) {
+                          const std::string& Text, TDirectDrawSurface*, int32_t, TPoint& EndPos,
+                          TTextCodePage CodePage) {
   EndPos = TPoint{X, Y};
   CanvasBold = true;
-  const TTextStyle style = StyleOf(WrapFontSize, true, ForeColor, BackColor);
+  const TTextStyle style = StyleOf(WrapFontSize, true, ForeColor, BackColor, CodePage);
   const bool shadow = Style == ShadowStyle;
   TBackCanvas canvas;
 
   if (int64_t(Text.size()) * WrapPixelsPerByte <= MaxWidth) {
-    const int32_t width = MeasureText(Text, style.Font).Width;
+    const int32_t width = MeasureText(Text, style.Font, CodePage).Width;
     if (canvas.Usable()) DrawCanvasLine(canvas.Target(), X, Y, Text, style, shadow, 0);
     EndPos = TPoint{X + width, Y};
     return;
@@ -175,7 +178,7 @@ void Tdq_Chinese::TextOut(int32_t X, int32_t Y, int32_t Style, uint16_t ForeColo
   int32_t coveredTo = 0;
   for (const std::string& line : entry.Lines) {
     if (line.empty()) break;
-    const TTextExtent extent = MeasureText(line, style.Font);
+    const TTextExtent extent = MeasureText(line, style.Font, CodePage);
     const int32_t cover = !first && LineHeight > 0 ? coveredTo : 0;
     if (canvas.Usable()) DrawCanvasLine(canvas.Target(), X, y, line, style, shadow, cover);
     coveredTo = y + extent.Height + (shadow ? 1 : 0);

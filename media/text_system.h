@@ -49,10 +49,11 @@ class Tdq_Chinese {
   // value fills each line's box first. Surface and Flag are not used: the
   // text always goes to the back surface. EndPos: the right end of the
   // last line drawn, and Y moved down by LineHeight for every line of a
-  // wrapped text.
+  // wrapped text. Text is in code page 874 unless CodePage says Big5.
   void TextOut(int32_t X, int32_t Y, int32_t Style, uint16_t ForeColor, uint16_t BackColor,
                int32_t MaxWidth, int32_t LineHeight, const std::string& Text,
-               TDirectDrawSurface* Surface, int32_t Flag, TPoint& EndPos);
+               TDirectDrawSurface* Surface, int32_t Flag, TPoint& EndPos,
+               TTextCodePage CodePage = TTextCodePage::Thai874);
   // One line in size 12 or 14, without shadow or wrapping; Style, MaxWidth
   // and LineHeight are not used. The weight is the canvas's: bold once any
   // TextOut has run.

@@ -70,7 +70,7 @@ void TPx_Button::DrawCentre(TPoint o) {
   if (Caption.empty()) return;
   LayoutCaption();
   DrawWidgetText(o.X + CaptionX, o.Y + CaptionY, TextColor, TextBackColor, Width, LineHeight,
-                 Caption);
+                 Caption, CaptionCodePage);
 }
 
 void TPx_Button::DrawCorners(TPoint o) {

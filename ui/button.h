@@ -23,6 +23,8 @@ class TPx_Button : public TPx_panel {
   int32_t LineHeight = 15;
   bool IconDown = false;
   bool StayDown = false;
+  // The caption's code page: the Big5 captions of the older menus are drawn as Chinese.
+  TTextCodePage CaptionCodePage = TTextCodePage::Thai874;
 
   void SetFontSize(uint8_t Size);
   void SetCaption(const std::string& Text);

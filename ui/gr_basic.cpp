@@ -274,10 +274,11 @@ int32_t PictureNamed(const std::string& Name) {
 }
 
 void DrawWidgetText(int32_t X, int32_t Y, uint16_t ForeColor, uint16_t BackColor, int32_t MaxWidth,
-                    int32_t LineHeight, const std::string& Text) {
+                    int32_t LineHeight, const std::string& Text, TTextCodePage CodePage) {
   if (!TextRenderer || Text.empty()) return;
   TPoint end;
-  TextRenderer->TextOut(X, Y, 2, ForeColor, BackColor, MaxWidth, LineHeight, Text, nullptr, 0, end);
+  TextRenderer->TextOut(X, Y, 2, ForeColor, BackColor, MaxWidth, LineHeight, Text, nullptr, 0, end,
+                        CodePage);
 }
 
 void TPx_GrBasic::DrawHintBox() {

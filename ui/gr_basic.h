@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/text_output.h"
 #include "platform/types.h"
 
 class TPx_HInputDevice;
@@ -165,7 +166,8 @@ inline void ToggleWindow(TPx_GrBasic* window) {
 // Text through the text renderer in its shadow style, wrapped at MaxWidth;
 // nothing while the renderer is not made.
 void DrawWidgetText(int32_t X, int32_t Y, uint16_t ForeColor, uint16_t BackColor, int32_t MaxWidth,
-                    int32_t LineHeight, const std::string& Text);
+                    int32_t LineHeight, const std::string& Text,
+                    TTextCodePage CodePage = TTextCodePage::Thai874);
 
 // Fills rect of the display's back surface with the canvas colour blended
 // at alpha / 255.

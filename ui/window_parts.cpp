@@ -67,6 +67,7 @@ TPx_Button* ModuleButton(TPx_GrBasic& parent, const char* caption, int32_t left,
   button->SetMargins(10, 10, 10, 10);
   button->TextColor = White;
   button->SetCaption(cp950(caption));
+  button->CaptionCodePage = TTextCodePage::Big5;
   if (click) button->OnLeftUp = std::move(click);
   return button;
 }

@@ -15,6 +15,7 @@
 #include "media/text_system.h"
 #include "platform/codepage.h"
 #include "platform/string_list.h"
+#include "platform/text_output.h"
 #include "platform/thai_break.h"
 #include "platform/virtual_keys.h"
 #include "tests/kit/golden_check.h"
@@ -164,6 +165,9 @@ TEST_F(ServerList, EachVisibleLineShowsItsLoadsSignal) {
   const uint16_t plain = Px(x - 2, y - 2);
   FrameAt(x, y);
   EXPECT_NE(Px(x - 2, y - 2), plain);
+  // Its box ends at the mouse, framed in blue around the light fill, as the other tips.
+  EXPECT_EQ(Px(x - 1, y - 5), TextPixel(0xFF0000, false)) << "the frame";
+  EXPECT_NE(Px(x - 3, y - 5), TextPixel(0xFF0000, false)) << "the fill";
 }
 
 TEST_F(ServerList, AClickOnALineConnectsAndGreets) {

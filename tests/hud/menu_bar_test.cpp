@@ -1,15 +1,19 @@
-// The menu bar at the right edge of the world as the mouse comes and goes: its sensitive strip,
-// the slide of six moving frames and a snap, a reversal mid-slide; and the pop-up menu's
-// entries opening and closing their pop-ups by injected clicks.
+// The menu bar at the right edge of the world as the mouse comes and goes, hidden as nothing
+// shows it: its sensitive strip, the slide of six moving frames and a snap, a reversal
+// mid-slide; the pop-up menu's entries opening and closing their pop-ups by injected clicks,
+// and the pop-up menu with its six Chinese captions against its golden.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "hud/game_platform.h"
 #include "hud/game_popup_menu.h"
 #include "hud/game_system.h"
 #include "tests/hud/hud_world_fixture.h"
+#include "tests/kit/golden_check.h"
+#include "tests/kit/png_image.h"
 #include "ui/button.h"
 
 namespace {
@@ -19,7 +23,8 @@ class MenuBar : public HudWorldTest {
   void SetUp() override {
     HudWorldTest::SetUp();
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(GamePlatform->Visible) << "the bar stands in the world";
+    // Nothing shows the bar: its slide runs on hidden buttons.
+    ASSERT_FALSE(GamePlatform->Visible) << "the bar stays hidden in the world";
     Away();
   }
   // The pointer in the middle of the world, and the bar back at rest.
@@ -86,6 +91,32 @@ TEST_F(MenuBar, ThePopupMenuOpensTheSystemPopupAndItsCloseHidesIt) {
   const TRect close = Qe_GameSystem->Buttons[3]->GetScreenRect();
   ClickAt((close.Left + close.Right) / 2, (close.Top + close.Bottom) / 2);
   EXPECT_FALSE(Qe_GameSystem->Visible);
+}
+
+// The pop-up menu drawn in the middle of the world, against
+// tests/hud/golden/popup_menu.png: its panel and the six buttons with their Big5 captions drawn
+// as Chinese. To accept a deliberate change of the drawing, run with CLIENT_UPDATE_GOLDEN=1 or
+// --update_expected and look at the picture.
+class PopupMenuGolden : public HudWorldTest {
+ protected:
+  void PrepareFiles() override {
+    WritePictures({{"Panel3.bmp", EncodeSolidBmp(100, 100, hud_colours::Form)}});
+  }
+};
+
+TEST_F(PopupMenuGolden, SixChineseCaptionsOnTheirButtons) {
+  Qe_GamePopupMenu->Show();
+  Frame();
+  Frame();
+  ASSERT_TRUE(Qe_GamePopupMenu->Visible);
+  const TRect r = Qe_GamePopupMenu->GetScreenRect();
+  ASSERT_EQ(r, (TRect{350, 250, 450, 350}));
+  std::vector<uint16_t> pixels;
+  for (int32_t y = r.Top; y < r.Bottom; ++y)
+    for (int32_t x = r.Left; x < r.Right; ++x) pixels.push_back(Shown().Pixel(x, y));
+  const std::string golden = std::string(CLIENT_SOURCE_DIR) + "/tests/hud/golden/popup_menu.png";
+  if (UpdateOrCompareGolden(ImageFromPixels16(pixels.data(), 100 * 2, 100, 100, false), golden))
+    GTEST_SKIP() << "wrote " << golden;
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The status window on the entered map over the scripted server's socket: opened from the status
 // bar, it shows the player or one of its generals with their values as the server's statistic
 // messages set them, its raise buttons send 8/1 while free points are left and go when none is,
-// its arrows step between the characters, and it feeds the pentagon the shown one's army values.
+// its arrows step between the characters, and it feeds the pentagon the shown one's army values;
+// the level digits of the window and of the status bar, and the bar's blinking buttons.
 #include "hud/status_info_form.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "fight/calculator.h"
+#include "fight/formula_table.h"
 #include "hud/main_status.h"
 #include "hud/moral_form.h"
 #include "platform/codepage.h"
@@ -28,6 +31,8 @@
 
 namespace {
 constexpr uint16_t SwWen = 31101, SwRed = 31102;
+// A reborn general: its kind byte 2 puts its experience on the growth table of kind 1.
+constexpr uint16_t SwReborn = 31103;
 constexpr uint32_t SwStatusRgb = 0x283848, SwRaiseRgb = 0xA0A000;
 // The portraits of the two body kinds: models 0 and 1 of the first, model 1 of the second.
 constexpr uint32_t SwPortraitRgb = 0xE0A040, SwPortraitOneRgb = 0x40C0E0,
@@ -39,11 +44,12 @@ class StatusWindow : public HudWorldTest {
  protected:
   void PrepareFiles() override {
     std::vector<NpcEntry> npcs;
-    for (const uint16_t id : {SwWen, SwRed}) {
+    for (const uint16_t id : {SwWen, SwRed, SwReborn}) {
       NpcEntry e;
       e.npcId = id;
-      e.name = id == SwWen ? "Wen" : "Red";
+      e.name = id == SwWen ? "Wen" : id == SwRed ? "Red" : "Reborn";
       e.kind = 4;
+      e.cartKind = id == SwReborn ? 2 : 0;
       npcs.push_back(e);
     }
     const std::vector<uint8_t> file = NpcFile(npcs);
@@ -120,6 +126,99 @@ class StatusWindow : public HudWorldTest {
   }
   TPx_FixedButton& RaiseButton(int32_t n) { return Px_StatusInfoForm->RaiseButtons[size_t(n)]; }
 };
+
+// The digit strips of the level and of the status window's first rows, and the status and money
+// buttons' blinking overlays, each a colour of its own.
+constexpr uint32_t SwLevelDigitRgb = 0xE08020, SwRowDigitRgb = 0x20E0E0, SwMoneyBlinkRgb = 0xF0F000,
+                   SwStatusBlinkRgb = 0x00F0F0;
+
+class StatusDigitsAndBlinks : public StatusWindow {
+ protected:
+  void PrepareFiles() override {
+    StatusWindow::PrepareFiles();
+    const std::vector<uint8_t> pack = EncodePack({
+        {"Number_MB.bmp", EncodeSolidBmp(120, 15, SwLevelDigitRgb)},
+        {"Number_MB2.bmp", EncodeSolidBmp(110, 12, SwRowDigitRgb)},
+        {"btnAnim_001.bmp", EncodeSolidBmp(26, 260, SwMoneyBlinkRgb)},
+        {"btnAnim_002.bmp", EncodeSolidBmp(26, 260, SwStatusBlinkRgb)},
+    });
+    folder_.Write("pic/images3.Bmg", std::string(pack.begin(), pack.end()));
+  }
+  // The middle of a button of the status bar.
+  uint16_t ButtonMiddle(size_t i) {
+    const TPoint at = Px_MainStatus->Buttons[i].GetScreenPos();
+    return Shown().Pixel(at.X + 13, at.Y + 13);
+  }
+};
+
+// Both strips are drawn in their own cells: the bar's level in 12 x 15 digits from (32, 149),
+// the window's first row in 10 x 12 digits from (40, 65) of the window; a 4 x 6 digit reaches
+// neither probe.
+TEST_F(StatusDigitsAndBlinks, TheLevelDigitsStandInTheirStripsOwnCells) {
+  Stat(35, 15);
+  EXPECT_EQ(Shown().Pixel(32 + 8, 149 + 11), Rgb(SwLevelDigitRgb));
+  Open();
+  const TPoint at = Px_StatusInfoForm->GetScreenPos();
+  EXPECT_EQ(Shown().Pixel(at.X + 40 + 6, at.Y + 65 + 9), Rgb(SwRowDigitRgb));
+}
+
+// The fight layout's bars of the fighting general: its experience bar, from (634, 72), measured
+// on the general's own growth table is half full half-way through its level, as the status
+// window shows it. The growth coefficients give every character a base HP and SP, so that the
+// bars are drawn.
+constexpr uint32_t SwExpRgb = 0xF040A0;
+
+class GeneralBars : public StatusWindow {
+ protected:
+  void PrepareFiles() override {
+    StatusWindow::PrepareFiles();
+    const std::vector<uint8_t> pack =
+        EncodePack({{"icon_exp1.bmp", EncodeSolidBmp(100, 10, SwExpRgb)}});
+    folder_.Write("pic/images3.Bmg", std::string(pack.begin(), pack.end()));
+    std::string formula(TFormula::RecordSize, '\0');
+    for (const size_t at : {TFormula::HpBaseAt, TFormula::SpBaseAt}) formula[at] = 100;
+    folder_.Write("Data/Formula.Dat", formula);
+  }
+};
+
+TEST_F(GeneralBars, AGeneralsExperienceBarFollowsItsOwnGrowthKind) {
+  Stat(35, 15);  // the bar draws nothing for a player without a level
+  Join(1, SwReborn, 1);
+  const int32_t id = Player->Followers[1]->Id;
+  const int64_t half = TCalculator::TotalExp(10, 1) + TCalculator::LevelExp(11, 1) / 2;
+  server_->Reply(TBodyBuilder(8, 2).U8(4).U16(1).U8(35).U8(1).U32(10).U32(0));
+  server_->Reply(TBodyBuilder(8, 2).U8(4).U16(1).U8(63).U8(1).U32(uint32_t(half)).U32(0));
+  // 19/1: the general that fights beside the player.
+  server_->Reply(TBodyBuilder(19, 1).I32(id));
+  ASSERT_TRUE(FramesUntil([&] {
+    return Player->Followers[1]->Level == 10 &&
+           Player->Followers[1]->Experience == uint32_t(half) && Player->SelectedFollower();
+  }));
+  Player->FightState = 1;
+  Px_MainStatus->SetInFight(true);
+  ASSERT_TRUE(FramesUntil([] { return Px_MainStatus->SlideStep == 15; }));
+  Frame();
+  ASSERT_EQ(Px_MainStatus->StatusMode, 1);
+  EXPECT_EQ(Shown().Pixel(634 + 25, 72 + 5), Rgb(SwExpRgb));
+  EXPECT_NE(Shown().Pixel(634 + 75, 72 + 5), Rgb(SwExpRgb)) << "not a full bar";
+  Player->FightState = 0;
+}
+
+// A new level blinks the status button while the status window is shut, and opening the window
+// stops it; learning the stall skill blinks the money button.
+TEST_F(StatusDigitsAndBlinks, ANewLevelBlinksTheStatusButtonAndTheStallSkillTheMoneyButton) {
+  Stat(35, 15);
+  Open();
+  ClickOn(Px_MainStatus->Buttons[1]);
+  ASSERT_FALSE(Px_StatusInfoForm->Visible);
+  Frame();
+  ASSERT_NE(ButtonMiddle(1), Rgb(SwStatusBlinkRgb));
+  Stat(35, 16, 0, [this] { return ButtonMiddle(1) == Rgb(SwStatusBlinkRgb); });
+  EXPECT_NE(ButtonMiddle(0), Rgb(SwMoneyBlinkRgb));
+  Open();
+  EXPECT_NE(ButtonMiddle(1), Rgb(SwStatusBlinkRgb)) << "the open window stops the blinking";
+  Stat(110, 1, 14003, [this] { return ButtonMiddle(0) == Rgb(SwMoneyBlinkRgb); });
+}
 
 TEST_F(StatusWindow, EachRaiseButtonSendsItsStatisticForThePlayerWhilePointsAreLeft) {
   Stat(38, 6);

@@ -1,7 +1,8 @@
 // The generals window over the scripted server's socket: the followers the server gives are
 // listed with their names in editors; an own general is renamed there (a person's name of the
 // chronicles and a forbidden word are refused, an unchanged name sends nothing), the fight toggle
-// asks for the fighting general and sends it back to rest, and expelling asks first.
+// asks for the fighting general and sends it back to rest, and expelling asks first; the rows'
+// numbers stand in the digit strip's own cells.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,10 +12,13 @@
 #include "hud/input_bar.h"
 #include "hud/team_form.h"
 #include "items/taboo_table.h"
+#include "media/bmp_decoder.h"
 #include "platform/codepage.h"
 #include "tests/items/items_socket_fixture.h"
+#include "tools/bmp_writer.h"
 #include "tools/body_builder.h"
 #include "tools/npc_writer.h"
+#include "tools/pack_writer.h"
 #include "tools/record_file_writer.h"
 #include "ui/talk_msg_form_plus.h"
 #include "world/characters/follow_npc.h"
@@ -25,6 +29,8 @@ namespace {
 constexpr int32_t TeamOwnId = 4201;
 constexpr uint16_t ZhaoId = 20001, GuanId = 20002, MaId = 20003;
 constexpr uint16_t VkBack = 8, VkReturn = 13, VkEnd = 35;
+// The digit strip of the window's numbers.
+constexpr uint32_t TeamDigitRgb = 0x30D0F0;
 
 class TeamFormOverSocket : public ItemsSocketTest {
  protected:
@@ -43,6 +49,9 @@ class TeamFormOverSocket : public ItemsSocketTest {
     }
     const std::vector<uint8_t> file = NpcFile(npcs);
     folder_.Write("Data/Npc.Dat", std::string(file.begin(), file.end()));
+    const std::vector<uint8_t> pack =
+        EncodePack({{"Number_MB2.bmp", EncodeSolidBmp(110, 12, TeamDigitRgb)}});
+    folder_.Write("pic/images3.Bmg", std::string(pack.begin(), pack.end()));
     folder_.Write("Data/QxoTw.Dat",
                   TRecordFileWriter(TEp_Taboo::RecordSize).Add(table_rows::Taboo("bad")).Bytes());
   }
@@ -104,6 +113,16 @@ TEST_F(TeamFormOverSocket, TheFollowersAreListedAndAnOwnGeneralIsRenamed) {
   ASSERT_EQ(got.size(), 1u);
   EXPECT_EQ(got[0], std::string("\x0F\x06\x01Nu", 5));
   EXPECT_TRUE(Editor(0).ReadOnly);
+}
+
+// The first general's level, 30, from (246, 104) of the window in digits of 10 x 12, the strip's
+// own cells: a 4 x 6 digit would not reach the probe.
+TEST_F(TeamFormOverSocket, TheLevelDigitsStandInTheStripsOwnCells) {
+  Frame();
+  const TPoint at = Px_TeamForm->GetScreenPos();
+  EXPECT_EQ(Shown().Pixel(at.X + 246 + 6, at.Y + 104 + 9),
+            BitmapColour(uint8_t(TeamDigitRgb >> 16), uint8_t(TeamDigitRgb >> 8),
+                         uint8_t(TeamDigitRgb), 0));
 }
 
 TEST_F(TeamFormOverSocket, TheFightToggleAndExpelling) {

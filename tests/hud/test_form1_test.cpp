@@ -55,7 +55,8 @@ TEST_F(TestPanel, ADeveloperSwitchesTheDebugPanelAndOpensTheFunctionPanel) {
   EXPECT_EQ(p.DebugButton->GetScreenRect(), (TRect{730, 50, 800, 75}));
   EXPECT_EQ(p.ViewPictureButton->GetScreenRect(), (TRect{730, 90, 800, 115}));
   Frame();
-  EXPECT_EQ(Shown().Pixel(765, 22), Rgb(hud_colours::Button));
+  // Left of the centred Chinese caption, the button's own picture.
+  EXPECT_EQ(Shown().Pixel(740, 22), Rgb(hud_colours::Button));
 
   const Debug start = Now();
   EXPECT_EQ(start, (Debug{false, true, true, false}));

@@ -12,6 +12,7 @@
 #include "core/input_device.h"
 #include "core/main_window.h"
 #include "core/mouse_records.h"
+#include "games/apparatus_menu.h"
 #include "hud/pop_info_form.h"
 #include "items/equip_form2.h"
 #include "items/equip_image.h"
@@ -52,6 +53,8 @@ constexpr uint16_t ShipGun = 504;
 constexpr uint16_t Potion = 505;
 constexpr uint16_t Bolt = 506;
 constexpr uint16_t Pearl = 507;
+constexpr uint16_t Crystal = 508;
+constexpr uint16_t MechanismBox = 46164;
 
 std::string EquipItems() {
   return ItemFile()
@@ -63,6 +66,9 @@ std::string EquipItems() {
       .Add(Item(Bolt).Name("bolt").Kind(9).Restrictions(0x04))
       // A piece that grows, of growth grade 2: level i costs (6 + 13 i) squared points.
       .Add(Item(Pearl).Name("pearl").Kind(1).Category(57).U8(47, 2))
+      // A crystal stone goes into a slot of the mechanism box.
+      .Add(Item(Crystal).Name("crystal").Kind(9).Category(17).UseKind(192))
+      .Add(Item(MechanismBox).Name("box").Kind(9))
       .Bytes();
 }
 
@@ -315,6 +321,42 @@ TEST_F(EquipWindow, DoubleClickRefusesOrUses) {
   }
 }
 
+// 65/6 fills the mechanism box's three crystal slots; a stone goes in only while a slot is free
+// or the box already holds that stone.
+TEST_F(EquipWindow, ACrystalStoneIsRefusedWhileTheBoxHasNoSlotForIt) {
+  Tq_ApparatusMenu = new TTq_ApparatusMenu;
+  Px_UIHandler->Add(Tq_ApparatusMenu);
+  Player->Bag[1].Put(MechanismBox, 1, 0, 0, 0, 0, 0, 0);
+  Player->Bag[2].Put(Crystal, 3, 0, 0, 0, 0, 0, 0);
+  struct TStones {
+    uint16_t third;
+    bool refused;
+  };
+  for (const TStones c : {TStones{601, true}, TStones{Crystal, false}}) {
+    SCOPED_TRACE(c.third);
+    server_->Reply(
+        TBodyBuilder(65, 6).U8(1).U16(600).U16(5).U8(2).U16(602).U16(5).U8(3).U16(c.third).U16(5));
+    ASSERT_TRUE(Until([&] {
+      Tick();
+      return Tq_ApparatusMenu->Crystals[3].ItemId == c.third;
+    }));
+    Px_MsgPanel->Hide();
+    Px_MsgPanel->Lines.clear();
+    const size_t before = Requests().size();
+    DoubleClick(Bag(2));
+    if (c.refused) {
+      EXPECT_EQ(ShownText(*Px_MsgPanel), cp874("ไม่มีที่ว่างสำหรับใส่หินผลึกอื่นแล้ว"));
+      EXPECT_EQ(Px_MsgPanel->DisplayTime, 1200);
+      NothingSent(before);
+    } else {
+      const std::vector<std::string> got = Sent(before + 1);
+      ASSERT_EQ(got.size(), before + 1);
+      EXPECT_EQ(got.back(), std::string("\x17\x0f\x02\x01\x00\x00", 6));
+    }
+  }
+  Tq_ApparatusMenu = nullptr;  // the registry frees it
+}
+
 TEST_F(EquipWindow, ACtrlDoubleClickAsksHowManyToUse) {
   Player->Bag[3].Put(Herb, 5, 0, 0, 0, 0, 0, 0);
   DoubleClick(Bag(3), true);
@@ -383,6 +425,35 @@ TEST_F(EquipWindow, CompoundSendsItsMaterialsAndFliesTheResults) {
   for (int i = 0; i < 400 && Px_EquipForm2->FlightTargets[0] != 0; ++i) Frame();
   EXPECT_EQ(Px_EquipForm2->FlightTargets[0], 0);
   EXPECT_TRUE(Px_EquipForm2->BagCells[6]->Visible);
+}
+
+// A result the item table does not know, or id 0, cannot fly: the mixing ends after its time
+// all the same, the bag shows the stack the reply named again and a double click uses it.
+TEST_F(EquipWindow, AResultWithoutAKnownItemEndsTheMixingAndGivesTheCellBack) {
+  for (uint16_t unknown : {uint16_t(999), uint16_t(0)}) {
+    SCOPED_TRACE(unknown);
+    Px_EquipForm2->ShowCompoundPage();
+    Player->Bag[6].Put(Herb, 5, 0, 0, 0, 0, 0, 0);
+    const int32_t memo = Form1->Memo1->Lines.Count();
+    TBodyBuilder reply(23, 13);
+    reply.U16(unknown).U8(0).U8(6);
+    server_->Reply(reply);
+    ASSERT_TRUE(Until([&] {
+      Tick();
+      return Px_EquipForm2->Mixing;
+    }));
+    for (int i = 0; i < 60 && Px_EquipForm2->Mixing; ++i) Frame();
+    EXPECT_FALSE(Px_EquipForm2->Mixing) << "the mixing stops after its time";
+    EXPECT_TRUE(Px_EquipForm2->BagCells[6]->Visible);
+    EXPECT_EQ(Form1->Memo1->Lines.Count(), memo + 1);
+    Px_EquipForm2->ShowEquipPage();
+    Frame();
+    const size_t before = Requests().size();
+    DoubleClick(Bag(6));
+    const std::vector<std::string> got = Sent(before + 1);
+    ASSERT_EQ(got.size(), before + 1);
+    EXPECT_EQ(got.back(), std::string("\x17\x0f\x06\x01\x00\x00", 6));
+  }
 }
 
 TEST_F(EquipWindow, AFullBagRefusesPartialMaterials) {

@@ -75,6 +75,16 @@ class MoneyOverSocket : public ItemsSocketTest {
     Idle();
     EXPECT_EQ(Requests().size(), before) << "nothing is sent";
   }
+  // The amount typed into the emptied editor of the amount dialog, and its OK clicked.
+  void ThrowTyped(const char* typed) {
+    THx_ThrowMoenyMenu& d = *Hx_ThrowMoenyMenu;
+    d.AmountEditor->SetText("");
+    ClickOn(*d.AmountEditor);
+    Input().Text(typed);
+    Frame();
+    ClearPanel();
+    ClickOn(*d.OkButton);
+  }
 };
 
 // What a button does once every check has passed.
@@ -220,11 +230,7 @@ TEST_F(MoneyOverSocket, TheAmountDialogStepsFromTenAndThrowsTenOrMore) {
   EXPECT_EQ(Panel(), "");
   NothingSentSince(0);
 
-  d.AmountEditor->SetText("");
-  ClickOn(*d.AmountEditor);
-  Input().Text("10");
-  Frame();
-  ClickOn(*d.OkButton);
+  ThrowTyped("10");
   std::vector<std::string> got = SentNow(1);
   ASSERT_EQ(got.size(), 1u);
   EXPECT_EQ(got[0], TBodyBuilder(23, 16).U32(10).Bytes());
@@ -254,6 +260,26 @@ TEST_F(MoneyOverSocket, TheAmountDialogStepsFromTenAndThrowsTenOrMore) {
   // The cancel button hides the dialog.
   ClickOn(*d.CancelButton);
   EXPECT_FALSE(d.Visible);
+}
+// A rich player types the amounts at the edge of what any money editor takes: nine digits' worth
+// goes out, ten million counts as no amount at all.
+TEST_F(MoneyOverSocket, TheAmountDialogRefusesTenMillionOrMore) {
+  server_->Reply(TBodyBuilder(26, 4).I32(20000000).I32(0));
+  ASSERT_TRUE(Settled([] { return Player->Money == 20000000; }));
+  ClickOn(*Hx_MoneyMenu->ThrowButton);
+  THx_ThrowMoenyMenu& d = *Hx_ThrowMoenyMenu;
+  ASSERT_TRUE(d.Visible);
+  for (const char* typed : {"10000000", "20000000"}) {
+    SCOPED_TRACE(typed);
+    ThrowTyped(typed);
+    EXPECT_EQ(d.AmountEditor->Text, "0");
+    EXPECT_EQ(Panel(), "");
+    NothingSentSince(0);
+  }
+  ThrowTyped("9999999");
+  const std::vector<std::string> got = SentNow(1);
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0], TBodyBuilder(23, 16).U32(9999999).Bytes());
 }
 }  // namespace
 }  // namespace money_menu_test

@@ -23,6 +23,7 @@
 #include "tools/talk_writer.h"
 #include "ui/button.h"
 #include "ui/editor.h"
+#include "ui/scroll_button.h"
 #include "world/events/event_manage.h"
 #include "world/player/player.h"
 
@@ -57,7 +58,10 @@ EveSurface ShopSurface(uint16_t number) {
 std::string MapEvents(uint16_t mapNo, uint16_t surface) {
   EveBlob blob;
   blob.title = "Shop";
-  blob.surfaces = {ShopSurface(surface)};
+  // The next surface is the same shop without its question: the list alone.
+  EveSurface bare = ShopSurface(uint16_t(surface + 1));
+  bare.entries.erase(bare.entries.begin());
+  blob.surfaces = {ShopSurface(surface), bare};
   const std::vector<uint8_t> pack =
       EventPack({{std::to_string(mapNo) + ".eve", EncodeEveBlob(blob)}});
   return std::string(pack.begin(), pack.end());
@@ -130,6 +134,28 @@ TEST_F(ShopList, TheResultFillsTheGoodsRows) {
   EXPECT_TRUE(InterForm->AnswerButtons[0]->Visible);
   EXPECT_FALSE(InterForm->AnswerButtons[1]->Visible);
   EXPECT_EQ(Shown(), "1");
+}
+
+// The list stands at (19, 60) of the window, 405 wide and four rows high, its scroll bar at its
+// right edge, whether a question stands above it or not: a click in the middle of the first
+// row's text, where the window shows it, buys from that row.
+TEST_F(ShopList, AClickWhereTheFirstRowStandsBuysFromIt) {
+  server_->Reply(ShowSurface(2));
+  ASSERT_TRUE(FramesUntil([] { return InterForm->Text.empty(); }));
+  Frame();
+  const TPoint at = InterForm->GetScreenPos();
+  Input().Move(at.X + 19 + 40, at.Y + 60 + 17);
+  Frame();
+  Input().Press();
+  Input().Release();
+  Frame();
+  ClickOn(*InterForm->BuyButton);
+  const std::vector<std::string> got = Sent(1);
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0], TBodyBuilder(27, 1).U8(0).U16(1).Bytes());
+  const TRect list = InterForm->GoodsList->GetScreenRect();
+  EXPECT_EQ(list.Right, at.X + 19 + 405);
+  EXPECT_EQ(InterForm->ScrollBar->GetScreenRect().Left, list.Right);
 }
 
 TEST_F(ShopList, TheArrowsKeepTheQuantityInItsRange) {

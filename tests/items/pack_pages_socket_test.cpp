@@ -9,10 +9,12 @@
 #include "hud/main_status.h"
 #include "items/equip_form2.h"
 #include "items/equip_image.h"
+#include "media/bmp_decoder.h"
 #include "platform/codepage.h"
 #include "tests/items/items_socket_fixture.h"
 #include "tools/bmp_writer.h"
 #include "tools/body_builder.h"
+#include "tools/jma_writer.h"
 #include "tools/npc_writer.h"
 #include "tools/record_file_writer.h"
 #include "ui/button.h"
@@ -24,6 +26,8 @@ namespace {
 constexpr int32_t PackOwnId = 4501;
 constexpr uint16_t PackMule = 41187;
 constexpr uint16_t PackHerb = 501, PackSeal = 503;
+constexpr uint16_t MuleLook = 301;
+constexpr uint32_t MuleRgb = 0xB07030;
 
 // 23/8: slot, id, count, four item bytes, growth points.
 std::string BagPut(uint8_t slot, uint16_t id) {
@@ -38,10 +42,14 @@ class PackPagesOverSocket : public ItemsSocketTest {
     mule.npcId = PackMule;
     mule.name = "Mule";
     mule.kind = 9;
-    mule.look = 301;
+    mule.look = MuleLook;
     mule.level = 1;
     const std::vector<uint8_t> npcs = NpcFile({mule});
     folder_.Write("Data/Npc.Dat", std::string(npcs.begin(), npcs.end()));
+    // The mule's figure, of the NPC figures' set: a brown block standing on its feet.
+    const JmaFiles figures = EncodeJma({SolidJmaFigure(1000 + MuleLook, 20, 50, MuleRgb)});
+    folder_.Write("jma/001.jma", std::string(figures.jma.begin(), figures.jma.end()));
+    folder_.Write("jma/001.jxa", std::string(figures.jxa.begin(), figures.jxa.end()));
     // The items' pictures, found by name in the skin folder: a cell without one cannot be marked.
     for (const char* name : {"1000", "12"}) {
       const std::vector<uint8_t> bmp = EncodeSolidBmp(32, 32, 0x00C000);
@@ -79,6 +87,14 @@ class PackPagesOverSocket : public ItemsSocketTest {
   }
   std::vector<std::string> Sent(size_t count) { return SentOf({23}, count); }
   TPx_EquipForm2& W() { return *Px_EquipForm2; }
+  // The pixel just below where the window stands its pack animal's feet, (115, 260).
+  uint16_t AnimalPixel() {
+    const TPoint at = W().GetScreenPos();
+    return Shown().Pixel(at.X + 115, at.Y + 260 + 10);
+  }
+  static uint16_t Mule() {
+    return BitmapColour(uint8_t(MuleRgb >> 16), uint8_t(MuleRgb >> 8), uint8_t(MuleRgb), 0);
+  }
 };
 
 TEST_F(PackPagesOverSocket, MarkedCellsGoInAscendingOrder) {
@@ -115,9 +131,12 @@ TEST_F(PackPagesOverSocket, MarkedCellsGoInAscendingOrder) {
 
 TEST_F(PackPagesOverSocket, TheSecondPackPage) {
   ASSERT_TRUE(W().PackPageRight->Visible) << "the mule carries a second pack";
+  EXPECT_NE(AnimalPixel(), Mule()) << "the first pack's page shows no animal";
   ClickOn(*W().PackPageRight);
   ASSERT_EQ(W().Page, 4);
   Frame();
+  EXPECT_EQ(AnimalPixel(), Mule()) << "the second pack's page shows the mule that carries it";
+  EXPECT_EQ(W().Figure->Action, 5) << "standing";
   ClickOn(*W().Pack2Down);
   Idle();
   EXPECT_TRUE(ReceivedOf(23).empty()) << "nothing marked, nothing sent";

@@ -10,6 +10,7 @@
 #include "hud/npc_skill_tree_form.h"
 #include "hud/skill_form.h"
 #include "hud/skill_tree_form.h"
+#include "hud/status_info_form.h"
 #include "items/attr_regress_form.h"
 #include "items/money_menu.h"
 #include "items/skill_regress_form.h"
@@ -29,7 +30,10 @@ constexpr uint8_t LearnedNoticeCategory = 5;
 constexpr uint16_t StallSkill = 14003;
 // The three skills of an NPC record: u16 at offsets 66, 68 and 70.
 constexpr size_t RecordSkillOffset = 66;
-// The status bar's blinking mark of new skill points.
+// The status bar's blinking marks: the money button (the stall skill learned), the status button
+// (a new level) and new skill points.
+constexpr size_t MoneyBlink = 0;
+constexpr size_t LevelBlink = 1;
 constexpr size_t SkillPointsBlink = 3;
 
 uint16_t ClampWord(int32_t value) {
@@ -107,7 +111,10 @@ void PlayerLearned(TPlayer& p, uint16_t skill, int32_t level) {
     Px_SkillForm->RefreshCurrent();
     Px_SkillForm->RefreshButtons();
   }
-  if (skill == StallSkill && level > 0 && Hx_MoneyMenu) Hx_MoneyMenu->StallButton->SetVisible(true);
+  if (skill == StallSkill && level > 0 && Hx_MoneyMenu) {
+    Hx_MoneyMenu->StallButton->SetVisible(true);
+    if (!Hx_MoneyMenu->Visible && Px_MainStatus) Px_MainStatus->ButtonBlink[MoneyBlink] = true;
+  }
   // The tree window keeps no levels of its own: every level the server tells rebuilds it.
   if (Px_SkillTreeForm) Px_SkillTreeForm->RefreshFromPlayer();
 }
@@ -144,6 +151,9 @@ void THuman::SetStat(uint8_t code, int32_t value, int32_t extra) {
       RecomputeMaxSp(*this);
       break;
     case 35:
+      if (this == Player && uint8_t(value) != Level && Px_MainStatus &&
+          !(Px_StatusInfoForm && Px_StatusInfoForm->Visible))
+        Px_MainStatus->ButtonBlink[LevelBlink] = true;
       Level = uint8_t(value);
       RecomputeMaxHp(*this);
       RecomputeMaxSp(*this);
