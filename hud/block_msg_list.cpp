@@ -20,6 +20,9 @@ TPx_BlockMsgList* Px_BlockMsgList = nullptr;
 namespace {
 // Mixed into the id of the file name, for reading and writing alike.
 constexpr uint32_t BlockNameKey = 0x3C;
+// A name and an id a line: a file far larger is none of ours, and reading it
+// would hold up entering the world.
+constexpr int64_t BlockListMaxBytes = 64 * 1024;
 
 // Reverses the order of the bytes 0x20..0xFF: undoes itself, keeps the
 // length, and never makes a line end or a control byte.
@@ -116,6 +119,10 @@ std::string TPx_BlockMsgList::FilePath() {
 
 void TPx_BlockMsgList::LoadFromFile() {
   const std::string path = FilePath();
+  if (FileSize(path) > BlockListMaxBytes) {
+    AddMemoLine("Block list " + ResolvePath(path) + " is larger than 64 KB; it reads as empty");
+    return;
+  }
   std::string text;
   if (!ReadWholeFile(path, text)) return;
   std::vector<std::string> names;

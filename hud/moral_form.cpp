@@ -35,7 +35,10 @@ void FillMoralPolygon(const std::array<TPoint, 5>& p) {
       if ((a.Y <= cy) == (b.Y <= cy)) continue;
       xs[n++] = a.X + (cy - a.Y) * double(b.X - a.X) / double(b.Y - a.Y);
     }
-    std::sort(xs.begin(), xs.begin() + ptrdiff_t(n));
+    // At most five crossings: put in order one by one (g++ 12 takes
+    // std::sort's unrolled pass over 16 for a read past the five).
+    for (size_t k = 1; k < n; ++k)
+      for (size_t j = k; j > 0 && xs[j] < xs[j - 1]; --j) std::swap(xs[j], xs[j - 1]);
     for (size_t k = 0; k + 1 < n; k += 2)
       FillBox(TRect{int32_t(std::lround(xs[k])), y, int32_t(std::lround(xs[k + 1])), y + 1},
               MoralFill);

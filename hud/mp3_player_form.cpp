@@ -48,6 +48,7 @@ constexpr size_t Mp3LineTitle = 24;
 constexpr size_t Mp3LineArtistColumn = 25;
 constexpr size_t Mp3LineCut = 40;
 constexpr int32_t Mp3ResizeStep = 60;
+constexpr int64_t PlayListMaxBytes = 1024 * 1024;
 const char* const Mp3UnknownArtist = "Unknown Artist";
 
 char Mp3Lower(char c) {
@@ -288,7 +289,14 @@ bool TPx_Mp3PlayerForm::ScanFolder(const std::string& folder) {
 // up to its first such line, and the memo says where it stopped.
 bool TPx_Mp3PlayerForm::LoadPlayList(const std::string& file) {
   std::string text;
-  if (!FileExists(file) || !ReadWholeFile(file, text)) return false;
+  if (!FileExists(file)) return false;
+  // Some thousand tracks fit in 1 MB; reading a file far larger would hold
+  // the window's opening for as long as it takes.
+  if (FileSize(file) > PlayListMaxBytes) {
+    AddMemoLine("Play list " + ResolvePath(file) + " is larger than 1 MB; it is not read");
+    return false;
+  }
+  if (!ReadWholeFile(file, text)) return false;
   std::vector<std::string> lines;
   size_t at = 0;
   while (at < text.size()) {

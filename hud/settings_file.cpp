@@ -9,6 +9,12 @@
 namespace {
 // Mixed into the id of the file name; every reader and writer uses it.
 constexpr uint32_t SettingsNameKey = 0x5A;
+// A few dozen short lines of options, emote keys and the skin: a file far
+// larger is none of ours, and reading it would hold up entering the world.
+constexpr int64_t SettingsFileMaxBytes = 64 * 1024;
+// The oversized file last told of: the options, the emote keys and the skin
+// each read the same file on entering, and the memo names it once.
+std::string LastRefusedSettingsFile;
 
 bool SameKey(const std::string& line, const std::string& key) {
   if (line.size() <= key.size() || line[key.size()] != '=') return false;
@@ -31,6 +37,15 @@ std::string SettingsFilePath(uint32_t characterId) {
 
 bool TSettingsFile::Load(const std::string& path) {
   Lines.clear();
+  if (FileSize(path) > SettingsFileMaxBytes) {
+    Existed = true;
+    if (LastRefusedSettingsFile != path)
+      AddMemoLine("Settings file " + ResolvePath(path) +
+                  " is larger than 64 KB; its settings read as defaults");
+    LastRefusedSettingsFile = path;
+    return true;
+  }
+  if (LastRefusedSettingsFile == path) LastRefusedSettingsFile.clear();
   std::string text;
   Existed = ReadWholeFile(path, text);
   if (!Existed) return false;

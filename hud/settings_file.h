@@ -20,8 +20,9 @@ class TSettingsFile {
   bool Existed = false;
 
   // Reads the file's lines (CR, LF or CR LF end a line); a missing file
-  // gives no lines. A file with a NUL byte is not a text file of ours: it
-  // reads as no lines and notes it in the memo.
+  // gives no lines. A file with a NUL byte, or one larger than 64 KB, is not
+  // a text file of ours: it reads as no lines and notes it in the memo (an
+  // oversized one once, however often it is read).
   bool Load(const std::string& path);
   // The value of the first line of the key, whatever the case of either; a
   // missing or empty value counts as absent.

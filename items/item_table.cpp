@@ -19,7 +19,7 @@ int32_t PictureOrFallback(const std::string& name) {
 }
 }  // namespace
 
-TFItem::TFItem() : TRecordTable(File), index_(65536, 0) {}
+TFItem::TFItem() : TRecordTable(File) {}
 
 void TFItem::AfterRead(TRecords& records) {
   CheckVersion(records.Cardinal(0, VersionAt), Version, "Item.dat 版本不符, 請立刻更新");
@@ -28,13 +28,13 @@ void TFItem::AfterRead(TRecords& records) {
 }
 
 void TFItem::AfterLoad() {
-  std::fill(index_.begin(), index_.end(), 0);
+  index_.Clear();
   const size_t n = Records.RowCount;
   records_.assign(n + 1, TItemRecord{});
   for (size_t r = 0; r <= n; ++r) std::copy_n(Records.Record(r), RecordSize, records_[r].begin());
   // A later record of the same id wins.
   for (size_t r = 1; r <= n; ++r)
-    if (const uint16_t id = Records.Word(r, IdAt)) index_[id] = uint16_t(r);
+    if (const uint16_t id = Records.Word(r, IdAt)) index_.Set(id, uint16_t(r));
 }
 
 void TFItem::GetRecord(uint16_t id, TItemRecord& record) const {

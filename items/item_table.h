@@ -69,7 +69,7 @@ class TFItem : public TRecordTable {
 
  private:
   uint8_t Field(uint16_t id, size_t at) const;
-  std::vector<uint16_t> index_;  // record number by item id
+  TIdIndex index_;  // record number by item id
   std::vector<TItemRecord> records_;
 };
 

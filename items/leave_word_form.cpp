@@ -94,7 +94,8 @@ std::string LeaveWordTimeText(TDateTime When) {
   const int64_t y = yoe + era * 400 + (m <= 2 ? 1 : 0);
   const int64_t hour = ms / 3600000, minute = ms / 60000 % 60;
   const int64_t hour12 = hour % 12 == 0 ? 12 : hour % 12;
-  char text[48];
+  // Room for any count of days the wire's double can carry.
+  char text[72];
   std::snprintf(text, sizeof text, "%04lld/%lld/%lld %s%02lld:%02lld", (long long)y, (long long)m,
                 (long long)d, hour < 12 ? "AM" : "PM", (long long)hour12, (long long)minute);
   return text;

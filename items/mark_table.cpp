@@ -14,7 +14,7 @@ void UnscrambleMark(uint8_t*, size_t) {}
 constexpr int32_t ScanRecords = 14;
 }  // namespace
 
-TFMark::TFMark() : TRecordTable(File), index_(65536, 0) {}
+TFMark::TFMark() : TRecordTable(File) {}
 
 void TFMark::AfterRead(TRecords& records) {
   CheckVersion(records.Word(0, MarkNoAt), Version, "Mark.dat 版本不符, 請立刻更新");
@@ -23,10 +23,10 @@ void TFMark::AfterRead(TRecords& records) {
 }
 
 void TFMark::AfterLoad() {
-  std::fill(index_.begin(), index_.end(), 0);
+  index_.Clear();
   // Records past the count are zeros and add nothing.
   for (size_t r = 0; r <= Records.RowCount; ++r)
-    if (const uint16_t id = Records.Word(r, IdAt)) index_[id] = FindById(id);
+    if (const uint16_t id = Records.Word(r, IdAt)) index_.Set(id, FindById(id));
 }
 
 uint16_t TFMark::FindById(uint16_t id) const {

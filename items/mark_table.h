@@ -37,7 +37,7 @@ class TFMark : public TRecordTable {
 
  private:
   std::string NameOf(uint16_t record) const;
-  std::vector<uint16_t> index_;
+  TIdIndex index_;
 };
 
 extern TFMark* FMark;

@@ -174,13 +174,13 @@ void TRecordTable::ReadRecords(const std::string& bytes) {
 }
 
 TIdRecordTable::TIdRecordTable(const TTableFile& file, size_t idAt)
-    : TRecordTable(file), idAt_(idAt), index_(65536, 0) {}
+    : TRecordTable(file), idAt_(idAt) {}
 
 void TIdRecordTable::AfterLoad() {
-  std::fill(index_.begin(), index_.end(), 0);
+  index_.Clear();
   // Records past the count are zeros and add nothing.
   for (size_t r = 0; r <= Records.RowCount; ++r)
-    if (const uint16_t id = Records.Word(r, idAt_)) index_[id] = uint16_t(r);
+    if (const uint16_t id = Records.Word(r, idAt_)) index_.Set(id, uint16_t(r));
 }
 
 void TIdRecordTable::CopyRecord(uint16_t id, uint8_t* out) const {

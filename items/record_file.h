@@ -130,6 +130,27 @@ class TRecordTable {
   const TTableFile* file_;
 };
 
+// A record number for every id (0..65535), 0 for an id not set. Clearing
+// forgets only the ids that were set, so that reading a table again costs
+// its rows, not a pass over all 65,536 ids.
+class TIdIndex {
+ public:
+  TIdIndex() : rows_(65536, 0) {}
+  uint16_t operator[](uint16_t id) const { return rows_[id]; }
+  void Set(uint16_t id, uint16_t row) {
+    if (rows_[id] == 0) set_.push_back(id);
+    rows_[id] = row;
+  }
+  void Clear() {
+    for (const uint16_t id : set_) rows_[id] = 0;
+    set_.clear();
+  }
+
+ private:
+  std::vector<uint16_t> rows_;
+  std::vector<uint16_t> set_;  // may name an id twice, or one set to 0 since
+};
+
 // A table whose records carry a u16 id: an index from every id (0..65535) to its record, built
 // from the records as read, also after a failed reading; a later record wins over an earlier one
 // with the same id, and record 0 stands for an id the table lacks.
@@ -151,5 +172,5 @@ class TIdRecordTable : public TRecordTable {
 
  private:
   size_t idAt_;
-  std::vector<uint16_t> index_;
+  TIdIndex index_;
 };

@@ -87,12 +87,12 @@ void THx_ThrowThingNumMenu::OpenForDelivery(uint8_t slot, uint8_t cell) {
 }
 
 void THx_ThrowThingNumMenu::IncClick() {
-  const int64_t n = WholeNumber(Editor->Text.empty() ? "0" : Editor->Text);
+  const int64_t n = Editor->Text.empty() ? 0 : WholeNumber(Editor->Text);
   Editor->SetText(std::to_string(n < 0 ? 0 : n + 1));
 }
 
 void THx_ThrowThingNumMenu::DecClick() {
-  const int64_t n = WholeNumber(Editor->Text.empty() ? "0" : Editor->Text);
+  const int64_t n = Editor->Text.empty() ? 0 : WholeNumber(Editor->Text);
   Editor->SetText(std::to_string(n > 0 ? n - 1 : 0));
 }
 

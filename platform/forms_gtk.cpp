@@ -867,7 +867,9 @@ bool InitFormsToolkit() {
     // the game's number formatting and parsing must stay as they are.
     gtk_disable_setlocale();
     const bool onX = std::getenv("DISPLAY") != nullptr;
-    g_glInSoftware = GlDrawnInSoftware(onX, onX && DisplayOffersDirectRendering());
+    // Closed only once the toolkit has connected (see TXDisplayProbe).
+    const TXDisplayProbe probe;
+    g_glInSoftware = GlDrawnInSoftware(onX, onX && probe.OffersDirectRendering());
     const bool started =
         g_glInSoftware ? StartToolkitWithoutSoftwareGl() : gtk_init_check(nullptr, nullptr);
     if (!started) return false;

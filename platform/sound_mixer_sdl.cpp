@@ -2,9 +2,13 @@
 // device whose callback mixes every playing voice through its own
 // SDL_AudioStream conversion.
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "platform/sound_mixer.h"
 #include "platform/sound_mixer_internal.h"
@@ -44,6 +48,47 @@ class TWavSource : public TPcmSource {
 constexpr size_t FeedFrames = 1024;
 constexpr int MaxSourceChannels = 8;
 constexpr size_t MaxBytesPerFrame = MaxSourceChannels * 4;
+
+// ALSA's own error handler, as alsa-lib declares it.
+using TAlsaErrorHandler = void (*)(const char* file, int line, const char* function, int err,
+                                   const char* fmt, ...);
+void QuietAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// While SDL looks for a device, alsa-lib writes a line to the terminal for
+// every step of its configuration that finds no sound card: eight lines on
+// a machine without one, before SDL gives up. The program says so itself, in
+// one line; afterwards alsa-lib reports as it did. SDL loads the same
+// library by name, so the handler set here is the one it meets; without
+// alsa-lib nothing is done.
+class TQuietAlsa {
+ public:
+  TQuietAlsa() {
+    library_ = dlopen("libasound.so.2", RTLD_NOW);
+    if (!library_) return;
+    set_ =
+        reinterpret_cast<int (*)(TAlsaErrorHandler)>(dlsym(library_, "snd_lib_error_set_handler"));
+    if (set_) set_(&QuietAlsaError);
+  }
+  ~TQuietAlsa() {
+    if (set_) set_(nullptr);
+    if (library_) dlclose(library_);
+  }
+  TQuietAlsa(const TQuietAlsa&) = delete;
+  TQuietAlsa& operator=(const TQuietAlsa&) = delete;
+
+ private:
+  void* library_ = nullptr;
+  int (*set_)(TAlsaErrorHandler) = nullptr;
+};
+
+// The first time no device opens the program says why, once: each later use
+// of the sound asks again (a device may come), as silently.
+void NoteNoDevice(const std::string& why) {
+  static std::atomic<bool> told{false};
+  if (told.exchange(true)) return;
+  std::fprintf(stderr, "client: no audio device opens (%s); the game goes on silent\n",
+               why.c_str());
+}
 
 bool DeviceDriverUsable() {
   const char* driver = SDL_GetCurrentAudioDriver();
@@ -102,9 +147,14 @@ std::unique_ptr<TPcmSource> OpenWavSource(std::vector<uint8_t> bytes) {
 }
 
 std::unique_ptr<TAudioDevice> TAudioDevice::Open(TSoundMixer& mixer) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+  const TQuietAlsa quiet;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    NoteNoDevice(SDL_GetError());
+    return nullptr;
+  }
   if (!DeviceDriverUsable()) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    NoteNoDevice("only SDL's dummy driver");
     return nullptr;
   }
   std::unique_ptr<TAudioDevice> device(new TAudioDevice(mixer));
@@ -118,7 +168,9 @@ std::unique_ptr<TAudioDevice> TAudioDevice::Open(TSoundMixer& mixer) {
   SDL_AudioSpec have{};
   device->id_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (device->id_ == 0) {
+    const std::string why = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    NoteNoDevice(why);
     return nullptr;
   }
   device->feed_.resize(FeedFrames * MaxBytesPerFrame);

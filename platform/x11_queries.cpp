@@ -27,12 +27,14 @@ bool X11OffersDirectRendering(SDL_Window* window) {
   return display && OffersDirectRendering(display);
 }
 
-bool DisplayOffersDirectRendering() {
-  Display* display = XOpenDisplay(nullptr);
-  if (!display) return false;
-  const bool offers = OffersDirectRendering(display);
-  XCloseDisplay(display);
-  return offers;
+TXDisplayProbe::TXDisplayProbe() : display_(XOpenDisplay(nullptr)) {}
+
+TXDisplayProbe::~TXDisplayProbe() {
+  if (display_) XCloseDisplay(display_);
+}
+
+bool TXDisplayProbe::OffersDirectRendering() const {
+  return display_ && ::OffersDirectRendering(display_);
 }
 
 int X11ConnectionFd(SDL_Window* window) {

@@ -10,9 +10,25 @@ struct SDL_Window;
 // VNC) and a display forwarded over the network offer none: OpenGL there is
 // drawn in software. False when the window is not on X.
 bool X11OffersDirectRendering(SDL_Window* window);
-// The same for the server that DISPLAY names, asked on a connection of its
-// own; false when none opens.
-bool DisplayOffersDirectRendering();
+// A connection of its own to the server that DISPLAY names, for what is
+// asked before the toolkit has its connection. It stays open as long as the
+// object: a server that resets when its last client leaves (a bare Xvfb,
+// some remote desktops) would otherwise be resetting just as the toolkit
+// connects, and the toolkit would find no display.
+class TXDisplayProbe {
+ public:
+  TXDisplayProbe();
+  ~TXDisplayProbe();
+  TXDisplayProbe(const TXDisplayProbe&) = delete;
+  TXDisplayProbe& operator=(const TXDisplayProbe&) = delete;
+
+  // X11OffersDirectRendering for this server; false when no connection
+  // opened.
+  bool OffersDirectRendering() const;
+
+ private:
+  struct _XDisplay* display_;
+};
 // The descriptor of SDL's connection to the X server, -1 when not on X.
 int X11ConnectionFd(SDL_Window* window);
 // Events waiting in the client's queue, where a sleep on the descriptor

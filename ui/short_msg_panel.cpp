@@ -257,9 +257,17 @@ void TPx_ShortMsgPanel::Draw() {
   TPx_panel::Draw();
   if (!Opened) return;
   const TPoint at = GetScreenPos();
-  for (size_t i = 0; i < Lines.size(); ++i)
+  for (size_t i = 0; i < Lines.size(); ++i) {
+    // The lines were broken at WrapChars when the text was set, at words, and
+    // the box is as wide as the widest of them. The renderer would break a
+    // line once more at its 8 pixels a byte, which most letters do not take:
+    // the words past its cut fell below the box or under the next line. A
+    // limit of the line's own bytes draws it whole.
+    const int32_t limit =
+        std::max(Width - MarginLeft - MarginRight, int32_t(Lines[i].size()) * WrapPixelsPerByte);
     DrawWidgetText(at.X + MarginLeft + 10, at.Y + MarginTop + 13 + int32_t(i) * LineHeight,
-                   TextYellow, 0, Width - MarginLeft - MarginRight, 20, Lines[i]);
+                   TextYellow, 0, limit, 20, Lines[i]);
+  }
 }
 
 void TPx_ShortMsgPanel::Show() {

@@ -42,6 +42,22 @@ inline bool NearRgb(uint32_t p, uint32_t rgb) {
   return true;
 }
 
+// A window by its title as the window system gives it: GTK names its
+// windows in UTF-8 only (_NET_WM_NAME), which xdotool decodes. 0 when none
+// has it; the search's answer goes through a file in the folder.
+inline uint64_t FindWindowNamed(const std::string& folder, const char* title) {
+  const std::string out = folder + "window.id";
+  const std::string command =
+      "for id in $(xdotool search --name '.*' 2>/dev/null); do [ \"$(xdotool "
+      "getwindowname $id 2>/dev/null)\" = '" +
+      std::string(title) + "' ] && echo $id && break; done > '" + out + "'";
+  std::system(command.c_str());
+  std::ifstream in(out);
+  uint64_t id = 0;
+  in >> id;
+  return id;
+}
+
 class ClientE2E : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -71,20 +87,7 @@ class ClientE2E : public ::testing::Test {
     });
   }
 
-  // By its title as the window system gives it: GTK names its windows in
-  // UTF-8 only (_NET_WM_NAME), which xdotool decodes.
-  uint64_t FindWindow(const char* title) {
-    const std::string out = game_.Folder() + "window.id";
-    const std::string command =
-        "for id in $(xdotool search --name '.*' 2>/dev/null); do [ \"$(xdotool "
-        "getwindowname $id 2>/dev/null)\" = '" +
-        std::string(title) + "' ] && echo $id && break; done > '" + out + "'";
-    std::system(command.c_str());
-    std::ifstream in(out);
-    uint64_t id = 0;
-    in >> id;
-    return id;
-  }
+  uint64_t FindWindow(const char* title) { return FindWindowNamed(game_.Folder(), title); }
 
   uint64_t WaitWindow(const char* title) {
     uint64_t w = 0;

@@ -1,6 +1,10 @@
 // The real client under a private X server, driven with real input: the
 // agreement window, then the notice window, then the 800 x 600 main window;
 // declining ends the program before any game window exists.
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "tests/app/client_e2e_fixture.h"
 #include "tools/sample_game.h"
 
@@ -60,6 +64,29 @@ TEST_F(StartupE2E, TheNoticeShowsItsPageOnceTheWebBrowserHasLoaded) {
   })) << "the notice's page never showed";
   ClickAt(notice, 800 / 2, 600 - 65 + 12);
   EXPECT_NE(WaitWindow(MainTitle), 0u) << "no main window";
+}
+
+// ALSA told of no sound card at all (a configuration that names no device,
+// as on a machine without one): alsa-lib's own lines stay off the terminal,
+// the program says once that it goes on silent, and it goes on.
+TEST_F(StartupE2E, WithoutASoundDeviceTheProgramSaysSoOnceAndGoesOnSilent) {
+  game_.Write("alsa.conf", "");
+  Start("SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH='" + game_.Folder() + "alsa.conf'");
+  ClickAgreement(true);
+  const uint64_t notice = WaitWindow(NoticeTitle);
+  ASSERT_NE(notice, 0u) << "no notice window";
+  ClickAt(notice, 800 / 2, 600 - 65 + 12);
+  ASSERT_NE(WaitWindow(MainTitle), 0u) << "no main window";
+  const auto log = [&] {
+    std::ifstream in(game_.Folder() + "client.log");
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  const std::string told = "no audio device opens";
+  ASSERT_TRUE(WaitFor([&] { return log().find(told) != std::string::npos; })) << log();
+  const std::string text = log();
+  EXPECT_EQ(text.find(told), text.rfind(told)) << text;
+  EXPECT_EQ(text.find("ALSA lib"), std::string::npos) << text;
+  EXPECT_TRUE(running_);
 }
 
 TEST_F(StartupE2E, DeclineEndsTheProgramWithoutAGameWindow) {

@@ -41,6 +41,11 @@ constexpr uint8_t TableCount = 12;
 // Longer inputs only repeat rows (the compound keys sort in quadratic time);
 // what a file past a table's room does is pinned by the table tests.
 constexpr size_t MaxFileBytes = 4096;
+// The compound keys sort by exchange, in quadratic time: 127 recipes reach
+// every step of the sort and the reading, where a file of 4 KB (512
+// recipes) costs as much as many inputs of the other tables.
+constexpr uint8_t CompoundTable = 8;
+constexpr size_t MaxCompoundBytes = 1024;
 
 // A value of the input: its bytes from the end, so that the look-ups ask for
 // what the file may hold.
@@ -99,7 +104,7 @@ void Read(TTables& t, uint8_t which, const std::string& bytes) {
       t.Taboo.ReadRecords(bytes);
       Check(t.Taboo.FindTabooWord(bytes) <= t.Taboo.Records.RowCount);
       break;
-    case 8:
+    case CompoundTable:
       t.Compound.ReadRecords(bytes);
       Check(t.Compound.Keys.size() == size_t(t.Compound.Records.RowCount) + 1);
       break;
@@ -129,9 +134,10 @@ void Read(TTables& t, uint8_t which, const std::string& bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static TTables* tables = new TTables;
   if (size == 0) return 0;
-  const std::string bytes(reinterpret_cast<const char*>(data + 1),
-                          std::min(size - 1, MaxFileBytes));
-  Read(*tables, uint8_t(data[0] % TableCount), bytes);
+  const uint8_t which = uint8_t(data[0] % TableCount);
+  const size_t most = which == CompoundTable ? MaxCompoundBytes : MaxFileBytes;
+  const std::string bytes(reinterpret_cast<const char*>(data + 1), std::min(size - 1, most));
+  Read(*tables, which, bytes);
   DialogRecorder().Clear();
   return 0;
 }

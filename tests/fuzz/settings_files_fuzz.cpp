@@ -25,6 +25,7 @@
 #include "platform/dialogs.h"
 #include "platform/ini_file.h"
 #include "platform/string_list.h"
+#include "tests/fuzz/run_flags.h"
 #include "tests/fuzz/served_file.h"
 #include "ui/select_text.h"
 #include "ui/skin_select_form.h"
@@ -188,6 +189,18 @@ void PlayListFile(TGame& game, const uint8_t* data, size_t size) {
 }
 
 }  // namespace
+
+// The windows and their lists live across the inputs, each input's text
+// is taken apart into many small strings (lines, keys, names), and each
+// damaged officer file names itself on standard error.
+extern "C" const char* __asan_default_options() {
+  return LeanAllocatorOptions;
+}
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  StartRunsWith(argc, argv, {"-detect_leaks=0", "-close_fd_mask=2"});
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static TGame game;

@@ -143,7 +143,7 @@ TEST_F(BlockList, TheListOutlivesLeavingTheWorldPerServerAndCharacter) {
   ServerNo = 0;
 }
 
-TEST_F(BlockList, ADamagedOrCutFileReadsAsAnEmptyListWithOneMemoLine) {
+TEST_F(BlockList, ADamagedCutOrOversizedFileReadsAsAnEmptyListWithOneMemoLine) {
   ServerNo = 3;
   Block("Walker");
   Block("Ann");
@@ -151,8 +151,11 @@ TEST_F(BlockList, ADamagedOrCutFileReadsAsAnEmptyListWithOneMemoLine) {
   ResetGameState();
   std::string whole;
   ASSERT_TRUE(ReadWholeFile(path, whole));
+  // Good lines, more than a real list ever holds.
+  std::string oversized;
+  while (oversized.size() <= 64 * 1024) oversized += whole;
   for (const std::string& damaged : {whole.substr(0, whole.size() - 3), std::string("\x01\x02\r\n"),
-                                     whole + "no equals sign\r\n"}) {
+                                     whole + "no equals sign\r\n", oversized}) {
     ASSERT_TRUE(WriteWholeFile(path, damaged));
     Form1->Memo1->Clear();
     ASSERT_NO_FATAL_FAILURE(EnterAgain());

@@ -193,6 +193,12 @@ TEST_P(Mp3PlayLists, PairsAddTheirTitlesOnceAndADamagedFileSaysSoOnce) {
   EXPECT_FALSE(Heard().empty());
 }
 
+// Good pairs, more than a real list holds: none of them is taken.
+std::string OversizedPlayList() {
+  std::string text = "@other/x.mp3\r\nFirst\r\n";
+  while (text.size() <= 1024 * 1024) text += "/nowhere/none.mp3\r\nGone\r\n";
+  return text;
+}
 const std::string Long50 = "An entry title that runs on past the forty-six!!!";
 INSTANTIATE_TEST_SUITE_P(
     Table, Mp3PlayLists,
@@ -221,7 +227,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "@other/x.mp3\r\nFirst\r\n" + std::string("\x01\0\xFF", 3) +
                          "\r\n@other/y.mp3\r\nSecond\r\n",
                      {"First"},
-                     1}));
+                     1},
+        PlayListCase{"AFileOver1MBIsNotRead", OversizedPlayList(), {}, 1}));
 
 class Mp3Transport : public Mp3Player {
  protected:

@@ -60,6 +60,12 @@ class OptionsTest : public HudWorldTest {
 };
 
 const std::string Id = std::to_string(HudWorldTest::OwnId);
+// Good lines, more than a real file ever holds: none of them is taken.
+std::string Oversized() {
+  std::string text = "infoDisplayA=4\r\nchanel3=4\r\nUser=" + Id + "\r\nmusicOn=0\r\n";
+  while (text.size() <= 64 * 1024) text += "emotion1=2\r\n";
+  return text;
+}
 const std::string UserLine = "User=" + Id + "\r\n";
 // Everything a writer writes for the window's first values, in its order.
 std::string Defaults(const std::string& before = "", const std::string& after = "") {
@@ -102,7 +108,10 @@ int SettingsMemoLines() {
 
 TEST_P(SettingsFile, IsReadOnEnteringAndRewrittenWithItsOtherLinesKept) {
   const FileCase& c = GetParam();
-  EXPECT_EQ(SettingsMemoLines(), std::string(c.name) == "ADamagedFileReadsAsDefaults" ? 1 : 0);
+  const std::string name = c.name;
+  EXPECT_EQ(
+      SettingsMemoLines(),
+      name == "ADamagedFileReadsAsDefaults" || name == "AFileOver64KBReadsAsDefaults" ? 1 : 0);
   EXPECT_EQ(Hx_OptionForm->infoDisplayA, c.displayA);
   EXPECT_EQ(TalkMsgForm->ColourNumbers[3], c.colour3);
   EXPECT_EQ(Hx_OptionForm->MusicOn, c.musicOn);
@@ -160,13 +169,14 @@ INSTANTIATE_TEST_SUITE_P(
                      "chanel6=4\r\nchanel7=5\r\nchatBG=0\r\nChannel_On1=On\r\n"
                      "Channel_On3=On\r\nChannel_On4=On\r\nChannel_On5=On\r\nChannel_On6=On\r\n"
                      "musicOn=1\r\nsoundOn=1\r\nmusicVolume=8\r\nsoundVolume=9\r\nSoundMode=1\r\n"},
-        FileCase{
-            "ADamagedFileReadsAsDefaults", "infoDisplayA=4\r\nchanel3=x7\r\nUser=", 1, 0, 1, 8, 1,
-            "infoDisplayA=1\r\nchanel3=0\r\nUser=" + Id +
-                "\r\ninfoDisplayB=1\r\nchanel1=1\r\nchanel2=9\r\nchanel5=6\r\n"
-                "chanel6=4\r\nchanel7=5\r\nchatBG=0\r\nChannel_On1=On\r\nChannel_On2=On\r\n"
-                "Channel_On3=On\r\nChannel_On4=On\r\nChannel_On5=On\r\nChannel_On6=On\r\n"
-                "musicOn=1\r\nsoundOn=1\r\nmusicVolume=8\r\nsoundVolume=9\r\nSoundMode=1\r\n"}),
+        FileCase{"ADamagedFileReadsAsDefaults", "infoDisplayA=4\r\nchanel3=x7\r\nUser=", 1, 0, 1, 8,
+                 1,
+                 "infoDisplayA=1\r\nchanel3=0\r\nUser=" + Id +
+                     "\r\ninfoDisplayB=1\r\nchanel1=1\r\nchanel2=9\r\nchanel5=6\r\n"
+                     "chanel6=4\r\nchanel7=5\r\nchatBG=0\r\nChannel_On1=On\r\nChannel_On2=On\r\n"
+                     "Channel_On3=On\r\nChannel_On4=On\r\nChannel_On5=On\r\nChannel_On6=On\r\n"
+                     "musicOn=1\r\nsoundOn=1\r\nmusicVolume=8\r\nsoundVolume=9\r\nSoundMode=1\r\n"},
+        FileCase{"AFileOver64KBReadsAsDefaults", Oversized(), 1, 0, 1, 8, 1, Defaults()}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The volumes the frames give the sound object for the values read on entering.

@@ -12,6 +12,8 @@ class ChildProcess {
   ChildProcess& operator=(const ChildProcess&) = delete;
 
   bool Started() const { return pid_ > 0; }
+  // Started and not ended yet (an ended program is waited for here).
+  bool Running();
   void Stop();
 
  private:

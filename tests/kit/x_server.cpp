@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-XServerSession::XServerSession(int width, int height) {
+XServerSession::XServerSession(int width, int height, bool resets) {
   if (const char* d = std::getenv("DISPLAY")) {
     hadDisplay_ = true;
     oldDisplay_ = d;
@@ -20,8 +20,9 @@ XServerSession::XServerSession(int width, int height) {
   if (pipe(pipefd) != 0) return;
   const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
   const std::string fd = std::to_string(pipefd[1]);
-  std::vector<std::string> args = {"Xvfb", "-displayfd", fd,    "-screen", "0",
-                                   screen, "-nolisten",  "tcp", "-noreset"};
+  std::vector<std::string> args = {"Xvfb", "-displayfd", fd,          "-screen",
+                                   "0",    screen,       "-nolisten", "tcp"};
+  if (!resets) args.push_back("-noreset");
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);

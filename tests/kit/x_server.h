@@ -5,7 +5,9 @@
 
 class XServerSession {
  public:
-  explicit XServerSession(int width = 1024, int height = 768);
+  // With resets, the server starts anew each time its last client leaves,
+  // as a bare Xvfb and some remote desktops do; the tests' servers do not.
+  explicit XServerSession(int width = 1024, int height = 768, bool resets = false);
   ~XServerSession();
   XServerSession(const XServerSession&) = delete;
   XServerSession& operator=(const XServerSession&) = delete;

@@ -123,7 +123,7 @@ template <typename V>
 }
 
 template <typename V>
-[[gnu::always_inline]] inline void StoreWords(uint64_t* words, V v) {
+[[gnu::always_inline]] inline void StoreWords(uint64_t* words, const V& v) {
   std::memcpy(words, &v, sizeof v);
 }
 
