@@ -76,14 +76,34 @@ def one_start(x, env, wrap, timeout, out_path):
             time.sleep(0.05)
     finally:
         took = time.monotonic() - began
-        if run.poll() is None:
-            os.killpg(run.pid, signal.SIGTERM)
-        try:
-            run.wait(timeout=30)
-        except subprocess.TimeoutExpired:
-            os.killpg(run.pid, signal.SIGKILL)
-            run.wait()
+        end_group(run, x, env)
     return reached, took
+
+
+def group_alive(pgid):
+    try:
+        os.killpg(pgid, 0)
+        return True
+    except ProcessLookupError:
+        return False
+
+
+def end_group(run, x, env):
+    # The run command's group: the shell, the client and the demo server. The
+    # next start begins only once all of them have ended and the agreement
+    # window is gone, so that it never finds the window of the start before.
+    if group_alive(run.pid):
+        os.killpg(run.pid, signal.SIGTERM)
+    deadline = time.monotonic() + 30
+    while time.monotonic() < deadline and (run.poll() is None or group_alive(run.pid)):
+        time.sleep(0.05)
+    if group_alive(run.pid):
+        os.killpg(run.pid, signal.SIGKILL)
+    run.wait()
+    while group_alive(run.pid):
+        time.sleep(0.05)
+    while measure.find_window(env, measure.AGREEMENT, x):
+        time.sleep(0.05)
 
 
 def main():
