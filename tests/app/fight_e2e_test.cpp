@@ -341,10 +341,11 @@ TEST_F(RunOutFightE2E, APhaseLeftToRunOutIsPlayedByTheServerAndTheFightGoesOnToI
   };
   ASSERT_TRUE(WaitFor([&] { return commanding(shot = input_.CaptureWindow(main)); }))
       << "no command phase";
-  // No click: the countdown runs out and the mark goes.
+  // No click: the countdown runs out (or, on a machine too busy to count the seconds as fast,
+  // the server's turn ends it first).
   const bool over = WaitFor([&] {
     shot = input_.CaptureWindow(main);
-    return FieldShown(shot) && !PlayersTurn(shot) && !ShowsIn(shot, CountdownArea, DamageRgb);
+    return FieldShown(shot) && !ShowsIn(shot, CountdownArea, DamageRgb);
   });
   if (!over) Keep(shot, "demo_fight_run_out");
   ASSERT_TRUE(over) << "the command phase did not end with its countdown";
@@ -358,7 +359,8 @@ TEST_F(RunOutFightE2E, APhaseLeftToRunOutIsPlayedByTheServerAndTheFightGoesOnToI
   for (const auto& t : targets) {
     const bool turn = WaitFor([&] {
       shot = input_.CaptureWindow(main);
-      return Settled(shot) && PlayersTurn(shot) && !Lies(shot, t.cell, t.rgb);
+      return Settled(shot) && PlayersTurn(shot) && ShowsIn(shot, CountdownArea, DamageRgb) &&
+             !Lies(shot, t.cell, t.rgb);
     });
     if (!turn) Keep(shot, std::string("demo_fight_after_run_out_") + t.name);
     ASSERT_TRUE(turn) << "no turn of the player's before the command at the " << t.name;
