@@ -509,7 +509,7 @@ def main():
         for _ in range(200):
             with open(log.name) as f:
                 ports = dict(re.findall(r"^(port|status) (\d+)", f.read(), re.M))
-            if "status" in ports:
+            if "port" in ports and "status" in ports:
                 break
             time.sleep(0.05)
         with open(os.path.join(game, "Setup.ini"), "w", newline="") as f:

@@ -33,11 +33,17 @@ log="$game/demo_server.log"
 "$build/tools/demo_server" "$root/tools/demo_server.script" >"$log" 2>&1 &
 server=$!
 trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true' EXIT
+# Both ports come from one read of the log, of its whole lines only, and the
+# wait goes on until both are numbers: a read of the log while the server is
+# writing its two lines may see one of them, or part of one.
 port= status=
-for _ in $(seq 100); do
-  port=$(awk '$1 == "port" { print $2 }' "$log")
-  status=$(awk '$1 == "status" { print $2 }' "$log")
-  [ -n "$status" ] && break
+for _ in $(seq 300); do
+  text=$(cat "$log" && echo .)
+  text=${text%.}
+  text=${text%$'\n'*}
+  port=$(awk '$1 == "port" && NF == 2 { print $2; exit }' <<<"$text")
+  status=$(awk '$1 == "status" && NF == 2 { print $2; exit }' <<<"$text")
+  [[ "$port" =~ ^[0-9]+$ && "$status" =~ ^[0-9]+$ ]] && break
   kill -0 "$server" 2>/dev/null || break
   sleep 0.1
 done

@@ -144,10 +144,32 @@ std::vector<uint8_t> Button(const std::string& name, int32_t w, int32_t h, uint3
   return c.Bmp();
 }
 
+// A picture the client writes its values on, or one that stands behind a window's parts (a
+// window's form, a bar, a rail, a grid): its colour and frame only, as a name there would stand
+// under the values and across the parts.
+std::vector<uint8_t> Plain(int32_t w, int32_t h, uint32_t rgb) {
+  Canvas c(w, h, rgb);
+  c.Border(0, 0, w, h, 1, Lighter(rgb, 3));
+  return c.Bmp();
+}
+
+// A picture drawn alone (an icon, a caption, a title): its name on it, so that one sees which
+// picture stands where.
 std::vector<uint8_t> Named(const std::string& name, int32_t w, int32_t h, uint32_t rgb) {
   Canvas c(w, h, rgb);
   c.Border(0, 0, w, h, 1, Lighter(rgb, 3));
   c.Label(0, 0, w, h, name, Short(name));
+  return c.Bmp();
+}
+
+// A caption picture: its words one under the other, as the game's own picture reads (the
+// status bar's bar captions, its level caption) where the picture's name would not fit.
+std::vector<uint8_t> Captions(const std::vector<std::string>& words, int32_t w, int32_t h,
+                              uint32_t rgb) {
+  Canvas c(w, h, rgb);
+  c.Border(0, 0, w, h, 1, Lighter(rgb, 3));
+  const int32_t row = h / int32_t(words.size());
+  for (size_t i = 0; i < words.size(); ++i) c.Label(0, int32_t(i) * row, w, row, words[i]);
   return c.Bmp();
 }
 
@@ -198,6 +220,22 @@ std::vector<uint8_t> LoginLabels() {
   return c.Bmp();
 }
 
+// The wizard's password step: the background the four editors stand on (password, its
+// confirmation, secret code, its confirmation, 131 x 19 at x 123, 39 pixels apart from y 74),
+// each field a dark box with its caption on its left, so that one sees where to type.
+std::vector<uint8_t> PasswordStep(uint32_t rgb) {
+  Canvas c(449, 299, rgb);
+  c.Border(0, 0, 449, 299, 1, Lighter(rgb, 3));
+  constexpr const char* captions[4] = {"Password", "Confirm", "Secret code", "Confirm"};
+  for (int32_t i = 0; i < 4; ++i) {
+    const int32_t y = 74 + 39 * i;
+    c.Fill(121, y - 2, 135, 23, Lighter(rgb, 3));
+    c.Fill(123, y, 131, 19, 0x101828);
+    c.Label(40, y, 80, 19, captions[i]);
+  }
+  return c.Bmp();
+}
+
 // Frames stacked top to bottom, each with the name and its number.
 std::vector<uint8_t> Strip(const std::string& name, int32_t w, int32_t h, int32_t frames,
                            uint32_t rgb) {
@@ -212,6 +250,8 @@ std::vector<uint8_t> Strip(const std::string& name, int32_t w, int32_t h, int32_
 
 // A skill button's frame, made below with the colour key.
 std::vector<uint8_t> SkillFrame(int32_t size);
+std::vector<uint8_t> GlyphStrip(const std::string& glyphs, int32_t w, int32_t h, bool down,
+                                int32_t size, uint32_t rgb);
 
 std::vector<uint8_t> Background(int32_t n) {
   constexpr uint32_t colours[6] = {0x203850, 0x284020, 0x402830, 0x383020, 0x203838, 0x302840};
@@ -258,25 +298,25 @@ void Put(const fs::path& root, const std::string& relative, const std::string& t
 // The items and equipment window with its tabs, buttons and bars, the quantity dialog, the
 // pop-ups' panel and the pictures of the demo's herbs and coat.
 void AddItemWindowPictures(std::vector<PackMember>& members) {
-  members.push_back({"Form_Equip.bmp", Named("Form_Equip", 228, 540, 0x30384A)});
-  members.push_back({"form_equip.bmp", Named("form_equip", 228, 540, 0x30384A)});
+  members.push_back({"Form_Equip.bmp", Plain(228, 540, 0x30384A)});
+  members.push_back({"form_equip.bmp", Plain(228, 540, 0x30384A)});
   members.push_back({"Btn_OK.bmp", Button("Btn_OK", 70, 25, 0x287828, "OK")});
   members.push_back({"Btn_cancel.bmp", Button("Btn_cancel", 70, 25, 0x785028, "Cancel")});
-  members.push_back({"form_compound.bmp", Named("form_compound", 228, 540, 0x383048)});
+  members.push_back({"form_compound.bmp", Plain(228, 540, 0x383048)});
   members.push_back({"btn_close_s.bmp", Button("btn_close_s", 17, 17, 0x902828, "x")});
   members.push_back({"btn_Close.bmp", Button("btn_Close", 70, 25, 0x785028, "Close")});
   for (const char* tab : {"btn_042", "btn_043", "btn_044", "btn_045"})
     members.push_back({std::string(tab) + ".bmp", Button(tab, 51, 30, 0x405878, tab + 4)});
   members.push_back({"btn_status.bmp", Button("btn_status", 44, 25, 0x506030, "status")});
   members.push_back({"btn_skill.bmp", Button("btn_skill", 44, 25, 0x305060, "skill")});
-  members.push_back({"icon_rail2.bmp", Named("icon_rail2", 40, 4, 0x202020)});
-  members.push_back({"icon_HP2.bmp", Named("icon_HP2", 40, 4, 0xD03030)});
-  members.push_back({"icon_SP2.bmp", Named("icon_SP2", 40, 4, 0x3050D0)});
+  members.push_back({"icon_rail2.bmp", Plain(40, 4, 0x202020)});
+  members.push_back({"icon_HP2.bmp", Plain(40, 4, 0xD03030)});
+  members.push_back({"icon_SP2.bmp", Plain(40, 4, 0x3050D0)});
   members.push_back({"b1000.bmp", Named("b1000", 32, 32, 0x202830)});
   members.push_back({"1000.bmp", Named("1000", 32, 32, 0x606060)});
   members.push_back({"501.bmp", Named("Herb", 32, 32, 0x30A040)});
   members.push_back({"502.bmp", Named("Coat", 32, 32, 0xA06030)});
-  members.push_back({"Form_ThrowThing.bmp", Named("Form_ThrowThing", 200, 90, 0x3A3050)});
+  members.push_back({"Form_ThrowThing.bmp", Plain(200, 90, 0x3A3050)});
   members.push_back({"Btn_Ok.bmp", Button("Btn_Ok", 70, 25, 0x287828, "OK")});
   members.push_back({"btn_Cancle.bmp", Button("btn_Cancle", 70, 25, 0x785028, "Cancel")});
   members.push_back({"Arrow_up1.bmp", Button("Arrow_up1", 9, 10, 0x806020, "^")});
@@ -291,10 +331,10 @@ void AddItemWindowPictures(std::vector<PackMember>& members) {
 // window with its buttons (the pictures are found by name whatever its case: the quantity
 // arrows and the cancel button are the item windows' and the login's).
 void AddShopAndTradePictures(std::vector<PackMember>& members) {
-  members.push_back({"form_BuyQ_Npc.bmp", Named("form_BuyQ_Npc", 452, 250, 0x303848)});
+  members.push_back({"form_BuyQ_Npc.bmp", Plain(452, 250, 0x303848)});
   members.push_back({"btn_Buy.bmp", Button("btn_Buy", 34, 25, 0x287828, "Buy")});
   members.push_back({"icon_LoverName.bmp", Named("icon_LoverName", 24, 16, 0x803060)});
-  members.push_back({"Form_Trade.bmp", Named("Form_Trade", 418, 321, 0x383040)});
+  members.push_back({"Form_Trade.bmp", Plain(418, 321, 0x383040)});
   members.push_back({"btn_BothOk.bmp", Button("btn_BothOk", 70, 25, 0x287828, "Both OK")});
   members.push_back({"btn_Trade.bmp", Button("btn_Trade", 70, 25, 0x286878, "Trade")});
 }
@@ -310,15 +350,15 @@ std::vector<uint8_t> StallSignPanel() {
 // buttons and price label, the stall goods window's buy-all button, the stall sign widget
 // over a stall keeper's head, and the other five stall pictures.
 void AddMoneyAndStallPictures(std::vector<PackMember>& members) {
-  members.push_back({"Form_Money.bmp", Named("Form_Money", 228, 230, 0x30403A)});
+  members.push_back({"Form_Money.bmp", Plain(228, 230, 0x30403A)});
   members.push_back({"btn_ThrowMoney.bmp", Button("btn_ThrowMoney", 70, 25, 0x806028, "Throw")});
   members.push_back({"Btn_TradeNpc.bmp", Button("Btn_TradeNpc", 70, 25, 0x286878, "Generals")});
   members.push_back({"btn_TradeThing.bmp", Button("btn_TradeThing", 70, 25, 0x286878, "Things")});
   members.push_back({"btn_Stall.bmp", Button("btn_Stall", 70, 25, 0x805028, "Stall")});
   members.push_back({"btn_GS.bmp", Button("btn_GS", 70, 25, 0x505078, "Shop")});
   members.push_back({"btn_Slot.bmp", Button("btn_Slot", 70, 25, 0x604088, "Slot")});
-  members.push_back({"Form_ThrowMoney.bmp", Named("Form_ThrowMoney", 200, 90, 0x3A3050)});
-  members.push_back({"Form_Vender.bmp", Named("Form_Vender", 441, 462, 0x383828)});
+  members.push_back({"Form_ThrowMoney.bmp", Plain(200, 90, 0x3A3050)});
+  members.push_back({"Form_Vender.bmp", Plain(441, 462, 0x383828)});
   members.push_back({"btn_Rest.bmp", Button("btn_Rest", 70, 25, 0x785028, "Rest")});
   members.push_back({"OnePrice.bmp", Named("OnePrice", 60, 16, 0x504020)});
   members.push_back({"btn_BuyAll.bmp", Button("btn_BuyAll", 44, 25, 0x287828, "All")});
@@ -332,12 +372,12 @@ void AddMoneyAndStallPictures(std::vector<PackMember>& members) {
 // The player's own windows: the status window with its buttons and raise arrows, the pentagon,
 // the system menu with its fourteen buttons and the express switch, and the officer posts.
 void AddPlayerWindowPictures(std::vector<PackMember>& members) {
-  members.push_back({"form_status.bmp", Named("form_status", 228, 480, 0x284038)});
+  members.push_back({"form_status.bmp", Plain(228, 480, 0x284038)});
   for (const char* name : {"btn_Moral", "btn_Job", "Btn_partner"})
     members.push_back({std::string(name) + ".bmp", Button(name, 44, 25, 0x305060)});
   members.push_back({"arrow_upBig1.bmp", Button("arrow_upBig1", 17, 12, 0xB09020, "+")});
   members.push_back({"arrow_up1.bmp", Strip("^", 9, 10, 3, 0xC0C020)});
-  members.push_back({"form_Moral.bmp", Named("form_Moral", 227, 360, 0x383028)});
+  members.push_back({"form_Moral.bmp", Plain(227, 360, 0x383028)});
   members.push_back({"icon_08.bmp", Named("icon_08", 151, 20, 0x6040A0)});
   members.push_back({"icon_System.bmp", Named("icon_System", 60, 20, 0x6040A0)});
   for (int32_t k = 1; k <= 14; ++k) {
@@ -346,15 +386,15 @@ void AddPlayerWindowPictures(std::vector<PackMember>& members) {
   }
   members.push_back({"btn_ExpressOff.bmp", Button("btn_ExpressOff", 70, 25, 0x683838, "Express")});
   members.push_back({"btn_ExpressOn.bmp", Button("btn_ExpressOn", 70, 25, 0x386838, "Express")});
-  members.push_back({"form_task.bmp", Named("form_task", 605, 354, 0x303848)});
+  members.push_back({"form_task.bmp", Plain(605, 354, 0x303848)});
   members.push_back({"icon_OfficerList.bmp", Named("icon_OfficerList", 80, 20, 0x6040A0)});
   members.push_back({"icon_OfficerDiscribe.bmp", Named("icon_OfficerDiscribe", 80, 20, 0x6040A0)});
 }
 // -- The banks: the money bank and the item bank windows with their arrows, page buttons, view
 // toggles and the lock over the second page's closed blocks.
 void AddBankPictures(std::vector<PackMember>& members) {
-  members.push_back({"Form_Bank_Money.bmp", Named("Form_Bank_Money", 385, 210, 0x304038)});
-  members.push_back({"Form_Bank_Thing.bmp", Named("Form_Bank_Thing", 441, 510, 0x303840)});
+  members.push_back({"Form_Bank_Money.bmp", Plain(385, 210, 0x304038)});
+  members.push_back({"Form_Bank_Thing.bmp", Plain(441, 510, 0x303840)});
   members.push_back({"btn_Bank_Gold_L.bmp", Button("btn_Bank_Gold_L", 27, 22, 0x287878, "<")});
   members.push_back({"btn_Bank_Gold_R.bmp", Button("btn_Bank_Gold_R", 27, 22, 0x787828, ">")});
   members.push_back({"btn_BankUpgrade.bmp", Button("btn_BankUpgrade", 70, 25, 0x506030, "Up")});
@@ -362,8 +402,8 @@ void AddBankPictures(std::vector<PackMember>& members) {
   members.push_back({"icon_Bank_2.bmp", Button("icon_Bank_2", 16, 20, 0x405070, "2")});
   members.push_back({"icon_BankBox.bmp", Button("icon_BankBox", 36, 20, 0x504070, "Box")});
   members.push_back({"icon_BankBag.bmp", Button("icon_BankBag", 36, 19, 0x504070, "Bag")});
-  members.push_back({"icon_ThingGrid.bmp", Named("icon_ThingGrid", 180, 180, 0x282830)});
-  members.push_back({"icon_ThingGrid_10.bmp", Named("icon_ThingGrid_10", 180, 72, 0x402828)});
+  members.push_back({"icon_ThingGrid.bmp", Plain(180, 180, 0x282830)});
+  members.push_back({"icon_ThingGrid_10.bmp", Plain(180, 72, 0x402828)});
 }
 // -- End of the banks.
 // -- The inn: the keeper's icon and the question's answers; the generals window with the buttons
@@ -372,7 +412,7 @@ void AddInnAndGeneralsPictures(std::vector<PackMember>& members) {
   members.push_back({"icon_inn.bmp", Named("icon_inn", 40, 30, 0x705838)});
   members.push_back({"btn_YES.bmp", Button("btn_YES", 44, 25, 0x288850, "Yes")});
   members.push_back({"btn_NO.bmp", Button("btn_NO", 44, 25, 0x885028, "No")});
-  members.push_back({"form_Team.bmp", Named("form_Team", 350, 425, 0x283040)});
+  members.push_back({"form_Team.bmp", Plain(350, 425, 0x283040)});
   const std::tuple<const char*, int32_t, uint32_t, const char*> buttons[] = {
       {"btn_AssignRest", 44, 0x306050, "Rest"},     {"btn_AssignFight", 44, 0x305080, "Fight"},
       {"btn_Dead", 44, 0x505050, "Dead"},           {"btn_AssignLeave", 44, 0x803838, "Out"},
@@ -400,7 +440,7 @@ void AddMusicPlayerPictures(std::vector<PackMember>& members) {
       {"repeat3", "@"}, {"VolDn", "-"},  {"VolUp", "+"}, {"SizeDn", "v"},     {"SizeUp", "^"}};
   for (const auto& [name, label] : icons)
     members.push_back({std::string(name) + ".bmp", Button(name, 16, 16, 0x306080, label)});
-  members.push_back({"rail_W3.bmp", Named("rail_W3", 201, 15, 0x202838)});
+  members.push_back({"rail_W3.bmp", Plain(201, 15, 0x202838)});
   members.push_back({"46012.bmp", Named("Mp3", 32, 32, 0x2060C0)});
 }
 // -- End of the music player.
@@ -418,22 +458,26 @@ std::vector<uint8_t> WindowPack() {
       {"btn_Clear.bmp", Button("btn_Clear", 70, 25, 0x286878)},
       {"btn_Change.bmp", Button("btn_Change", 70, 25, 0x604088)},
       {"btn_ok.bmp", Button("btn_ok", 70, 25, 0x287828)},
-      {"btn_module.bmp", Button("btn_module", 70, 30, 0x505070)},
-      {"Form_Undeviating.bmp", Named("Form_Undeviating", 449, 299, 0x3A3050)},
-      {"form_module.bmp", Named("form_module", 200, 180, 0x304838)},
+      // The list headers the client writes its column names on.
+      {"btn_module.bmp", Button("btn_module", 70, 30, 0x505070, " ")},
+      {"Form_Undeviating.bmp", Plain(449, 299, 0x3A3050)},
+      {"form_module.bmp", Plain(200, 180, 0x304838)},
       {"Stall1.bmp", StallSign()},
       // The mini-map frame's panel, its follow button and the player's point.
-      {"panel17.bmp", Named("panel17", 50, 50, 0x283848)},
+      {"panel17.bmp", Plain(50, 50, 0x283848)},
       {"btn_015.bmp", Button("btn_015", 16, 16, 0x506070, "F")},
       {"Icon_PointRed.bmp", Named("Icon_PointRed", 9, 10, 0xF03030)},
   };
-  // The new-character wizard: a background per step, its buttons, the
-  // value bars of the looks step and the patch over the body choice.
+  // The new-character wizard: a background per step (the password step's with its four
+  // fields), its buttons, the value bars of the looks step, the patch over the body choice and
+  // the digits of the attribute step's values and points left (Number_sb).
   constexpr uint32_t stepColours[5] = {0x3A3050, 0x304050, 0x283848, 0x403828, 0x3A2840};
-  for (int32_t n = 1; n <= 5; ++n) {
+  for (int32_t n = 1; n <= 4; ++n) {
     const std::string name = "form_NewRole_" + std::to_string(n);
-    members.push_back({name + ".bmp", Named(name, 449, 299, stepColours[n - 1])});
+    members.push_back({name + ".bmp", Plain(449, 299, stepColours[n - 1])});
   }
+  members.push_back({"form_NewRole_5.bmp", PasswordStep(stepColours[4])});
+  members.push_back({"Number_sb.bmp", GlyphStrip("0123456789", 16, 17, false, 12, 0xF0F0F0)});
   members.push_back({"btn_Next.bmp", Button("btn_Next", 70, 25, 0x287828)});
   members.push_back({"btn_Default.bmp", Button("btn_Default", 70, 25, 0x505078)});
   members.push_back({"btn_ZoomIn.bmp", Button("btn_ZoomIn", 70, 25, 0x287070)});
@@ -448,7 +492,7 @@ std::vector<uint8_t> WindowPack() {
   constexpr uint32_t barColours[3] = {0xC04040, 0x40C040, 0x4040C0};
   for (int32_t k = 0; k < 3; ++k) {
     const std::string name = "icon_0" + std::to_string(5 + k);
-    members.push_back({name + ".bmp", Named(name, 109, 16, barColours[k])});
+    members.push_back({name + ".bmp", Plain(109, 16, barColours[k])});
   }
   members.push_back({"icon_sexPatch.bmp", Named("icon_sexPatch", 70, 30, 0x605030)});
   // The chat window's buttons and scroll bar.
@@ -456,14 +500,14 @@ std::vector<uint8_t> WindowPack() {
   members.push_back({"btn_046.bmp", Button("btn_046", 13, 13, 0x608060, "m")});
   members.push_back({"Btn_scrollUp_S.bmp", Button("Btn_scrollUp_S", 16, 13, 0x505070, "^")});
   members.push_back({"Btn_scrollDn_S.bmp", Button("Btn_scrollDn_S", 16, 13, 0x505070, "v")});
-  members.push_back({"rail_H4.bmp", Named("rail_H4", 13, 152, 0x202838)});
-  members.push_back({"bar_H4.bmp", Named("bar_H4", 9, 100, 0x6080B0)});
+  members.push_back({"rail_H4.bmp", Plain(13, 152, 0x202838)});
+  members.push_back({"bar_H4.bmp", Plain(9, 100, 0x6080B0)});
   // The chat bar in its four layouts, its channel, function, fight and ship buttons and the
   // new-mail icon's two frames.
   constexpr uint32_t barColours2[4] = {0x283040, 0x402830, 0x304028, 0x403828};
   for (int32_t n = 1; n <= 4; ++n) {
     const std::string name = "main_input_" + std::to_string(n);
-    members.push_back({name + ".bmp", Named(name, 800, 35, barColours2[n - 1])});
+    members.push_back({name + ".bmp", Plain(800, 35, barColours2[n - 1])});
   }
   for (int32_t c = 2; c <= 7; ++c) {
     const std::string name = "btn_channel_" + std::to_string(c);
@@ -482,7 +526,7 @@ std::vector<uint8_t> WindowPack() {
   members.push_back({"Anim_GotMail_S.bmp", Strip("M", 26, 26, 2, 0xC0A020)});
   // The emote window: its form and tabs (its close buttons are the items window's), the 25
   // emotion strips of four frames, the places' frames and the shortcut slots' numbers.
-  members.push_back({"form_Emotion.bmp", Named("form_Emotion", 228, 450, 0x304050)});
+  members.push_back({"form_Emotion.bmp", Plain(228, 450, 0x304050)});
   members.push_back({"btn_040.bmp", Button("btn_040", 55, 30, 0x405070, "Emote")});
   members.push_back({"btn_041.bmp", Button("btn_041", 55, 30, 0x405070, "Act")});
   for (int32_t n = 100; n <= 124; ++n)
@@ -496,20 +540,20 @@ std::vector<uint8_t> WindowPack() {
   for (int32_t s = 0; s < 10; ++s)
     members.push_back({std::to_string(s) + ".bmp", Named(std::to_string(s), 32, 32, 0x303030)});
   // The main status bar in its three layouts, its portrait, bars, badges and buttons.
-  members.push_back({"main_status_1.bmp", Named("main_status_1", 273, 78, 0x2A3450)});
-  members.push_back({"main_status_2.bmp", Named("main_status_2", 403, 78, 0x2A3450)});
-  members.push_back({"main_status_3.bmp", Named("main_status_3", 244, 78, 0x342A50)});
+  members.push_back({"main_status_1.bmp", Plain(273, 78, 0x2A3450)});
+  members.push_back({"main_status_2.bmp", Plain(403, 78, 0x2A3450)});
+  members.push_back({"main_status_3.bmp", Plain(244, 78, 0x342A50)});
   constexpr uint32_t elementColours[4] = {0x906030, 0x3060B0, 0xB03020, 0x30A070};
   for (int32_t e = 1; e <= 4; ++e) {
     const std::string name = "class_" + std::to_string(e);
     members.push_back({name + ".bmp", Named(name, 47, 52, elementColours[e - 1])});
   }
-  members.push_back({"icon_HP_SP_EXP.bmp", Named("icon_HP_SP_EXP", 26, 46, 0x404858)});
-  members.push_back({"icon_Rail1.bmp", Named("icon_Rail1", 106, 16, 0x202430)});
-  members.push_back({"icon_HP1.bmp", Named("icon_HP1", 100, 10, 0xC03030)});
-  members.push_back({"icon_SP1.bmp", Named("icon_SP1", 100, 10, 0x3050C0)});
-  members.push_back({"icon_exp1.bmp", Named("icon_exp1", 100, 10, 0xC0A030)});
-  members.push_back({"icon_HOR_LV.bmp", Named("icon_HOR_LV", 28, 28, 0x605020)});
+  members.push_back({"icon_HP_SP_EXP.bmp", Captions({"HP", "SP", "EXP"}, 26, 46, 0x404858)});
+  members.push_back({"icon_Rail1.bmp", Plain(106, 16, 0x202430)});
+  members.push_back({"icon_HP1.bmp", Plain(100, 10, 0xC03030)});
+  members.push_back({"icon_SP1.bmp", Plain(100, 10, 0x3050C0)});
+  members.push_back({"icon_exp1.bmp", Plain(100, 10, 0xC0A030)});
+  members.push_back({"icon_HOR_LV.bmp", Captions({"LV"}, 28, 28, 0x605020)});
   for (int32_t k = 1; k <= 3; ++k) {
     const std::string name = "icon_HOR" + std::to_string(k);
     members.push_back({name + ".bmp", Named(name, 14, 14, Lighter(0x806020, k))});
@@ -521,7 +565,7 @@ std::vector<uint8_t> WindowPack() {
   }
   members.push_back({"btn_058.bmp", Button("btn_058", 24, 24, 0x405070, "58")});
   // The options window, the chat channels window and the block list.
-  members.push_back({"form_modulePlus.bmp", Named("form_modulePlus", 200, 206, 0x304838)});
+  members.push_back({"form_modulePlus.bmp", Plain(200, 206, 0x304838)});
   members.push_back({"btn_on.bmp", Button("btn_on", 70, 25, 0x287828, "On")});
   members.push_back({"btn_off.bmp", Button("btn_off", 70, 25, 0x782828, "Off")});
   members.push_back({"btn_function.bmp", Button("btn_function", 44, 25, 0x505078, "Ch")});
@@ -534,19 +578,21 @@ std::vector<uint8_t> WindowPack() {
   members.push_back({"btn_Close_S.bmp", Button("btn_Close_S", 17, 17, 0x785028, "x")});
   members.push_back({"Arrow_L1.bmp", Button("Arrow_L1", 15, 12, 0x806020, "<")});
   members.push_back({"Arrow_R1.bmp", Button("Arrow_R1", 15, 12, 0x806020, ">")});
-  members.push_back({"rail_w4.bmp", Named("rail_w4", 143, 4, 0x202838)});
-  members.push_back({"bar_w3.bmp", Named("bar_w3", 10, 12, 0x6080B0)});
+  members.push_back({"rail_w4.bmp", Plain(143, 4, 0x202838)});
+  members.push_back({"bar_w3.bmp", Plain(10, 12, 0x6080B0)});
   members.push_back({"icon_option.bmp", Named("icon_option", 60, 20, 0x6040A0)});
   for (int32_t k = 1; k <= 12; ++k) {
     const std::string name = "icon_option" + std::to_string(k);
-    members.push_back({name + ".bmp", Named(name, 100, 16, 0x403060)});
+    members.push_back({name + ".bmp", Plain(100, 16, 0x403060)});
   }
   for (int32_t k = 1; k <= 6; ++k) {
     const std::string name = "icon_system" + std::to_string(k);
-    members.push_back({name + ".bmp", Named(name, k <= 2 ? 60 : 14, 16, 0x403060)});
+    // The two captions carry their names; the four small pieces beside the switches none.
+    members.push_back(
+        {name + ".bmp", k <= 2 ? Named(name, 60, 16, 0x403060) : Plain(14, 16, 0x403060)});
   }
   members.push_back({"icon_SoundMode.bmp", Named("icon_SoundMode", 60, 16, 0x403060)});
-  members.push_back({"icon_VolumeBarOff.bmp", Named("icon_VolumeBarOff", 136, 20, 0x303030)});
+  members.push_back({"icon_VolumeBarOff.bmp", Plain(136, 20, 0x303030)});
   for (int32_t k = 1; k <= 6; ++k) {
     const std::string name = "icon_channel" + std::to_string(k);
     members.push_back({name + ".bmp", Named(name, 50, 16, 0x403060)});
@@ -563,7 +609,7 @@ std::vector<uint8_t> WindowPack() {
   // The skill window, the shortcut bar and the skill icons of the sample's six skills: the
   // window's form, page, arrow, tree and upgrade buttons, the level-up mark, the bar's form and
   // its collapse button, and the skill frames of both.
-  members.push_back({"form_skill.bmp", Named("form_skill", 274, 360, 0x303848)});
+  members.push_back({"form_skill.bmp", Plain(274, 360, 0x303848)});
   members.push_back({"btn_030.bmp", Button("btn_030", 20, 35, 0x405070, "All")});
   constexpr const char* pageLabels[5] = {"E", "W", "F", "A", "M"};
   for (int32_t t = 1; t <= 5; ++t) {
@@ -575,7 +621,7 @@ std::vector<uint8_t> WindowPack() {
   members.push_back({"icon_levelUp.bmp", Strip("Up", 30, 11, 5, 0xC0A020)});
   members.push_back({"btn_blank1.bmp", SkillFrame(32)});
   members.push_back({"btn_blank2.bmp", SkillFrame(24)});
-  members.push_back({"main_hotKey.bmp", Named("main_hotKey", 160, 98, 0x2A3450)});
+  members.push_back({"main_hotKey.bmp", Plain(160, 98, 0x2A3450)});
   members.push_back({"btn_016.bmp", Button("btn_016", 10, 10, 0x506070, "+")});
   constexpr uint16_t sampleSkills[6] = {10001, 11001, 12001, 13001, 14002, 14005};
   for (const uint16_t id : sampleSkills) {
@@ -610,6 +656,24 @@ constexpr SampleBlock SampleBlocked[] = {
     {21, 12, 1, 10}, {22, 21, 8, 1}, {45, 30, 4, 3}, {12, 40, 1, 1}, {60, 15, 2, 2}, {70, 50, 6, 1},
 };
 
+// The doors of the sample maps (1-based column and row, columns and rows), each marked on its
+// ground as planks in a frame, so that one sees where a door leads on: the sample map's door to
+// the lake and its second door to the garden, the lake map's pier to the sea, the garden's gate
+// and the sea's quay back to the lake, west of where the ship arrives.
+constexpr SampleBlock SampleLakeDoor{30, 8, 2, 1};     // x 580..619, y 140..159
+constexpr SampleBlock SampleGardenDoor{39, 34, 2, 1};  // x 760..799, y 660..679
+constexpr SampleBlock LakePier{39, 26, 2, 1};          // x 760..799, y 500..519
+constexpr SampleBlock GardenGate{59, 31, 4, 1};        // x 1160..1239, y 600..619
+constexpr SampleBlock SeaQuay{21, 1, 2, 60};           // x 400..439, the map's height
+
+void MarkDoor(Canvas& c, const SampleBlock& door) {
+  const int32_t x = (door.column - 1) * 20, y = (door.row - 1) * 20;
+  const int32_t w = door.columns * 20, h = door.rows * 20;
+  c.Fill(x, y, w, h, 0x9A6A30);
+  for (int32_t k = 5; k < w; k += 6) c.Fill(x + k, y, 1, h, 0x6A4018);
+  c.Border(x, y, w, h, 2, 0xF0D070);
+}
+
 Canvas SampleGround() {
   Canvas c(SampleMapWidth, 1216, 0x2A4A2A);
   for (int32_t y = 0; y < 1216; y += SampleSquare)
@@ -634,6 +698,8 @@ Canvas SampleGround() {
       c.Border(x, y, SampleSquare, SampleSquare, 1, 0x6A9A60);
       c.Label(x + 30, y + 40, 40, 20, std::to_string(number), "", 12, true);
     }
+  MarkDoor(c, SampleLakeDoor);
+  MarkDoor(c, SampleGardenDoor);
   return c;
 }
 
@@ -704,6 +770,7 @@ MapFile PutSampleLake(const fs::path& root) {
   for (int32_t x = 0; x < 1216; x += 20) c.Fill(x, 0, 1, 1024, 0x7A8A48);
   c.Fill(LakeShoreX, 0, 1216 - LakeShoreX, 1024, 0x2A5A9A);
   c.Fill(LakeShoreX, 0, 4, 1024, 0xC8B878);
+  MarkDoor(c, LakePier);
   MapFile map = OpenMap(LakeMapWidth, LakeMapHeight);
   const std::vector<PackMember> pieces = CutPieces(c, 12001, map);
   for (int32_t column = LakeShoreX / 20 + 1; column <= LakeMapWidth / 20; ++column)
@@ -732,6 +799,7 @@ MapFile PutSampleSea(const fs::path& root) {
   const int32_t islandW = SeaIsland.columns * 20, islandH = SeaIsland.rows * 20;
   c.Fill(islandX, islandY, islandW, islandH, 0xD8C890);
   c.Fill(islandX + 20, islandY + 20, islandW - 40, islandH - 40, 0x3A7A30);
+  MarkDoor(c, SeaQuay);
   MapFile map = OpenMap(SeaMapWidth, SeaMapHeight);
   const std::vector<PackMember> pieces = CutPieces(c, 49401, map);
   for (int32_t i = 0; i < SeaIsland.columns; ++i)
@@ -756,6 +824,7 @@ MapFile PutSampleGarden(const fs::path& root) {
   for (int32_t x = 0; x < GardenMapWidth; x += 20) c.Fill(x, 0, 1, 1216, 0x468A3A);
   for (int32_t y = 100; y < GardenMapHeight; y += 300)
     for (int32_t x = 100; x < GardenMapWidth; x += 400) c.Fill(x, y, 120, 60, 0xC05080);
+  MarkDoor(c, GardenGate);
   MapFile map = OpenMap(GardenMapWidth, GardenMapHeight);
   const std::vector<PackMember> pieces = CutPieces(c, GardenMapNo, map);
   map.name = "Garden";
@@ -847,12 +916,12 @@ std::vector<uint8_t> SlashStrip() {
 
 // Glyphs in cells of a strip, across or down, in a colour on the colour key.
 std::vector<uint8_t> GlyphStrip(const std::string& glyphs, int32_t w, int32_t h, bool down,
-                                int32_t size) {
+                                int32_t size, uint32_t rgb) {
   const int32_t n = int32_t(glyphs.size());
   Canvas c(down ? w : w * n, down ? h * n : h, ColourKey);
   for (int32_t i = 0; i < n; ++i)
     c.Label(down ? 0 : i * w, down ? i * h : 0, w, h, glyphs.substr(size_t(i), 1), "", size, true);
-  const uint16_t key = Canvas::Pixel(ColourKey), colour = Canvas::Pixel(DamageRgb);
+  const uint16_t key = Canvas::Pixel(ColourKey), colour = Canvas::Pixel(rgb);
   for (uint16_t& p : c.pixels)
     if (p != key) p = colour;
   return KeyedBmp(c);
@@ -915,15 +984,26 @@ void AddFightPictures(std::vector<PackMember>& pictures) {
   pictures.push_back({"AwlYellow.bmp", TurnMarkStrip()});
   pictures.push_back({"L10000.bmp", SparkStrip()});
   pictures.push_back({"L10040.bmp", SlashStrip()});
-  pictures.push_back({"Number_LR.bmp", GlyphStrip("0123456789", 26, 35, false, 24)});
-  pictures.push_back({"Word_LR.bmp", GlyphStrip("ABCDEFGHIJKLMNOPQRSTUVWXYZ", 27, 36, true, 24)});
-  pictures.push_back({"Word_SR.bmp", GlyphStrip("abcdefghijklmnopqrstuvwxyz", 24, 39, true, 24)});
+  pictures.push_back({"Number_LR.bmp", GlyphStrip("0123456789", 26, 35, false, 24, DamageRgb)});
+  pictures.push_back(
+      {"Word_LR.bmp", GlyphStrip("ABCDEFGHIJKLMNOPQRSTUVWXYZ", 27, 36, true, 24, DamageRgb)});
+  pictures.push_back(
+      {"Word_SR.bmp", GlyphStrip("abcdefghijklmnopqrstuvwxyz", 24, 39, true, 24, DamageRgb)});
 }
 
-// The notice board's seek button. Its page numbers' digit strip stays out: the items window's
-// wearer level is drawn from the same strip, and the sample shows none there.
+// The notice board's seek button.
 void AddNoticeBoardPictures(std::vector<PackMember>& pictures) {
   pictures.push_back({"btn_SeekName.bmp", Button("btn_SeekName", 70, 25, 0x286878, "Seek")});
+}
+
+// The light digits the windows write their values in: the status bar's level (Number_MB, cells
+// of 12 x 15), and the generals' HP and levels, the notice board's page numbers and the items
+// window's wearer level (Number_MB2, cells of 10 x 12 a step of 11 apart).
+constexpr uint32_t ValueDigitRgb = 0xF0E8A0;
+void AddValueDigitPictures(std::vector<PackMember>& pictures) {
+  pictures.push_back({"Number_MB.bmp", GlyphStrip("0123456789", 12, 15, false, 12, ValueDigitRgb)});
+  pictures.push_back(
+      {"Number_MB2.bmp", GlyphStrip("0123456789", 11, 12, false, 10, ValueDigitRgb)});
 }
 
 void PutSampleMap(const fs::path& root) {
@@ -946,6 +1026,7 @@ void PutSampleMap(const fs::path& root) {
   pictures.push_back({"FField3.bmp", FightFieldPicture()});
   AddFightPictures(pictures);
   AddNoticeBoardPictures(pictures);
+  AddValueDigitPictures(pictures);
   map.name = "Sample";
   Put(root, "pic/map.Jmg", EncodePack(pieces));
   Put(root, "pic/images30.Bmg", EncodePack(pictures));
@@ -1105,11 +1186,12 @@ void PutSampleEvents(const fs::path& root) {
   // Hidden until a server shows it: the demo's crowd stands as it stood.
   guard.StartHidden = 1;
   blob.roles = {guard};
-  TDoor door = SampleDoor(1, 2, 30, 8, 2);
+  TDoor door = SampleDoor(1, 2, SampleLakeDoor.column, SampleLakeDoor.row, SampleLakeDoor.columns);
   door.Marker = {1, 600, 150};
   // The second door, south-east of where the player arrives and away from the demo's other
   // walks, leads to the garden; it has no light.
-  const TDoor garden = SampleDoor(2, 4, 39, 34, 2);
+  const TDoor garden =
+      SampleDoor(2, 4, SampleGardenDoor.column, SampleGardenDoor.row, SampleGardenDoor.columns);
   blob.doors = {door, garden};
   blob.entryPoints = {{1, TEntryPoint{0, 0, 0, 0, 1, "Sample gate", 0, 0}}};
   blob.events = {{1, "guard", 0, {}}, {2, "door", 0, {}}, {4, "garden", 0, {}}};
@@ -1118,17 +1200,23 @@ void PutSampleEvents(const fs::path& root) {
   lake.title = "Lake";
   // The lake map's door to the sea, on its shore east of where the player arrives: the two
   // cells (760..799, 500..519) west of the lake.
-  TDoor pier = SampleDoor(1, 1, LakeShoreX / 20 - 1, 26, 2);
+  TDoor pier = SampleDoor(1, 1, LakePier.column, LakePier.row, LakePier.columns);
   pier.Marker = {1, 780, 510};
   lake.doors = {pier};
   lake.events = {{1, "pier", 0, {}}};
   EveBlob sea;
   sea.title = "Sea";
+  // The sea's quay back to the lake, west of where the ship arrives and as long as the sea is
+  // high, so that a ship sailing west comes to it wherever it turned.
+  TDoor quay = SampleDoor(1, 1, SeaQuay.column, SeaQuay.row, SeaQuay.columns);
+  quay.Rows = SeaQuay.rows;
+  sea.doors = {quay};
+  sea.events = {{1, "quay", 0, {}}};
   // The garden's gate to the lake, east of where the player arrives: the four cells
   // (1160..1239, 600..619).
   EveBlob gardenBlob;
   gardenBlob.title = "Garden";
-  const TDoor gate = SampleDoor(1, 1, 59, 31, 4);
+  const TDoor gate = SampleDoor(1, 1, GardenGate.column, GardenGate.row, GardenGate.columns);
   gardenBlob.doors = {gate};
   gardenBlob.events = {{1, "gate", 0, {}}};
   Put(root, "Data/Eve.Emg",
@@ -1196,10 +1284,16 @@ std::string SampleSetupIni(uint16_t gamePort, uint16_t statusPort) {
 }
 
 namespace {
-// The figures' common frame: 24 x 56 pixels in a 64 x 96 canvas, the same
-// for the bodies and the layers they wear, so that every layer lies on its
-// body. Eight directions counter-clockwise from up lean the head.
-constexpr int32_t FigureW = 24, FigureH = 56;
+// The figures' common frame: 24 x 100 pixels, filling a 64 x 100 canvas
+// from its top, the same for the bodies and the layers they wear, so that
+// every layer lies on its body. A figure is as tall as the client lifts a
+// name over a character's point, so that each name stands over its own
+// figure and not over the one behind it. Below its head the trunk stands
+// FigureLift pixels taller than the lower body; the painters take y from
+// -FigureLift (the top) to 55 (the feet). Eight directions counter-clockwise
+// from up lean the head.
+constexpr int32_t FigureLift = 44;
+constexpr int32_t FigureW = 24, FigureH = 56 + FigureLift;
 constexpr int32_t LeanX[8] = {0, -1, -1, -1, 0, 1, 1, 1};
 constexpr int32_t LeanY[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
 
@@ -1225,7 +1319,7 @@ struct FramePoint {
   int32_t d, swing, x, y;
   uint8_t colour;
   int32_t HeadX() const { return 12 + 5 * LeanX[d]; }
-  int32_t HeadY() const { return 9 + 3 * LeanY[d]; }
+  int32_t HeadY() const { return 9 - FigureLift + 3 * LeanY[d]; }
   bool OnLeg() const {
     return y >= 40 && ((x >= 6 + swing && x < 10 + swing) || (x >= 14 - swing && x < 18 - swing));
   }
@@ -1237,7 +1331,7 @@ using FramePainter = uint8_t (*)(const FramePoint& p);
 uint8_t PaintBody(const FramePoint& p) {
   const int32_t dx = p.x - p.HeadX(), dy = p.y - p.HeadY();
   if (dx * dx + dy * dy <= 25) return Head;
-  if (p.y >= 16 && p.y < 40 && p.x >= 5 && p.x < 19) return p.colour;
+  if (p.y >= 16 - FigureLift && p.y < 40 && p.x >= 5 && p.x < 19) return p.colour;
   return p.OnLeg() ? uint8_t(Legs) : uint8_t(0);
 }
 // Slot 1, a hat: a crown over the head and a brim across it.
@@ -1248,14 +1342,16 @@ uint8_t PaintHat(const FramePoint& p) {
 }
 // Slot 2, a vest over the upper trunk, the body's colour showing below it.
 uint8_t PaintVest(const FramePoint& p) {
-  return p.y >= 16 && p.y < 30 && p.x >= 4 && p.x < 20 ? uint8_t(VestPurple) : uint8_t(0);
+  return p.y >= 16 - FigureLift && p.y < 30 && p.x >= 4 && p.x < 20 ? uint8_t(VestPurple)
+                                                                    : uint8_t(0);
 }
 // The weapon, a sword held at the side the figure faces (the right one when
 // it faces straight up or down).
 uint8_t PaintSword(const FramePoint& p) {
   const int32_t side = LeanX[p.d] < 0 ? 2 : 20;
   if (p.y >= 30 && p.y < 33 && p.x >= side - 1 && p.x < side + 3) return HiltBrown;
-  return p.y >= 8 && p.y < 30 && p.x >= side && p.x < side + 2 ? uint8_t(BladeSilver) : uint8_t(0);
+  return p.y >= 8 - FigureLift && p.y < 30 && p.x >= side && p.x < side + 2 ? uint8_t(BladeSilver)
+                                                                            : uint8_t(0);
 }
 // Slot 4, boots on the lower legs.
 uint8_t PaintBoots(const FramePoint& p) {
@@ -1311,25 +1407,28 @@ JmaAction SampleFigure(int32_t figure, uint8_t colour, FramePainter paint,
     for (int32_t f = 0; f < 4; ++f) {
       JmaFrameSpec frame;
       frame.canvasWidth = 64;
-      frame.canvasHeight = 96;
+      frame.canvasHeight = FigureH;
       frame.anchorX = 20;
-      frame.anchorY = 40;
+      frame.anchorY = 0;
       frame.width = FigureW;
       frame.height = FigureH;
       const int32_t swing = pose < 8 ? (f % 2 == 0 ? 3 : -3) : 0;
       if (pose == LyingPose || pose == LyingPose + 1) {
-        // The standing figure laid on its side, its feet toward the other side, on the ground.
+        // The standing figure laid on its side, its feet toward the other side, on the ground;
+        // its canvas as wide as it is long, so that it lies centred on its point.
+        frame.canvasWidth = 128;
         frame.width = FigureH;
         frame.height = FigureW;
-        frame.anchorX = uint16_t(32 - FigureH / 2);
-        frame.anchorY = uint16_t(40 + FigureH - FigureW);
+        frame.anchorX = uint16_t(64 - FigureH / 2);
+        frame.anchorY = uint16_t(FigureH - FigureW);
         for (int32_t y = 0; y < FigureW; ++y)
           for (int32_t x = 0; x < FigureH; ++x)
-            frame.pixels.push_back(paint({PoseDirection(pose), 0, FigureW - 1 - y, x, colour}));
+            frame.pixels.push_back(
+                paint({PoseDirection(pose), 0, FigureW - 1 - y, x - FigureLift, colour}));
       } else {
         for (int32_t y = 0; y < FigureH; ++y)
           for (int32_t x = 0; x < FigureW; ++x)
-            frame.pixels.push_back(paint({PoseDirection(pose), swing, x, y, colour}));
+            frame.pixels.push_back(paint({PoseDirection(pose), swing, x, y - FigureLift, colour}));
       }
       a.frames.push_back(frame);
     }
@@ -1369,9 +1468,10 @@ JmaAction RiderFigure(int32_t figure, uint8_t colour) {
   for (int32_t pose = 16; pose < 26; ++pose) {
     const bool rides = pose >= 18;
     JmaFrameSpec frame = a.frames.front();
-    frame.anchorY = uint16_t(frame.anchorY - (rides ? RiderLift : 0));
+    // A taller canvas of the same top puts the figure higher.
+    frame.canvasHeight = uint16_t(frame.canvasHeight + (rides ? RiderLift : 0));
     frame.pixels.clear();
-    for (int32_t y = 0; y < FigureH; ++y)
+    for (int32_t y = -FigureLift; y < FigureH - FigureLift; ++y)
       for (int32_t x = 0; x < FigureW; ++x)
         frame.pixels.push_back(rides ? PaintRider({(pose - 18) % 8, 0, x, y, colour})
                                      : PaintBody({pose % 8, 0, x, y, colour}));
@@ -1556,7 +1656,8 @@ JmaAction SamplePortrait(int32_t figure, uint8_t colour) {
       const int32_t dx = x - PortraitW / 2, dy = y - 14;
       // The head, a lighter eye line across it, and the shoulders below.
       uint8_t c = 0;
-      if (dx * dx + dy * dy <= 100) c = (dy == -2 && (dx == -4 || dx == 4)) ? uint8_t(Legs) : Head;
+      if (dx * dx + dy * dy <= 100)
+        c = (dy == -2 && (dx == -4 || dx == 4)) ? uint8_t(Legs) : uint8_t(Head);
       if (y >= 27 && std::abs(dx) <= 6 + (y - 27)) c = colour;
       frame.pixels.push_back(c);
     }

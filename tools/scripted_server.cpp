@@ -293,39 +293,48 @@ void TScriptedServer::Parse() {
     std::string body = inbox_.substr(4, len);
     inbox_.erase(0, 4 + len);
     received_.push_back(body);
-    const auto fits = [&](bool staged) {
-      return std::find_if(standing_.begin(), standing_.end(), [&](const TStanding& a) {
-        return (staged ? !stage_.empty() && a.stage == stage_ : a.stage.empty()) && !a.spent &&
-               body.compare(0, a.start.size(), a.start) == 0;
-      });
-    };
-    auto answer = fits(true);
-    if (answer == standing_.end()) answer = fits(false);
-    if (answer == standing_.end()) {
-      pending_.push_back(std::move(body));
-      continue;
-    }
-    // Answered here and now, so that the script's own steps never wait on a
-    // frame the player may send at any moment.
-    ++answered_;
-    if (!body.empty()) taken_[uint8_t(body[0])] = body;
-    auto due = std::chrono::steady_clock::now();
-    for (const TAnswer& r : answer->replies) {
-      std::string bytes = WireScramble(WireFrame(BodyWithCopies(r.body, r.copies)), key_);
-      due += std::chrono::milliseconds(r.delayMs);
+    if (!Answer(body, true)) pending_.push_back(std::move(body));
+  }
+}
+
+bool TScriptedServer::Answer(std::string& body, bool fromClient) {
+  const auto fits = [&](bool staged) {
+    return std::find_if(standing_.begin(), standing_.end(), [&](const TStanding& a) {
+      return (staged ? !stage_.empty() && a.stage == stage_ : a.stage.empty()) && !a.spent &&
+             body.compare(0, a.start.size(), a.start) == 0;
+    });
+  };
+  auto answer = fits(true);
+  if (answer == standing_.end()) answer = fits(false);
+  if (answer == standing_.end()) return false;
+  // Answered here and now, so that the script's own steps never wait on a
+  // frame the player may send at any moment.
+  if (fromClient) ++answered_;
+  if (!body.empty()) taken_[uint8_t(body[0])] = body;
+  auto due = std::chrono::steady_clock::now();
+  for (const TAnswer& r : answer->replies) {
+    TLater later;
+    due += std::chrono::milliseconds(r.delayMs);
+    later.due = due;
+    if (r.standIn) {
+      later.standIn = r.body;
+      later.receivedAt = received_.size();
+    } else {
+      later.bytes = WireScramble(WireFrame(BodyWithCopies(r.body, r.copies)), key_);
       if (r.delayMs == 0 && later_.empty()) {
-        answers_ += bytes;
+        answers_ += later.bytes;
         continue;
       }
-      // Kept in the order they fall due, behind what waits already.
-      auto at = later_.end();
-      while (at != later_.begin() && std::prev(at)->first > due) --at;
-      later_.insert(at, {due, std::move(bytes)});
     }
-    if (!answer->nextStage.empty()) stage_ = answer->nextStage;
-    answer->spent = answer->once;
-    if (answer->also) pending_.push_back(std::move(body));
+    // Kept in the order they fall due, behind what waits already.
+    auto at = later_.end();
+    while (at != later_.begin() && std::prev(at)->due > due) --at;
+    later_.insert(at, std::move(later));
   }
+  if (!answer->nextStage.empty()) stage_ = answer->nextStage;
+  answer->spent = answer->once;
+  if (answer->also && fromClient) pending_.push_back(std::move(body));
+  return true;
 }
 
 void TScriptedServer::ReadAvailable() {
@@ -465,9 +474,22 @@ void TScriptedServer::SendDue() {
   {
     std::lock_guard<std::mutex> g(lock_);
     const auto now = std::chrono::steady_clock::now();
-    while (!later_.empty() && later_.front().first <= now) {
-      bytes += later_.front().second;
+    while (!later_.empty() && later_.front().due <= now) {
+      TLater due = std::move(later_.front());
       later_.pop_front();
+      if (due.standIn.empty()) {
+        bytes += due.bytes;
+        continue;
+      }
+      // The client's silence: a body of the stand-in's code since the
+      // answer was given means the client has spoken for itself.
+      bool spoken = false;
+      for (size_t i = due.receivedAt; i < received_.size() && !spoken; ++i)
+        spoken = !received_[i].empty() && received_[i][0] == due.standIn[0];
+      if (spoken || connFd_ < 0) continue;
+      Answer(due.standIn, false);
+      bytes += answers_;
+      answers_.clear();
     }
     if (bytes.empty()) return;
     writingDue_ = true;

@@ -67,10 +67,16 @@ class TScriptedServer {
   // given also leaves the frame it answers to the steps all the same.
   // A reply of an answer may wait: it is sent delayMs after the reply before
   // it, while the steps and the other answers go on.
+  //
+  // A stand-in is no reply but a body the server takes as the client's, for
+  // its standing answers, delayMs after the reply before it, unless the
+  // client has meanwhile sent a body of the stand-in's code (its first
+  // byte): the turn a server plays for a player who lets the time run out.
   struct TAnswer {
     std::string body;
     std::vector<TCopy> copies;
     uint32_t delayMs = 0;
+    bool standIn = false;
   };
   TScriptedServer& On(const std::string& start, std::vector<TAnswer> replies,
                       const std::string& stage = "", const std::string& nextStage = "",
@@ -149,6 +155,10 @@ class TScriptedServer {
   void CloseConnection();
   bool WriteAll(const std::string& bytes);
   void Wake();
+  // Called with the lock held: the first standing answer that fits the body
+  // answers it; false when none does. A body of the client's own that an
+  // answer given also takes goes on to the steps.
+  bool Answer(std::string& body, bool fromClient);
   // Called with the lock held: the body with the copies put in.
   std::string BodyWithCopies(const std::string& body, const std::vector<TCopy>& copies);
   struct TStanding {
@@ -182,7 +192,14 @@ class TScriptedServer {
   // Scrambled frames of standing answers not yet written.
   std::string answers_;
   // Answers' replies that wait for their time, in the order they are due.
-  std::deque<std::pair<std::chrono::steady_clock::time_point, std::string>> later_;
+  // A stand-in waits with the count of bodies received when it was given.
+  struct TLater {
+    std::chrono::steady_clock::time_point due;
+    std::string bytes;    // scrambled frames
+    std::string standIn;  // or the body of a stand-in
+    size_t receivedAt = 0;
+  };
+  std::deque<TLater> later_;
   // Writes the waiting replies whose time has come.
   void SendDue();
   bool writingDue_ = false;  // the replies that fell due are being written

@@ -139,6 +139,19 @@ bool ReadServerScript(std::istream& in, const std::string& name, std::vector<TSc
           return refuse(number, text);
         continue;
       }
+      if (line.Verb == "timeout") {
+        // The wait, then the stand-in's bytes: the code and what follows.
+        std::string wait;
+        char* end = nullptr;
+        const unsigned long ms = (words >> wait) ? std::strtoul(wait.c_str(), &end, 10) : 0;
+        if (wait.empty() || *end != '\0' || ms == 0 || ms > 24ul * 3600ul * 1000ul ||
+            on.Replies.empty() || !ParseHex(words, line) || line.Bytes.empty() ||
+            !line.Split.empty() || !line.Copies.empty())
+          return refuse(number, text);
+        line.Values = {std::exchange(onDelay, 0) + uint32_t(ms)};
+        on.Replies.push_back(std::move(line));
+        continue;
+      }
       if (line.Verb != "reply" || !ParseHex(words, line) || !line.Split.empty())
         return refuse(number, text);
       line.Values = {std::exchange(onDelay, 0)};
@@ -198,7 +211,8 @@ bool AddScriptStep(TScriptedServer& server, const TScriptLine& line) {
   else if (v == "on") {
     std::vector<TScriptedServer::TAnswer> replies;
     for (const TScriptLine& r : line.Replies)
-      replies.push_back({r.Bytes, r.Copies, r.Values.empty() ? 0 : r.Values[0]});
+      replies.push_back(
+          {r.Bytes, r.Copies, r.Values.empty() ? 0 : r.Values[0], r.Verb == "timeout"});
     server.On(line.Bytes, std::move(replies), line.Stage, line.NextStage, line.Once, line.Also);
   } else
     return false;

@@ -34,6 +34,12 @@
 //                          so many milliseconds after those above it, while
 //                          the steps and the other answers go on (a server
 //                          that plays a scene once it is asked for)
+//   timeout 25000 32 01 .. inside an on block, after a reply: unless the
+//                          client sends a body of this code (32) within so
+//                          many milliseconds of the reply before it, the
+//                          server takes these bytes as the client's, for
+//                          the standing answers (the turn a server plays
+//                          for a player who lets a phase's time run out)
 //   on 06 01 06 once       a standing answer for the first such body of each
 //                          connection only (after "in lake" when it has a
 //                          stage); the bodies after it go to the steps or to

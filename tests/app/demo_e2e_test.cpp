@@ -9,7 +9,8 @@
 // the question panel, and the lake map behind the door, whose rain falls
 // anew on each run, by its colours; last the sea map behind the lake's door,
 // where the player boards a ship (compared with its golden), sails it toward
-// an island and turns it. The chat lines are compared after a line typed
+// an island and turns it; at the end it sails the ship back west into the
+// quay, which leads to the lake map again. The chat lines are compared after a line typed
 // where the player arrives and after a whisper to Walker, whose whisper back
 // shows among them.
 
@@ -113,6 +114,20 @@ constexpr TRect CarterArea{660, 100, 800, 215};
 // behind them the cart stops on its owner's trail.
 constexpr int32_t CartRailRows = 3, CartRows = 22, CartBackHalf = 20;
 
+// The lake map's ground and lake (lit or not by the clouds over them) and the rain's streaks and
+// splashes, which fall anew on each run, with the player by the lake at (700, 500).
+bool LakeShown(const TRgbImage& screen) {
+  int32_t ground = 0, lake = 0, drops = 0;
+  for (int32_t y = 0; y < 430; ++y)
+    for (int32_t x = 0; x < 800; ++x) {
+      const uint32_t p = screen.At(x, y);
+      if (NearRgb(p, 0xA8C8F0) || NearRgb(p, 0xD0E0F8)) ++drops;
+      if (x < 400 && NearRgb(p, 0x6A7A3A)) ++ground;
+      if (x >= 600 && NearRgb(p, 0x2A5A9A)) ++lake;
+    }
+  return ground >= 1000 && lake >= 1000 && drops >= 10;
+}
+
 class DemoE2E : public SampleGameE2E {
  protected:
   // The server shows the points of the character creation and the last walk when it stops.
@@ -140,6 +155,8 @@ class DemoE2E : public SampleGameE2E {
   // The lake map's door to the sea map, where the player boards the server's ship, sails it
   // east toward the island and turns it. True when a golden was written.
   bool SeaSteps(uint64_t main);
+  // At sea, the ship turned west and sailed into the quay, which leads back to the lake map.
+  void QuaySteps(uint64_t main);
   // A line typed into the chat bar and sent with Enter, answered by Walker on the default channel
   // and with a whisper. True when a golden was written.
   bool ChatSteps(uint64_t main);
@@ -300,6 +317,8 @@ TEST_F(DemoE2E, AgreementNoticeServerListLoginAndTheServersAnswer) {
   written = SeaSteps(main) || written;
   if (HasFatalFailure()) return;
   EmoteStep(main);
+  if (HasFatalFailure()) return;
+  QuaySteps(main);
   if (HasFatalFailure()) return;
   if (written) GTEST_SKIP() << "goldens written";
   EXPECT_TRUE(running_);
@@ -472,20 +491,7 @@ bool DemoE2E::EventSteps(uint64_t main) {
   RestPointer(main);
   EXPECT_TRUE(StillView(main, 202, 0, viewX, viewY)) << "the player did not walk below the door";
   HoldKey("Up", 350);
-  // The lake map's ground and lake (lit or not by the clouds over them) and
-  // the rain's streaks and splashes, which fall anew on each run.
-  const auto lakeShown = [](const TRgbImage& screen) {
-    int32_t ground = 0, lake = 0, drops = 0;
-    for (int32_t y = 0; y < 430; ++y)
-      for (int32_t x = 0; x < 800; ++x) {
-        const uint32_t p = screen.At(x, y);
-        if (NearRgb(p, 0xA8C8F0) || NearRgb(p, 0xD0E0F8)) ++drops;
-        if (x < 400 && NearRgb(p, 0x6A7A3A)) ++ground;
-        if (x >= 600 && NearRgb(p, 0x2A5A9A)) ++lake;
-      }
-    return ground >= 1000 && lake >= 1000 && drops >= 10;
-  };
-  const bool lake = WaitFor([&] { return lakeShown(input_.CaptureWindow(main)); });
+  const bool lake = WaitFor([&] { return LakeShown(input_.CaptureWindow(main)); });
   if (!lake)
     WritePng((fs::temp_directory_path() / "demo_lake.actual.png").string(),
              Crop(input_.CaptureWindow(main), {0, 0, 800, 600}));
@@ -549,7 +555,58 @@ bool DemoE2E::SeaSteps(uint64_t main) {
     const TRect bow = bowAt(input_.CaptureWindow(main));
     return bow.Right > ShipX + 10 && bow.Bottom < ShipY - 4;
   })) << "the ship did not turn";
+
   return written;
+}
+
+void DemoE2E::QuaySteps(uint64_t main) {
+  const auto bowAt = [](const TRgbImage& screen) {
+    return FindFigure(screen, PennantRgb, ShipArea);
+  };
+  // The way back: turns to the left face the ship west, and it sails west past where it
+  // arrived into the quay (x 400..439, the sea's whole height), which takes the player off its
+  // ship and back to the lake map at (700, 500).
+  const auto facingWest = [&](const TRgbImage& screen) {
+    const TRect bow = bowAt(screen);
+    return bow.Right <= ShipX - 15 && bow.Top <= ShipY && bow.Bottom > ShipY;
+  };
+  // A turn at a time, each once the bow holds still, for as many as the ship needs.
+  const auto settled = [&] {
+    TRect last{};
+    int32_t same = 0;
+    return WaitFor([&] {
+      const TRect now = bowAt(input_.CaptureWindow(main));
+      same = now.Left == last.Left && now.Top == last.Top && now.Right == last.Right &&
+                     now.Bottom == last.Bottom
+                 ? same + 1
+                 : 0;
+      last = now;
+      return same >= 5;
+    });
+  };
+  for (int turns = 0; turns < 8 && settled() && !facingWest(input_.CaptureWindow(main)); ++turns)
+    HoldKey("Left", 150);
+  EXPECT_TRUE(WaitFor([&] { return facingWest(input_.CaptureWindow(main)); }))
+      << "the ship does not face west";
+  HoldKey("Up", 200);
+  // By the lake at (700, 500): its ground west of the player and the strip of the lake between
+  // the shore (screen x 500) and the emote window, still open at the right.
+  const auto byTheLake = [](const TRgbImage& screen) {
+    int32_t ground = 0, lake = 0;
+    for (int32_t y = 0; y < 430; ++y)
+      for (int32_t x = 0; x < 570; ++x) {
+        const uint32_t p = screen.At(x, y);
+        if (x < 400 && NearRgb(p, 0x6A7A3A)) ++ground;
+        if (x >= 505 && NearRgb(p, 0x2A5A9A)) ++lake;
+      }
+    return ground >= 1000 && lake >= 1000;
+  };
+  const bool back = WaitFor([&] { return byTheLake(input_.CaptureWindow(main)); });
+  if (!back)
+    WritePng((fs::temp_directory_path() / "demo_quay.actual.png").string(),
+             Crop(input_.CaptureWindow(main), {0, 0, 800, 600}));
+  EXPECT_TRUE(back) << "the sea's quay did not lead back to the lake map; drawn: "
+                    << (fs::temp_directory_path() / "demo_quay.actual.png");
 }
 
 // The server list's quit button ends the program, as the close box does.

@@ -180,6 +180,11 @@ class FightE2E : public SampleGameE2E {
            ShowsIn(screen, FightersArea, SampleBoarRgb) &&
            ShowsIn(screen, FightersArea, SampleCrowRgb);
   }
+  // The fight is over: the field's earth is gone and the player stands in the world.
+  static bool BackInTheWorld(const TRgbImage& screen) {
+    return !NearRgb(screen.At(FieldEarthX, FieldEarthY), FieldEarthRgb) &&
+           ShowsIn(screen, WorldArea, PlayerBodyRgb);
+  }
   // The mark over the player: its command is being given.
   static bool PlayersTurn(const TRgbImage& screen) {
     return ShowsIn(screen, PlayerTurnMarkArea, SampleTurnMarkRgb);
@@ -297,11 +302,7 @@ TEST_F(FightE2E, EachCommandFellsItsMonsterAndTheLastEndsTheFightWithTheResults)
 
   // The server ends the fight: the player walks off, the exit wipe, the world with the player
   // where it stood, and the results text in the message panel.
-  const bool world = WaitFor([&] {
-    shot = input_.CaptureWindow(main);
-    return !NearRgb(shot.At(FieldEarthX, FieldEarthY), FieldEarthRgb) &&
-           ShowsIn(shot, WorldArea, PlayerBodyRgb);
-  });
+  const bool world = WaitFor([&] { return BackInTheWorld(shot = input_.CaptureWindow(main)); });
   if (!world) Keep(shot, "demo_fight_end");
   ASSERT_TRUE(world) << "the fight did not end in the world";
   // The results text in the message panel, for six seconds: the player's gain of experience.
@@ -323,6 +324,60 @@ TEST_F(FightE2E, EachCommandFellsItsMonsterAndTheLastEndsTheFightWithTheResults)
         "shown 3201:2:6 02 02 01 03 10 27"})
     EXPECT_NE(log.find(command), std::string::npos) << command << "\n" << log;
   if (written) GTEST_SKIP() << "golden written";
+}
+
+// A command phase the player lets run out: the countdown ends, the server plays the player's
+// default turn when its time is up, and the next phase opens; the fight goes on to its end. A
+// suite of its own, as the phase's time alone is half a minute.
+class RunOutFightE2E : public FightE2E {};
+
+TEST_F(RunOutFightE2E, APhaseLeftToRunOutIsPlayedByTheServerAndTheFightGoesOnToItsEnd) {
+  uint64_t main = 0;
+  OpenTheFight(main);
+  if (HasFatalFailure()) return;
+  TRgbImage shot;
+  const auto commanding = [](const TRgbImage& screen) {
+    return Settled(screen) && PlayersTurn(screen) && ShowsIn(screen, CountdownArea, DamageRgb);
+  };
+  ASSERT_TRUE(WaitFor([&] { return commanding(shot = input_.CaptureWindow(main)); }))
+      << "no command phase";
+  // No click: the countdown runs out (or, on a machine too busy to count the seconds as fast,
+  // the server's turn ends it first).
+  const bool over = WaitFor([&] {
+    shot = input_.CaptureWindow(main);
+    return FieldShown(shot) && !ShowsIn(shot, CountdownArea, DamageRgb);
+  });
+  if (!over) Keep(shot, "demo_fight_run_out");
+  ASSERT_TRUE(over) << "the command phase did not end with its countdown";
+  const struct {
+    TRect cell;
+    uint32_t rgb;
+    const char* name;
+  } targets[] = {{WolfCellArea, SampleWolfRgb, "Wolf"},
+                 {BoarCellArea, SampleBoarRgb, "Boar"},
+                 {CrowCellArea, SampleCrowRgb, "Crow"}};
+  for (const auto& t : targets) {
+    const bool turn = WaitFor([&] {
+      shot = input_.CaptureWindow(main);
+      return Settled(shot) && PlayersTurn(shot) && ShowsIn(shot, CountdownArea, DamageRgb) &&
+             !Lies(shot, t.cell, t.rgb);
+    });
+    if (!turn) Keep(shot, std::string("demo_fight_after_run_out_") + t.name);
+    ASSERT_TRUE(turn) << "no turn of the player's before the command at the " << t.name;
+    ClickMonster(main, t.cell, t.rgb);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(WaitFor([&] { return Lies(input_.CaptureWindow(main), t.cell, t.rgb); }))
+        << "the " << t.name << " did not fall";
+  }
+  const bool world = WaitFor([&] { return BackInTheWorld(shot = input_.CaptureWindow(main)); });
+  if (!world) Keep(shot, "demo_fight_end_after_run_out");
+  ASSERT_TRUE(world) << "the fight did not end in the world";
+  const std::string log = server_.Stop();
+  // The first command the server took from the client is the one at the Wolf: the phase that
+  // ran out was played by the server.
+  const size_t first = log.find("shown 3201:2:6");
+  ASSERT_NE(first, std::string::npos) << log;
+  EXPECT_EQ(log.compare(first, 32, "shown 3201:2:6 02 02 01 02 10 27"), 0) << log;
 }
 
 // Rock Throw, dragged from the skill window onto the shortcut bar's first slot before the fight,

@@ -507,3 +507,57 @@ TEST(ServerScriptRead, LongWaitsAreShortenedOrDroppedWithWhatFollowsThem) {
   EXPECT_EQ(delays(NeverWait), (V{{0, 500}, {}, {29999}, {60000}}));
 }
 }  // namespace
+
+namespace {
+// A timeout line stands in for the client: read with its wait and bytes after a reply of its
+// block, refused without them or where no reply stands before it.
+TEST(ServerScriptRead, TimeoutsOfAStandingAnswerAreReadOrRefused) {
+  std::istringstream in("on 14\nreply 07\nafter 100\ntimeout 250 32 01 02\nreply 08\nend\n");
+  std::vector<TScriptLine> lines;
+  std::string error;
+  ASSERT_TRUE(ReadServerScript(in, "t", lines, error)) << error;
+  ASSERT_EQ(lines.size(), 1u);
+  ASSERT_EQ(lines[0].Replies.size(), 3u);
+  EXPECT_EQ(lines[0].Replies[1].Verb, "timeout");
+  EXPECT_EQ(lines[0].Replies[1].Values, (std::vector<uint32_t>{350}));
+  EXPECT_EQ(TScriptedServer::Hex(lines[0].Replies[1].Bytes), "32 01 02");
+  for (const char* bad :
+       {"on 14\ntimeout 250 32\nend\n", "on 14\nreply 07\ntimeout 32\nend\n",
+        "on 14\nreply 07\ntimeout 0 32\nend\n", "on 14\nreply 07\ntimeout 250\nend\n",
+        "on 14\nreply 07\ntimeout 250 32 @14:1:1\nend\n"}) {
+    std::istringstream b(bad);
+    EXPECT_FALSE(ReadServerScript(b, "t", lines, error)) << bad;
+  }
+  std::istringstream outside("timeout 250 32\n");
+  EXPECT_FALSE(ReadServerScript(outside, "t", lines, error));
+}
+
+// A phase the client lets run out: its stand-in is answered by the standing answers as if the
+// client had sent it, once its wait is over; a body of its code from the client meanwhile
+// cancels it, so that only the client's own is answered. A stand-in is no request received.
+TEST_F(ServerScriptTest, AStandInIsAnsweredWhenTheClientStaysSilentAndOnlyThen) {
+  Play(
+      "on 34 01\nreply 34 01\ntimeout 300 32 01 05\nend\n"
+      "on 32 01\nreply 32 01 @32:2:1\nend\non 40\nafter 600\nreply 40\nend\n");
+  const auto asked = std::chrono::steady_clock::now();
+  socket_.SendText(Frame(std::string("\x34\x01", 2)));
+  const std::string played =
+      Frame(std::string("\x34\x01", 2)) + Frame(std::string("\x32\x01\x05", 3));
+  ASSERT_TRUE(Until([&] { return received_.size() >= played.size(); }));
+  EXPECT_GE(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(300));
+  EXPECT_EQ(TScriptedServer::Hex(received_), TScriptedServer::Hex(played));
+  EXPECT_EQ(server_->Received().size(), 1u);
+
+  // The client speaks for itself before the wait is over; the reply that a third answer sends
+  // twice the stand-in's wait later is the clock that shows nothing else came.
+  received_.clear();
+  socket_.SendText(Frame(std::string("\x34\x01", 2)));
+  socket_.SendText(Frame(std::string("\x32\x01\x09", 3)));
+  socket_.SendText(Frame(std::string("\x40", 1)));
+  const std::string own = Frame(std::string("\x34\x01", 2)) +
+                          Frame(std::string("\x32\x01\x09", 3)) + Frame(std::string("\x40", 1));
+  ASSERT_TRUE(Until([&] { return received_.size() >= own.size(); }));
+  EXPECT_EQ(TScriptedServer::Hex(received_), TScriptedServer::Hex(own));
+  EXPECT_TRUE(server_->Failures().empty());
+}
+}  // namespace
