@@ -1,15 +1,20 @@
 #pragma once
 // TBaseSkill, TOneSkill and TGroupSkill: the bases of the effect objects that the action runner
-// drives through their virtual operations, with the helpers every effect uses to save and put
-// back its fighters, to pick a group's fighters and to offset a point along the field's slopes.
+// drives through their virtual operations, with what every effect is written in: the fighters it
+// saves and puts back, its wait, the helpers that pick a group's fighters and offset a point along
+// the field's slopes.
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 
 #include "fight/fighter_state.h"
+#include "platform/clock.h"
 #include "platform/types.h"
 
 class TFightHum;
+
+constexpr size_t GroupTargetsMax = 10;
 
 class TBaseSkill {
  public:
@@ -45,8 +50,6 @@ class TOneSkill : public TBaseSkill {
   void DrawUnder() override {}
 };
 
-constexpr size_t GroupTargetsMax = 10;
-
 class TGroupSkill : public TBaseSkill {
  public:
   TGroupSkill(int32_t caster, int32_t target, uint8_t kind);
@@ -63,6 +66,47 @@ class TGroupSkill : public TBaseSkill {
   void Run() override {}
   void DrawOver() override {}
   void DrawUnder() override {}
+};
+
+// The fighters an effect moves: each saved when it is added, the first ones when the effect is
+// made, and all put back in the order they were saved, each with its outstanding results applied
+// up to its hit count (0 none), when the effect goes: at its end, or cut short by the next start or
+// by the field. An effect whose own undoing must follow the putting back puts them back first;
+// they are put back once.
+class TSavedFighters {
+ public:
+  struct TSaved {
+    int32_t Place = 0;
+    uint8_t HitCount = 1;
+  };
+  TSavedFighters() = default;
+  TSavedFighters(std::initializer_list<TSaved> fighters);
+  ~TSavedFighters();
+  TSavedFighters(const TSavedFighters&) = delete;
+  TSavedFighters& operator=(const TSavedFighters&) = delete;
+
+  // A caster and the most fighters a group selects.
+  static constexpr size_t Most = 1 + GroupTargetsMax;
+  void Add(int32_t place, uint8_t hitCount = 1);
+  // The hit count the i-th saved fighter is put back with, for an effect that learns it later.
+  void SetHitCount(size_t i, uint8_t hitCount);
+  void PutBack();
+  // The state saved of the i-th fighter in the order they were saved, also once they are back.
+  const TFighterState& StateOf(size_t i) const { return States[i < Most ? i : 0]; }
+
+ private:
+  std::array<TSaved, Most> Fighters{};
+  std::array<TFighterState, Most> States{};
+  size_t Count = 0;
+};
+
+// An effect's timed wait on the current date-time: started with its length, over once that much
+// has passed since the start.
+struct TEffectWait {
+  TDateTime Stamp = 0;
+  uint32_t Ms = 0;
+  void Start(uint32_t ms);
+  bool Passed() const;
 };
 
 // The four values an effect changes of the fighter of a place; a place without a fighter gives

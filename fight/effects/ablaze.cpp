@@ -9,7 +9,7 @@ void TAblaze::Run() {
   TFightHum* t = nullptr;
   if (!SpellFighters(*this, c, t)) return;
   if (Step <= 2) {
-    if (OpeningDone(*this, TOpening{FireCast, true, 800}, Stamp, Wait))
+    if (OpeningDone(*this, TOpening{FireCast, true, 800}, Wait))
       StartRow(Caster, 6, t->Side == 1 ? 10135 : 10134,
                FlyingRow(PointOf(*c), PointOf(*t), FightSpeed, 1, 7, 7, 50, 4, 1, 255, 0));
     return;

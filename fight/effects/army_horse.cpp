@@ -87,12 +87,11 @@ void TArmyHorse::Run() {
       if (c)
         StartRow(int32_t(Caster), 1, 10080,
                  LightRow({c->X + 6, c->Y}, 1, 21, 21, 50, 2, 1, 20, 80));
-      Stamp = Now();
-      Wait = CastOpeningMs;
+      Wait.Start(CastOpeningMs);
       Step = 2;
       break;
     case 2:
-      if (!TimePassed(Wait, Stamp)) break;
+      if (!Wait.Passed()) break;
       PlaceHorses();
       if (FightField) FightField->ShakeScreen = 1;
       ShowHitOn(int32_t(Caster), int32_t(Target), 2, 1);

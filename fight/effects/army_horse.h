@@ -5,8 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "fight/fighter_state.h"
-#include "platform/clock.h"
+#include "fight/base_skill.h"
 
 class TaHorse;
 
@@ -23,8 +22,7 @@ class TArmyHorse {
   // [0] the caster, [1..10] the cells of the target's side, row by row.
   std::array<TFighterState, 11> States{};
   uint8_t Step = 1;
-  TDateTime Stamp = 0;
-  uint32_t Wait = 0;
+  TEffectWait Wait;
 
   void Run();
   void DrawOver();

@@ -4,8 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "fight/fighter_state.h"
-#include "platform/clock.h"
+#include "fight/base_skill.h"
 
 class TFightHum;
 
@@ -18,10 +17,9 @@ class TArrowTower {
 
   int32_t Caster = 0;
   int32_t Target = 0;
-  TFighterState CasterState{};
-  TFighterState TargetState{};
+  TSavedFighters Saved{{Caster, 1}, {Target, 1}};
   uint8_t Step = 1;
-  TDateTime Stamp = 0;
+  TEffectWait Wait;
 
   void Run();
   bool IsFinished() const { return Step == 10; }

@@ -18,7 +18,7 @@ void TBambooTrap::Run() {
   TFightHum* t = nullptr;
   if (!SpellFighters(*this, c, t)) return;
   if (Step <= 2) {
-    if (OpeningDone(*this, EarthOpening, Stamp, Wait)) {
+    if (OpeningDone(*this, EarthOpening, Wait)) {
       StartRow(Caster, 6, 10021, LightRow({t->X - 15, t->Y}, 1, 15, 15, 60, 1, 0, 255, 38));
       StartRow(Caster, 1, 10010, LightRow({t->X + 5, t->Y + 10}, 1, 4, 4, 40, 1, 0, 255, 38));
     }

@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "fight/base_skill.h"
-#include "platform/clock.h"
 
 class TFightHum;
 
@@ -13,8 +12,7 @@ class TBambooTrap : public TOneSkill {
  public:
   using TOneSkill::TOneSkill;
 
-  TDateTime Stamp = 0;
-  uint32_t Wait = 0;
+  TEffectWait Wait;
 
   void Run() override;
 };

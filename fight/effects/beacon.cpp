@@ -25,11 +25,11 @@ void TBeacon::Run() {
   switch (Step) {
     case 1:
       CastWithGlow(*c, FireCastOver, 1);
-      StartWait(Stamp, Wait, 800);
+      Wait.Start(800);
       Step = 2;
       break;
     case 2:
-      if (!WaitOver(Stamp, Wait)) break;
+      if (!Wait.Passed()) break;
       StartLayerRow(Caster, FireSlot, 3, 10056, FlyingRow(from, to, 1.0, 1, 6, 6, 40, 3, 1, 30, 0));
       Step = 3;
       break;

@@ -61,11 +61,11 @@ void TBigRollStone::Run() {
   }
   switch (RunStep) {
     case 1:
-      StartWait(Stamp, Wait, BigStoneOpeningMs);
+      Wait.Start(BigStoneOpeningMs);
       RunStep = 2;
       break;
     case 2:
-      if (WaitOver(Stamp, Wait)) RunStep = 3;
+      if (Wait.Passed()) RunStep = 3;
       break;
     case 3: {
       if (!c->Idle) break;

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "fight/base_skill.h"
-#include "platform/clock.h"
 
 class TLight;
 
@@ -20,8 +19,7 @@ class TBigRollStone : public TGroupSkill {
   std::vector<std::unique_ptr<TLight>> Dust;
   int32_t DustX = 0;
   int32_t DustY = 0;
-  TDateTime Stamp = 0;
-  int32_t Wait = 0;
+  TEffectWait Wait;
   uint8_t RunStep = 1;
 
   void Run() override;

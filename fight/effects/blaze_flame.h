@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "fight/base_skill.h"
-#include "platform/clock.h"
 
 class TFightHum;
 
@@ -14,8 +13,7 @@ class TBlazeFlame : public TOneSkill {
   using TOneSkill::TOneSkill;
   ~TBlazeFlame() override;
 
-  TDateTime Stamp = 0;
-  uint32_t Wait = 0;
+  TEffectWait Wait;
 
   void Run() override;
 

@@ -35,11 +35,11 @@ void TBlazeSword::Run() {
     case 2:
       if (!SlotArrived(Caster, 5)) break;
       PlainStrike(Caster, Target);
-      Stamp = Now();
+      Wait.Start(100);
       Step = 3;
       break;
     default:
-      if (TimePassed(100, Stamp)) Finished = 1;
+      if (Wait.Passed()) Finished = 1;
       break;
   }
 }

@@ -7,15 +7,12 @@
 
 TBodyMindHealth::TBodyMindHealth(int32_t caster, int32_t target, uint8_t kind)
     : Caster(caster), Target(target), Kind(kind) {
-  SaveFighterState(caster, CasterState);
-  SelectCastTargets(kind == 0 ? 1 : kind, target, Targets, TargetCount, TargetStates);
+  SelectCastTargets(kind == 0 ? 1 : kind, target, Targets, TargetCount, Saved);
   for (auto* lights : {&LightsA, &LightsB})
     for (auto& l : *lights) l = std::make_unique<TLight>();
 }
 
 TBodyMindHealth::~TBodyMindHealth() {
-  RestoreFighterState(Caster, CasterState, 1);
-  PutBackCastTargets(Targets, TargetCount, TargetStates);
   StopSlots(Caster, 1, 2);
 }
 
@@ -29,11 +26,11 @@ void TBodyMindHealth::Run() {
         StartLayerRow(Caster, 2, 2, 10246, LightRow(PointOf(*c), 1, 12, 12, 100, 2, 0, 25, 80));
       }
       StartCastLight(Caster, HealingCast, 1);
-      StartWait(Stamp, Wait, 800);
+      Wait.Start(800);
       Step = 2;
       break;
     case 2:
-      if (!WaitOver(Stamp, Wait)) break;
+      if (!Wait.Passed()) break;
       ShowHitOn(Caster, Target, 2, 1);
       for (size_t i = 0; i < TargetCount; ++i)
         if (const TFightHum* t = EffectFighter(Targets[i]))

@@ -4,8 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "fight/fighter_state.h"
-#include "platform/clock.h"
+#include "fight/base_skill.h"
 
 class TLight;
 
@@ -18,11 +17,9 @@ class TBodyMindHealth {
 
   uint8_t Finished = 0;
   int32_t Caster = 0;
-  TFighterState CasterState{};
+  TSavedFighters Saved{{Caster, 1}};
   int32_t Target = 0;
-  std::array<TFighterState, 10> TargetStates{};
-  TDateTime Stamp = 0;
-  int32_t Wait = 0;
+  TEffectWait Wait;
   uint8_t Step = 1;
   // The group pattern of the fighters healed; 0 counts as the target alone.
   uint8_t Kind = 0;

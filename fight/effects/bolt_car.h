@@ -3,9 +3,8 @@
 // fighters around its target.
 #include <array>
 #include <cstdint>
-#include <vector>
 
-#include "fight/fighter_state.h"
+#include "fight/base_skill.h"
 
 class TBoltCar {
  public:
@@ -15,9 +14,8 @@ class TBoltCar {
   TBoltCar& operator=(const TBoltCar&) = delete;
 
   int32_t Caster = 0;
-  TFighterState CasterState{};
   int32_t Target = 0;
-  std::vector<TFighterState> TargetStates;
+  TSavedFighters Saved{{Caster, 1}};
   uint8_t Step = 1;
   uint8_t Hits = 0;
   std::array<uint8_t, 3> Targets{};

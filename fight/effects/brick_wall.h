@@ -17,7 +17,7 @@ class TBrickWall : public TGroupSkill {
 
   uint8_t RunStep = 1;
   uint8_t DustSlot = 0;
-  TDateTime Stamp = 0;
+  TEffectWait Wait;
   std::array<uint8_t, 5> BrickStates{};
   int32_t BrickX = 0;
   int32_t BrickY = 0;

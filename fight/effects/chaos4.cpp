@@ -14,13 +14,10 @@ constexpr double ChaosSpinSpeed = 1.0;
 }  // namespace
 
 TChaos4::TChaos4(int32_t caster, int32_t target) : Caster(caster) {
-  SaveFighterState(caster, CasterState);
-  SelectCastTargets(ChaosAroundPattern, target, Targets, TargetCount, TargetStates);
+  SelectCastTargets(ChaosAroundPattern, target, Targets, TargetCount, Saved);
 }
 
 TChaos4::~TChaos4() {
-  RestoreFighterState(Caster, CasterState, 1);
-  PutBackCastTargets(Targets, TargetCount, TargetStates);
   for (auto& l : TargetLights) l.reset();
   StopSlots(Caster, 1, 1);
 }
@@ -29,12 +26,11 @@ void TChaos4::Run() {
   switch (Step) {
     case 1:
       StartRaisedSpell(Caster);
-      Stamp = Now();
-      Wait = ChaosCastMs;
+      Wait.Start(ChaosCastMs);
       Step = 2;
       break;
     case 2:
-      if (!TimePassed(uint32_t(Wait), Stamp)) break;
+      if (!Wait.Passed()) break;
       for (size_t i = 0; i < TargetCount; ++i) {
         TFightHum* t = EffectFighter(Targets[i]);
         if (!t) continue;
@@ -47,12 +43,11 @@ void TChaos4::Run() {
         t->SetSpeed(ChaosSpinSpeed);
         t->SetFightState(SpinningState);
       }
-      Stamp = Now();
-      Wait = ChaosSpinMs;
+      Wait.Start(ChaosSpinMs);
       Step = 3;
       break;
     case 3:
-      if (TargetCount != 0 && !TimePassed(uint32_t(Wait), Stamp)) break;
+      if (TargetCount != 0 && !Wait.Passed()) break;
       Step = 4;
       break;
     default:

@@ -4,12 +4,9 @@
 #include "fight/effects/effect_steps.h"
 #include "fight/fight_hum.h"
 
-TClumpAtk::TClumpAtk(int32_t fighter) : Fighter(fighter) {
-  SaveFighterState(fighter, State);
-}
+TClumpAtk::TClumpAtk(int32_t fighter) : Fighter(fighter) {}
 
 TClumpAtk::~TClumpAtk() {
-  RestoreFighterState(Fighter, State, 1);
   StopSlots(Fighter, 1, 9);
 }
 

@@ -15,11 +15,11 @@ void TCrazyWind::Run() {
   switch (Step) {
     case 1:
       CastWithGlow(*c, WindCast, 1);
-      StartWait(Stamp, Wait, 800);
+      Wait.Start(800);
       Step = 2;
       break;
     case 2:
-      if (!WaitOver(Stamp, Wait)) break;
+      if (!Wait.Passed()) break;
       StartLayerRow(Caster, 2, 3, 10138,
                     FlyingRow(PointOf(*c), PointOf(*t), 0.52, 1, 9, 9, 80, 3, 1, 20, 15));
       ShowHitOn(Caster, Target, 2, 1);

@@ -3,7 +3,7 @@
 // and drives back.
 #include <cstdint>
 
-#include "fight/fighter_state.h"
+#include "fight/base_skill.h"
 
 class TDashCar {
  public:
@@ -13,9 +13,8 @@ class TDashCar {
   TDashCar& operator=(const TDashCar&) = delete;
 
   int32_t Caster = 0;
-  TFighterState CasterState{};
   int32_t Target = 0;
-  TFighterState TargetState{};
+  TSavedFighters Saved{{Caster, 3}, {Target, 1}};
   uint8_t Step = 1;
   uint8_t Blows = 0;
   uint8_t HitDone = 0;

@@ -39,12 +39,12 @@ void TDoom::Run() {
     Finished = 1;
     return;
   }
-  if (Step >= 2 && Step <= 7 && Step != 3 && !WaitOver(Stamp, Wait)) return;
+  if (Step >= 2 && Step <= 7 && Step != 3 && !Wait.Passed()) return;
   const TDoomPoints at = DoomPoints(*t);
   switch (Step) {
     case 1:
       CastWithGlow(*c, EarthCast, FixedLayer);
-      StartWait(Stamp, Wait, 800);
+      Wait.Start(800);
       Step = 2;
       break;
     case 2:
@@ -68,24 +68,24 @@ void TDoom::Run() {
       for (size_t k = 0; k < 2; ++k)
         StartLayerRow(Caster, k + 8, 1, 10103, LightRow(at.Back[k], 1, 10, 10, 150, 1, 0, 255, 80));
       ShakeField(1);
-      StartWait(Stamp, Wait, 500);
+      Wait.Start(500);
       Step = 4;
       break;
     case 4:
       ShakeField(0);
-      StartWait(Stamp, Wait, 1000);
+      Wait.Start(1000);
       Step = 5;
       break;
     case 5:
       for (size_t k = 0; k < 2; ++k)
         StartLayerRow(Caster, k + 2, 3, 10121, LightRow(at.Back[k], 1, 4, 4, 150, 2, 1, 20, 60));
       for (size_t i = 0; i < TargetCount; ++i) ThrowBack(Caster, Targets[i], ByRow, 60);
-      StartWait(Stamp, Wait, 500);
+      Wait.Start(500);
       Step = 6;
       break;
     case 6:
       LayDown(Targets.data(), TargetCount);
-      StartWait(Stamp, Wait, 700);
+      Wait.Start(700);
       Step = 7;
       break;
     case 7:

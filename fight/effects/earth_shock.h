@@ -5,8 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "fight/fighter_state.h"
-#include "platform/clock.h"
+#include "fight/base_skill.h"
 #include "platform/types.h"
 
 class TLight;
@@ -21,10 +20,8 @@ class TEarthShock {
   uint8_t Finished = 0;
   int32_t Caster = 0;
   int32_t Target = 0;
-  TFighterState CasterState{};
-  TFighterState TargetState{};
-  TDateTime Stamp = 0;
-  int32_t Wait = 0;
+  TSavedFighters Saved{{Caster, 1}, {Target, 1}};
+  TEffectWait Wait;
   uint8_t Step = 1;
   // The ground bursts, each made when it is first used.
   std::array<std::unique_ptr<TLight>, 8> Bursts;

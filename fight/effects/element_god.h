@@ -35,8 +35,7 @@ class TElementGod {
   uint8_t Finished = 0;
   int32_t Caster = 0;
   int32_t Target = 0;
-  TFighterState CasterState{};
-  std::array<TFighterState, GroupTargetsMax> TargetStates{};
+  TSavedFighters Saved{{Caster, 1}};
   TEffectWait Wait;
   uint8_t Step = 1;
   uint8_t TargetCount = 0;

@@ -8,12 +8,9 @@ namespace {
 constexpr double BackingSpeed = 0.12;
 }  // namespace
 
-TExitFail::TExitFail(int32_t fighter) : Fighter(fighter) {
-  SaveFighterState(fighter, State);
-}
+TExitFail::TExitFail(int32_t fighter) : Fighter(fighter) {}
 
 TExitFail::~TExitFail() {
-  RestoreFighterState(Fighter, State, 1);
   StopSlots(Fighter, 1, 9);
 }
 
@@ -41,12 +38,12 @@ void TExitFail::Run() {
       f->SetAction(ActFall);
       f->SetSpeed(BackingSpeed);
       f->WalkTo(p.X, p.Y, true);
-      StartWait(Stamp, Wait, 800);
+      Wait.Start(800);
       Step = 4;
       break;
     }
     case 4:
-      if (f->Idle && WaitOver(Stamp, Wait)) Step = 5;
+      if (f->Idle && Wait.Passed()) Step = 5;
       break;
     default:
       Finished = 1;

@@ -69,12 +69,12 @@ void TFWheel::Run() {
       StrikeTarget(Caster, Target, 1);
       if (const TFightHum* hit = EffectFighter(Target))
         StartRow(Caster, 7, 10098, LightRow(PointOf(*hit), 1, 9, 9, 50, 2, 0, 30, 160));
-      Stamp = Now();
+      Wait.Start(450);
       Step = 4;
       break;
     case 4:
-      if (!TimePassed(450, Stamp)) break;
-      RestoreFighterState(Target, TargetState, 1);
+      if (!Wait.Passed()) break;
+      StandBack(Target);
       Step = 5;
       break;
     default:

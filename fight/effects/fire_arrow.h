@@ -2,10 +2,8 @@
 // TFireArrow (effect 83): fire arrows fly at up to three fighters of the target's row.
 #include <array>
 #include <cstdint>
-#include <vector>
 
-#include "fight/fighter_state.h"
-#include "platform/clock.h"
+#include "fight/base_skill.h"
 
 class TFireArrow {
  public:
@@ -16,10 +14,8 @@ class TFireArrow {
 
   int32_t Caster = 0;
   int32_t Target = 0;
-  TFighterState CasterState{};
-  std::vector<TFighterState> TargetStates;
-  TDateTime Stamp = 0;
-  int32_t Wait = 0;
+  TSavedFighters Saved{{Caster, 1}};
+  TEffectWait Wait;
   uint8_t Step = 1;
   uint8_t Landed = 0;
   std::array<uint8_t, 3> Targets{};

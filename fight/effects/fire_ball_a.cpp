@@ -57,7 +57,7 @@ void TFireBall_A::RunWithCast(const std::string& pictureName) {
   TFightHum* t = nullptr;
   if (!SpellFighters(*this, c, t)) return;
   if (Step <= 2) {
-    if (OpeningDone(*this, TOpening{FireCast, true, 800}, Stamp, Wait)) Init(pictureName, 5);
+    if (OpeningDone(*this, TOpening{FireCast, true, 800}, Wait)) Init(pictureName, 5);
     return;
   }
   if (Step == 3) {

@@ -5,8 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "fight/fighter_state.h"
-#include "platform/clock.h"
+#include "fight/base_skill.h"
 
 class TLight;
 
@@ -20,10 +19,8 @@ class TFireInferno {
   uint8_t Finished = 0;
   int32_t Caster = 0;
   int32_t Target = 0;
-  TFighterState CasterState{};
-  std::array<TFighterState, 4> TargetStates{};
-  TDateTime Stamp = 0;
-  int32_t Wait = 0;
+  TSavedFighters Saved{{Caster, 1}};
+  TEffectWait Wait;
   // The pillars and explosions of each target: lights A, B and C.
   std::array<std::unique_ptr<TLight>, 4> LightsA;
   std::array<std::unique_ptr<TLight>, 4> LightsB;

@@ -10,12 +10,12 @@ void TFlood::Run() {
   TFightHum* t = nullptr;
   if (!SpellFighters(*this, c, t)) return;
   if (Step <= 2) {
-    if (!OpeningDone(*this, TOpening{QuickWaterCast, true, 1000}, Stamp, Wait)) return;
+    if (!OpeningDone(*this, TOpening{QuickWaterCast, true, 1000}, Wait)) return;
     PlainStrike(Caster, Target);
     StartRow(Caster, 6, 10048,
              LightRow({t->X, t->Y - t->FigureHeight + 45}, 1, 4, 4, 40, 1, 1, 255, 10));
-    Stamp = Now();
+    Wait.Start(800);
     return;
   }
-  if (TimePassed(800, Stamp)) Finished = 1;
+  if (Wait.Passed()) Finished = 1;
 }

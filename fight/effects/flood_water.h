@@ -2,10 +2,8 @@
 // TFloodWater (effect 52): a flood wave sweeps the target's row and washes its fighters back.
 #include <array>
 #include <cstdint>
-#include <vector>
 
-#include "fight/fighter_state.h"
-#include "platform/clock.h"
+#include "fight/base_skill.h"
 
 class TFloodWater {
  public:
@@ -16,10 +14,8 @@ class TFloodWater {
 
   int32_t Caster = 0;
   int32_t Target = 0;
-  TFighterState CasterState{};
-  std::vector<TFighterState> TargetStates;
-  TDateTime Stamp = 0;
-  int32_t Wait = 0;
+  TSavedFighters Saved{{Caster, 1}};
+  TEffectWait Wait;
   std::array<uint8_t, 5> Targets{};
   uint8_t TargetCount = 0;
   uint8_t Step = 1;

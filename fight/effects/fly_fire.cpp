@@ -39,12 +39,12 @@ void TFlyFire::Run() {
   switch (Step) {
     case 1:
       StartCloak(Caster, *c, 25);
-      StartWait(Stamp, Wait, 500);
+      Wait.Start(500);
       Step = 2;
       break;
     case 2:
     case 5: {
-      if (Step == 2 ? !WaitOver(Stamp, Wait) : !AtPhase(*c, 0)) break;
+      if (Step == 2 ? !Wait.Passed() : !AtPhase(*c, 0)) break;
       // Behind the target first, then in front of it.
       const TPoint p = t->GetOffsetPoint(Step == 2 ? 2 : 1, 60);
       c->JumpToFacing(p.X, p.Y, t->X, t->Y);

@@ -2,8 +2,7 @@
 // TFreezeVigor (effect 70): the target is frozen in ice; the caster walks up and shatters it.
 #include <cstdint>
 
-#include "fight/fighter_state.h"
-#include "platform/clock.h"
+#include "fight/base_skill.h"
 
 class TFreezeVigor {
  public:
@@ -15,10 +14,8 @@ class TFreezeVigor {
   uint8_t Finished = 0;
   int32_t Caster = 0;
   int32_t Target = 0;
-  TFighterState CasterState{};
-  TFighterState TargetState{};
-  TDateTime Stamp = 0;
-  int32_t Wait = 0;
+  TSavedFighters Saved{{Caster, 1}, {Target, 1}};
+  TEffectWait Wait;
   uint8_t Step = 1;
 
   void Run();

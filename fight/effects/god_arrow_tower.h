@@ -17,7 +17,7 @@ class TGodArrowTower : public TGroupSkill {
   ~TGodArrowTower() override;
 
   uint8_t RunStep = 1;
-  TDateTime Stamp = 0;
+  TEffectWait Wait;
   using TVolley = std::array<std::unique_ptr<TLight>, 10>;
   std::array<TVolley, 3> Volleys;
   TVolley Sparks;

@@ -44,12 +44,12 @@ void TGrassTree::Run() {
       StartLayerRow(Caster, 4, 1, 10085,
                     LightRow({at.X + 10, at.Y - 5}, 1, 4, 4, 150, 1, 0, 255, 0));
       StartLayerRow(Caster, 5, 2, 10086, LightRow(at, 1, 4, 4, 150, 1, 0, 255, 20));
-      StartWait(Stamp, Wait, 200);
+      Wait.Start(200);
       Step = 3;
       break;
     }
     case 3:
-      if (!WaitOver(Stamp, Wait)) break;
+      if (!Wait.Passed()) break;
       if (walks) {
         const TPoint home = c->GetCellPoint();
         c->Pose = c->FaceToward(home.X, home.Y);
@@ -59,11 +59,11 @@ void TGrassTree::Run() {
         c->SetAction(RunAction);
         RunHome(*c);
       }
-      StartWait(Stamp, Wait, 500);
+      Wait.Start(500);
       Step = 4;
       break;
     case 4:
-      if (WaitOver(Stamp, Wait)) Step = 5;
+      if (Wait.Passed()) Step = 5;
       break;
     default:
       Finished = 1;

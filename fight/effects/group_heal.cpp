@@ -40,11 +40,11 @@ void TGroupHeal::Run() {
     case 1:
       c->SetAction(CastAction);
       StartCastLight(Caster, HealingCast, 1);
-      StartWait(Stamp, Wait, 800);
+      Wait.Start(800);
       Step = 2;
       break;
     case 2:
-      if (!WaitOver(Stamp, Wait)) break;
+      if (!Wait.Passed()) break;
       for (size_t i = 0; i < TargetCount; ++i) {
         const TFightHum* t = EffectFighter(Targets[i]);
         if (!t) continue;

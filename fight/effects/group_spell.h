@@ -8,7 +8,6 @@
 
 #include "fight/base_skill.h"
 #include "fight/fighter_state.h"
-#include "platform/clock.h"
 #include "platform/types.h"
 
 class TLight;
@@ -22,11 +21,9 @@ class TGroupSpell {
 
   uint8_t Finished = 0;
   int32_t Caster = 0;
-  TFighterState CasterState{};
+  TSavedFighters Saved{{Caster, 1}};
   int32_t Target = 0;
-  std::array<TFighterState, GroupTargetsMax> TargetStates{};
-  TDateTime Stamp = 0;
-  int32_t Wait = 0;
+  TEffectWait Wait;
   uint8_t Step = 1;
   // The selection kind; 0 is taken as 1, the target alone.
   uint8_t Kind = 1;

@@ -53,8 +53,7 @@ THandFight::THandFight(int32_t caster, int32_t target) : Caster(caster), Target(
 
 THandFight::~THandFight() {
   Lights.clear();
-  RestoreFighterState(Caster, CasterState, 1);
-  RestoreFighterState(Target, TargetState, 1);
+  Saved.PutBack();
   UncountAttacker(Target);
   if (Special) ShowMiddle(1);
   StopSlots(Caster, 6, 9);
@@ -136,12 +135,12 @@ void THandFight::RunBow(TFightHum& c, TFightHum& t) {
       const uint8_t heading = uint8_t(c.Pose - THuman::PoseGroup(c.Pose));
       c.SetAction(PoseFrames(c, uint8_t(ShootAction + heading)) > 0 ? ShootAction : CastAction);
       c.THuman::Frame = 1;
-      Stamp = Now();
+      Wait.Start(400);
       Step = 2;
       break;
     }
     case 2:
-      if (!TimePassed(400, Stamp)) break;
+      if (!Wait.Passed()) break;
       StartLayerRow(Caster, ArrowSlot, 3, t.Side == 1 ? 10073 : 10072,
                     FlyingRow({c.X, c.Y - 30}, PointOf(t), FightSpeed, 1, 1, 6, 30, 4, 0, 255, 0));
       Step = 3;
@@ -162,12 +161,12 @@ void THandFight::RunBow(TFightHum& c, TFightHum& t) {
         break;
       }
       PlainStrike(Caster, Target);
-      Stamp = Now();
+      Wait.Start(400);
       Step = 4;
       break;
     }
     case 4:
-      if (TimePassed(400, Stamp)) Finished = 1;
+      if (Wait.Passed()) Finished = 1;
       break;
     default:
       break;
@@ -202,7 +201,7 @@ void THandFight::RunLeap(TFightHum& c, TFightHum& t) {
     case 3: {
       if (!SlotOut(Caster, 5)) break;
       Strike(Caster, Target, FirstAttacker != 0);
-      Stamp = Now();
+      Wait.Start(500);
       t.SetAction(LieAction);
       const TPoint back = t.GetCellOffsetPoint(2, 60);
       t.RunTo(back.X, back.Y, true);
@@ -210,7 +209,7 @@ void THandFight::RunLeap(TFightHum& c, TFightHum& t) {
       break;
     }
     case 4: {
-      if (!TimePassed(500, Stamp)) break;
+      if (!Wait.Passed()) break;
       t.SetAction(0);
       const TPoint home = t.GetCellPoint();
       t.WalkTo(home.X, home.Y, true);
@@ -239,11 +238,11 @@ void THandFight::RunSpecial(TFightHum& c) {
       if (!AtPhase(c, 3)) break;
       c.HeldFrame = 3;
       Strike(Caster, Target, FirstAttacker != 0);
-      Stamp = Now();
+      Wait.Start(700);
       Step = 3;
       break;
     case 3:
-      if (!TimePassed(700, Stamp)) break;
+      if (!Wait.Passed()) break;
       c.SetAction(ReadyAction);
       c.HeldFrame = 255;
       Finished = 1;

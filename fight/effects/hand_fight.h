@@ -20,10 +20,7 @@ class THandFight {
   uint8_t Finished = 0;
   int32_t Caster = 0;
   int32_t Target = 0;
-  // Kept for the layout the runner expects; this attack puts its fighters back from their own
-  // states.
-  TFighterState CasterState{};
-  TFighterState TargetState{};
+  TSavedFighters Saved{{Caster, 1}, {Target, 1}};
   uint8_t HitPoseSeen = 0;
   uint8_t Step = 1;
   uint8_t HitDone = 0;
@@ -36,8 +33,7 @@ class THandFight {
   void DrawOver();
 
  private:
-  // The start of the current wait.
-  TDateTime Stamp = 0;
+  TEffectWait Wait;
 
   void RunMelee(TFightHum& c, TFightHum& t);
   void RunBow(TFightHum& c, TFightHum& t);

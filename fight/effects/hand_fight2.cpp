@@ -26,14 +26,11 @@ int32_t TestSparkLight(uint8_t kind, uint8_t casterSide) {
 }
 
 THandFight2::THandFight2(int32_t caster, int32_t target) : Caster(caster), Target(target) {
-  SaveFighterState(caster, CasterState);
-  SaveFighterState(target, TargetState);
   FirstAttacker = CountAttacker(target) ? 1 : 0;
 }
 
 THandFight2::~THandFight2() {
-  RestoreFighterState(Caster, CasterState, 1);
-  RestoreFighterState(Target, TargetState, 1);
+  Saved.PutBack();
   UncountAttacker(Target);
   StopSlots(Caster, 6, 7);
 }

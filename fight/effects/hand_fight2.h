@@ -15,8 +15,7 @@ class THandFight2 {
   uint8_t Finished = 0;
   int32_t Caster = 0;
   int32_t Target = 0;
-  TFighterState CasterState{};
-  TFighterState TargetState{};
+  TSavedFighters Saved{{Caster, 1}, {Target, 1}};
   uint8_t Step = 1;
   uint8_t FirstAttacker = 0;
 

@@ -5,8 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "fight/fighter_state.h"
-#include "platform/clock.h"
+#include "fight/base_skill.h"
 
 class TLight;
 
@@ -20,10 +19,8 @@ class TIceCircularSaw {
   uint8_t Finished = 0;
   int32_t Caster = 0;
   int32_t Target = 0;
-  TFighterState CasterState{};
-  TFighterState TargetState{};
-  TDateTime Stamp = 0;
-  int32_t Wait = 0;
+  TSavedFighters Saved{{Caster, 3}, {Target, 1}};
+  TEffectWait Wait;
   uint8_t Step = 1;
   std::array<std::unique_ptr<TLight>, 10> Flakes;
 

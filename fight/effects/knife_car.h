@@ -3,7 +3,7 @@
 // and drives back.
 #include <cstdint>
 
-#include "fight/fighter_state.h"
+#include "fight/base_skill.h"
 
 class TKnifeCar {
  public:
@@ -13,9 +13,8 @@ class TKnifeCar {
   TKnifeCar& operator=(const TKnifeCar&) = delete;
 
   int32_t Caster = 0;
-  TFighterState CasterState{};
   int32_t Target = 0;
-  TFighterState TargetState{};
+  TSavedFighters Saved{{Caster, 1}, {Target, 1}};
   uint8_t Step = 1;
   uint8_t Blows = 0;
   uint8_t HitDone = 0;

@@ -5,8 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "fight/fighter_state.h"
-#include "platform/clock.h"
+#include "fight/base_skill.h"
 
 class TLight;
 
@@ -20,13 +19,11 @@ class TLeftClaw {
   uint8_t Finished = 0;
   int32_t Caster = 0;
   int32_t Target = 0;
-  TFighterState CasterState{};
-  std::array<TFighterState, 6> TargetStates{};
+  TSavedFighters Saved{{Caster, 1}};
   std::array<uint8_t, 6> Targets{};
   uint8_t TargetCount = 0;
   uint8_t Step = 1;
-  TDateTime Stamp = 0;
-  int32_t Wait = 0;
+  TEffectWait Wait;
   std::array<std::unique_ptr<TLight>, 6> Streaks;
   std::array<std::unique_ptr<TLight>, 6> Shadows;
 

@@ -13,13 +13,10 @@ constexpr double BoltSpeed = 0.32;
 
 TLightningStroke::TLightningStroke(int32_t caster, int32_t target)
     : Caster(caster), Target(target) {
-  SaveFighterState(caster, CasterState);
-  SelectCastTargets(StrokeRowPattern, target, Targets, TargetCount, TargetStates);
+  SelectCastTargets(StrokeRowPattern, target, Targets, TargetCount, Saved);
 }
 
 TLightningStroke::~TLightningStroke() {
-  RestoreFighterState(Caster, CasterState, 1);
-  PutBackCastTargets(Targets, TargetCount, TargetStates);
   StopSlots(Caster, 1, 9);
 }
 
@@ -29,11 +26,11 @@ void TLightningStroke::Run() {
   switch (Step) {
     case 1:
       if (c) CastWithGlow(*c, FireCast, 1);
-      StartWait(Stamp, Wait, 1000);
+      Wait.Start(1000);
       Step = 2;
       break;
     case 2: {
-      if (!WaitOver(Stamp, Wait)) break;
+      if (!Wait.Passed()) break;
       // The whole row, from its first column to its last, whoever stands there.
       const TPoint q0 = t ? t->GetGridOffsetPoint(t->Row, 0, 0, 0) : TPoint{};
       const TPoint q4 = t ? t->GetGridOffsetPoint(t->Row, 4, 0, 0) : TPoint{};
@@ -86,11 +83,11 @@ void TLightningStroke::Run() {
     case 4:
       if (t && !t->Idle) break;
       LayDown(Targets.data(), TargetCount);
-      StartWait(Stamp, Wait, 800);
+      Wait.Start(800);
       Step = 5;
       break;
     case 5:
-      if (WaitOver(Stamp, Wait)) Step = 6;
+      if (Wait.Passed()) Step = 6;
       break;
     default:
       Finished = 1;

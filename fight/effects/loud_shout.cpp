@@ -16,13 +16,12 @@ void TLoudShout::Run() {
       c->JumpTo(p.X, p.Y, true);
       c->SetAction(CastAction);
       StartCastLight(Caster, MindCast);
-      Stamp = Now();
-      Wait = 800;
+      Wait.Start(800);
       Step = 2;
       break;
     }
     case 2:
-      if (!TimePassed(Wait, Stamp)) break;
+      if (!Wait.Passed()) break;
       StartRow(Caster, 6, sideOne ? 10075 : 10074,
                LightRow({sideOne ? c->X + 20 : c->X - 20, c->Y}, 1, 8, 8, 150, 1, 0, 30,
                         sideOne ? 50 : 0));

@@ -56,7 +56,6 @@ void TPlantGarlic::Run() {
       StartRow(Caster, LiftSlot, 10017,
                FlyingRow(PointOf(*c), {c->X, c->Y - GarlicLift}, 0.36, 1, 6, 6, 50, 3, 1, 20, 15));
       ShowHitOn(Caster, Target, 2, 1);
-      Stamp = Now();
       Lift(c, 1);
       Lift(t, 1);
       break;

@@ -4,10 +4,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
-#include "fight/fighter_state.h"
-#include "platform/clock.h"
+#include "fight/base_skill.h"
 #include "platform/types.h"
 
 constexpr size_t RabidShots = 6;
@@ -22,10 +20,9 @@ class TRabid {
   uint8_t Finished = 0;
   int32_t Caster = 0;
   int32_t Target = 0;
-  TFighterState CasterState{};
-  std::vector<TFighterState> TargetStates;
-  TDateTime Stamp = 0;
-  int32_t Wait = 0;
+  // The caster with all the shots, then the selected fighters with theirs once they are planned.
+  TSavedFighters Saved{{Caster, uint8_t(RabidShots)}};
+  TEffectWait Wait;
   // For the shots on slots 2..7 in turn: the place each is aimed at and the point it flies to.
   std::array<int32_t, RabidShots> ShotTargets{};
   std::array<TPoint, RabidShots> ShotPoints{};

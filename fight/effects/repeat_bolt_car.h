@@ -17,7 +17,7 @@ class TRepeatBoltCar : public TGroupSkill {
   ~TRepeatBoltCar() override;
 
   uint8_t RunStep = 1;
-  TDateTime Stamp = 0;
+  TEffectWait Wait;
   using TVolley = std::array<std::unique_ptr<TLight>, 6>;
   std::array<TVolley, 4> Volleys;
   TVolley Sparks;

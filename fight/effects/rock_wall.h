@@ -12,7 +12,7 @@ class TRockWall : public TGroupSkill {
   ~TRockWall() override;
 
   uint8_t RunStep = 1;
-  TDateTime Stamp = 0;
+  TEffectWait Wait;
 
   void Run() override;
 

@@ -6,8 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "fight/fighter_state.h"
-#include "platform/clock.h"
+#include "fight/base_skill.h"
 #include "platform/types.h"
 
 class TLight;
@@ -21,14 +20,12 @@ class TRollStone {
 
   int32_t Caster = 0;
   int32_t Target = 0;
-  TFighterState CasterState{};
+  TSavedFighters Saved{{Caster, 1}};
   // The fighters of the target's column on its side (-1 for an empty cell).
   std::array<int32_t, 2> ColumnTargets{-1, -1};
-  std::array<TFighterState, 2> TargetStates{};
   TPoint TrailPoint{};
   std::vector<std::unique_ptr<TLight>> Dust;
-  TDateTime Stamp = 0;
-  int32_t Wait = 0;
+  TEffectWait Wait;
   uint8_t Step = 1;
 
   void Run();

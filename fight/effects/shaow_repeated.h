@@ -2,8 +2,7 @@
 // TShaowRepeated (effect 133): the caster dashes back and forth through the target three times.
 #include <cstdint>
 
-#include "fight/fighter_state.h"
-#include "platform/clock.h"
+#include "fight/base_skill.h"
 
 class TShaowRepeated {
  public:
@@ -15,10 +14,8 @@ class TShaowRepeated {
   uint8_t Finished = 0;
   int32_t Caster = 0;
   int32_t Target = 0;
-  TFighterState CasterState{};
-  TFighterState TargetState{};
-  TDateTime Stamp = 0;
-  int32_t Wait = 0;
+  TSavedFighters Saved{{Caster, 3}, {Target, 1}};
+  TEffectWait Wait;
   uint8_t Step = 1;
 
   void Run();

@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "fight/base_skill.h"
-#include "platform/clock.h"
 
 class TFightHum;
 
@@ -12,8 +11,7 @@ class TShrink : public TOneSkill {
  public:
   using TOneSkill::TOneSkill;
 
-  TDateTime Stamp = 0;
-  uint32_t Wait = 0;
+  TEffectWait Wait;
 
   void Run() override;
 };

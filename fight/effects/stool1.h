@@ -3,8 +3,7 @@
 // arc onto the target.
 #include <cstdint>
 
-#include "fight/fighter_state.h"
-#include "platform/clock.h"
+#include "fight/base_skill.h"
 
 class TStool1 {
  public:
@@ -15,10 +14,8 @@ class TStool1 {
 
   int32_t Caster = 0;
   int32_t Target = 0;
-  TFighterState CasterState{};
-  TFighterState TargetState{};
-  TDateTime Stamp = 0;
-  int32_t Wait = 0;
+  TSavedFighters Saved{{Caster, 1}, {Target, 1}};
+  TEffectWait Wait;
   uint8_t Step = 1;
 
   void Run();

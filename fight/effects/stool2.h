@@ -3,8 +3,7 @@
 // grows back to its height.
 #include <cstdint>
 
-#include "fight/fighter_state.h"
-#include "platform/clock.h"
+#include "fight/base_skill.h"
 
 class TStool2 {
  public:
@@ -15,13 +14,11 @@ class TStool2 {
 
   int32_t Caster = 0;
   int32_t Target = 0;
-  TFighterState CasterState{};
-  TFighterState TargetState{};
-  TDateTime Stamp = 0;
-  int32_t Wait = 0;
+  TSavedFighters Saved{{Caster, 1}, {Target, 1}};
+  TEffectWait Wait;
   uint8_t Step = 1;
   // The regrowth's stamp.
-  TDateTime GrowStamp = 0;
+  TEffectWait GrowWait;
 
   void Run();
   // Once the target has grown back.

@@ -17,7 +17,7 @@ class TStrongArrowTower : public TGroupSkill {
   ~TStrongArrowTower() override;
 
   uint8_t RunStep = 1;
-  TDateTime Stamp = 0;
+  TEffectWait Wait;
   using TVolley = std::array<std::unique_ptr<TLight>, 5>;
   std::array<TVolley, 2> Volleys;
   TVolley Sparks;

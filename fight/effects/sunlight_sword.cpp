@@ -18,14 +18,10 @@ TLightParams GlowRow(TPoint at) {
 }
 }  // namespace
 
-TSunlightSword::TSunlightSword(int32_t caster, int32_t target) : Caster(caster), Target(target) {
-  SaveFighterState(caster, CasterState);
-  SaveFighterState(target, TargetState);
-}
+TSunlightSword::TSunlightSword(int32_t caster, int32_t target) : Caster(caster), Target(target) {}
 
 TSunlightSword::~TSunlightSword() {
-  RestoreFighterState(Caster, CasterState, 3);
-  RestoreFighterState(Target, TargetState, 1);
+  Saved.PutBack();
   // The strikes' lights and the caster's shadow go with the effect also when it is cut short.
   StopSlots(Caster, 1, 7);
   if (TFightHum* c = EffectFighter(Caster)) c->ShowShadow = 1;
@@ -70,11 +66,11 @@ void TSunlightSword::Run() {
     case 1:
       if (c) c->SetAction(CastAction);
       StartLayerRow(Caster, 1, SwordLayer, 10092, GlowRow(at));
-      StartWait(Stamp, Wait, 500);
+      Wait.Start(500);
       Step = 2;
       break;
     case 2:
-      if (!WaitOver(Stamp, Wait)) break;
+      if (!Wait.Passed()) break;
       circle(1);
       Step = 3;
       break;
@@ -141,11 +137,11 @@ void TSunlightSword::Run() {
     case 11:
       if (!SlotArrived(Caster, 2)) break;
       strike(6, -1);
-      StartWait(Stamp, Wait, 600);
+      Wait.Start(600);
       Step = 12;
       break;
     case 12:
-      if (WaitOver(Stamp, Wait)) Step = 13;
+      if (Wait.Passed()) Step = 13;
       break;
     default:
       Finished = 1;

@@ -3,8 +3,7 @@
 // screen and drops onto the target; three sword strikes follow with flying blades.
 #include <cstdint>
 
-#include "fight/fighter_state.h"
-#include "platform/clock.h"
+#include "fight/base_skill.h"
 
 class TSunlightSword {
  public:
@@ -16,10 +15,8 @@ class TSunlightSword {
   uint8_t Finished = 0;
   int32_t Caster = 0;
   int32_t Target = 0;
-  TFighterState CasterState{};
-  TFighterState TargetState{};
-  TDateTime Stamp = 0;
-  int32_t Wait = 0;
+  TSavedFighters Saved{{Caster, 3}, {Target, 1}};
+  TEffectWait Wait;
   uint8_t Step = 1;
 
   void Run();

@@ -8,7 +8,7 @@ TSupportSpell::TSupportSpell(int32_t caster, int32_t target, const TSpellCast& c
     : TOneSkill(caster, target), Cast(cast) {}
 
 bool TSupportSpell::Played(TFightHum&, TFightHum&) {
-  return Cast.WaitsAgain ? WaitOver(Stamp, Wait) : SlotOut(Caster, 2);
+  return Cast.WaitsAgain ? Wait.Passed() : SlotOut(Caster, 2);
 }
 
 void TSupportSpell::Run() {
@@ -25,12 +25,11 @@ void TSupportSpell::Run() {
       else
         c->SetAction(CastAction);
       if (Cast.Glow) StartCastLight(Caster, *Cast.Glow, Cast.GlowLayer);
-      Stamp = Now();
-      Wait = Cast.Wait;
+      Wait.Start(Cast.Wait);
       Step = 2;
       break;
     case 2:
-      if (!WaitOver(Stamp, Wait)) break;
+      if (!Wait.Passed()) break;
       AtTarget(*c, *t);
       Step = 3;
       break;

@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "fight/base_skill.h"
-#include "platform/clock.h"
 
 class TFightHum;
 struct TCastLight;
@@ -25,8 +24,7 @@ class TSupportSpell : public TOneSkill {
  public:
   TSupportSpell(int32_t caster, int32_t target, const TSpellCast& cast);
 
-  TDateTime Stamp = 0;
-  int32_t Wait = 0;
+  TEffectWait Wait;
 
   void Run() override;
 

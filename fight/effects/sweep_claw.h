@@ -15,7 +15,7 @@ class TSweepClaw {
   uint8_t Finished = 0;
   int32_t Caster = 0;
   int32_t Target = 0;
-  TFighterState CasterState{};
+  TSavedFighters Saved{{Caster, 1}};
   // The targets, their lights and their lift.
   TClawLift Lift;
   uint8_t Step = 1;

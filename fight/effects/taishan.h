@@ -14,10 +14,9 @@ class TTaishan : public TOneSkill {
   using TOneSkill::TOneSkill;
   ~TTaishan() override;
 
-  TDateTime Stamp = 0;
-  uint32_t Wait = 0;
+  TEffectWait Wait;
   // The start of the last step of the target's recovery.
-  TDateTime Recovery = 0;
+  TEffectWait Recovery;
 
   void Run() override;
 

@@ -3,7 +3,7 @@
 // cracks and the screen shake, striking nobody.
 #include <cstdint>
 
-#include "fight/fighter_state.h"
+#include "fight/base_skill.h"
 
 class TTest1 {
  public:
@@ -15,8 +15,7 @@ class TTest1 {
   uint8_t Finished = 0;
   int32_t Caster = 0;
   int32_t Target = 0;
-  TFighterState CasterState{};
-  TFighterState TargetState{};
+  TSavedFighters Saved{{Caster, 1}, {Target, 1}};
   uint8_t Step = 1;
 
   void Run();

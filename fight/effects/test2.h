@@ -3,8 +3,7 @@
 // nobody; the animation parameter editor starts it to try a light.
 #include <cstdint>
 
-#include "fight/fighter_state.h"
-#include "platform/clock.h"
+#include "fight/base_skill.h"
 
 class TTest2 {
  public:
@@ -16,10 +15,8 @@ class TTest2 {
   uint8_t Finished = 0;
   int32_t Caster = 0;
   int32_t Target = 0;
-  TFighterState CasterState{};
-  TFighterState TargetState{};
-  TDateTime WaitStamp = 0;
-  int32_t WaitMs = 0;
+  TSavedFighters Saved{{Caster, 1}, {Target, 1}};
+  TEffectWait Wait;
   uint8_t Step = 1;
 
   void Run();

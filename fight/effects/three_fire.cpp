@@ -13,11 +13,11 @@ void TThreeFire::Run() {
   switch (Step) {
     case 1:
       CastWithGlow(*c, FireCastOver, 1);
-      StartWait(Stamp, Wait, 800);
+      Wait.Start(800);
       Step = 2;
       break;
     case 2:
-      if (WaitOver(Stamp, Wait)) Step = 3;
+      if (Wait.Passed()) Step = 3;
       break;
     case 3:
       StartLayerRow(Caster, 2, 3, 10108,

@@ -27,11 +27,11 @@ void TThrough::Run() {
   switch (Step) {
     case 1:
       StartLayerRow(Caster, LeapSlot, 3, 10110, LightRow(PointOf(*c), 1, 11, 11, 80, 2, 1, 1, 30));
-      StartWait(Stamp, Wait, 100);
+      Wait.Start(100);
       Step = 2;
       break;
     case 2: {
-      if (!WaitOver(Stamp, Wait)) break;
+      if (!Wait.Passed()) break;
       const TPoint from = PointOf(*c);
       c->RunTo(t->X, t->Y, false);
       c->SetAction(ActStand);

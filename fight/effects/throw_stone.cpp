@@ -126,12 +126,11 @@ void TThrowStone::Run() {
   switch (Step) {
     case 1:
       StartCastLight(CasterIndex, EarthCast);
-      Stamp = Now();
-      Wait = CastOpeningMs;
+      Wait.Start(CastOpeningMs);
       Step = 2;
       break;
     case 2:
-      if (!TimePassed(Wait, Stamp)) break;
+      if (!Wait.Passed()) break;
       // A caster or target gone from the field leaves nothing to throw at.
       if (!c || !t) {
         Step = 6;

@@ -4,8 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "fight/fighter_state.h"
-#include "platform/clock.h"
+#include "fight/base_skill.h"
 #include "world/characters/human.h"
 
 class TThrowStone : public THuman {
@@ -18,8 +17,7 @@ class TThrowStone : public THuman {
   TFighterState CasterState{};
   // The target, its left neighbour and its right neighbour.
   std::array<TFighterState, 3> TargetStates{};
-  TDateTime Stamp = 0;
-  uint32_t Wait = 0;
+  TEffectWait Wait;
   std::array<TPoint, 3> StonePoints{};
   std::array<double, 3> StoneSpeeds{};
   uint8_t Step = 1;

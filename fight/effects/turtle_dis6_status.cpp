@@ -16,15 +16,12 @@ bool BossPart(int32_t id) {
 
 TTurtleDis6Status::TTurtleDis6Status(int32_t caster, int32_t target)
     : Caster(caster), Target(target) {
-  SaveFighterState(caster, CasterState);
-  SelectCastTargets(Dis6Pattern, target, Targets, TargetCount, TargetStates);
+  SelectCastTargets(Dis6Pattern, target, Targets, TargetCount, Saved);
 }
 
 TTurtleDis6Status::~TTurtleDis6Status() {
   if (HideFlag)
     for (TFieldCell cell : {TurtleLeftHand, TurtleRightHand, TurtleBody}) ShowCell(cell, 1);
-  RestoreFighterState(Caster, CasterState, 1);
-  PutBackCastTargets(Targets, TargetCount, TargetStates);
   StopSlots(Caster, 1, 9);
 }
 

@@ -19,8 +19,7 @@ void ShowOtherParts(int32_t caster, uint8_t shown) {
 }  // namespace
 
 TTurtleHand::TTurtleHand(int32_t caster, int32_t target) : Caster(caster), Target(target) {
-  SaveFighterState(caster, CasterState);
-  SelectCastTargets(HandWholeSide, target, Targets, TargetCount, TargetStates);
+  SelectCastTargets(HandWholeSide, target, Targets, TargetCount, Saved);
 }
 
 TTurtleHand::~TTurtleHand() {
@@ -29,8 +28,6 @@ TTurtleHand::~TTurtleHand() {
   Shake(false);
   ShowOtherParts(Caster, 1);
   if (TFightHum* c = EffectFighter(Caster)) c->HeldFrame = NoHoldFrame;
-  RestoreFighterState(Caster, CasterState, 1);
-  PutBackCastTargets(Targets, TargetCount, TargetStates);
 }
 
 void TTurtleHand::Run() {
@@ -64,18 +61,18 @@ void TTurtleHand::Run() {
         const TPoint p = t->GetOffsetPoint(t->Row == 0 || t->Row == 3 ? 2 : 1, 60);
         t->RunTo(p.X, p.Y, true);
       }
-      StartWait(Stamp, Wait, 500);
+      Wait.Start(500);
       Step = 3;
       break;
     }
     case 3:
-      if (!WaitOver(Stamp, Wait)) break;
+      if (!Wait.Passed()) break;
       LayDown(Targets.data(), TargetCount);
-      StartWait(Stamp, Wait, 700);
+      Wait.Start(700);
       Step = 4;
       break;
     case 4:
-      if (WaitOver(Stamp, Wait)) Step = 5;
+      if (Wait.Passed()) Step = 5;
       break;
     default:
       Finished = 1;

@@ -5,8 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "fight/fighter_state.h"
-#include "platform/clock.h"
+#include "fight/base_skill.h"
 
 class TLight;
 
@@ -20,10 +19,8 @@ class TTurtleRHand {
   uint8_t Finished = 0;
   int32_t Caster = 0;
   int32_t Target = 0;
-  TFighterState CasterState{};
-  std::array<TFighterState, 10> TargetStates{};
-  TDateTime Stamp = 0;
-  int32_t Wait = 0;
+  TSavedFighters Saved{{Caster, 1}};
+  TEffectWait Wait;
   std::array<uint8_t, 10> Targets{};
   uint8_t TargetCount = 0;
   uint8_t Step = 1;

@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "fight/effects/claw_lift.h"
-#include "platform/clock.h"
 
 class TTWISTER {
  public:
@@ -18,9 +17,8 @@ class TTWISTER {
   uint8_t Finished = 0;
   int32_t Caster = 0;
   int32_t Target = 0;
-  TFighterState CasterState{};
-  TDateTime Stamp = 0;
-  int32_t Wait = 0;
+  TSavedFighters Saved{{Caster, 1}};
+  TEffectWait Wait;
   // The targets, their lights and their lift; their ground shadows, made at the lift.
   TClawLift Lift;
   std::array<std::unique_ptr<TLight>, TClawLift::MaxTargets> Shadows;

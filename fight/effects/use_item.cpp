@@ -31,14 +31,9 @@ TItemLight ItemLightOf(int32_t id) {
 }
 }  // namespace
 
-TuseItem::TuseItem(int32_t caster, int32_t target) : Caster(caster), Target(target) {
-  SaveFighterState(caster, CasterState);
-  SaveFighterState(target, TargetState);
-}
+TuseItem::TuseItem(int32_t caster, int32_t target) : Caster(caster), Target(target) {}
 
 TuseItem::~TuseItem() {
-  RestoreFighterState(Caster, CasterState, 1);
-  RestoreFighterState(Target, TargetState, 1);
   StopSlots(Caster, 1, 9);
 }
 
@@ -53,11 +48,11 @@ void TuseItem::Run() {
     case 1:
       c->SetAction(CastAction);
       StartCastLight(Caster, BrightCast, 1);
-      StartWait(Stamp, Wait, 800);
+      Wait.Start(800);
       Step = 2;
       break;
     case 2:
-      if (!WaitOver(Stamp, Wait)) break;
+      if (!Wait.Passed()) break;
       switch (ItemLightOf(t->Id)) {
         case TItemLight::High:
           StartLayerRow(Caster, 2, 3, 10725,

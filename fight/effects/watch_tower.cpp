@@ -52,6 +52,5 @@ void TWatchTower::Run() {
     return;
   }
   for (size_t slot = FirstArrow; slot < FirstArrow + 3; ++slot) AimArrow(*c, *t, slot);
-  RunTowerArrows(Caster, Target, TargetState, FirstArrow, Step, Stamp,
-                 [&](size_t slot) { Shoot(*c, *t, slot); });
+  RunTowerArrows(Caster, Target, FirstArrow, Step, Wait, [&](size_t slot) { Shoot(*c, *t, slot); });
 }

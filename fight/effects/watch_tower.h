@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "fight/base_skill.h"
-#include "platform/clock.h"
 
 class TFightHum;
 
@@ -13,8 +12,7 @@ class TWatchTower : public TOneSkill {
   using TOneSkill::TOneSkill;
   ~TWatchTower() override;
 
-  TDateTime Stamp = 0;
-  uint32_t Wait = 0;
+  TEffectWait Wait;
 
   void Run() override;
 

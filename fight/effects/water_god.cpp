@@ -91,12 +91,12 @@ void TWaterGod::RunStep() {
       break;
     case 6:
       if (!SlotOut(Caster, WaterSparkSlot)) break;
-      FadeStamp = Now();
+      FadeWait.Start(WaterFadeMs);
       Step = 7;
       break;
     case 7: {
-      if (!TimePassed(WaterFadeMs, FadeStamp)) break;
-      FadeStamp = Now();
+      if (!FadeWait.Passed()) break;
+      FadeWait.Start(WaterFadeMs);
       TAttack* a = EffectRunner(Caster);
       if (!a) {
         Step = 8;

@@ -16,12 +16,11 @@ void TWhirlWind::Run() {
   switch (Step) {
     case 1:
       StartCastLight(Caster, WindCast);
-      Stamp = Now();
-      Wait = CastOpeningMs;
+      Wait.Start(CastOpeningMs);
       Step = 2;
       break;
     case 2:
-      if (!TimePassed(Wait, Stamp)) break;
+      if (!Wait.Passed()) break;
       if (!c || !t) {
         Finished = 1;
         Step = 4;

@@ -5,8 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "fight/fighter_state.h"
-#include "platform/clock.h"
+#include "fight/base_skill.h"
 
 class TLight;
 
@@ -19,11 +18,9 @@ class TWindFaster {
 
   uint8_t Finished = 0;
   int32_t Caster = 0;
-  TFighterState CasterState{};
+  TSavedFighters Saved{{Caster, 1}};
   int32_t Target = 0;
-  std::array<TFighterState, 5> TargetStates{};
-  TDateTime Stamp = 0;
-  int32_t Wait = 0;
+  TEffectWait Wait;
   uint8_t Step = 1;
   std::array<std::unique_ptr<TLight>, 5> Marks;
   std::array<uint8_t, 5> Targets{};

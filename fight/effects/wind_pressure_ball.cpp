@@ -13,14 +13,9 @@ constexpr double WindBallSpeed = 0.66;
 }  // namespace
 
 TWindPressureBall::TWindPressureBall(int32_t caster, int32_t target)
-    : Caster(caster), Target(target) {
-  SaveFighterState(caster, CasterState);
-  SaveFighterState(target, TargetState);
-}
+    : Caster(caster), Target(target) {}
 
 TWindPressureBall::~TWindPressureBall() {
-  RestoreFighterState(Caster, CasterState, 1);
-  RestoreFighterState(Target, TargetState, 1);
   StopSlots(Caster, 1, 5);
 }
 
@@ -39,11 +34,11 @@ void TWindPressureBall::Run() {
   switch (Step) {
     case 1:
       if (c) CastWithGlow(*c, WindCast, 1);
-      StartWait(Stamp, Wait, 500);
+      Wait.Start(500);
       Step = 2;
       break;
     case 2: {
-      if (!WaitOver(Stamp, Wait)) break;
+      if (!Wait.Passed()) break;
       const std::array<TOrbitingBall, 3> balls{{
           {{at.X + s * 60, at.Y + s * 10}, {to.X, to.Y + 60}, WindBallSpeed, 30},
           {{at.X + s * 40, at.Y + s * 30}, {to.X, to.Y + 20}, WindBallSpeed, 90},
@@ -76,11 +71,11 @@ void TWindPressureBall::Run() {
     case 4:
       if (!t->Idle) break;
       if (t->Hp > 0) t->SetAction(DownedAction);
-      StartWait(Stamp, Wait, 800);
+      Wait.Start(800);
       Step = 5;
       break;
     case 5:
-      if (WaitOver(Stamp, Wait)) Step = 6;
+      if (Wait.Passed()) Step = 6;
       break;
     default:
       Finished = 1;

@@ -20,7 +20,7 @@ class TWrath : public TGroupSkill {
   enum : uint8_t { Waiting, Flying, Landed };
 
   uint8_t RunStep = 1;
-  TDateTime Stamp = 0;
+  TEffectWait Wait;
   using TFlames = std::array<std::unique_ptr<TLight>, 8>;
   TFlames Flames;
   TFlames Bursts;
