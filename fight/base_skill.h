@@ -16,6 +16,15 @@ class TFightHum;
 
 constexpr size_t GroupTargetsMax = 10;
 
+// An effect's timed wait on the current date-time: started with its length, over once that much
+// has passed since the start.
+struct TEffectWait {
+  TDateTime Stamp = 0;
+  uint32_t Ms = 0;
+  void Start(uint32_t ms);
+  bool Passed() const;
+};
+
 class TBaseSkill {
  public:
   TBaseSkill() = default;
@@ -28,11 +37,29 @@ class TBaseSkill {
   uint8_t Step = 1;
   // The hit count the caster's outstanding results are applied with when the effect goes.
   uint8_t HitCount = 1;
+  // The wait its steps take.
+  TEffectWait Wait;
 
   // One step per frame, and the two draw passes (over and under the fighters).
   virtual void Run() = 0;
   virtual void DrawOver() = 0;
   virtual void DrawUnder() = 0;
+};
+
+// What every effect class keeps that does not derive from TBaseSkill (the runner holds it in a
+// typed reference and drives it by number): the places it plays on, its finished byte (unless it
+// answers a finished test of its own), its step and its wait.
+class TPlainEffect {
+ public:
+  TPlainEffect(int32_t caster, int32_t target) : Caster(caster), Target(target) {}
+  TPlainEffect(const TPlainEffect&) = delete;
+  TPlainEffect& operator=(const TPlainEffect&) = delete;
+
+  uint8_t Finished = 0;
+  int32_t Caster = 0;
+  int32_t Target = 0;
+  uint8_t Step = 1;
+  TEffectWait Wait;
 };
 
 class TOneSkill : public TBaseSkill {
@@ -98,15 +125,6 @@ class TSavedFighters {
   std::array<TSaved, Most> Fighters{};
   std::array<TFighterState, Most> States{};
   size_t Count = 0;
-};
-
-// An effect's timed wait on the current date-time: started with its length, over once that much
-// has passed since the start.
-struct TEffectWait {
-  TDateTime Stamp = 0;
-  uint32_t Ms = 0;
-  void Start(uint32_t ms);
-  bool Passed() const;
 };
 
 // The four values an effect changes of the fighter of a place; a place without a fighter gives

@@ -7,7 +7,7 @@
 void TAblaze::Run() {
   TFightHum* c = nullptr;
   TFightHum* t = nullptr;
-  if (!SpellFighters(*this, c, t)) return;
+  if (!FightersPresent(*this, c, t)) return;
   if (Step <= 2) {
     if (OpeningDone(*this, TOpening{FireCast, true, 800}, Wait))
       StartRow(Caster, 6, t->Side == 1 ? 10135 : 10134,

@@ -6,7 +6,7 @@
 void TAddSp::Run() {
   TFightHum* c = nullptr;
   TFightHum* t = nullptr;
-  if (!SpellFighters(*this, c, t)) return;
+  if (!FightersPresent(*this, c, t)) return;
   if (Step <= 2) {
     if (!HealingCastDone(*this, Wait)) return;
     StartRow(Caster, 6, 10022, LightRow({t->X, t->Y - 35}, 12, 1, 12, 66, 2, 0, 20, 50));

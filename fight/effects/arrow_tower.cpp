@@ -15,8 +15,6 @@ TPoint TowerAim(const TFightHum& t) {
 }
 }  // namespace
 
-TArrowTower::TArrowTower(int32_t caster, int32_t target) : Caster(caster), Target(target) {}
-
 TArrowTower::~TArrowTower() {
   Saved.PutBack();
   StopSlots(Caster, TowerFirstArrow, TowerFirstArrow + 2);

@@ -8,18 +8,12 @@
 
 class TFightHum;
 
-class TArrowTower {
+class TArrowTower : public TPlainEffect {
  public:
-  TArrowTower(int32_t caster, int32_t target);
+  using TPlainEffect::TPlainEffect;
   ~TArrowTower();
-  TArrowTower(const TArrowTower&) = delete;
-  TArrowTower& operator=(const TArrowTower&) = delete;
 
-  int32_t Caster = 0;
-  int32_t Target = 0;
   TSavedFighters Saved{{Caster, 1}, {Target, 1}};
-  uint8_t Step = 1;
-  TEffectWait Wait;
 
   void Run();
   bool IsFinished() const { return Step == 10; }

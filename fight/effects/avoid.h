@@ -11,7 +11,5 @@ class TAvoid : public TOneSkill {
  public:
   using TOneSkill::TOneSkill;
 
-  TEffectWait Wait;
-
   void Run() override;
 };

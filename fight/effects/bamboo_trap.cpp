@@ -16,7 +16,7 @@ void Jerk(TFightHum& t, TPoint by) {
 void TBambooTrap::Run() {
   TFightHum* c = nullptr;
   TFightHum* t = nullptr;
-  if (!SpellFighters(*this, c, t)) return;
+  if (!FightersPresent(*this, c, t)) return;
   if (Step <= 2) {
     if (OpeningDone(*this, EarthOpening, Wait)) {
       StartRow(Caster, 6, 10021, LightRow({t->X - 15, t->Y}, 1, 15, 15, 60, 1, 0, 255, 38));

@@ -12,12 +12,9 @@ constexpr size_t FireSlot = 2;
 TBeacon::TBeacon(int32_t caster, int32_t target) : TGroupSkill(caster, target, WholeSideKind) {}
 
 void TBeacon::Run() {
-  TFightHum* c = EffectFighter(Caster);
-  const TFightHum* t = EffectFighter(Target);
-  if (!c || !t) {
-    Finished = 1;
-    return;
-  }
+  TFightHum* c = nullptr;
+  TFightHum* t = nullptr;
+  if (!FightersPresent(*this, c, t)) return;
   // The fire falls on fixed points of the screen, whatever the field's position.
   const bool far = t->Side == 2;
   const TPoint from = far ? TPoint{236, 110} : TPoint{570, 290};

@@ -8,7 +8,5 @@ class TBeacon : public TGroupSkill {
  public:
   TBeacon(int32_t caster, int32_t target);
 
-  TEffectWait Wait;
-
   void Run() override;
 };

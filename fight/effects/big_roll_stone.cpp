@@ -53,12 +53,9 @@ void TBigRollStone::ColumnFighters(TColumnMode mode) {
 }
 
 void TBigRollStone::Run() {
-  TFightHum* c = EffectFighter(Caster);
-  const TFightHum* t = EffectFighter(Target);
-  if (!c || !t) {
-    Finished = 1;
-    return;
-  }
+  TFightHum* c = nullptr;
+  TFightHum* t = nullptr;
+  if (!FightersPresent(*this, c, t)) return;
   switch (RunStep) {
     case 1:
       Wait.Start(BigStoneOpeningMs);

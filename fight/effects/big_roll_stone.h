@@ -19,7 +19,6 @@ class TBigRollStone : public TGroupSkill {
   std::vector<std::unique_ptr<TLight>> Dust;
   int32_t DustX = 0;
   int32_t DustY = 0;
-  TEffectWait Wait;
   uint8_t RunStep = 1;
 
   void Run() override;

@@ -18,7 +18,7 @@ void TBlazeFlame::Blaze(const TFightHum& t) {
 void TBlazeFlame::Run() {
   TFightHum* c = nullptr;
   TFightHum* t = nullptr;
-  if (!SpellFighters(*this, c, t)) return;
+  if (!FightersPresent(*this, c, t)) return;
   if (Step <= 2) {
     if (!OpeningDone(*this, TOpening{FireCast, true, 800}, Wait)) return;
     Blaze(*t);

@@ -13,8 +13,6 @@ class TBlazeFlame : public TOneSkill {
   using TOneSkill::TOneSkill;
   ~TBlazeFlame() override;
 
-  TEffectWait Wait;
-
   void Run() override;
 
  private:

@@ -15,7 +15,7 @@ constexpr double BladeFall = 300;
 void TBlazeSword::Run() {
   TFightHum* c = nullptr;
   TFightHum* t = nullptr;
-  if (!SpellFighters(*this, c, t)) return;
+  if (!FightersPresent(*this, c, t)) return;
   switch (Step) {
     case 1: {
       StepToCast(*c, true);

@@ -12,7 +12,5 @@ class TBlazeSword : public TOneSkill {
  public:
   using TOneSkill::TOneSkill;
 
-  TEffectWait Wait;
-
   void Run() override;
 };

@@ -6,7 +6,7 @@
 #include "media/light.h"
 
 TBodyMindHealth::TBodyMindHealth(int32_t caster, int32_t target, uint8_t kind)
-    : Caster(caster), Target(target), Kind(kind) {
+    : TPlainEffect(caster, target), Kind(kind) {
   SelectCastTargets(kind == 0 ? 1 : kind, target, Targets, TargetCount, Saved);
   for (auto* lights : {&LightsA, &LightsB})
     for (auto& l : *lights) l = std::make_unique<TLight>();

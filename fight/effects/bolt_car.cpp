@@ -19,7 +19,7 @@ constexpr TShot BoltShot{.AtSideTwo = 10072,
                          .ImpactYOffset = 12};
 }  // namespace
 
-TBoltCar::TBoltCar(int32_t caster, int32_t target) : Caster(caster), Target(target) {
+TBoltCar::TBoltCar(int32_t caster, int32_t target) : TPlainEffect(caster, target) {
   uint8_t count = 0;
   std::array<uint8_t, GroupTargetsMax> places{};
   SelectGroupTargets(BoltCarPattern, target, count, places);

@@ -6,17 +6,12 @@
 
 #include "fight/base_skill.h"
 
-class TBoltCar {
+class TBoltCar : public TPlainEffect {
  public:
   TBoltCar(int32_t caster, int32_t target);
   ~TBoltCar();
-  TBoltCar(const TBoltCar&) = delete;
-  TBoltCar& operator=(const TBoltCar&) = delete;
 
-  int32_t Caster = 0;
-  int32_t Target = 0;
   TSavedFighters Saved{{Caster, 1}};
-  uint8_t Step = 1;
   uint8_t Hits = 0;
   std::array<uint8_t, 3> Targets{};
   uint8_t TargetCount = 0;

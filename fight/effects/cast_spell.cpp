@@ -7,14 +7,6 @@
 #include "fight/fight_hum.h"
 #include "media/light.h"
 
-bool SpellFighters(TOneSkill& spell, TFightHum*& caster, TFightHum*& target) {
-  caster = EffectFighter(spell.Caster);
-  target = EffectFighter(spell.Target);
-  if (caster && target) return true;
-  spell.Finished = 1;
-  return false;
-}
-
 void OpenCast(TOneSkill& spell, const TCastLight& cast, bool jump, uint32_t ms, TEffectWait& wait) {
   if (TFightHum* c = EffectFighter(spell.Caster)) StepToCast(*c, jump);
   StartCastLight(spell.Caster, cast);
@@ -51,7 +43,7 @@ void ApplyOnly(int32_t caster, int32_t target) {
 void RunTargetGlow(TOneSkill& spell, const TTargetGlow& glow, TEffectWait& wait) {
   TFightHum* c = nullptr;
   TFightHum* t = nullptr;
-  if (!SpellFighters(spell, c, t)) return;
+  if (!FightersPresent(spell, c, t)) return;
   switch (spell.Step) {
     case 1:
       OpenCast(spell, WindCast, false, 800, wait);
@@ -99,7 +91,7 @@ void RunHoldSpell(TOneSkill& spell, const TOpening& opening, const TTargetRow& h
                   const TTargetRow& burst, TEffectWait& wait) {
   TFightHum* c = nullptr;
   TFightHum* t = nullptr;
-  if (!SpellFighters(spell, c, t)) return;
+  if (!FightersPresent(spell, c, t)) return;
   if (spell.Step <= 2) {
     if (OpeningDone(spell, opening, wait)) StartAtTarget(spell.Caster, 6, *t, hold);
     return;

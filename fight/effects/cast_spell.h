@@ -7,13 +7,10 @@
 #include <cstdint>
 
 #include "fight/effects/effect_steps.h"
-#include "platform/clock.h"
 
 class TLight;
 class TOneSkill;
 
-// Both fighters of a spell while they stand on the field; the spell finishes once either has gone.
-bool SpellFighters(TOneSkill& spell, TFightHum*& caster, TFightHum*& target);
 // The opening: the caster steps to its cast point (unless it stays where it stands), takes the
 // cast action under its cast light on slot 1, and the wait starts; the spell moves on a step.
 void OpenCast(TOneSkill& spell, const TCastLight& cast, bool jump, uint32_t ms, TEffectWait& wait);

@@ -6,12 +6,9 @@
 namespace {}  // namespace
 
 void TCrazyWind::Run() {
-  TFightHum* c = EffectFighter(Caster);
-  TFightHum* t = EffectFighter(Target);
-  if (!c || !t) {
-    Finished = 1;
-    return;
-  }
+  TFightHum* c = nullptr;
+  TFightHum* t = nullptr;
+  if (!FightersPresent(*this, c, t)) return;
   switch (Step) {
     case 1:
       CastWithGlow(*c, WindCast, 1);

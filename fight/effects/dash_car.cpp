@@ -4,8 +4,6 @@
 #include "fight/effects/siege_machine.h"
 #include "fight/fight_hum.h"
 
-TDashCar::TDashCar(int32_t caster, int32_t target) : Caster(caster), Target(target) {}
-
 TDashCar::~TDashCar() {
   StopSlots(Caster, 6, 7);
 }

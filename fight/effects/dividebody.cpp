@@ -8,11 +8,8 @@ constexpr uint8_t SplitState = 5;
 }  // namespace
 
 void TDividebody::Run() {
-  TFightHum* c = EffectFighter(Caster);
-  if (!c) {
-    Finished = 1;
-    return;
-  }
+  TFightHum* c = nullptr;
+  if (!FightersPresent(*this, c)) return;
   switch (Step) {
     case 1:
       c->SetAction(CastAction);
@@ -30,11 +27,8 @@ void TDividebody::Run() {
       Wait.Start(1500);
       Step = 3;
       break;
-    case 3:
-      if (Wait.Passed()) Step = 4;
-      break;
     default:
-      Finished = 1;
+      CloseAfterWait(*this, 3);
       break;
   }
 }

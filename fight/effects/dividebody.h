@@ -8,7 +8,5 @@ class TDividebody : public TOneSkill {
  public:
   using TOneSkill::TOneSkill;
 
-  TEffectWait Wait;
-
   void Run() override;
 };

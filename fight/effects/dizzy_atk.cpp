@@ -9,12 +9,9 @@ constexpr uint8_t DizzyStrikeAction = 38;
 }  // namespace
 
 void TDizzyAtk::Run() {
-  TFightHum* c = EffectFighter(Caster);
-  const TFightHum* t = EffectFighter(Target);
-  if (!c || !t) {
-    Finished = 1;
-    return;
-  }
+  TFightHum* c = nullptr;
+  TFightHum* t = nullptr;
+  if (!FightersPresent(*this, c, t)) return;
   switch (Step) {
     case 1: {
       const TPoint p = t->GetOffsetPoint(2, 50);

@@ -33,12 +33,9 @@ TDoom::~TDoom() {
 }
 
 void TDoom::Run() {
-  TFightHum* c = EffectFighter(Caster);
-  const TFightHum* t = EffectFighter(Target);
-  if (!c || !t) {
-    Finished = 1;
-    return;
-  }
+  TFightHum* c = nullptr;
+  TFightHum* t = nullptr;
+  if (!FightersPresent(*this, c, t)) return;
   if (Step >= 2 && Step <= 7 && Step != 3 && !Wait.Passed()) return;
   const TDoomPoints at = DoomPoints(*t);
   switch (Step) {

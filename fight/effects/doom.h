@@ -9,7 +9,5 @@ class TDoom : public TGroupSkill {
   TDoom(int32_t caster, int32_t target);
   ~TDoom() override;
 
-  TEffectWait Wait;
-
   void Run() override;
 };

@@ -11,7 +11,7 @@ constexpr uint8_t DragonHeadJaws = 3;
 constexpr int32_t DragonHeadWaitMs = 100;
 }  // namespace
 
-TDragonHead::TDragonHead(int32_t caster, int32_t target) : Caster(caster), Target(target) {
+TDragonHead::TDragonHead(int32_t caster, int32_t target) : TPlainEffect(caster, target) {
   SelectCastTargets(DragonHeadRow, target, Targets, TargetCount, Saved);
   for (auto& l : TargetLights) l = std::make_unique<TLight>();
 }

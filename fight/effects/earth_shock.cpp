@@ -12,8 +12,6 @@ constexpr int32_t EarthShockWaitMs = 500;
 constexpr double RockSpeed = 0.11;
 }  // namespace
 
-TEarthShock::TEarthShock(int32_t caster, int32_t target) : Caster(caster), Target(target) {}
-
 TEarthShock::~TEarthShock() {
   StopSlots(Caster, 1, 9);
   Shake(false);

@@ -10,19 +10,12 @@
 
 class TLight;
 
-class TEarthShock {
+class TEarthShock : public TPlainEffect {
  public:
-  TEarthShock(int32_t caster, int32_t target);
+  using TPlainEffect::TPlainEffect;
   ~TEarthShock();
-  TEarthShock(const TEarthShock&) = delete;
-  TEarthShock& operator=(const TEarthShock&) = delete;
 
-  uint8_t Finished = 0;
-  int32_t Caster = 0;
-  int32_t Target = 0;
   TSavedFighters Saved{{Caster, 1}, {Target, 1}};
-  TEffectWait Wait;
-  uint8_t Step = 1;
   // The ground bursts, each made when it is first used.
   std::array<std::unique_ptr<TLight>, 8> Bursts;
 

@@ -24,8 +24,6 @@ constexpr TEarthBurst EarthBursts[] = {
 };
 }  // namespace
 
-TEarthSword::TEarthSword(int32_t caster, int32_t target) : Caster(caster), Target(target) {}
-
 TEarthSword::~TEarthSword() {
   StopSlots(Caster, 1, 9);
   Shake(false);
@@ -97,11 +95,8 @@ void TEarthSword::Run() {
       Wait.Start(500);
       Step = 6;
       break;
-    case 6:
-      if (Wait.Passed()) Step = 7;
-      break;
     default:
-      Finished = 1;
+      CloseAfterWait(*this, 6);
       break;
   }
 }

@@ -5,19 +5,12 @@
 
 #include "fight/base_skill.h"
 
-class TEarthSword {
+class TEarthSword : public TPlainEffect {
  public:
-  TEarthSword(int32_t caster, int32_t target);
+  using TPlainEffect::TPlainEffect;
   ~TEarthSword();
-  TEarthSword(const TEarthSword&) = delete;
-  TEarthSword& operator=(const TEarthSword&) = delete;
 
-  uint8_t Finished = 0;
-  int32_t Caster = 0;
-  int32_t Target = 0;
   TSavedFighters Saved{{Caster, 1}, {Target, 1}};
-  TEffectWait Wait;
-  uint8_t Step = 1;
 
   void Run();
 };

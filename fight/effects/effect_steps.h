@@ -48,6 +48,15 @@ bool FightersPresent(Effect& e, TFightHum*& caster) {
   e.Finished = 1;
   return false;
 }
+// The close most step machines end with, in their last case: at the step it names the effect
+// waits out its wait and moves on, and at any later step it finishes, one frame after the wait.
+template <class Effect>
+void CloseAfterWait(Effect& e, uint8_t waiting) {
+  if (e.Step != waiting)
+    e.Finished = 1;
+  else if (e.Wait.Passed())
+    ++e.Step;
+}
 // The action runner of a place; null while the field is freeing it.
 TAttack* EffectRunner(int32_t place);
 
@@ -308,3 +317,22 @@ void ShowCell(TFieldCell cell, uint8_t shown);
 // (35032..35034 and 35054..35056 for the body, the right hand and the left hand); false for an
 // id of no part.
 bool OtherTurtleParts(int32_t id, TFieldCell& first, TFieldCell& second);
+
+// The opening of the attacks that play from their caster's point to their target's: the target
+// must stand on the field, else the attack finishes; the caster counts while it is present (or
+// while it stands, where a fallen caster keeps lying where it fell), and a caster that does not
+// count plays from (0, 0).
+enum class TCasterCounts : uint8_t { Present, Standing };
+template <class Effect>
+bool FightersPresent(Effect& e, TFightHum*& caster, TFightHum*& target, TPoint& at, TPoint& to,
+                     TCasterCounts counts) {
+  caster = counts == TCasterCounts::Standing ? StandingFighter(e.Caster) : EffectFighter(e.Caster);
+  target = EffectFighter(e.Target);
+  if (!target) {
+    e.Finished = 1;
+    return false;
+  }
+  at = caster ? PointOf(*caster) : TPoint{};
+  to = PointOf(*target);
+  return true;
+}

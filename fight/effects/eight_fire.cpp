@@ -7,7 +7,7 @@
 void TEightFire::Run() {
   TFightHum* c = nullptr;
   TFightHum* t = nullptr;
-  if (!SpellFighters(*this, c, t)) return;
+  if (!FightersPresent(*this, c, t)) return;
   switch (Step) {
     case 1:
       StepToCast(*c, true);

@@ -8,7 +8,7 @@
 namespace {}  // namespace
 
 TElementGod::TElementGod(int32_t caster, int32_t target, uint8_t pattern, uint8_t capacity)
-    : Caster(caster), Target(target) {
+    : TPlainEffect(caster, target) {
   SelectGroupTargets(pattern, target, TargetCount, Targets);
   TargetCount = std::min<uint8_t>(TargetCount, std::min<uint8_t>(capacity, GroupTargetsMax));
   for (size_t i = 0; i < TargetCount; ++i) Saved.Add(Targets[i]);

@@ -44,7 +44,7 @@ TPoint AlongDiagonal(double d) {
 }
 }  // namespace
 
-TElephantsCrush::TElephantsCrush(int32_t caster, int32_t target) : Caster(caster), Target(target) {
+TElephantsCrush::TElephantsCrush(int32_t caster, int32_t target) : TPlainEffect(caster, target) {
   std::array<uint8_t, GroupTargetsMax> all{};
   uint8_t found = 0;
   SelectGroupTargets(StampedePattern, target, found, all);

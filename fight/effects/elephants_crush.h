@@ -9,22 +9,16 @@
 
 class TaHorse;
 
-class TElephantsCrush {
+class TElephantsCrush : public TPlainEffect {
  public:
   TElephantsCrush(int32_t caster, int32_t target);
   ~TElephantsCrush();
-  TElephantsCrush(const TElephantsCrush&) = delete;
-  TElephantsCrush& operator=(const TElephantsCrush&) = delete;
 
-  int32_t Caster = 0;
-  int32_t Target = 0;
   std::array<std::unique_ptr<TaHorse>, 9> Horses;
   uint8_t TargetCount = 0;
   // The targets, put back before the caster.
   TSavedFighters Saved;
   std::array<uint8_t, 6> Targets{};
-  uint8_t Step = 1;
-  TEffectWait Wait;
 
   // One hit applied on each target's cell.
   void HitTargets();

@@ -22,7 +22,7 @@ TExplode::~TExplode() {
 void TExplode::Run() {
   TFightHum* c = nullptr;
   TFightHum* t = nullptr;
-  if (!SpellFighters(*this, c, t)) return;
+  if (!FightersPresent(*this, c, t)) return;
   switch (Step) {
     case 1:
       StartAction(*c, ShortAttackAction);

@@ -9,7 +9,5 @@ class TExplode : public TOneSkill {
   using TOneSkill::TOneSkill;
   ~TExplode() override;
 
-  TEffectWait Wait;
-
   void Run() override;
 };

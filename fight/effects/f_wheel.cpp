@@ -23,12 +23,9 @@ void TFWheel::DrawOver() {
 }
 
 void TFWheel::Run() {
-  TFightHum* c = EffectFighter(Caster);
-  TFightHum* t = EffectFighter(Target);
-  if (!c || !t) {
-    Finished = 1;
-    return;
-  }
+  TFightHum* c = nullptr;
+  TFightHum* t = nullptr;
+  if (!FightersPresent(*this, c, t)) return;
   if (Step == 2 || Step == 3)
     MoveStraight(ShadowX, ShadowY, ShadowEndX, ShadowEndY, ShadowStamp, ShadowArrived, ShadowSpeed);
   switch (Step) {

@@ -7,7 +7,7 @@
 void TFallStone::Run() {
   TFightHum* c = nullptr;
   TFightHum* t = nullptr;
-  if (!SpellFighters(*this, c, t)) return;
+  if (!FightersPresent(*this, c, t)) return;
   if (Step <= 2) {
     if (OpeningDone(*this, EarthOpening, Wait))
       StartRow(Caster, 6, 10008, LightRow(PointOf(*t), 1, 15, 15, 50, 2, 0, 255, 60));

@@ -6,7 +6,7 @@
 void TFallWood::Run() {
   TFightHum* c = nullptr;
   TFightHum* t = nullptr;
-  if (!SpellFighters(*this, c, t)) return;
+  if (!FightersPresent(*this, c, t)) return;
   if (Step <= 2) {
     if (OpeningDone(*this, EarthOpening, Wait))
       StartRow(Caster, 6, 10024, LightRow(PointOf(*t), 1, 14, 14, 60, 2, 0, 255, 15));

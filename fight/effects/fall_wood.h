@@ -11,7 +11,5 @@ class TFallWood : public TOneSkill {
  public:
   using TOneSkill::TOneSkill;
 
-  TEffectWait Wait;
-
   void Run() override;
 };

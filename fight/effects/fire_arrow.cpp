@@ -9,7 +9,7 @@
 #include "fight/fight_hum.h"
 #include "media/light.h"
 
-TFireArrow::TFireArrow(int32_t caster, int32_t target) : Caster(caster), Target(target) {
+TFireArrow::TFireArrow(int32_t caster, int32_t target) : TPlainEffect(caster, target) {
   uint8_t count = 0;
   std::array<uint8_t, GroupTargetsMax> row{};
   SelectGroupTargets(3, target, count, row);

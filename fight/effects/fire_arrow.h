@@ -5,18 +5,12 @@
 
 #include "fight/base_skill.h"
 
-class TFireArrow {
+class TFireArrow : public TPlainEffect {
  public:
   TFireArrow(int32_t caster, int32_t target);
   ~TFireArrow();
-  TFireArrow(const TFireArrow&) = delete;
-  TFireArrow& operator=(const TFireArrow&) = delete;
 
-  int32_t Caster = 0;
-  int32_t Target = 0;
   TSavedFighters Saved{{Caster, 1}};
-  TEffectWait Wait;
-  uint8_t Step = 1;
   uint8_t Landed = 0;
   std::array<uint8_t, 3> Targets{};
   uint8_t TargetCount = 0;

@@ -31,7 +31,6 @@ class TFireBall_A : public TOneSkill {
   int32_t Frames = 0;
   // Counted anew at every draw.
   int32_t FinishedBalls = 0;
-  TEffectWait Wait;
   // The impact flashes.
   std::vector<std::unique_ptr<TLight>> Lights;
 

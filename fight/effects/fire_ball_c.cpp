@@ -6,7 +6,7 @@
 void TFireBall_C::RunAtOnce(const std::string& pictureName) {
   TFightHum* c = nullptr;
   TFightHum* t = nullptr;
-  if (!SpellFighters(*this, c, t)) return;
+  if (!FightersPresent(*this, c, t)) return;
   switch (Step) {
     case 1: {
       const TPoint p = c->GetCastPoint();

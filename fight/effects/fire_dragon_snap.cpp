@@ -10,8 +10,6 @@ namespace {
 constexpr int32_t TossHeight = 150;
 }  // namespace
 
-TFireDragonSnap::TFireDragonSnap(int32_t caster, int32_t target) : Caster(caster), Target(target) {}
-
 TFireDragonSnap::~TFireDragonSnap() {
   Saved.PutBack();
   StopSlots(Caster, 1, 6);
@@ -19,16 +17,9 @@ TFireDragonSnap::~TFireDragonSnap() {
 }
 
 void TFireDragonSnap::Run() {
-  // A fallen caster keeps lying where it fell.
-  TFightHum* c = StandingFighter(Caster);
-  TFightHum* t = EffectFighter(Target);
-  // With its target gone the attack has nothing to play on.
-  if (!t) {
-    Finished = 1;
-    return;
-  }
-  const TPoint at = c ? PointOf(*c) : TPoint{};
-  const TPoint to = t ? PointOf(*t) : TPoint{};
+  TFightHum *c = nullptr, *t = nullptr;
+  TPoint at, to;
+  if (!FightersPresent(*this, c, t, at, to, TCasterCounts::Standing)) return;
   switch (Step) {
     case 1:
       StartLayerRow(Caster, 1, 3, 10291, LightRow({at.X, at.Y + 60}, 4, 18, 18, 20, 2, 1, 1, 30));

@@ -5,19 +5,12 @@
 
 #include "fight/base_skill.h"
 
-class TFireDragonSnap {
+class TFireDragonSnap : public TPlainEffect {
  public:
-  TFireDragonSnap(int32_t caster, int32_t target);
+  using TPlainEffect::TPlainEffect;
   ~TFireDragonSnap();
-  TFireDragonSnap(const TFireDragonSnap&) = delete;
-  TFireDragonSnap& operator=(const TFireDragonSnap&) = delete;
 
-  uint8_t Finished = 0;
-  int32_t Caster = 0;
-  int32_t Target = 0;
   TSavedFighters Saved{{Caster, 2}, {Target, 1}};
-  TEffectWait Wait;
-  uint8_t Step = 1;
 
   void Run();
 };

@@ -9,7 +9,7 @@ namespace {
 constexpr uint8_t InfernoPattern = 5;
 }  // namespace
 
-TFireInferno::TFireInferno(int32_t caster, int32_t target) : Caster(caster), Target(target) {
+TFireInferno::TFireInferno(int32_t caster, int32_t target) : TPlainEffect(caster, target) {
   SelectCastTargets(InfernoPattern, target, Targets, TargetCount, Saved);
   for (auto* lights : {&LightsA, &LightsB, &LightsC})
     for (auto& l : *lights) l = std::make_unique<TLight>();

@@ -29,7 +29,7 @@ void TFireWheel::Throw(size_t slot, TPoint to, uint32_t interval) {
 void TFireWheel::Run() {
   TFightHum* c = nullptr;
   TFightHum* t = nullptr;
-  if (!SpellFighters(*this, c, t)) return;
+  if (!FightersPresent(*this, c, t)) return;
   const bool sideOne = t->Side == 1;
   if (Step <= 2) {
     if (Step == 1) {

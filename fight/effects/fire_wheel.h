@@ -13,7 +13,6 @@ class TFireWheel : public TOneSkill {
  public:
   using TOneSkill::TOneSkill;
 
-  TEffectWait Wait;
   // The offsets from the target that the three wheels fly to.
   std::array<int32_t, 3> DX{};
   std::array<int32_t, 3> DY{};

@@ -8,7 +8,7 @@
 void TFlood::Run() {
   TFightHum* c = nullptr;
   TFightHum* t = nullptr;
-  if (!SpellFighters(*this, c, t)) return;
+  if (!FightersPresent(*this, c, t)) return;
   if (Step <= 2) {
     if (!OpeningDone(*this, TOpening{QuickWaterCast, true, 1000}, Wait)) return;
     PlainStrike(Caster, Target);

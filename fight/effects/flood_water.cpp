@@ -6,7 +6,7 @@
 #include "fight/effects/effect_steps.h"
 #include "fight/fight_hum.h"
 
-TFloodWater::TFloodWater(int32_t caster, int32_t target) : Caster(caster), Target(target) {
+TFloodWater::TFloodWater(int32_t caster, int32_t target) : TPlainEffect(caster, target) {
   uint8_t count = 0;
   std::array<uint8_t, GroupTargetsMax> row{};
   SelectGroupTargets(7, target, count, row);

@@ -30,12 +30,9 @@ void Blow(int32_t caster, const TFightHum& t, bool rightOfTarget, size_t flame, 
 }  // namespace
 
 void TFlyFire::Run() {
-  TFightHum* c = EffectFighter(Caster);
-  TFightHum* t = EffectFighter(Target);
-  if (!c || !t) {
-    Finished = 1;
-    return;
-  }
+  TFightHum* c = nullptr;
+  TFightHum* t = nullptr;
+  if (!FightersPresent(*this, c, t)) return;
   switch (Step) {
     case 1:
       StartCloak(Caster, *c, 25);

@@ -9,7 +9,5 @@ class TFountain : public TOneSkill {
  public:
   using TOneSkill::TOneSkill;
 
-  TEffectWait Wait;
-
   void Run() override;
 };

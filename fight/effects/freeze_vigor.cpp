@@ -15,24 +15,15 @@ TLightParams ShardRow(TPoint at, uint32_t interval) {
 }
 }  // namespace
 
-TFreezeVigor::TFreezeVigor(int32_t caster, int32_t target) : Caster(caster), Target(target) {}
-
 TFreezeVigor::~TFreezeVigor() {
   StopSlots(Caster, 1, 9);
   Shake(false);
 }
 
 void TFreezeVigor::Run() {
-  // A fallen caster keeps lying where it fell.
-  TFightHum* c = StandingFighter(Caster);
-  const TFightHum* t = EffectFighter(Target);
-  // With its target gone the attack has nothing to play on.
-  if (!t) {
-    Finished = 1;
-    return;
-  }
-  const TPoint at = c ? PointOf(*c) : TPoint{};
-  const TPoint to = t ? PointOf(*t) : TPoint{};
+  TFightHum *c = nullptr, *t = nullptr;
+  TPoint at, to;
+  if (!FightersPresent(*this, c, t, at, to, TCasterCounts::Standing)) return;
   switch (Step) {
     case 1:
       Shake(true);

@@ -4,19 +4,12 @@
 
 #include "fight/base_skill.h"
 
-class TFreezeVigor {
+class TFreezeVigor : public TPlainEffect {
  public:
-  TFreezeVigor(int32_t caster, int32_t target);
+  using TPlainEffect::TPlainEffect;
   ~TFreezeVigor();
-  TFreezeVigor(const TFreezeVigor&) = delete;
-  TFreezeVigor& operator=(const TFreezeVigor&) = delete;
 
-  uint8_t Finished = 0;
-  int32_t Caster = 0;
-  int32_t Target = 0;
   TSavedFighters Saved{{Caster, 1}, {Target, 1}};
-  TEffectWait Wait;
-  uint8_t Step = 1;
 
   void Run();
 };

@@ -33,11 +33,8 @@ void TGodArrowTower::SetArrowFrames(const TFightHum& c) {
 }
 
 void TGodArrowTower::Run() {
-  TFightHum* c = EffectFighter(Caster);
-  if (!c) {
-    Finished = 1;
-    return;
-  }
+  TFightHum* c = nullptr;
+  if (!FightersPresent(*this, c)) return;
   SetArrowFrames(*c);
   switch (RunStep) {
     case 1:

@@ -9,12 +9,9 @@ constexpr uint8_t WalkingAction = 40;
 }  // namespace
 
 void TGrassTree::Run() {
-  TFightHum* c = EffectFighter(Caster);
-  TFightHum* t = EffectFighter(Target);
-  if (!c || !t) {
-    Finished = 1;
-    return;
-  }
+  TFightHum* c = nullptr;
+  TFightHum* t = nullptr;
+  if (!FightersPresent(*this, c, t)) return;
   // The walking figures walk up and back where the others run.
   const bool walks = WalksForRunning(*c);
   switch (Step) {
@@ -62,11 +59,8 @@ void TGrassTree::Run() {
       Wait.Start(500);
       Step = 4;
       break;
-    case 4:
-      if (Wait.Passed()) Step = 5;
-      break;
     default:
-      Finished = 1;
+      CloseAfterWait(*this, 4);
       break;
   }
 }

@@ -31,11 +31,8 @@ void TGroupHeal::DrawOver() {
 }
 
 void TGroupHeal::Run() {
-  TFightHum* c = EffectFighter(Caster);
-  if (!c) {
-    Finished = 1;
-    return;
-  }
+  TFightHum* c = nullptr;
+  if (!FightersPresent(*this, c)) return;
   switch (Step) {
     case 1:
       c->SetAction(CastAction);

@@ -27,7 +27,6 @@ class TGroupHeal : public TGroupSkill {
              const TGroupLight& b);
   ~TGroupHeal() override;
 
-  TEffectWait Wait;
   // One entry per selected fighter, empty until the lights start.
   std::vector<std::unique_ptr<TLight>> LightsA;
   std::vector<std::unique_ptr<TLight>> LightsB;

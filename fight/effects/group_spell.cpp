@@ -7,7 +7,7 @@
 #include "media/light.h"
 
 TGroupSpell::TGroupSpell(int32_t caster, int32_t target, uint8_t kind)
-    : Caster(caster), Target(target), Kind(std::max<uint8_t>(kind, 1)) {
+    : TPlainEffect(caster, target), Kind(std::max<uint8_t>(kind, 1)) {
   SelectGroupTargets(Kind, target, TargetCount, Targets);
   for (size_t i = 0; i < TargetCount; ++i) Saved.Add(Targets[i]);
 }

@@ -12,19 +12,12 @@
 
 class TLight;
 
-class TGroupSpell {
+class TGroupSpell : public TPlainEffect {
  public:
   TGroupSpell(int32_t caster, int32_t target, uint8_t kind);
   ~TGroupSpell();
-  TGroupSpell(const TGroupSpell&) = delete;
-  TGroupSpell& operator=(const TGroupSpell&) = delete;
 
-  uint8_t Finished = 0;
-  int32_t Caster = 0;
   TSavedFighters Saved{{Caster, 1}};
-  int32_t Target = 0;
-  TEffectWait Wait;
-  uint8_t Step = 1;
   // The selection kind; 0 is taken as 1, the target alone.
   uint8_t Kind = 1;
   std::array<std::unique_ptr<TLight>, GroupTargetsMax> LightsA;

@@ -47,7 +47,7 @@ void ShowMiddle(uint8_t shown) {
 }
 }  // namespace
 
-THandFight::THandFight(int32_t caster, int32_t target) : Caster(caster), Target(target) {
+THandFight::THandFight(int32_t caster, int32_t target) : TPlainEffect(caster, target) {
   FirstAttacker = CountAttacker(target) ? 1 : 0;
 }
 
@@ -64,13 +64,10 @@ void THandFight::DrawOver() {
 }
 
 void THandFight::Run() {
-  TFightHum* c = EffectFighter(Caster);
-  TFightHum* t = EffectFighter(Target);
   if (Finished) return;
-  if (!c || !t) {
-    Finished = 1;
-    return;
-  }
+  TFightHum* c = nullptr;
+  TFightHum* t = nullptr;
+  if (!FightersPresent(*this, c, t)) return;
   const uint16_t weapon = c->Equipment[WeaponSlot].ItemId;
   if (weapon != 0 && FItem && FItem->GetCategory(weapon) == BowCategory) {
     RunBow(*c, *t);

@@ -5,7 +5,7 @@
 void THeal::Run() {
   TFightHum* c = nullptr;
   TFightHum* t = nullptr;
-  if (!SpellFighters(*this, c, t)) return;
+  if (!FightersPresent(*this, c, t)) return;
   if (Step <= 2) {
     if (!HealingCastDone(*this, Wait)) return;
     StartRow(Caster, 6, 10128, LightRow(PointOf(*t), 1, 15, 15, 50, 2, 1, 60, 40));

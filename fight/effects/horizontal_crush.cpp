@@ -27,8 +27,7 @@ TLightParams BoulderFlight(TPoint from, TPoint to) {
 }
 }  // namespace
 
-THorizontalCrush::THorizontalCrush(int32_t caster, int32_t target)
-    : Caster(caster), Target(target) {
+THorizontalCrush::THorizontalCrush(int32_t caster, int32_t target) : TPlainEffect(caster, target) {
   SelectCastTargets(CrushRowPattern, target, Targets, TargetCount, Saved);
   SquashWait.Start(SquashMs);
   for (auto& l : Dust) l = std::make_unique<TLight>();
@@ -103,11 +102,8 @@ void THorizontalCrush::Run() {
       Wait.Start(800);
       Step = 6;
       break;
-    case 6:
-      if (Wait.Passed()) Step = 7;
-      break;
     default:
-      Finished = 1;
+      CloseAfterWait(*this, 6);
       break;
   }
   // The row is pressed flat a tenth at a time once the boulders roll.

@@ -20,7 +20,7 @@ constexpr TSawSplit LowerSideSplits[] = {
 constexpr double SawConvergeSpeed = 0.77;
 }  // namespace
 
-TIceCircularSaw::TIceCircularSaw(int32_t caster, int32_t target) : Caster(caster), Target(target) {
+TIceCircularSaw::TIceCircularSaw(int32_t caster, int32_t target) : TPlainEffect(caster, target) {
   for (auto& l : Flakes) l = std::make_unique<TLight>();
 }
 
@@ -29,15 +29,9 @@ TIceCircularSaw::~TIceCircularSaw() {
 }
 
 void TIceCircularSaw::Run() {
-  TFightHum* c = EffectFighter(Caster);
-  TFightHum* t = EffectFighter(Target);
-  // With its target gone the attack has nothing to play on.
-  if (!t) {
-    Finished = 1;
-    return;
-  }
-  const TPoint at = c ? PointOf(*c) : TPoint{};
-  const TPoint to = t ? PointOf(*t) : TPoint{};
+  TFightHum *c = nullptr, *t = nullptr;
+  TPoint at, to;
+  if (!FightersPresent(*this, c, t, at, to, TCasterCounts::Present)) return;
   const bool upper = t && t->Side == 2;
   const int32_t saw = upper ? 10307 : 10306;
   const TPoint from = upper ? TPoint{at.X - 90, at.Y - 20} : TPoint{at.X + 80, at.Y + 50};
@@ -91,11 +85,8 @@ void TIceCircularSaw::Run() {
       ShowHitOn(Caster, Target, 2, 2);
       Step = 6;
       break;
-    case 6:
-      if (Wait.Passed()) Step = 7;
-      break;
     default:
-      Finished = 1;
+      CloseAfterWait(*this, 6);
       break;
   }
 }

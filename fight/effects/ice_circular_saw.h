@@ -9,19 +9,12 @@
 
 class TLight;
 
-class TIceCircularSaw {
+class TIceCircularSaw : public TPlainEffect {
  public:
   TIceCircularSaw(int32_t caster, int32_t target);
   ~TIceCircularSaw();
-  TIceCircularSaw(const TIceCircularSaw&) = delete;
-  TIceCircularSaw& operator=(const TIceCircularSaw&) = delete;
 
-  uint8_t Finished = 0;
-  int32_t Caster = 0;
-  int32_t Target = 0;
   TSavedFighters Saved{{Caster, 3}, {Target, 1}};
-  TEffectWait Wait;
-  uint8_t Step = 1;
   std::array<std::unique_ptr<TLight>, 10> Flakes;
 
   void Run();

@@ -69,7 +69,7 @@ bool TIceSword::Dissolve() {
 void TIceSword::Run() {
   TFightHum* c = nullptr;
   TFightHum* t = nullptr;
-  if (!SpellFighters(*this, c, t)) return;
+  if (!FightersPresent(*this, c, t)) return;
   if (Step <= 2) {
     if (!OpeningDone(*this, TOpening{IceSwordCast, true, 1200}, Wait)) return;
     Distance = int32_t(std::nearbyint(std::hypot(double(t->X) - c->X, double(t->Y) - c->Y)));

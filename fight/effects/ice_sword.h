@@ -15,7 +15,6 @@ class TIceSword : public TOneSkill {
   TIceSword(int32_t caster, int32_t target);
   ~TIceSword() override;
 
-  TEffectWait Wait;
   // The start of the dissolving wave's last pass.
   TEffectWait WaveWait;
   int32_t Distance = 0;

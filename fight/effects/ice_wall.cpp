@@ -6,7 +6,7 @@
 void TIceWall::Run() {
   TFightHum* c = nullptr;
   TFightHum* t = nullptr;
-  if (!SpellFighters(*this, c, t)) return;
+  if (!FightersPresent(*this, c, t)) return;
   if (Step <= 2) {
     if (!OpeningDone(*this, TOpening{WaterCast, false, 1200}, Wait)) return;
     const TPoint p = t->GetCellPoint();

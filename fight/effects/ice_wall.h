@@ -11,7 +11,6 @@ class TIceWall : public TOneSkill {
  public:
   using TOneSkill::TOneSkill;
 
-  TEffectWait Wait;
   // The slot the wall stands on: 1 before a target of side 1, 2 before one of side 2.
   size_t WallSlot = 1;
 

@@ -5,17 +5,12 @@
 
 #include "fight/base_skill.h"
 
-class TKnifeCar {
+class TKnifeCar : public TPlainEffect {
  public:
-  TKnifeCar(int32_t caster, int32_t target);
+  using TPlainEffect::TPlainEffect;
   ~TKnifeCar();
-  TKnifeCar(const TKnifeCar&) = delete;
-  TKnifeCar& operator=(const TKnifeCar&) = delete;
 
-  int32_t Caster = 0;
-  int32_t Target = 0;
   TSavedFighters Saved{{Caster, 1}, {Target, 1}};
-  uint8_t Step = 1;
   uint8_t Blows = 0;
   uint8_t HitDone = 0;
 

@@ -10,7 +10,7 @@ constexpr uint8_t LandslipRow = 3;
 constexpr int32_t LandslipWaitMs = 800;
 }  // namespace
 
-TLandslip::TLandslip(int32_t caster, int32_t target) : Caster(caster), Target(target) {
+TLandslip::TLandslip(int32_t caster, int32_t target) : TPlainEffect(caster, target) {
   SelectCastTargets(LandslipRow, target, Targets, TargetCount, Saved);
 }
 

@@ -6,21 +6,14 @@
 
 #include "fight/base_skill.h"
 
-class TLandslip {
+class TLandslip : public TPlainEffect {
  public:
   TLandslip(int32_t caster, int32_t target);
   ~TLandslip();
-  TLandslip(const TLandslip&) = delete;
-  TLandslip& operator=(const TLandslip&) = delete;
 
-  uint8_t Finished = 0;
-  int32_t Caster = 0;
-  int32_t Target = 0;
   TSavedFighters Saved{{Caster, 1}};
-  TEffectWait Wait;
   std::array<uint8_t, 3> Targets{};
   uint8_t TargetCount = 0;
-  uint8_t Step = 1;
 
   void Run();
 };

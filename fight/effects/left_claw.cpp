@@ -11,7 +11,7 @@ constexpr uint8_t LeftClawStrikeFrame = 3;
 constexpr int32_t LeftClawThrow = 150;
 }  // namespace
 
-TLeftClaw::TLeftClaw(int32_t caster, int32_t target) : Caster(caster), Target(target) {
+TLeftClaw::TLeftClaw(int32_t caster, int32_t target) : TPlainEffect(caster, target) {
   SelectCastTargets(LeftClawPattern, target, Targets, TargetCount, Saved);
   for (auto& l : Streaks) l = std::make_unique<TLight>();
   for (auto& l : Shadows) l = std::make_unique<TLight>();

@@ -11,8 +11,7 @@ constexpr uint8_t StrokeRowPattern = 7;
 constexpr double BoltSpeed = 0.32;
 }  // namespace
 
-TLightningStroke::TLightningStroke(int32_t caster, int32_t target)
-    : Caster(caster), Target(target) {
+TLightningStroke::TLightningStroke(int32_t caster, int32_t target) : TPlainEffect(caster, target) {
   SelectCastTargets(StrokeRowPattern, target, Targets, TargetCount, Saved);
 }
 
@@ -86,11 +85,8 @@ void TLightningStroke::Run() {
       Wait.Start(800);
       Step = 5;
       break;
-    case 5:
-      if (Wait.Passed()) Step = 6;
-      break;
     default:
-      Finished = 1;
+      CloseAfterWait(*this, 5);
       break;
   }
 }

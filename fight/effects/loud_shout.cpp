@@ -8,7 +8,7 @@
 void TLoudShout::Run() {
   TFightHum* c = nullptr;
   TFightHum* t = nullptr;
-  if (!SpellFighters(*this, c, t)) return;
+  if (!FightersPresent(*this, c, t)) return;
   const bool sideOne = t->Side == 1;
   switch (Step) {
     case 1: {

@@ -16,11 +16,8 @@ void TMirrorAtk::Run() {
       Wait.Start(10);
       Step = 2;
       break;
-    case 2:
-      if (Wait.Passed()) Step = 3;
-      break;
     default:
-      Finished = 1;
+      CloseAfterWait(*this, 2);
       break;
   }
 }

@@ -15,7 +15,7 @@ constexpr size_t FirstShotSlot = 2;
 constexpr size_t LastShotSlot = FirstShotSlot + RabidShots - 1;
 }  // namespace
 
-TRabid::TRabid(int32_t caster, int32_t target) : Caster(caster), Target(target) {
+TRabid::TRabid(int32_t caster, int32_t target) : TPlainEffect(caster, target) {
   uint8_t count = 0;
   std::array<uint8_t, GroupTargetsMax> around{};
   SelectGroupTargets(6, target, count, around);

@@ -19,7 +19,7 @@ void SetShaking(uint8_t on) {
 }
 }  // namespace
 
-TRollStone::TRollStone(int32_t caster, int32_t target) : Caster(caster), Target(target) {
+TRollStone::TRollStone(int32_t caster, int32_t target) : TPlainEffect(caster, target) {
   if (const TFightHum* t = EffectFighter(target); t && FightField) {
     const int32_t front = t->Row <= 1 ? 0 : 2;
     for (int32_t i = 0; i < 2; ++i) {

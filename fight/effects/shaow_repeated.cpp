@@ -15,8 +15,6 @@ TLightParams SlashRow(TPoint at, uint16_t yOffset) {
 }
 }  // namespace
 
-TShaowRepeated::TShaowRepeated(int32_t caster, int32_t target) : Caster(caster), Target(target) {}
-
 TShaowRepeated::~TShaowRepeated() {
   StopSlots(Caster, 1, 7);
 }

@@ -4,19 +4,12 @@
 
 #include "fight/base_skill.h"
 
-class TShaowRepeated {
+class TShaowRepeated : public TPlainEffect {
  public:
-  TShaowRepeated(int32_t caster, int32_t target);
+  using TPlainEffect::TPlainEffect;
   ~TShaowRepeated();
-  TShaowRepeated(const TShaowRepeated&) = delete;
-  TShaowRepeated& operator=(const TShaowRepeated&) = delete;
 
-  uint8_t Finished = 0;
-  int32_t Caster = 0;
-  int32_t Target = 0;
   TSavedFighters Saved{{Caster, 3}, {Target, 1}};
-  TEffectWait Wait;
-  uint8_t Step = 1;
 
   void Run();
 };

@@ -10,7 +10,6 @@
 #include <span>
 
 #include "fight/effects/effect_steps.h"
-#include "platform/clock.h"
 
 class TFightHum;
 class TLight;

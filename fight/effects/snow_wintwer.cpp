@@ -11,7 +11,7 @@ constexpr uint8_t WholeSidePattern = 8;
 constexpr int32_t SnowWaitMs = 800;
 }  // namespace
 
-TSnowWintwer::TSnowWintwer(int32_t caster, int32_t target) : Caster(caster), Target(target) {
+TSnowWintwer::TSnowWintwer(int32_t caster, int32_t target) : TPlainEffect(caster, target) {
   SelectCastTargets(WholeSidePattern, target, Targets, TargetCount, Saved);
   for (auto* lights : {&SnowA, &SnowB})
     for (auto& l : *lights) l = std::make_unique<TLight>();
@@ -77,11 +77,8 @@ void TSnowWintwer::Run() {
       Wait.Start(SnowWaitMs);
       ++Step;
       break;
-    case 6:
-      if (Wait.Passed()) Step = 7;
-      break;
     default:
-      Finished = 1;
+      CloseAfterWait(*this, 6);
       break;
   }
 }

@@ -9,18 +9,12 @@
 
 class TLight;
 
-class TSnowWintwer {
+class TSnowWintwer : public TPlainEffect {
  public:
   TSnowWintwer(int32_t caster, int32_t target);
   ~TSnowWintwer();
-  TSnowWintwer(const TSnowWintwer&) = delete;
-  TSnowWintwer& operator=(const TSnowWintwer&) = delete;
 
-  uint8_t Finished = 0;
-  int32_t Caster = 0;
-  int32_t Target = 0;
   TSavedFighters Saved{{Caster, 1}};
-  TEffectWait Wait;
   // The snow at fixed points of the screen, and the frost of each target.
   std::array<std::unique_ptr<TLight>, 5> SnowA;
   std::array<std::unique_ptr<TLight>, 5> SnowB;
@@ -28,7 +22,6 @@ class TSnowWintwer {
   std::array<std::unique_ptr<TLight>, 10> FrostD;
   std::array<uint8_t, 10> Targets{};
   uint8_t TargetCount = 0;
-  uint8_t Step = 1;
 
   void Run();
   void DrawOver();

@@ -6,7 +6,6 @@
 
 #include "fight/effects/effect_steps.h"
 #include "fight/fighter_state.h"
-#include "platform/clock.h"
 
 // The fighter of a place takes the action and the seal byte, and backs its look up, so that
 // effects that put it back return it to the sealed look.

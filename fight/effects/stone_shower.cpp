@@ -11,7 +11,7 @@
 #include "platform/random.h"
 
 TStoneShower::TStoneShower(int32_t caster, int32_t target, const TShowerLook& look)
-    : Caster(caster), Target(target), Look(look) {
+    : TPlainEffect(caster, target), Look(look) {
   StoneTargets.fill(-1);
   if (const TFightHum* t = EffectFighter(target); t && FightField) {
     const int32_t r = t->Row, c = t->Column;

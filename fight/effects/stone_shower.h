@@ -8,7 +8,6 @@
 
 #include "fight/base_skill.h"
 #include "fight/effects/ice_stone.h"
-#include "platform/clock.h"
 #include "platform/types.h"
 
 class TLight;
@@ -28,17 +27,11 @@ struct TShowerLook {
 
 constexpr size_t ShowerStones = 5;
 
-class TStoneShower {
+class TStoneShower : public TPlainEffect {
  public:
   TStoneShower(int32_t caster, int32_t target, const TShowerLook& look);
   ~TStoneShower();
-  TStoneShower(const TStoneShower&) = delete;
-  TStoneShower& operator=(const TStoneShower&) = delete;
 
-  int32_t Caster = 0;
-  int32_t Target = 0;
-  TEffectWait Wait;
-  uint8_t Step = 1;
   // The caster, then the fighter of each stone.
   TSavedFighters Saved{{Caster, 1}};
   // The fighter each stone falls on (-1 for none) and where it lands.

@@ -13,8 +13,6 @@ constexpr size_t StoolDustSlot = 7;
 constexpr uint8_t StoolDustLastFrame = 14;
 }  // namespace
 
-TStool1::TStool1(int32_t caster, int32_t target) : Caster(caster), Target(target) {}
-
 TStool1::~TStool1() {
   for (size_t slot : {1, 6, 7}) StopSlots(Caster, slot, slot);
 }

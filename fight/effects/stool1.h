@@ -5,18 +5,12 @@
 
 #include "fight/base_skill.h"
 
-class TStool1 {
+class TStool1 : public TPlainEffect {
  public:
-  TStool1(int32_t caster, int32_t target);
+  using TPlainEffect::TPlainEffect;
   ~TStool1();
-  TStool1(const TStool1&) = delete;
-  TStool1& operator=(const TStool1&) = delete;
 
-  int32_t Caster = 0;
-  int32_t Target = 0;
   TSavedFighters Saved{{Caster, 1}, {Target, 1}};
-  TEffectWait Wait;
-  uint8_t Step = 1;
 
   void Run();
   // Once the stool's dust has shown its last frame.

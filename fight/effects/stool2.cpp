@@ -18,8 +18,6 @@ constexpr int32_t StoolDrop = 200;
 constexpr double StoolFallSpeed = 0.3;
 }  // namespace
 
-TStool2::TStool2(int32_t caster, int32_t target) : Caster(caster), Target(target) {}
-
 TStool2::~TStool2() {
   Saved.PutBack();
   if (TFightHum* t = EffectFighter(Target)) t->EffectB = FullHeight;

@@ -56,11 +56,8 @@ bool TStrongArrowTower::StrikeLanded() {
 }
 
 void TStrongArrowTower::Run() {
-  TFightHum* c = EffectFighter(Caster);
-  if (!c) {
-    Finished = 1;
-    return;
-  }
+  TFightHum* c = nullptr;
+  if (!FightersPresent(*this, c)) return;
   SetArrowFrames(*c);
   switch (RunStep) {
     case 1:

@@ -18,8 +18,6 @@ TLightParams GlowRow(TPoint at) {
 }
 }  // namespace
 
-TSunlightSword::TSunlightSword(int32_t caster, int32_t target) : Caster(caster), Target(target) {}
-
 TSunlightSword::~TSunlightSword() {
   Saved.PutBack();
   // The strikes' lights and the caster's shadow go with the effect also when it is cut short.
@@ -28,16 +26,9 @@ TSunlightSword::~TSunlightSword() {
 }
 
 void TSunlightSword::Run() {
-  // A fallen caster keeps lying where it fell.
-  TFightHum* c = StandingFighter(Caster);
-  TFightHum* t = EffectFighter(Target);
-  // With its target gone the attack has nothing to play on.
-  if (!t) {
-    Finished = 1;
-    return;
-  }
-  const TPoint at = c ? PointOf(*c) : TPoint{};
-  const TPoint to = t ? PointOf(*t) : TPoint{};
+  TFightHum *c = nullptr, *t = nullptr;
+  TPoint at, to;
+  if (!FightersPresent(*this, c, t, at, to, TCasterCounts::Standing)) return;
   // The diamond of swords around the caster, one more each step.
   const TPoint diamond[] = {
       {at.X - 80, at.Y}, {at.X, at.Y - 30}, {at.X + 80, at.Y}, {at.X, at.Y + 30}};
@@ -140,11 +131,8 @@ void TSunlightSword::Run() {
       Wait.Start(600);
       Step = 12;
       break;
-    case 12:
-      if (Wait.Passed()) Step = 13;
-      break;
     default:
-      Finished = 1;
+      CloseAfterWait(*this, 12);
       break;
   }
 }

@@ -5,19 +5,12 @@
 
 #include "fight/base_skill.h"
 
-class TSunlightSword {
+class TSunlightSword : public TPlainEffect {
  public:
-  TSunlightSword(int32_t caster, int32_t target);
+  using TPlainEffect::TPlainEffect;
   ~TSunlightSword();
-  TSunlightSword(const TSunlightSword&) = delete;
-  TSunlightSword& operator=(const TSunlightSword&) = delete;
 
-  uint8_t Finished = 0;
-  int32_t Caster = 0;
-  int32_t Target = 0;
   TSavedFighters Saved{{Caster, 3}, {Target, 1}};
-  TEffectWait Wait;
-  uint8_t Step = 1;
 
   void Run();
 };

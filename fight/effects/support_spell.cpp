@@ -12,12 +12,9 @@ bool TSupportSpell::Played(TFightHum&, TFightHum&) {
 }
 
 void TSupportSpell::Run() {
-  TFightHum* c = EffectFighter(Caster);
-  TFightHum* t = EffectFighter(Target);
-  if (!c || !t) {
-    Finished = 1;
-    return;
-  }
+  TFightHum* c = nullptr;
+  TFightHum* t = nullptr;
+  if (!FightersPresent(*this, c, t)) return;
   switch (Step) {
     case 1:
       if (Cast.CastPoint)

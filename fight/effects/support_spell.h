@@ -24,8 +24,6 @@ class TSupportSpell : public TOneSkill {
  public:
   TSupportSpell(int32_t caster, int32_t target, const TSpellCast& cast);
 
-  TEffectWait Wait;
-
   void Run() override;
 
  protected:

@@ -4,7 +4,7 @@
 #include "fight/effects/cast_spell.h"
 #include "fight/effects/effect_steps.h"
 
-TSweepClaw::TSweepClaw(int32_t caster, int32_t target) : Caster(caster), Target(target) {
+TSweepClaw::TSweepClaw(int32_t caster, int32_t target) : TPlainEffect(caster, target) {
   Lift.Select(target, Saved);
 }
 

@@ -7,8 +7,6 @@
 #include "fight/fight_hum.h"
 #include "platform/random.h"
 
-T3_4::T3_4(int32_t caster, int32_t target) : Caster(caster), Target(target) {}
-
 T3_4::~T3_4() {
   Saved.PutBack();
   StopSlots(Caster, 1, 7);
@@ -16,15 +14,9 @@ T3_4::~T3_4() {
 }
 
 void T3_4::Run() {
-  TFightHum* c = EffectFighter(Caster);
-  const TFightHum* t = EffectFighter(Target);
-  // With its target gone the attack has nothing to play on.
-  if (!t) {
-    Finished = 1;
-    return;
-  }
-  const TPoint at = c ? PointOf(*c) : TPoint{};
-  const TPoint to = t ? PointOf(*t) : TPoint{};
+  TFightHum *c = nullptr, *t = nullptr;
+  TPoint at, to;
+  if (!FightersPresent(*this, c, t, at, to, TCasterCounts::Present)) return;
   switch (Step) {
     case 1:
       if (c) CastWithGlow(*c, SlowFireCast, 1);
@@ -55,11 +47,8 @@ void T3_4::Run() {
       Step = 4;
       break;
     }
-    case 4:
-      if (Wait.Passed()) Step = 5;
-      break;
     default:
-      Finished = 1;
+      CloseAfterWait(*this, 4);
       break;
   }
 }

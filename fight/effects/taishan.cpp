@@ -34,7 +34,7 @@ TTaishan::~TTaishan() {
 void TTaishan::Run() {
   TFightHum* c = nullptr;
   TFightHum* t = nullptr;
-  if (!SpellFighters(*this, c, t)) return;
+  if (!FightersPresent(*this, c, t)) return;
   if (Step <= 2) {
     if (!OpeningDone(*this, EarthOpening, Wait)) return;
     StartRow(Caster, 6, 10015,

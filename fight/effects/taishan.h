@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "fight/base_skill.h"
-#include "platform/clock.h"
 
 class TFightHum;
 
@@ -14,7 +13,6 @@ class TTaishan : public TOneSkill {
   using TOneSkill::TOneSkill;
   ~TTaishan() override;
 
-  TEffectWait Wait;
   // The start of the last step of the target's recovery.
   TEffectWait Recovery;
 

@@ -20,8 +20,6 @@ TPoint Test1Ground(const TFightHum& t, uint8_t row, uint8_t column, int32_t from
 }
 }  // namespace
 
-TTest1::TTest1(int32_t caster, int32_t target) : Caster(caster), Target(target) {}
-
 TTest1::~TTest1() {
   StopSlots(Caster, 1, 9);
   Shake(false);

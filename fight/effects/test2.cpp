@@ -11,8 +11,6 @@ constexpr uint8_t Test2Frames = 22;
 constexpr int32_t Test2Ms = 9000;
 }  // namespace
 
-TTest2::TTest2(int32_t caster, int32_t target) : Caster(caster), Target(target) {}
-
 TTest2::~TTest2() {
   StopSlots(Caster, 1, 9);
 }
@@ -31,11 +29,8 @@ void TTest2::Run() {
       Step = 2;
       break;
     }
-    case 2:
-      if (Wait.Passed()) Step = 3;
-      break;
     default:
-      Finished = 1;
+      CloseAfterWait(*this, 2);
       break;
   }
 }

@@ -17,12 +17,9 @@ TThrough::~TThrough() {
 }
 
 void TThrough::Run() {
-  TFightHum* c = EffectFighter(Caster);
-  TFightHum* t = EffectFighter(Target);
-  if (!c || !t) {
-    Finished = 1;
-    return;
-  }
+  TFightHum* c = nullptr;
+  TFightHum* t = nullptr;
+  if (!FightersPresent(*this, c, t)) return;
   TAttack* a = EffectRunner(Caster);
   switch (Step) {
     case 1:

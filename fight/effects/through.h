@@ -10,7 +10,5 @@ class TThrough : public TOneSkill {
   TThrough(int32_t caster, int32_t target);
   ~TThrough() override;
 
-  TEffectWait Wait;
-
   void Run() override;
 };

@@ -25,11 +25,8 @@ void TTraitor::Run() {
       Wait.Start(400);
       Step = 3;
       break;
-    case 3:
-      if (Wait.Passed()) Step = 4;
-      break;
     default:
-      Finished = 1;
+      CloseAfterWait(*this, 3);
       break;
   }
 }

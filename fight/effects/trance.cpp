@@ -6,7 +6,7 @@
 void TTrance::Run() {
   TFightHum* c = nullptr;
   TFightHum* t = nullptr;
-  if (!SpellFighters(*this, c, t)) return;
+  if (!FightersPresent(*this, c, t)) return;
   if (Step <= 2) {
     if (OpeningDone(*this, TOpening{MindCast, true, 800}, Wait))
       StartRow(Caster, 6, t->Side == 1 ? 10060 : 10059,

@@ -15,7 +15,7 @@ constexpr uint8_t LandedFrame = 3;
 constexpr double SmallTurtleSpeed = 0.54;
 }  // namespace
 
-TTurtleCast::TTurtleCast(int32_t caster, int32_t target) : Caster(caster), Target(target) {
+TTurtleCast::TTurtleCast(int32_t caster, int32_t target) : TPlainEffect(caster, target) {
   SelectCastTargets(TurtleCastRow, target, Targets, TargetCount, Saved);
   for (size_t i = 0; i < TargetCount; ++i) {
     Sprites[i] = std::make_unique<THuman>(-1);
@@ -96,11 +96,8 @@ void TTurtleCast::Run() {
       Step = 4;
       break;
     }
-    case 4:
-      if (Wait.Passed()) Step = 5;
-      break;
     default:
-      Finished = 1;
+      CloseAfterWait(*this, 4);
       break;
   }
 }

@@ -15,7 +15,7 @@ bool BossPart(int32_t id) {
 }  // namespace
 
 TTurtleDis6Status::TTurtleDis6Status(int32_t caster, int32_t target)
-    : Caster(caster), Target(target) {
+    : TPlainEffect(caster, target) {
   SelectCastTargets(Dis6Pattern, target, Targets, TargetCount, Saved);
 }
 

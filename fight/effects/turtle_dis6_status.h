@@ -9,21 +9,14 @@
 
 class TLight;
 
-class TTurtleDis6Status {
+class TTurtleDis6Status : public TPlainEffect {
  public:
   TTurtleDis6Status(int32_t caster, int32_t target);
   ~TTurtleDis6Status();
-  TTurtleDis6Status(const TTurtleDis6Status&) = delete;
-  TTurtleDis6Status& operator=(const TTurtleDis6Status&) = delete;
 
-  uint8_t Finished = 0;
-  int32_t Caster = 0;
-  int32_t Target = 0;
   TSavedFighters Saved{{Caster, 1}};
-  TEffectWait Wait;
   std::array<uint8_t, 6> Targets{};
   uint8_t TargetCount = 0;
-  uint8_t Step = 1;
   std::array<std::unique_ptr<TLight>, 6> TargetLights;
   // Set when the caster is a part of the boss whose other parts are hidden while it casts.
   uint8_t HideFlag = 0;

@@ -18,7 +18,7 @@ void ShowOtherParts(int32_t caster, uint8_t shown) {
 }
 }  // namespace
 
-TTurtleHand::TTurtleHand(int32_t caster, int32_t target) : Caster(caster), Target(target) {
+TTurtleHand::TTurtleHand(int32_t caster, int32_t target) : TPlainEffect(caster, target) {
   SelectCastTargets(HandWholeSide, target, Targets, TargetCount, Saved);
 }
 
@@ -71,11 +71,8 @@ void TTurtleHand::Run() {
       Wait.Start(700);
       Step = 4;
       break;
-    case 4:
-      if (Wait.Passed()) Step = 5;
-      break;
     default:
-      Finished = 1;
+      CloseAfterWait(*this, 4);
       break;
   }
 }

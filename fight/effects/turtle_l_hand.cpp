@@ -21,7 +21,7 @@ bool LiesStill(const TFightHum& f) {
 }
 }  // namespace
 
-TTurtleLHand::TTurtleLHand(int32_t caster, int32_t target) : Caster(caster), Target(target) {
+TTurtleLHand::TTurtleLHand(int32_t caster, int32_t target) : TPlainEffect(caster, target) {
   SelectCastTargets(LHandPattern, target, Targets, TargetCount, Saved);
 }
 

@@ -12,7 +12,7 @@ constexpr uint8_t PoisonFrame = 3;
 constexpr int BubblesPerTarget = 8;
 }  // namespace
 
-TTurtlePoison::TTurtlePoison(int32_t caster, int32_t target) : Caster(caster), Target(target) {
+TTurtlePoison::TTurtlePoison(int32_t caster, int32_t target) : TPlainEffect(caster, target) {
   SelectCastTargets(PoisonPattern, target, Targets, TargetCount, Saved);
 }
 
@@ -42,11 +42,8 @@ void TTurtlePoison::Run() {
       Wait.Start(800);
       Step = 3;
       break;
-    case 3:
-      if (Wait.Passed()) Step = 4;
-      break;
     default:
-      Finished = 1;
+      CloseAfterWait(*this, 3);
       break;
   }
 }

@@ -21,7 +21,7 @@ constexpr TRHandFlash RHandFlashes[] = {
 };
 }  // namespace
 
-TTurtleRHand::TTurtleRHand(int32_t caster, int32_t target) : Caster(caster), Target(target) {
+TTurtleRHand::TTurtleRHand(int32_t caster, int32_t target) : TPlainEffect(caster, target) {
   SelectCastTargets(RHandWholeSide, target, Targets, TargetCount, Saved);
   for (auto& lights : Flashes)
     for (auto& l : lights) l = std::make_unique<TLight>();
@@ -70,11 +70,8 @@ void TTurtleRHand::Run() {
       Wait.Start(700);
       Step = 4;
       break;
-    case 4:
-      if (Wait.Passed()) Step = 5;
-      break;
     default:
-      Finished = 1;
+      CloseAfterWait(*this, 4);
       break;
   }
 }

@@ -9,21 +9,14 @@
 
 class TLight;
 
-class TTurtleRHand {
+class TTurtleRHand : public TPlainEffect {
  public:
   TTurtleRHand(int32_t caster, int32_t target);
   ~TTurtleRHand();
-  TTurtleRHand(const TTurtleRHand&) = delete;
-  TTurtleRHand& operator=(const TTurtleRHand&) = delete;
 
-  uint8_t Finished = 0;
-  int32_t Caster = 0;
-  int32_t Target = 0;
   TSavedFighters Saved{{Caster, 1}};
-  TEffectWait Wait;
   std::array<uint8_t, 10> Targets{};
   uint8_t TargetCount = 0;
-  uint8_t Step = 1;
   // The flashes of each target: A, B and C under the fighters, D and E over them.
   std::array<std::array<std::unique_ptr<TLight>, 10>, 5> Flashes;
 

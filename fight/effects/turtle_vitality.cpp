@@ -9,7 +9,7 @@ namespace {
 constexpr uint8_t VitalityWholeSide = 8;
 }  // namespace
 
-TTurtleVitality::TTurtleVitality(int32_t caster, int32_t target) : Caster(caster), Target(target) {
+TTurtleVitality::TTurtleVitality(int32_t caster, int32_t target) : TPlainEffect(caster, target) {
   SelectCastTargets(VitalityWholeSide, target, Targets, TargetCount, Saved);
 }
 

@@ -11,7 +11,7 @@ constexpr int32_t TwisterWaitMs = 500;
 constexpr size_t TwisterOrbitSlots[] = {6, 7};
 }  // namespace
 
-TTWISTER::TTWISTER(int32_t caster, int32_t target) : Caster(caster), Target(target) {
+TTWISTER::TTWISTER(int32_t caster, int32_t target) : TPlainEffect(caster, target) {
   Lift.Select(target, Saved);
 }
 

@@ -7,22 +7,15 @@
 
 #include "fight/effects/claw_lift.h"
 
-class TTWISTER {
+class TTWISTER : public TPlainEffect {
  public:
   TTWISTER(int32_t caster, int32_t target);
   ~TTWISTER();
-  TTWISTER(const TTWISTER&) = delete;
-  TTWISTER& operator=(const TTWISTER&) = delete;
 
-  uint8_t Finished = 0;
-  int32_t Caster = 0;
-  int32_t Target = 0;
   TSavedFighters Saved{{Caster, 1}};
-  TEffectWait Wait;
   // The targets, their lights and their lift; their ground shadows, made at the lift.
   TClawLift Lift;
   std::array<std::unique_ptr<TLight>, TClawLift::MaxTargets> Shadows;
-  uint8_t Step = 1;
 
   void Run();
   void DrawOver();

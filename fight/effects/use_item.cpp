@@ -31,19 +31,14 @@ TItemLight ItemLightOf(int32_t id) {
 }
 }  // namespace
 
-TuseItem::TuseItem(int32_t caster, int32_t target) : Caster(caster), Target(target) {}
-
 TuseItem::~TuseItem() {
   StopSlots(Caster, 1, 9);
 }
 
 void TuseItem::Run() {
-  TFightHum* c = EffectFighter(Caster);
-  const TFightHum* t = EffectFighter(Target);
-  if (!c || !t) {
-    Finished = 1;
-    return;
-  }
+  TFightHum* c = nullptr;
+  TFightHum* t = nullptr;
+  if (!FightersPresent(*this, c, t)) return;
   switch (Step) {
     case 1:
       c->SetAction(CastAction);

@@ -46,7 +46,7 @@ void TWatchTower::AimArrow(const TFightHum& c, const TFightHum& t, size_t slot) 
 void TWatchTower::Run() {
   TFightHum* c = nullptr;
   TFightHum* t = nullptr;
-  if (!SpellFighters(*this, c, t)) return;
+  if (!FightersPresent(*this, c, t)) return;
   if (Step >= 10) {
     Finished = 1;
     return;

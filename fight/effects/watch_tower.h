@@ -12,8 +12,6 @@ class TWatchTower : public TOneSkill {
   using TOneSkill::TOneSkill;
   ~TWatchTower() override;
 
-  TEffectWait Wait;
-
   void Run() override;
 
  private:

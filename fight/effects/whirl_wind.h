@@ -9,7 +9,5 @@ class TWhirlWind : public TOneSkill {
  public:
   TWhirlWind(int32_t caster, int32_t target) : TOneSkill(caster, target) {}
 
-  TEffectWait Wait;
-
   void Run() override;
 };

@@ -10,7 +10,7 @@ constexpr uint8_t WindFasterRow = 7;
 constexpr TCastLight HeldWindCast{10077, 6, 1, 21, 21, 35, 1, 0, 30, 90};
 }  // namespace
 
-TWindFaster::TWindFaster(int32_t caster, int32_t target) : Caster(caster), Target(target) {
+TWindFaster::TWindFaster(int32_t caster, int32_t target) : TPlainEffect(caster, target) {
   SelectCastTargets(WindFasterRow, target, Targets, TargetCount, Saved);
   for (auto& l : Marks) l = std::make_unique<TLight>();
 }
@@ -36,11 +36,8 @@ void TWindFaster::Run() {
       Wait.Start(1000);
       Step = 3;
       break;
-    case 3:
-      if (Wait.Passed()) Step = 4;
-      break;
     default:
-      Finished = 1;
+      CloseAfterWait(*this, 3);
       break;
   }
 }

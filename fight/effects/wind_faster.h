@@ -9,19 +9,12 @@
 
 class TLight;
 
-class TWindFaster {
+class TWindFaster : public TPlainEffect {
  public:
   TWindFaster(int32_t caster, int32_t target);
   ~TWindFaster();
-  TWindFaster(const TWindFaster&) = delete;
-  TWindFaster& operator=(const TWindFaster&) = delete;
 
-  uint8_t Finished = 0;
-  int32_t Caster = 0;
   TSavedFighters Saved{{Caster, 1}};
-  int32_t Target = 0;
-  TEffectWait Wait;
-  uint8_t Step = 1;
   std::array<std::unique_ptr<TLight>, 5> Marks;
   std::array<uint8_t, 5> Targets{};
   uint8_t TargetCount = 0;

@@ -13,22 +13,16 @@ constexpr double WindBallSpeed = 0.66;
 }  // namespace
 
 TWindPressureBall::TWindPressureBall(int32_t caster, int32_t target)
-    : Caster(caster), Target(target) {}
+    : TPlainEffect(caster, target) {}
 
 TWindPressureBall::~TWindPressureBall() {
   StopSlots(Caster, 1, 5);
 }
 
 void TWindPressureBall::Run() {
-  TFightHum* c = EffectFighter(Caster);
-  TFightHum* t = EffectFighter(Target);
-  // With its target gone the attack has nothing to play on.
-  if (!t) {
-    Finished = 1;
-    return;
-  }
-  const TPoint at = c ? PointOf(*c) : TPoint{};
-  const TPoint to = t ? PointOf(*t) : TPoint{};
+  TFightHum *c = nullptr, *t = nullptr;
+  TPoint at, to;
+  if (!FightersPresent(*this, c, t, at, to, TCasterCounts::Present)) return;
   // The balls come from the caster's side of the field.
   const int32_t s = t && t->Side == 2 ? -1 : 1;
   switch (Step) {
@@ -74,11 +68,8 @@ void TWindPressureBall::Run() {
       Wait.Start(800);
       Step = 5;
       break;
-    case 5:
-      if (Wait.Passed()) Step = 6;
-      break;
     default:
-      Finished = 1;
+      CloseAfterWait(*this, 5);
       break;
   }
 }

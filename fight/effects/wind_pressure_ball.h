@@ -5,19 +5,12 @@
 
 #include "fight/base_skill.h"
 
-class TWindPressureBall {
+class TWindPressureBall : public TPlainEffect {
  public:
   TWindPressureBall(int32_t caster, int32_t target);
   ~TWindPressureBall();
-  TWindPressureBall(const TWindPressureBall&) = delete;
-  TWindPressureBall& operator=(const TWindPressureBall&) = delete;
 
-  uint8_t Finished = 0;
-  int32_t Caster = 0;
-  int32_t Target = 0;
   TSavedFighters Saved{{Caster, 1}, {Target, 1}};
-  TEffectWait Wait;
-  uint8_t Step = 1;
 
   void Run();
 };
