@@ -87,8 +87,7 @@ void TArmyHorse::Run() {
       if (c)
         StartRow(int32_t(Caster), 1, 10080,
                  LightRow({c->X + 6, c->Y}, 1, 21, 21, 50, 2, 1, 20, 80));
-      Wait.Start(CastOpeningMs);
-      Step = 2;
+      WaitThen(*this, CastOpeningMs, 2);
       break;
     case 2:
       if (!Wait.Passed()) break;

@@ -14,8 +14,7 @@ void Jerk(TFightHum& t, TPoint by) {
 }  // namespace
 
 void TBambooTrap::Run() {
-  TFightHum* c = nullptr;
-  TFightHum* t = nullptr;
+  TFightHum *c = nullptr, *t = nullptr;
   if (!FightersPresent(*this, c, t)) return;
   if (Step <= 2) {
     if (OpeningDone(*this, EarthOpening, Wait)) {

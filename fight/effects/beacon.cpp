@@ -12,8 +12,7 @@ constexpr size_t FireSlot = 2;
 TBeacon::TBeacon(int32_t caster, int32_t target) : TGroupSkill(caster, target, WholeSideKind) {}
 
 void TBeacon::Run() {
-  TFightHum* c = nullptr;
-  TFightHum* t = nullptr;
+  TFightHum *c = nullptr, *t = nullptr;
   if (!FightersPresent(*this, c, t)) return;
   // The fire falls on fixed points of the screen, whatever the field's position.
   const bool far = t->Side == 2;
@@ -21,9 +20,7 @@ void TBeacon::Run() {
   const TPoint to = far ? TPoint{236, 260} : TPoint{570, 440};
   switch (Step) {
     case 1:
-      CastWithGlow(*c, FireCastOver, 1);
-      Wait.Start(800);
-      Step = 2;
+      CastThenWait(*this, c, FireCastOver, 1, 800);
       break;
     case 2:
       if (!Wait.Passed()) break;
@@ -44,11 +41,8 @@ void TBeacon::Run() {
       LayDown(Targets.data(), TargetCount);
       Step = 5;
       break;
-    case 5:
-      if (SlotOut(Caster, FireSlot)) Step = 6;
-      break;
     default:
-      Finished = 1;
+      CloseWhen(*this, 5, SlotOut(Caster, FireSlot));
       break;
   }
 }

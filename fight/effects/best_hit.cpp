@@ -53,8 +53,7 @@ TBestHit::~TBestHit() {
 
 void TBestHit::Run() {
   if (Finished) return;
-  TFightHum* c = nullptr;
-  TFightHum* t = nullptr;
+  TFightHum *c = nullptr, *t = nullptr;
   if (!FightersPresent(*this, c, t)) return;
   const double total = c->JumpSpan;
   switch (Step) {

@@ -53,8 +53,7 @@ void TBigRollStone::ColumnFighters(TColumnMode mode) {
 }
 
 void TBigRollStone::Run() {
-  TFightHum* c = nullptr;
-  TFightHum* t = nullptr;
+  TFightHum *c = nullptr, *t = nullptr;
   if (!FightersPresent(*this, c, t)) return;
   switch (RunStep) {
     case 1:

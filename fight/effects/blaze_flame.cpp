@@ -16,8 +16,7 @@ void TBlazeFlame::Blaze(const TFightHum& t) {
 }
 
 void TBlazeFlame::Run() {
-  TFightHum* c = nullptr;
-  TFightHum* t = nullptr;
+  TFightHum *c = nullptr, *t = nullptr;
   if (!FightersPresent(*this, c, t)) return;
   if (Step <= 2) {
     if (!OpeningDone(*this, TOpening{FireCast, true, 800}, Wait)) return;

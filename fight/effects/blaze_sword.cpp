@@ -13,8 +13,7 @@ constexpr double BladeFall = 300;
 }  // namespace
 
 void TBlazeSword::Run() {
-  TFightHum* c = nullptr;
-  TFightHum* t = nullptr;
+  TFightHum *c = nullptr, *t = nullptr;
   if (!FightersPresent(*this, c, t)) return;
   switch (Step) {
     case 1: {
@@ -35,8 +34,7 @@ void TBlazeSword::Run() {
     case 2:
       if (!SlotArrived(Caster, 5)) break;
       PlainStrike(Caster, Target);
-      Wait.Start(100);
-      Step = 3;
+      WaitThen(*this, 100, 3);
       break;
     default:
       if (Wait.Passed()) Finished = 1;

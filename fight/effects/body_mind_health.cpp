@@ -26,8 +26,7 @@ void TBodyMindHealth::Run() {
         StartLayerRow(Caster, 2, 2, 10246, LightRow(PointOf(*c), 1, 12, 12, 100, 2, 0, 25, 80));
       }
       StartCastLight(Caster, HealingCast, 1);
-      Wait.Start(800);
-      Step = 2;
+      WaitThen(*this, 800, 2);
       break;
     case 2:
       if (!Wait.Passed()) break;
@@ -47,11 +46,8 @@ void TBodyMindHealth::Run() {
         }
       Step = 4;
       break;
-    case 4:
-      if (firstOut) Step = 5;
-      break;
     default:
-      Finished = 1;
+      CloseWhen(*this, 4, firstOut);
       break;
   }
 }

@@ -5,8 +5,7 @@
 #include "fight/fight_hum.h"
 
 void TBoundary::Run() {
-  TFightHum* c = nullptr;
-  TFightHum* t = nullptr;
+  TFightHum *c = nullptr, *t = nullptr;
   if (!FightersPresent(*this, c, t)) return;
   switch (Step) {
     case 1: {

@@ -41,8 +41,7 @@ void ApplyOnly(int32_t caster, int32_t target) {
 }
 
 void RunTargetGlow(TOneSkill& spell, const TTargetGlow& glow, TEffectWait& wait) {
-  TFightHum* c = nullptr;
-  TFightHum* t = nullptr;
+  TFightHum *c = nullptr, *t = nullptr;
   if (!FightersPresent(spell, c, t)) return;
   switch (spell.Step) {
     case 1:
@@ -89,8 +88,7 @@ void StartAtTarget(int32_t caster, size_t slot, const TFightHum& target, const T
 
 void RunHoldSpell(TOneSkill& spell, const TOpening& opening, const TTargetRow& hold, uint8_t at,
                   const TTargetRow& burst, TEffectWait& wait) {
-  TFightHum* c = nullptr;
-  TFightHum* t = nullptr;
+  TFightHum *c = nullptr, *t = nullptr;
   if (!FightersPresent(spell, c, t)) return;
   if (spell.Step <= 2) {
     if (OpeningDone(spell, opening, wait)) StartAtTarget(spell.Caster, 6, *t, hold);

@@ -13,7 +13,7 @@ constexpr int32_t ChaosSpinMs = 1000;
 constexpr double ChaosSpinSpeed = 1.0;
 }  // namespace
 
-TChaos4::TChaos4(int32_t caster, int32_t target) : Caster(caster) {
+TChaos4::TChaos4(int32_t caster, int32_t target) : TPlainEffect(caster, target) {
   SelectCastTargets(ChaosAroundPattern, target, Targets, TargetCount, Saved);
 }
 
@@ -26,8 +26,7 @@ void TChaos4::Run() {
   switch (Step) {
     case 1:
       StartRaisedSpell(Caster);
-      Wait.Start(ChaosCastMs);
-      Step = 2;
+      WaitThen(*this, ChaosCastMs, 2);
       break;
     case 2:
       if (!Wait.Passed()) break;
@@ -43,8 +42,7 @@ void TChaos4::Run() {
         t->SetSpeed(ChaosSpinSpeed);
         t->SetFightState(SpinningState);
       }
-      Wait.Start(ChaosSpinMs);
-      Step = 3;
+      WaitThen(*this, ChaosSpinMs, 3);
       break;
     case 3:
       if (TargetCount != 0 && !Wait.Passed()) break;

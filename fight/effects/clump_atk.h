@@ -4,18 +4,12 @@
 
 #include "fight/base_skill.h"
 
-class TClumpAtk {
+class TClumpAtk : public TPlainEffect {
  public:
   explicit TClumpAtk(int32_t fighter);
   ~TClumpAtk();
-  TClumpAtk(const TClumpAtk&) = delete;
-  TClumpAtk& operator=(const TClumpAtk&) = delete;
 
-  uint8_t Finished = 0;
-  int32_t Fighter = 0;
-  TSavedFighters Saved{{Fighter, 1}};
-  TEffectWait Wait;
-  uint8_t Step = 1;
+  TSavedFighters Saved{{Caster, 1}};
 
   void Run();
 };

@@ -6,14 +6,11 @@
 namespace {}  // namespace
 
 void TCrazyWind::Run() {
-  TFightHum* c = nullptr;
-  TFightHum* t = nullptr;
+  TFightHum *c = nullptr, *t = nullptr;
   if (!FightersPresent(*this, c, t)) return;
   switch (Step) {
     case 1:
-      CastWithGlow(*c, WindCast, 1);
-      Wait.Start(800);
-      Step = 2;
+      CastThenWait(*this, c, WindCast, 1, 800);
       break;
     case 2:
       if (!Wait.Passed()) break;

@@ -11,7 +11,7 @@ constexpr uint8_t FourAroundPattern = 5;
 constexpr int32_t Dis4WaitMs = 1000;
 }  // namespace
 
-TDis4Status::TDis4Status(int32_t caster, int32_t target) : Caster(caster) {
+TDis4Status::TDis4Status(int32_t caster, int32_t target) : TPlainEffect(caster, target) {
   SelectCastTargets(FourAroundPattern, target, Targets, TargetCount, Saved);
 }
 
@@ -24,8 +24,7 @@ void TDis4Status::Run() {
   switch (Step) {
     case 1:
       StartCastLight(Caster, WaterCast, 1);
-      Wait.Start(Dis4WaitMs);
-      Step = 2;
+      WaitThen(*this, Dis4WaitMs, 2);
       break;
     case 2:
       if (!Wait.Passed()) break;

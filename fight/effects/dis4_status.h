@@ -9,20 +9,14 @@
 
 class TLight;
 
-class TDis4Status {
+class TDis4Status : public TPlainEffect {
  public:
   TDis4Status(int32_t caster, int32_t target);
   ~TDis4Status();
-  TDis4Status(const TDis4Status&) = delete;
-  TDis4Status& operator=(const TDis4Status&) = delete;
 
-  uint8_t Finished = 0;
-  int32_t Caster = 0;
   TSavedFighters Saved{{Caster, 1}};
   uint8_t TargetCount = 0;
   std::array<uint8_t, 4> Targets{};
-  uint8_t Step = 1;
-  TEffectWait Wait;
   std::array<std::unique_ptr<TLight>, 4> TargetLights;
 
   void Run();

@@ -14,8 +14,7 @@ void TDividebody::Run() {
     case 1:
       c->SetAction(CastAction);
       StartCastLight(Caster, WindCast, 1);
-      Wait.Start(800);
-      Step = 2;
+      WaitThen(*this, 800, 2);
       break;
     case 2:
       if (!Wait.Passed()) break;
@@ -24,11 +23,10 @@ void TDividebody::Run() {
       // the copies where the caster stands.
       c->AnimateSplit(true, uint8_t(c->Side == 1 ? c->Row - 1 : c->Row + 1), c->Column);
       ApplyHitOn(Caster, Caster, 16, 1);
-      Wait.Start(1500);
-      Step = 3;
+      WaitThen(*this, 1500, 3);
       break;
     default:
-      CloseAfterWait(*this, 3);
+      CloseWhen(*this, 3, Wait.Passed());
       break;
   }
 }

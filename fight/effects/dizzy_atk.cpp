@@ -9,8 +9,7 @@ constexpr uint8_t DizzyStrikeAction = 38;
 }  // namespace
 
 void TDizzyAtk::Run() {
-  TFightHum* c = nullptr;
-  TFightHum* t = nullptr;
+  TFightHum *c = nullptr, *t = nullptr;
   if (!FightersPresent(*this, c, t)) return;
   switch (Step) {
     case 1: {
@@ -43,11 +42,8 @@ void TDizzyAtk::Run() {
       Step = 5;
       break;
     }
-    case 5:
-      if (c->Idle) Step = 6;
-      break;
     default:
-      Finished = 1;
+      CloseWhen(*this, 5, c->Idle);
       break;
   }
 }

@@ -14,8 +14,7 @@ TDoubleHit::TDoubleHit(int32_t caster, int32_t target) : TOneSkill(caster, targe
 
 void TDoubleHit::Run() {
   if (Finished) return;
-  TFightHum* c = nullptr;
-  TFightHum* t = nullptr;
+  TFightHum *c = nullptr, *t = nullptr;
   if (!FightersPresent(*this, c, t)) return;
   switch (Step) {
     case 1: {

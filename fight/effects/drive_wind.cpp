@@ -4,14 +4,11 @@
 #include "fight/fight_hum.h"
 
 void TDriveWind::Run() {
-  TFightHum* c = nullptr;
-  TFightHum* t = nullptr;
+  TFightHum *c = nullptr, *t = nullptr;
   if (!FightersPresent(*this, c, t)) return;
   switch (Step) {
     case 1:
-      CastWithGlow(*c, WindCast, FixedLayer);
-      Wait.Start(800);
-      Step = 2;
+      CastThenWait(*this, c, WindCast, FixedLayer, 800);
       break;
     case 2:
       if (!Wait.Passed()) break;
@@ -30,8 +27,7 @@ void TDriveWind::Run() {
       const TPoint back = t->GetOffsetPoint(2, 60);
       t->WalkTo(back.X, back.Y, false);
       t->Speed = 0.16;
-      Wait.Start(300);
-      Step = 4;
+      WaitThen(*this, 300, 4);
       break;
     }
     case 4:

@@ -69,21 +69,18 @@ void TEarthSword::Run() {
       ShowHitOn(Caster, Target, 2, 1);
       ApplyHitOn(Caster, Target, TakeHitPose, 1);
       burst(0);
-      Wait.Start(80);
-      Step = 3;
+      WaitThen(*this, 80, 3);
       break;
     case 3:
       if (!Wait.Passed()) break;
       burst(1);
-      Wait.Start(80);
-      Step = 4;
+      WaitThen(*this, 80, 4);
       break;
     case 4:
       if (!Wait.Passed()) break;
       ShowHitOn(Caster, Target, 2, 1);
       burst(2);
-      Wait.Start(500);
-      Step = 5;
+      WaitThen(*this, 500, 5);
       break;
     case 5:
       if (!Wait.Passed()) break;
@@ -92,11 +89,10 @@ void TEarthSword::Run() {
         RunHome(*c);
       }
       Shake(false);
-      Wait.Start(500);
-      Step = 6;
+      WaitThen(*this, 500, 6);
       break;
     default:
-      CloseAfterWait(*this, 6);
+      CloseWhen(*this, 6, Wait.Passed());
       break;
   }
 }

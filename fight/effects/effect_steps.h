@@ -48,13 +48,20 @@ bool FightersPresent(Effect& e, TFightHum*& caster) {
   e.Finished = 1;
   return false;
 }
-// The close most step machines end with, in their last case: at the step it names the effect
-// waits out its wait and moves on, and at any later step it finishes, one frame after the wait.
+// A step that starts the effect's wait and moves on to the step that waits it out.
 template <class Effect>
-void CloseAfterWait(Effect& e, uint8_t waiting) {
+void WaitThen(Effect& e, uint32_t ms, uint8_t next) {
+  e.Wait.Start(ms);
+  e.Step = next;
+}
+// The close most step machines end with, in their last case: at the step it names the effect
+// moves on once what it waits for is done (its wait passed, a light gone out, its caster home),
+// and at any later step it finishes, one frame after. What it waits for is a question only.
+template <class Effect>
+void CloseWhen(Effect& e, uint8_t waiting, bool done) {
   if (e.Step != waiting)
     e.Finished = 1;
-  else if (e.Wait.Passed())
+  else if (done)
     ++e.Step;
 }
 // The action runner of a place; null while the field is freeing it.
@@ -335,4 +342,13 @@ bool FightersPresent(Effect& e, TFightHum*& caster, TFightHum*& target, TPoint& 
   at = caster ? PointOf(*caster) : TPoint{};
   to = PointOf(*target);
   return true;
+}
+
+// The opening most casts start with, at step 1: the caster (while it is on the field) jumps to its
+// cast point in the cast pose and glows on slot 1 in a layer, and the effect waits ms at step 2.
+template <class Effect>
+void CastThenWait(Effect& e, TFightHum* caster, const TCastLight& glow, uint8_t layer,
+                  uint32_t ms) {
+  if (caster) CastWithGlow(*caster, glow, layer);
+  WaitThen(e, ms, 2);
 }

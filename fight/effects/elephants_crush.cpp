@@ -100,9 +100,7 @@ void TElephantsCrush::Run() {
   TFightHum* c = EffectFighter(Caster);
   switch (Step) {
     case 1:
-      if (c) CastWithGlow(*c, EarthCast, FixedLayer);
-      Wait.Start(CastOpeningMs);
-      Step = 2;
+      CastThenWait(*this, c, EarthCast, FixedLayer, CastOpeningMs);
       break;
     case 2:
       if (!Wait.Passed()) break;

@@ -4,18 +4,12 @@
 
 #include "fight/base_skill.h"
 
-class TExitFail {
+class TExitFail : public TPlainEffect {
  public:
   explicit TExitFail(int32_t fighter);
   ~TExitFail();
-  TExitFail(const TExitFail&) = delete;
-  TExitFail& operator=(const TExitFail&) = delete;
 
-  uint8_t Finished = 0;
-  int32_t Fighter = 0;
-  TSavedFighters Saved{{Fighter, 1}};
-  TEffectWait Wait;
-  uint8_t Step = 1;
+  TSavedFighters Saved{{Caster, 1}};
 
   void Run();
 };

@@ -20,8 +20,7 @@ TExplode::~TExplode() {
 }
 
 void TExplode::Run() {
-  TFightHum* c = nullptr;
-  TFightHum* t = nullptr;
+  TFightHum *c = nullptr, *t = nullptr;
   if (!FightersPresent(*this, c, t)) return;
   switch (Step) {
     case 1:
@@ -37,15 +36,13 @@ void TExplode::Run() {
       ApplyHitOn(Caster, Target, TakeHitPose, 1);
       StartRow(Caster, 7, 10104, LightRow({t->X, t->Y + 50}, 1, 10, 10, 50, 2, 1, 30, 0));
       ShowHitOn(Caster, Target, 1, 1);
-      Wait.Start(150);
-      Step = 3;
+      WaitThen(*this, 150, 3);
       break;
     case 3:
       if (!Wait.Passed()) break;
       StartRow(Caster, ExplodeCartSlot, 10289,
                LightRow({t->X, t->Y + 90}, 13, 1, 13, 50, 2, 1, 30, 0));
-      Wait.Start(500);
-      Step = 4;
+      WaitThen(*this, 500, 4);
       break;
     case 4:
       if (!Wait.Passed()) break;

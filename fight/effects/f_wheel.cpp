@@ -23,8 +23,7 @@ void TFWheel::DrawOver() {
 }
 
 void TFWheel::Run() {
-  TFightHum* c = nullptr;
-  TFightHum* t = nullptr;
+  TFightHum *c = nullptr, *t = nullptr;
   if (!FightersPresent(*this, c, t)) return;
   if (Step == 2 || Step == 3)
     MoveStraight(ShadowX, ShadowY, ShadowEndX, ShadowEndY, ShadowStamp, ShadowArrived, ShadowSpeed);
@@ -66,8 +65,7 @@ void TFWheel::Run() {
       StrikeTarget(Caster, Target, 1);
       if (const TFightHum* hit = EffectFighter(Target))
         StartRow(Caster, 7, 10098, LightRow(PointOf(*hit), 1, 9, 9, 50, 2, 0, 30, 160));
-      Wait.Start(450);
-      Step = 4;
+      WaitThen(*this, 450, 4);
       break;
     case 4:
       if (!Wait.Passed()) break;

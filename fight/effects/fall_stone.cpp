@@ -5,8 +5,7 @@
 #include "fight/fight_hum.h"
 
 void TFallStone::Run() {
-  TFightHum* c = nullptr;
-  TFightHum* t = nullptr;
+  TFightHum *c = nullptr, *t = nullptr;
   if (!FightersPresent(*this, c, t)) return;
   if (Step <= 2) {
     if (OpeningDone(*this, EarthOpening, Wait))

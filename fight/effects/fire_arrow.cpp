@@ -34,9 +34,7 @@ void TFireArrow::Run() {
   const bool near = t->Side == 1;
   switch (Step) {
     case 1:
-      CastWithGlow(*c, FireCast, 1);
-      Wait.Start(800);
-      Step = 2;
+      CastThenWait(*this, c, FireCast, 1, 800);
       break;
     case 2:
       if (!Wait.Passed()) break;

@@ -4,8 +4,7 @@
 #include "fight/fight_hum.h"
 
 void TFireBall_C::RunAtOnce(const std::string& pictureName) {
-  TFightHum* c = nullptr;
-  TFightHum* t = nullptr;
+  TFightHum *c = nullptr, *t = nullptr;
   if (!FightersPresent(*this, c, t)) return;
   switch (Step) {
     case 1: {

@@ -23,8 +23,7 @@ void TFireDragonSnap::Run() {
   switch (Step) {
     case 1:
       StartLayerRow(Caster, 1, 3, 10291, LightRow({at.X, at.Y + 60}, 4, 18, 18, 20, 2, 1, 1, 30));
-      Wait.Start(100);
-      Step = 2;
+      WaitThen(*this, 100, 2);
       break;
     case 2:
       if (!Wait.Passed()) break;

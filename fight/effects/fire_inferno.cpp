@@ -23,9 +23,7 @@ void TFireInferno::Run() {
   TFightHum* c = EffectFighter(Caster);
   switch (Step) {
     case 1:
-      if (c) CastWithGlow(*c, SlowFireCastOver, 1);
-      Wait.Start(500);
-      Step = 2;
+      CastThenWait(*this, c, SlowFireCastOver, 1, 500);
       return;
     case 2:
     case 3:

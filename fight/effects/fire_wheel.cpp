@@ -27,8 +27,7 @@ void TFireWheel::Throw(size_t slot, TPoint to, uint32_t interval) {
 }
 
 void TFireWheel::Run() {
-  TFightHum* c = nullptr;
-  TFightHum* t = nullptr;
+  TFightHum *c = nullptr, *t = nullptr;
   if (!FightersPresent(*this, c, t)) return;
   const bool sideOne = t->Side == 1;
   if (Step <= 2) {
@@ -48,8 +47,7 @@ void TFireWheel::Run() {
       DX[i] = Random(40) - 20;
       DY[i] = Random(40);
     }
-    Wait.Start(200);
-    Step = 3;
+    WaitThen(*this, 200, 3);
     return;
   }
   if (Step <= 5) {

@@ -6,8 +6,7 @@
 #include "fight/fight_hum.h"
 
 void TFlood::Run() {
-  TFightHum* c = nullptr;
-  TFightHum* t = nullptr;
+  TFightHum *c = nullptr, *t = nullptr;
   if (!FightersPresent(*this, c, t)) return;
   if (Step <= 2) {
     if (!OpeningDone(*this, TOpening{QuickWaterCast, true, 1000}, Wait)) return;

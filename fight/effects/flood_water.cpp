@@ -31,9 +31,7 @@ void TFloodWater::Run() {
   const bool far = t->Side == 2;
   switch (Step) {
     case 1:
-      CastWithGlow(*c, QuickWaterCast, 1);
-      Wait.Start(1000);
-      Step = 2;
+      CastThenWait(*this, c, QuickWaterCast, 1, 1000);
       break;
     case 2:
       if (!Wait.Passed()) break;
@@ -55,8 +53,7 @@ void TFloodWater::Run() {
     case 4:
       if (!t->Idle) break;
       LayDown(Targets.data(), TargetCount);
-      Wait.Start(800);
-      Step = 5;
+      WaitThen(*this, 800, 5);
       break;
     case 5:
       if (Wait.Passed()) Step = 6;

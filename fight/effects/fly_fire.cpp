@@ -30,14 +30,12 @@ void Blow(int32_t caster, const TFightHum& t, bool rightOfTarget, size_t flame, 
 }  // namespace
 
 void TFlyFire::Run() {
-  TFightHum* c = nullptr;
-  TFightHum* t = nullptr;
+  TFightHum *c = nullptr, *t = nullptr;
   if (!FightersPresent(*this, c, t)) return;
   switch (Step) {
     case 1:
       StartCloak(Caster, *c, 25);
-      Wait.Start(500);
-      Step = 2;
+      WaitThen(*this, 500, 2);
       break;
     case 2:
     case 5: {
@@ -73,11 +71,8 @@ void TFlyFire::Run() {
       Step = 9;
       break;
     }
-    case 9:
-      if (c->Idle) Step = 10;
-      break;
     default:
-      Finished = 1;
+      CloseWhen(*this, 9, c->Idle);
       break;
   }
 }

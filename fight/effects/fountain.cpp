@@ -15,8 +15,7 @@ void Juggle(TFightHum& t, int32_t dx) {
 }  // namespace
 
 void TFountain::Run() {
-  TFightHum* c = nullptr;
-  TFightHum* t = nullptr;
+  TFightHum *c = nullptr, *t = nullptr;
   if (!FightersPresent(*this, c, t)) return;
   // The walking figures walk where the others run.
   const bool walks = WalksForRunning(*c);

@@ -54,8 +54,7 @@ void TFreezeVigor::Run() {
       ShowHitOn(Caster, Target, 2, 3);
       StartRow(Caster, 2, 10262, ShardRow({to.X - 30 - Random(30), to.Y - 30 - Random(50)}, 30));
       StartRow(Caster, 4, 10262, ShardRow({to.X + 30 + Random(30), to.Y - 80 - Random(50)}, 160));
-      Wait.Start(800);
-      Step = 4;
+      WaitThen(*this, 800, 4);
       break;
     case 4:
       if (!Wait.Passed()) break;
@@ -67,8 +66,7 @@ void TFreezeVigor::Run() {
       StartRow(Caster, 9, t && t->Side == 2 ? 10112 : 10111,
                LightRow({to.X + 30, to.Y}, 1, 2, 2, 50, 1, 0, 20, 80));
       ShowHitOn(Caster, Target, 2, 3);
-      Wait.Start(800);
-      Step = 5;
+      WaitThen(*this, 800, 5);
       break;
     case 5:
       if (!Wait.Passed()) break;

@@ -10,15 +10,12 @@ constexpr size_t WhirlSlot = 2;
 }  // namespace
 
 void TGale::Run() {
-  TFightHum* c = nullptr;
-  TFightHum* t = nullptr;
+  TFightHum *c = nullptr, *t = nullptr;
   if (!FightersPresent(*this, c, t)) return;
   TAttack* a = EffectRunner(Caster);
   switch (Step) {
     case 1:
-      CastWithGlow(*c, WindCast, FixedLayer);
-      Wait.Start(800);
-      Step = 2;
+      CastThenWait(*this, c, WindCast, FixedLayer, 800);
       break;
     case 2:
       if (!Wait.Passed()) break;
@@ -29,8 +26,7 @@ void TGale::Run() {
         a->Lights[WhirlSlot]->SetTrail(3, 100, -1);
       }
       ShowHitOn(Caster, Target, 2, 1);
-      Wait.Start(10);
-      Step = 3;
+      WaitThen(*this, 10, 3);
       break;
     case 3:
       if (!Wait.Passed()) break;
@@ -43,8 +39,7 @@ void TGale::Run() {
       t->WalkTo(t->X, t->Y - 150, false);
       t->Speed = FightSpeed;
       StartGroundShadow(Caster, 3, *t);
-      Wait.Start(1000);
-      Step = 4;
+      WaitThen(*this, 1000, 4);
       break;
     case 4:
       if (!Wait.Passed()) break;

@@ -9,8 +9,7 @@ constexpr uint8_t WalkingAction = 40;
 }  // namespace
 
 void TGrassTree::Run() {
-  TFightHum* c = nullptr;
-  TFightHum* t = nullptr;
+  TFightHum *c = nullptr, *t = nullptr;
   if (!FightersPresent(*this, c, t)) return;
   // The walking figures walk up and back where the others run.
   const bool walks = WalksForRunning(*c);
@@ -41,8 +40,7 @@ void TGrassTree::Run() {
       StartLayerRow(Caster, 4, 1, 10085,
                     LightRow({at.X + 10, at.Y - 5}, 1, 4, 4, 150, 1, 0, 255, 0));
       StartLayerRow(Caster, 5, 2, 10086, LightRow(at, 1, 4, 4, 150, 1, 0, 255, 20));
-      Wait.Start(200);
-      Step = 3;
+      WaitThen(*this, 200, 3);
       break;
     }
     case 3:
@@ -56,11 +54,10 @@ void TGrassTree::Run() {
         c->SetAction(RunAction);
         RunHome(*c);
       }
-      Wait.Start(500);
-      Step = 4;
+      WaitThen(*this, 500, 4);
       break;
     default:
-      CloseAfterWait(*this, 4);
+      CloseWhen(*this, 4, Wait.Passed());
       break;
   }
 }

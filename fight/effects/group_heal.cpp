@@ -37,8 +37,7 @@ void TGroupHeal::Run() {
     case 1:
       c->SetAction(CastAction);
       StartCastLight(Caster, HealingCast, 1);
-      Wait.Start(800);
-      Step = 2;
+      WaitThen(*this, 800, 2);
       break;
     case 2:
       if (!Wait.Passed()) break;
@@ -52,11 +51,8 @@ void TGroupHeal::Run() {
       }
       Step = 3;
       break;
-    case 3:
-      if (LightsA.empty() || !LightsA[0] || LightsA[0]->Active == 0) Step = 4;
-      break;
     default:
-      Finished = 1;
+      CloseWhen(*this, 3, LightsA.empty() || !LightsA[0] || LightsA[0]->Active == 0);
       break;
   }
 }

@@ -53,6 +53,5 @@ bool TGroupSpell::EndWithoutTarget() {
 
 void TGroupSpell::StartCast() {
   StartCastLight(Caster, MindCast, 1);
-  Wait.Start(800);
-  Step = 2;
+  WaitThen(*this, 800, 2);
 }

@@ -65,8 +65,7 @@ void THandFight::DrawOver() {
 
 void THandFight::Run() {
   if (Finished) return;
-  TFightHum* c = nullptr;
-  TFightHum* t = nullptr;
+  TFightHum *c = nullptr, *t = nullptr;
   if (!FightersPresent(*this, c, t)) return;
   const uint16_t weapon = c->Equipment[WeaponSlot].ItemId;
   if (weapon != 0 && FItem && FItem->GetCategory(weapon) == BowCategory) {
@@ -132,8 +131,7 @@ void THandFight::RunBow(TFightHum& c, TFightHum& t) {
       const uint8_t heading = uint8_t(c.Pose - THuman::PoseGroup(c.Pose));
       c.SetAction(PoseFrames(c, uint8_t(ShootAction + heading)) > 0 ? ShootAction : CastAction);
       c.THuman::Frame = 1;
-      Wait.Start(400);
-      Step = 2;
+      WaitThen(*this, 400, 2);
       break;
     }
     case 2:
@@ -158,8 +156,7 @@ void THandFight::RunBow(TFightHum& c, TFightHum& t) {
         break;
       }
       PlainStrike(Caster, Target);
-      Wait.Start(400);
-      Step = 4;
+      WaitThen(*this, 400, 4);
       break;
     }
     case 4:
@@ -235,8 +232,7 @@ void THandFight::RunSpecial(TFightHum& c) {
       if (!AtPhase(c, 3)) break;
       c.HeldFrame = 3;
       Strike(Caster, Target, FirstAttacker != 0);
-      Wait.Start(700);
-      Step = 3;
+      WaitThen(*this, 700, 3);
       break;
     case 3:
       if (!Wait.Passed()) break;

@@ -37,8 +37,7 @@ THandFight2::~THandFight2() {
 
 void THandFight2::Run() {
   if (Finished) return;
-  TFightHum* c = nullptr;
-  TFightHum* t = nullptr;
+  TFightHum *c = nullptr, *t = nullptr;
   if (!FightersPresent(*this, c, t)) return;
   switch (Step) {
     case 1: {

@@ -3,8 +3,7 @@
 #include "fight/effects/cast_spell.h"
 
 void THeal::Run() {
-  TFightHum* c = nullptr;
-  TFightHum* t = nullptr;
+  TFightHum *c = nullptr, *t = nullptr;
   if (!FightersPresent(*this, c, t)) return;
   if (Step <= 2) {
     if (!HealingCastDone(*this, Wait)) return;

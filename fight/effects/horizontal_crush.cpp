@@ -49,8 +49,7 @@ void THorizontalCrush::Run() {
     case 1:
       if (c) StepToCast(*c, false);
       StartCastLight(Caster, EarthCast);
-      Wait.Start(500);
-      Step = 2;
+      WaitThen(*this, 500, 2);
       break;
     case 2:
       if (!Wait.Passed()) break;
@@ -71,8 +70,7 @@ void THorizontalCrush::Run() {
         StartOwnRow(*l, 10016, LightRow(at, 1, 15, 15, 30, 2, 1, 30, 30));
       }
       ShowHitOn(Caster, Target, 2, 1);
-      Wait.Start(40);
-      Step = 4;
+      WaitThen(*this, 40, 4);
       break;
     }
     case 4:
@@ -99,11 +97,10 @@ void THorizontalCrush::Run() {
         StartLayerRow(Caster, size_t(5 - i), 3, BoulderLight,
                       BoulderFlight({path[2].X, path[2].Y + 30 * i}, path[3]));
       ShowHitOn(Caster, Target, 2, 1);
-      Wait.Start(800);
-      Step = 6;
+      WaitThen(*this, 800, 6);
       break;
     default:
-      CloseAfterWait(*this, 6);
+      CloseWhen(*this, 6, Wait.Passed());
       break;
   }
   // The row is pressed flat a tenth at a time once the boulders roll.

@@ -38,15 +38,12 @@ void TIceCircularSaw::Run() {
   const auto& splits = upper ? UpperSideSplits : LowerSideSplits;
   switch (Step) {
     case 1:
-      if (c) CastWithGlow(*c, QuickWaterCast, 1);
-      Wait.Start(500);
-      Step = 2;
+      CastThenWait(*this, c, QuickWaterCast, 1, 500);
       break;
     case 2:
       if (!Wait.Passed()) break;
       StartLayerRow(Caster, 2, 3, saw, LightRow(from, 1, 10, 10, 30, 1, 1, 255, 0));
-      Wait.Start(500);
-      Step = 3;
+      WaitThen(*this, 500, 3);
       break;
     case 3:
       if (!Wait.Passed()) break;
@@ -86,7 +83,7 @@ void TIceCircularSaw::Run() {
       Step = 6;
       break;
     default:
-      CloseAfterWait(*this, 6);
+      CloseWhen(*this, 6, Wait.Passed());
       break;
   }
 }

@@ -67,8 +67,7 @@ bool TIceSword::Dissolve() {
 }
 
 void TIceSword::Run() {
-  TFightHum* c = nullptr;
-  TFightHum* t = nullptr;
+  TFightHum *c = nullptr, *t = nullptr;
   if (!FightersPresent(*this, c, t)) return;
   if (Step <= 2) {
     if (!OpeningDone(*this, TOpening{IceSwordCast, true, 1200}, Wait)) return;

@@ -4,8 +4,7 @@
 #include "fight/fight_hum.h"
 
 void TIceWall::Run() {
-  TFightHum* c = nullptr;
-  TFightHum* t = nullptr;
+  TFightHum *c = nullptr, *t = nullptr;
   if (!FightersPresent(*this, c, t)) return;
   if (Step <= 2) {
     if (!OpeningDone(*this, TOpening{WaterCast, false, 1200}, Wait)) return;

@@ -27,8 +27,7 @@ void TLandslip::Run() {
         StepToCast(*c, true);
         StartLayerRow(Caster, 2, 1, 10080, LightRow(PointOf(*c), 1, 21, 21, 50, 2, 1, 20, 80));
       }
-      Wait.Start(LandslipWaitMs);
-      Step = 2;
+      WaitThen(*this, LandslipWaitMs, 2);
       break;
     case 2:
       if (!Wait.Passed()) break;
@@ -41,8 +40,7 @@ void TLandslip::Run() {
         StartLayerRow(Caster, 5 + i, 3, 10016,
                       LightRow({t->X - 10, t->Y + 20}, 1, 15, 15, 70, 1, 0, 35, 30));
       }
-      Wait.Start(LandslipWaitMs);
-      Step = 3;
+      WaitThen(*this, LandslipWaitMs, 3);
       break;
     default:
       if (!Wait.Passed()) break;

@@ -33,8 +33,7 @@ void TLeftClaw::Run() {
         c->SetAction(DownedAction);
         c->HeldFrame = 0;
       }
-      Wait.Start(300);
-      Step = 2;
+      WaitThen(*this, 300, 2);
       break;
     case 2:
       if (!Wait.Passed()) break;
@@ -52,8 +51,7 @@ void TLeftClaw::Run() {
         s.SetFade(1, 1, 40);
         s.SetTrail(3, 100, -1);
       }
-      Wait.Start(10);
-      Step = 3;
+      WaitThen(*this, 10, 3);
       break;
     case 3:
       if (!Wait.Passed()) break;
@@ -70,8 +68,7 @@ void TLeftClaw::Run() {
         t->ShowShadow = 0;
         StartOwnNamedRow(*Shadows[i], "Shadow2", GroundShadowRow(PointOf(*t)));
       }
-      Wait.Start(1000);
-      Step = 4;
+      WaitThen(*this, 1000, 4);
       break;
     case 4:
       if (!Wait.Passed()) break;

@@ -24,9 +24,7 @@ void TLightningStroke::Run() {
   TFightHum* t = EffectFighter(Target);
   switch (Step) {
     case 1:
-      if (c) CastWithGlow(*c, FireCast, 1);
-      Wait.Start(1000);
-      Step = 2;
+      CastThenWait(*this, c, FireCast, 1, 1000);
       break;
     case 2: {
       if (!Wait.Passed()) break;
@@ -82,11 +80,10 @@ void TLightningStroke::Run() {
     case 4:
       if (t && !t->Idle) break;
       LayDown(Targets.data(), TargetCount);
-      Wait.Start(800);
-      Step = 5;
+      WaitThen(*this, 800, 5);
       break;
     default:
-      CloseAfterWait(*this, 5);
+      CloseWhen(*this, 5, Wait.Passed());
       break;
   }
 }

@@ -6,8 +6,7 @@
 #include "media/light.h"
 
 void TLoudShout::Run() {
-  TFightHum* c = nullptr;
-  TFightHum* t = nullptr;
+  TFightHum *c = nullptr, *t = nullptr;
   if (!FightersPresent(*this, c, t)) return;
   const bool sideOne = t->Side == 1;
   switch (Step) {
@@ -16,8 +15,7 @@ void TLoudShout::Run() {
       c->JumpTo(p.X, p.Y, true);
       c->SetAction(CastAction);
       StartCastLight(Caster, MindCast);
-      Wait.Start(800);
-      Step = 2;
+      WaitThen(*this, 800, 2);
       break;
     }
     case 2:

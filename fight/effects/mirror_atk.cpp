@@ -13,11 +13,10 @@ void TMirrorAtk::Run() {
   switch (Step) {
     case 1:
       ApplyHitOn(Fighter, Fighter, TakeHitPose, 1);
-      Wait.Start(10);
-      Step = 2;
+      WaitThen(*this, 10, 2);
       break;
     default:
-      CloseAfterWait(*this, 2);
+      CloseWhen(*this, 2, Wait.Passed());
       break;
   }
 }

@@ -147,8 +147,7 @@ void TPhoenix::RunStep() {
         ++phoenix->Alpha;
         break;
       }
-      Wait.Start(PhoenixHoverMs);
-      Step = 4;
+      WaitThen(*this, PhoenixHoverMs, 4);
       break;
     case 4:
       if (!Wait.Passed()) break;

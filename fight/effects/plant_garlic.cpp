@@ -32,8 +32,7 @@ TPlantGarlic::~TPlantGarlic() {
 }
 
 void TPlantGarlic::Run() {
-  TFightHum* c = nullptr;
-  TFightHum* t = nullptr;
+  TFightHum *c = nullptr, *t = nullptr;
   if (!FightersPresent(*this, c, t)) return;
   switch (Step) {
     case 1: {

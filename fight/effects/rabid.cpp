@@ -97,11 +97,8 @@ void TRabid::Run() {
         Step = 4;
       }
       break;
-    case 4:
-      if (SlotOut(Caster, LastShotSlot)) Step = 5;
-      break;
     default:
-      Finished = 1;
+      CloseWhen(*this, 4, SlotOut(Caster, LastShotSlot));
       break;
   }
 }

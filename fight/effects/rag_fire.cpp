@@ -4,8 +4,7 @@
 #include "fight/fight_hum.h"
 
 void TRagFire::Run() {
-  TFightHum* c = nullptr;
-  TFightHum* t = nullptr;
+  TFightHum *c = nullptr, *t = nullptr;
   if (!FightersPresent(*this, c, t)) return;
   switch (Step) {
     case 1: {
@@ -36,11 +35,8 @@ void TRagFire::Run() {
       Step = 5;
       break;
     }
-    case 5:
-      if (c->Idle) Step = 6;
-      break;
     default:
-      Finished = 1;
+      CloseWhen(*this, 5, c->Idle);
       break;
   }
 }

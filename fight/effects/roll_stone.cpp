@@ -53,8 +53,7 @@ void TRollStone::Run() {
         c->JumpTo(p.X, p.Y, false);
       }
       StartCastLight(Caster, EarthCast, FixedLayer);
-      Wait.Start(800);
-      Step = 2;
+      WaitThen(*this, 800, 2);
       break;
     case 2:
       if (Wait.Passed()) Step = 3;

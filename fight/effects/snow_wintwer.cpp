@@ -31,8 +31,7 @@ void TSnowWintwer::Run() {
     case 1:
       if (c) StepToCast(*c, false);
       StartCastLight(Caster, WaterCast, 1);
-      Wait.Start(500);
-      Step = 2;
+      WaitThen(*this, 500, 2);
       break;
     case 2: {
       if (!Wait.Passed()) break;
@@ -59,8 +58,7 @@ void TSnowWintwer::Run() {
       if (!SlotArrived(Caster, 2)) break;
       StartLayerRow(Caster, 2, 3, 10288, LightRow({p.X, p.Y - 80}, 1, 8, 8, 100, 1, 1, 255, 0));
       StartLayerRow(Caster, 3, 3, 10289, LightRow({p.X, p.Y - 60}, 1, 13, 13, 30, 1, 1, 30, 0));
-      Wait.Start(SnowWaitMs);
-      Step = 4;
+      WaitThen(*this, SnowWaitMs, 4);
       break;
     case 4:
     case 5:
@@ -78,7 +76,7 @@ void TSnowWintwer::Run() {
       ++Step;
       break;
     default:
-      CloseAfterWait(*this, 6);
+      CloseWhen(*this, 6, Wait.Passed());
       break;
   }
 }

@@ -94,8 +94,7 @@ void TStoneShower::Run() {
       StepToCast(*c, true);
       if (Look.Glows) {
         StartCastLight(Caster, QuickWaterCast, FixedLayer);
-        Wait.Start(1000);
-        Step = 2;
+        WaitThen(*this, 1000, 2);
       } else {
         // The sand falls at once.
         Volley();

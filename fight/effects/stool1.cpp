@@ -23,8 +23,7 @@ void TStool1::Run() {
   switch (Step) {
     case 1:
       CastFromCastPoint(Caster);
-      Wait.Start(Stool1WaitMs);
-      Step = 2;
+      WaitThen(*this, Stool1WaitMs, 2);
       break;
     case 2:
       if (!Wait.Passed()) break;

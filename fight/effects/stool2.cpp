@@ -29,8 +29,7 @@ void TStool2::Run() {
   switch (Step) {
     case 1:
       CastFromCastPoint(Caster);
-      Wait.Start(Stool2WaitMs);
-      Step = 2;
+      WaitThen(*this, Stool2WaitMs, 2);
       break;
     case 2:
       if (!Wait.Passed()) break;

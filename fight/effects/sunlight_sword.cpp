@@ -57,8 +57,7 @@ void TSunlightSword::Run() {
     case 1:
       if (c) c->SetAction(CastAction);
       StartLayerRow(Caster, 1, SwordLayer, 10092, GlowRow(at));
-      Wait.Start(500);
-      Step = 2;
+      WaitThen(*this, 500, 2);
       break;
     case 2:
       if (!Wait.Passed()) break;
@@ -128,11 +127,10 @@ void TSunlightSword::Run() {
     case 11:
       if (!SlotArrived(Caster, 2)) break;
       strike(6, -1);
-      Wait.Start(600);
-      Step = 12;
+      WaitThen(*this, 600, 12);
       break;
     default:
-      CloseAfterWait(*this, 12);
+      CloseWhen(*this, 12, Wait.Passed());
       break;
   }
 }

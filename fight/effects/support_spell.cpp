@@ -12,8 +12,7 @@ bool TSupportSpell::Played(TFightHum&, TFightHum&) {
 }
 
 void TSupportSpell::Run() {
-  TFightHum* c = nullptr;
-  TFightHum* t = nullptr;
+  TFightHum *c = nullptr, *t = nullptr;
   if (!FightersPresent(*this, c, t)) return;
   switch (Step) {
     case 1:
@@ -22,8 +21,7 @@ void TSupportSpell::Run() {
       else
         c->SetAction(CastAction);
       if (Cast.Glow) StartCastLight(Caster, *Cast.Glow, Cast.GlowLayer);
-      Wait.Start(Cast.Wait);
-      Step = 2;
+      WaitThen(*this, Cast.Wait, 2);
       break;
     case 2:
       if (!Wait.Passed()) break;

@@ -19,9 +19,7 @@ void T3_4::Run() {
   if (!FightersPresent(*this, c, t, at, to, TCasterCounts::Present)) return;
   switch (Step) {
     case 1:
-      if (c) CastWithGlow(*c, SlowFireCast, 1);
-      Wait.Start(500);
-      Step = 2;
+      CastThenWait(*this, c, SlowFireCast, 1, 500);
       break;
     case 2: {
       if (!Wait.Passed()) break;
@@ -43,12 +41,11 @@ void T3_4::Run() {
         const TPoint p{to.X + Random(20), to.Y + Random(spread[i])};
         StartLayerRow(Caster, 5 + i, 3, bursts[i], LightRow(p, 1, 9, 9, 100, 2, 1, 30, 100));
       }
-      Wait.Start(800);
-      Step = 4;
+      WaitThen(*this, 800, 4);
       break;
     }
     default:
-      CloseAfterWait(*this, 4);
+      CloseWhen(*this, 4, Wait.Passed());
       break;
   }
 }

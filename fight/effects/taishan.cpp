@@ -32,8 +32,7 @@ TTaishan::~TTaishan() {
 }
 
 void TTaishan::Run() {
-  TFightHum* c = nullptr;
-  TFightHum* t = nullptr;
+  TFightHum *c = nullptr, *t = nullptr;
   if (!FightersPresent(*this, c, t)) return;
   if (Step <= 2) {
     if (!OpeningDone(*this, EarthOpening, Wait)) return;

@@ -25,12 +25,11 @@ void TTest2::Run() {
       }
       StartLayerRow(Caster, 1, 3, Test2Light,
                     LightRow({c->X - 60, c->Y - 60}, 1, Test2Frames, Test2Frames, 50, 2, 1, 30, 0));
-      Wait.Start(Test2Ms);
-      Step = 2;
+      WaitThen(*this, Test2Ms, 2);
       break;
     }
     default:
-      CloseAfterWait(*this, 2);
+      CloseWhen(*this, 2, Wait.Passed());
       break;
   }
 }

@@ -4,14 +4,11 @@
 #include "fight/fight_hum.h"
 
 void TThreeFire::Run() {
-  TFightHum* c = nullptr;
-  TFightHum* t = nullptr;
+  TFightHum *c = nullptr, *t = nullptr;
   if (!FightersPresent(*this, c, t)) return;
   switch (Step) {
     case 1:
-      CastWithGlow(*c, FireCastOver, 1);
-      Wait.Start(800);
-      Step = 2;
+      CastThenWait(*this, c, FireCastOver, 1, 800);
       break;
     case 2:
       if (Wait.Passed()) Step = 3;
@@ -25,11 +22,8 @@ void TThreeFire::Run() {
       StrikeTarget(Caster, Target, 1);
       Step = 4;
       break;
-    case 4:
-      if (SlotOut(Caster, 3)) Step = 5;
-      break;
     default:
-      Finished = 1;
+      CloseWhen(*this, 4, SlotOut(Caster, 3));
       break;
   }
 }

@@ -17,15 +17,13 @@ TThrough::~TThrough() {
 }
 
 void TThrough::Run() {
-  TFightHum* c = nullptr;
-  TFightHum* t = nullptr;
+  TFightHum *c = nullptr, *t = nullptr;
   if (!FightersPresent(*this, c, t)) return;
   TAttack* a = EffectRunner(Caster);
   switch (Step) {
     case 1:
       StartLayerRow(Caster, LeapSlot, 3, 10110, LightRow(PointOf(*c), 1, 11, 11, 80, 2, 1, 1, 30));
-      Wait.Start(100);
-      Step = 2;
+      WaitThen(*this, 100, 2);
       break;
     case 2: {
       if (!Wait.Passed()) break;

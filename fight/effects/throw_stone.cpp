@@ -126,8 +126,7 @@ void TThrowStone::Run() {
   switch (Step) {
     case 1:
       StartCastLight(CasterIndex, EarthCast);
-      Wait.Start(CastOpeningMs);
-      Step = 2;
+      WaitThen(*this, CastOpeningMs, 2);
       break;
     case 2:
       if (!Wait.Passed()) break;

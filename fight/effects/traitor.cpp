@@ -22,11 +22,10 @@ void TTraitor::Run() {
         LightsA[i] = std::make_unique<TLight>();
         StartOwnRow(*LightsA[i], 10125, LightRow(at, 1, 3, 3, 80, 1, 1, 255, 0));
       }
-      Wait.Start(400);
-      Step = 3;
+      WaitThen(*this, 400, 3);
       break;
     default:
-      CloseAfterWait(*this, 3);
+      CloseWhen(*this, 3, Wait.Passed());
       break;
   }
 }

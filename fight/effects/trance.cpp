@@ -4,8 +4,7 @@
 #include "fight/fight_hum.h"
 
 void TTrance::Run() {
-  TFightHum* c = nullptr;
-  TFightHum* t = nullptr;
+  TFightHum *c = nullptr, *t = nullptr;
   if (!FightersPresent(*this, c, t)) return;
   if (Step <= 2) {
     if (OpeningDone(*this, TOpening{MindCast, true, 800}, Wait))

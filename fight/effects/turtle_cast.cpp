@@ -92,12 +92,11 @@ void TTurtleCast::Run() {
         if (TFightHum* t = EffectFighter(Targets[i])) t->SetAction(TakeHitPose);
       }
       if (!all) break;
-      Wait.Start(500);
-      Step = 4;
+      WaitThen(*this, 500, 4);
       break;
     }
     default:
-      CloseAfterWait(*this, 4);
+      CloseWhen(*this, 4, Wait.Passed());
       break;
   }
 }

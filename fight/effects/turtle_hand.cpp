@@ -61,18 +61,16 @@ void TTurtleHand::Run() {
         const TPoint p = t->GetOffsetPoint(t->Row == 0 || t->Row == 3 ? 2 : 1, 60);
         t->RunTo(p.X, p.Y, true);
       }
-      Wait.Start(500);
-      Step = 3;
+      WaitThen(*this, 500, 3);
       break;
     }
     case 3:
       if (!Wait.Passed()) break;
       LayDown(Targets.data(), TargetCount);
-      Wait.Start(700);
-      Step = 4;
+      WaitThen(*this, 700, 4);
       break;
     default:
-      CloseAfterWait(*this, 4);
+      CloseWhen(*this, 4, Wait.Passed());
       break;
   }
 }

@@ -39,11 +39,10 @@ void TTurtlePoison::Run() {
           StartOwnRow(*Bubbles.back(), 10049, LightRow(at, 1, 3, 3, interval, 1, 1, 15, 50));
         }
       }
-      Wait.Start(800);
-      Step = 3;
+      WaitThen(*this, 800, 3);
       break;
     default:
-      CloseAfterWait(*this, 3);
+      CloseWhen(*this, 3, Wait.Passed());
       break;
   }
 }

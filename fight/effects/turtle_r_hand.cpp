@@ -62,16 +62,14 @@ void TTurtleRHand::Run() {
               LightRow({t->X + f.DX, t->Y + f.DY}, 1, 4, 4, f.Interval, 1, 0, 255, f.YOffset));
         }
       }
-      Wait.Start(200);
-      Step = 3;
+      WaitThen(*this, 200, 3);
       break;
     case 3:
       if (!Wait.Passed()) break;
-      Wait.Start(700);
-      Step = 4;
+      WaitThen(*this, 700, 4);
       break;
     default:
-      CloseAfterWait(*this, 4);
+      CloseWhen(*this, 4, Wait.Passed());
       break;
   }
 }

@@ -28,8 +28,7 @@ void TTurtleVitality::Run() {
       StartCastLight(Caster, EarthCast, 1);
       ShowCell(TurtleLeftHand, 0);
       ShowCell(TurtleRightHand, 0);
-      Wait.Start(CastOpeningMs);
-      Step = 2;
+      WaitThen(*this, CastOpeningMs, 2);
       break;
     case 2:
       if (!Wait.Passed()) break;

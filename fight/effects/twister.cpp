@@ -31,8 +31,7 @@ void TTWISTER::Run() {
     case 1:
       if (c) StepToCast(*c, true);
       StartCastLight(Caster, WindCast);
-      Wait.Start(TwisterWaitMs);
-      Step = 2;
+      WaitThen(*this, TwisterWaitMs, 2);
       break;
     case 2: {
       if (!Wait.Passed()) break;

@@ -36,15 +36,13 @@ TuseItem::~TuseItem() {
 }
 
 void TuseItem::Run() {
-  TFightHum* c = nullptr;
-  TFightHum* t = nullptr;
+  TFightHum *c = nullptr, *t = nullptr;
   if (!FightersPresent(*this, c, t)) return;
   switch (Step) {
     case 1:
       c->SetAction(CastAction);
       StartCastLight(Caster, BrightCast, 1);
-      Wait.Start(800);
-      Step = 2;
+      WaitThen(*this, 800, 2);
       break;
     case 2:
       if (!Wait.Passed()) break;
@@ -65,11 +63,8 @@ void TuseItem::Run() {
       StartLayerRow(Caster, 3, 3, 10033, LightRow(PointOf(*t), 1, 25, 25, 32, 2, 0, 20, 10));
       Step = 3;
       break;
-    case 3:
-      if (SlotOut(Caster, 3)) Step = 4;
-      break;
     default:
-      Finished = 1;
+      CloseWhen(*this, 3, SlotOut(Caster, 3));
       break;
   }
 }

@@ -44,8 +44,7 @@ void TWatchTower::AimArrow(const TFightHum& c, const TFightHum& t, size_t slot) 
 }
 
 void TWatchTower::Run() {
-  TFightHum* c = nullptr;
-  TFightHum* t = nullptr;
+  TFightHum *c = nullptr, *t = nullptr;
   if (!FightersPresent(*this, c, t)) return;
   if (Step >= 10) {
     Finished = 1;

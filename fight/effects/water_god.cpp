@@ -60,8 +60,7 @@ void TWaterGod::RunStep() {
       const TFightHum* c = CasterFighter();
       C = Grade.AnchorAtCaster ? (c ? TPoint{c->X, c->Y - Grade.AnchorLift} : TPoint{})
                                : Grade.Anchor;
-      Wait.Start(WaterRiseWaitMs);
-      Step = 2;
+      WaitThen(*this, WaterRiseWaitMs, 2);
       break;
     }
     case 2:

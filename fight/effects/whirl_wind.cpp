@@ -16,8 +16,7 @@ void TWhirlWind::Run() {
   switch (Step) {
     case 1:
       StartCastLight(Caster, WindCast);
-      Wait.Start(CastOpeningMs);
-      Step = 2;
+      WaitThen(*this, CastOpeningMs, 2);
       break;
     case 2:
       if (!Wait.Passed()) break;

@@ -25,19 +25,17 @@ void TWindFaster::Run() {
     case 1:
       if (c) StepToCast(*c, false);
       StartCastLight(Caster, HeldWindCast, 1);
-      Wait.Start(800);
-      Step = 2;
+      WaitThen(*this, 800, 2);
       break;
     case 2:
       if (!Wait.Passed()) break;
       for (size_t i = 0; i < TargetCount; ++i)
         if (const TFightHum* t = EffectFighter(Targets[i]))
           StartOwnRow(*Marks[i], 10282, LightRow(PointOf(*t), 1, 10, 10, 100, 2, 1, 30, 80));
-      Wait.Start(1000);
-      Step = 3;
+      WaitThen(*this, 1000, 3);
       break;
     default:
-      CloseAfterWait(*this, 3);
+      CloseWhen(*this, 3, Wait.Passed());
       break;
   }
 }

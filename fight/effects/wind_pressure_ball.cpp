@@ -27,9 +27,7 @@ void TWindPressureBall::Run() {
   const int32_t s = t && t->Side == 2 ? -1 : 1;
   switch (Step) {
     case 1:
-      if (c) CastWithGlow(*c, WindCast, 1);
-      Wait.Start(500);
-      Step = 2;
+      CastThenWait(*this, c, WindCast, 1, 500);
       break;
     case 2: {
       if (!Wait.Passed()) break;
@@ -65,11 +63,10 @@ void TWindPressureBall::Run() {
     case 4:
       if (!t->Idle) break;
       if (t->Hp > 0) t->SetAction(DownedAction);
-      Wait.Start(800);
-      Step = 5;
+      WaitThen(*this, 800, 5);
       break;
     default:
-      CloseAfterWait(*this, 5);
+      CloseWhen(*this, 5, Wait.Passed());
       break;
   }
 }
