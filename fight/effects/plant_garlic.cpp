@@ -89,7 +89,7 @@ void TPlantGarlic::Run() {
       StopSlots(Caster, LiftSlot, PlantSlot);
       RunHome(*c);
       c->SetAction(RunAction);
-      RestoreFighterState(Target, TargetState, 1);
+      StandBack(Target);
       break;
     case 6:
       if (c->Idle) Finished = 1;

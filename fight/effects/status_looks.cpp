@@ -13,11 +13,11 @@ void SealOwner(int32_t owner, uint8_t sealByte, uint8_t action) {
   BackupFighterState(owner);
 }
 
-void UnsealOwner(int32_t owner, const TFighterState& state) {
+void UnsealOwner(int32_t owner) {
   TFightHum* f = EffectFighter(owner);
   if (!f) return;
   f->SealByte = 0;
-  RestoreFighterState(owner, state, 0);
+  StandBack(owner, 0);
 }
 
 int8_t ScaleOf(int32_t owner) {

@@ -11,7 +11,7 @@
 // effects that put it back return it to the sealed look.
 void SealOwner(int32_t owner, uint8_t sealByte, uint8_t action);
 // The seal byte goes and the fighter is put back on its cell in its own look, no results applied.
-void UnsealOwner(int32_t owner, const TFighterState& state);
+void UnsealOwner(int32_t owner);
 
 // The smallest, normal and largest size of a fighter, in tenths.
 constexpr int8_t SmallestScale = 5;

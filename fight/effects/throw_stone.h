@@ -14,9 +14,7 @@ class TThrowStone : public THuman {
 
   uint8_t CasterIndex = 0;
   uint8_t TargetIndex = 0;
-  TFighterState CasterState{};
-  // The target, its left neighbour and its right neighbour.
-  std::array<TFighterState, 3> TargetStates{};
+  TSavedFighters Saved{{CasterIndex, 1}};
   TEffectWait Wait;
   std::array<TPoint, 3> StonePoints{};
   std::array<double, 3> StoneSpeeds{};
@@ -32,7 +30,7 @@ class TThrowStone : public THuman {
   // Places the thrower beside the caster on the side its pose faces, and aims the stones.
   void Aim(uint8_t casterPose, int32_t casterX, int32_t casterY, int32_t targetX, int32_t targetY);
   void ResetThrow();
-  // 1 saves, 2 hits, 3 puts back the target and its occupied row neighbours.
+  // 2 hits, 3 stands back the target and its occupied row neighbours, as found then.
   void ForTargets(uint8_t mode);
   void StartDust();
 };

@@ -28,7 +28,7 @@ TWhirlWindMe::~TWhirlWindMe() {
   f->SetFightState(0);
   f->RideFlag = 0;
   f->SealByte = 0;
-  RestoreFighterState(int32_t(Owner), TFighterState{}, 0);
+  StandBack(int32_t(Owner), 0);
 }
 
 void TWhirlWindMe::Begin() {
