@@ -1,8 +1,8 @@
 #pragma once
 // TBaseSkill, TOneSkill and TGroupSkill: the bases of the effect objects that the action runner
-// drives through their virtual operations, with what every effect is written in: the fighters it
-// saves and puts back, its wait, the helpers that pick a group's fighters and offset a point along
-// the field's slopes.
+// drives through their virtual operations, and TPlainEffect, what the effects it drives by number
+// keep; with what every effect is written in: the fighters it saves and puts back, its wait, the
+// helpers that pick a group's fighters and offset a point along the field's slopes.
 #include <array>
 #include <cstddef>
 #include <cstdint>

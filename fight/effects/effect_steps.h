@@ -1,8 +1,9 @@
 #pragma once
-// The words every skill effect is written in: the fighter and runner of a place, the light rows
-// an effect starts on its caster's runner, the hit calls that play and apply the caster's queued
-// results on a fighter's cell, the animation phase a strike waits on, the moves home, the lights
-// a status object starts on its holder, and the cast lights and the step to the cast point.
+// The words every skill effect is written in: the fighter and runner of a place, the opening that
+// finds an effect's fighters, its waits between steps and its close, the light rows an effect
+// starts on its caster's runner, the hit calls that play and apply the caster's queued results on
+// a fighter's cell, the animation phase a strike waits on, the moves home, the lights a status
+// object starts on its holder, and the cast lights and the step to the cast point.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
