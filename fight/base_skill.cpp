@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/time_helpers.h"
 #include "fight/attack.h"
 #include "fight/fight_field.h"
 #include "fight/fight_hum.h"
@@ -72,6 +73,40 @@ TGroupSkill::~TGroupSkill() {
   for (size_t i = 0; i < TargetCount; ++i) RestoreFighterState(Targets[i], TargetStates[i], 1);
   TargetCount = 0;
   ResetCasterLights(Caster);
+}
+
+TSavedFighters::TSavedFighters(std::initializer_list<TSaved> fighters) {
+  for (const TSaved& f : fighters) Add(f.Place, f.HitCount);
+}
+
+TSavedFighters::~TSavedFighters() {
+  PutBack();
+}
+
+void TSavedFighters::Add(int32_t place, uint8_t hitCount) {
+  if (Count == Most) return;
+  Fighters[Count] = {place, hitCount};
+  SaveFighterState(place, States[Count]);
+  ++Count;
+}
+
+void TSavedFighters::SetHitCount(size_t i, uint8_t hitCount) {
+  if (i < Count) Fighters[i].HitCount = hitCount;
+}
+
+void TSavedFighters::PutBack() {
+  for (size_t i = 0; i < Count; ++i)
+    RestoreFighterState(Fighters[i].Place, States[i], Fighters[i].HitCount);
+  Count = 0;
+}
+
+void TEffectWait::Start(uint32_t ms) {
+  Stamp = Now();
+  Ms = ms;
+}
+
+bool TEffectWait::Passed() const {
+  return TimePassed(Ms, Stamp);
 }
 
 void SaveFighterState(int32_t place, TFighterState& state) {

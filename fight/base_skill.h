@@ -1,15 +1,29 @@
 #pragma once
 // TBaseSkill, TOneSkill and TGroupSkill: the bases of the effect objects that the action runner
-// drives through their virtual operations, with the helpers every effect uses to save and put
-// back its fighters, to pick a group's fighters and to offset a point along the field's slopes.
+// drives through their virtual operations, and TPlainEffect, what the effects it drives by number
+// keep; with what every effect is written in: the fighters it saves and puts back, its wait, the
+// helpers that pick a group's fighters and offset a point along the field's slopes.
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 
 #include "fight/fighter_state.h"
+#include "platform/clock.h"
 #include "platform/types.h"
 
 class TFightHum;
+
+constexpr size_t GroupTargetsMax = 10;
+
+// An effect's timed wait on the current date-time: started with its length, over once that much
+// has passed since the start.
+struct TEffectWait {
+  TDateTime Stamp = 0;
+  uint32_t Ms = 0;
+  void Start(uint32_t ms);
+  bool Passed() const;
+};
 
 class TBaseSkill {
  public:
@@ -23,11 +37,29 @@ class TBaseSkill {
   uint8_t Step = 1;
   // The hit count the caster's outstanding results are applied with when the effect goes.
   uint8_t HitCount = 1;
+  // The wait its steps take.
+  TEffectWait Wait;
 
   // One step per frame, and the two draw passes (over and under the fighters).
   virtual void Run() = 0;
   virtual void DrawOver() = 0;
   virtual void DrawUnder() = 0;
+};
+
+// What every effect class keeps that does not derive from TBaseSkill (the runner holds it in a
+// typed reference and drives it by number): the places it plays on, its finished byte (unless it
+// answers a finished test of its own), its step and its wait.
+class TPlainEffect {
+ public:
+  TPlainEffect(int32_t caster, int32_t target) : Caster(caster), Target(target) {}
+  TPlainEffect(const TPlainEffect&) = delete;
+  TPlainEffect& operator=(const TPlainEffect&) = delete;
+
+  uint8_t Finished = 0;
+  int32_t Caster = 0;
+  int32_t Target = 0;
+  uint8_t Step = 1;
+  TEffectWait Wait;
 };
 
 class TOneSkill : public TBaseSkill {
@@ -45,8 +77,6 @@ class TOneSkill : public TBaseSkill {
   void DrawUnder() override {}
 };
 
-constexpr size_t GroupTargetsMax = 10;
-
 class TGroupSkill : public TBaseSkill {
  public:
   TGroupSkill(int32_t caster, int32_t target, uint8_t kind);
@@ -63,6 +93,38 @@ class TGroupSkill : public TBaseSkill {
   void Run() override {}
   void DrawOver() override {}
   void DrawUnder() override {}
+};
+
+// The fighters an effect moves: each saved when it is added, the first ones when the effect is
+// made, and all put back in the order they were saved, each with its outstanding results applied
+// up to its hit count (0 none), when the effect goes: at its end, or cut short by the next start or
+// by the field. An effect whose own undoing must follow the putting back puts them back first;
+// they are put back once.
+class TSavedFighters {
+ public:
+  struct TSaved {
+    int32_t Place = 0;
+    uint8_t HitCount = 1;
+  };
+  TSavedFighters() = default;
+  TSavedFighters(std::initializer_list<TSaved> fighters);
+  ~TSavedFighters();
+  TSavedFighters(const TSavedFighters&) = delete;
+  TSavedFighters& operator=(const TSavedFighters&) = delete;
+
+  // A caster and the most fighters a group selects.
+  static constexpr size_t Most = 1 + GroupTargetsMax;
+  void Add(int32_t place, uint8_t hitCount = 1);
+  // The hit count the i-th saved fighter is put back with, for an effect that learns it later.
+  void SetHitCount(size_t i, uint8_t hitCount);
+  void PutBack();
+  // The state saved of the i-th fighter in the order they were saved, also once they are back.
+  const TFighterState& StateOf(size_t i) const { return States[i < Most ? i : 0]; }
+
+ private:
+  std::array<TSaved, Most> Fighters{};
+  std::array<TFighterState, Most> States{};
+  size_t Count = 0;
 };
 
 // The four values an effect changes of the fighter of a place; a place without a fighter gives

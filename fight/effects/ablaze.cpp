@@ -5,11 +5,10 @@
 #include "fight/fight_hum.h"
 
 void TAblaze::Run() {
-  TFightHum* c = nullptr;
-  TFightHum* t = nullptr;
-  if (!SpellFighters(*this, c, t)) return;
+  TFightHum *c = nullptr, *t = nullptr;
+  if (!FightersPresent(*this, c, t)) return;
   if (Step <= 2) {
-    if (OpeningDone(*this, TOpening{FireCast, true, 800}, Stamp, Wait))
+    if (OpeningDone(*this, TOpening{FireCast, true, 800}, Wait))
       StartRow(Caster, 6, t->Side == 1 ? 10135 : 10134,
                FlyingRow(PointOf(*c), PointOf(*t), FightSpeed, 1, 7, 7, 50, 4, 1, 255, 0));
     return;

@@ -5,16 +5,12 @@
 #include <cstdint>
 
 #include "fight/base_skill.h"
-#include "platform/clock.h"
 
 class TFightHum;
 
 class TAblaze : public TOneSkill {
  public:
   using TOneSkill::TOneSkill;
-
-  TDateTime Stamp = 0;
-  uint32_t Wait = 0;
 
   void Run() override;
 };

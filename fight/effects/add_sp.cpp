@@ -4,11 +4,10 @@
 #include "fight/fight_hum.h"
 
 void TAddSp::Run() {
-  TFightHum* c = nullptr;
-  TFightHum* t = nullptr;
-  if (!SpellFighters(*this, c, t)) return;
+  TFightHum *c = nullptr, *t = nullptr;
+  if (!FightersPresent(*this, c, t)) return;
   if (Step <= 2) {
-    if (!HealingCastDone(*this, Stamp, Wait)) return;
+    if (!HealingCastDone(*this, Wait)) return;
     StartRow(Caster, 6, 10022, LightRow({t->X, t->Y - 35}, 12, 1, 12, 66, 2, 0, 20, 50));
     StartRow(Caster, 7, 10035, LightRow(PointOf(*t), 1, 25, 25, 32, 2, 0, 20, 10));
     return;

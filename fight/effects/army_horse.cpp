@@ -19,34 +19,28 @@ TArmyHorse::TArmyHorse(int32_t caster, int32_t target)
     h->Kind = 1;
     h->SpeedKind = 1;
   }
-  SaveFighterState(caster, States[0]);
   const TFightHum* t = EffectFighter(target);
   SideRow = t && t->Row >= 2 ? 2 : 0;
-  ForSideCells(1);
 }
 
 TArmyHorse::~TArmyHorse() {
   for (auto& h : Horses) h.reset();
   if (FightField) FightField->ShakeScreen = 0;
   ForSideCells(3);
-  RestoreFighterState(int32_t(Caster), States[0], 1);
   StopSlots(int32_t(Caster), 1, 1);
 }
 
 void TArmyHorse::ForSideCells(uint8_t mode) {
   if (!FightField) return;
-  size_t k = 1;
   for (int32_t row = SideRow; row < SideRow + 2; ++row)
-    for (int32_t column = 0; column < FieldColumns; ++column, ++k) {
+    for (int32_t column = 0; column < FieldColumns; ++column) {
       const TFightHum* f = FightField->FighterOn(row, column);
       if (!f) continue;
       const int32_t place = f->PlaceIndex();
-      if (mode == 1)
-        SaveFighterState(place, States[k]);
-      else if (mode == 2)
+      if (mode == 2)
         ApplyHitOn(int32_t(Caster), place, TakeHitPose, 1);
       else
-        RestoreFighterState(place, States[k], 1);
+        StandBack(place);
     }
 }
 
@@ -87,12 +81,10 @@ void TArmyHorse::Run() {
       if (c)
         StartRow(int32_t(Caster), 1, 10080,
                  LightRow({c->X + 6, c->Y}, 1, 21, 21, 50, 2, 1, 20, 80));
-      Stamp = Now();
-      Wait = CastOpeningMs;
-      Step = 2;
+      WaitThen(*this, CastOpeningMs, 2);
       break;
     case 2:
-      if (!TimePassed(Wait, Stamp)) break;
+      if (!Wait.Passed()) break;
       PlaceHorses();
       if (FightField) FightField->ShakeScreen = 1;
       ShowHitOn(int32_t(Caster), int32_t(Target), 2, 1);

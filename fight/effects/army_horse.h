@@ -5,8 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "fight/fighter_state.h"
-#include "platform/clock.h"
+#include "fight/base_skill.h"
 
 class TaHorse;
 
@@ -20,11 +19,9 @@ class TArmyHorse {
   uint32_t Caster = 0;
   uint32_t Target = 0;
   std::array<std::unique_ptr<TaHorse>, 5> Horses;
-  // [0] the caster, [1..10] the cells of the target's side, row by row.
-  std::array<TFighterState, 11> States{};
+  TSavedFighters Saved{{int32_t(Caster), 1}};
   uint8_t Step = 1;
-  TDateTime Stamp = 0;
-  uint32_t Wait = 0;
+  TEffectWait Wait;
 
   void Run();
   void DrawOver();
@@ -32,7 +29,7 @@ class TArmyHorse {
   bool IsFinished() const;
   void PlaceHorses();
   void MoveHorses();
-  // 1 saves, 2 hits, 3 puts back every fighter of the target's side.
+  // 2 hits, 3 stands back every fighter found on the target's side.
   void ForSideCells(uint8_t mode);
 
  private:

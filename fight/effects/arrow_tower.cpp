@@ -15,14 +15,8 @@ TPoint TowerAim(const TFightHum& t) {
 }
 }  // namespace
 
-TArrowTower::TArrowTower(int32_t caster, int32_t target) : Caster(caster), Target(target) {
-  SaveFighterState(caster, CasterState);
-  SaveFighterState(target, TargetState);
-}
-
 TArrowTower::~TArrowTower() {
-  RestoreFighterState(Caster, CasterState, 1);
-  RestoreFighterState(Target, TargetState, 1);
+  Saved.PutBack();
   StopSlots(Caster, TowerFirstArrow, TowerFirstArrow + 2);
   for (size_t slot = TowerFirstArrow; slot < TowerFirstArrow + 3; ++slot)
     if (TLight* l = SteeredLight(Caster, slot)) l->ShadowOn = true;
@@ -47,6 +41,6 @@ void TArrowTower::Run() {
   }
   for (size_t slot = TowerFirstArrow; slot < TowerFirstArrow + 3; ++slot)
     SetArrowFrame(*c, *t, slot);
-  RunTowerArrows(Caster, Target, TargetState, TowerFirstArrow, Step, Stamp,
+  RunTowerArrows(Caster, Target, TowerFirstArrow, Step, Wait,
                  [&](size_t slot) { Shoot(*c, *t, slot); });
 }

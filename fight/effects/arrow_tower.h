@@ -4,24 +4,16 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "fight/fighter_state.h"
-#include "platform/clock.h"
+#include "fight/base_skill.h"
 
 class TFightHum;
 
-class TArrowTower {
+class TArrowTower : public TPlainEffect {
  public:
-  TArrowTower(int32_t caster, int32_t target);
+  using TPlainEffect::TPlainEffect;
   ~TArrowTower();
-  TArrowTower(const TArrowTower&) = delete;
-  TArrowTower& operator=(const TArrowTower&) = delete;
 
-  int32_t Caster = 0;
-  int32_t Target = 0;
-  TFighterState CasterState{};
-  TFighterState TargetState{};
-  uint8_t Step = 1;
-  TDateTime Stamp = 0;
+  TSavedFighters Saved{{Caster, 1}, {Target, 1}};
 
   void Run();
   bool IsFinished() const { return Step == 10; }

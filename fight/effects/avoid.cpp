@@ -4,5 +4,5 @@
 #include "fight/effects/cast_spell.h"
 
 void TAvoid::Run() {
-  RunTargetGlow(*this, TTargetGlow{2, 10137, 5, 15, 30, 40, true}, Stamp, Wait);
+  RunTargetGlow(*this, TTargetGlow{2, 10137, 5, 15, 30, 40, true}, Wait);
 }

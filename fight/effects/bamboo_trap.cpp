@@ -14,11 +14,10 @@ void Jerk(TFightHum& t, TPoint by) {
 }  // namespace
 
 void TBambooTrap::Run() {
-  TFightHum* c = nullptr;
-  TFightHum* t = nullptr;
-  if (!SpellFighters(*this, c, t)) return;
+  TFightHum *c = nullptr, *t = nullptr;
+  if (!FightersPresent(*this, c, t)) return;
   if (Step <= 2) {
-    if (OpeningDone(*this, EarthOpening, Stamp, Wait)) {
+    if (OpeningDone(*this, EarthOpening, Wait)) {
       StartRow(Caster, 6, 10021, LightRow({t->X - 15, t->Y}, 1, 15, 15, 60, 1, 0, 255, 38));
       StartRow(Caster, 1, 10010, LightRow({t->X + 5, t->Y + 10}, 1, 4, 4, 40, 1, 0, 255, 38));
     }

@@ -51,11 +51,11 @@ void TBambooWall::Run() {
     StartRow(Caster, BambooFootSlot, 10715,
              LightRow({foot.X, foot.Y + 90}, 1, 1, 1, 30, 1, 1, 255, 0));
     ShootStates.fill(0);
-    Stamp = Now();
+    Wait.Start(50);
     RunStep = 2;
   } else if (RunStep <= 17) {
     FlingShoots();
-    if (!TimePassed(50, Stamp)) return;
+    if (!Wait.Passed()) return;
     if (RunStep <= 9) {
       RaiseShoot(BambooFirstRound[RunStep - 2]);
     } else {
@@ -67,10 +67,11 @@ void TBambooWall::Run() {
       }
     }
     ++RunStep;
-    Stamp = Now();
+    // The shoots rise 50 ms apart; the last one stands for a second.
+    Wait.Start(RunStep <= 17 ? 50 : 1000);
   } else if (RunStep == 18) {
     FlingShoots();
-    if (TimePassed(1000, Stamp)) RunStep = 19;
+    if (Wait.Passed()) RunStep = 19;
   } else {
     Finished = 1;
   }

@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "fight/base_skill.h"
-#include "platform/clock.h"
 #include "platform/types.h"
 
 class TBambooWall : public TGroupSkill {
@@ -13,7 +12,6 @@ class TBambooWall : public TGroupSkill {
   TBambooWall(int32_t caster, int32_t target);
 
   uint8_t RunStep = 1;
-  TDateTime Stamp = 0;
   // Shoots 2..9 (index 0 and 1 unused): 0 ready to rise, 1 rising.
   std::array<uint8_t, 10> ShootStates{};
 

@@ -12,24 +12,18 @@ constexpr size_t FireSlot = 2;
 TBeacon::TBeacon(int32_t caster, int32_t target) : TGroupSkill(caster, target, WholeSideKind) {}
 
 void TBeacon::Run() {
-  TFightHum* c = EffectFighter(Caster);
-  const TFightHum* t = EffectFighter(Target);
-  if (!c || !t) {
-    Finished = 1;
-    return;
-  }
+  TFightHum *c = nullptr, *t = nullptr;
+  if (!FightersPresent(*this, c, t)) return;
   // The fire falls on fixed points of the screen, whatever the field's position.
   const bool far = t->Side == 2;
   const TPoint from = far ? TPoint{236, 110} : TPoint{570, 290};
   const TPoint to = far ? TPoint{236, 260} : TPoint{570, 440};
   switch (Step) {
     case 1:
-      CastWithGlow(*c, FireCastOver, 1);
-      StartWait(Stamp, Wait, 800);
-      Step = 2;
+      CastThenWait(*this, c, FireCastOver, 1, 800);
       break;
     case 2:
-      if (!WaitOver(Stamp, Wait)) break;
+      if (!Wait.Passed()) break;
       StartLayerRow(Caster, FireSlot, 3, 10056, FlyingRow(from, to, 1.0, 1, 6, 6, 40, 3, 1, 30, 0));
       Step = 3;
       break;
@@ -47,11 +41,8 @@ void TBeacon::Run() {
       LayDown(Targets.data(), TargetCount);
       Step = 5;
       break;
-    case 5:
-      if (SlotOut(Caster, FireSlot)) Step = 6;
-      break;
     default:
-      Finished = 1;
+      CloseWhen(*this, 5, SlotOut(Caster, FireSlot));
       break;
   }
 }

@@ -52,13 +52,9 @@ TBestHit::~TBestHit() {
 }
 
 void TBestHit::Run() {
-  TFightHum* c = EffectFighter(Caster);
-  TFightHum* t = EffectFighter(Target);
   if (Finished) return;
-  if (!c || !t) {
-    Finished = 1;
-    return;
-  }
+  TFightHum *c = nullptr, *t = nullptr;
+  if (!FightersPresent(*this, c, t)) return;
   const double total = c->JumpSpan;
   switch (Step) {
     case 1: {

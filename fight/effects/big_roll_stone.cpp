@@ -21,12 +21,11 @@ constexpr int32_t BigStoneDustSpacing = 30;
 
 TBigRollStone::TBigRollStone(int32_t caster, int32_t target)
     : TGroupSkill(caster, target, BigStonePattern) {
-  ColumnFighters(TColumnMode::Save);
   HitCount = 1;
 }
 
 TBigRollStone::~TBigRollStone() {
-  ColumnFighters(TColumnMode::Restore);
+  ColumnFighters(TColumnMode::StandBack);
   Shake(false);
   Dust.clear();
 }
@@ -39,33 +38,26 @@ void TBigRollStone::ColumnFighters(TColumnMode mode) {
     const int32_t place = FightField->FighterAt(first + i, t->Column);
     if (place < 0) continue;
     switch (mode) {
-      case TColumnMode::Save:
-        SaveFighterState(place, ColumnStates[size_t(i)]);
-        break;
       case TColumnMode::Hit:
         ApplyHitOn(Caster, place, TakeHitPose, 1);
         break;
-      case TColumnMode::Restore:
-        RestoreFighterState(place, ColumnStates[size_t(i)], 1);
+      case TColumnMode::StandBack:
+        StandBack(place);
         break;
     }
   }
 }
 
 void TBigRollStone::Run() {
-  TFightHum* c = EffectFighter(Caster);
-  const TFightHum* t = EffectFighter(Target);
-  if (!c || !t) {
-    Finished = 1;
-    return;
-  }
+  TFightHum *c = nullptr, *t = nullptr;
+  if (!FightersPresent(*this, c, t)) return;
   switch (RunStep) {
     case 1:
-      StartWait(Stamp, Wait, BigStoneOpeningMs);
+      Wait.Start(BigStoneOpeningMs);
       RunStep = 2;
       break;
     case 2:
-      if (WaitOver(Stamp, Wait)) RunStep = 3;
+      if (Wait.Passed()) RunStep = 3;
       break;
     case 3: {
       if (!c->Idle) break;

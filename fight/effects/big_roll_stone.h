@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "fight/base_skill.h"
-#include "platform/clock.h"
 
 class TLight;
 
@@ -16,18 +15,16 @@ class TBigRollStone : public TGroupSkill {
   TBigRollStone(int32_t caster, int32_t target);
   ~TBigRollStone() override;
 
-  std::array<TFighterState, 2> ColumnStates{};
   std::vector<std::unique_ptr<TLight>> Dust;
   int32_t DustX = 0;
   int32_t DustY = 0;
-  TDateTime Stamp = 0;
-  int32_t Wait = 0;
   uint8_t RunStep = 1;
 
   void Run() override;
   void DrawOver() override;
 
-  // What is done to the two fighters of the main target's column on its side.
-  enum class TColumnMode : uint8_t { Save, Hit, Restore };
+  // What is done to the two fighters of the main target's column on its side: the hit, and their
+  // standing back on their cells once the stone has gone (found on the column again then).
+  enum class TColumnMode : uint8_t { Hit, StandBack };
   void ColumnFighters(TColumnMode mode);
 };

@@ -16,11 +16,10 @@ void TBlazeFlame::Blaze(const TFightHum& t) {
 }
 
 void TBlazeFlame::Run() {
-  TFightHum* c = nullptr;
-  TFightHum* t = nullptr;
-  if (!SpellFighters(*this, c, t)) return;
+  TFightHum *c = nullptr, *t = nullptr;
+  if (!FightersPresent(*this, c, t)) return;
   if (Step <= 2) {
-    if (!OpeningDone(*this, TOpening{FireCast, true, 800}, Stamp, Wait)) return;
+    if (!OpeningDone(*this, TOpening{FireCast, true, 800}, Wait)) return;
     Blaze(*t);
     StartRow(Caster, 8, 10037,
              FlyingRow({t->X - 18, t->Y - 400}, PointOf(*t), 0.56, 1, 24, 24, 30, 3, 1, 35, 20));

@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "fight/base_skill.h"
-#include "platform/clock.h"
 
 class TFightHum;
 
@@ -13,9 +12,6 @@ class TBlazeFlame : public TOneSkill {
  public:
   using TOneSkill::TOneSkill;
   ~TBlazeFlame() override;
-
-  TDateTime Stamp = 0;
-  uint32_t Wait = 0;
 
   void Run() override;
 

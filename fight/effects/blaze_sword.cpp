@@ -13,9 +13,8 @@ constexpr double BladeFall = 300;
 }  // namespace
 
 void TBlazeSword::Run() {
-  TFightHum* c = nullptr;
-  TFightHum* t = nullptr;
-  if (!SpellFighters(*this, c, t)) return;
+  TFightHum *c = nullptr, *t = nullptr;
+  if (!FightersPresent(*this, c, t)) return;
   switch (Step) {
     case 1: {
       StepToCast(*c, true);
@@ -35,11 +34,10 @@ void TBlazeSword::Run() {
     case 2:
       if (!SlotArrived(Caster, 5)) break;
       PlainStrike(Caster, Target);
-      Stamp = Now();
-      Step = 3;
+      WaitThen(*this, 100, 3);
       break;
     default:
-      if (TimePassed(100, Stamp)) Finished = 1;
+      if (Wait.Passed()) Finished = 1;
       break;
   }
 }

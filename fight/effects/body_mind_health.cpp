@@ -6,16 +6,13 @@
 #include "media/light.h"
 
 TBodyMindHealth::TBodyMindHealth(int32_t caster, int32_t target, uint8_t kind)
-    : Caster(caster), Target(target), Kind(kind) {
-  SaveFighterState(caster, CasterState);
-  SelectCastTargets(kind == 0 ? 1 : kind, target, Targets, TargetCount, TargetStates);
+    : TPlainEffect(caster, target), Kind(kind) {
+  SelectCastTargets(kind == 0 ? 1 : kind, target, Targets, TargetCount, Saved);
   for (auto* lights : {&LightsA, &LightsB})
     for (auto& l : *lights) l = std::make_unique<TLight>();
 }
 
 TBodyMindHealth::~TBodyMindHealth() {
-  RestoreFighterState(Caster, CasterState, 1);
-  PutBackCastTargets(Targets, TargetCount, TargetStates);
   StopSlots(Caster, 1, 2);
 }
 
@@ -29,11 +26,10 @@ void TBodyMindHealth::Run() {
         StartLayerRow(Caster, 2, 2, 10246, LightRow(PointOf(*c), 1, 12, 12, 100, 2, 0, 25, 80));
       }
       StartCastLight(Caster, HealingCast, 1);
-      StartWait(Stamp, Wait, 800);
-      Step = 2;
+      WaitThen(*this, 800, 2);
       break;
     case 2:
-      if (!WaitOver(Stamp, Wait)) break;
+      if (!Wait.Passed()) break;
       ShowHitOn(Caster, Target, 2, 1);
       for (size_t i = 0; i < TargetCount; ++i)
         if (const TFightHum* t = EffectFighter(Targets[i]))
@@ -50,11 +46,8 @@ void TBodyMindHealth::Run() {
         }
       Step = 4;
       break;
-    case 4:
-      if (firstOut) Step = 5;
-      break;
     default:
-      Finished = 1;
+      CloseWhen(*this, 4, firstOut);
       break;
   }
 }

@@ -4,26 +4,16 @@
 #include <cstdint>
 #include <memory>
 
-#include "fight/fighter_state.h"
-#include "platform/clock.h"
+#include "fight/base_skill.h"
 
 class TLight;
 
-class TBodyMindHealth {
+class TBodyMindHealth : public TPlainEffect {
  public:
   TBodyMindHealth(int32_t caster, int32_t target, uint8_t kind);
   ~TBodyMindHealth();
-  TBodyMindHealth(const TBodyMindHealth&) = delete;
-  TBodyMindHealth& operator=(const TBodyMindHealth&) = delete;
 
-  uint8_t Finished = 0;
-  int32_t Caster = 0;
-  TFighterState CasterState{};
-  int32_t Target = 0;
-  std::array<TFighterState, 10> TargetStates{};
-  TDateTime Stamp = 0;
-  int32_t Wait = 0;
-  uint8_t Step = 1;
+  TSavedFighters Saved{{Caster, 1}};
   // The group pattern of the fighters healed; 0 counts as the target alone.
   uint8_t Kind = 0;
   std::array<std::unique_ptr<TLight>, 10> LightsA;

@@ -19,20 +19,16 @@ constexpr TShot BoltShot{.AtSideTwo = 10072,
                          .ImpactYOffset = 12};
 }  // namespace
 
-TBoltCar::TBoltCar(int32_t caster, int32_t target) : Caster(caster), Target(target) {
+TBoltCar::TBoltCar(int32_t caster, int32_t target) : TPlainEffect(caster, target) {
   uint8_t count = 0;
   std::array<uint8_t, GroupTargetsMax> places{};
   SelectGroupTargets(BoltCarPattern, target, count, places);
   TargetCount = std::min<uint8_t>(count, uint8_t(Targets.size()));
   std::copy_n(places.begin(), TargetCount, Targets.begin());
-  SaveFighterState(caster, CasterState);
-  TargetStates.resize(TargetCount);
-  for (size_t i = 0; i < TargetCount; ++i) SaveFighterState(Targets[i], TargetStates[i]);
+  for (size_t i = 0; i < TargetCount; ++i) Saved.Add(Targets[i]);
 }
 
 TBoltCar::~TBoltCar() {
-  RestoreFighterState(Caster, CasterState, 1);
-  for (size_t i = 0; i < TargetCount; ++i) RestoreFighterState(Targets[i], TargetStates[i], 1);
   StopSlots(Caster, 1, 9);
 }
 

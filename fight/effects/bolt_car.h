@@ -3,22 +3,15 @@
 // fighters around its target.
 #include <array>
 #include <cstdint>
-#include <vector>
 
-#include "fight/fighter_state.h"
+#include "fight/base_skill.h"
 
-class TBoltCar {
+class TBoltCar : public TPlainEffect {
  public:
   TBoltCar(int32_t caster, int32_t target);
   ~TBoltCar();
-  TBoltCar(const TBoltCar&) = delete;
-  TBoltCar& operator=(const TBoltCar&) = delete;
 
-  int32_t Caster = 0;
-  TFighterState CasterState{};
-  int32_t Target = 0;
-  std::vector<TFighterState> TargetStates;
-  uint8_t Step = 1;
+  TSavedFighters Saved{{Caster, 1}};
   uint8_t Hits = 0;
   std::array<uint8_t, 3> Targets{};
   uint8_t TargetCount = 0;

@@ -5,9 +5,8 @@
 #include "fight/fight_hum.h"
 
 void TBoundary::Run() {
-  TFightHum* c = nullptr;
-  TFightHum* t = nullptr;
-  if (!SpellFighters(*this, c, t)) return;
+  TFightHum *c = nullptr, *t = nullptr;
+  if (!FightersPresent(*this, c, t)) return;
   switch (Step) {
     case 1: {
       c->SetAction(CastAction);

@@ -88,21 +88,22 @@ void TBrickWall::Run() {
              LightRow({foot.X, foot.Y + 90}, 1, 1, 1, 30, 1, 1, 255, 0));
     BrickStates.fill(Hidden);
     DustSlot = 0;
-    Stamp = Now();
+    Wait.Start(300);
     RunStep = 2;
   } else if (RunStep <= 7) {
     LandBricks();
-    if (!TimePassed(300, Stamp)) return;
+    if (!Wait.Passed()) return;
     DropBrick(BrickOrder[RunStep - 2]);
-    Stamp = Now();
+    Wait.Start(300);
     ++RunStep;
   } else if (RunStep <= 12) {
     LandBricks();
-    if (!TimePassed(300, Stamp) || !CrashBrick()) return;
+    if (!Wait.Passed() || !CrashBrick()) return;
     ++RunStep;
-    Stamp = Now();
+    // The bricks crash 300 ms apart; the dust settles for half a second after the last.
+    Wait.Start(RunStep <= 12 ? 300 : 500);
   } else if (RunStep == 13) {
-    if (TimePassed(500, Stamp)) RunStep = 14;
+    if (Wait.Passed()) RunStep = 14;
   } else {
     Finished = 1;
   }

@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "fight/base_skill.h"
-#include "platform/clock.h"
 #include "platform/types.h"
 
 class TBrickWall : public TGroupSkill {
@@ -17,7 +16,6 @@ class TBrickWall : public TGroupSkill {
 
   uint8_t RunStep = 1;
   uint8_t DustSlot = 0;
-  TDateTime Stamp = 0;
   std::array<uint8_t, 5> BrickStates{};
   int32_t BrickX = 0;
   int32_t BrickY = 0;

@@ -7,20 +7,10 @@
 #include "fight/fight_hum.h"
 #include "media/light.h"
 
-bool SpellFighters(TOneSkill& spell, TFightHum*& caster, TFightHum*& target) {
-  caster = EffectFighter(spell.Caster);
-  target = EffectFighter(spell.Target);
-  if (caster && target) return true;
-  spell.Finished = 1;
-  return false;
-}
-
-void OpenCast(TOneSkill& spell, const TCastLight& cast, bool jump, uint32_t wait, TDateTime& stamp,
-              uint32_t& waitMs) {
+void OpenCast(TOneSkill& spell, const TCastLight& cast, bool jump, uint32_t ms, TEffectWait& wait) {
   if (TFightHum* c = EffectFighter(spell.Caster)) StepToCast(*c, jump);
   StartCastLight(spell.Caster, cast);
-  stamp = Now();
-  waitMs = wait;
+  wait.Start(ms);
   ++spell.Step;
 }
 
@@ -50,16 +40,15 @@ void ApplyOnly(int32_t caster, int32_t target) {
   ApplyHitOn(caster, target, TakeHitPose, 1);
 }
 
-void RunTargetGlow(TOneSkill& spell, const TTargetGlow& glow, TDateTime& stamp, uint32_t& waitMs) {
-  TFightHum* c = nullptr;
-  TFightHum* t = nullptr;
-  if (!SpellFighters(spell, c, t)) return;
+void RunTargetGlow(TOneSkill& spell, const TTargetGlow& glow, TEffectWait& wait) {
+  TFightHum *c = nullptr, *t = nullptr;
+  if (!FightersPresent(spell, c, t)) return;
   switch (spell.Step) {
     case 1:
-      OpenCast(spell, WindCast, false, 800, stamp, waitMs);
+      OpenCast(spell, WindCast, false, 800, wait);
       break;
     case 2:
-      if (glow.Waited && !TimePassed(waitMs, stamp)) break;
+      if (glow.Waited && !wait.Passed()) break;
       StartRow(spell.Caster, glow.Slot, glow.Light,
                LightRow({t->X + glow.DX, t->Y}, 1, glow.Count, glow.Count, 50, 2, 1, glow.Level,
                         glow.YOffset));
@@ -71,19 +60,19 @@ void RunTargetGlow(TOneSkill& spell, const TTargetGlow& glow, TDateTime& stamp, 
   }
 }
 
-bool OpeningDone(TOneSkill& spell, const TOpening& opening, TDateTime& stamp, uint32_t& waitMs) {
+bool OpeningDone(TOneSkill& spell, const TOpening& opening, TEffectWait& wait) {
   if (spell.Step == 1) {
-    OpenCast(spell, opening.Cast, opening.Jump, opening.Wait, stamp, waitMs);
+    OpenCast(spell, opening.Cast, opening.Jump, opening.Wait, wait);
     return false;
   }
-  if (spell.Step != 2 || !TimePassed(waitMs, stamp)) return false;
+  if (spell.Step != 2 || !wait.Passed()) return false;
   spell.Step = 3;
   return true;
 }
 
-bool HealingCastDone(TOneSkill& spell, TDateTime& stamp, uint32_t& waitMs) {
+bool HealingCastDone(TOneSkill& spell, TEffectWait& wait) {
   if (spell.Step == 1) {
-    OpenCast(spell, HealingCast, false, 0, stamp, waitMs);
+    OpenCast(spell, HealingCast, false, 0, wait);
     return false;
   }
   if (spell.Step != 2 || !AtFrame(spell.Caster, 1, 16)) return false;
@@ -98,12 +87,11 @@ void StartAtTarget(int32_t caster, size_t slot, const TFightHum& target, const T
 }
 
 void RunHoldSpell(TOneSkill& spell, const TOpening& opening, const TTargetRow& hold, uint8_t at,
-                  const TTargetRow& burst, TDateTime& stamp, uint32_t& waitMs) {
-  TFightHum* c = nullptr;
-  TFightHum* t = nullptr;
-  if (!SpellFighters(spell, c, t)) return;
+                  const TTargetRow& burst, TEffectWait& wait) {
+  TFightHum *c = nullptr, *t = nullptr;
+  if (!FightersPresent(spell, c, t)) return;
   if (spell.Step <= 2) {
-    if (OpeningDone(spell, opening, stamp, waitMs)) StartAtTarget(spell.Caster, 6, *t, hold);
+    if (OpeningDone(spell, opening, wait)) StartAtTarget(spell.Caster, 6, *t, hold);
     return;
   }
   if (spell.Step == 3) {

@@ -7,17 +7,13 @@
 #include <cstdint>
 
 #include "fight/effects/effect_steps.h"
-#include "platform/clock.h"
 
 class TLight;
 class TOneSkill;
 
-// Both fighters of a spell while they stand on the field; the spell finishes once either has gone.
-bool SpellFighters(TOneSkill& spell, TFightHum*& caster, TFightHum*& target);
 // The opening: the caster steps to its cast point (unless it stays where it stands), takes the
 // cast action under its cast light on slot 1, and the wait starts; the spell moves on a step.
-void OpenCast(TOneSkill& spell, const TCastLight& cast, bool jump, uint32_t wait, TDateTime& stamp,
-              uint32_t& waitMs);
+void OpenCast(TOneSkill& spell, const TCastLight& cast, bool jump, uint32_t ms, TEffectWait& wait);
 // Whether the light of a slot of the caster's runner is lit and has come to a frame.
 bool AtFrame(int32_t caster, size_t slot, uint8_t frame);
 // The same for a spell's last wait: a light already gone out has run through as well.
@@ -31,10 +27,10 @@ struct TOpening {
 constexpr TOpening EarthOpening{EarthCast, true, 800};
 // Runs a spell's opening in its steps 1 and 2: true once, in the frame the wait has passed, for
 // the spell's second part to start; the spell is then at step 3.
-bool OpeningDone(TOneSkill& spell, const TOpening& opening, TDateTime& stamp, uint32_t& waitMs);
+bool OpeningDone(TOneSkill& spell, const TOpening& opening, TEffectWait& wait);
 // The same for the healing cast, which does not step and does not wait: its second part starts at
 // the cast light's frame 16.
-bool HealingCastDone(TOneSkill& spell, TDateTime& stamp, uint32_t& waitMs);
+bool HealingCastDone(TOneSkill& spell, TEffectWait& wait);
 
 // A light row at the target's position moved by an offset.
 struct TTargetRow {
@@ -56,7 +52,7 @@ void StartAtTarget(int32_t caster, size_t slot, const TFightHum& target, const T
 // `at` the hit is applied without its sound under a second light on slot 7; the spell ends at
 // slot 7's frame 14.
 void RunHoldSpell(TOneSkill& spell, const TOpening& opening, const TTargetRow& hold, uint8_t at,
-                  const TTargetRow& burst, TDateTime& stamp, uint32_t& waitMs);
+                  const TTargetRow& burst, TEffectWait& wait);
 // The healing spells' end, from a step on: once a slot's light has gone out the closing cast
 // light plays at the caster on slot 1, and the spell ends when it has gone out too.
 void RunClosingCast(TOneSkill& spell, size_t afterSlot, uint8_t fromStep);
@@ -83,4 +79,4 @@ struct TTargetGlow {
   uint16_t YOffset = 0;
   bool Waited = false;
 };
-void RunTargetGlow(TOneSkill& spell, const TTargetGlow& glow, TDateTime& stamp, uint32_t& waitMs);
+void RunTargetGlow(TOneSkill& spell, const TTargetGlow& glow, TEffectWait& wait);

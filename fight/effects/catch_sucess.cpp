@@ -13,12 +13,10 @@ constexpr uint8_t CaughtFrame = 3;
 constexpr size_t RopeSlot = 6;
 }  // namespace
 
-TCatchSucess::TCatchSucess(int32_t caster, int32_t target) : Caster(caster), Target(target) {
-  SaveFighterState(Caster, CasterState);
-}
+TCatchSucess::TCatchSucess(int32_t caster, int32_t target) : Caster(caster), Target(target) {}
 
 TCatchSucess::~TCatchSucess() {
-  RestoreFighterState(Caster, CasterState, 1);
+  Saved.PutBack();
   if (Removed == 0) TakeTargetOff();
 }
 
@@ -77,7 +75,7 @@ void TCatchSucess::Run() {
     case 4:
       if (!c->Idle || !t->Idle) break;
       TakeTargetOff();
-      RestoreFighterState(Caster, CasterState, 1);
+      StandBack(Caster);
       Step = 5;
       break;
     default:

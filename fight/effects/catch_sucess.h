@@ -3,7 +3,7 @@
 // off the field.
 #include <cstdint>
 
-#include "fight/fighter_state.h"
+#include "fight/base_skill.h"
 
 class TCatchSucess {
  public:
@@ -16,7 +16,7 @@ class TCatchSucess {
   int32_t Caster = 0;
   int32_t Target = 0;
   uint8_t ShowLight = 1;
-  TFighterState CasterState{};
+  TSavedFighters Saved{{Caster, 1}};
   uint8_t Step = 1;
   uint8_t Shown = 0;
   // 1 once the creature has been taken off the field.

@@ -14,5 +14,5 @@ void TChaos::AtTarget(TFightHum&, TFightHum& t) {
   t.SetAction(ActStand);
   t.Speed = 1.0;
   t.SetFightState(1);
-  StartWait(Stamp, Wait, 1000);
+  Wait.Start(1000);
 }

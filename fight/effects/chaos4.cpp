@@ -13,14 +13,11 @@ constexpr int32_t ChaosSpinMs = 1000;
 constexpr double ChaosSpinSpeed = 1.0;
 }  // namespace
 
-TChaos4::TChaos4(int32_t caster, int32_t target) : Caster(caster) {
-  SaveFighterState(caster, CasterState);
-  SelectCastTargets(ChaosAroundPattern, target, Targets, TargetCount, TargetStates);
+TChaos4::TChaos4(int32_t caster, int32_t target) : TPlainEffect(caster, target) {
+  SelectCastTargets(ChaosAroundPattern, target, Targets, TargetCount, Saved);
 }
 
 TChaos4::~TChaos4() {
-  RestoreFighterState(Caster, CasterState, 1);
-  PutBackCastTargets(Targets, TargetCount, TargetStates);
   for (auto& l : TargetLights) l.reset();
   StopSlots(Caster, 1, 1);
 }
@@ -29,12 +26,10 @@ void TChaos4::Run() {
   switch (Step) {
     case 1:
       StartRaisedSpell(Caster);
-      Stamp = Now();
-      Wait = ChaosCastMs;
-      Step = 2;
+      WaitThen(*this, ChaosCastMs, 2);
       break;
     case 2:
-      if (!TimePassed(uint32_t(Wait), Stamp)) break;
+      if (!Wait.Passed()) break;
       for (size_t i = 0; i < TargetCount; ++i) {
         TFightHum* t = EffectFighter(Targets[i]);
         if (!t) continue;
@@ -47,12 +42,10 @@ void TChaos4::Run() {
         t->SetSpeed(ChaosSpinSpeed);
         t->SetFightState(SpinningState);
       }
-      Stamp = Now();
-      Wait = ChaosSpinMs;
-      Step = 3;
+      WaitThen(*this, ChaosSpinMs, 3);
       break;
     case 3:
-      if (TargetCount != 0 && !TimePassed(uint32_t(Wait), Stamp)) break;
+      if (TargetCount != 0 && !Wait.Passed()) break;
       Step = 4;
       break;
     default:

@@ -5,28 +5,19 @@
 #include <cstdint>
 #include <memory>
 
-#include "fight/fighter_state.h"
-#include "platform/clock.h"
+#include "fight/base_skill.h"
 
 class TLight;
 
-class TChaos4 {
+class TChaos4 : public TPlainEffect {
  public:
   TChaos4(int32_t caster, int32_t target);
   ~TChaos4();
-  TChaos4(const TChaos4&) = delete;
-  TChaos4& operator=(const TChaos4&) = delete;
 
-  uint8_t Finished = 0;
-  int32_t Caster = 0;
-  TFighterState CasterState{};
-  std::array<TFighterState, 4> TargetStates{};
+  TSavedFighters Saved{{Caster, 1}};
   uint8_t TargetCount = 0;
   std::array<uint8_t, 4> Targets{};
-  uint8_t Step = 1;
   std::array<std::unique_ptr<TLight>, 4> TargetLights;
-  TDateTime Stamp = 0;
-  int32_t Wait = 0;
 
   void Run();
   void DrawOver();

@@ -5,7 +5,6 @@
 
 TChaosMe::~TChaosMe() {
   EndFaintLook(Owner, true);
-  RestoreFighterState(Owner, State, 0);
 }
 
 void TChaosMe::Run() {

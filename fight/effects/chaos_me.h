@@ -3,7 +3,7 @@
 // command phase.
 #include <cstdint>
 
-#include "fight/fighter_state.h"
+#include "fight/base_skill.h"
 
 class TChaosMe {
  public:
@@ -13,7 +13,7 @@ class TChaosMe {
   TChaosMe& operator=(const TChaosMe&) = delete;
 
   int32_t Owner = 0;
-  TFighterState State{};
+  TSavedFighters Saved{{Owner, 0}};
   uint8_t Step = 1;
 
   void Run();

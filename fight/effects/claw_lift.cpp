@@ -23,8 +23,8 @@ TClawLift::TClawLift() {
 
 TClawLift::~TClawLift() = default;
 
-void TClawLift::Select(int32_t target) {
-  SelectCastTargets(ClawLiftPattern, target, Targets, TargetCount, TargetStates);
+void TClawLift::Select(int32_t target, TSavedFighters& saved) {
+  SelectCastTargets(ClawLiftPattern, target, Targets, TargetCount, saved);
 }
 
 void TClawLift::Rise(size_t i) {
@@ -94,7 +94,6 @@ void TClawLift::Draw() {
 }
 
 void TClawLift::PutBack() {
-  PutBackCastTargets(Targets, TargetCount, TargetStates);
   for (size_t i = 0; i < TargetCount; ++i) {
     TFightHum* t = EffectFighter(Targets[i]);
     if (!t) continue;

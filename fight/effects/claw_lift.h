@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "fight/fighter_state.h"
+#include "fight/base_skill.h"
 
 class TFightHum;
 class TLight;
@@ -20,7 +20,6 @@ class TClawLift {
   TClawLift(const TClawLift&) = delete;
   TClawLift& operator=(const TClawLift&) = delete;
 
-  std::array<TFighterState, MaxTargets> TargetStates{};
   std::array<uint8_t, MaxTargets> Targets{};
   uint8_t TargetCount = 0;
   // One light of its own per target: the rise and fall it rides, then its landing burst.
@@ -30,8 +29,9 @@ class TClawLift {
   // Set for the targets that were live when the lift began.
   std::array<uint8_t, MaxTargets> Lifted{};
 
-  // Both rows of the target's side, its column and the two beside it; each target saved.
-  void Select(int32_t target);
+  // Both rows of the target's side, its column and the two beside it; each target saved among
+  // the effect's fighters.
+  void Select(int32_t target, TSavedFighters& saved);
   // Target i rises on its light when it is live.
   void Rise(size_t i);
   // The lift update, every frame: a risen target turns over and falls; the figures ride their
@@ -46,6 +46,6 @@ class TClawLift {
   // Moves and draws the light of target i when it is lit; all of them in target order.
   void DrawTarget(size_t i);
   void Draw();
-  // Puts every target back, its results applied and its lift undone.
+  // Undoes every target's lift, once the effect's fighters are back.
   void PutBack();
 };

@@ -2,22 +2,14 @@
 // TClumpAtk (effect 30): the clump that holds a fighter strikes it with its own light.
 #include <cstdint>
 
-#include "fight/fighter_state.h"
-#include "platform/clock.h"
+#include "fight/base_skill.h"
 
-class TClumpAtk {
+class TClumpAtk : public TPlainEffect {
  public:
   explicit TClumpAtk(int32_t fighter);
   ~TClumpAtk();
-  TClumpAtk(const TClumpAtk&) = delete;
-  TClumpAtk& operator=(const TClumpAtk&) = delete;
 
-  uint8_t Finished = 0;
-  int32_t Fighter = 0;
-  TFighterState State{};
-  TDateTime Stamp = 0;
-  int32_t Wait = 0;
-  uint8_t Step = 1;
+  TSavedFighters Saved{{Caster, 1}};
 
   void Run();
 };

@@ -11,7 +11,7 @@ TClumpMe::TClumpMe(int32_t owner) : Owner(owner) {}
 
 TClumpMe::~TClumpMe() {
   StopHolderSlot(THolderKind::Seal, Owner, ClumpSlot);
-  UnsealOwner(Owner, State);
+  UnsealOwner(Owner);
 }
 
 void TClumpMe::Run() {

@@ -6,20 +6,14 @@
 namespace {}  // namespace
 
 void TCrazyWind::Run() {
-  TFightHum* c = EffectFighter(Caster);
-  TFightHum* t = EffectFighter(Target);
-  if (!c || !t) {
-    Finished = 1;
-    return;
-  }
+  TFightHum *c = nullptr, *t = nullptr;
+  if (!FightersPresent(*this, c, t)) return;
   switch (Step) {
     case 1:
-      CastWithGlow(*c, WindCast, 1);
-      StartWait(Stamp, Wait, 800);
-      Step = 2;
+      CastThenWait(*this, c, WindCast, 1, 800);
       break;
     case 2:
-      if (!WaitOver(Stamp, Wait)) break;
+      if (!Wait.Passed()) break;
       StartLayerRow(Caster, 2, 3, 10138,
                     FlyingRow(PointOf(*c), PointOf(*t), 0.52, 1, 9, 9, 80, 3, 1, 20, 15));
       ShowHitOn(Caster, Target, 2, 1);

@@ -3,14 +3,10 @@
 #include <cstdint>
 
 #include "fight/base_skill.h"
-#include "platform/clock.h"
 
 class TCrazyWind : public TOneSkill {
  public:
   using TOneSkill::TOneSkill;
-
-  TDateTime Stamp = 0;
-  int32_t Wait = 0;
 
   void Run() override;
 };

@@ -4,14 +4,7 @@
 #include "fight/effects/siege_machine.h"
 #include "fight/fight_hum.h"
 
-TDashCar::TDashCar(int32_t caster, int32_t target) : Caster(caster), Target(target) {
-  SaveFighterState(caster, CasterState);
-  SaveFighterState(target, TargetState);
-}
-
 TDashCar::~TDashCar() {
-  RestoreFighterState(Caster, CasterState, 3);
-  RestoreFighterState(Target, TargetState, 1);
   StopSlots(Caster, 6, 7);
 }
 

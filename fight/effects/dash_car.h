@@ -3,20 +3,14 @@
 // and drives back.
 #include <cstdint>
 
-#include "fight/fighter_state.h"
+#include "fight/base_skill.h"
 
-class TDashCar {
+class TDashCar : public TPlainEffect {
  public:
-  TDashCar(int32_t caster, int32_t target);
+  using TPlainEffect::TPlainEffect;
   ~TDashCar();
-  TDashCar(const TDashCar&) = delete;
-  TDashCar& operator=(const TDashCar&) = delete;
 
-  int32_t Caster = 0;
-  TFighterState CasterState{};
-  int32_t Target = 0;
-  TFighterState TargetState{};
-  uint8_t Step = 1;
+  TSavedFighters Saved{{Caster, 3}, {Target, 1}};
   uint8_t Blows = 0;
   uint8_t HitDone = 0;
 

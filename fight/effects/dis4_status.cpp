@@ -11,14 +11,11 @@ constexpr uint8_t FourAroundPattern = 5;
 constexpr int32_t Dis4WaitMs = 1000;
 }  // namespace
 
-TDis4Status::TDis4Status(int32_t caster, int32_t target) : Caster(caster) {
-  SaveFighterState(caster, CasterState);
-  SelectCastTargets(FourAroundPattern, target, Targets, TargetCount, TargetStates);
+TDis4Status::TDis4Status(int32_t caster, int32_t target) : TPlainEffect(caster, target) {
+  SelectCastTargets(FourAroundPattern, target, Targets, TargetCount, Saved);
 }
 
 TDis4Status::~TDis4Status() {
-  RestoreFighterState(Caster, CasterState, 1);
-  PutBackCastTargets(Targets, TargetCount, TargetStates);
   for (auto& l : TargetLights) l.reset();
   StopSlots(Caster, 1, 1);
 }
@@ -27,12 +24,10 @@ void TDis4Status::Run() {
   switch (Step) {
     case 1:
       StartCastLight(Caster, WaterCast, 1);
-      Stamp = Now();
-      Wait = Dis4WaitMs;
-      Step = 2;
+      WaitThen(*this, Dis4WaitMs, 2);
       break;
     case 2:
-      if (!TimePassed(uint32_t(Wait), Stamp)) break;
+      if (!Wait.Passed()) break;
       for (size_t i = 0; i < TargetCount; ++i)
         if (const TFightHum* t = EffectFighter(Targets[i])) {
           TargetLights[i] = std::make_unique<TLight>();

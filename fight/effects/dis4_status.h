@@ -5,27 +5,18 @@
 #include <cstdint>
 #include <memory>
 
-#include "fight/fighter_state.h"
-#include "platform/clock.h"
+#include "fight/base_skill.h"
 
 class TLight;
 
-class TDis4Status {
+class TDis4Status : public TPlainEffect {
  public:
   TDis4Status(int32_t caster, int32_t target);
   ~TDis4Status();
-  TDis4Status(const TDis4Status&) = delete;
-  TDis4Status& operator=(const TDis4Status&) = delete;
 
-  uint8_t Finished = 0;
-  int32_t Caster = 0;
-  TFighterState CasterState{};
-  std::array<TFighterState, 4> TargetStates{};
+  TSavedFighters Saved{{Caster, 1}};
   uint8_t TargetCount = 0;
   std::array<uint8_t, 4> Targets{};
-  uint8_t Step = 1;
-  TDateTime Stamp = 0;
-  int32_t Wait = 0;
   std::array<std::unique_ptr<TLight>, 4> TargetLights;
 
   void Run();

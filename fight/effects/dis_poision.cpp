@@ -18,5 +18,5 @@ void TDisPoision::AtTarget(TFightHum&, TFightHum& t) {
     StartLayerRow(Caster, k, 3, 10049,
                   FlyingRow(PointOf(t), {t.X - 80 + dx, t.Y}, 0.16, 1, 3, 3, f, 4, 1, 15, 50));
   }
-  StartWait(Stamp, Wait, 800);
+  Wait.Start(800);
 }

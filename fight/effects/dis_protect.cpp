@@ -12,6 +12,5 @@ TDisProtect::TDisProtect(int32_t fighter) : Fighter(fighter) {
 }
 
 TDisProtect::~TDisProtect() {
-  RestoreFighterState(Fighter, State, 1);
   StopSlots(Fighter, 1, 9);
 }

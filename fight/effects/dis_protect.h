@@ -3,7 +3,7 @@
 // once.
 #include <cstdint>
 
-#include "fight/fighter_state.h"
+#include "fight/base_skill.h"
 
 class TDisProtect {
  public:
@@ -14,7 +14,7 @@ class TDisProtect {
 
   uint8_t Finished = 0;
   int32_t Fighter = 0;
-  TFighterState State{};
+  TSavedFighters Saved{{Fighter, 1}};
   uint8_t Step = 0;
 
   void Run() {}

@@ -8,33 +8,25 @@ constexpr uint8_t SplitState = 5;
 }  // namespace
 
 void TDividebody::Run() {
-  TFightHum* c = EffectFighter(Caster);
-  if (!c) {
-    Finished = 1;
-    return;
-  }
+  TFightHum* c = nullptr;
+  if (!FightersPresent(*this, c)) return;
   switch (Step) {
     case 1:
       c->SetAction(CastAction);
       StartCastLight(Caster, WindCast, 1);
-      StartWait(Stamp, Wait, 800);
-      Step = 2;
+      WaitThen(*this, 800, 2);
       break;
     case 2:
-      if (!WaitOver(Stamp, Wait)) break;
+      if (!Wait.Passed()) break;
       c->SetFightState(SplitState);
       // Toward the cell of the same column in the neighbouring row; a row off the grid leaves
       // the copies where the caster stands.
       c->AnimateSplit(true, uint8_t(c->Side == 1 ? c->Row - 1 : c->Row + 1), c->Column);
       ApplyHitOn(Caster, Caster, 16, 1);
-      StartWait(Stamp, Wait, 1500);
-      Step = 3;
-      break;
-    case 3:
-      if (WaitOver(Stamp, Wait)) Step = 4;
+      WaitThen(*this, 1500, 3);
       break;
     default:
-      Finished = 1;
+      CloseWhen(*this, 3, Wait.Passed());
       break;
   }
 }

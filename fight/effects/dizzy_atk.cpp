@@ -9,12 +9,8 @@ constexpr uint8_t DizzyStrikeAction = 38;
 }  // namespace
 
 void TDizzyAtk::Run() {
-  TFightHum* c = EffectFighter(Caster);
-  const TFightHum* t = EffectFighter(Target);
-  if (!c || !t) {
-    Finished = 1;
-    return;
-  }
+  TFightHum *c = nullptr, *t = nullptr;
+  if (!FightersPresent(*this, c, t)) return;
   switch (Step) {
     case 1: {
       const TPoint p = t->GetOffsetPoint(2, 50);
@@ -46,11 +42,8 @@ void TDizzyAtk::Run() {
       Step = 5;
       break;
     }
-    case 5:
-      if (c->Idle) Step = 6;
-      break;
     default:
-      Finished = 1;
+      CloseWhen(*this, 5, c->Idle);
       break;
   }
 }

@@ -14,7 +14,6 @@ constexpr uint8_t DizzyLieAction = 26;
 TDizzyAtkMe::~TDizzyAtkMe() {
   StopHolderSlots(THolderKind::Seal, Owner, 1, 1);
   if (TFightHum* f = EffectFighter(Owner)) f->SealByte = 0;
-  RestoreFighterState(Owner, State, 0);
 }
 
 void TDizzyAtkMe::Run() {

@@ -2,7 +2,7 @@
 // TDizzyAtkMe (status 119 of TSeal): a dizzy fighter lies sealed under circling stars.
 #include <cstdint>
 
-#include "fight/fighter_state.h"
+#include "fight/base_skill.h"
 
 class TDizzyAtkMe {
  public:
@@ -12,7 +12,7 @@ class TDizzyAtkMe {
   TDizzyAtkMe& operator=(const TDizzyAtkMe&) = delete;
 
   int32_t Owner = 0;
-  TFighterState State{};
+  TSavedFighters Saved{{Owner, 0}};
   uint8_t Step = 1;
 
   void Run();

@@ -33,19 +33,13 @@ TDoom::~TDoom() {
 }
 
 void TDoom::Run() {
-  TFightHum* c = EffectFighter(Caster);
-  const TFightHum* t = EffectFighter(Target);
-  if (!c || !t) {
-    Finished = 1;
-    return;
-  }
-  if (Step >= 2 && Step <= 7 && Step != 3 && !WaitOver(Stamp, Wait)) return;
+  TFightHum *c = nullptr, *t = nullptr;
+  if (!FightersPresent(*this, c, t)) return;
+  if (Step >= 2 && Step <= 7 && Step != 3 && !Wait.Passed()) return;
   const TDoomPoints at = DoomPoints(*t);
   switch (Step) {
     case 1:
-      CastWithGlow(*c, EarthCast, FixedLayer);
-      StartWait(Stamp, Wait, 800);
-      Step = 2;
+      CastThenWait(*this, c, EarthCast, FixedLayer, 800);
       break;
     case 2:
       ShowHitOn(Caster, Target, 1, 1);
@@ -68,25 +62,21 @@ void TDoom::Run() {
       for (size_t k = 0; k < 2; ++k)
         StartLayerRow(Caster, k + 8, 1, 10103, LightRow(at.Back[k], 1, 10, 10, 150, 1, 0, 255, 80));
       ShakeField(1);
-      StartWait(Stamp, Wait, 500);
-      Step = 4;
+      WaitThen(*this, 500, 4);
       break;
     case 4:
       ShakeField(0);
-      StartWait(Stamp, Wait, 1000);
-      Step = 5;
+      WaitThen(*this, 1000, 5);
       break;
     case 5:
       for (size_t k = 0; k < 2; ++k)
         StartLayerRow(Caster, k + 2, 3, 10121, LightRow(at.Back[k], 1, 4, 4, 150, 2, 1, 20, 60));
       for (size_t i = 0; i < TargetCount; ++i) ThrowBack(Caster, Targets[i], ByRow, 60);
-      StartWait(Stamp, Wait, 500);
-      Step = 6;
+      WaitThen(*this, 500, 6);
       break;
     case 6:
       LayDown(Targets.data(), TargetCount);
-      StartWait(Stamp, Wait, 700);
-      Step = 7;
+      WaitThen(*this, 700, 7);
       break;
     case 7:
       Step = 8;

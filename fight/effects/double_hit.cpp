@@ -13,13 +13,9 @@ TDoubleHit::TDoubleHit(int32_t caster, int32_t target) : TOneSkill(caster, targe
 }
 
 void TDoubleHit::Run() {
-  TFightHum* c = EffectFighter(Caster);
-  TFightHum* t = EffectFighter(Target);
   if (Finished) return;
-  if (!c || !t) {
-    Finished = 1;
-    return;
-  }
+  TFightHum *c = nullptr, *t = nullptr;
+  if (!FightersPresent(*this, c, t)) return;
   switch (Step) {
     case 1: {
       const TPoint p = t->GetOffsetPoint(1, 60);

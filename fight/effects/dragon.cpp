@@ -28,7 +28,7 @@ TDragon::~TDragon() {
     TFightHum* t = TargetFighter(i);
     if (!t) continue;
     t->ShowShadow = 1;
-    if (t->Hp == 0) t->SetFightState(TargetStates[i].FightState);
+    if (t->Hp == 0) t->SetFightState(Saved.StateOf(1 + i).FightState);
   }
 }
 

@@ -11,15 +11,13 @@ constexpr uint8_t DragonHeadJaws = 3;
 constexpr int32_t DragonHeadWaitMs = 100;
 }  // namespace
 
-TDragonHead::TDragonHead(int32_t caster, int32_t target) : Caster(caster), Target(target) {
-  SaveFighterState(caster, CasterState);
-  SelectCastTargets(DragonHeadRow, target, Targets, TargetCount, TargetStates);
+TDragonHead::TDragonHead(int32_t caster, int32_t target) : TPlainEffect(caster, target) {
+  SelectCastTargets(DragonHeadRow, target, Targets, TargetCount, Saved);
   for (auto& l : TargetLights) l = std::make_unique<TLight>();
 }
 
 TDragonHead::~TDragonHead() {
-  RestoreFighterState(Caster, CasterState, 1);
-  PutBackCastTargets(Targets, TargetCount, TargetStates);
+  Saved.PutBack();
   if (TFightHum* c = EffectFighter(Caster)) c->HeldFrame = NoHoldFrame;
   StopSlots(Caster, 1, 9);
 }
@@ -33,7 +31,7 @@ void TDragonHead::Run() {
       break;
     case 2:
       if (c && !AtPhase(*c, DragonHeadJaws)) break;
-      StartWait(Stamp, Wait, DragonHeadWaitMs);
+      Wait.Start(DragonHeadWaitMs);
       // The open jaws stay while the bite lands.
       if (c) c->HeldFrame = DragonHeadJaws;
       for (size_t i = 0; i < TargetCount; ++i) {
@@ -44,7 +42,7 @@ void TDragonHead::Run() {
       Step = 3;
       break;
     default:
-      if (!WaitOver(Stamp, Wait)) break;
+      if (!Wait.Passed()) break;
       if (c) {
         c->SetAction(ReadyAction);
         c->HeldFrame = NoHoldFrame;

@@ -4,28 +4,18 @@
 #include <cstdint>
 #include <memory>
 
-#include "fight/fighter_state.h"
-#include "platform/clock.h"
+#include "fight/base_skill.h"
 
 class TLight;
 
-class TDragonHead {
+class TDragonHead : public TPlainEffect {
  public:
   TDragonHead(int32_t caster, int32_t target);
   ~TDragonHead();
-  TDragonHead(const TDragonHead&) = delete;
-  TDragonHead& operator=(const TDragonHead&) = delete;
 
-  uint8_t Finished = 0;
-  int32_t Caster = 0;
-  int32_t Target = 0;
-  TFighterState CasterState{};
-  std::array<TFighterState, 3> TargetStates{};
+  TSavedFighters Saved{{Caster, 1}};
   std::array<uint8_t, 3> Targets{};
   uint8_t TargetCount = 0;
-  uint8_t Step = 1;
-  TDateTime Stamp = 0;
-  int32_t Wait = 0;
   std::array<std::unique_ptr<TLight>, 3> TargetLights;
 
   void Run();

@@ -4,20 +4,14 @@
 #include "fight/fight_hum.h"
 
 void TDriveWind::Run() {
-  TFightHum* c = EffectFighter(Caster);
-  TFightHum* t = EffectFighter(Target);
-  if (!c || !t) {
-    Finished = 1;
-    return;
-  }
+  TFightHum *c = nullptr, *t = nullptr;
+  if (!FightersPresent(*this, c, t)) return;
   switch (Step) {
     case 1:
-      CastWithGlow(*c, WindCast, FixedLayer);
-      StartWait(Stamp, Wait, 800);
-      Step = 2;
+      CastThenWait(*this, c, WindCast, FixedLayer, 800);
       break;
     case 2:
-      if (!WaitOver(Stamp, Wait)) break;
+      if (!Wait.Passed()) break;
       StartRow(Caster, 6, 10017,
                FlyingRow(PointOf(*c), PointOf(*t), 0.36, 1, 6, 6, 50, 3, 1, 20, 15));
       ShowHitOn(Caster, Target, 2, 1);
@@ -33,12 +27,11 @@ void TDriveWind::Run() {
       const TPoint back = t->GetOffsetPoint(2, 60);
       t->WalkTo(back.X, back.Y, false);
       t->Speed = 0.16;
-      StartWait(Stamp, Wait, 300);
-      Step = 4;
+      WaitThen(*this, 300, 4);
       break;
     }
     case 4:
-      if (WaitOver(Stamp, Wait)) Finished = 1;
+      if (Wait.Passed()) Finished = 1;
       break;
     default:
       Finished = 1;

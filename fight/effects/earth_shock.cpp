@@ -12,14 +12,7 @@ constexpr int32_t EarthShockWaitMs = 500;
 constexpr double RockSpeed = 0.11;
 }  // namespace
 
-TEarthShock::TEarthShock(int32_t caster, int32_t target) : Caster(caster), Target(target) {
-  SaveFighterState(caster, CasterState);
-  SaveFighterState(target, TargetState);
-}
-
 TEarthShock::~TEarthShock() {
-  RestoreFighterState(Caster, CasterState, 1);
-  RestoreFighterState(Target, TargetState, 1);
   StopSlots(Caster, 1, 9);
   Shake(false);
 }
@@ -47,7 +40,7 @@ void TEarthShock::Run() {
     return;
   }
   const TPoint to = t ? PointOf(*t) : TPoint{};
-  if (Step >= 2 && Step <= 6 && !WaitOver(Stamp, Wait)) return;
+  if (Step >= 2 && Step <= 6 && !Wait.Passed()) return;
   switch (Step) {
     case 1:
       if (c) CastWithGlow(*c, EarthCast, FixedLayer);
@@ -90,7 +83,7 @@ void TEarthShock::Run() {
       Finished = 1;
       return;
   }
-  StartWait(Stamp, Wait, Step == 5 ? 1000 : Step == 6 ? 0 : EarthShockWaitMs);
+  Wait.Start(Step == 5 ? 1000 : Step == 6 ? 0 : EarthShockWaitMs);
   ++Step;
 }
 

@@ -5,27 +5,17 @@
 #include <cstdint>
 #include <memory>
 
-#include "fight/fighter_state.h"
-#include "platform/clock.h"
+#include "fight/base_skill.h"
 #include "platform/types.h"
 
 class TLight;
 
-class TEarthShock {
+class TEarthShock : public TPlainEffect {
  public:
-  TEarthShock(int32_t caster, int32_t target);
+  using TPlainEffect::TPlainEffect;
   ~TEarthShock();
-  TEarthShock(const TEarthShock&) = delete;
-  TEarthShock& operator=(const TEarthShock&) = delete;
 
-  uint8_t Finished = 0;
-  int32_t Caster = 0;
-  int32_t Target = 0;
-  TFighterState CasterState{};
-  TFighterState TargetState{};
-  TDateTime Stamp = 0;
-  int32_t Wait = 0;
-  uint8_t Step = 1;
+  TSavedFighters Saved{{Caster, 1}, {Target, 1}};
   // The ground bursts, each made when it is first used.
   std::array<std::unique_ptr<TLight>, 8> Bursts;
 

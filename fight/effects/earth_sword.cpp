@@ -24,14 +24,7 @@ constexpr TEarthBurst EarthBursts[] = {
 };
 }  // namespace
 
-TEarthSword::TEarthSword(int32_t caster, int32_t target) : Caster(caster), Target(target) {
-  SaveFighterState(caster, CasterState);
-  SaveFighterState(target, TargetState);
-}
-
 TEarthSword::~TEarthSword() {
-  RestoreFighterState(Caster, CasterState, 1);
-  RestoreFighterState(Target, TargetState, 1);
   StopSlots(Caster, 1, 9);
   Shake(false);
 }
@@ -76,37 +69,30 @@ void TEarthSword::Run() {
       ShowHitOn(Caster, Target, 2, 1);
       ApplyHitOn(Caster, Target, TakeHitPose, 1);
       burst(0);
-      StartWait(Stamp, Wait, 80);
-      Step = 3;
+      WaitThen(*this, 80, 3);
       break;
     case 3:
-      if (!WaitOver(Stamp, Wait)) break;
+      if (!Wait.Passed()) break;
       burst(1);
-      StartWait(Stamp, Wait, 80);
-      Step = 4;
+      WaitThen(*this, 80, 4);
       break;
     case 4:
-      if (!WaitOver(Stamp, Wait)) break;
+      if (!Wait.Passed()) break;
       ShowHitOn(Caster, Target, 2, 1);
       burst(2);
-      StartWait(Stamp, Wait, 500);
-      Step = 5;
+      WaitThen(*this, 500, 5);
       break;
     case 5:
-      if (!WaitOver(Stamp, Wait)) break;
+      if (!Wait.Passed()) break;
       if (c) {
         c->SetAction(RunAction);
         RunHome(*c);
       }
       Shake(false);
-      StartWait(Stamp, Wait, 500);
-      Step = 6;
-      break;
-    case 6:
-      if (WaitOver(Stamp, Wait)) Step = 7;
+      WaitThen(*this, 500, 6);
       break;
     default:
-      Finished = 1;
+      CloseWhen(*this, 6, Wait.Passed());
       break;
   }
 }

@@ -3,24 +3,14 @@
 // target.
 #include <cstdint>
 
-#include "fight/fighter_state.h"
-#include "platform/clock.h"
+#include "fight/base_skill.h"
 
-class TEarthSword {
+class TEarthSword : public TPlainEffect {
  public:
-  TEarthSword(int32_t caster, int32_t target);
+  using TPlainEffect::TPlainEffect;
   ~TEarthSword();
-  TEarthSword(const TEarthSword&) = delete;
-  TEarthSword& operator=(const TEarthSword&) = delete;
 
-  uint8_t Finished = 0;
-  int32_t Caster = 0;
-  int32_t Target = 0;
-  TFighterState CasterState{};
-  TFighterState TargetState{};
-  TDateTime Stamp = 0;
-  int32_t Wait = 0;
-  uint8_t Step = 1;
+  TSavedFighters Saved{{Caster, 1}, {Target, 1}};
 
   void Run();
 };

@@ -150,15 +150,6 @@ TPoint PointOf(const TFightHum& f) {
 
 // ---- The figures, waits and points of the creature, element-god and boss effects ----
 
-void TEffectWait::Start(uint32_t ms) {
-  Stamp = Now();
-  Ms = ms;
-}
-
-bool TEffectWait::Passed() const {
-  return TimePassed(Ms, Stamp);
-}
-
 bool FigureMoveStep(THuman& h, double speed) {
   const uint32_t now = GetTickCount();
   const uint32_t elapsed = now - h.MoveTime;
@@ -221,21 +212,15 @@ void CastFromCastPoint(int32_t caster) {
 }
 
 void SelectCastTargets(uint8_t kind, int32_t target, std::span<uint8_t> places, uint8_t& count,
-                       std::span<TFighterState> states) {
+                       TSavedFighters& saved) {
   std::array<uint8_t, GroupTargetsMax> all{};
   uint8_t found = 0;
   SelectGroupTargets(kind, target, found, all);
-  count = uint8_t(std::min({size_t(found), places.size(), states.size()}));
+  count = uint8_t(std::min(size_t(found), places.size()));
   for (size_t i = 0; i < count; ++i) {
     places[i] = all[i];
-    SaveFighterState(places[i], states[i]);
+    saved.Add(places[i]);
   }
-}
-
-void PutBackCastTargets(std::span<const uint8_t> places, uint8_t count,
-                        std::span<const TFighterState> states) {
-  for (size_t i = 0; i < count && i < places.size() && i < states.size(); ++i)
-    RestoreFighterState(places[i], states[i], 1);
 }
 
 void DrawOwnedLights(std::span<const std::unique_ptr<TLight>> lights) {
@@ -429,13 +414,8 @@ void StrikeTarget(int32_t caster, int32_t target, uint8_t hits) {
   ApplyHitOn(caster, target, TakeHitPose, hits);
 }
 
-void StartWait(TDateTime& stamp, int32_t& wait, int32_t ms) {
-  stamp = Now();
-  wait = ms;
-}
-
-bool WaitOver(TDateTime stamp, int32_t wait) {
-  return TimePassed(uint32_t(wait), stamp);
+void StandBack(int32_t place, uint8_t hitCount) {
+  RestoreFighterState(place, TFighterState{}, hitCount);
 }
 
 void RunHomeFacing(TFightHum& f) {

@@ -1,14 +1,16 @@
 #pragma once
-// The words every skill effect is written in: the fighter and runner of a place, the light rows
-// an effect starts on its caster's runner, the hit calls that play and apply the caster's queued
-// results on a fighter's cell, the animation phase a strike waits on, the moves home, the lights
-// a status object starts on its holder, and the cast lights and the step to the cast point.
+// The words every skill effect is written in: the fighter and runner of a place, the opening that
+// finds an effect's fighters, its waits between steps and its close, the light rows an effect
+// starts on its caster's runner, the hit calls that play and apply the caster's queued results on
+// a fighter's cell, the animation phase a strike waits on, the moves home, the lights a status
+// object starts on its holder, and the cast lights and the step to the cast point.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
 
+#include "fight/base_skill.h"
 #include "fight/skill.h"
 #include "platform/clock.h"
 #include "platform/types.h"
@@ -25,6 +27,44 @@ constexpr uint8_t ShortAttackAction = 34;
 
 // The fighter of a place while the field holds one there; null otherwise.
 TFightHum* EffectFighter(int32_t place);
+// The fighter of a place stands on its cell again in its own look, its outstanding results
+// applied up to a hit count: a step of an effect (whose saved fighters are still put back when it
+// goes), or a status putting back only what it has set up.
+void StandBack(int32_t place, uint8_t hitCount = 1);
+// The opening of an effect's step: the fighters of its caster's and its target's places (or of
+// its caster's alone) while the field holds them; otherwise the effect finishes, with nothing
+// left to play on.
+template <class Effect>
+bool FightersPresent(Effect& e, TFightHum*& caster, TFightHum*& target) {
+  caster = EffectFighter(e.Caster);
+  target = EffectFighter(e.Target);
+  if (caster && target) return true;
+  e.Finished = 1;
+  return false;
+}
+template <class Effect>
+bool FightersPresent(Effect& e, TFightHum*& caster) {
+  caster = EffectFighter(e.Caster);
+  if (caster) return true;
+  e.Finished = 1;
+  return false;
+}
+// A step that starts the effect's wait and moves on to the step that waits it out.
+template <class Effect>
+void WaitThen(Effect& e, uint32_t ms, uint8_t next) {
+  e.Wait.Start(ms);
+  e.Step = next;
+}
+// The close most step machines end with, in their last case: at the step it names the effect
+// moves on once what it waits for is done (its wait passed, a light gone out, its caster home),
+// and at any later step it finishes, one frame after. What it waits for is a question only.
+template <class Effect>
+void CloseWhen(Effect& e, uint8_t waiting, bool done) {
+  if (e.Step != waiting)
+    e.Finished = 1;
+  else if (done)
+    ++e.Step;
+}
 // The action runner of a place; null while the field is freeing it.
 TAttack* EffectRunner(int32_t place);
 
@@ -98,15 +138,6 @@ constexpr uint8_t FullHeight = 10;
 constexpr uint8_t NoHoldFrame = 255;
 constexpr uint32_t CastOpeningMs = 800;
 
-// A timed wait on the current date-time: started with its length, over once that much has
-// passed since the start.
-struct TEffectWait {
-  TDateTime Stamp = 0;
-  uint32_t Ms = 0;
-  void Start(uint32_t ms);
-  bool Passed() const;
-};
-
 // One timed step of a figure going straight to its destination at speed px/ms: it snaps onto
 // the destination (arrived, Idle set) once the step covers what is left on both axes, else it
 // moves a step along the line. True when it moved a step.
@@ -124,11 +155,9 @@ void StartRaisedSpell(int32_t caster);
 // The caster takes its cast point at once (not turning), casts and raises the spell.
 void CastFromCastPoint(int32_t caster);
 // The fighters of a group pattern around a target that a cast works on, as many as the places
-// hold, each with its state saved; and all of them put back with their outstanding results.
+// hold, each saved among the effect's fighters.
 void SelectCastTargets(uint8_t kind, int32_t target, std::span<uint8_t> places, uint8_t& count,
-                       std::span<TFighterState> states);
-void PutBackCastTargets(std::span<const uint8_t> places, uint8_t count,
-                        std::span<const TFighterState> states);
+                       TSavedFighters& saved);
 // Draws the lights an effect owns that exist, in order.
 void DrawOwnedLights(std::span<const std::unique_ptr<TLight>> lights);
 
@@ -244,9 +273,6 @@ TFightHum* StandingFighter(int32_t place);
 void CastWithGlow(TFightHum& caster, const TCastLight& glow, uint8_t layer);
 // The hit sound on the target's cell and hits parts of the queued result with the take-a-hit pose.
 void StrikeTarget(int32_t caster, int32_t target, uint8_t hits);
-// An effect's wait: from now, ms long; over once that much time has passed.
-void StartWait(TDateTime& stamp, int32_t& wait, int32_t ms);
-bool WaitOver(TDateTime stamp, int32_t wait);
 // The fighter runs back to the point of its own cell, turning toward it first.
 void RunHomeFacing(TFightHum& f);
 // A hit that throws a fighter back: one hit applied on its cell, and a standing fighter takes the
@@ -299,3 +325,31 @@ void ShowCell(TFieldCell cell, uint8_t shown);
 // (35032..35034 and 35054..35056 for the body, the right hand and the left hand); false for an
 // id of no part.
 bool OtherTurtleParts(int32_t id, TFieldCell& first, TFieldCell& second);
+
+// The opening of the attacks that play from their caster's point to their target's: the target
+// must stand on the field, else the attack finishes; the caster counts while it is present (or
+// while it stands, where a fallen caster keeps lying where it fell), and a caster that does not
+// count plays from (0, 0).
+enum class TCasterCounts : uint8_t { Present, Standing };
+template <class Effect>
+bool FightersPresent(Effect& e, TFightHum*& caster, TFightHum*& target, TPoint& at, TPoint& to,
+                     TCasterCounts counts) {
+  caster = counts == TCasterCounts::Standing ? StandingFighter(e.Caster) : EffectFighter(e.Caster);
+  target = EffectFighter(e.Target);
+  if (!target) {
+    e.Finished = 1;
+    return false;
+  }
+  at = caster ? PointOf(*caster) : TPoint{};
+  to = PointOf(*target);
+  return true;
+}
+
+// The opening most casts start with, at step 1: the caster (while it is on the field) jumps to its
+// cast point in the cast pose and glows on slot 1 in a layer, and the effect waits ms at step 2.
+template <class Effect>
+void CastThenWait(Effect& e, TFightHum* caster, const TCastLight& glow, uint8_t layer,
+                  uint32_t ms) {
+  if (caster) CastWithGlow(*caster, glow, layer);
+  WaitThen(e, ms, 2);
+}

@@ -8,11 +8,10 @@
 namespace {}  // namespace
 
 TElementGod::TElementGod(int32_t caster, int32_t target, uint8_t pattern, uint8_t capacity)
-    : Caster(caster), Target(target) {
-  SaveFighterState(caster, CasterState);
+    : TPlainEffect(caster, target) {
   SelectGroupTargets(pattern, target, TargetCount, Targets);
   TargetCount = std::min<uint8_t>(TargetCount, std::min<uint8_t>(capacity, GroupTargetsMax));
-  for (size_t i = 0; i < TargetCount; ++i) SaveFighterState(Targets[i], TargetStates[i]);
+  for (size_t i = 0; i < TargetCount; ++i) Saved.Add(Targets[i]);
   Finished = 0;
   Step = 1;
 }
@@ -26,8 +25,7 @@ void TElementGod::PutBack() {
   PutBackDone = true;
   StopSlots(Caster, 1, 9);
   if (FightField) FightField->ShakeScreen = 0;
-  RestoreFighterState(Caster, CasterState, 1);
-  for (size_t i = 0; i < TargetCount; ++i) RestoreFighterState(Targets[i], TargetStates[i], 1);
+  Saved.PutBack();
 }
 
 void TElementGod::Run() {

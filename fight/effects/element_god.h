@@ -24,21 +24,13 @@ constexpr uint8_t GradeOneTargets = 10;
 constexpr uint8_t GradeTwoTargets = 6;
 constexpr uint8_t GradeThreeTargets = 3;
 
-class TElementGod {
+class TElementGod : public TPlainEffect {
  public:
   // pattern: the group pattern around the main target; capacity: the most the grade holds.
   TElementGod(int32_t caster, int32_t target, uint8_t pattern, uint8_t capacity);
   virtual ~TElementGod();
-  TElementGod(const TElementGod&) = delete;
-  TElementGod& operator=(const TElementGod&) = delete;
 
-  uint8_t Finished = 0;
-  int32_t Caster = 0;
-  int32_t Target = 0;
-  TFighterState CasterState{};
-  std::array<TFighterState, GroupTargetsMax> TargetStates{};
-  TEffectWait Wait;
-  uint8_t Step = 1;
+  TSavedFighters Saved{{Caster, 1}};
   uint8_t TargetCount = 0;
   std::array<uint8_t, GroupTargetsMax> Targets{};
 

@@ -44,41 +44,31 @@ TPoint AlongDiagonal(double d) {
 }
 }  // namespace
 
-TElephantsCrush::TElephantsCrush(int32_t caster, int32_t target) : Caster(caster), Target(target) {
-  SaveFighterState(caster, CasterState);
+TElephantsCrush::TElephantsCrush(int32_t caster, int32_t target) : TPlainEffect(caster, target) {
   std::array<uint8_t, GroupTargetsMax> all{};
   uint8_t found = 0;
   SelectGroupTargets(StampedePattern, target, found, all);
   TargetCount = uint8_t(std::min<size_t>(found, Targets.size()));
-  for (size_t i = 0; i < TargetCount; ++i) Targets[i] = all[i];
+  for (size_t i = 0; i < TargetCount; ++i) {
+    Targets[i] = all[i];
+    Saved.Add(Targets[i]);
+  }
+  Saved.Add(Caster);
   for (auto& h : Horses) {
     h = std::make_unique<TaHorse>();
     h->LoadNpcRecord(ElephantRecord, false);
     h->Kind = ElephantLook;
   }
-  ForEachTarget(1);
 }
 
 TElephantsCrush::~TElephantsCrush() {
   for (auto& h : Horses) h.reset();
   Shake(false);
-  ForEachTarget(3);
-  RestoreFighterState(Caster, CasterState, 1);
   StopSlots(Caster, 1, 1);
 }
 
-void TElephantsCrush::ForEachTarget(uint8_t mode) {
-  for (size_t i = 0; i < TargetCount; ++i) switch (mode) {
-      case 1:
-        SaveFighterState(Targets[i], TargetStates[i]);
-        break;
-      case 2:
-        ApplyHitOn(Caster, Targets[i], TakeHitPose, 1);
-        break;
-      default:
-        RestoreFighterState(Targets[i], TargetStates[i], 1);
-        break;
-    }
+void TElephantsCrush::HitTargets() {
+  for (size_t i = 0; i < TargetCount; ++i) ApplyHitOn(Caster, Targets[i], TakeHitPose, 1);
 }
 
 void TElephantsCrush::StartHorses() {
@@ -110,12 +100,10 @@ void TElephantsCrush::Run() {
   TFightHum* c = EffectFighter(Caster);
   switch (Step) {
     case 1:
-      if (c) CastWithGlow(*c, EarthCast, FixedLayer);
-      StartWait(Stamp, Wait, CastOpeningMs);
-      Step = 2;
+      CastThenWait(*this, c, EarthCast, FixedLayer, CastOpeningMs);
       break;
     case 2:
-      if (!WaitOver(Stamp, Wait)) break;
+      if (!Wait.Passed()) break;
       StartHorses();
       Shake(true);
       ShowHitOn(Caster, Target, 2, 1);
@@ -130,7 +118,7 @@ void TElephantsCrush::Run() {
           fromSide1 ? lead.X <= mid.X && lead.Y <= mid.Y : lead.X >= mid.X && lead.Y >= mid.Y;
       // An elephant that has stopped short of the middle ends the herd's run all the same.
       if (!passed && !lead.Idle) break;
-      ForEachTarget(2);
+      HitTargets();
       ShowHitOn(Caster, Target, 1, 1);
       Step = 4;
       break;

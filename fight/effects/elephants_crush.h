@@ -5,31 +5,23 @@
 #include <cstdint>
 #include <memory>
 
-#include "fight/fighter_state.h"
-#include "platform/clock.h"
+#include "fight/base_skill.h"
 
 class TaHorse;
 
-class TElephantsCrush {
+class TElephantsCrush : public TPlainEffect {
  public:
   TElephantsCrush(int32_t caster, int32_t target);
   ~TElephantsCrush();
-  TElephantsCrush(const TElephantsCrush&) = delete;
-  TElephantsCrush& operator=(const TElephantsCrush&) = delete;
 
-  int32_t Caster = 0;
-  int32_t Target = 0;
   std::array<std::unique_ptr<TaHorse>, 9> Horses;
   uint8_t TargetCount = 0;
-  TFighterState CasterState{};
-  std::array<TFighterState, 6> TargetStates{};
+  // The targets, put back before the caster.
+  TSavedFighters Saved;
   std::array<uint8_t, 6> Targets{};
-  uint8_t Step = 1;
-  TDateTime Stamp = 0;
-  int32_t Wait = 0;
 
-  // For each target: 1 saves it, 2 applies one hit on its cell, 3 puts it back.
-  void ForEachTarget(uint8_t mode);
+  // One hit applied on each target's cell.
+  void HitTargets();
   void StartHorses();
   void MoveHorses();
   void Run();

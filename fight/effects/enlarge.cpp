@@ -4,5 +4,5 @@
 #include "fight/effects/cast_spell.h"
 
 void TEnlarge::Run() {
-  RunTargetGlow(*this, TTargetGlow{6, 10003, 0, 25, 20, 20, false}, Stamp, Wait);
+  RunTargetGlow(*this, TTargetGlow{6, 10003, 0, 25, 20, 20, false}, Wait);
 }

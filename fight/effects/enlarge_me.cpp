@@ -9,7 +9,8 @@ namespace {
 constexpr uint8_t EnlargedLook = 107;
 }
 
-TEnlargeMe::TEnlargeMe(int32_t owner) : Owner(owner), Stamp(Now()) {
+TEnlargeMe::TEnlargeMe(int32_t owner) : Owner(owner) {
+  Growth.Start(ScaleGrowthMs);
   TargetScale = int8_t(std::min<int32_t>(ScaleOf(owner) + 5, LargestScale));
 }
 
@@ -18,5 +19,5 @@ TEnlargeMe::~TEnlargeMe() {
 }
 
 void TEnlargeMe::Run() {
-  StepSizeStatus(Owner, THolderKind::Vary, EnlargedLook, Step, Stamp, TargetScale, +1);
+  StepSizeStatus(Owner, THolderKind::Vary, EnlargedLook, Step, Growth, TargetScale, +1);
 }

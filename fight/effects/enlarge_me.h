@@ -2,8 +2,7 @@
 // TEnlargeMe (status 110 of TVary): the fighter grown larger, step by step up to five tenths more.
 #include <cstdint>
 
-#include "fight/fighter_state.h"
-#include "platform/clock.h"
+#include "fight/base_skill.h"
 
 // Look byte 107 while it lasts; the size grows every 100 ms to the target and is normal again
 // at the end.
@@ -17,7 +16,7 @@ class TEnlargeMe {
   int32_t Owner = 0;
   TFighterState State{};
   uint8_t Step = 1;
-  TDateTime Stamp = 0;
+  TEffectWait Growth;
   int8_t TargetScale = 0;
 
   void Run();

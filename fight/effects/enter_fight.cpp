@@ -47,11 +47,6 @@ void ComeOnto(TFightHum& f, TPoint c) {
 
 TEnterFight::TEnterFight(int32_t fighter) : Fighter(fighter) {
   if (TFightHum* f = FighterInUse(Fighter); f && f->Hp == 0) f->SetAction(ActFall);
-  SaveFighterState(Fighter, State);
-}
-
-TEnterFight::~TEnterFight() {
-  RestoreFighterState(Fighter, State, 1);
 }
 
 void TEnterFight::Run() {

@@ -2,18 +2,17 @@
 // TEnterFight (effect 5): a fighter that joins the field comes onto its cell from behind.
 #include <cstdint>
 
-#include "fight/fighter_state.h"
+#include "fight/base_skill.h"
 
 class TEnterFight {
  public:
   explicit TEnterFight(int32_t fighter);
-  ~TEnterFight();
   TEnterFight(const TEnterFight&) = delete;
   TEnterFight& operator=(const TEnterFight&) = delete;
 
   uint8_t Finished = 0;
   int32_t Fighter = 0;
-  TFighterState State{};
+  TSavedFighters Saved{{Fighter, 1}};
   // 3 once the fighter stands on its cell.
   uint8_t Step = 1;
 

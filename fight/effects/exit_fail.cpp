@@ -8,17 +8,14 @@ namespace {
 constexpr double BackingSpeed = 0.12;
 }  // namespace
 
-TExitFail::TExitFail(int32_t fighter) : Fighter(fighter) {
-  SaveFighterState(fighter, State);
-}
+TExitFail::TExitFail(int32_t fighter) : TPlainEffect(fighter, fighter) {}
 
 TExitFail::~TExitFail() {
-  RestoreFighterState(Fighter, State, 1);
-  StopSlots(Fighter, 1, 9);
+  StopSlots(Caster, 1, 9);
 }
 
 void TExitFail::Run() {
-  TFightHum* f = EffectFighter(Fighter);
+  TFightHum* f = EffectFighter(Caster);
   if (!f) {
     Finished = 1;
     return;
@@ -41,15 +38,11 @@ void TExitFail::Run() {
       f->SetAction(ActFall);
       f->SetSpeed(BackingSpeed);
       f->WalkTo(p.X, p.Y, true);
-      StartWait(Stamp, Wait, 800);
-      Step = 4;
+      WaitThen(*this, 800, 4);
       break;
     }
-    case 4:
-      if (f->Idle && WaitOver(Stamp, Wait)) Step = 5;
-      break;
     default:
-      Finished = 1;
+      CloseWhen(*this, 4, f->Idle && Wait.Passed());
       break;
   }
 }

@@ -2,22 +2,14 @@
 // TExitFail (effect 7): a fighter whose flight failed backs away from its cell and falls.
 #include <cstdint>
 
-#include "fight/fighter_state.h"
-#include "platform/clock.h"
+#include "fight/base_skill.h"
 
-class TExitFail {
+class TExitFail : public TPlainEffect {
  public:
   explicit TExitFail(int32_t fighter);
   ~TExitFail();
-  TExitFail(const TExitFail&) = delete;
-  TExitFail& operator=(const TExitFail&) = delete;
 
-  uint8_t Finished = 0;
-  int32_t Fighter = 0;
-  TFighterState State{};
-  TDateTime Stamp = 0;
-  int32_t Wait = 0;
-  uint8_t Step = 1;
+  TSavedFighters Saved{{Caster, 1}};
 
   void Run();
 };

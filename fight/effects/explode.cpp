@@ -20,15 +20,14 @@ TExplode::~TExplode() {
 }
 
 void TExplode::Run() {
-  TFightHum* c = nullptr;
-  TFightHum* t = nullptr;
-  if (!SpellFighters(*this, c, t)) return;
+  TFightHum *c = nullptr, *t = nullptr;
+  if (!FightersPresent(*this, c, t)) return;
   switch (Step) {
     case 1:
       StartAction(*c, ShortAttackAction);
       StartRow(Caster, ExplodeCartSlot, c->Side != 1 ? 10709 : 10708,
                FlyingRow(PointOf(*c), PointOf(*t), FightSpeed, 1, 12, 12, 50, 4, 1, 255, 0));
-      StartWait(Stamp, Wait, 0);
+      Wait.Start(0);
       c->HeldFrame = 1;
       Step = 2;
       break;
@@ -37,18 +36,16 @@ void TExplode::Run() {
       ApplyHitOn(Caster, Target, TakeHitPose, 1);
       StartRow(Caster, 7, 10104, LightRow({t->X, t->Y + 50}, 1, 10, 10, 50, 2, 1, 30, 0));
       ShowHitOn(Caster, Target, 1, 1);
-      StartWait(Stamp, Wait, 150);
-      Step = 3;
+      WaitThen(*this, 150, 3);
       break;
     case 3:
-      if (!WaitOver(Stamp, Wait)) break;
+      if (!Wait.Passed()) break;
       StartRow(Caster, ExplodeCartSlot, 10289,
                LightRow({t->X, t->Y + 90}, 13, 1, 13, 50, 2, 1, 30, 0));
-      StartWait(Stamp, Wait, 500);
-      Step = 4;
+      WaitThen(*this, 500, 4);
       break;
     case 4:
-      if (!WaitOver(Stamp, Wait)) break;
+      if (!Wait.Passed()) break;
       c->HeldFrame = NoHoldFrame;
       Step = 5;
       break;

@@ -3,15 +3,11 @@
 #include <cstdint>
 
 #include "fight/base_skill.h"
-#include "platform/clock.h"
 
 class TExplode : public TOneSkill {
  public:
   using TOneSkill::TOneSkill;
   ~TExplode() override;
-
-  TDateTime Stamp = 0;
-  int32_t Wait = 0;
 
   void Run() override;
 };

@@ -23,12 +23,8 @@ void TFWheel::DrawOver() {
 }
 
 void TFWheel::Run() {
-  TFightHum* c = EffectFighter(Caster);
-  TFightHum* t = EffectFighter(Target);
-  if (!c || !t) {
-    Finished = 1;
-    return;
-  }
+  TFightHum *c = nullptr, *t = nullptr;
+  if (!FightersPresent(*this, c, t)) return;
   if (Step == 2 || Step == 3)
     MoveStraight(ShadowX, ShadowY, ShadowEndX, ShadowEndY, ShadowStamp, ShadowArrived, ShadowSpeed);
   switch (Step) {
@@ -69,12 +65,11 @@ void TFWheel::Run() {
       StrikeTarget(Caster, Target, 1);
       if (const TFightHum* hit = EffectFighter(Target))
         StartRow(Caster, 7, 10098, LightRow(PointOf(*hit), 1, 9, 9, 50, 2, 0, 30, 160));
-      Stamp = Now();
-      Step = 4;
+      WaitThen(*this, 450, 4);
       break;
     case 4:
-      if (!TimePassed(450, Stamp)) break;
-      RestoreFighterState(Target, TargetState, 1);
+      if (!Wait.Passed()) break;
+      StandBack(Target);
       Step = 5;
       break;
     default:

@@ -11,7 +11,6 @@ class TFWheel : public TOneSkill {
   TFWheel(int32_t caster, int32_t target);
   ~TFWheel() override;
 
-  TDateTime Stamp = 0;
   // The picture "Shadow" and where it runs.
   int32_t ShadowPicture = -1;
   int32_t ShadowX = 0;

@@ -5,11 +5,10 @@
 #include "fight/fight_hum.h"
 
 void TFallStone::Run() {
-  TFightHum* c = nullptr;
-  TFightHum* t = nullptr;
-  if (!SpellFighters(*this, c, t)) return;
+  TFightHum *c = nullptr, *t = nullptr;
+  if (!FightersPresent(*this, c, t)) return;
   if (Step <= 2) {
-    if (OpeningDone(*this, EarthOpening, Stamp, Wait))
+    if (OpeningDone(*this, EarthOpening, Wait))
       StartRow(Caster, 6, 10008, LightRow(PointOf(*t), 1, 15, 15, 50, 2, 0, 255, 60));
     return;
   }

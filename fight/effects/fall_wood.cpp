@@ -4,11 +4,10 @@
 #include "fight/fight_hum.h"
 
 void TFallWood::Run() {
-  TFightHum* c = nullptr;
-  TFightHum* t = nullptr;
-  if (!SpellFighters(*this, c, t)) return;
+  TFightHum *c = nullptr, *t = nullptr;
+  if (!FightersPresent(*this, c, t)) return;
   if (Step <= 2) {
-    if (OpeningDone(*this, EarthOpening, Stamp, Wait))
+    if (OpeningDone(*this, EarthOpening, Wait))
       StartRow(Caster, 6, 10024, LightRow(PointOf(*t), 1, 14, 14, 60, 2, 0, 255, 15));
     return;
   }

@@ -9,22 +9,18 @@
 #include "fight/fight_hum.h"
 #include "media/light.h"
 
-TFireArrow::TFireArrow(int32_t caster, int32_t target) : Caster(caster), Target(target) {
-  SaveFighterState(caster, CasterState);
+TFireArrow::TFireArrow(int32_t caster, int32_t target) : TPlainEffect(caster, target) {
   uint8_t count = 0;
   std::array<uint8_t, GroupTargetsMax> row{};
   SelectGroupTargets(3, target, count, row);
   TargetCount = std::min<uint8_t>(count, uint8_t(Targets.size()));
-  TargetStates.resize(TargetCount);
   for (size_t i = 0; i < TargetCount; ++i) {
     Targets[i] = row[i];
-    SaveFighterState(Targets[i], TargetStates[i]);
+    Saved.Add(Targets[i]);
   }
 }
 
 TFireArrow::~TFireArrow() {
-  RestoreFighterState(Caster, CasterState, 1);
-  for (size_t i = 0; i < TargetCount; ++i) RestoreFighterState(Targets[i], TargetStates[i], 1);
   StopSlots(Caster, 1, 9);
 }
 
@@ -38,12 +34,10 @@ void TFireArrow::Run() {
   const bool near = t->Side == 1;
   switch (Step) {
     case 1:
-      CastWithGlow(*c, FireCast, 1);
-      StartWait(Stamp, Wait, 800);
-      Step = 2;
+      CastThenWait(*this, c, FireCast, 1, 800);
       break;
     case 2:
-      if (!WaitOver(Stamp, Wait)) break;
+      if (!Wait.Passed()) break;
       for (size_t i = 0; i < TargetCount; ++i) {
         ShowHitOn(Caster, Target, 2, 1);
         const TFightHum* f = EffectFighter(Targets[i]);

@@ -2,25 +2,15 @@
 // TFireArrow (effect 83): fire arrows fly at up to three fighters of the target's row.
 #include <array>
 #include <cstdint>
-#include <vector>
 
-#include "fight/fighter_state.h"
-#include "platform/clock.h"
+#include "fight/base_skill.h"
 
-class TFireArrow {
+class TFireArrow : public TPlainEffect {
  public:
   TFireArrow(int32_t caster, int32_t target);
   ~TFireArrow();
-  TFireArrow(const TFireArrow&) = delete;
-  TFireArrow& operator=(const TFireArrow&) = delete;
 
-  int32_t Caster = 0;
-  int32_t Target = 0;
-  TFighterState CasterState{};
-  std::vector<TFighterState> TargetStates;
-  TDateTime Stamp = 0;
-  int32_t Wait = 0;
-  uint8_t Step = 1;
+  TSavedFighters Saved{{Caster, 1}};
   uint8_t Landed = 0;
   std::array<uint8_t, 3> Targets{};
   uint8_t TargetCount = 0;

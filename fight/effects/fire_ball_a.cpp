@@ -53,11 +53,10 @@ void TFireBall_A::Build(int32_t steps) {
 }
 
 void TFireBall_A::RunWithCast(const std::string& pictureName) {
-  TFightHum* c = nullptr;
-  TFightHum* t = nullptr;
-  if (!SpellFighters(*this, c, t)) return;
+  TFightHum *c = nullptr, *t = nullptr;
+  if (!FightersPresent(*this, c, t)) return;
   if (Step <= 2) {
-    if (OpeningDone(*this, TOpening{FireCast, true, 800}, Stamp, Wait)) Init(pictureName, 5);
+    if (OpeningDone(*this, TOpening{FireCast, true, 800}, Wait)) Init(pictureName, 5);
     return;
   }
   if (Step == 3) {

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "fight/base_skill.h"
-#include "platform/clock.h"
 
 class TFightHum;
 class TLight;
@@ -32,8 +31,6 @@ class TFireBall_A : public TOneSkill {
   int32_t Frames = 0;
   // Counted anew at every draw.
   int32_t FinishedBalls = 0;
-  TDateTime Stamp = 0;
-  uint32_t Wait = 0;
   // The impact flashes.
   std::vector<std::unique_ptr<TLight>> Lights;
 

@@ -4,9 +4,8 @@
 #include "fight/fight_hum.h"
 
 void TFireBall_C::RunAtOnce(const std::string& pictureName) {
-  TFightHum* c = nullptr;
-  TFightHum* t = nullptr;
-  if (!SpellFighters(*this, c, t)) return;
+  TFightHum *c = nullptr, *t = nullptr;
+  if (!FightersPresent(*this, c, t)) return;
   switch (Step) {
     case 1: {
       const TPoint p = c->GetCastPoint();

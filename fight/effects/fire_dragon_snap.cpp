@@ -10,37 +10,23 @@ namespace {
 constexpr int32_t TossHeight = 150;
 }  // namespace
 
-TFireDragonSnap::TFireDragonSnap(int32_t caster, int32_t target) : Caster(caster), Target(target) {
-  SaveFighterState(caster, CasterState);
-  SaveFighterState(target, TargetState);
-}
-
 TFireDragonSnap::~TFireDragonSnap() {
-  RestoreFighterState(Caster, CasterState, 2);
-  RestoreFighterState(Target, TargetState, 1);
+  Saved.PutBack();
   StopSlots(Caster, 1, 6);
   if (TFightHum* t = EffectFighter(Target)) t->ShowShadow = 1;
 }
 
 void TFireDragonSnap::Run() {
-  // A fallen caster keeps lying where it fell.
-  TFightHum* c = StandingFighter(Caster);
-  TFightHum* t = EffectFighter(Target);
-  // With its target gone the attack has nothing to play on.
-  if (!t) {
-    Finished = 1;
-    return;
-  }
-  const TPoint at = c ? PointOf(*c) : TPoint{};
-  const TPoint to = t ? PointOf(*t) : TPoint{};
+  TFightHum *c = nullptr, *t = nullptr;
+  TPoint at, to;
+  if (!FightersPresent(*this, c, t, at, to, TCasterCounts::Standing)) return;
   switch (Step) {
     case 1:
       StartLayerRow(Caster, 1, 3, 10291, LightRow({at.X, at.Y + 60}, 4, 18, 18, 20, 2, 1, 1, 30));
-      StartWait(Stamp, Wait, 100);
-      Step = 2;
+      WaitThen(*this, 100, 2);
       break;
     case 2:
-      if (!WaitOver(Stamp, Wait)) break;
+      if (!Wait.Passed()) break;
       if (c) {
         c->RunTo(to.X, to.Y, false);
         c->SetAction(ActStand);

@@ -3,24 +3,14 @@
 // tosses it into the air.
 #include <cstdint>
 
-#include "fight/fighter_state.h"
-#include "platform/clock.h"
+#include "fight/base_skill.h"
 
-class TFireDragonSnap {
+class TFireDragonSnap : public TPlainEffect {
  public:
-  TFireDragonSnap(int32_t caster, int32_t target);
+  using TPlainEffect::TPlainEffect;
   ~TFireDragonSnap();
-  TFireDragonSnap(const TFireDragonSnap&) = delete;
-  TFireDragonSnap& operator=(const TFireDragonSnap&) = delete;
 
-  uint8_t Finished = 0;
-  int32_t Caster = 0;
-  int32_t Target = 0;
-  TFighterState CasterState{};
-  TFighterState TargetState{};
-  TDateTime Stamp = 0;
-  int32_t Wait = 0;
-  uint8_t Step = 1;
+  TSavedFighters Saved{{Caster, 2}, {Target, 1}};
 
   void Run();
 };

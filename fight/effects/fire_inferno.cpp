@@ -9,16 +9,13 @@ namespace {
 constexpr uint8_t InfernoPattern = 5;
 }  // namespace
 
-TFireInferno::TFireInferno(int32_t caster, int32_t target) : Caster(caster), Target(target) {
-  SaveFighterState(caster, CasterState);
-  SelectCastTargets(InfernoPattern, target, Targets, TargetCount, TargetStates);
+TFireInferno::TFireInferno(int32_t caster, int32_t target) : TPlainEffect(caster, target) {
+  SelectCastTargets(InfernoPattern, target, Targets, TargetCount, Saved);
   for (auto* lights : {&LightsA, &LightsB, &LightsC})
     for (auto& l : *lights) l = std::make_unique<TLight>();
 }
 
 TFireInferno::~TFireInferno() {
-  RestoreFighterState(Caster, CasterState, 1);
-  PutBackCastTargets(Targets, TargetCount, TargetStates);
   StopSlots(Caster, 1, 9);
 }
 
@@ -26,14 +23,12 @@ void TFireInferno::Run() {
   TFightHum* c = EffectFighter(Caster);
   switch (Step) {
     case 1:
-      if (c) CastWithGlow(*c, SlowFireCastOver, 1);
-      StartWait(Stamp, Wait, 500);
-      Step = 2;
+      CastThenWait(*this, c, SlowFireCastOver, 1, 500);
       return;
     case 2:
     case 3:
     case 4:
-      if (!WaitOver(Stamp, Wait)) return;
+      if (!Wait.Passed()) return;
       break;
     case 5:
       if (TargetCount == 0 || LightsA[0]->Active == 0) Step = 6;
@@ -64,7 +59,7 @@ void TFireInferno::Run() {
         break;
     }
   }
-  if (Step < 4) StartWait(Stamp, Wait, Step == 2 ? 500 : 800);
+  if (Step < 4) Wait.Start(Step == 2 ? 500 : 800);
   ++Step;
 }
 

@@ -27,20 +27,19 @@ void TFireWheel::Throw(size_t slot, TPoint to, uint32_t interval) {
 }
 
 void TFireWheel::Run() {
-  TFightHum* c = nullptr;
-  TFightHum* t = nullptr;
-  if (!SpellFighters(*this, c, t)) return;
+  TFightHum *c = nullptr, *t = nullptr;
+  if (!FightersPresent(*this, c, t)) return;
   const bool sideOne = t->Side == 1;
   if (Step <= 2) {
     if (Step == 1) {
-      OpenCast(*this, LowFireCast, true, 800, Stamp, Wait);
+      OpenCast(*this, LowFireCast, true, 800, Wait);
       for (size_t i = 0; i < 3; ++i) {
         const TPoint at = WheelPoint(*c, sideOne, i);
         StartLayerRow(Caster, 2 + i, OverFighters, 10087, LightRow(at, 1, 2, 2, 100, 1, 1, 255, 0));
       }
       return;
     }
-    if (!TimePassed(Wait, Stamp)) return;
+    if (!Wait.Passed()) return;
     for (size_t i = 0; i < 3; ++i) {
       const TPoint at = WheelPoint(*c, sideOne, i);
       StartLayerRow(Caster, 5 + i, OverFighters, sideOne ? 10088 : 10089,
@@ -48,19 +47,16 @@ void TFireWheel::Run() {
       DX[i] = Random(40) - 20;
       DY[i] = Random(40);
     }
-    Stamp = Now();
-    Wait = 200;
-    Step = 3;
+    WaitThen(*this, 200, 3);
     return;
   }
   if (Step <= 5) {
-    if (!TimePassed(Wait, Stamp)) return;
+    if (!Wait.Passed()) return;
     const size_t i = size_t(Step - 3);
     const TPoint to{t->X + DX[i], t->Y + DY[i]};
     Throw(2 + i, to, 50);
     Throw(5 + i, to, i == 2 ? 100 : 50);
-    Stamp = Now();
-    Wait = 100;
+    Wait.Start(100);
     ++Step;
     return;
   }

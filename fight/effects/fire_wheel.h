@@ -6,7 +6,6 @@
 #include <cstdint>
 
 #include "fight/base_skill.h"
-#include "platform/clock.h"
 
 class TFightHum;
 
@@ -14,8 +13,6 @@ class TFireWheel : public TOneSkill {
  public:
   using TOneSkill::TOneSkill;
 
-  TDateTime Stamp = 0;
-  uint32_t Wait = 0;
   // The offsets from the target that the three wheels fly to.
   std::array<int32_t, 3> DX{};
   std::array<int32_t, 3> DY{};

@@ -6,16 +6,15 @@
 #include "fight/fight_hum.h"
 
 void TFlood::Run() {
-  TFightHum* c = nullptr;
-  TFightHum* t = nullptr;
-  if (!SpellFighters(*this, c, t)) return;
+  TFightHum *c = nullptr, *t = nullptr;
+  if (!FightersPresent(*this, c, t)) return;
   if (Step <= 2) {
-    if (!OpeningDone(*this, TOpening{QuickWaterCast, true, 1000}, Stamp, Wait)) return;
+    if (!OpeningDone(*this, TOpening{QuickWaterCast, true, 1000}, Wait)) return;
     PlainStrike(Caster, Target);
     StartRow(Caster, 6, 10048,
              LightRow({t->X, t->Y - t->FigureHeight + 45}, 1, 4, 4, 40, 1, 1, 255, 10));
-    Stamp = Now();
+    Wait.Start(800);
     return;
   }
-  if (TimePassed(800, Stamp)) Finished = 1;
+  if (Wait.Passed()) Finished = 1;
 }

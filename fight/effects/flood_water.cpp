@@ -6,22 +6,18 @@
 #include "fight/effects/effect_steps.h"
 #include "fight/fight_hum.h"
 
-TFloodWater::TFloodWater(int32_t caster, int32_t target) : Caster(caster), Target(target) {
-  SaveFighterState(caster, CasterState);
+TFloodWater::TFloodWater(int32_t caster, int32_t target) : TPlainEffect(caster, target) {
   uint8_t count = 0;
   std::array<uint8_t, GroupTargetsMax> row{};
   SelectGroupTargets(7, target, count, row);
   TargetCount = std::min<uint8_t>(count, uint8_t(Targets.size()));
-  TargetStates.resize(TargetCount);
   for (size_t i = 0; i < TargetCount; ++i) {
     Targets[i] = row[i];
-    SaveFighterState(Targets[i], TargetStates[i]);
+    Saved.Add(Targets[i]);
   }
 }
 
 TFloodWater::~TFloodWater() {
-  RestoreFighterState(Caster, CasterState, 1);
-  for (size_t i = 0; i < TargetCount; ++i) RestoreFighterState(Targets[i], TargetStates[i], 1);
   StopSlots(Caster, 1, 9);
 }
 
@@ -35,12 +31,10 @@ void TFloodWater::Run() {
   const bool far = t->Side == 2;
   switch (Step) {
     case 1:
-      CastWithGlow(*c, QuickWaterCast, 1);
-      StartWait(Stamp, Wait, 1000);
-      Step = 2;
+      CastThenWait(*this, c, QuickWaterCast, 1, 1000);
       break;
     case 2:
-      if (!WaitOver(Stamp, Wait)) break;
+      if (!Wait.Passed()) break;
       for (uint8_t col = 0; col < 5; ++col) {
         const TPoint p = t->GetGridOffsetPoint(t->Row, col, far ? 2 : 1, 30);
         StartLayerRow(Caster, size_t(2 + col), 1, 10071, LightRow(p, 1, 5, 5, 150, 2, 1, 255, 30));
@@ -59,11 +53,10 @@ void TFloodWater::Run() {
     case 4:
       if (!t->Idle) break;
       LayDown(Targets.data(), TargetCount);
-      StartWait(Stamp, Wait, 800);
-      Step = 5;
+      WaitThen(*this, 800, 5);
       break;
     case 5:
-      if (WaitOver(Stamp, Wait)) Step = 6;
+      if (Wait.Passed()) Step = 6;
       break;
     default:
       break;

@@ -2,27 +2,17 @@
 // TFloodWater (effect 52): a flood wave sweeps the target's row and washes its fighters back.
 #include <array>
 #include <cstdint>
-#include <vector>
 
-#include "fight/fighter_state.h"
-#include "platform/clock.h"
+#include "fight/base_skill.h"
 
-class TFloodWater {
+class TFloodWater : public TPlainEffect {
  public:
   TFloodWater(int32_t caster, int32_t target);
   ~TFloodWater();
-  TFloodWater(const TFloodWater&) = delete;
-  TFloodWater& operator=(const TFloodWater&) = delete;
 
-  int32_t Caster = 0;
-  int32_t Target = 0;
-  TFighterState CasterState{};
-  std::vector<TFighterState> TargetStates;
-  TDateTime Stamp = 0;
-  int32_t Wait = 0;
+  TSavedFighters Saved{{Caster, 1}};
   std::array<uint8_t, 5> Targets{};
   uint8_t TargetCount = 0;
-  uint8_t Step = 1;
 
   void Run();
   bool IsFinished() const { return Step == 6; }

@@ -30,21 +30,16 @@ void Blow(int32_t caster, const TFightHum& t, bool rightOfTarget, size_t flame, 
 }  // namespace
 
 void TFlyFire::Run() {
-  TFightHum* c = EffectFighter(Caster);
-  TFightHum* t = EffectFighter(Target);
-  if (!c || !t) {
-    Finished = 1;
-    return;
-  }
+  TFightHum *c = nullptr, *t = nullptr;
+  if (!FightersPresent(*this, c, t)) return;
   switch (Step) {
     case 1:
       StartCloak(Caster, *c, 25);
-      StartWait(Stamp, Wait, 500);
-      Step = 2;
+      WaitThen(*this, 500, 2);
       break;
     case 2:
     case 5: {
-      if (Step == 2 ? !WaitOver(Stamp, Wait) : !AtPhase(*c, 0)) break;
+      if (Step == 2 ? !Wait.Passed() : !AtPhase(*c, 0)) break;
       // Behind the target first, then in front of it.
       const TPoint p = t->GetOffsetPoint(Step == 2 ? 2 : 1, 60);
       c->JumpToFacing(p.X, p.Y, t->X, t->Y);
@@ -76,11 +71,8 @@ void TFlyFire::Run() {
       Step = 9;
       break;
     }
-    case 9:
-      if (c->Idle) Step = 10;
-      break;
     default:
-      Finished = 1;
+      CloseWhen(*this, 9, c->Idle);
       break;
   }
 }

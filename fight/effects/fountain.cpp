@@ -15,12 +15,8 @@ void Juggle(TFightHum& t, int32_t dx) {
 }  // namespace
 
 void TFountain::Run() {
-  TFightHum* c = EffectFighter(Caster);
-  TFightHum* t = EffectFighter(Target);
-  if (!c || !t) {
-    Finished = 1;
-    return;
-  }
+  TFightHum *c = nullptr, *t = nullptr;
+  if (!FightersPresent(*this, c, t)) return;
   // The walking figures walk where the others run.
   const bool walks = WalksForRunning(*c);
   switch (Step) {

@@ -15,29 +15,15 @@ TLightParams ShardRow(TPoint at, uint32_t interval) {
 }
 }  // namespace
 
-TFreezeVigor::TFreezeVigor(int32_t caster, int32_t target) : Caster(caster), Target(target) {
-  SaveFighterState(caster, CasterState);
-  SaveFighterState(target, TargetState);
-}
-
 TFreezeVigor::~TFreezeVigor() {
-  RestoreFighterState(Caster, CasterState, 1);
-  RestoreFighterState(Target, TargetState, 1);
   StopSlots(Caster, 1, 9);
   Shake(false);
 }
 
 void TFreezeVigor::Run() {
-  // A fallen caster keeps lying where it fell.
-  TFightHum* c = StandingFighter(Caster);
-  const TFightHum* t = EffectFighter(Target);
-  // With its target gone the attack has nothing to play on.
-  if (!t) {
-    Finished = 1;
-    return;
-  }
-  const TPoint at = c ? PointOf(*c) : TPoint{};
-  const TPoint to = t ? PointOf(*t) : TPoint{};
+  TFightHum *c = nullptr, *t = nullptr;
+  TPoint at, to;
+  if (!FightersPresent(*this, c, t, at, to, TCasterCounts::Standing)) return;
   switch (Step) {
     case 1:
       Shake(true);
@@ -68,11 +54,10 @@ void TFreezeVigor::Run() {
       ShowHitOn(Caster, Target, 2, 3);
       StartRow(Caster, 2, 10262, ShardRow({to.X - 30 - Random(30), to.Y - 30 - Random(50)}, 30));
       StartRow(Caster, 4, 10262, ShardRow({to.X + 30 + Random(30), to.Y - 80 - Random(50)}, 160));
-      StartWait(Stamp, Wait, 800);
-      Step = 4;
+      WaitThen(*this, 800, 4);
       break;
     case 4:
-      if (!WaitOver(Stamp, Wait)) break;
+      if (!Wait.Passed()) break;
       StartRow(Caster, 3, 10262, ShardRow({to.X - Random(30), to.Y - 60 - Random(50)}, 160));
       StartRow(Caster, 4, 10262, ShardRow({to.X + 30 + Random(30), to.Y - 80 - Random(50)}, 30));
       // The ice shatters, its strip played backwards.
@@ -81,11 +66,10 @@ void TFreezeVigor::Run() {
       StartRow(Caster, 9, t && t->Side == 2 ? 10112 : 10111,
                LightRow({to.X + 30, to.Y}, 1, 2, 2, 50, 1, 0, 20, 80));
       ShowHitOn(Caster, Target, 2, 3);
-      StartWait(Stamp, Wait, 800);
-      Step = 5;
+      WaitThen(*this, 800, 5);
       break;
     case 5:
-      if (!WaitOver(Stamp, Wait)) break;
+      if (!Wait.Passed()) break;
       Shake(false);
       Step = 6;
       break;

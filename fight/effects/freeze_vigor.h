@@ -2,24 +2,14 @@
 // TFreezeVigor (effect 70): the target is frozen in ice; the caster walks up and shatters it.
 #include <cstdint>
 
-#include "fight/fighter_state.h"
-#include "platform/clock.h"
+#include "fight/base_skill.h"
 
-class TFreezeVigor {
+class TFreezeVigor : public TPlainEffect {
  public:
-  TFreezeVigor(int32_t caster, int32_t target);
+  using TPlainEffect::TPlainEffect;
   ~TFreezeVigor();
-  TFreezeVigor(const TFreezeVigor&) = delete;
-  TFreezeVigor& operator=(const TFreezeVigor&) = delete;
 
-  uint8_t Finished = 0;
-  int32_t Caster = 0;
-  int32_t Target = 0;
-  TFighterState CasterState{};
-  TFighterState TargetState{};
-  TDateTime Stamp = 0;
-  int32_t Wait = 0;
-  uint8_t Step = 1;
+  TSavedFighters Saved{{Caster, 1}, {Target, 1}};
 
   void Run();
 };

@@ -10,21 +10,15 @@ constexpr size_t WhirlSlot = 2;
 }  // namespace
 
 void TGale::Run() {
-  TFightHum* c = EffectFighter(Caster);
-  TFightHum* t = EffectFighter(Target);
-  if (!c || !t) {
-    Finished = 1;
-    return;
-  }
+  TFightHum *c = nullptr, *t = nullptr;
+  if (!FightersPresent(*this, c, t)) return;
   TAttack* a = EffectRunner(Caster);
   switch (Step) {
     case 1:
-      CastWithGlow(*c, WindCast, FixedLayer);
-      StartWait(Stamp, Wait, 800);
-      Step = 2;
+      CastThenWait(*this, c, WindCast, FixedLayer, 800);
       break;
     case 2:
-      if (!WaitOver(Stamp, Wait)) break;
+      if (!Wait.Passed()) break;
       StartLayerRow(Caster, WhirlSlot, 3, 10093,
                     FlyingRow(PointOf(*t), {t->X, t->Y - 100}, 0.16, 1, 11, 11, 30, 3, 1, 40, 30));
       if (a) {
@@ -32,11 +26,10 @@ void TGale::Run() {
         a->Lights[WhirlSlot]->SetTrail(3, 100, -1);
       }
       ShowHitOn(Caster, Target, 2, 1);
-      StartWait(Stamp, Wait, 10);
-      Step = 3;
+      WaitThen(*this, 10, 3);
       break;
     case 3:
-      if (!WaitOver(Stamp, Wait)) break;
+      if (!Wait.Passed()) break;
       if (a) a->Lights[WhirlSlot]->SetFade(25, -1, 25);
       StrikeTarget(Caster, Target, 1);
       t = EffectFighter(Target);
@@ -46,11 +39,10 @@ void TGale::Run() {
       t->WalkTo(t->X, t->Y - 150, false);
       t->Speed = FightSpeed;
       StartGroundShadow(Caster, 3, *t);
-      StartWait(Stamp, Wait, 1000);
-      Step = 4;
+      WaitThen(*this, 1000, 4);
       break;
     case 4:
-      if (!WaitOver(Stamp, Wait)) break;
+      if (!Wait.Passed()) break;
       t->ShowShadow = 1;
       t->SetAction(ReadyAction);
       t->SetFightState(0);

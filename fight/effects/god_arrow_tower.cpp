@@ -33,27 +33,24 @@ void TGodArrowTower::SetArrowFrames(const TFightHum& c) {
 }
 
 void TGodArrowTower::Run() {
-  TFightHum* c = EffectFighter(Caster);
-  if (!c) {
-    Finished = 1;
-    return;
-  }
+  TFightHum* c = nullptr;
+  if (!FightersPresent(*this, c)) return;
   SetArrowFrames(*c);
   switch (RunStep) {
     case 1:
       StartAction(*c, ShortAttackAction);
       Volley(*c, 0);
-      Stamp = Now();
+      Wait.Start(100);
       RunStep = 2;
       break;
     case 2:
-      if (!TimePassed(100, Stamp)) break;
+      if (!Wait.Passed()) break;
       Volley(*c, 1);
-      Stamp = Now();
+      Wait.Start(100);
       RunStep = 3;
       break;
     case 3:
-      if (!TimePassed(100, Stamp)) break;
+      if (!Wait.Passed()) break;
       Volley(*c, 2);
       c->THuman::Frame = 0;
       c->HeldFrame = 1;
@@ -63,7 +60,7 @@ void TGodArrowTower::Run() {
     case 8:
       if (!OwnedOut(Volleys[RunStep == 4 ? 0 : 2][0])) break;
       ShowHitOn(Caster, Target, 1, 1);
-      Stamp = Now();
+      Wait.Start(50);
       ++RunStep;
       break;
     case 6:
@@ -74,18 +71,18 @@ void TGodArrowTower::Run() {
         if (const TFightHum* t = EffectFighter(Targets[i]))
           StartSpark(Sparks[i], *t, 10000, 0, 4, 40, 255);
       }
-      Stamp = Now();
+      Wait.Start(50);
       RunStep = 7;
       break;
     case 5:
     case 7:
-      if (!TimePassed(50, Stamp)) break;
+      if (!Wait.Passed()) break;
       RestoreTargets(*this);
-      Stamp = Now();
+      Wait.Start(50);
       ++RunStep;
       break;
     case 9:
-      if (!TimePassed(50, Stamp)) break;
+      if (!Wait.Passed()) break;
       c->HeldFrame = NoHoldFrame;
       RunStep = 10;
       break;

@@ -9,12 +9,8 @@ constexpr uint8_t WalkingAction = 40;
 }  // namespace
 
 void TGrassTree::Run() {
-  TFightHum* c = EffectFighter(Caster);
-  TFightHum* t = EffectFighter(Target);
-  if (!c || !t) {
-    Finished = 1;
-    return;
-  }
+  TFightHum *c = nullptr, *t = nullptr;
+  if (!FightersPresent(*this, c, t)) return;
   // The walking figures walk up and back where the others run.
   const bool walks = WalksForRunning(*c);
   switch (Step) {
@@ -44,12 +40,11 @@ void TGrassTree::Run() {
       StartLayerRow(Caster, 4, 1, 10085,
                     LightRow({at.X + 10, at.Y - 5}, 1, 4, 4, 150, 1, 0, 255, 0));
       StartLayerRow(Caster, 5, 2, 10086, LightRow(at, 1, 4, 4, 150, 1, 0, 255, 20));
-      StartWait(Stamp, Wait, 200);
-      Step = 3;
+      WaitThen(*this, 200, 3);
       break;
     }
     case 3:
-      if (!WaitOver(Stamp, Wait)) break;
+      if (!Wait.Passed()) break;
       if (walks) {
         const TPoint home = c->GetCellPoint();
         c->Pose = c->FaceToward(home.X, home.Y);
@@ -59,14 +54,10 @@ void TGrassTree::Run() {
         c->SetAction(RunAction);
         RunHome(*c);
       }
-      StartWait(Stamp, Wait, 500);
-      Step = 4;
-      break;
-    case 4:
-      if (WaitOver(Stamp, Wait)) Step = 5;
+      WaitThen(*this, 500, 4);
       break;
     default:
-      Finished = 1;
+      CloseWhen(*this, 4, Wait.Passed());
       break;
   }
 }

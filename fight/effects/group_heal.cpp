@@ -31,20 +31,16 @@ void TGroupHeal::DrawOver() {
 }
 
 void TGroupHeal::Run() {
-  TFightHum* c = EffectFighter(Caster);
-  if (!c) {
-    Finished = 1;
-    return;
-  }
+  TFightHum* c = nullptr;
+  if (!FightersPresent(*this, c)) return;
   switch (Step) {
     case 1:
       c->SetAction(CastAction);
       StartCastLight(Caster, HealingCast, 1);
-      StartWait(Stamp, Wait, 800);
-      Step = 2;
+      WaitThen(*this, 800, 2);
       break;
     case 2:
-      if (!WaitOver(Stamp, Wait)) break;
+      if (!Wait.Passed()) break;
       for (size_t i = 0; i < TargetCount; ++i) {
         const TFightHum* t = EffectFighter(Targets[i]);
         if (!t) continue;
@@ -55,11 +51,8 @@ void TGroupHeal::Run() {
       }
       Step = 3;
       break;
-    case 3:
-      if (LightsA.empty() || !LightsA[0] || LightsA[0]->Active == 0) Step = 4;
-      break;
     default:
-      Finished = 1;
+      CloseWhen(*this, 3, LightsA.empty() || !LightsA[0] || LightsA[0]->Active == 0);
       break;
   }
 }

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "fight/base_skill.h"
-#include "platform/clock.h"
 
 class TLight;
 
@@ -28,8 +27,6 @@ class TGroupHeal : public TGroupSkill {
              const TGroupLight& b);
   ~TGroupHeal() override;
 
-  TDateTime Stamp = 0;
-  int32_t Wait = 0;
   // One entry per selected fighter, empty until the lights start.
   std::vector<std::unique_ptr<TLight>> LightsA;
   std::vector<std::unique_ptr<TLight>> LightsB;

@@ -7,16 +7,13 @@
 #include "media/light.h"
 
 TGroupSpell::TGroupSpell(int32_t caster, int32_t target, uint8_t kind)
-    : Caster(caster), Target(target), Kind(std::max<uint8_t>(kind, 1)) {
-  SaveFighterState(caster, CasterState);
+    : TPlainEffect(caster, target), Kind(std::max<uint8_t>(kind, 1)) {
   SelectGroupTargets(Kind, target, TargetCount, Targets);
-  for (size_t i = 0; i < TargetCount; ++i) SaveFighterState(Targets[i], TargetStates[i]);
+  for (size_t i = 0; i < TargetCount; ++i) Saved.Add(Targets[i]);
 }
 
 TGroupSpell::~TGroupSpell() {
-  RestoreFighterState(Caster, CasterState, 1);
   for (size_t i = 0; i < TargetCount; ++i) {
-    RestoreFighterState(Targets[i], TargetStates[i], 1);
     LightsA[i].reset();
     LightsB[i].reset();
   }
@@ -56,6 +53,5 @@ bool TGroupSpell::EndWithoutTarget() {
 
 void TGroupSpell::StartCast() {
   StartCastLight(Caster, MindCast, 1);
-  StartWait(Stamp, Wait, 800);
-  Step = 2;
+  WaitThen(*this, 800, 2);
 }

@@ -8,26 +8,16 @@
 
 #include "fight/base_skill.h"
 #include "fight/fighter_state.h"
-#include "platform/clock.h"
 #include "platform/types.h"
 
 class TLight;
 
-class TGroupSpell {
+class TGroupSpell : public TPlainEffect {
  public:
   TGroupSpell(int32_t caster, int32_t target, uint8_t kind);
   ~TGroupSpell();
-  TGroupSpell(const TGroupSpell&) = delete;
-  TGroupSpell& operator=(const TGroupSpell&) = delete;
 
-  uint8_t Finished = 0;
-  int32_t Caster = 0;
-  TFighterState CasterState{};
-  int32_t Target = 0;
-  std::array<TFighterState, GroupTargetsMax> TargetStates{};
-  TDateTime Stamp = 0;
-  int32_t Wait = 0;
-  uint8_t Step = 1;
+  TSavedFighters Saved{{Caster, 1}};
   // The selection kind; 0 is taken as 1, the target alone.
   uint8_t Kind = 1;
   std::array<std::unique_ptr<TLight>, GroupTargetsMax> LightsA;

@@ -47,14 +47,13 @@ void ShowMiddle(uint8_t shown) {
 }
 }  // namespace
 
-THandFight::THandFight(int32_t caster, int32_t target) : Caster(caster), Target(target) {
+THandFight::THandFight(int32_t caster, int32_t target) : TPlainEffect(caster, target) {
   FirstAttacker = CountAttacker(target) ? 1 : 0;
 }
 
 THandFight::~THandFight() {
   Lights.clear();
-  RestoreFighterState(Caster, CasterState, 1);
-  RestoreFighterState(Target, TargetState, 1);
+  Saved.PutBack();
   UncountAttacker(Target);
   if (Special) ShowMiddle(1);
   StopSlots(Caster, 6, 9);
@@ -65,13 +64,9 @@ void THandFight::DrawOver() {
 }
 
 void THandFight::Run() {
-  TFightHum* c = EffectFighter(Caster);
-  TFightHum* t = EffectFighter(Target);
   if (Finished) return;
-  if (!c || !t) {
-    Finished = 1;
-    return;
-  }
+  TFightHum *c = nullptr, *t = nullptr;
+  if (!FightersPresent(*this, c, t)) return;
   const uint16_t weapon = c->Equipment[WeaponSlot].ItemId;
   if (weapon != 0 && FItem && FItem->GetCategory(weapon) == BowCategory) {
     RunBow(*c, *t);
@@ -136,12 +131,11 @@ void THandFight::RunBow(TFightHum& c, TFightHum& t) {
       const uint8_t heading = uint8_t(c.Pose - THuman::PoseGroup(c.Pose));
       c.SetAction(PoseFrames(c, uint8_t(ShootAction + heading)) > 0 ? ShootAction : CastAction);
       c.THuman::Frame = 1;
-      Stamp = Now();
-      Step = 2;
+      WaitThen(*this, 400, 2);
       break;
     }
     case 2:
-      if (!TimePassed(400, Stamp)) break;
+      if (!Wait.Passed()) break;
       StartLayerRow(Caster, ArrowSlot, 3, t.Side == 1 ? 10073 : 10072,
                     FlyingRow({c.X, c.Y - 30}, PointOf(t), FightSpeed, 1, 1, 6, 30, 4, 0, 255, 0));
       Step = 3;
@@ -162,12 +156,11 @@ void THandFight::RunBow(TFightHum& c, TFightHum& t) {
         break;
       }
       PlainStrike(Caster, Target);
-      Stamp = Now();
-      Step = 4;
+      WaitThen(*this, 400, 4);
       break;
     }
     case 4:
-      if (TimePassed(400, Stamp)) Finished = 1;
+      if (Wait.Passed()) Finished = 1;
       break;
     default:
       break;
@@ -202,7 +195,7 @@ void THandFight::RunLeap(TFightHum& c, TFightHum& t) {
     case 3: {
       if (!SlotOut(Caster, 5)) break;
       Strike(Caster, Target, FirstAttacker != 0);
-      Stamp = Now();
+      Wait.Start(500);
       t.SetAction(LieAction);
       const TPoint back = t.GetCellOffsetPoint(2, 60);
       t.RunTo(back.X, back.Y, true);
@@ -210,7 +203,7 @@ void THandFight::RunLeap(TFightHum& c, TFightHum& t) {
       break;
     }
     case 4: {
-      if (!TimePassed(500, Stamp)) break;
+      if (!Wait.Passed()) break;
       t.SetAction(0);
       const TPoint home = t.GetCellPoint();
       t.WalkTo(home.X, home.Y, true);
@@ -239,11 +232,10 @@ void THandFight::RunSpecial(TFightHum& c) {
       if (!AtPhase(c, 3)) break;
       c.HeldFrame = 3;
       Strike(Caster, Target, FirstAttacker != 0);
-      Stamp = Now();
-      Step = 3;
+      WaitThen(*this, 700, 3);
       break;
     case 3:
-      if (!TimePassed(700, Stamp)) break;
+      if (!Wait.Passed()) break;
       c.SetAction(ReadyAction);
       c.HeldFrame = 255;
       Finished = 1;

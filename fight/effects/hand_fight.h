@@ -6,26 +6,16 @@
 #include <vector>
 
 #include "fight/base_skill.h"
-#include "platform/clock.h"
 
 class TLight;
 
-class THandFight {
+class THandFight : public TPlainEffect {
  public:
   THandFight(int32_t caster, int32_t target);
   ~THandFight();
-  THandFight(const THandFight&) = delete;
-  THandFight& operator=(const THandFight&) = delete;
 
-  uint8_t Finished = 0;
-  int32_t Caster = 0;
-  int32_t Target = 0;
-  // Kept for the layout the runner expects; this attack puts its fighters back from their own
-  // states.
-  TFighterState CasterState{};
-  TFighterState TargetState{};
+  TSavedFighters Saved{{Caster, 1}, {Target, 1}};
   uint8_t HitPoseSeen = 0;
-  uint8_t Step = 1;
   uint8_t HitDone = 0;
   uint8_t FirstAttacker = 0;
   uint8_t Special = 0;
@@ -36,9 +26,6 @@ class THandFight {
   void DrawOver();
 
  private:
-  // The start of the current wait.
-  TDateTime Stamp = 0;
-
   void RunMelee(TFightHum& c, TFightHum& t);
   void RunBow(TFightHum& c, TFightHum& t);
   void RunLeap(TFightHum& c, TFightHum& t);

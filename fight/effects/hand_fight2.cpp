@@ -25,27 +25,20 @@ int32_t TestSparkLight(uint8_t kind, uint8_t casterSide) {
   return casterSide == 2 ? row[0] : row[1];
 }
 
-THandFight2::THandFight2(int32_t caster, int32_t target) : Caster(caster), Target(target) {
-  SaveFighterState(caster, CasterState);
-  SaveFighterState(target, TargetState);
+THandFight2::THandFight2(int32_t caster, int32_t target) : TPlainEffect(caster, target) {
   FirstAttacker = CountAttacker(target) ? 1 : 0;
 }
 
 THandFight2::~THandFight2() {
-  RestoreFighterState(Caster, CasterState, 1);
-  RestoreFighterState(Target, TargetState, 1);
+  Saved.PutBack();
   UncountAttacker(Target);
   StopSlots(Caster, 6, 7);
 }
 
 void THandFight2::Run() {
-  TFightHum* c = EffectFighter(Caster);
-  TFightHum* t = EffectFighter(Target);
   if (Finished) return;
-  if (!c || !t) {
-    Finished = 1;
-    return;
-  }
+  TFightHum *c = nullptr, *t = nullptr;
+  if (!FightersPresent(*this, c, t)) return;
   switch (Step) {
     case 1: {
       const TPoint p = t->GetOffsetPoint(1, 60);

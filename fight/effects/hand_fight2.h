@@ -5,19 +5,12 @@
 
 #include "fight/base_skill.h"
 
-class THandFight2 {
+class THandFight2 : public TPlainEffect {
  public:
   THandFight2(int32_t caster, int32_t target);
   ~THandFight2();
-  THandFight2(const THandFight2&) = delete;
-  THandFight2& operator=(const THandFight2&) = delete;
 
-  uint8_t Finished = 0;
-  int32_t Caster = 0;
-  int32_t Target = 0;
-  TFighterState CasterState{};
-  TFighterState TargetState{};
-  uint8_t Step = 1;
+  TSavedFighters Saved{{Caster, 1}, {Target, 1}};
   uint8_t FirstAttacker = 0;
 
   void Run();

@@ -27,17 +27,14 @@ TLightParams BoulderFlight(TPoint from, TPoint to) {
 }
 }  // namespace
 
-THorizontalCrush::THorizontalCrush(int32_t caster, int32_t target)
-    : Caster(caster), Target(target) {
-  SaveFighterState(caster, CasterState);
-  SelectCastTargets(CrushRowPattern, target, Targets, TargetCount, TargetStates);
-  SquashStamp = Now();
+THorizontalCrush::THorizontalCrush(int32_t caster, int32_t target) : TPlainEffect(caster, target) {
+  SelectCastTargets(CrushRowPattern, target, Targets, TargetCount, Saved);
+  SquashWait.Start(SquashMs);
   for (auto& l : Dust) l = std::make_unique<TLight>();
 }
 
 THorizontalCrush::~THorizontalCrush() {
-  RestoreFighterState(Caster, CasterState, 1);
-  PutBackCastTargets(Targets, TargetCount, TargetStates);
+  Saved.PutBack();
   for (size_t i = 0; i < TargetCount; ++i)
     if (TFightHum* t = EffectFighter(Targets[i])) t->EffectB = FullHeight;
   StopSlots(Caster, 1, 9);
@@ -52,11 +49,10 @@ void THorizontalCrush::Run() {
     case 1:
       if (c) StepToCast(*c, false);
       StartCastLight(Caster, EarthCast);
-      StartWait(Stamp, Wait, 500);
-      Step = 2;
+      WaitThen(*this, 500, 2);
       break;
     case 2:
-      if (!WaitOver(Stamp, Wait)) break;
+      if (!Wait.Passed()) break;
       for (int32_t i = 1; i <= 3; ++i)
         StartLayerRow(Caster, size_t(5 - i), 3, BoulderLight,
                       BoulderFlight({path[0].X, path[0].Y - 30 * i}, path[1]));
@@ -74,12 +70,11 @@ void THorizontalCrush::Run() {
         StartOwnRow(*l, 10016, LightRow(at, 1, 15, 15, 30, 2, 1, 30, 30));
       }
       ShowHitOn(Caster, Target, 2, 1);
-      StartWait(Stamp, Wait, 40);
-      Step = 4;
+      WaitThen(*this, 40, 4);
       break;
     }
     case 4:
-      if (!WaitOver(Stamp, Wait)) break;
+      if (!Wait.Passed()) break;
       Shake(true);
       for (int32_t i = 1; i <= 3; ++i)
         StartLayerRow(Caster, size_t(i + 1), 3, BoulderLight,
@@ -93,7 +88,7 @@ void THorizontalCrush::Run() {
         StartOwnRow(*Dust[5 + i], 10016, LightRow(PointOf(*t), 1, 15, 15, 30, 2, 1, 30, 60));
       }
       ShowHitOn(Caster, Target, 2, 1);
-      SquashStamp = Now();
+      SquashWait.Start(SquashMs);
       Step = 5;
       break;
     case 5:
@@ -102,19 +97,15 @@ void THorizontalCrush::Run() {
         StartLayerRow(Caster, size_t(5 - i), 3, BoulderLight,
                       BoulderFlight({path[2].X, path[2].Y + 30 * i}, path[3]));
       ShowHitOn(Caster, Target, 2, 1);
-      StartWait(Stamp, Wait, 800);
-      Step = 6;
-      break;
-    case 6:
-      if (WaitOver(Stamp, Wait)) Step = 7;
+      WaitThen(*this, 800, 6);
       break;
     default:
-      Finished = 1;
+      CloseWhen(*this, 6, Wait.Passed());
       break;
   }
   // The row is pressed flat a tenth at a time once the boulders roll.
-  if (Step < 5 || !TimePassed(SquashMs, SquashStamp)) return;
-  SquashStamp = Now();
+  if (Step < 5 || !SquashWait.Passed()) return;
+  SquashWait.Start(SquashMs);
   for (size_t i = 0; i < TargetCount; ++i)
     if (TFightHum* t = EffectFighter(Targets[i]); t && t->EffectB > 0) --t->EffectB;
 }

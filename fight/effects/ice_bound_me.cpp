@@ -10,7 +10,7 @@ constexpr size_t IceSlot = 2;
 TIceBoundMe::TIceBoundMe(int32_t owner) : Owner(owner) {}
 
 TIceBoundMe::~TIceBoundMe() {
-  UnsealOwner(Owner, State);
+  UnsealOwner(Owner);
   StopHolderSlot(THolderKind::Seal, Owner, IceSlot);
 }
 

@@ -20,46 +20,33 @@ constexpr TSawSplit LowerSideSplits[] = {
 constexpr double SawConvergeSpeed = 0.77;
 }  // namespace
 
-TIceCircularSaw::TIceCircularSaw(int32_t caster, int32_t target) : Caster(caster), Target(target) {
-  SaveFighterState(caster, CasterState);
-  SaveFighterState(target, TargetState);
+TIceCircularSaw::TIceCircularSaw(int32_t caster, int32_t target) : TPlainEffect(caster, target) {
   for (auto& l : Flakes) l = std::make_unique<TLight>();
 }
 
 TIceCircularSaw::~TIceCircularSaw() {
-  RestoreFighterState(Caster, CasterState, 3);
-  RestoreFighterState(Target, TargetState, 1);
   StopSlots(Caster, 1, 7);
 }
 
 void TIceCircularSaw::Run() {
-  TFightHum* c = EffectFighter(Caster);
-  TFightHum* t = EffectFighter(Target);
-  // With its target gone the attack has nothing to play on.
-  if (!t) {
-    Finished = 1;
-    return;
-  }
-  const TPoint at = c ? PointOf(*c) : TPoint{};
-  const TPoint to = t ? PointOf(*t) : TPoint{};
+  TFightHum *c = nullptr, *t = nullptr;
+  TPoint at, to;
+  if (!FightersPresent(*this, c, t, at, to, TCasterCounts::Present)) return;
   const bool upper = t && t->Side == 2;
   const int32_t saw = upper ? 10307 : 10306;
   const TPoint from = upper ? TPoint{at.X - 90, at.Y - 20} : TPoint{at.X + 80, at.Y + 50};
   const auto& splits = upper ? UpperSideSplits : LowerSideSplits;
   switch (Step) {
     case 1:
-      if (c) CastWithGlow(*c, QuickWaterCast, 1);
-      StartWait(Stamp, Wait, 500);
-      Step = 2;
+      CastThenWait(*this, c, QuickWaterCast, 1, 500);
       break;
     case 2:
-      if (!WaitOver(Stamp, Wait)) break;
+      if (!Wait.Passed()) break;
       StartLayerRow(Caster, 2, 3, saw, LightRow(from, 1, 10, 10, 30, 1, 1, 255, 0));
-      StartWait(Stamp, Wait, 500);
-      Step = 3;
+      WaitThen(*this, 500, 3);
       break;
     case 3:
-      if (!WaitOver(Stamp, Wait)) break;
+      if (!Wait.Passed()) break;
       for (int i = 0; i < 3; ++i) ShowHitOn(Caster, Target, 2, 1);
       StartLayerRow(Caster, 2, 3, saw, LightRow(from, 1, 10, 10, 30, 1, 1, 255, 0));
       for (size_t i = 0; i < 4; ++i) {
@@ -91,15 +78,12 @@ void TIceCircularSaw::Run() {
         const TPoint p{to.X + Random(60) - Random(60), to.Y - Random(60)};
         StartOwnRow(*l, 10286, LightRow(p, 1, 7, 7, 100, 2, 1, 20, 60));
       }
-      StartWait(Stamp, Wait, 500);
+      Wait.Start(500);
       ShowHitOn(Caster, Target, 2, 2);
       Step = 6;
       break;
-    case 6:
-      if (WaitOver(Stamp, Wait)) Step = 7;
-      break;
     default:
-      Finished = 1;
+      CloseWhen(*this, 6, Wait.Passed());
       break;
   }
 }

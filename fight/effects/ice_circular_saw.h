@@ -5,26 +5,16 @@
 #include <cstdint>
 #include <memory>
 
-#include "fight/fighter_state.h"
-#include "platform/clock.h"
+#include "fight/base_skill.h"
 
 class TLight;
 
-class TIceCircularSaw {
+class TIceCircularSaw : public TPlainEffect {
  public:
   TIceCircularSaw(int32_t caster, int32_t target);
   ~TIceCircularSaw();
-  TIceCircularSaw(const TIceCircularSaw&) = delete;
-  TIceCircularSaw& operator=(const TIceCircularSaw&) = delete;
 
-  uint8_t Finished = 0;
-  int32_t Caster = 0;
-  int32_t Target = 0;
-  TFighterState CasterState{};
-  TFighterState TargetState{};
-  TDateTime Stamp = 0;
-  int32_t Wait = 0;
-  uint8_t Step = 1;
+  TSavedFighters Saved{{Caster, 3}, {Target, 1}};
   std::array<std::unique_ptr<TLight>, 10> Flakes;
 
   void Run();

@@ -67,11 +67,10 @@ bool TIceSword::Dissolve() {
 }
 
 void TIceSword::Run() {
-  TFightHum* c = nullptr;
-  TFightHum* t = nullptr;
-  if (!SpellFighters(*this, c, t)) return;
+  TFightHum *c = nullptr, *t = nullptr;
+  if (!FightersPresent(*this, c, t)) return;
   if (Step <= 2) {
-    if (!OpeningDone(*this, TOpening{IceSwordCast, true, 1200}, Stamp, Wait)) return;
+    if (!OpeningDone(*this, TOpening{IceSwordCast, true, 1200}, Wait)) return;
     Distance = int32_t(std::nearbyint(std::hypot(double(t->X) - c->X, double(t->Y) - c->Y)));
     Progress = FirstReach;
     Toggle = Random(2);
@@ -90,12 +89,12 @@ void TIceSword::Run() {
         piece->FirstFrame = piece->LastFrame = 3;
         piece->FrameIndex = 0;
       }
-      Stamp2 = Now();
+      WaveWait.Start(WaveMs);
       Step = 6;
       break;
     case 6:
-      if (!TimePassed(WaveMs, Stamp2)) break;
-      Stamp2 = Now();
+      if (!WaveWait.Passed()) break;
+      WaveWait.Start(WaveMs);
       if (!Dissolve()) Step = 7;
       break;
     default:

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "fight/base_skill.h"
-#include "platform/clock.h"
 
 class TFightHum;
 class TLight;
@@ -16,10 +15,8 @@ class TIceSword : public TOneSkill {
   TIceSword(int32_t caster, int32_t target);
   ~TIceSword() override;
 
-  TDateTime Stamp = 0;
-  uint32_t Wait = 0;
   // The start of the dissolving wave's last pass.
-  TDateTime Stamp2 = 0;
+  TEffectWait WaveWait;
   int32_t Distance = 0;
   int32_t Progress = 0;
   std::vector<std::unique_ptr<TLight>> Pieces;

@@ -4,11 +4,10 @@
 #include "fight/fight_hum.h"
 
 void TIceWall::Run() {
-  TFightHum* c = nullptr;
-  TFightHum* t = nullptr;
-  if (!SpellFighters(*this, c, t)) return;
+  TFightHum *c = nullptr, *t = nullptr;
+  if (!FightersPresent(*this, c, t)) return;
   if (Step <= 2) {
-    if (!OpeningDone(*this, TOpening{WaterCast, false, 1200}, Stamp, Wait)) return;
+    if (!OpeningDone(*this, TOpening{WaterCast, false, 1200}, Wait)) return;
     const TPoint p = t->GetCellPoint();
     WallSlot = t->Side == 1 ? 1 : 2;
     const TPoint at = t->Side == 1 ? TPoint{p.X - 15, p.Y + 25} : TPoint{p.X + 15, p.Y + 55};

@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "fight/base_skill.h"
-#include "platform/clock.h"
 
 class TFightHum;
 
@@ -12,8 +11,6 @@ class TIceWall : public TOneSkill {
  public:
   using TOneSkill::TOneSkill;
 
-  TDateTime Stamp = 0;
-  uint32_t Wait = 0;
   // The slot the wall stands on: 1 before a target of side 1, 2 before one of side 2.
   size_t WallSlot = 1;
 

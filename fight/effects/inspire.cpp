@@ -10,7 +10,7 @@ void TInspire::Run() {
       StartCast();
       break;
     case 2: {
-      if (!WaitOver(Stamp, Wait)) break;
+      if (!Wait.Passed()) break;
       const TPoint p = SideSign();
       StartLayerRow(Caster, 2, 3, 10122, LightRow(p, 1, 1, 1, 150, 1, 1, 255, 50));
       StartLayerRow(Caster, 3, 3, 10123,

@@ -4,14 +4,7 @@
 #include "fight/effects/siege_machine.h"
 #include "fight/fight_hum.h"
 
-TKnifeCar::TKnifeCar(int32_t caster, int32_t target) : Caster(caster), Target(target) {
-  SaveFighterState(caster, CasterState);
-  SaveFighterState(target, TargetState);
-}
-
 TKnifeCar::~TKnifeCar() {
-  RestoreFighterState(Caster, CasterState, 1);
-  RestoreFighterState(Target, TargetState, 1);
   StopSlots(Caster, 6, 7);
 }
 

@@ -10,14 +10,11 @@ constexpr uint8_t LandslipRow = 3;
 constexpr int32_t LandslipWaitMs = 800;
 }  // namespace
 
-TLandslip::TLandslip(int32_t caster, int32_t target) : Caster(caster), Target(target) {
-  SaveFighterState(caster, CasterState);
-  SelectCastTargets(LandslipRow, target, Targets, TargetCount, TargetStates);
+TLandslip::TLandslip(int32_t caster, int32_t target) : TPlainEffect(caster, target) {
+  SelectCastTargets(LandslipRow, target, Targets, TargetCount, Saved);
 }
 
 TLandslip::~TLandslip() {
-  RestoreFighterState(Caster, CasterState, 1);
-  PutBackCastTargets(Targets, TargetCount, TargetStates);
   StopSlots(Caster, 1, 7);
   Shake(false);
 }
@@ -30,11 +27,10 @@ void TLandslip::Run() {
         StepToCast(*c, true);
         StartLayerRow(Caster, 2, 1, 10080, LightRow(PointOf(*c), 1, 21, 21, 50, 2, 1, 20, 80));
       }
-      StartWait(Stamp, Wait, LandslipWaitMs);
-      Step = 2;
+      WaitThen(*this, LandslipWaitMs, 2);
       break;
     case 2:
-      if (!WaitOver(Stamp, Wait)) break;
+      if (!Wait.Passed()) break;
       Shake(true);
       ShowHitOn(Caster, Target, 2, 1);
       for (size_t i = 0; i < TargetCount; ++i) {
@@ -44,11 +40,10 @@ void TLandslip::Run() {
         StartLayerRow(Caster, 5 + i, 3, 10016,
                       LightRow({t->X - 10, t->Y + 20}, 1, 15, 15, 70, 1, 0, 35, 30));
       }
-      StartWait(Stamp, Wait, LandslipWaitMs);
-      Step = 3;
+      WaitThen(*this, LandslipWaitMs, 3);
       break;
     default:
-      if (!WaitOver(Stamp, Wait)) break;
+      if (!Wait.Passed()) break;
       Shake(false);
       Finished = 1;
       break;

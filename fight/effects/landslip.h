@@ -4,26 +4,16 @@
 #include <array>
 #include <cstdint>
 
-#include "fight/fighter_state.h"
-#include "platform/clock.h"
+#include "fight/base_skill.h"
 
-class TLandslip {
+class TLandslip : public TPlainEffect {
  public:
   TLandslip(int32_t caster, int32_t target);
   ~TLandslip();
-  TLandslip(const TLandslip&) = delete;
-  TLandslip& operator=(const TLandslip&) = delete;
 
-  uint8_t Finished = 0;
-  int32_t Caster = 0;
-  int32_t Target = 0;
-  TFighterState CasterState{};
-  std::array<TFighterState, 3> TargetStates{};
-  TDateTime Stamp = 0;
-  int32_t Wait = 0;
+  TSavedFighters Saved{{Caster, 1}};
   std::array<uint8_t, 3> Targets{};
   uint8_t TargetCount = 0;
-  uint8_t Step = 1;
 
   void Run();
 };

@@ -11,16 +11,14 @@ constexpr uint8_t LeftClawStrikeFrame = 3;
 constexpr int32_t LeftClawThrow = 150;
 }  // namespace
 
-TLeftClaw::TLeftClaw(int32_t caster, int32_t target) : Caster(caster), Target(target) {
-  SaveFighterState(caster, CasterState);
-  SelectCastTargets(LeftClawPattern, target, Targets, TargetCount, TargetStates);
+TLeftClaw::TLeftClaw(int32_t caster, int32_t target) : TPlainEffect(caster, target) {
+  SelectCastTargets(LeftClawPattern, target, Targets, TargetCount, Saved);
   for (auto& l : Streaks) l = std::make_unique<TLight>();
   for (auto& l : Shadows) l = std::make_unique<TLight>();
 }
 
 TLeftClaw::~TLeftClaw() {
-  RestoreFighterState(Caster, CasterState, 1);
-  PutBackCastTargets(Targets, TargetCount, TargetStates);
+  Saved.PutBack();
   // Cut short while they fly, the targets get their own shadows back as well.
   for (size_t i = 0; i < TargetCount; ++i)
     if (TFightHum* t = EffectFighter(Targets[i])) t->ShowShadow = 1;
@@ -35,11 +33,10 @@ void TLeftClaw::Run() {
         c->SetAction(DownedAction);
         c->HeldFrame = 0;
       }
-      StartWait(Stamp, Wait, 300);
-      Step = 2;
+      WaitThen(*this, 300, 2);
       break;
     case 2:
-      if (!WaitOver(Stamp, Wait)) break;
+      if (!Wait.Passed()) break;
       if (c) c->HeldFrame = LeftClawStrikeFrame;
       for (size_t i = 0; i < TargetCount; ++i) {
         // The first of the two hits takes about a quarter of the values.
@@ -54,11 +51,10 @@ void TLeftClaw::Run() {
         s.SetFade(1, 1, 40);
         s.SetTrail(3, 100, -1);
       }
-      StartWait(Stamp, Wait, 10);
-      Step = 3;
+      WaitThen(*this, 10, 3);
       break;
     case 3:
-      if (!WaitOver(Stamp, Wait)) break;
+      if (!Wait.Passed()) break;
       for (size_t i = 0; i < TargetCount; ++i) {
         if (Streaks[i]->Active != 0) Streaks[i]->SetFade(25, -1, 25);
         StrikeTarget(Caster, Targets[i], 1);
@@ -72,11 +68,10 @@ void TLeftClaw::Run() {
         t->ShowShadow = 0;
         StartOwnNamedRow(*Shadows[i], "Shadow2", GroundShadowRow(PointOf(*t)));
       }
-      StartWait(Stamp, Wait, 1000);
-      Step = 4;
+      WaitThen(*this, 1000, 4);
       break;
     case 4:
-      if (!WaitOver(Stamp, Wait)) break;
+      if (!Wait.Passed()) break;
       for (size_t i = 0; i < TargetCount; ++i) {
         TFightHum* t = EffectFighter(Targets[i]);
         if (!t) continue;

@@ -5,28 +5,18 @@
 #include <cstdint>
 #include <memory>
 
-#include "fight/fighter_state.h"
-#include "platform/clock.h"
+#include "fight/base_skill.h"
 
 class TLight;
 
-class TLeftClaw {
+class TLeftClaw : public TPlainEffect {
  public:
   TLeftClaw(int32_t caster, int32_t target);
   ~TLeftClaw();
-  TLeftClaw(const TLeftClaw&) = delete;
-  TLeftClaw& operator=(const TLeftClaw&) = delete;
 
-  uint8_t Finished = 0;
-  int32_t Caster = 0;
-  int32_t Target = 0;
-  TFighterState CasterState{};
-  std::array<TFighterState, 6> TargetStates{};
+  TSavedFighters Saved{{Caster, 1}};
   std::array<uint8_t, 6> Targets{};
   uint8_t TargetCount = 0;
-  uint8_t Step = 1;
-  TDateTime Stamp = 0;
-  int32_t Wait = 0;
   std::array<std::unique_ptr<TLight>, 6> Streaks;
   std::array<std::unique_ptr<TLight>, 6> Shadows;
 

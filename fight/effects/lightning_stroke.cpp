@@ -11,15 +11,11 @@ constexpr uint8_t StrokeRowPattern = 7;
 constexpr double BoltSpeed = 0.32;
 }  // namespace
 
-TLightningStroke::TLightningStroke(int32_t caster, int32_t target)
-    : Caster(caster), Target(target) {
-  SaveFighterState(caster, CasterState);
-  SelectCastTargets(StrokeRowPattern, target, Targets, TargetCount, TargetStates);
+TLightningStroke::TLightningStroke(int32_t caster, int32_t target) : TPlainEffect(caster, target) {
+  SelectCastTargets(StrokeRowPattern, target, Targets, TargetCount, Saved);
 }
 
 TLightningStroke::~TLightningStroke() {
-  RestoreFighterState(Caster, CasterState, 1);
-  PutBackCastTargets(Targets, TargetCount, TargetStates);
   StopSlots(Caster, 1, 9);
 }
 
@@ -28,12 +24,10 @@ void TLightningStroke::Run() {
   TFightHum* t = EffectFighter(Target);
   switch (Step) {
     case 1:
-      if (c) CastWithGlow(*c, FireCast, 1);
-      StartWait(Stamp, Wait, 1000);
-      Step = 2;
+      CastThenWait(*this, c, FireCast, 1, 1000);
       break;
     case 2: {
-      if (!WaitOver(Stamp, Wait)) break;
+      if (!Wait.Passed()) break;
       // The whole row, from its first column to its last, whoever stands there.
       const TPoint q0 = t ? t->GetGridOffsetPoint(t->Row, 0, 0, 0) : TPoint{};
       const TPoint q4 = t ? t->GetGridOffsetPoint(t->Row, 4, 0, 0) : TPoint{};
@@ -86,14 +80,10 @@ void TLightningStroke::Run() {
     case 4:
       if (t && !t->Idle) break;
       LayDown(Targets.data(), TargetCount);
-      StartWait(Stamp, Wait, 800);
-      Step = 5;
-      break;
-    case 5:
-      if (WaitOver(Stamp, Wait)) Step = 6;
+      WaitThen(*this, 800, 5);
       break;
     default:
-      Finished = 1;
+      CloseWhen(*this, 5, Wait.Passed());
       break;
   }
 }

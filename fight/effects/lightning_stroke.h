@@ -5,30 +5,20 @@
 #include <cstdint>
 #include <memory>
 
-#include "fight/fighter_state.h"
-#include "platform/clock.h"
+#include "fight/base_skill.h"
 
 class TLight;
 
-class TLightningStroke {
+class TLightningStroke : public TPlainEffect {
  public:
   TLightningStroke(int32_t caster, int32_t target);
   ~TLightningStroke();
-  TLightningStroke(const TLightningStroke&) = delete;
-  TLightningStroke& operator=(const TLightningStroke&) = delete;
 
-  uint8_t Finished = 0;
-  int32_t Caster = 0;
-  int32_t Target = 0;
-  TFighterState CasterState{};
-  std::array<TFighterState, 5> TargetStates{};
-  TDateTime Stamp = 0;
-  int32_t Wait = 0;
+  TSavedFighters Saved{{Caster, 1}};
   std::array<uint8_t, 5> Targets{};
   uint8_t TargetCount = 0;
   // The bolts along the row, two of each (A, B, C, D in turn), made at the strike.
   std::array<std::unique_ptr<TLight>, 8> Bolts;
-  uint8_t Step = 1;
 
   void Run();
   void DrawOver();

@@ -6,9 +6,8 @@
 #include "media/light.h"
 
 void TLoudShout::Run() {
-  TFightHum* c = nullptr;
-  TFightHum* t = nullptr;
-  if (!SpellFighters(*this, c, t)) return;
+  TFightHum *c = nullptr, *t = nullptr;
+  if (!FightersPresent(*this, c, t)) return;
   const bool sideOne = t->Side == 1;
   switch (Step) {
     case 1: {
@@ -16,13 +15,11 @@ void TLoudShout::Run() {
       c->JumpTo(p.X, p.Y, true);
       c->SetAction(CastAction);
       StartCastLight(Caster, MindCast);
-      Stamp = Now();
-      Wait = 800;
-      Step = 2;
+      WaitThen(*this, 800, 2);
       break;
     }
     case 2:
-      if (!TimePassed(Wait, Stamp)) break;
+      if (!Wait.Passed()) break;
       StartRow(Caster, 6, sideOne ? 10075 : 10074,
                LightRow({sideOne ? c->X + 20 : c->X - 20, c->Y}, 1, 8, 8, 150, 1, 0, 30,
                         sideOne ? 50 : 0));

@@ -3,12 +3,9 @@
 #include "fight/base_skill.h"
 #include "fight/effects/effect_steps.h"
 
-TMirrorAtk::TMirrorAtk(int32_t fighter) : Fighter(fighter) {
-  SaveFighterState(fighter, State);
-}
+TMirrorAtk::TMirrorAtk(int32_t fighter) : Fighter(fighter) {}
 
 TMirrorAtk::~TMirrorAtk() {
-  RestoreFighterState(Fighter, State, 1);
   StopSlots(Fighter, 1, 9);
 }
 
@@ -16,14 +13,10 @@ void TMirrorAtk::Run() {
   switch (Step) {
     case 1:
       ApplyHitOn(Fighter, Fighter, TakeHitPose, 1);
-      StartWait(Stamp, Wait, 10);
-      Step = 2;
-      break;
-    case 2:
-      if (WaitOver(Stamp, Wait)) Step = 3;
+      WaitThen(*this, 10, 2);
       break;
     default:
-      Finished = 1;
+      CloseWhen(*this, 2, Wait.Passed());
       break;
   }
 }

@@ -2,8 +2,7 @@
 // TMirrorAtk (effect 31): a mirror turns a hit back on the fighter it guards.
 #include <cstdint>
 
-#include "fight/fighter_state.h"
-#include "platform/clock.h"
+#include "fight/base_skill.h"
 
 class TMirrorAtk {
  public:
@@ -14,9 +13,8 @@ class TMirrorAtk {
 
   uint8_t Finished = 0;
   int32_t Fighter = 0;
-  TFighterState State{};
-  TDateTime Stamp = 0;
-  int32_t Wait = 0;
+  TSavedFighters Saved{{Fighter, 1}};
+  TEffectWait Wait;
   uint8_t Step = 1;
 
   void Run();

@@ -136,20 +136,18 @@ void TPhoenix::RunStep() {
       Appear = AppearPoint();
       StartLayerRow(Caster, PhoenixSlot, 3, Grade.Picture[Side == 1 ? 0 : 1],
                     LightRow(Appear, 1, 14, 14, 80, 1, 1, Grade.FadeFrom, AppearYOffset()));
-      FadeStamp = Now();
-      FadeMs = PhoenixFadeMs;
+      FadeWait.Start(PhoenixFadeMs);
       Step = 3;
       break;
     case 3:
-      if (!TimePassed(FadeMs, FadeStamp)) break;
+      if (!FadeWait.Passed()) break;
       if (phoenix && phoenix->Alpha % 7 == 0) HitMoment(2, 2);
-      FadeStamp = Now();
+      FadeWait.Start(PhoenixFadeMs);
       if (phoenix && phoenix->Alpha < PhoenixFadeTop) {
         ++phoenix->Alpha;
         break;
       }
-      Wait.Start(PhoenixHoverMs);
-      Step = 4;
+      WaitThen(*this, PhoenixHoverMs, 4);
       break;
     case 4:
       if (!Wait.Passed()) break;
@@ -159,26 +157,26 @@ void TPhoenix::RunStep() {
                               AppearYOffset()));
       HitMoment(2, 2);
       HitMoment(2, 1);
-      BurstStamp = Now();
+      BurstWait.Start(BurstTickMs);
       Bursts = 0;
       Step = 5;
       break;
     case 5:
-      if (TimePassed(BurstTickMs, BurstStamp)) {
-        BurstStamp = Now();
+      if (BurstWait.Passed()) {
+        BurstWait.Start(BurstTickMs);
         ++Bursts;
         Burst();
       }
       if (Bursts == GlowTick) GlowTargets();
       if (Bursts >= BurstTicks) {
-        BurstStamp = Now();
+        BurstWait.Start(AfterBurstsMs);
         ThrowBack();
         Step = 6;
       }
       break;
     case 6:
       if (phoenix && phoenix->Active != 0 && !phoenix->Arrived) break;
-      if (!TimePassed(AfterBurstsMs, BurstStamp)) break;
+      if (!BurstWait.Passed()) break;
       Finished = 1;
       break;
     default:

@@ -26,9 +26,8 @@ class TPhoenix : public TElementGod {
   TPhoenix(int32_t caster, int32_t target, uint8_t pattern, const TPhoenixGrade& grade);
   ~TPhoenix() override;
 
-  TDateTime FadeStamp = 0;
-  uint32_t FadeMs = 0;
-  TDateTime BurstStamp = 0;
+  TEffectWait FadeWait;
+  TEffectWait BurstWait;
   uint8_t Bursts = 0;
   // Every burst light made, kept until the end.
   std::vector<std::unique_ptr<TLight>> BurstLights;

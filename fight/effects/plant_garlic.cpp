@@ -32,12 +32,8 @@ TPlantGarlic::~TPlantGarlic() {
 }
 
 void TPlantGarlic::Run() {
-  TFightHum* c = EffectFighter(Caster);
-  TFightHum* t = EffectFighter(Target);
-  if (!c || !t) {
-    Finished = 1;
-    return;
-  }
+  TFightHum *c = nullptr, *t = nullptr;
+  if (!FightersPresent(*this, c, t)) return;
   switch (Step) {
     case 1: {
       const TPoint p = t->GetOffsetPoint(1, 15);
@@ -56,7 +52,6 @@ void TPlantGarlic::Run() {
       StartRow(Caster, LiftSlot, 10017,
                FlyingRow(PointOf(*c), {c->X, c->Y - GarlicLift}, 0.36, 1, 6, 6, 50, 3, 1, 20, 15));
       ShowHitOn(Caster, Target, 2, 1);
-      Stamp = Now();
       Lift(c, 1);
       Lift(t, 1);
       break;
@@ -94,7 +89,7 @@ void TPlantGarlic::Run() {
       StopSlots(Caster, LiftSlot, PlantSlot);
       RunHome(*c);
       c->SetAction(RunAction);
-      RestoreFighterState(Target, TargetState, 1);
+      StandBack(Target);
       break;
     case 6:
       if (c->Idle) Finished = 1;

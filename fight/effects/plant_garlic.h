@@ -4,15 +4,12 @@
 #include <cstdint>
 
 #include "fight/base_skill.h"
-#include "platform/clock.h"
 
 class TPlantGarlic : public TOneSkill {
  public:
   TPlantGarlic(int32_t caster, int32_t target);
   ~TPlantGarlic() override;
 
-  TDateTime Stamp = 0;
-  int32_t Wait = 0;
   // Set once the light has carried both to the top.
   uint8_t ArrivedOnce = 0;
 

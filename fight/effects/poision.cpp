@@ -17,5 +17,5 @@ void TPoision::AtTarget(TFightHum&, TFightHum& t) {
     const auto f = uint8_t(50 + Random(100));
     StartLayerRow(Caster, k, 3, 10049, LightRow({x, y}, 1, 3, 3, f, 1, 1, 15, 50));
   }
-  StartWait(Stamp, Wait, 800);
+  Wait.Start(800);
 }

@@ -28,7 +28,7 @@ TProtectMe::~TProtectMe() {
   // Without a master the stance set nothing up, and puts nothing back.
   if (Step == 1) {
     if (TFightHum* f = EffectFighter(Owner)) f->PoseLock = 0;
-    RestoreFighterState(Owner, State, 0);
+    StandBack(Owner, 0);
   }
   StopHolderSlots(THolderKind::Special, Owner, 1, 9);
 }

@@ -4,11 +4,10 @@
 #include "fight/fight_hum.h"
 
 void TPureRiver::Run() {
-  TFightHum* c = nullptr;
-  TFightHum* t = nullptr;
-  if (!SpellFighters(*this, c, t)) return;
+  TFightHum *c = nullptr, *t = nullptr;
+  if (!FightersPresent(*this, c, t)) return;
   if (Step <= 2) {
-    if (HealingCastDone(*this, Stamp, Wait))
+    if (HealingCastDone(*this, Wait))
       StartRow(Caster, 6, 10022, LightRow({t->X, t->Y - 35}, 1, 12, 12, 33, 2, 0, 20, 50));
     return;
   }

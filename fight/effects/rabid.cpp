@@ -15,22 +15,17 @@ constexpr size_t FirstShotSlot = 2;
 constexpr size_t LastShotSlot = FirstShotSlot + RabidShots - 1;
 }  // namespace
 
-TRabid::TRabid(int32_t caster, int32_t target) : Caster(caster), Target(target) {
+TRabid::TRabid(int32_t caster, int32_t target) : TPlainEffect(caster, target) {
   uint8_t count = 0;
   std::array<uint8_t, GroupTargetsMax> around{};
   SelectGroupTargets(6, target, count, around);
   TargetCount = std::min<uint8_t>(count, uint8_t(RabidShots));
   std::copy_n(around.begin(), TargetCount, Targets.begin());
-  TargetStates.resize(TargetCount);
-  SaveFighterState(caster, CasterState);
-  for (size_t j = 0; j < TargetCount; ++j) SaveFighterState(Targets[j], TargetStates[j]);
+  for (size_t j = 0; j < TargetCount; ++j) Saved.Add(Targets[j], 0);
   ShotTargets.fill(-1);
 }
 
 TRabid::~TRabid() {
-  RestoreFighterState(Caster, CasterState, uint8_t(RabidShots));
-  for (size_t j = 0; j < TargetCount; ++j)
-    RestoreFighterState(Targets[j], TargetStates[j], Hits[j]);
   StopSlots(Caster, 1, 9);
 }
 
@@ -49,6 +44,7 @@ void TRabid::PlanShots() {
     else
       ShotPoints[k] = {at.X + 100, at.Y + Random(150) - 50};
   }
+  for (size_t j = 0; j < TargetCount; ++j) Saved.SetHitCount(1 + j, Hits[j]);
 }
 
 void TRabid::Run() {
@@ -62,12 +58,12 @@ void TRabid::Run() {
     case 1:
       CastWithGlow(*c, FireCast, FixedLayer);
       PlanShots();
-      StartWait(Stamp, Wait, 800);
+      Wait.Start(800);
       Shot = FirstShotSlot;
       Step = 2;
       break;
     case 2:
-      if (WaitOver(Stamp, Wait)) {
+      if (Wait.Passed()) {
         const size_t k = Shot;
         StartLayerRow(Caster, k, 3, main->Side == 2 ? 10114 : 10113,
                       FlyingRow(PointOf(*c), ShotPoints[k - FirstShotSlot], 0.76, 1, 1, 1, 151, 3,
@@ -76,7 +72,7 @@ void TRabid::Run() {
           a->Lights[k]->SetFade(30, -2, 15);
           a->Lights[k]->SetTrail(3, 50, -1);
         }
-        StartWait(Stamp, Wait, 100);
+        Wait.Start(100);
         ++Shot;
       }
       if (Shot > LastShotSlot) {
@@ -101,11 +97,8 @@ void TRabid::Run() {
         Step = 4;
       }
       break;
-    case 4:
-      if (SlotOut(Caster, LastShotSlot)) Step = 5;
-      break;
     default:
-      Finished = 1;
+      CloseWhen(*this, 4, SlotOut(Caster, LastShotSlot));
       break;
   }
 }

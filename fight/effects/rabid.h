@@ -4,28 +4,19 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
-#include "fight/fighter_state.h"
-#include "platform/clock.h"
+#include "fight/base_skill.h"
 #include "platform/types.h"
 
 constexpr size_t RabidShots = 6;
 
-class TRabid {
+class TRabid : public TPlainEffect {
  public:
   TRabid(int32_t caster, int32_t target);
   ~TRabid();
-  TRabid(const TRabid&) = delete;
-  TRabid& operator=(const TRabid&) = delete;
 
-  uint8_t Finished = 0;
-  int32_t Caster = 0;
-  int32_t Target = 0;
-  TFighterState CasterState{};
-  std::vector<TFighterState> TargetStates;
-  TDateTime Stamp = 0;
-  int32_t Wait = 0;
+  // The caster with all the shots, then the selected fighters with theirs once they are planned.
+  TSavedFighters Saved{{Caster, uint8_t(RabidShots)}};
   // For the shots on slots 2..7 in turn: the place each is aimed at and the point it flies to.
   std::array<int32_t, RabidShots> ShotTargets{};
   std::array<TPoint, RabidShots> ShotPoints{};
@@ -33,7 +24,6 @@ class TRabid {
   // How many shots go to each selected fighter.
   std::array<uint8_t, RabidShots> Hits{};
   uint8_t TargetCount = 0;
-  uint8_t Step = 1;
   uint8_t Shot = 2;
 
   void Run();

@@ -4,12 +4,8 @@
 #include "fight/fight_hum.h"
 
 void TRagFire::Run() {
-  TFightHum* c = EffectFighter(Caster);
-  TFightHum* t = EffectFighter(Target);
-  if (!c || !t) {
-    Finished = 1;
-    return;
-  }
+  TFightHum *c = nullptr, *t = nullptr;
+  if (!FightersPresent(*this, c, t)) return;
   switch (Step) {
     case 1: {
       const TPoint p = t->GetOffsetPoint(1, 60);
@@ -39,11 +35,8 @@ void TRagFire::Run() {
       Step = 5;
       break;
     }
-    case 5:
-      if (c->Idle) Step = 6;
-      break;
     default:
-      Finished = 1;
+      CloseWhen(*this, 5, c->Idle);
       break;
   }
 }

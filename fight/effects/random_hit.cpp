@@ -23,8 +23,7 @@ bool Occupied(const TFightHum& f, int32_t dc) {
 
 TRandomHit::TRandomHit(int32_t caster, int32_t target)
     : Caster(caster), MainTarget(target), CurrentTarget(target) {
-  SaveFighterState(caster, CasterState);
-  ForCandidates(1);
+  SaveCandidates();
   Step = 1;
   StrikeCounter = 1;
   LastPicked = target;
@@ -46,8 +45,7 @@ TRandomHit::TRandomHit(int32_t caster, int32_t target)
 }
 
 TRandomHit::~TRandomHit() {
-  RestoreFighterState(Caster, CasterState, 1);
-  ForCandidates(2);
+  Saved.PutBack();
   if (TFightHum* c = EffectFighter(Caster)) c->MoveMode = 0;
   StopSlots(Caster, 6, 7);
 }
@@ -75,14 +73,9 @@ int32_t TRandomHit::PickTarget(uint8_t k) {
   return found;
 }
 
-void TRandomHit::ForCandidates(uint8_t mode) {
+void TRandomHit::SaveCandidates() {
   for (uint8_t k = 0; k < 3; ++k) {
-    if (mode == 1) {
-      saved_[k] = PickTarget(k);
-      SaveFighterState(saved_[k], CandidateStates[k]);
-    } else if (mode == 2 && saved_[k] >= 0) {
-      RestoreFighterState(saved_[k], CandidateStates[k], 1);
-    }
+    Saved.Add(PickTarget(k));
   }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // TRandomHit: effect 112, three strikes that hop between the target and its row neighbours; a
 // base of later effects.
-#include <array>
 #include <cstdint>
 
 #include "fight/base_skill.h"
@@ -16,8 +15,8 @@ class TRandomHit {
   uint8_t Finished = 0;
   int32_t Caster = 0;
   int32_t MainTarget = 0;
-  TFighterState CasterState{};
-  std::array<TFighterState, 3> CandidateStates{};
+  // The caster, then the three picked candidates.
+  TSavedFighters Saved{{Caster, 1}};
   int32_t CurrentTarget = 0;
   uint8_t Step = 1;
   uint8_t StrikeShown = 0;
@@ -35,10 +34,7 @@ class TRandomHit {
   // The fighter of strike k: 0 the main target, 1 its left neighbour (else the right one), 2 the
   // right one unless it was taken already; the main target when there is none.
   int32_t PickTarget(uint8_t k);
-  // 1 saves, 2 puts back the candidates' states.
-  void ForCandidates(uint8_t mode);
-
- private:
-  // The places whose states were saved, put back whoever the candidates are by then.
-  std::array<int32_t, 3> saved_{-1, -1, -1};
+  // Picks the three candidates in turn, each saved among the fighters put back when the attack
+  // goes.
+  void SaveCandidates();
 };

@@ -65,18 +65,19 @@ void TRepeatBoltCar::Run() {
     case 1:
       StartAction(*c, ShortAttackAction);
       Volley(*c, 0);
-      Stamp = Now();
+      Wait.Start(100);
       RunStep = 2;
       break;
     case 2:
     case 3:
-      if (!TimePassed(RunStep == 2 ? 100 : 300, Stamp)) break;
+      if (!Wait.Passed()) break;
       Volley(*c, RunStep - 1);
-      Stamp = Now();
+      // The third volley follows the second after a longer pause.
+      Wait.Start(RunStep == 2 ? 300 : 100);
       ++RunStep;
       break;
     case 4:
-      if (!TimePassed(100, Stamp)) break;
+      if (!Wait.Passed()) break;
       Volley(*c, 3);
       c->THuman::Frame = 0;
       c->HeldFrame = 1;
@@ -86,27 +87,27 @@ void TRepeatBoltCar::Run() {
     case 9:
       if (!VolleyDown(RunStep == 5 ? 0 : 2)) break;
       StrikeAll(true);
-      Stamp = Now();
+      Wait.Start(50);
       ++RunStep;
       break;
     case 7:
     case 11:
       if (!VolleyDown(RunStep == 7 ? 1 : 3)) break;
       ShowHitOn(Caster, Target, 1, 1);
-      Stamp = Now();
+      Wait.Start(50);
       ++RunStep;
       break;
     case 6:
     case 8:
     case 10:
       // The struck fighters stand up again between the volleys.
-      if (!TimePassed(50, Stamp)) break;
+      if (!Wait.Passed()) break;
       RestoreTargets(*this);
-      Stamp = Now();
+      Wait.Start(50);
       ++RunStep;
       break;
     case 12:
-      if (!TimePassed(50, Stamp)) break;
+      if (!Wait.Passed()) break;
       c->HeldFrame = NoHoldFrame;
       RunStep = 13;
       break;

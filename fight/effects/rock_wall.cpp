@@ -34,13 +34,11 @@ void TRockWall::Run() {
       StartRow(Caster, RockWallSlot, 10714,
                FlyingRow({from.X, from.Y + 90}, {to.X + 135, to.Y + 160}, 0.1, 1, 4, 4, 100, 3, 1,
                          255, 0));
-      Stamp = Now();
       RunStep = 2;
       break;
     }
     case 2:
       if (wall && wallX <= CellCentre(2, 2).X - 80) break;
-      Stamp = Now();
       RunStep = 3;
       break;
     case 3:
@@ -51,16 +49,15 @@ void TRockWall::Run() {
         if (TFightHum* t = EffectFighter(Targets[i])) t->SetAction(TakeHitPose);
       }
       if (wall && wallX <= CellCentre(3, 2).X - 100) break;
-      Stamp = Now();
       RunStep = 4;
       break;
     case 4:
       if (wall && wallX <= CellCentre(3, 2).X + 130) break;
-      Stamp = Now();
+      Wait.Start(500);
       RunStep = 5;
       break;
     case 5:
-      if (!TimePassed(500, Stamp)) break;
+      if (!Wait.Passed()) break;
       FullHeightAll();
       RunStep = 6;
       break;

@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "fight/base_skill.h"
-#include "platform/clock.h"
 
 class TRockWall : public TGroupSkill {
  public:
@@ -12,7 +11,6 @@ class TRockWall : public TGroupSkill {
   ~TRockWall() override;
 
   uint8_t RunStep = 1;
-  TDateTime Stamp = 0;
 
   void Run() override;
 

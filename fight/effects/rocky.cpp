@@ -137,7 +137,7 @@ void TRocky::WalkHome() {
 void TRocky::Recover() {
   for (size_t i = 0; i < TargetCount; ++i) {
     const TFightHum* t = TargetFighter(i);
-    if (t && t->Idle && t->Action != ActStand) RestoreFighterState(Targets[i], TargetStates[i], 1);
+    if (t && t->Idle && t->Action != ActStand) StandBack(Targets[i]);
   }
 }
 

@@ -19,8 +19,7 @@ void SetShaking(uint8_t on) {
 }
 }  // namespace
 
-TRollStone::TRollStone(int32_t caster, int32_t target) : Caster(caster), Target(target) {
-  SaveFighterState(caster, CasterState);
+TRollStone::TRollStone(int32_t caster, int32_t target) : TPlainEffect(caster, target) {
   if (const TFightHum* t = EffectFighter(target); t && FightField) {
     const int32_t front = t->Row <= 1 ? 0 : 2;
     for (int32_t i = 0; i < 2; ++i) {
@@ -28,12 +27,10 @@ TRollStone::TRollStone(int32_t caster, int32_t target) : Caster(caster), Target(
       ColumnTargets[size_t(i)] = EffectFighter(p) ? p : -1;
     }
   }
-  for (size_t i = 0; i < 2; ++i) SaveFighterState(ColumnTargets[i], TargetStates[i]);
+  for (size_t i = 0; i < 2; ++i) Saved.Add(ColumnTargets[i]);
 }
 
 TRollStone::~TRollStone() {
-  RestoreFighterState(Caster, CasterState, 1);
-  for (size_t i = 0; i < 2; ++i) RestoreFighterState(ColumnTargets[i], TargetStates[i], 1);
   StopSlots(Caster, 1, 1);
   StopSlots(Caster, StoneSlot, StoneSlot);
   SetShaking(0);
@@ -56,11 +53,10 @@ void TRollStone::Run() {
         c->JumpTo(p.X, p.Y, false);
       }
       StartCastLight(Caster, EarthCast, FixedLayer);
-      StartWait(Stamp, Wait, 800);
-      Step = 2;
+      WaitThen(*this, 800, 2);
       break;
     case 2:
-      if (WaitOver(Stamp, Wait)) Step = 3;
+      if (Wait.Passed()) Step = 3;
       break;
     case 3: {
       if (!c->Idle) break;

@@ -9,25 +9,21 @@ void TSameHeart::Run() {
       StartCast();
       break;
     case 2: {
-      if (!WaitOver(Stamp, Wait)) break;
+      if (!Wait.Passed()) break;
       const TPoint p = SideSign();
       StartLayerRow(Caster, 2, 3, 10146, LightRow(p, 1, 6, 6, 100, 1, 0, 255, 60));
       StartLayerRow(Caster, 4, 3, 10006, LightRow(p, 1, 24, 24, 50, 1, 0, 25, 60));
       StartHeartLights();
-      StartWait(Stamp, Wait, 600);
-      Step = 3;
+      WaitThen(*this, 600, 3);
       break;
     }
     case 3:
-      if (!WaitOver(Stamp, Wait)) break;
+      if (!Wait.Passed()) break;
       StartLayerRow(Caster, 3, 3, 10147, LightRow(SideSign(), 1, 1, 1, 200, 2, 0, 25, 60));
       Step = 4;
       break;
-    case 4:
-      if (SlotOut(Caster, 3)) Step = 5;
-      break;
     default:
-      Finished = 1;
+      CloseWhen(*this, 4, SlotOut(Caster, 3));
       break;
   }
 }

@@ -15,14 +15,7 @@ TLightParams SlashRow(TPoint at, uint16_t yOffset) {
 }
 }  // namespace
 
-TShaowRepeated::TShaowRepeated(int32_t caster, int32_t target) : Caster(caster), Target(target) {
-  SaveFighterState(caster, CasterState);
-  SaveFighterState(target, TargetState);
-}
-
 TShaowRepeated::~TShaowRepeated() {
-  RestoreFighterState(Caster, CasterState, 3);
-  RestoreFighterState(Target, TargetState, 1);
   StopSlots(Caster, 1, 7);
 }
 
@@ -49,7 +42,7 @@ void TShaowRepeated::Run() {
     const TPoint p = t->GetOffsetPoint(direction, 60);
     c->WalkTo(p.X, p.Y, true);
   };
-  if (Step >= 3 && Step <= 5 && !WaitOver(Stamp, Wait)) return;
+  if (Step >= 3 && Step <= 5 && !Wait.Passed()) return;
   switch (Step) {
     case 1:
       if (c) {
@@ -89,6 +82,6 @@ void TShaowRepeated::Run() {
       Finished = 1;
       return;
   }
-  StartWait(Stamp, Wait, DashWaitMs);
+  Wait.Start(DashWaitMs);
   ++Step;
 }

@@ -2,24 +2,14 @@
 // TShaowRepeated (effect 133): the caster dashes back and forth through the target three times.
 #include <cstdint>
 
-#include "fight/fighter_state.h"
-#include "platform/clock.h"
+#include "fight/base_skill.h"
 
-class TShaowRepeated {
+class TShaowRepeated : public TPlainEffect {
  public:
-  TShaowRepeated(int32_t caster, int32_t target);
+  using TPlainEffect::TPlainEffect;
   ~TShaowRepeated();
-  TShaowRepeated(const TShaowRepeated&) = delete;
-  TShaowRepeated& operator=(const TShaowRepeated&) = delete;
 
-  uint8_t Finished = 0;
-  int32_t Caster = 0;
-  int32_t Target = 0;
-  TFighterState CasterState{};
-  TFighterState TargetState{};
-  TDateTime Stamp = 0;
-  int32_t Wait = 0;
-  uint8_t Step = 1;
+  TSavedFighters Saved{{Caster, 3}, {Target, 1}};
 
   void Run();
 };

@@ -8,7 +8,8 @@ constexpr uint8_t ShrunkLook = 172;
 }
 
 // Shrinking takes the fighter one size down: from above normal to normal, else to the smallest.
-TShrinkMe::TShrinkMe(int32_t owner) : Owner(owner), Stamp(Now()) {
+TShrinkMe::TShrinkMe(int32_t owner) : Owner(owner) {
+  Growth.Start(ScaleGrowthMs);
   TargetScale = ScaleOf(owner) > NormalScale ? NormalScale : SmallestScale;
 }
 
@@ -17,5 +18,5 @@ TShrinkMe::~TShrinkMe() {
 }
 
 void TShrinkMe::Run() {
-  StepSizeStatus(Owner, THolderKind::Faint, ShrunkLook, Step, Stamp, TargetScale, -1);
+  StepSizeStatus(Owner, THolderKind::Faint, ShrunkLook, Step, Growth, TargetScale, -1);
 }

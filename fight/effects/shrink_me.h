@@ -2,8 +2,7 @@
 // TShrinkMe (status 109 of TFaint): the fighter shrunk, step by step down to five tenths less.
 #include <cstdint>
 
-#include "fight/fighter_state.h"
-#include "platform/clock.h"
+#include "fight/base_skill.h"
 
 // Faint-look byte 172 while it lasts; the size shrinks every 100 ms to the target and is normal
 // again at the end.
@@ -17,7 +16,7 @@ class TShrinkMe {
   int32_t Owner = 0;
   TFighterState State{};
   uint8_t Step = 1;
-  TDateTime Stamp = 0;
+  TEffectWait Growth;
   int8_t TargetScale = 0;
 
   void Run();

@@ -152,8 +152,7 @@ bool OwnedOut(const std::unique_ptr<TLight>& light) {
 }
 
 void RestoreTargets(const TGroupSkill& skill) {
-  for (size_t i = 0; i < skill.TargetCount; ++i)
-    RestoreFighterState(skill.Targets[i], skill.TargetStates[i], 1);
+  for (size_t i = 0; i < skill.TargetCount; ++i) StandBack(skill.Targets[i]);
 }
 
 void StepOwnedLights(std::span<const std::unique_ptr<TLight>> lights) {
@@ -249,22 +248,22 @@ bool RunShot(const TShot& shot, int32_t caster, int32_t target, std::span<const 
   return false;
 }
 
-void RunTowerArrows(int32_t caster, int32_t target, const TFighterState& targetState, size_t first,
-                    uint8_t& step, TDateTime& stamp, const std::function<void(size_t)>& shoot) {
+void RunTowerArrows(int32_t caster, int32_t target, size_t first, uint8_t& step, TEffectWait& wait,
+                    const std::function<void(size_t)>& shoot) {
   TFightHum* c = EffectFighter(caster);
   if (!c) return;
   switch (step) {
     case 1:
       StartAction(*c, ShortAttackAction);
       shoot(first);
-      stamp = Now();
+      wait.Start(100);
       step = 2;
       break;
     case 2:
     case 3:
-      if (!TimePassed(100, stamp)) break;
+      if (!wait.Passed()) break;
       shoot(first + step - 1);
-      stamp = Now();
+      wait.Start(100);
       ++step;
       break;
     case 4:
@@ -273,14 +272,14 @@ void RunTowerArrows(int32_t caster, int32_t target, const TFighterState& targetS
       if (!SlotOut(caster, first + (step - 4) / 2)) break;
       if (step != 8) ApplyHitOn(caster, target, TakeHitPose, 1);
       ShowHitOn(caster, target, 1, 1);
-      stamp = Now();
+      wait.Start(50);
       ++step;
       break;
     case 5:
     case 7:
     case 9:
-      if (!TimePassed(50, stamp)) break;
-      RestoreFighterState(target, targetState, 1);
+      if (!wait.Passed()) break;
+      StandBack(target);
       ++step;
       break;
     default:

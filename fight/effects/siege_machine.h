@@ -10,7 +10,6 @@
 #include <span>
 
 #include "fight/effects/effect_steps.h"
-#include "platform/clock.h"
 
 class TFightHum;
 class TLight;
@@ -86,5 +85,5 @@ bool RunShot(const TShot& shot, int32_t caster, int32_t target, std::span<const 
 // A tower's three arrows at one target from three slots on, steps 1 to 9: it shoots them 100 ms
 // apart; the first two strike as they come down and the third only sounds; the target stands up
 // 50 ms after each. Step 10 once the last has stood up.
-void RunTowerArrows(int32_t caster, int32_t target, const TFighterState& targetState, size_t first,
-                    uint8_t& step, TDateTime& stamp, const std::function<void(size_t)>& shoot);
+void RunTowerArrows(int32_t caster, int32_t target, size_t first, uint8_t& step, TEffectWait& wait,
+                    const std::function<void(size_t)>& shoot);

@@ -11,9 +11,8 @@ constexpr uint8_t WholeSidePattern = 8;
 constexpr int32_t SnowWaitMs = 800;
 }  // namespace
 
-TSnowWintwer::TSnowWintwer(int32_t caster, int32_t target) : Caster(caster), Target(target) {
-  SaveFighterState(caster, CasterState);
-  SelectCastTargets(WholeSidePattern, target, Targets, TargetCount, TargetStates);
+TSnowWintwer::TSnowWintwer(int32_t caster, int32_t target) : TPlainEffect(caster, target) {
+  SelectCastTargets(WholeSidePattern, target, Targets, TargetCount, Saved);
   for (auto* lights : {&SnowA, &SnowB})
     for (auto& l : *lights) l = std::make_unique<TLight>();
   for (auto* lights : {&FrostC, &FrostD})
@@ -21,8 +20,6 @@ TSnowWintwer::TSnowWintwer(int32_t caster, int32_t target) : Caster(caster), Tar
 }
 
 TSnowWintwer::~TSnowWintwer() {
-  RestoreFighterState(Caster, CasterState, 1);
-  PutBackCastTargets(Targets, TargetCount, TargetStates);
   StopSlots(Caster, 1, 9);
 }
 
@@ -34,11 +31,10 @@ void TSnowWintwer::Run() {
     case 1:
       if (c) StepToCast(*c, false);
       StartCastLight(Caster, WaterCast, 1);
-      StartWait(Stamp, Wait, 500);
-      Step = 2;
+      WaitThen(*this, 500, 2);
       break;
     case 2: {
-      if (!WaitOver(Stamp, Wait)) break;
+      if (!Wait.Passed()) break;
       // The snow falls over the half of the screen where the target's side stands.
       const bool upper = t && t->Side == 2;
       const TPoint a = upper ? TPoint{120, 300} : TPoint{380, 480};
@@ -62,12 +58,11 @@ void TSnowWintwer::Run() {
       if (!SlotArrived(Caster, 2)) break;
       StartLayerRow(Caster, 2, 3, 10288, LightRow({p.X, p.Y - 80}, 1, 8, 8, 100, 1, 1, 255, 0));
       StartLayerRow(Caster, 3, 3, 10289, LightRow({p.X, p.Y - 60}, 1, 13, 13, 30, 1, 1, 30, 0));
-      StartWait(Stamp, Wait, SnowWaitMs);
-      Step = 4;
+      WaitThen(*this, SnowWaitMs, 4);
       break;
     case 4:
     case 5:
-      if (!WaitOver(Stamp, Wait)) break;
+      if (!Wait.Passed()) break;
       for (size_t i = 0; i < TargetCount; ++i) {
         TFightHum* f = EffectFighter(Targets[i]);
         if (!f) continue;
@@ -77,14 +72,11 @@ void TSnowWintwer::Run() {
                     LightRow(at, 1, 9, 9, uint32_t(10 + Random(80)), 2, 1, 30, 50));
         f->SetAction(TakeHitPose);
       }
-      StartWait(Stamp, Wait, SnowWaitMs);
+      Wait.Start(SnowWaitMs);
       ++Step;
       break;
-    case 6:
-      if (WaitOver(Stamp, Wait)) Step = 7;
-      break;
     default:
-      Finished = 1;
+      CloseWhen(*this, 6, Wait.Passed());
       break;
   }
 }

@@ -5,25 +5,16 @@
 #include <cstdint>
 #include <memory>
 
-#include "fight/fighter_state.h"
-#include "platform/clock.h"
+#include "fight/base_skill.h"
 
 class TLight;
 
-class TSnowWintwer {
+class TSnowWintwer : public TPlainEffect {
  public:
   TSnowWintwer(int32_t caster, int32_t target);
   ~TSnowWintwer();
-  TSnowWintwer(const TSnowWintwer&) = delete;
-  TSnowWintwer& operator=(const TSnowWintwer&) = delete;
 
-  uint8_t Finished = 0;
-  int32_t Caster = 0;
-  int32_t Target = 0;
-  TFighterState CasterState{};
-  std::array<TFighterState, 10> TargetStates{};
-  TDateTime Stamp = 0;
-  int32_t Wait = 0;
+  TSavedFighters Saved{{Caster, 1}};
   // The snow at fixed points of the screen, and the frost of each target.
   std::array<std::unique_ptr<TLight>, 5> SnowA;
   std::array<std::unique_ptr<TLight>, 5> SnowB;
@@ -31,7 +22,6 @@ class TSnowWintwer {
   std::array<std::unique_ptr<TLight>, 10> FrostD;
   std::array<uint8_t, 10> Targets{};
   uint8_t TargetCount = 0;
-  uint8_t Step = 1;
 
   void Run();
   void DrawOver();

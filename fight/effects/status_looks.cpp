@@ -13,11 +13,11 @@ void SealOwner(int32_t owner, uint8_t sealByte, uint8_t action) {
   BackupFighterState(owner);
 }
 
-void UnsealOwner(int32_t owner, const TFighterState& state) {
+void UnsealOwner(int32_t owner) {
   TFightHum* f = EffectFighter(owner);
   if (!f) return;
   f->SealByte = 0;
-  RestoreFighterState(owner, state, 0);
+  StandBack(owner, 0);
 }
 
 int8_t ScaleOf(int32_t owner) {
@@ -29,10 +29,9 @@ void SetScale(int32_t owner, int8_t scale) {
   if (TFightHum* f = EffectFighter(owner)) f->EffectA = f->EffectB = uint8_t(scale);
 }
 
-void StepScale(int32_t owner, TDateTime& stamp, int8_t target, int8_t step) {
-  constexpr uint32_t GrowthMs = 100;
-  if (!TimePassed(GrowthMs, stamp)) return;
-  stamp = Now();
+void StepScale(int32_t owner, TEffectWait& growth, int8_t target, int8_t step) {
+  if (!growth.Passed()) return;
+  growth.Start(ScaleGrowthMs);
   const int8_t scale = ScaleOf(owner);
   const bool atLimit = step > 0 ? scale >= LargestScale : scale <= SmallestScale;
   if (!atLimit && scale != target) SetScale(owner, int8_t(scale + step));
@@ -48,9 +47,9 @@ uint8_t& LookByteOf(TFightHum& f, THolderKind holder) {
 }  // namespace
 
 void StepSizeStatus(int32_t owner, THolderKind holder, uint8_t look, uint8_t& step,
-                    TDateTime& stamp, int8_t target, int8_t direction) {
+                    TEffectWait& growth, int8_t target, int8_t direction) {
   if (step != 1) {
-    StepScale(owner, stamp, target, direction);
+    StepScale(owner, growth, target, direction);
     return;
   }
   step = 2;

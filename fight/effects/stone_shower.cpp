@@ -11,9 +11,8 @@
 #include "platform/random.h"
 
 TStoneShower::TStoneShower(int32_t caster, int32_t target, const TShowerLook& look)
-    : Caster(caster), Target(target), Look(look) {
+    : TPlainEffect(caster, target), Look(look) {
   StoneTargets.fill(-1);
-  SaveFighterState(caster, CasterState);
   if (const TFightHum* t = EffectFighter(target); t && FightField) {
     const int32_t r = t->Row, c = t->Column;
     const auto at = [](int32_t row, int32_t column) {
@@ -30,17 +29,14 @@ TStoneShower::TStoneShower(int32_t caster, int32_t target, const TShowerLook& lo
     for (size_t k = 1; k < ShowerStones; ++k) Landing[k] = t->GetOffsetPoint(uint8_t(k), 75);
   }
   for (size_t k = 0; k < ShowerStones; ++k) {
-    SaveFighterState(StoneTargets[k], TargetStates[k]);
+    Saved.Add(StoneTargets[k]);
     Impacts[k] = std::make_unique<TLight>();
     Splashes[k] = std::make_unique<TLight>();
   }
 }
 
 TStoneShower::~TStoneShower() {
-  RestoreFighterState(Caster, CasterState, 1);
   StopSlots(Caster, 1, 1);
-  for (size_t k = 0; k < ShowerStones; ++k)
-    RestoreFighterState(StoneTargets[k], TargetStates[k], 1);
 }
 
 void TStoneShower::Volley() {
@@ -80,7 +76,7 @@ bool TStoneShower::Land() {
     if (TFightHum* f = EffectFighter(StoneTargets[k])) {
       f->SetAction(TakeHitPose);
       Hurt[k] = 1;
-      HurtStamps[k] = Now();
+      HurtWaits[k].Start(100);
     }
   }
   return all;
@@ -98,8 +94,7 @@ void TStoneShower::Run() {
       StepToCast(*c, true);
       if (Look.Glows) {
         StartCastLight(Caster, QuickWaterCast, FixedLayer);
-        StartWait(Stamp, Wait, 1000);
-        Step = 2;
+        WaitThen(*this, 1000, 2);
       } else {
         // The sand falls at once.
         Volley();
@@ -107,7 +102,7 @@ void TStoneShower::Run() {
       }
       break;
     case 2:
-      if (!WaitOver(Stamp, Wait)) break;
+      if (!Wait.Passed()) break;
       Volley();
       Step = 3;
       break;
@@ -126,9 +121,9 @@ void TStoneShower::Run() {
 
 void TStoneShower::DrawOver() {
   for (size_t k = 0; k < ShowerStones; ++k) {
-    if (!Hurt[k] || !TimePassed(100, HurtStamps[k])) continue;
+    if (!Hurt[k] || !HurtWaits[k].Passed()) continue;
     Hurt[k] = 0;
-    RestoreFighterState(StoneTargets[k], TargetStates[k], 1);
+    StandBack(StoneTargets[k]);
   }
   for (TIceStone& s : Stones) s.Move();
   for (const TIceStone& s : Stones) s.Draw();

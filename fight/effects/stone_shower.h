@@ -6,9 +6,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "fight/base_skill.h"
 #include "fight/effects/ice_stone.h"
-#include "fight/fighter_state.h"
-#include "platform/clock.h"
 #include "platform/types.h"
 
 class TLight;
@@ -28,20 +27,13 @@ struct TShowerLook {
 
 constexpr size_t ShowerStones = 5;
 
-class TStoneShower {
+class TStoneShower : public TPlainEffect {
  public:
   TStoneShower(int32_t caster, int32_t target, const TShowerLook& look);
   ~TStoneShower();
-  TStoneShower(const TStoneShower&) = delete;
-  TStoneShower& operator=(const TStoneShower&) = delete;
 
-  int32_t Caster = 0;
-  int32_t Target = 0;
-  TDateTime Stamp = 0;
-  int32_t Wait = 0;
-  uint8_t Step = 1;
-  TFighterState CasterState{};
-  std::array<TFighterState, ShowerStones> TargetStates{};
+  // The caster, then the fighter of each stone.
+  TSavedFighters Saved{{Caster, 1}};
   // The fighter each stone falls on (-1 for none) and where it lands.
   std::array<int32_t, ShowerStones> StoneTargets{};
   std::array<TPoint, ShowerStones> Landing{};
@@ -49,7 +41,7 @@ class TStoneShower {
   std::array<std::unique_ptr<TLight>, ShowerStones> Impacts;
   std::array<std::unique_ptr<TLight>, ShowerStones> Splashes;
   std::array<uint8_t, ShowerStones> Landed{};
-  std::array<TDateTime, ShowerStones> HurtStamps{};
+  std::array<TEffectWait, ShowerStones> HurtWaits{};
   std::array<uint8_t, ShowerStones> Hurt{};
 
   void Run();

@@ -13,14 +13,7 @@ constexpr size_t StoolDustSlot = 7;
 constexpr uint8_t StoolDustLastFrame = 14;
 }  // namespace
 
-TStool1::TStool1(int32_t caster, int32_t target) : Caster(caster), Target(target) {
-  SaveFighterState(caster, CasterState);
-  SaveFighterState(target, TargetState);
-}
-
 TStool1::~TStool1() {
-  RestoreFighterState(Caster, CasterState, 1);
-  RestoreFighterState(Target, TargetState, 1);
   for (size_t slot : {1, 6, 7}) StopSlots(Caster, slot, slot);
 }
 
@@ -30,12 +23,10 @@ void TStool1::Run() {
   switch (Step) {
     case 1:
       CastFromCastPoint(Caster);
-      Stamp = Now();
-      Wait = Stool1WaitMs;
-      Step = 2;
+      WaitThen(*this, Stool1WaitMs, 2);
       break;
     case 2:
-      if (!TimePassed(uint32_t(Wait), Stamp)) break;
+      if (!Wait.Passed()) break;
       if (c && t)
         StartRow(Caster, StoolSlot, 10253,
                  FlyingRow(PointOf(*c), PointOf(*t), FightSpeed, 1, 1, 1, 50, 4, 0, 255, 10));

@@ -3,23 +3,14 @@
 // arc onto the target.
 #include <cstdint>
 
-#include "fight/fighter_state.h"
-#include "platform/clock.h"
+#include "fight/base_skill.h"
 
-class TStool1 {
+class TStool1 : public TPlainEffect {
  public:
-  TStool1(int32_t caster, int32_t target);
+  using TPlainEffect::TPlainEffect;
   ~TStool1();
-  TStool1(const TStool1&) = delete;
-  TStool1& operator=(const TStool1&) = delete;
 
-  int32_t Caster = 0;
-  int32_t Target = 0;
-  TFighterState CasterState{};
-  TFighterState TargetState{};
-  TDateTime Stamp = 0;
-  int32_t Wait = 0;
-  uint8_t Step = 1;
+  TSavedFighters Saved{{Caster, 1}, {Target, 1}};
 
   void Run();
   // Once the stool's dust has shown its last frame.

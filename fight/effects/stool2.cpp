@@ -18,14 +18,8 @@ constexpr int32_t StoolDrop = 200;
 constexpr double StoolFallSpeed = 0.3;
 }  // namespace
 
-TStool2::TStool2(int32_t caster, int32_t target) : Caster(caster), Target(target) {
-  SaveFighterState(caster, CasterState);
-  SaveFighterState(target, TargetState);
-}
-
 TStool2::~TStool2() {
-  RestoreFighterState(Caster, CasterState, 1);
-  RestoreFighterState(Target, TargetState, 1);
+  Saved.PutBack();
   if (TFightHum* t = EffectFighter(Target)) t->EffectB = FullHeight;
   for (size_t slot : {1, 6, 7}) StopSlots(Caster, slot, slot);
 }
@@ -35,12 +29,10 @@ void TStool2::Run() {
   switch (Step) {
     case 1:
       CastFromCastPoint(Caster);
-      Stamp = Now();
-      Wait = Stool2WaitMs;
-      Step = 2;
+      WaitThen(*this, Stool2WaitMs, 2);
       break;
     case 2:
-      if (!TimePassed(uint32_t(Wait), Stamp)) break;
+      if (!Wait.Passed()) break;
       if (t)
         StartRow(Caster, FallingStoolSlot, 10254,
                  FlyingRow({t->X, t->Y - StoolDrop}, {t->X, t->Y + 20}, StoolFallSpeed, 1, 1, 1,
@@ -69,21 +61,21 @@ void TStool2::Run() {
       }
       ShowHitOn(Caster, Target, 1, 1);
       ApplyHitOn(Caster, Target, TakeHitPose, 1);
-      GrowStamp = Now();
+      GrowWait.Start(RegrowMs);
       Step = 4;
       break;
     }
     case 4:
       if (!SlotOut(Caster, SquashDustSlot)) break;
       StopSlots(Caster, FallingStoolSlot, FallingStoolSlot);
-      RestoreFighterState(Caster, CasterState, 1);
-      RestoreFighterState(Target, TargetState, 1);
-      GrowStamp = Now();
+      StandBack(Caster);
+      StandBack(Target);
+      GrowWait.Start(RegrowMs);
       Step = 5;
       break;
     case 5:
-      if (!TimePassed(RegrowMs, GrowStamp)) break;
-      GrowStamp = Now();
+      if (!GrowWait.Passed()) break;
+      GrowWait.Start(RegrowMs);
       if (!t || ++t->EffectB >= FullHeight) Step = 6;
       break;
     default:

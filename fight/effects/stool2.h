@@ -3,25 +3,16 @@
 // grows back to its height.
 #include <cstdint>
 
-#include "fight/fighter_state.h"
-#include "platform/clock.h"
+#include "fight/base_skill.h"
 
-class TStool2 {
+class TStool2 : public TPlainEffect {
  public:
-  TStool2(int32_t caster, int32_t target);
+  using TPlainEffect::TPlainEffect;
   ~TStool2();
-  TStool2(const TStool2&) = delete;
-  TStool2& operator=(const TStool2&) = delete;
 
-  int32_t Caster = 0;
-  int32_t Target = 0;
-  TFighterState CasterState{};
-  TFighterState TargetState{};
-  TDateTime Stamp = 0;
-  int32_t Wait = 0;
-  uint8_t Step = 1;
+  TSavedFighters Saved{{Caster, 1}, {Target, 1}};
   // The regrowth's stamp.
-  TDateTime GrowStamp = 0;
+  TEffectWait GrowWait;
 
   void Run();
   // Once the target has grown back.

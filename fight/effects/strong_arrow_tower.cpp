@@ -56,33 +56,30 @@ bool TStrongArrowTower::StrikeLanded() {
 }
 
 void TStrongArrowTower::Run() {
-  TFightHum* c = EffectFighter(Caster);
-  if (!c) {
-    Finished = 1;
-    return;
-  }
+  TFightHum* c = nullptr;
+  if (!FightersPresent(*this, c)) return;
   SetArrowFrames(*c);
   switch (RunStep) {
     case 1:
       StartAction(*c, ShortAttackAction);
       Volley(*c, 0);
-      Stamp = Now();
+      Wait.Start(100);
       RunStep = 2;
       break;
     case 2:
-      if (!TimePassed(100, Stamp)) break;
+      if (!Wait.Passed()) break;
       Volley(*c, 1);
-      Stamp = Now();
+      Wait.Start(500);
       c->HeldFrame = 1;
       RunStep = 3;
       break;
     case 3:
-      if (!TimePassed(500, Stamp) || !StrikeLanded()) break;
-      Stamp = Now();
+      if (!Wait.Passed() || !StrikeLanded()) break;
+      Wait.Start(200);
       RunStep = 4;
       break;
     case 4:
-      if (!TimePassed(200, Stamp)) break;
+      if (!Wait.Passed()) break;
       c->HeldFrame = NoHoldFrame;
       RunStep = 5;
       break;

@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "fight/base_skill.h"
-#include "platform/clock.h"
 
 class TFightHum;
 class TLight;
@@ -17,7 +16,6 @@ class TStrongArrowTower : public TGroupSkill {
   ~TStrongArrowTower() override;
 
   uint8_t RunStep = 1;
-  TDateTime Stamp = 0;
   using TVolley = std::array<std::unique_ptr<TLight>, 5>;
   std::array<TVolley, 2> Volleys;
   TVolley Sparks;

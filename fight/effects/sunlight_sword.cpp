@@ -18,30 +18,17 @@ TLightParams GlowRow(TPoint at) {
 }
 }  // namespace
 
-TSunlightSword::TSunlightSword(int32_t caster, int32_t target) : Caster(caster), Target(target) {
-  SaveFighterState(caster, CasterState);
-  SaveFighterState(target, TargetState);
-}
-
 TSunlightSword::~TSunlightSword() {
-  RestoreFighterState(Caster, CasterState, 3);
-  RestoreFighterState(Target, TargetState, 1);
+  Saved.PutBack();
   // The strikes' lights and the caster's shadow go with the effect also when it is cut short.
   StopSlots(Caster, 1, 7);
   if (TFightHum* c = EffectFighter(Caster)) c->ShowShadow = 1;
 }
 
 void TSunlightSword::Run() {
-  // A fallen caster keeps lying where it fell.
-  TFightHum* c = StandingFighter(Caster);
-  TFightHum* t = EffectFighter(Target);
-  // With its target gone the attack has nothing to play on.
-  if (!t) {
-    Finished = 1;
-    return;
-  }
-  const TPoint at = c ? PointOf(*c) : TPoint{};
-  const TPoint to = t ? PointOf(*t) : TPoint{};
+  TFightHum *c = nullptr, *t = nullptr;
+  TPoint at, to;
+  if (!FightersPresent(*this, c, t, at, to, TCasterCounts::Standing)) return;
   // The diamond of swords around the caster, one more each step.
   const TPoint diamond[] = {
       {at.X - 80, at.Y}, {at.X, at.Y - 30}, {at.X + 80, at.Y}, {at.X, at.Y + 30}};
@@ -70,11 +57,10 @@ void TSunlightSword::Run() {
     case 1:
       if (c) c->SetAction(CastAction);
       StartLayerRow(Caster, 1, SwordLayer, 10092, GlowRow(at));
-      StartWait(Stamp, Wait, 500);
-      Step = 2;
+      WaitThen(*this, 500, 2);
       break;
     case 2:
-      if (!WaitOver(Stamp, Wait)) break;
+      if (!Wait.Passed()) break;
       circle(1);
       Step = 3;
       break;
@@ -141,14 +127,10 @@ void TSunlightSword::Run() {
     case 11:
       if (!SlotArrived(Caster, 2)) break;
       strike(6, -1);
-      StartWait(Stamp, Wait, 600);
-      Step = 12;
-      break;
-    case 12:
-      if (WaitOver(Stamp, Wait)) Step = 13;
+      WaitThen(*this, 600, 12);
       break;
     default:
-      Finished = 1;
+      CloseWhen(*this, 12, Wait.Passed());
       break;
   }
 }

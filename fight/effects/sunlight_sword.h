@@ -3,24 +3,14 @@
 // screen and drops onto the target; three sword strikes follow with flying blades.
 #include <cstdint>
 
-#include "fight/fighter_state.h"
-#include "platform/clock.h"
+#include "fight/base_skill.h"
 
-class TSunlightSword {
+class TSunlightSword : public TPlainEffect {
  public:
-  TSunlightSword(int32_t caster, int32_t target);
+  using TPlainEffect::TPlainEffect;
   ~TSunlightSword();
-  TSunlightSword(const TSunlightSword&) = delete;
-  TSunlightSword& operator=(const TSunlightSword&) = delete;
 
-  uint8_t Finished = 0;
-  int32_t Caster = 0;
-  int32_t Target = 0;
-  TFighterState CasterState{};
-  TFighterState TargetState{};
-  TDateTime Stamp = 0;
-  int32_t Wait = 0;
-  uint8_t Step = 1;
+  TSavedFighters Saved{{Caster, 3}, {Target, 1}};
 
   void Run();
 };

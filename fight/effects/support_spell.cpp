@@ -8,16 +8,12 @@ TSupportSpell::TSupportSpell(int32_t caster, int32_t target, const TSpellCast& c
     : TOneSkill(caster, target), Cast(cast) {}
 
 bool TSupportSpell::Played(TFightHum&, TFightHum&) {
-  return Cast.WaitsAgain ? WaitOver(Stamp, Wait) : SlotOut(Caster, 2);
+  return Cast.WaitsAgain ? Wait.Passed() : SlotOut(Caster, 2);
 }
 
 void TSupportSpell::Run() {
-  TFightHum* c = EffectFighter(Caster);
-  TFightHum* t = EffectFighter(Target);
-  if (!c || !t) {
-    Finished = 1;
-    return;
-  }
+  TFightHum *c = nullptr, *t = nullptr;
+  if (!FightersPresent(*this, c, t)) return;
   switch (Step) {
     case 1:
       if (Cast.CastPoint)
@@ -25,12 +21,10 @@ void TSupportSpell::Run() {
       else
         c->SetAction(CastAction);
       if (Cast.Glow) StartCastLight(Caster, *Cast.Glow, Cast.GlowLayer);
-      Stamp = Now();
-      Wait = Cast.Wait;
-      Step = 2;
+      WaitThen(*this, Cast.Wait, 2);
       break;
     case 2:
-      if (!WaitOver(Stamp, Wait)) break;
+      if (!Wait.Passed()) break;
       AtTarget(*c, *t);
       Step = 3;
       break;

@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "fight/base_skill.h"
-#include "platform/clock.h"
 
 class TFightHum;
 struct TCastLight;
@@ -24,9 +23,6 @@ struct TSpellCast {
 class TSupportSpell : public TOneSkill {
  public:
   TSupportSpell(int32_t caster, int32_t target, const TSpellCast& cast);
-
-  TDateTime Stamp = 0;
-  int32_t Wait = 0;
 
   void Run() override;
 

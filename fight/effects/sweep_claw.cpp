@@ -4,13 +4,12 @@
 #include "fight/effects/cast_spell.h"
 #include "fight/effects/effect_steps.h"
 
-TSweepClaw::TSweepClaw(int32_t caster, int32_t target) : Caster(caster), Target(target) {
-  SaveFighterState(caster, CasterState);
-  Lift.Select(target);
+TSweepClaw::TSweepClaw(int32_t caster, int32_t target) : TPlainEffect(caster, target) {
+  Lift.Select(target, Saved);
 }
 
 TSweepClaw::~TSweepClaw() {
-  RestoreFighterState(Caster, CasterState, 1);
+  Saved.PutBack();
   Lift.PutBack();
   StopSlots(Caster, 1, 9);
   Shake(false);

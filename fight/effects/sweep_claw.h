@@ -5,20 +5,14 @@
 
 #include "fight/effects/claw_lift.h"
 
-class TSweepClaw {
+class TSweepClaw : public TPlainEffect {
  public:
   TSweepClaw(int32_t caster, int32_t target);
   ~TSweepClaw();
-  TSweepClaw(const TSweepClaw&) = delete;
-  TSweepClaw& operator=(const TSweepClaw&) = delete;
 
-  uint8_t Finished = 0;
-  int32_t Caster = 0;
-  int32_t Target = 0;
-  TFighterState CasterState{};
+  TSavedFighters Saved{{Caster, 1}};
   // The targets, their lights and their lift.
   TClawLift Lift;
-  uint8_t Step = 1;
 
   void Run();
   void DrawOver();

@@ -7,36 +7,22 @@
 #include "fight/fight_hum.h"
 #include "platform/random.h"
 
-T3_4::T3_4(int32_t caster, int32_t target) : Caster(caster), Target(target) {
-  SaveFighterState(caster, CasterState);
-  SaveFighterState(target, TargetState);
-}
-
 T3_4::~T3_4() {
-  RestoreFighterState(Caster, CasterState, 2);
-  RestoreFighterState(Target, TargetState, 1);
+  Saved.PutBack();
   StopSlots(Caster, 1, 7);
   if (TFightHum* t = EffectFighter(Target)) t->ShowShadow = 1;
 }
 
 void T3_4::Run() {
-  TFightHum* c = EffectFighter(Caster);
-  const TFightHum* t = EffectFighter(Target);
-  // With its target gone the attack has nothing to play on.
-  if (!t) {
-    Finished = 1;
-    return;
-  }
-  const TPoint at = c ? PointOf(*c) : TPoint{};
-  const TPoint to = t ? PointOf(*t) : TPoint{};
+  TFightHum *c = nullptr, *t = nullptr;
+  TPoint at, to;
+  if (!FightersPresent(*this, c, t, at, to, TCasterCounts::Present)) return;
   switch (Step) {
     case 1:
-      if (c) CastWithGlow(*c, SlowFireCast, 1);
-      StartWait(Stamp, Wait, 500);
-      Step = 2;
+      CastThenWait(*this, c, SlowFireCast, 1, 500);
       break;
     case 2: {
-      if (!WaitOver(Stamp, Wait)) break;
+      if (!Wait.Passed()) break;
       const std::array<TOrbitingBall, 3> balls{{
           {{at.X - 60, at.Y - 10}, {to.X, to.Y + 60}, 0.6, 30},
           {{at.X - 40, at.Y - 30}, {to.X, to.Y + 20}, 0.63, 90},
@@ -55,15 +41,11 @@ void T3_4::Run() {
         const TPoint p{to.X + Random(20), to.Y + Random(spread[i])};
         StartLayerRow(Caster, 5 + i, 3, bursts[i], LightRow(p, 1, 9, 9, 100, 2, 1, 30, 100));
       }
-      StartWait(Stamp, Wait, 800);
-      Step = 4;
+      WaitThen(*this, 800, 4);
       break;
     }
-    case 4:
-      if (WaitOver(Stamp, Wait)) Step = 5;
-      break;
     default:
-      Finished = 1;
+      CloseWhen(*this, 4, Wait.Passed());
       break;
   }
 }

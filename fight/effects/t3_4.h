@@ -3,24 +3,14 @@
 // three fire bursts break out on it.
 #include <cstdint>
 
-#include "fight/fighter_state.h"
-#include "platform/clock.h"
+#include "fight/base_skill.h"
 
-class T3_4 {
+class T3_4 : public TPlainEffect {
  public:
-  T3_4(int32_t caster, int32_t target);
+  using TPlainEffect::TPlainEffect;
   ~T3_4();
-  T3_4(const T3_4&) = delete;
-  T3_4& operator=(const T3_4&) = delete;
 
-  uint8_t Finished = 0;
-  int32_t Caster = 0;
-  int32_t Target = 0;
-  TFighterState CasterState{};
-  TFighterState TargetState{};
-  TDateTime Stamp = 0;
-  int32_t Wait = 0;
-  uint8_t Step = 1;
+  TSavedFighters Saved{{Caster, 2}, {Target, 1}};
 
   void Run();
 };

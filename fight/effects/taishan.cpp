@@ -32,11 +32,10 @@ TTaishan::~TTaishan() {
 }
 
 void TTaishan::Run() {
-  TFightHum* c = nullptr;
-  TFightHum* t = nullptr;
-  if (!SpellFighters(*this, c, t)) return;
+  TFightHum *c = nullptr, *t = nullptr;
+  if (!FightersPresent(*this, c, t)) return;
   if (Step <= 2) {
-    if (!OpeningDone(*this, EarthOpening, Stamp, Wait)) return;
+    if (!OpeningDone(*this, EarthOpening, Wait)) return;
     StartRow(Caster, 6, 10015,
              FlyingRow({t->X, t->Y - 200}, {t->X, t->Y + 20}, 0.3, 1, 1, 1, 100, 3, 0, 255, 0));
     return;
@@ -53,14 +52,14 @@ void TTaishan::Run() {
     case 4:
       if (!SlotOut(Caster, 7)) break;
       StopSlots(Caster, 6, 6);
-      RestoreFighterState(Caster, CasterState, 1);
-      RestoreFighterState(Target, TargetState, 1);
-      Recovery = Now();
+      StandBack(Caster);
+      StandBack(Target);
+      Recovery.Start(100);
       Step = 5;
       break;
     case 5:
-      if (!TimePassed(100, Recovery)) break;
-      Recovery = Now();
+      if (!Recovery.Passed()) break;
+      Recovery.Start(100);
       if (t->EffectA < NormalHeight) ++t->EffectA;
       if (t->EffectA >= NormalHeight) Finished = 1;
       break;

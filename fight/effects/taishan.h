@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "fight/base_skill.h"
-#include "platform/clock.h"
 
 class TFightHum;
 
@@ -14,10 +13,8 @@ class TTaishan : public TOneSkill {
   using TOneSkill::TOneSkill;
   ~TTaishan() override;
 
-  TDateTime Stamp = 0;
-  uint32_t Wait = 0;
   // The start of the last step of the target's recovery.
-  TDateTime Recovery = 0;
+  TEffectWait Recovery;
 
   void Run() override;
 

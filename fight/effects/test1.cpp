@@ -20,16 +20,9 @@ TPoint Test1Ground(const TFightHum& t, uint8_t row, uint8_t column, int32_t from
 }
 }  // namespace
 
-TTest1::TTest1(int32_t caster, int32_t target) : Caster(caster), Target(target) {
-  SaveFighterState(caster, CasterState);
-  SaveFighterState(target, TargetState);
-}
-
 TTest1::~TTest1() {
   StopSlots(Caster, 1, 9);
   Shake(false);
-  RestoreFighterState(Caster, CasterState, 1);
-  RestoreFighterState(Target, TargetState, 1);
 }
 
 void TTest1::Run() {

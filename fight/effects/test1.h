@@ -3,21 +3,14 @@
 // cracks and the screen shake, striking nobody.
 #include <cstdint>
 
-#include "fight/fighter_state.h"
+#include "fight/base_skill.h"
 
-class TTest1 {
+class TTest1 : public TPlainEffect {
  public:
-  TTest1(int32_t caster, int32_t target);
+  using TPlainEffect::TPlainEffect;
   ~TTest1();
-  TTest1(const TTest1&) = delete;
-  TTest1& operator=(const TTest1&) = delete;
 
-  uint8_t Finished = 0;
-  int32_t Caster = 0;
-  int32_t Target = 0;
-  TFighterState CasterState{};
-  TFighterState TargetState{};
-  uint8_t Step = 1;
+  TSavedFighters Saved{{Caster, 1}, {Target, 1}};
 
   void Run();
 };

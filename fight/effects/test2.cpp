@@ -11,15 +11,8 @@ constexpr uint8_t Test2Frames = 22;
 constexpr int32_t Test2Ms = 9000;
 }  // namespace
 
-TTest2::TTest2(int32_t caster, int32_t target) : Caster(caster), Target(target) {
-  SaveFighterState(caster, CasterState);
-  SaveFighterState(target, TargetState);
-}
-
 TTest2::~TTest2() {
   StopSlots(Caster, 1, 9);
-  RestoreFighterState(Caster, CasterState, 1);
-  RestoreFighterState(Target, TargetState, 1);
 }
 
 void TTest2::Run() {
@@ -32,15 +25,11 @@ void TTest2::Run() {
       }
       StartLayerRow(Caster, 1, 3, Test2Light,
                     LightRow({c->X - 60, c->Y - 60}, 1, Test2Frames, Test2Frames, 50, 2, 1, 30, 0));
-      StartWait(WaitStamp, WaitMs, Test2Ms);
-      Step = 2;
+      WaitThen(*this, Test2Ms, 2);
       break;
     }
-    case 2:
-      if (WaitOver(WaitStamp, WaitMs)) Step = 3;
-      break;
     default:
-      Finished = 1;
+      CloseWhen(*this, 2, Wait.Passed());
       break;
   }
 }

@@ -3,24 +3,14 @@
 // nobody; the animation parameter editor starts it to try a light.
 #include <cstdint>
 
-#include "fight/fighter_state.h"
-#include "platform/clock.h"
+#include "fight/base_skill.h"
 
-class TTest2 {
+class TTest2 : public TPlainEffect {
  public:
-  TTest2(int32_t caster, int32_t target);
+  using TPlainEffect::TPlainEffect;
   ~TTest2();
-  TTest2(const TTest2&) = delete;
-  TTest2& operator=(const TTest2&) = delete;
 
-  uint8_t Finished = 0;
-  int32_t Caster = 0;
-  int32_t Target = 0;
-  TFighterState CasterState{};
-  TFighterState TargetState{};
-  TDateTime WaitStamp = 0;
-  int32_t WaitMs = 0;
-  uint8_t Step = 1;
+  TSavedFighters Saved{{Caster, 1}, {Target, 1}};
 
   void Run();
 };

@@ -4,20 +4,14 @@
 #include "fight/fight_hum.h"
 
 void TThreeFire::Run() {
-  TFightHum* c = EffectFighter(Caster);
-  const TFightHum* t = EffectFighter(Target);
-  if (!c || !t) {
-    Finished = 1;
-    return;
-  }
+  TFightHum *c = nullptr, *t = nullptr;
+  if (!FightersPresent(*this, c, t)) return;
   switch (Step) {
     case 1:
-      CastWithGlow(*c, FireCastOver, 1);
-      StartWait(Stamp, Wait, 800);
-      Step = 2;
+      CastThenWait(*this, c, FireCastOver, 1, 800);
       break;
     case 2:
-      if (WaitOver(Stamp, Wait)) Step = 3;
+      if (Wait.Passed()) Step = 3;
       break;
     case 3:
       StartLayerRow(Caster, 2, 3, 10108,
@@ -28,11 +22,8 @@ void TThreeFire::Run() {
       StrikeTarget(Caster, Target, 1);
       Step = 4;
       break;
-    case 4:
-      if (SlotOut(Caster, 3)) Step = 5;
-      break;
     default:
-      Finished = 1;
+      CloseWhen(*this, 4, SlotOut(Caster, 3));
       break;
   }
 }

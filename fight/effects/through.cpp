@@ -17,21 +17,16 @@ TThrough::~TThrough() {
 }
 
 void TThrough::Run() {
-  TFightHum* c = EffectFighter(Caster);
-  TFightHum* t = EffectFighter(Target);
-  if (!c || !t) {
-    Finished = 1;
-    return;
-  }
+  TFightHum *c = nullptr, *t = nullptr;
+  if (!FightersPresent(*this, c, t)) return;
   TAttack* a = EffectRunner(Caster);
   switch (Step) {
     case 1:
       StartLayerRow(Caster, LeapSlot, 3, 10110, LightRow(PointOf(*c), 1, 11, 11, 80, 2, 1, 1, 30));
-      StartWait(Stamp, Wait, 100);
-      Step = 2;
+      WaitThen(*this, 100, 2);
       break;
     case 2: {
-      if (!WaitOver(Stamp, Wait)) break;
+      if (!Wait.Passed()) break;
       const TPoint from = PointOf(*c);
       c->RunTo(t->X, t->Y, false);
       c->SetAction(ActStand);

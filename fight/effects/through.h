@@ -4,15 +4,11 @@
 #include <cstdint>
 
 #include "fight/base_skill.h"
-#include "platform/clock.h"
 
 class TThrough : public TOneSkill {
  public:
   TThrough(int32_t caster, int32_t target);
   ~TThrough() override;
-
-  TDateTime Stamp = 0;
-  int32_t Wait = 0;
 
   void Run() override;
 };

@@ -43,16 +43,13 @@ TPoint Along(double slope, int32_t d) {
 
 TThrowStone::TThrowStone(int32_t caster, int32_t target)
     : THuman(0), CasterIndex(PlaceByte(caster)), TargetIndex(PlaceByte(target)) {
-  SaveFighterState(caster, CasterState);
   LookNo = ThrowerModel;
   LoadNpcRecord(ThrowerRecord, false);
-  ForTargets(1);
 }
 
 TThrowStone::~TThrowStone() {
   for (size_t slot : {1, 6, 7, 8}) StopSlots(CasterIndex, slot, slot);
   ForTargets(3);
-  RestoreFighterState(CasterIndex, CasterState, 1);
 }
 
 void TThrowStone::ForTargets(uint8_t mode) {
@@ -65,12 +62,10 @@ void TThrowStone::ForTargets(uint8_t mode) {
     const TFightHum* f = FightField->FighterOn(row, c);
     if (!f) continue;
     const int32_t place = f->PlaceIndex();
-    if (mode == 1)
-      SaveFighterState(place, TargetStates[size_t(i)]);
-    else if (mode == 2)
+    if (mode == 2)
       ApplyHitOn(CasterIndex, place, TakeHitPose, 1);
     else
-      RestoreFighterState(place, TargetStates[size_t(i)], 1);
+      StandBack(place);
   }
 }
 
@@ -126,12 +121,10 @@ void TThrowStone::Run() {
   switch (Step) {
     case 1:
       StartCastLight(CasterIndex, EarthCast);
-      Stamp = Now();
-      Wait = CastOpeningMs;
-      Step = 2;
+      WaitThen(*this, CastOpeningMs, 2);
       break;
     case 2:
-      if (!TimePassed(Wait, Stamp)) break;
+      if (!Wait.Passed()) break;
       // A caster or target gone from the field leaves nothing to throw at.
       if (!c || !t) {
         Step = 6;

@@ -4,8 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "fight/fighter_state.h"
-#include "platform/clock.h"
+#include "fight/base_skill.h"
 #include "world/characters/human.h"
 
 class TThrowStone : public THuman {
@@ -15,11 +14,8 @@ class TThrowStone : public THuman {
 
   uint8_t CasterIndex = 0;
   uint8_t TargetIndex = 0;
-  TFighterState CasterState{};
-  // The target, its left neighbour and its right neighbour.
-  std::array<TFighterState, 3> TargetStates{};
-  TDateTime Stamp = 0;
-  uint32_t Wait = 0;
+  TSavedFighters Saved{{CasterIndex, 1}};
+  TEffectWait Wait;
   std::array<TPoint, 3> StonePoints{};
   std::array<double, 3> StoneSpeeds{};
   uint8_t Step = 1;
@@ -34,7 +30,7 @@ class TThrowStone : public THuman {
   // Places the thrower beside the caster on the side its pose faces, and aims the stones.
   void Aim(uint8_t casterPose, int32_t casterX, int32_t casterY, int32_t targetX, int32_t targetY);
   void ResetThrow();
-  // 1 saves, 2 hits, 3 puts back the target and its occupied row neighbours.
+  // 2 hits, 3 stands back the target and its occupied row neighbours, as found then.
   void ForTargets(uint8_t mode);
   void StartDust();
 };

@@ -13,7 +13,7 @@ void TTraitor::Run() {
       StartCast();
       break;
     case 2:
-      if (!WaitOver(Stamp, Wait)) break;
+      if (!Wait.Passed()) break;
       for (size_t i = 0; i < TargetCount; ++i) {
         const TFightHum* t = EffectFighter(Targets[i]);
         if (!t) continue;
@@ -22,14 +22,10 @@ void TTraitor::Run() {
         LightsA[i] = std::make_unique<TLight>();
         StartOwnRow(*LightsA[i], 10125, LightRow(at, 1, 3, 3, 80, 1, 1, 255, 0));
       }
-      StartWait(Stamp, Wait, 400);
-      Step = 3;
-      break;
-    case 3:
-      if (WaitOver(Stamp, Wait)) Step = 4;
+      WaitThen(*this, 400, 3);
       break;
     default:
-      Finished = 1;
+      CloseWhen(*this, 3, Wait.Passed());
       break;
   }
 }

@@ -4,11 +4,10 @@
 #include "fight/fight_hum.h"
 
 void TTrance::Run() {
-  TFightHum* c = nullptr;
-  TFightHum* t = nullptr;
-  if (!SpellFighters(*this, c, t)) return;
+  TFightHum *c = nullptr, *t = nullptr;
+  if (!FightersPresent(*this, c, t)) return;
   if (Step <= 2) {
-    if (OpeningDone(*this, TOpening{MindCast, true, 800}, Stamp, Wait))
+    if (OpeningDone(*this, TOpening{MindCast, true, 800}, Wait))
       StartRow(Caster, 6, t->Side == 1 ? 10060 : 10059,
                LightRow(t->GetOffsetPoint(1, 50), 1, 16, 16, 80, 1, 0, 255, 0));
     return;

@@ -14,7 +14,7 @@ TTranceMe::TTranceMe(int32_t owner) : Owner(owner) {}
 TTranceMe::~TTranceMe() {
   StopHolderSlot(THolderKind::Seal, Owner, TranceSlot);
   if (TFightHum* f = EffectFighter(Owner)) f->SetAction(ReadyAction);
-  UnsealOwner(Owner, State);
+  UnsealOwner(Owner);
 }
 
 void TTranceMe::Run() {

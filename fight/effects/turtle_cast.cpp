@@ -15,9 +15,8 @@ constexpr uint8_t LandedFrame = 3;
 constexpr double SmallTurtleSpeed = 0.54;
 }  // namespace
 
-TTurtleCast::TTurtleCast(int32_t caster, int32_t target) : Caster(caster), Target(target) {
-  SaveFighterState(caster, CasterState);
-  SelectCastTargets(TurtleCastRow, target, Targets, TargetCount, TargetStates);
+TTurtleCast::TTurtleCast(int32_t caster, int32_t target) : TPlainEffect(caster, target) {
+  SelectCastTargets(TurtleCastRow, target, Targets, TargetCount, Saved);
   for (size_t i = 0; i < TargetCount; ++i) {
     Sprites[i] = std::make_unique<THuman>(-1);
     Sprites[i]->LoadNpcRecord(SmallTurtleRecord, false);
@@ -28,8 +27,6 @@ TTurtleCast::TTurtleCast(int32_t caster, int32_t target) : Caster(caster), Targe
 TTurtleCast::~TTurtleCast() {
   ShowCell(TurtleLeftHand, 1);
   ShowCell(TurtleRightHand, 1);
-  RestoreFighterState(Caster, CasterState, 1);
-  PutBackCastTargets(Targets, TargetCount, TargetStates);
   StopSlots(Caster, 1, 9);
 }
 
@@ -95,15 +92,11 @@ void TTurtleCast::Run() {
         if (TFightHum* t = EffectFighter(Targets[i])) t->SetAction(TakeHitPose);
       }
       if (!all) break;
-      StartWait(Stamp, Wait, 500);
-      Step = 4;
+      WaitThen(*this, 500, 4);
       break;
     }
-    case 4:
-      if (WaitOver(Stamp, Wait)) Step = 5;
-      break;
     default:
-      Finished = 1;
+      CloseWhen(*this, 4, Wait.Passed());
       break;
   }
 }

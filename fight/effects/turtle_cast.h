@@ -5,28 +5,18 @@
 #include <cstdint>
 #include <memory>
 
-#include "fight/fighter_state.h"
-#include "platform/clock.h"
+#include "fight/base_skill.h"
 
 class THuman;
 
-class TTurtleCast {
+class TTurtleCast : public TPlainEffect {
  public:
   TTurtleCast(int32_t caster, int32_t target);
   ~TTurtleCast();
-  TTurtleCast(const TTurtleCast&) = delete;
-  TTurtleCast& operator=(const TTurtleCast&) = delete;
 
-  uint8_t Finished = 0;
-  int32_t Caster = 0;
-  int32_t Target = 0;
-  TFighterState CasterState{};
-  std::array<TFighterState, 3> TargetStates{};
-  TDateTime Stamp = 0;
-  int32_t Wait = 0;
+  TSavedFighters Saved{{Caster, 1}};
   std::array<uint8_t, 3> Targets{};
   uint8_t TargetCount = 0;
-  uint8_t Step = 1;
   // One leaping turtle for each target.
   std::array<std::unique_ptr<THuman>, 3> Sprites;
 

@@ -15,16 +15,13 @@ bool BossPart(int32_t id) {
 }  // namespace
 
 TTurtleDis6Status::TTurtleDis6Status(int32_t caster, int32_t target)
-    : Caster(caster), Target(target) {
-  SaveFighterState(caster, CasterState);
-  SelectCastTargets(Dis6Pattern, target, Targets, TargetCount, TargetStates);
+    : TPlainEffect(caster, target) {
+  SelectCastTargets(Dis6Pattern, target, Targets, TargetCount, Saved);
 }
 
 TTurtleDis6Status::~TTurtleDis6Status() {
   if (HideFlag)
     for (TFieldCell cell : {TurtleLeftHand, TurtleRightHand, TurtleBody}) ShowCell(cell, 1);
-  RestoreFighterState(Caster, CasterState, 1);
-  PutBackCastTargets(Targets, TargetCount, TargetStates);
   StopSlots(Caster, 1, 9);
 }
 

@@ -5,28 +5,18 @@
 #include <cstdint>
 #include <memory>
 
-#include "fight/fighter_state.h"
-#include "platform/clock.h"
+#include "fight/base_skill.h"
 
 class TLight;
 
-class TTurtleDis6Status {
+class TTurtleDis6Status : public TPlainEffect {
  public:
   TTurtleDis6Status(int32_t caster, int32_t target);
   ~TTurtleDis6Status();
-  TTurtleDis6Status(const TTurtleDis6Status&) = delete;
-  TTurtleDis6Status& operator=(const TTurtleDis6Status&) = delete;
 
-  uint8_t Finished = 0;
-  int32_t Caster = 0;
-  int32_t Target = 0;
-  TFighterState CasterState{};
-  std::array<TFighterState, 6> TargetStates{};
-  TDateTime Stamp = 0;
-  int32_t Wait = 0;
+  TSavedFighters Saved{{Caster, 1}};
   std::array<uint8_t, 6> Targets{};
   uint8_t TargetCount = 0;
-  uint8_t Step = 1;
   std::array<std::unique_ptr<TLight>, 6> TargetLights;
   // Set when the caster is a part of the boss whose other parts are hidden while it casts.
   uint8_t HideFlag = 0;

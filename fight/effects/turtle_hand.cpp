@@ -18,9 +18,8 @@ void ShowOtherParts(int32_t caster, uint8_t shown) {
 }
 }  // namespace
 
-TTurtleHand::TTurtleHand(int32_t caster, int32_t target) : Caster(caster), Target(target) {
-  SaveFighterState(caster, CasterState);
-  SelectCastTargets(HandWholeSide, target, Targets, TargetCount, TargetStates);
+TTurtleHand::TTurtleHand(int32_t caster, int32_t target) : TPlainEffect(caster, target) {
+  SelectCastTargets(HandWholeSide, target, Targets, TargetCount, Saved);
 }
 
 TTurtleHand::~TTurtleHand() {
@@ -29,8 +28,6 @@ TTurtleHand::~TTurtleHand() {
   Shake(false);
   ShowOtherParts(Caster, 1);
   if (TFightHum* c = EffectFighter(Caster)) c->HeldFrame = NoHoldFrame;
-  RestoreFighterState(Caster, CasterState, 1);
-  PutBackCastTargets(Targets, TargetCount, TargetStates);
 }
 
 void TTurtleHand::Run() {
@@ -64,21 +61,16 @@ void TTurtleHand::Run() {
         const TPoint p = t->GetOffsetPoint(t->Row == 0 || t->Row == 3 ? 2 : 1, 60);
         t->RunTo(p.X, p.Y, true);
       }
-      StartWait(Stamp, Wait, 500);
-      Step = 3;
+      WaitThen(*this, 500, 3);
       break;
     }
     case 3:
-      if (!WaitOver(Stamp, Wait)) break;
+      if (!Wait.Passed()) break;
       LayDown(Targets.data(), TargetCount);
-      StartWait(Stamp, Wait, 700);
-      Step = 4;
-      break;
-    case 4:
-      if (WaitOver(Stamp, Wait)) Step = 5;
+      WaitThen(*this, 700, 4);
       break;
     default:
-      Finished = 1;
+      CloseWhen(*this, 4, Wait.Passed());
       break;
   }
 }

@@ -5,26 +5,16 @@
 #include <cstdint>
 #include <memory>
 
-#include "fight/fighter_state.h"
-#include "platform/clock.h"
+#include "fight/base_skill.h"
 
-class TTurtleHand {
+class TTurtleHand : public TPlainEffect {
  public:
   TTurtleHand(int32_t caster, int32_t target);
   ~TTurtleHand();
-  TTurtleHand(const TTurtleHand&) = delete;
-  TTurtleHand& operator=(const TTurtleHand&) = delete;
 
-  uint8_t Finished = 0;
-  int32_t Caster = 0;
-  int32_t Target = 0;
-  TFighterState CasterState{};
-  std::array<TFighterState, 10> TargetStates{};
-  TDateTime Stamp = 0;
-  int32_t Wait = 0;
+  TSavedFighters Saved{{Caster, 1}};
   std::array<uint8_t, 10> Targets{};
   uint8_t TargetCount = 0;
-  uint8_t Step = 1;
 
   void Run();
 };

@@ -21,9 +21,8 @@ bool LiesStill(const TFightHum& f) {
 }
 }  // namespace
 
-TTurtleLHand::TTurtleLHand(int32_t caster, int32_t target) : Caster(caster), Target(target) {
-  SaveFighterState(caster, CasterState);
-  SelectCastTargets(LHandPattern, target, Targets, TargetCount, TargetStates);
+TTurtleLHand::TTurtleLHand(int32_t caster, int32_t target) : TPlainEffect(caster, target) {
+  SelectCastTargets(LHandPattern, target, Targets, TargetCount, Saved);
 }
 
 TTurtleLHand::~TTurtleLHand() {
@@ -32,8 +31,6 @@ TTurtleLHand::~TTurtleLHand() {
   Shake(false);
   for (TFieldCell cell : {TurtleBody, TurtleLeftHand, TurtleRightHand}) ShowCell(cell, 1);
   if (TFightHum* c = EffectFighter(Caster)) c->HeldFrame = NoHoldFrame;
-  RestoreFighterState(Caster, CasterState, 1);
-  PutBackCastTargets(Targets, TargetCount, TargetStates);
 }
 
 bool TTurtleLHand::KnockedItself() const {
@@ -77,7 +74,7 @@ void TTurtleLHand::Run() {
     case 6:
       if (c && !AtPhase(*c, LHandSwingFrame)) break;
       swing();
-      if (Step == 6) StartWait(Stamp, Wait, LHandLieStillMs);
+      if (Step == 6) Wait.Start(LHandLieStillMs);
       ++Step;
       break;
     case 3:
@@ -92,7 +89,7 @@ void TTurtleLHand::Run() {
         if (const TFightHum* t = StandingFighter(Targets[i]);
             t && !HeldBySeal(*t) && !LiesStill(*t))
           still = false;
-      if (!still && !WaitOver(Stamp, Wait)) break;
+      if (!still && !Wait.Passed()) break;
       for (size_t i = 0; i < TargetCount; ++i) {
         TFightHum* t = StandingFighter(Targets[i]);
         if (!t) continue;

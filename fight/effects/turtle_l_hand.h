@@ -5,26 +5,16 @@
 #include <cstdint>
 #include <memory>
 
-#include "fight/fighter_state.h"
-#include "platform/clock.h"
+#include "fight/base_skill.h"
 
-class TTurtleLHand {
+class TTurtleLHand : public TPlainEffect {
  public:
   TTurtleLHand(int32_t caster, int32_t target);
   ~TTurtleLHand();
-  TTurtleLHand(const TTurtleLHand&) = delete;
-  TTurtleLHand& operator=(const TTurtleLHand&) = delete;
 
-  uint8_t Finished = 0;
-  int32_t Caster = 0;
-  int32_t Target = 0;
-  TFighterState CasterState{};
-  std::array<TFighterState, 6> TargetStates{};
-  TDateTime Stamp = 0;
-  int32_t Wait = 0;
+  TSavedFighters Saved{{Caster, 1}};
   std::array<uint8_t, 6> Targets{};
   uint8_t TargetCount = 0;
-  uint8_t Step = 1;
 
   void Run();
 

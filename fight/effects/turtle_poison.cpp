@@ -12,14 +12,11 @@ constexpr uint8_t PoisonFrame = 3;
 constexpr int BubblesPerTarget = 8;
 }  // namespace
 
-TTurtlePoison::TTurtlePoison(int32_t caster, int32_t target) : Caster(caster), Target(target) {
-  SaveFighterState(caster, CasterState);
-  SelectCastTargets(PoisonPattern, target, Targets, TargetCount, TargetStates);
+TTurtlePoison::TTurtlePoison(int32_t caster, int32_t target) : TPlainEffect(caster, target) {
+  SelectCastTargets(PoisonPattern, target, Targets, TargetCount, Saved);
 }
 
 TTurtlePoison::~TTurtlePoison() {
-  RestoreFighterState(Caster, CasterState, 1);
-  PutBackCastTargets(Targets, TargetCount, TargetStates);
   StopSlots(Caster, 1, 9);
 }
 
@@ -42,14 +39,10 @@ void TTurtlePoison::Run() {
           StartOwnRow(*Bubbles.back(), 10049, LightRow(at, 1, 3, 3, interval, 1, 1, 15, 50));
         }
       }
-      StartWait(Stamp, Wait, 800);
-      Step = 3;
-      break;
-    case 3:
-      if (WaitOver(Stamp, Wait)) Step = 4;
+      WaitThen(*this, 800, 3);
       break;
     default:
-      Finished = 1;
+      CloseWhen(*this, 3, Wait.Passed());
       break;
   }
 }

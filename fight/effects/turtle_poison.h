@@ -6,28 +6,18 @@
 #include <memory>
 #include <vector>
 
-#include "fight/fighter_state.h"
-#include "platform/clock.h"
+#include "fight/base_skill.h"
 
 class TLight;
 
-class TTurtlePoison {
+class TTurtlePoison : public TPlainEffect {
  public:
   TTurtlePoison(int32_t caster, int32_t target);
   ~TTurtlePoison();
-  TTurtlePoison(const TTurtlePoison&) = delete;
-  TTurtlePoison& operator=(const TTurtlePoison&) = delete;
 
-  uint8_t Finished = 0;
-  int32_t Caster = 0;
-  int32_t Target = 0;
-  TFighterState CasterState{};
-  std::array<TFighterState, 4> TargetStates{};
-  TDateTime Stamp = 0;
-  int32_t Wait = 0;
+  TSavedFighters Saved{{Caster, 1}};
   std::array<uint8_t, 4> Targets{};
   uint8_t TargetCount = 0;
-  uint8_t Step = 1;
   // The bubbles, eight for each target.
   std::vector<std::unique_ptr<TLight>> Bubbles;
 

@@ -21,9 +21,8 @@ constexpr TRHandFlash RHandFlashes[] = {
 };
 }  // namespace
 
-TTurtleRHand::TTurtleRHand(int32_t caster, int32_t target) : Caster(caster), Target(target) {
-  SaveFighterState(caster, CasterState);
-  SelectCastTargets(RHandWholeSide, target, Targets, TargetCount, TargetStates);
+TTurtleRHand::TTurtleRHand(int32_t caster, int32_t target) : TPlainEffect(caster, target) {
+  SelectCastTargets(RHandWholeSide, target, Targets, TargetCount, Saved);
   for (auto& lights : Flashes)
     for (auto& l : lights) l = std::make_unique<TLight>();
 }
@@ -33,8 +32,6 @@ TTurtleRHand::~TTurtleRHand() {
   StopSlots(Caster, 1, 9);
   for (TFieldCell cell : {TurtleBody, TurtleRightHand, TurtleLeftHand}) ShowCell(cell, 1);
   if (TFightHum* c = EffectFighter(Caster)) c->HeldFrame = NoHoldFrame;
-  RestoreFighterState(Caster, CasterState, 1);
-  PutBackCastTargets(Targets, TargetCount, TargetStates);
 }
 
 void TTurtleRHand::Run() {
@@ -65,19 +62,14 @@ void TTurtleRHand::Run() {
               LightRow({t->X + f.DX, t->Y + f.DY}, 1, 4, 4, f.Interval, 1, 0, 255, f.YOffset));
         }
       }
-      StartWait(Stamp, Wait, 200);
-      Step = 3;
+      WaitThen(*this, 200, 3);
       break;
     case 3:
-      if (!WaitOver(Stamp, Wait)) break;
-      StartWait(Stamp, Wait, 700);
-      Step = 4;
-      break;
-    case 4:
-      if (WaitOver(Stamp, Wait)) Step = 5;
+      if (!Wait.Passed()) break;
+      WaitThen(*this, 700, 4);
       break;
     default:
-      Finished = 1;
+      CloseWhen(*this, 4, Wait.Passed());
       break;
   }
 }

@@ -9,14 +9,12 @@ namespace {
 constexpr uint8_t VitalityWholeSide = 8;
 }  // namespace
 
-TTurtleVitality::TTurtleVitality(int32_t caster, int32_t target) : Caster(caster), Target(target) {
-  SaveFighterState(caster, CasterState);
-  SelectCastTargets(VitalityWholeSide, target, Targets, TargetCount, TargetStates);
+TTurtleVitality::TTurtleVitality(int32_t caster, int32_t target) : TPlainEffect(caster, target) {
+  SelectCastTargets(VitalityWholeSide, target, Targets, TargetCount, Saved);
 }
 
 TTurtleVitality::~TTurtleVitality() {
-  RestoreFighterState(Caster, CasterState, 1);
-  PutBackCastTargets(Targets, TargetCount, TargetStates);
+  Saved.PutBack();
   ShowCell(TurtleLeftHand, 1);
   ShowCell(TurtleRightHand, 1);
   StopSlots(Caster, 1, 1);
@@ -30,11 +28,10 @@ void TTurtleVitality::Run() {
       StartCastLight(Caster, EarthCast, 1);
       ShowCell(TurtleLeftHand, 0);
       ShowCell(TurtleRightHand, 0);
-      StartWait(Stamp, Wait, CastOpeningMs);
-      Step = 2;
+      WaitThen(*this, CastOpeningMs, 2);
       break;
     case 2:
-      if (!WaitOver(Stamp, Wait)) break;
+      if (!Wait.Passed()) break;
       for (size_t i = 0; i < TargetCount; ++i)
         if (const TFightHum* t = EffectFighter(Targets[i])) {
           LightsA[i] = std::make_unique<TLight>();

@@ -4,28 +4,18 @@
 #include <cstdint>
 #include <memory>
 
-#include "fight/fighter_state.h"
-#include "platform/clock.h"
+#include "fight/base_skill.h"
 
 class TLight;
 
-class TTurtleVitality {
+class TTurtleVitality : public TPlainEffect {
  public:
   TTurtleVitality(int32_t caster, int32_t target);
   ~TTurtleVitality();
-  TTurtleVitality(const TTurtleVitality&) = delete;
-  TTurtleVitality& operator=(const TTurtleVitality&) = delete;
 
-  uint8_t Finished = 0;
-  int32_t Caster = 0;
-  int32_t Target = 0;
-  TFighterState CasterState{};
-  std::array<TFighterState, 10> TargetStates{};
-  TDateTime Stamp = 0;
-  int32_t Wait = 0;
+  TSavedFighters Saved{{Caster, 1}};
   std::array<uint8_t, 10> Targets{};
   uint8_t TargetCount = 0;
-  uint8_t Step = 1;
   std::array<std::unique_ptr<TLight>, 10> LightsA;
   std::array<std::unique_ptr<TLight>, 10> LightsB;
 

@@ -11,13 +11,12 @@ constexpr int32_t TwisterWaitMs = 500;
 constexpr size_t TwisterOrbitSlots[] = {6, 7};
 }  // namespace
 
-TTWISTER::TTWISTER(int32_t caster, int32_t target) : Caster(caster), Target(target) {
-  SaveFighterState(caster, CasterState);
-  Lift.Select(target);
+TTWISTER::TTWISTER(int32_t caster, int32_t target) : TPlainEffect(caster, target) {
+  Lift.Select(target, Saved);
 }
 
 TTWISTER::~TTWISTER() {
-  RestoreFighterState(Caster, CasterState, 1);
+  Saved.PutBack();
   Lift.PutBack();
   for (size_t i = 0; i < Lift.TargetCount; ++i)
     if (TFightHum* t = EffectFighter(Lift.Targets[i])) t->ShowShadow = 1;
@@ -32,11 +31,10 @@ void TTWISTER::Run() {
     case 1:
       if (c) StepToCast(*c, true);
       StartCastLight(Caster, WindCast);
-      StartWait(Stamp, Wait, TwisterWaitMs);
-      Step = 2;
+      WaitThen(*this, TwisterWaitMs, 2);
       break;
     case 2: {
-      if (!WaitOver(Stamp, Wait)) break;
+      if (!Wait.Passed()) break;
       const TPoint at = t ? PointOf(*t) : TPoint{};
       const TPoint from[] = {{at.X + 150, at.Y + 150},
                              {at.X + 150, at.Y - 150},

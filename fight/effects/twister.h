@@ -6,25 +6,16 @@
 #include <memory>
 
 #include "fight/effects/claw_lift.h"
-#include "platform/clock.h"
 
-class TTWISTER {
+class TTWISTER : public TPlainEffect {
  public:
   TTWISTER(int32_t caster, int32_t target);
   ~TTWISTER();
-  TTWISTER(const TTWISTER&) = delete;
-  TTWISTER& operator=(const TTWISTER&) = delete;
 
-  uint8_t Finished = 0;
-  int32_t Caster = 0;
-  int32_t Target = 0;
-  TFighterState CasterState{};
-  TDateTime Stamp = 0;
-  int32_t Wait = 0;
+  TSavedFighters Saved{{Caster, 1}};
   // The targets, their lights and their lift; their ground shadows, made at the lift.
   TClawLift Lift;
   std::array<std::unique_ptr<TLight>, TClawLift::MaxTargets> Shadows;
-  uint8_t Step = 1;
 
   void Run();
   void DrawOver();

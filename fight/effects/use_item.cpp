@@ -31,33 +31,21 @@ TItemLight ItemLightOf(int32_t id) {
 }
 }  // namespace
 
-TuseItem::TuseItem(int32_t caster, int32_t target) : Caster(caster), Target(target) {
-  SaveFighterState(caster, CasterState);
-  SaveFighterState(target, TargetState);
-}
-
 TuseItem::~TuseItem() {
-  RestoreFighterState(Caster, CasterState, 1);
-  RestoreFighterState(Target, TargetState, 1);
   StopSlots(Caster, 1, 9);
 }
 
 void TuseItem::Run() {
-  TFightHum* c = EffectFighter(Caster);
-  const TFightHum* t = EffectFighter(Target);
-  if (!c || !t) {
-    Finished = 1;
-    return;
-  }
+  TFightHum *c = nullptr, *t = nullptr;
+  if (!FightersPresent(*this, c, t)) return;
   switch (Step) {
     case 1:
       c->SetAction(CastAction);
       StartCastLight(Caster, BrightCast, 1);
-      StartWait(Stamp, Wait, 800);
-      Step = 2;
+      WaitThen(*this, 800, 2);
       break;
     case 2:
-      if (!WaitOver(Stamp, Wait)) break;
+      if (!Wait.Passed()) break;
       switch (ItemLightOf(t->Id)) {
         case TItemLight::High:
           StartLayerRow(Caster, 2, 3, 10725,
@@ -75,11 +63,8 @@ void TuseItem::Run() {
       StartLayerRow(Caster, 3, 3, 10033, LightRow(PointOf(*t), 1, 25, 25, 32, 2, 0, 20, 10));
       Step = 3;
       break;
-    case 3:
-      if (SlotOut(Caster, 3)) Step = 4;
-      break;
     default:
-      Finished = 1;
+      CloseWhen(*this, 3, SlotOut(Caster, 3));
       break;
   }
 }

@@ -44,14 +44,12 @@ void TWatchTower::AimArrow(const TFightHum& c, const TFightHum& t, size_t slot) 
 }
 
 void TWatchTower::Run() {
-  TFightHum* c = nullptr;
-  TFightHum* t = nullptr;
-  if (!SpellFighters(*this, c, t)) return;
+  TFightHum *c = nullptr, *t = nullptr;
+  if (!FightersPresent(*this, c, t)) return;
   if (Step >= 10) {
     Finished = 1;
     return;
   }
   for (size_t slot = FirstArrow; slot < FirstArrow + 3; ++slot) AimArrow(*c, *t, slot);
-  RunTowerArrows(Caster, Target, TargetState, FirstArrow, Step, Stamp,
-                 [&](size_t slot) { Shoot(*c, *t, slot); });
+  RunTowerArrows(Caster, Target, FirstArrow, Step, Wait, [&](size_t slot) { Shoot(*c, *t, slot); });
 }

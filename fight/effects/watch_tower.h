@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "fight/base_skill.h"
-#include "platform/clock.h"
 
 class TFightHum;
 
@@ -12,9 +11,6 @@ class TWatchTower : public TOneSkill {
  public:
   using TOneSkill::TOneSkill;
   ~TWatchTower() override;
-
-  TDateTime Stamp = 0;
-  uint32_t Wait = 0;
 
   void Run() override;
 

@@ -60,8 +60,7 @@ void TWaterGod::RunStep() {
       const TFightHum* c = CasterFighter();
       C = Grade.AnchorAtCaster ? (c ? TPoint{c->X, c->Y - Grade.AnchorLift} : TPoint{})
                                : Grade.Anchor;
-      Wait.Start(WaterRiseWaitMs);
-      Step = 2;
+      WaitThen(*this, WaterRiseWaitMs, 2);
       break;
     }
     case 2:
@@ -91,12 +90,12 @@ void TWaterGod::RunStep() {
       break;
     case 6:
       if (!SlotOut(Caster, WaterSparkSlot)) break;
-      FadeStamp = Now();
+      FadeWait.Start(WaterFadeMs);
       Step = 7;
       break;
     case 7: {
-      if (!TimePassed(WaterFadeMs, FadeStamp)) break;
-      FadeStamp = Now();
+      if (!FadeWait.Passed()) break;
+      FadeWait.Start(WaterFadeMs);
       TAttack* a = EffectRunner(Caster);
       if (!a) {
         Step = 8;

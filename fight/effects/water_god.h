@@ -39,7 +39,7 @@ class TWaterGod : public TElementGod {
   std::array<std::unique_ptr<TLight>, GroupTargetsMax> TargetLights;
   std::array<std::unique_ptr<TLight>, GroupTargetsMax> SameSideLightsA;
   std::array<std::unique_ptr<TLight>, GroupTargetsMax> SameSideLightsB;
-  TDateTime FadeStamp = 0;
+  TEffectWait FadeWait;
 
   void DrawOver();
 

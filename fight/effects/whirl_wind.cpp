@@ -16,12 +16,10 @@ void TWhirlWind::Run() {
   switch (Step) {
     case 1:
       StartCastLight(Caster, WindCast);
-      Stamp = Now();
-      Wait = CastOpeningMs;
-      Step = 2;
+      WaitThen(*this, CastOpeningMs, 2);
       break;
     case 2:
-      if (!TimePassed(Wait, Stamp)) break;
+      if (!Wait.Passed()) break;
       if (!c || !t) {
         Finished = 1;
         Step = 4;

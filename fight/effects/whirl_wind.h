@@ -4,14 +4,10 @@
 #include <cstdint>
 
 #include "fight/base_skill.h"
-#include "platform/clock.h"
 
 class TWhirlWind : public TOneSkill {
  public:
   TWhirlWind(int32_t caster, int32_t target) : TOneSkill(caster, target) {}
-
-  TDateTime Stamp = 0;
-  uint32_t Wait = 0;
 
   void Run() override;
 };

@@ -28,7 +28,7 @@ TWhirlWindMe::~TWhirlWindMe() {
   f->SetFightState(0);
   f->RideFlag = 0;
   f->SealByte = 0;
-  RestoreFighterState(int32_t(Owner), TFighterState{}, 0);
+  StandBack(int32_t(Owner), 0);
 }
 
 void TWhirlWindMe::Begin() {
@@ -38,7 +38,7 @@ void TWhirlWindMe::Begin() {
   const TPoint p = CellCentre(f->Row, f->Column);
   s->StartLight(RideSlot, 10017, LightRow(p, 1, 6, 6, 50, 1, 1, 20, 15));
   BaseY = p.Y;
-  Stamp = Now();
+  BobWait.Start(BobMs);
   Rising = 1;
   // A fallen fighter stays lying under the whirlwind.
   if (f->Hp == 0) return;
@@ -56,7 +56,7 @@ void TWhirlWindMe::Run() {
     Step = 2;
     return;
   }
-  if (!TimePassed(BobMs, Stamp)) return;
+  if (!BobWait.Passed()) return;
   TStatusHolder* s = HolderOf(Owner);
   if (!s) return;
   TLight& wind = *s->Lights[RideSlot];
@@ -69,5 +69,5 @@ void TWhirlWindMe::Run() {
     if (h <= 0) Rising = 1;
   }
   wind.Y = BaseY - h;
-  Stamp = Now();
+  BobWait.Start(BobMs);
 }

@@ -3,8 +3,6 @@
 // fighter rides up and down on it while the status lasts.
 #include <cstdint>
 
-#include "platform/clock.h"
-
 class TWhirlWindMe {
  public:
   explicit TWhirlWindMe(int32_t owner) : Owner(uint32_t(owner)) {}
@@ -15,7 +13,7 @@ class TWhirlWindMe {
   uint32_t Owner = 0;
   uint8_t Step = 1;
   int32_t BaseY = 0;
-  TDateTime Stamp = 0;
+  TEffectWait BobWait;
   uint8_t Rising = 0;
   // 1 once the whirlwind carries its fighter.
   uint8_t Carried = 0;

@@ -10,15 +10,12 @@ constexpr uint8_t WindFasterRow = 7;
 constexpr TCastLight HeldWindCast{10077, 6, 1, 21, 21, 35, 1, 0, 30, 90};
 }  // namespace
 
-TWindFaster::TWindFaster(int32_t caster, int32_t target) : Caster(caster), Target(target) {
-  SaveFighterState(caster, CasterState);
-  SelectCastTargets(WindFasterRow, target, Targets, TargetCount, TargetStates);
+TWindFaster::TWindFaster(int32_t caster, int32_t target) : TPlainEffect(caster, target) {
+  SelectCastTargets(WindFasterRow, target, Targets, TargetCount, Saved);
   for (auto& l : Marks) l = std::make_unique<TLight>();
 }
 
 TWindFaster::~TWindFaster() {
-  RestoreFighterState(Caster, CasterState, 1);
-  PutBackCastTargets(Targets, TargetCount, TargetStates);
   StopSlots(Caster, 1, 9);
 }
 
@@ -28,22 +25,17 @@ void TWindFaster::Run() {
     case 1:
       if (c) StepToCast(*c, false);
       StartCastLight(Caster, HeldWindCast, 1);
-      StartWait(Stamp, Wait, 800);
-      Step = 2;
+      WaitThen(*this, 800, 2);
       break;
     case 2:
-      if (!WaitOver(Stamp, Wait)) break;
+      if (!Wait.Passed()) break;
       for (size_t i = 0; i < TargetCount; ++i)
         if (const TFightHum* t = EffectFighter(Targets[i]))
           StartOwnRow(*Marks[i], 10282, LightRow(PointOf(*t), 1, 10, 10, 100, 2, 1, 30, 80));
-      StartWait(Stamp, Wait, 1000);
-      Step = 3;
-      break;
-    case 3:
-      if (WaitOver(Stamp, Wait)) Step = 4;
+      WaitThen(*this, 1000, 3);
       break;
     default:
-      Finished = 1;
+      CloseWhen(*this, 3, Wait.Passed());
       break;
   }
 }

@@ -5,26 +5,16 @@
 #include <cstdint>
 #include <memory>
 
-#include "fight/fighter_state.h"
-#include "platform/clock.h"
+#include "fight/base_skill.h"
 
 class TLight;
 
-class TWindFaster {
+class TWindFaster : public TPlainEffect {
  public:
   TWindFaster(int32_t caster, int32_t target);
   ~TWindFaster();
-  TWindFaster(const TWindFaster&) = delete;
-  TWindFaster& operator=(const TWindFaster&) = delete;
 
-  uint8_t Finished = 0;
-  int32_t Caster = 0;
-  TFighterState CasterState{};
-  int32_t Target = 0;
-  std::array<TFighterState, 5> TargetStates{};
-  TDateTime Stamp = 0;
-  int32_t Wait = 0;
-  uint8_t Step = 1;
+  TSavedFighters Saved{{Caster, 1}};
   std::array<std::unique_ptr<TLight>, 5> Marks;
   std::array<uint8_t, 5> Targets{};
   uint8_t TargetCount = 0;

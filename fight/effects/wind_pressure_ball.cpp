@@ -13,37 +13,24 @@ constexpr double WindBallSpeed = 0.66;
 }  // namespace
 
 TWindPressureBall::TWindPressureBall(int32_t caster, int32_t target)
-    : Caster(caster), Target(target) {
-  SaveFighterState(caster, CasterState);
-  SaveFighterState(target, TargetState);
-}
+    : TPlainEffect(caster, target) {}
 
 TWindPressureBall::~TWindPressureBall() {
-  RestoreFighterState(Caster, CasterState, 1);
-  RestoreFighterState(Target, TargetState, 1);
   StopSlots(Caster, 1, 5);
 }
 
 void TWindPressureBall::Run() {
-  TFightHum* c = EffectFighter(Caster);
-  TFightHum* t = EffectFighter(Target);
-  // With its target gone the attack has nothing to play on.
-  if (!t) {
-    Finished = 1;
-    return;
-  }
-  const TPoint at = c ? PointOf(*c) : TPoint{};
-  const TPoint to = t ? PointOf(*t) : TPoint{};
+  TFightHum *c = nullptr, *t = nullptr;
+  TPoint at, to;
+  if (!FightersPresent(*this, c, t, at, to, TCasterCounts::Present)) return;
   // The balls come from the caster's side of the field.
   const int32_t s = t && t->Side == 2 ? -1 : 1;
   switch (Step) {
     case 1:
-      if (c) CastWithGlow(*c, WindCast, 1);
-      StartWait(Stamp, Wait, 500);
-      Step = 2;
+      CastThenWait(*this, c, WindCast, 1, 500);
       break;
     case 2: {
-      if (!WaitOver(Stamp, Wait)) break;
+      if (!Wait.Passed()) break;
       const std::array<TOrbitingBall, 3> balls{{
           {{at.X + s * 60, at.Y + s * 10}, {to.X, to.Y + 60}, WindBallSpeed, 30},
           {{at.X + s * 40, at.Y + s * 30}, {to.X, to.Y + 20}, WindBallSpeed, 90},
@@ -76,14 +63,10 @@ void TWindPressureBall::Run() {
     case 4:
       if (!t->Idle) break;
       if (t->Hp > 0) t->SetAction(DownedAction);
-      StartWait(Stamp, Wait, 800);
-      Step = 5;
-      break;
-    case 5:
-      if (WaitOver(Stamp, Wait)) Step = 6;
+      WaitThen(*this, 800, 5);
       break;
     default:
-      Finished = 1;
+      CloseWhen(*this, 5, Wait.Passed());
       break;
   }
 }

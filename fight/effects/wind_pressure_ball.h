@@ -3,24 +3,14 @@
 // scatter; the target is pushed back.
 #include <cstdint>
 
-#include "fight/fighter_state.h"
-#include "platform/clock.h"
+#include "fight/base_skill.h"
 
-class TWindPressureBall {
+class TWindPressureBall : public TPlainEffect {
  public:
   TWindPressureBall(int32_t caster, int32_t target);
   ~TWindPressureBall();
-  TWindPressureBall(const TWindPressureBall&) = delete;
-  TWindPressureBall& operator=(const TWindPressureBall&) = delete;
 
-  uint8_t Finished = 0;
-  int32_t Caster = 0;
-  int32_t Target = 0;
-  TFighterState CasterState{};
-  TFighterState TargetState{};
-  TDateTime Stamp = 0;
-  int32_t Wait = 0;
-  uint8_t Step = 1;
+  TSavedFighters Saved{{Caster, 1}, {Target, 1}};
 
   void Run();
 };

@@ -58,18 +58,18 @@ void TWrath::LandFlames() {
 void TWrath::Run() {
   if (RunStep == 1) {
     FlameStates.fill(Waiting);
-    Stamp = Now();
+    Wait.Start(300);
     RunStep = 2;
   } else if (RunStep <= 9) {
     LandFlames();
-    if (!TimePassed(300, Stamp)) return;
+    if (!Wait.Passed()) return;
     LaunchFlame(uint8_t(RunStep - 1));
     ShowHitOn(Caster, Target, 2, 1);
-    Stamp = Now();
+    Wait.Start(300);
     ++RunStep;
   } else if (RunStep == 10) {
     LandFlames();
-    if (!TimePassed(300, Stamp)) return;
+    if (!Wait.Passed()) return;
     for (const auto& b : Bursts)
       if (WrathLit(b)) return;
     ShowHitOn(Caster, Target, 1, 1);
@@ -77,10 +77,10 @@ void TWrath::Run() {
       ApplyHitOn(Caster, Targets[i], TakeHitPose, 1);
       if (TFightHum* t = EffectFighter(Targets[i])) t->SetAction(TakeHitPose);
     }
-    Stamp = Now();
+    Wait.Start(100);
     RunStep = 11;
   } else if (RunStep == 11) {
-    if (!TimePassed(100, Stamp)) return;
+    if (!Wait.Passed()) return;
     for (uint8_t k = 1; k <= 8; ++k) {
       const TPoint p = FlamePoint(k);
       StartOwnRow(

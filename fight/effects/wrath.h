@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "fight/base_skill.h"
-#include "platform/clock.h"
 #include "platform/types.h"
 
 class TLight;
@@ -20,7 +19,6 @@ class TWrath : public TGroupSkill {
   enum : uint8_t { Waiting, Flying, Landed };
 
   uint8_t RunStep = 1;
-  TDateTime Stamp = 0;
   using TFlames = std::array<std::unique_ptr<TLight>, 8>;
   TFlames Flames;
   TFlames Bursts;

@@ -215,4 +215,41 @@ TEST_F(BaseSkill, AGroupEffectSavesAndRestoresEverySelectedFighter) {
       EXPECT_EQ(f.Action, f.HomeState.Action);
     }
 }
+
+// The saved fighters of an effect without a base class: all put back when it goes, or earlier
+// where its own undoing must follow, and then not a second time after that undoing.
+TEST_F(BaseSkill, SavedFightersArePutBackWhenTheEffectGoesAndOnlyOnce) {
+  FillCells();
+  const int32_t caster = Occupant(2, 2);
+  const int32_t target = Occupant(0, 2);
+  const auto moveAway = [&](int32_t place) {
+    TFightHum& f = At(place);
+    f.RunTo(f.X + 50, f.Y, true);
+    f.SetAction(30);
+    Frames(4);
+    ASSERT_NE((TPoint{f.X, f.Y}), f.GetCellPoint());
+  };
+  const auto expectHome = [&](int32_t place) {
+    const TFightHum& f = At(place);
+    EXPECT_EQ((TPoint{f.X, f.Y}), f.GetCellPoint()) << "place " << place;
+    EXPECT_EQ(f.Action, f.HomeState.Action) << "place " << place;
+  };
+  {
+    TSavedFighters saved{{caster, 1}};
+    saved.Add(target);
+    moveAway(caster);
+    moveAway(target);
+  }
+  expectHome(caster);
+  expectHome(target);
+  {
+    TSavedFighters saved{{caster, 1}};
+    moveAway(caster);
+    saved.PutBack();
+    expectHome(caster);
+    moveAway(caster);
+  }
+  EXPECT_NE((TPoint{At(caster).X, At(caster).Y}), At(caster).GetCellPoint());
+  EXPECT_EQ(At(caster).Action, 30);
+}
 }  // namespace
