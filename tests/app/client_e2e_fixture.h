@@ -24,8 +24,8 @@ inline const char* const MainTitle = "VE DoVovu";
 // Guards against a hang; the client under the sanitizers starts slowly.
 constexpr int WaitSeconds = 90;
 
-inline bool WaitFor(const std::function<bool()>& done) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(WaitSeconds);
+inline bool WaitFor(const std::function<bool()>& done, int seconds = WaitSeconds) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
   while (!done()) {
     if (std::chrono::steady_clock::now() > until) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(100));

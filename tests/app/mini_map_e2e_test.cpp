@@ -61,11 +61,18 @@ TEST_F(MiniMapE2E, TheGardensMiniMapKeepsWhatThePlayerSawAcrossARestart) {
   if (HasFatalFailure()) return;
   EXPECT_EQ(At(main, EastX, EastY) & 0xF0F0F0, 0u) << "east of the screen nothing is seen yet";
 
-  // The walk east sees the garden's east; the gate leads on to the lake map.
-  ClickGame(main, BeforeGateX, BeforeGateY);
-  RestPointer(main);
-  ASSERT_TRUE(WaitFor([&] { return Lawn(At(main, EastX, EastY)); }))
-      << "the walk east did not show in the mini-map; drawn: " << Shot(main, "garden_walk");
+  // The walk east sees the garden's east; the gate leads on to the lake map. On a busy machine
+  // the garden can show while the door's entry still holds the player's walks, and a click
+  // then is refused: the click is made again, a few times, until the walk shows in the mini-map.
+  const auto eastSeen = [&] { return Lawn(At(main, EastX, EastY)); };
+  bool seen = false;
+  for (int click = 0; click < 6 && !seen && !HasFatalFailure(); ++click) {
+    ClickGame(main, BeforeGateX, BeforeGateY);
+    RestPointer(main);
+    seen = WaitFor(eastSeen, 15);
+  }
+  ASSERT_TRUE(seen) << "the walk east did not show in the mini-map; drawn: "
+                    << Shot(main, "garden_walk");
   // The click's walk (and the followers' joining on it) ends before the step: an arrow key
   // pressed while the player still walks only turns the walk. The lawn's lines low on the
   // screen, between the chat lines and the chat bar, move as long as the view follows the walk.
