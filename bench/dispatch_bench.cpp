@@ -5,8 +5,9 @@
 // 50 players already on the map; message 4 for 50 players who come into
 // view (taken off the map again between ticks, outside the timing); 50
 // chat lines of the "all" channel; and the walks round the wall on each
-// path of the flood (two or four columns at a time). The map is 120 x 90
-// open cells, so that a search round the wall floods its whole window.
+// path of the flood (two or four columns at a time); 50 bag lists (23/5) and
+// 50 warehouse lists (23/43) of all 25 slots. The map is 120 x 90 open
+// cells, so that a search round the wall floods its whole window.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -15,8 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "bench/run_failure.h"
 #include "core/protocol.h"
 #include "hud/channel_form.h"
+#include "items/thing_manage.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/random.h"
@@ -174,7 +177,7 @@ void TimeWalks(benchmark::State& state, bool wall) {
   }
   // Every walk round the wall turns at least once.
   if (found != Walkers || waypoints < Walkers * (wall ? 3 : 2)) {
-    state.SkipWithError("the walks were not searched");
+    FailRun(state, "the walks were not searched");
     return;
   }
   TimeTicks(state, walks, [] {});
@@ -218,12 +221,12 @@ void BM_Looks(benchmark::State& state) {
   TReceiveWorld world(false);
   const std::vector<TBody> looks = Looks();
   Dispatch(looks);
-  if (HumManage->PlayerCount != Walkers) state.SkipWithError("the players did not enter");
+  if (HumManage->PlayerCount != Walkers) FailRun(state, "the players did not enter");
   TimeTicks(state, looks, [fresh] {
     if (fresh)
       for (int32_t k = 0; k < Walkers; ++k) HumManage->RemovePlayer(FirstId + k);
   });
-  if (HumManage->PlayerCount != Walkers) state.SkipWithError("the players did not enter");
+  if (HumManage->PlayerCount != Walkers) FailRun(state, "the players did not enter");
 }
 BENCHMARK(BM_Looks)
     ->Arg(0)
@@ -242,9 +245,56 @@ void BM_ChatLines(benchmark::State& state) {
         TBodyBuilder(2, 1).I32(FirstId + k).Text(cp874("สวัสดีครับ ") + std::to_string(k)).Bytes()));
   Dispatch(lines);
   if (!TalkMsgForm->List || TalkMsgForm->List->Messages.empty())
-    state.SkipWithError("no line reached the chat window");
+    FailRun(state, "no line reached the chat window");
   TimeTicks(state, lines, [] {});
 }
 BENCHMARK(BM_ChatLines)->Unit(benchmark::kMicrosecond)->UseManualTime();
+
+// Fifty full lists of the bag (23/5) or of the warehouse (23/43): 25 entries of 12 bytes each,
+// every slot named, the growth points of every fifth entry past the first levels. The bag list
+// empties the bag first; the warehouse list adds to its stacks, so the warehouse is emptied
+// before each tick, outside the timing.
+void BM_ContainerLists(benchmark::State& state) {
+  const bool warehouse = state.range(0) == 1;
+  TReceiveWorld world(false);
+  ThingManage = new TThingManage;
+  std::vector<TBody> lists;
+  for (int32_t k = 0; k < Walkers; ++k) {
+    TBodyBuilder b(23, warehouse ? 43 : 5);
+    for (uint8_t slot = 1; slot <= 25; ++slot)
+      b.U8(slot)
+          .U16(uint16_t(1000 + slot))
+          .U8(uint8_t(1 + slot % 20))
+          .U8(uint8_t(slot % 3))
+          .U8(uint8_t(slot % 5))
+          .U8(uint8_t(slot * 3))
+          .U8(uint8_t(slot % 4))
+          .U32(slot % 5 == 0 ? uint32_t(40 * slot) : 0);
+    lists.push_back(Split(b.Bytes()));
+  }
+  Dispatch(lists);
+  // Every slot holds its entry: the bag the last list's count, the warehouse at least that.
+  int32_t filled = 0;
+  for (uint8_t slot = 1; slot <= 25; ++slot) {
+    const TThing& t = warehouse ? Player->Warehouse[slot] : Player->Bag[slot];
+    const int32_t count = 1 + slot % 20;
+    if (t.Id == 1000 + slot && (warehouse ? t.Count >= count : t.Count == count)) ++filled;
+  }
+  if (filled == 25)
+    TimeTicks(state, lists, [warehouse] {
+      if (warehouse)
+        for (TThing& t : Player->Warehouse) t.Clear();
+    });
+  else
+    FailRun(state, "the lists did not fill the slots");
+  delete ThingManage;
+  ThingManage = nullptr;
+}
+BENCHMARK(BM_ContainerLists)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("bag_warehouse")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime();
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/run_failure.h"
 #include "core/frame_globals.h"
 #include "core/input_device.h"
 #include "core/mouse_records.h"
@@ -250,7 +251,7 @@ void BM_WorldFrame(benchmark::State& state) {
   const auto frame = [&] { WorldFrame(world); };
   frame();
   if (Map->PieceIndex[1] < 0 || Map->GroundCount != MapMaxGroundObjects)
-    state.SkipWithError("the map was not read");
+    FailRun(state, "the map was not read");
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     frame();
@@ -404,6 +405,10 @@ struct TStormWorld {
       ball.X = ball.HitX + 60;
     }
     Player->PlaceAt(400, 300);
+    // Clouds drift over the open maps only (scene mode 0): on the crowd's map of scene mode 2 the
+    // cloud layer would drop its clouds at the first frame.
+    Player->MapNo = 1000;
+    Player->SetSceneMode();
     // The cloud layer over a map of 12,000 x 12,000 pixels; the map's own
     // pieces still cover the first screen.
     Map->Width = Map->Height = 12000;
@@ -432,6 +437,14 @@ struct TStormWorld {
     EffectManage->ProcessCountdown();
     EffectManage->CheckTimedWeather();
   }
+  // Whether the whole storm is still there after a frame: every cloud, drop, firework and
+  // water ball it was laid out with.
+  static bool LaidOut() {
+    int32_t on = 0;
+    for (const auto& drop : EffectManage->Bribes) on += drop && drop->Active ? 1 : 0;
+    return CloudManage->CloudCount == 400 && CloudManage->Clouds.size() == 400 && on == 255 &&
+           EffectManage->FireworkCount == 150 && EffectManage->WaterBallCount == 150;
+  }
   TWorld world;
 };
 
@@ -442,11 +455,10 @@ void BM_WorldFrameStorm(benchmark::State& state) {
     TStormWorld::Sky();
   };
   frame();
-  int32_t on = 0;
-  for (const auto& drop : EffectManage->Bribes) on += drop && drop->Active ? 1 : 0;
-  if (CloudManage->CloudCount != 400 || on != 255 || EffectManage->FireworkCount != 150 ||
-      EffectManage->WaterBallCount != 150)
-    state.SkipWithError("the storm was not laid out");
+  if (!TStormWorld::LaidOut()) {
+    FailRun(state, "the storm was not laid out");
+    return;
+  }
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     frame();
@@ -462,6 +474,10 @@ void BM_StormSkyOnly(benchmark::State& state) {
   TStormWorld storm;
   WorldFrame(storm.world);
   TStormWorld::Sky();
+  if (!TStormWorld::LaidOut()) {
+    FailRun(state, "the storm was not laid out");
+    return;
+  }
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     storm.world.clock.Advance(30);

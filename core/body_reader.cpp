@@ -20,7 +20,7 @@ TBodyReader::TBodyReader(const void* data, size_t size)
 
 TBodyReader TBodyReader::Message(std::string_view data, size_t start) {
   TBodyReader r(data);
-  r.pos_ = start;
+  r.pos_ = std::min(start, MaxOffset);
   r.zeroFill_ = true;
   return r;
 }
@@ -31,43 +31,19 @@ size_t TBodyReader::CheckRead(size_t n) const {
   return there;
 }
 
-uint32_t TBodyReader::LittleEndian(size_t n) {
+uint32_t TBodyReader::ShortField(size_t n) {
   CheckRead(n);
   uint32_t v = 0;
   for (size_t i = 0; i < n; ++i) v |= uint32_t(ByteAt(pos_ + i)) << (8 * i);
-  pos_ += n;
+  Advance(n);
   return v;
-}
-
-uint8_t TBodyReader::U8() {
-  return uint8_t(LittleEndian(1));
-}
-
-bool TBodyReader::Bool() {
-  return U8() == 1;
-}
-
-uint16_t TBodyReader::U16() {
-  return uint16_t(LittleEndian(2));
-}
-
-int32_t TBodyReader::I32() {
-  return int32_t(LittleEndian(4));
-}
-
-int32_t TBodyReader::Coordinate() {
-  return std::clamp(I32(), -MaxCoordinate, MaxCoordinate);
-}
-
-uint32_t TBodyReader::U32() {
-  return LittleEndian(4);
 }
 
 double TBodyReader::Double() {
   CheckRead(8);
   uint64_t bits = 0;
   for (size_t i = 0; i < 8; ++i) bits |= uint64_t(ByteAt(pos_ + i)) << (8 * i);
-  pos_ += 8;
+  Advance(8);
   double d;
   std::memcpy(&d, &bits, sizeof d);
   return d;
@@ -94,7 +70,7 @@ std::string TBodyReader::LText() {
 std::string TBodyReader::Block(size_t n) {
   const size_t there = CheckRead(n);
   std::string s = there > 0 ? std::string(data_.substr(pos_, there)) : std::string();
-  pos_ += n;
+  Advance(n);
   return s;
 }
 
@@ -102,10 +78,10 @@ void TBodyReader::Block(void* out, size_t n) {
   const size_t there = CheckRead(n);
   if (there > 0) std::memcpy(out, data_.data() + pos_, there);
   if (n > there) std::memset(static_cast<char*>(out) + there, 0, n - there);
-  pos_ += n;
+  Advance(n);
 }
 
 void TBodyReader::Skip(size_t n) {
   CheckRead(n);
-  pos_ += n;
+  Advance(n);
 }

@@ -12,7 +12,13 @@ flags=()
 for a in "$@"; do
   if [[ $a == --* ]]; then flags+=("$a"); else names+=("$a"); fi
 done
+# A benchmark that fails (a row whose set-up found nothing to measure) fails the script, once
+# the others have run.
+status=0
 for b in "$root"/build/bench/bench/*_bench; do
   name=$(basename "$b")
-  if [ ${#names[@]} -eq 0 ] || [[ " ${names[*]} " == *" $name "* ]]; then "$b" "${flags[@]}"; fi
+  if [ ${#names[@]} -eq 0 ] || [[ " ${names[*]} " == *" $name "* ]]; then
+    "$b" "${flags[@]}" || status=1
+  fi
 done
+exit $status

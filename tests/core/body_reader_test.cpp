@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -121,6 +122,75 @@ TEST(BodyReader, ReadsFromRawMemory) {
   EXPECT_EQ(in.U16(), 0x1234);
   char out[1];
   EXPECT_THROW(in.Block(out, 1), EReaderError);
+}
+// Each number field at every start, of the whole width, cut or wholly past the end: a strict
+// reader reads it only where all its bytes are there and otherwise throws without moving; a
+// message reader reads the bytes that are there and 0 for the rest.
+TEST(BodyReader, NumberFieldsAtEveryStartReadTheirBytesOrTheRulesOfTheirKind) {
+  const std::string bytes("\x81\x92\xA3\xB4\xC5\xD6\xE7", 7);
+  struct Width {
+    const char* name;
+    size_t n;
+    uint32_t (*read)(TBodyReader&);
+  };
+  const Width widths[] = {
+      {"u8", 1, [](TBodyReader& r) { return uint32_t(r.U8()); }},
+      {"u16", 2, [](TBodyReader& r) { return uint32_t(r.U16()); }},
+      {"i32", 4, [](TBodyReader& r) { return uint32_t(r.I32()); }},
+      {"u32", 4, [](TBodyReader& r) { return r.U32(); }},
+  };
+  for (const Width& w : widths)
+    for (size_t start = 0; start <= bytes.size() + 2; ++start) {
+      uint32_t expected = 0;
+      for (size_t i = 0; i < w.n; ++i)
+        if (start + i < bytes.size()) expected |= uint32_t(uint8_t(bytes[start + i])) << (8 * i);
+      TBodyReader message = TBodyReader::Message(bytes, start);
+      EXPECT_EQ(w.read(message), expected) << w.name << " at " << start;
+      EXPECT_EQ(message.Offset(), start + w.n) << w.name << " at " << start;
+      if (start > bytes.size()) continue;
+      TBodyReader strict(bytes, start);
+      if (start + w.n <= bytes.size()) {
+        EXPECT_EQ(w.read(strict), expected) << w.name << " at " << start;
+        EXPECT_EQ(strict.Offset(), start + w.n);
+      } else {
+        EXPECT_THROW(w.read(strict), EReaderError) << w.name << " at " << start;
+        EXPECT_EQ(strict.Offset(), start) << w.name << " at " << start;
+      }
+    }
+}
+
+// A message reader moved past the end by any length (a start before the first body byte, a
+// skip or a block of a length from the message) stays past it: its position never wraps round
+// to the bytes at the start, however many fields are read after.
+TEST(MessageReader, APositionFarPastTheEndNeverWrapsToTheStart) {
+  const std::string bytes("\x07\x07\x07\x07", 4);
+  struct Far {
+    const char* name;
+    size_t start;
+    size_t skip;
+    bool block;
+  };
+  const Far cases[] = {
+      {"start_before_the_body", SIZE_MAX, 0, false},
+      {"skip_of_any_length", 0, SIZE_MAX, false},
+      {"skip_a_byte_short", 0, SIZE_MAX - 1, false},
+      {"block_of_any_length", 1, SIZE_MAX - 2, true},
+  };
+  for (const Far& c : cases) {
+    TBodyReader in = TBodyReader::Message(bytes, c.start);
+    if (c.block) {
+      EXPECT_EQ(in.Block(c.skip), bytes.substr(1)) << c.name;
+    } else if (c.skip > 0) {
+      in.Skip(c.skip);
+    }
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_EQ(in.U8(), 0) << c.name;
+      EXPECT_EQ(in.U16(), 0) << c.name;
+      EXPECT_EQ(in.U32(), 0u) << c.name;
+    }
+    EXPECT_EQ(in.Text(), "") << c.name;
+    EXPECT_TRUE(in.AtEnd()) << c.name;
+  }
 }
 // A server message cut anywhere: every field kind read at every cut against
 // the same fields read from the whole message with the cut-off bytes zeroed
