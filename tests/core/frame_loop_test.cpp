@@ -64,6 +64,26 @@ TEST_F(FrameLoopTest, WorldFrameReachesTheScreenAndTheBufferStartsBlack) {
   EXPECT_EQ(FrameTime, timeGetTime());
 }
 
+// The world's ticks leave the back surface as it was and copy the frame buffer over it: what the
+// page held before must show nowhere, plain or zoomed.
+TEST_F(FrameLoopTest, WorldFrameShowsNothingOfTheBackSurfaceBefore) {
+  EnterWorld();
+  for (int zoom = 0; zoom < 2; ++zoom) {
+    if (zoom == 1)
+      for (int i = 0; i < 12; ++i) Form1->ShrinkZoomRect();
+    const TRect& z = Form1->ZoomRect;
+    Back().Fill(0x1234);
+    FillStillBuf();
+    Form1->DXTimer1Timer();
+    for (int y = 0; y < 600; y += 3)
+      for (int x = 0; x < 800; x += 3) {
+        const int sx = z.Left + int((2 * x + 1) * (z.Right - z.Left) / (2 * 800));
+        const int sy = z.Top + int((2 * y + 1) * (z.Bottom - z.Top) / (2 * 600));
+        ASSERT_EQ(Shown().Pixel(x, y), Pattern(sx, sy)) << x << "," << y << " zoom " << zoom;
+      }
+  }
+}
+
 TEST_F(FrameLoopTest, ZoomShowsTheZoomRectangleScaledUp) {
   for (int i = 0; i < 12; ++i) Form1->ShrinkZoomRect();
   EXPECT_EQ(Form1->ZoomLevel, 9);
