@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/main_window.h"
 #include "core/protocol.h"
 #include "core/wire_transport.h"
@@ -65,22 +67,30 @@ TEST_F(FrameLoopTest, WorldFrameReachesTheScreenAndTheBufferStartsBlack) {
 }
 
 // The world's ticks leave the back surface as it was and copy the frame buffer over it: what the
-// page held before must show nowhere, plain or zoomed.
+// page held before must show nowhere, plain or zoomed. The same tick over a black page is what
+// each must show.
 TEST_F(FrameLoopTest, WorldFrameShowsNothingOfTheBackSurfaceBefore) {
   EnterWorld();
   for (int zoom = 0; zoom < 2; ++zoom) {
     if (zoom == 1)
       for (int i = 0; i < 12; ++i) Form1->ShrinkZoomRect();
-    const TRect& z = Form1->ZoomRect;
-    Back().Fill(0x1234);
-    FillStillBuf();
-    Form1->DXTimer1Timer();
-    for (int y = 0; y < 600; y += 3)
-      for (int x = 0; x < 800; x += 3) {
-        const int sx = z.Left + int((2 * x + 1) * (z.Right - z.Left) / (2 * 800));
-        const int sy = z.Top + int((2 * y + 1) * (z.Bottom - z.Top) / (2 * 600));
-        ASSERT_EQ(Shown().Pixel(x, y), Pattern(sx, sy)) << x << "," << y << " zoom " << zoom;
+    std::vector<uint16_t> overBlack;
+    const TRect zoomRect = Form1->ZoomRect;  // a tick pans it
+    for (const uint16_t before : {uint16_t(0), uint16_t(0x1234)}) {
+      Form1->ZoomRect = zoomRect;
+      Back().Fill(before);
+      FillStillBuf();
+      Form1->DXTimer1Timer();
+      std::vector<uint16_t> shown;
+      for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x) shown.push_back(Shown().Pixel(x, y));
+      if (before == 0) {
+        overBlack = std::move(shown);
+        continue;
       }
+      for (size_t p = 0; p < shown.size(); ++p)
+        ASSERT_EQ(shown[p], overBlack[p]) << p % 800 << "," << p / 800 << " zoom " << zoom;
+    }
   }
 }
 
