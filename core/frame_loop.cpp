@@ -59,6 +59,14 @@ fv_Rect ToFv(const TRect& r) {
 void ClearStillBuf() {
   std::memset(StillBuf, 0, FramePixels() * 2);
 }
+// Whether this tick will end with the frame buffer copied over every pixel of the back
+// surface: every tick in the world does (DrawStillBuf, or the zoomed copy of a non-empty
+// rectangle), but the one that holds a movie's last frame, which returns before it.
+bool StillCopyCoversBack(const TForm1& form, const TDirectDrawSurface& back) {
+  const TRect& zoom = form.ZoomRect;
+  return FCtrl->InWorld != 0 && form.MovieStill == 0 && StillBuf && zoom.Left < zoom.Right &&
+         zoom.Top < zoom.Bottom && back.Width() <= ScreenWidth && back.Height() <= ScreenHeight;
+}
 }  // namespace
 
 void TForm1::DrawStillBuf() {
@@ -167,7 +175,9 @@ void TForm1::DXTimer1Timer() {
   }
   if (!DXDraw1->CanDraw()) return;
 
-  DXDraw1->Surface()->Fill(0);
+  // Black under a frame buffer that will be copied over all of it would be a whole page of
+  // stores that no pixel keeps.
+  if (!StillCopyCoversBack(*this, *DXDraw1->Surface())) DXDraw1->Surface()->Fill(0);
   FrameTime = timeGetTime();
   if (Px_HInputDevice) Px_HInputDevice->ClearStopObject();
   if (PicDB) PicDB->AgeSurfaces();

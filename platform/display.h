@@ -109,7 +109,10 @@ class TDirectDrawSurface {
  private:
   friend class TDXDraw;
   friend class TSdlWindow;
-  void CopyPixelsFrom(const TDirectDrawSurface& other);
+  // Makes this surface a copy of `other` (its size and pixels), row by row,
+  // copying only the rows that differ; each copied row is marked in `changed`
+  // (one byte a row, sized here), what was marked before stays marked.
+  void CopyChangedRowsFrom(const TDirectDrawSurface& other, std::vector<uint8_t>& changed);
 
   std::shared_ptr<TDirectDraw> ddraw_;
   TSurfaceFormat format_ = sfRgb565;

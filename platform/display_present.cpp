@@ -112,20 +112,15 @@ void TFramebufferPresenter::PrepareColumns(int32_t width, int32_t boxWidth) {
   columnsSource_ = width;
 }
 
-bool TFramebufferPresenter::FindChangedRows(const uint16_t* pixels, int32_t stride, int32_t width,
+bool TFramebufferPresenter::FindChangedRows(const std::vector<uint8_t>& changedRows,
                                             int32_t height) {
-  const size_t w = size_t(width);
-  changed_.assign(size_t(height), 0);
-  bool any = false;
-  for (int32_t y = 0; y < height; ++y) {
-    const uint16_t* row = pixels + size_t(y) * size_t(stride);
-    uint16_t* kept = shown_.data() + size_t(y) * w;
-    if (shownValid_ && std::memcmp(row, kept, w * sizeof(uint16_t)) == 0) continue;
-    std::memcpy(kept, row, w * sizeof(uint16_t));
-    changed_[size_t(y)] = 1;
-    any = true;
+  const size_t rows = size_t(std::max(height, 0));
+  if (!shownValid_ || changedRows.size() != rows) {
+    changed_.assign(rows, 1);
+    return rows > 0;
   }
-  return any;
+  changed_ = changedRows;
+  return std::find(changed_.begin(), changed_.end(), uint8_t(1)) != changed_.end();
 }
 
 namespace {
@@ -157,9 +152,14 @@ void ConvertRows(const std::vector<uint32_t>& table, const std::vector<int32_t>&
 }  // namespace
 
 bool TFramebufferPresenter::Present(SDL_Window* window, const uint16_t* pixels, int32_t stride,
-                                    int32_t width, int32_t height, Uint32 pageFormat) {
+                                    int32_t width, int32_t height, Uint32 pageFormat,
+                                    const std::vector<uint8_t>& changedRows) {
   SDL_Surface* out = SDL_GetWindowSurface(window);
-  if (!out || !out->format) return false;
+  if (!out || !out->format) {
+    // The rows marked now are forgotten: the next present sends all.
+    shownValid_ = false;
+    return false;
+  }
   const SDL_Rect box = Letterbox(out->w, out->h, width, height);
   const int bpp = out->format->BytesPerPixel;
   if (bpp != 2 && bpp != 4) {
@@ -175,16 +175,13 @@ bool TFramebufferPresenter::Present(SDL_Window* window, const uint16_t* pixels, 
     return SDL_UpdateWindowSurface(window) == 0;
   }
   // A new framebuffer (the window was resized) holds nothing of the old one.
-  if (out != shownOn_ || out->w != shownW_ || out->h != shownH_ ||
-      shown_.size() != size_t(width) * size_t(height) || tableTo_ != out->format->format ||
-      tableFrom_ != pageFormat) {
+  if (out != shownOn_ || out->w != shownW_ || out->h != shownH_ || width != shownPageW_ ||
+      height != shownPageH_ || tableTo_ != out->format->format || tableFrom_ != pageFormat)
     shownValid_ = false;
-    shown_.resize(size_t(width) * size_t(height));
-  }
   const bool whole = !shownValid_;
   PrepareTable(pageFormat, *out->format);
   PrepareColumns(width, box.w);
-  if (!FindChangedRows(pixels, stride, width, height)) return true;
+  if (!FindChangedRows(changedRows, height)) return true;
   if (whole) {
     const Uint32 black = SDL_MapRGB(out->format, 0, 0, 0);
     const SDL_Rect bars[4] = {{0, 0, out->w, box.y},
@@ -212,5 +209,7 @@ bool TFramebufferPresenter::Present(SDL_Window* window, const uint16_t* pixels, 
   shownOn_ = out;
   shownW_ = out->w;
   shownH_ = out->h;
+  shownPageW_ = width;
+  shownPageH_ = height;
   return sent;
 }

@@ -30,22 +30,25 @@ bool RendererIsHardware(SDL_Renderer* renderer);
 // The page written straight into the window's framebuffer in one pass: each
 // 16-bit pixel becomes the window's format through a table that SDL's own
 // converter fills (so the colours are those of SDL's blits), scaled to the
-// letterbox by the nearest pixel, with black bars. Only the rows that differ
-// from the page presented before are converted and sent: a game standing
-// still changes a few figures' rows a frame, and the rest costs nothing.
+// letterbox by the nearest pixel, with black bars. Only the rows that the
+// flips changed since the page presented before are converted and sent: a
+// game standing still changes a few figures' rows a frame, and the rest costs
+// nothing.
 class TFramebufferPresenter {
  public:
-  // False when the window has no framebuffer to give.
+  // False when the window has no framebuffer to give. `changedRows` marks the
+  // page's rows that changed since the last call (one byte a row; another
+  // size marks them all).
   bool Present(SDL_Window* window, const uint16_t* pixels, int32_t stride, int32_t width,
-               int32_t height, Uint32 pageFormat);
+               int32_t height, Uint32 pageFormat, const std::vector<uint8_t>& changedRows);
   // The window lost what it showed (uncovered, resized): the next present
   // sends the whole of it.
   void Invalidate() { shownValid_ = false; }
 
  private:
-  // Marks the page's rows that differ from the one shown, and keeps the new
-  // ones; answers whether any does.
-  bool FindChangedRows(const uint16_t* pixels, int32_t stride, int32_t width, int32_t height);
+  // The page's rows to send: those the flips changed, or all of them when the
+  // window shows nothing of the page; answers whether there is any.
+  bool FindChangedRows(const std::vector<uint8_t>& changedRows, int32_t height);
 
   void PrepareTable(Uint32 pageFormat, const SDL_PixelFormat& windowFormat);
   void PrepareColumns(int32_t width, int32_t boxWidth);
@@ -56,12 +59,13 @@ class TFramebufferPresenter {
   std::vector<int32_t> columns_;  // box column -> page column
   int32_t columnsWidth_ = -1;
   int32_t columnsSource_ = -1;
-  // The page as last sent, and where it went.
-  std::vector<uint16_t> shown_;
   std::vector<uint8_t> changed_;  // per page row
+  // Whether the window shows the page as last sent, and where it went.
   bool shownValid_ = false;
   SDL_Surface* shownOn_ = nullptr;
   int32_t shownW_ = 0;
   int32_t shownH_ = 0;
+  int32_t shownPageW_ = 0;
+  int32_t shownPageH_ = 0;
   std::vector<SDL_Rect> rects_;
 };

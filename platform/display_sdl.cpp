@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <poll.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/application.h"
@@ -315,9 +316,12 @@ void TSdlWindow::Present() {
     const TDirectDrawSurface& page = page_->primary;
     if (page.Width() != impl.width || page.Height() != impl.height) return;
     if (impl.presentation == prFramebuffer) {
-      if (impl.framebuffer.Present(impl.window.get(), page.pixels_.data(), page.stride_, impl.width,
-                                   impl.height, impl.textureFormat))
-        ++page_->presents;
+      const bool presented =
+          impl.framebuffer.Present(impl.window.get(), page.pixels_.data(), page.stride_, impl.width,
+                                   impl.height, impl.textureFormat, page_->changedRows);
+      // What failed to reach the window goes whole next time: the presenter knows.
+      std::fill(page_->changedRows.begin(), page_->changedRows.end(), uint8_t(0));
+      if (presented) ++page_->presents;
       return;
     }
     SDL_UpdateTexture(impl.texture.get(), nullptr, page.pixels_.data(), page.stride_ * 2);

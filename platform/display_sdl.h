@@ -19,6 +19,9 @@ struct TDisplayPage {
   explicit TDisplayPage(TDirectDraw* ddraw) : primary(ddraw) {}
   std::mutex lock;
   TDirectDrawSurface primary;
+  // Per row of the primary page, whether a flip changed it since it was last
+  // presented.
+  std::vector<uint8_t> changedRows;
   std::atomic<uint32_t> presents{0};
 };
 

@@ -148,16 +148,27 @@ uint16_t TDirectDrawSurface::Pixel(int32_t x, int32_t y) const {
   return pixels_[size_t(y) * size_t(stride_) + size_t(x)];
 }
 
-void TDirectDrawSurface::CopyPixelsFrom(const TDirectDrawSurface& other) {
+void TDirectDrawSurface::CopyChangedRowsFrom(const TDirectDrawSurface& other,
+                                             std::vector<uint8_t>& changed) {
   if (&other == this) return;
-  if (other.width_ != width_ || other.height_ != height_) SetSize(other.width_, other.height_);
-  // Into the buffer in place: the vector's assignment moves the pixels with
-  // memmove, which the sanitizers' builds do byte by byte (each flip copies
-  // a whole frame).
-  if (pixels_.size() == other.pixels_.size())
-    std::memcpy(pixels_.data(), other.pixels_.data(), pixels_.size() * sizeof(uint16_t));
-  else
+  const bool resized = other.width_ != width_ || other.height_ != height_;
+  if (resized) SetSize(other.width_, other.height_);
+  if (resized || changed.size() != size_t(height_)) changed.assign(size_t(height_), 1);
+  if (pixels_.size() != other.pixels_.size()) {
     pixels_ = other.pixels_;
+    return;
+  }
+  // A game standing still changes a few rows a frame: the compare reads what
+  // the copy would have read and written, and the presenter then needs to
+  // compare nothing.
+  const size_t row = size_t(stride_);
+  for (size_t y = 0; y < size_t(height_); ++y) {
+    const uint16_t* from = other.pixels_.data() + y * row;
+    uint16_t* to = pixels_.data() + y * row;
+    if (std::memcmp(to, from, row * sizeof(uint16_t)) == 0) continue;
+    std::memcpy(to, from, row * sizeof(uint16_t));
+    changed[y] = 1;
+  }
 }
 
 void TDirectDrawSurface::Fill(uint32_t colour) {

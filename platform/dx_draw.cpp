@@ -64,7 +64,7 @@ void TDXDraw::Flip() {
   if (!CanDraw()) return;
   {
     std::lock_guard<std::mutex> lock(page_->lock);
-    page_->primary.CopyPixelsFrom(*surface_);
+    page_->primary.CopyChangedRowsFrom(*surface_, page_->changedRows);
   }
   ++flips_;
   if (window_)

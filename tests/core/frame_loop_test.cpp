@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/main_window.h"
 #include "core/protocol.h"
 #include "core/wire_transport.h"
@@ -62,6 +64,34 @@ TEST_F(FrameLoopTest, WorldFrameReachesTheScreenAndTheBufferStartsBlack) {
   EXPECT_EQ(Shown().Pixel(123, 456), Pattern(123, 456));
   EXPECT_TRUE(StillBufEmpty());
   EXPECT_EQ(FrameTime, timeGetTime());
+}
+
+// The world's ticks leave the back surface as it was and copy the frame buffer over it: what the
+// page held before must show nowhere, plain or zoomed. The same tick over a black page is what
+// each must show.
+TEST_F(FrameLoopTest, WorldFrameShowsNothingOfTheBackSurfaceBefore) {
+  EnterWorld();
+  for (int zoom = 0; zoom < 2; ++zoom) {
+    if (zoom == 1)
+      for (int i = 0; i < 12; ++i) Form1->ShrinkZoomRect();
+    std::vector<uint16_t> overBlack;
+    const TRect zoomRect = Form1->ZoomRect;  // a tick pans it
+    for (const uint16_t before : {uint16_t(0), uint16_t(0x1234)}) {
+      Form1->ZoomRect = zoomRect;
+      Back().Fill(before);
+      FillStillBuf();
+      Form1->DXTimer1Timer();
+      std::vector<uint16_t> shown;
+      for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x) shown.push_back(Shown().Pixel(x, y));
+      if (before == 0) {
+        overBlack = std::move(shown);
+        continue;
+      }
+      for (size_t p = 0; p < shown.size(); ++p)
+        ASSERT_EQ(shown[p], overBlack[p]) << p % 800 << "," << p / 800 << " zoom " << zoom;
+    }
+  }
 }
 
 TEST_F(FrameLoopTest, ZoomShowsTheZoomRectangleScaledUp) {

@@ -233,6 +233,39 @@ TEST_F(SdlDisplay, AFlipThatChangesAFewRowsShowsThemAndKeepsTheRest) {
   }
 }
 
+// Flips from another thread that come before the main loop presents are shown once: the rows
+// of the first must reach the window though the second changed others.
+TEST_F(SdlDisplay, TwoFlipsBeforeOnePresentShowTheRowsOfBoth) {
+  ASSERT_NO_FATAL_FAILURE(Start(1024, 768, false));
+  TDirectDrawSurface& page = *draw->Surface();
+  DrawPattern(page);
+  draw->Flip();
+  ASSERT_EQ(WaitForPatternInWindow(), "");
+  const uint32_t presents = draw->PresentCount();
+  // Two bands no sample point lies in, one a flip.
+  std::thread loader([&] {
+    page.FillRect(Rect(100, 400, 300, 425), 0xFFFF);
+    draw->Flip();
+    page.FillRect(Rect(100, 425, 300, 450), 0xFFFF);
+    draw->Flip();
+  });
+  loader.join();
+  std::string last;
+  EXPECT_TRUE(app.ProcessMessagesUntil(
+      [&] {
+        x->Sync();
+        const TRgbImage image = x->CaptureWindow(window);
+        if (image.Width != 800) return false;
+        last = Mismatch(image, Fit(800, 600));
+        return last.empty() && Near(image.At(101, 401), 0xFFFFFF) &&
+               Near(image.At(298, 423), 0xFFFFFF) && Near(image.At(101, 426), 0xFFFFFF) &&
+               Near(image.At(298, 448), 0xFFFFFF);
+      },
+      5000))
+      << "both bands are not white " << last;
+  EXPECT_GT(draw->PresentCount(), presents);
+}
+
 TEST_F(SdlDisplay, AnUncoveredWindowShowsTheWholePageAgain) {
   ASSERT_NO_FATAL_FAILURE(Start(1024, 768, false));
   DrawPattern(*draw->Surface());
