@@ -59,7 +59,7 @@ void TTurtleLHand::Run() {
   // A caster its own swing knocked down swings no more: the knocked fighters get up and walk
   // back, the caster onto its cell.
   if (Step >= 2 && Step <= 6 && c && c->Action != ShortAttackAction && KnockedItself()) {
-    StartWait(Stamp, Wait, LHandLieStillMs);
+    Wait.Start(LHandLieStillMs);
     Step = 7;
   }
   switch (Step) {
