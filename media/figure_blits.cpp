@@ -42,7 +42,8 @@ void TFigureBlits::FlushHeld() {
   for (size_t i = 0; i < n; ++i) {
     if (i + 1 < n) {
       const char* ahead = static_cast<const char*>(held_[i + 1].Runs);
-      for (size_t at = 0; ahead && at < RunsAskedAhead; at += 64) __builtin_prefetch(ahead + at, 0, 3);
+      for (size_t at = 0; ahead && at < RunsAskedAhead; at += 64)
+        __builtin_prefetch(ahead + at, 0, 3);
     }
     const THeld& h = held_[i];
     BlitOrAdd(*h.Frame, target_, targetW_, targetH_, h.X, h.Y, h.Level);
