@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "core/mouse_records.h"
+#include "media/figure_blits.h"
 #include "media/figure_frame_cache.h"
 #include "media/picture_store.h"
 #include "media/role_show.h"
@@ -118,14 +119,16 @@ struct TCrowd {
     h->Dyes.fill(uint8_t(i % DyeKinds));
     humans.push_back(std::move(h));
   }
-  // One screen as the character pass draws it, one reading of the clock a
-  // figure; the layers lit under the mouse are counted.
+  // One screen as the character pass draws it, one reading of the clock and
+  // one hold of the converted frames a figure; the layers lit under the
+  // mouse are counted.
   void Draw(uint8_t frame) {
     lit = 0;
     for (auto& h : humans) {
       if (h->FigureOffView()) continue;
       h->FigureBox = TRect{};
       const uint32_t now = GetTickCount();
+      TFigureBlitsHold hold;
       for (int l = 0; l < Layers; ++l) {
         uint8_t count = 0, st = frame;
         sets[size_t(l)]->Draw(1000 + l, 0, count, st, *h, true, frame, 1, 255, 0, false, now);

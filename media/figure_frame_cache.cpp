@@ -4,6 +4,7 @@
 
 #include "core/frame_globals.h"
 #include "core/settings.h"
+#include "media/figure_blits.h"
 #include "media/palette_blit.h"
 #include "spriteblit/spriteblit.h"
 
@@ -31,7 +32,12 @@ uint64_t TFigureFrameCache::EntryBytes(const TEntry& e) {
   return FrameBytes(e.Frame) + sizeof(TEntry) + 32;
 }
 
+TFigureFrameCache::~TFigureFrameCache() {
+  FigureBlits.Flush();
+}
+
 void TFigureFrameCache::Finish(TFigureFrame& Frame) {
+  FigureBlits.Flush();
   const uint64_t before = FrameBytes(Frame);
   const uint32_t capacity = fv_Runs_MaxWords(Frame.Width, Frame.Height);
   Frame.Runs.assign(capacity, 0);
@@ -99,6 +105,8 @@ const TFigureFrame* TFigureFrameCache::Find(const TFigureFrameKey& Key, uint32_t
 TFigureFrame* TFigureFrameCache::Add(const TFigureFrameKey& Key, int32_t Width, int32_t Height,
                                      uint32_t* Hint) {
   if (Width <= 0 || Height <= 0) return nullptr;
+  // Frames held for a blit must neither move nor go.
+  FigureBlits.Flush();
   const uint64_t limit = LimitBytes();
   const uint64_t need = uint64_t(Width) * uint64_t(Height) * 2 + sizeof(TEntry) + 32;
   if (need > limit / 8) return nullptr;
@@ -132,6 +140,7 @@ TFigureFrame* TFigureFrameCache::Add(const TFigureFrameKey& Key, int32_t Width, 
 }
 
 void TFigureFrameCache::Clear() {
+  FigureBlits.Flush();
   entries_.clear();
   free_.clear();
   index_.clear();

@@ -38,6 +38,9 @@ struct TFigureFrame {
 class TFigureFrameCache {
  public:
   TFigureFrameCache() = default;
+  // Frames held for a blit (TFigureBlits) are drawn before any frame of a
+  // cache moves or goes.
+  ~TFigureFrameCache();
   TFigureFrameCache(const TFigureFrameCache&) = delete;
   TFigureFrameCache& operator=(const TFigureFrameCache&) = delete;
 

@@ -13,6 +13,7 @@
 #include "core/mouse_records.h"
 #include "core/wire_transport.h"
 #include "fight/fight_manage.h"
+#include "media/figure_blits.h"
 #include "media/figure_frame_cache.h"
 #include "media/figure_layer_frames.h"
 #include "media/palette_blit.h"
@@ -543,6 +544,7 @@ bool Trole_show::DrawFrame(int32_t Action, THuman& Character, bool Software, uin
   const bool highlight = lit && Character.PickId != -2 && !(SetNumber == 1 && Action == 1197);
   if (!Software) {
     Placed = TRect{left, top, left + width, top + height};
+    FigureBlits.Flush();
     BlitSurface(rowsInOrder(), width, height, uint32_t(stride), left, top, highlight);
     return hovered;
   }
@@ -569,6 +571,7 @@ bool Trole_show::DrawFrame(int32_t Action, THuman& Character, bool Software, uin
   const std::span<uint16_t> target(PicDB->TargetBuffer, size_t(dw) * size_t(dh));
   const uint8_t* rows = nullptr;
   const auto blit = [&](uint8_t mode, uint32_t colour) {
+    FigureBlits.Flush();
     if (!rows) rows = rowsInOrder();
     const std::span<const uint8_t> source(rows, size_t(stride * uint64_t(height)));
     TRect dst = scaled, src{0, 0, width, height};
@@ -594,14 +597,14 @@ bool Trole_show::DrawFrame(int32_t Action, THuman& Character, bool Software, uin
   if (Colour != 0) {
     blit(pbTint, Colour);
   } else if (converted) {
-    DrawFigureFrame(*converted, PicDB->TargetBuffer, dw, dh, scaled.Left, scaled.Top);
+    FigureBlits.Draw(*converted, PicDB->TargetBuffer, dw, dh, scaled.Left, scaled.Top);
   } else {
     blit(BlitMode, uint32_t(Alpha) << 24 | White);
   }
   constexpr uint32_t Highlight = uint32_t(0x8C) << 24 | White;
   if (highlight && converted)
-    AddFigureFrame(*converted, PicDB->TargetBuffer, dw, dh, scaled.Left, scaled.Top,
-                   Highlight >> 27);
+    FigureBlits.Draw(*converted, PicDB->TargetBuffer, dw, dh, scaled.Left, scaled.Top,
+                     Highlight >> 27);
   else if (highlight)
     blit(pbAdd, Highlight);
   return hovered;
@@ -718,6 +721,8 @@ void Trole_show::DrawShadow(int32_t Action, uint8_t Pose, uint8_t FrameState,
   if (!fight && (SceneWeatherFlags & (4 | 8))) return;
   const bool plain = LocalSceneMode() == 0 && !fight;
   const int32_t x = Character.ScreenX, y = Character.ScreenY;
+  // The shadow lies under the layers held so far.
+  FigureBlits.Flush();
   if (named_ == TSetName::N001 && Action == 1010) {
     const int32_t d = fight ? 1 : THuman::PoseDirection(Character.Pose);
     if (plain)

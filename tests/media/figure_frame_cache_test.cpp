@@ -14,6 +14,7 @@
 #include "core/mouse_records.h"
 #include "core/settings.h"
 #include "core/wire_transport.h"
+#include "media/figure_blits.h"
 #include "media/figure_frame_cache.h"
 #include "media/frame_runs.h"
 #include "media/picture_store.h"
@@ -88,6 +89,14 @@ class FigureFrames_ : public ::testing::Test {
     folder.Write("jma\\" + name + ".jma", files.jma);
     folder.Write("jma\\" + name + ".jxa", files.jxa);
   }
+  // Set 002 of actions 1000, 1007, ... of random frames, and 1159 (whose
+  // entry 254 is drawn) when asked.
+  void WriteRandomActions(std::mt19937& random, bool with1159) {
+    std::vector<JmaAction> actions;
+    for (int32_t i = 0; i < Actions; ++i) actions.push_back(RandomAction(1000 + 7 * i, random));
+    if (with1159) actions.push_back(RandomAction(1159, random));
+    Write("002", actions);
+  }
   std::vector<uint16_t> DrawnBy(Trole_show& set, int32_t action, uint8_t frame, uint8_t mode) {
     std::fill(buffer.begin(), buffer.end(), NotDrawn);
     uint8_t count = 0, state = frame;
@@ -109,10 +118,7 @@ TEST_F(FigureFrames_, ConvertedFramesDrawThePixelsOfThePlainPath) {
   const auto pick = [&](int32_t low, int32_t high) {
     return std::uniform_int_distribution<int32_t>(low, high)(random);
   };
-  std::vector<JmaAction> actions;
-  for (int32_t i = 0; i < Actions; ++i) actions.push_back(RandomAction(1000 + 7 * i, random));
-  actions.push_back(RandomAction(1159, random));  // entry 254 drawn
-  Write("002", actions);
+  WriteRandomActions(random, true);
   Trole_show set("002", 21);
   size_t converted = 0, drawnCases = 0, litCases = 0;
   for (int32_t round = 0; round < 200; ++round) {
@@ -180,6 +186,59 @@ TEST_F(FigureFrames_, ConvertedFramesDrawThePixelsOfThePlainPath) {
   EXPECT_GT(converted, 40u);
   EXPECT_GT(drawnCases, 70u);
   EXPECT_GT(litCases, 10u) << "hovered figures drawn with their highlight";
+}
+
+// A figure's layers held and blitted together draw what they draw one by
+// one: overlapping, some the plain way between held ones, some converted
+// while others are held (the cache then grows and moves its frames).
+TEST_F(FigureFrames_, HeldLayersDrawWhatTheyDrawOneByOne) {
+  std::mt19937 random(20261230);
+  const auto pick = [&](int32_t low, int32_t high) {
+    return std::uniform_int_distribution<int32_t>(low, high)(random);
+  };
+  WriteRandomActions(random, false);
+  Trole_show set("002", 21);
+  ClientSettings.FrameCacheMegabytes = 32;
+  size_t heldCases = 0;
+  for (int32_t round = 0; round < 40; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    human = std::make_unique<THuman>();
+    THuman& h = *human;
+    h.Ground = 2;
+    for (uint8_t& d : h.Dyes) d = uint8_t(pick(0, 9));
+    h.Flipped = uint8_t(pick(0, 3) == 0);
+    struct TLayer {
+      int32_t Action, X, Y;
+      uint8_t Frame, Mode;
+    };
+    std::vector<TLayer> layers;
+    for (int32_t l = pick(2, 40); l > 0; --l)
+      layers.push_back({1000 + 7 * pick(0, Actions - 1), pick(0, 160), pick(40, 200),
+                        uint8_t(pick(0, 1)), pick(0, 4) == 0 ? uint8_t(pick(0, 4)) : uint8_t(1)});
+    mouse.X = pick(0, 200);
+    mouse.Y = pick(0, 200);
+    const auto draw = [&](bool hold) {
+      std::fill(buffer.begin(), buffer.end(), NotDrawn);
+      std::unique_ptr<TFigureBlitsHold> held;
+      if (hold) held = std::make_unique<TFigureBlitsHold>();
+      for (const TLayer& l : layers) {
+        h.ScreenX = l.X;
+        h.ScreenY = l.Y;
+        uint8_t count = 0, state = l.Frame;
+        set.Draw(l.Action, 0, count, state, h, true, l.Frame, l.Mode, 200, 0, false);
+      }
+      if (FigureBlits.Held() != 0) ++heldCases;
+      held.reset();
+      EXPECT_EQ(FigureBlits.Held(), 0u);
+      return buffer;
+    };
+    FigureFrames.Clear();
+    const std::vector<uint16_t> oneByOne = draw(false);
+    FigureFrames.Clear();
+    ASSERT_EQ(draw(true), oneByOne) << "converted while held";
+    ASSERT_EQ(draw(true), oneByOne) << "held from the cache";
+  }
+  EXPECT_GT(heldCases, 40u) << "frames were held";
 }
 
 TEST_F(FigureFrames_, AFrameOffTheViewIsNeitherConvertedNorDrawn) {

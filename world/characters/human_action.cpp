@@ -12,6 +12,7 @@
 #include "core/time_helpers.h"
 #include "fight/fight_field.h"
 #include "hud/input_bar.h"
+#include "media/figure_blits.h"
 #include "media/light.h"
 #include "media/palette_blit.h"
 #include "media/picture_store.h"
@@ -308,6 +309,8 @@ void THuman::DrawAfterImages() {
 void THuman::AdjustForDrawNow(bool before) {
   const bool fights = LocalFights();
   if (before) {
+    // The after-images go over the layers placed before them.
+    FigureBlits.Flush();
     if (Jumping) ApplyJumpArc();
     if (EffectState >= 3 && EffectState <= 7) DrawAfterImages();
     if (EffectState == 10) DrawAfterImages10();

@@ -10,6 +10,7 @@
 #include "core/role_sets.h"
 #include "fight/fight_field.h"
 #include "items/item_table.h"
+#include "media/figure_blits.h"
 #include "media/figure_layer_frames.h"
 #include "media/light.h"
 #include "media/palette_blit.h"
@@ -491,6 +492,9 @@ void THuman::DrawLayers(uint8_t mode, uint8_t level, uint32_t extra) {
   if (BodyType != 1 && BodyType != 2) return;
   const TLayerSets sets = SetsOf(BodyType);
   if (back) signs();
+  // From here to the signs on top only layers are drawn: their converted
+  // frames are blitted together once all are placed.
+  TFigureBlitsHold hold;
 
   // The worn items' pictures are looked up once for every rule and layer below.
   const TWornPictures worn(*this);
@@ -517,6 +521,7 @@ void THuman::DrawLayers(uint8_t mode, uint8_t level, uint32_t extra) {
   layer(sets.Body, sets.BodyBase + LookNo);
   // An outlined figure shows its shape only, without what it wears.
   if (Outlined) {
+    hold.End();
     if (!back) signs();
     return;
   }
@@ -553,5 +558,6 @@ void THuman::DrawLayers(uint8_t mode, uint8_t level, uint32_t extra) {
       if (BodyType == 1 && (w == 2322 || w == 2333)) slot(2);
     }
   }
+  hold.End();
   if (!back) signs();
 }
