@@ -27,38 +27,10 @@ import tempfile
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-spec = importlib.util.spec_from_file_location(
+found = importlib.util.spec_from_file_location(
     "measure_client", os.path.join(ROOT, "tools", "measure-client.py"))
-measure = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(measure)
-
-
-def start_xvfb():
-    # Another program may take the display number Xvfb chose before it
-    # listens: a few tries. The script's own connection stays open, so that
-    # an X server that resets when its last client leaves never does.
-    for _ in range(20):
-        read_fd, write_fd = os.pipe()
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
-                                 "%dx%dx24" % (measure.SCREEN_W, measure.SCREEN_H),
-                                 "-nolisten", "tcp"],
-                                pass_fds=[write_fd], stderr=subprocess.DEVNULL)
-        os.close(write_fd)
-        line = b""
-        while not line.endswith(b"\n"):
-            more = os.read(read_fd, 16)
-            if not more:
-                break
-            line += more
-        os.close(read_fd)
-        number = line.decode().strip()
-        try:
-            return xvfb, number, measure.X(":" + number)
-        except RuntimeError:
-            xvfb.terminate()
-            xvfb.wait()
-            time.sleep(0.2)
-    raise RuntimeError("no Xvfb started")
+measure = importlib.util.module_from_spec(found)
+found.loader.exec_module(measure)
 
 
 def one_start(x, env, wrap, timeout, out_path):
@@ -114,7 +86,7 @@ def main():
                         help="a command each run command starts under, such as 'taskset -c 0,1'")
     args = parser.parse_args()
     wrap = shlex.split(args.wrap)
-    xvfb, number, x = start_xvfb()
+    xvfb, number, x = measure.start_xvfb()
     env = dict(os.environ, DISPLAY=":" + number, SDL_AUDIODRIVER="dummy")
     work = tempfile.mkdtemp(prefix="count-starts-")
     failed = []

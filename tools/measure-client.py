@@ -447,6 +447,38 @@ def one_run(env, game, x, timeout=60, then=None, fast=None, wrap=()):
             client.wait()
 
 
+def start_xvfb():
+    """A private Xvfb, its display number and the script's own connection to it.
+
+    Another program may take the display number Xvfb chose before it
+    listens: a few tries. The script's connection stays open, so that an X
+    server that resets when its last client leaves never does.
+    """
+    for _ in range(20):
+        read_fd, write_fd = os.pipe()
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
+                                 "%dx%dx24" % (SCREEN_W, SCREEN_H), "-nolisten", "tcp"],
+                                pass_fds=[write_fd], stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        # Up to the line's end: Xvfb ends when its pipe closes before the
+        # whole line is written, which a reader on the same core sees.
+        line = b""
+        while not line.endswith(b"\n"):
+            more = os.read(read_fd, 16)
+            if not more:
+                break
+            line += more
+        number = line.decode().strip()
+        os.close(read_fd)
+        try:
+            return xvfb, number, X(":" + number)
+        except RuntimeError:
+            xvfb.terminate()
+            xvfb.wait()
+            time.sleep(0.2)
+    raise RuntimeError("no Xvfb started")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", default=os.path.join(ROOT, "build", "release"))
@@ -471,34 +503,7 @@ def main():
             os.remove(target)
         os.symlink(os.path.join(build, "app", name), target)
 
-    # Another program may take the display number Xvfb chose before it
-    # listens: a few tries.
-    x = None
-    for _ in range(20):
-        read_fd, write_fd = os.pipe()
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
-                                 "%dx%dx24" % (SCREEN_W, SCREEN_H), "-nolisten", "tcp"],
-                                pass_fds=[write_fd], stderr=subprocess.DEVNULL)
-        os.close(write_fd)
-        # Up to the line's end: Xvfb ends when its pipe closes before the
-        # whole line is written, which a reader on the same core sees.
-        line = b""
-        while not line.endswith(b"\n"):
-            more = os.read(read_fd, 16)
-            if not more:
-                break
-            line += more
-        number = line.decode().strip()
-        os.close(read_fd)
-        try:
-            x = X(":" + number)
-            break
-        except RuntimeError:
-            xvfb.terminate()
-            xvfb.wait()
-            time.sleep(0.2)
-    if x is None:
-        raise RuntimeError("no Xvfb started")
+    xvfb, number, x = start_xvfb()
     env = dict(os.environ, DISPLAY=":" + number, SDL_AUDIODRIVER="dummy")
     log = open(os.path.join(work, "demo_server.log"), "w")
     server = subprocess.Popen([os.path.join(build, "tools", "demo_server"), "--still",

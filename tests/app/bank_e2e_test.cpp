@@ -61,17 +61,10 @@ class BankE2E : public SampleGameE2E {
 
 TEST_F(BankE2E, MoneyGoesIntoTheBankAndOutAndACoatIsKeptThere) {
   uint64_t main = 0;
-  EnterWorld(main);
-  if (HasFatalFailure()) return;
-  ASSERT_TRUE(WaitFor([&] { return Shows(main, 400, 304, 0x3060E0); })) << "no sample map";
   // To the map's north-west, near the Shopkeeper and the Banker.
   int32_t viewX = 0, viewY = 0;
-  WalkToTheNorthWest(main, viewX, viewY);
+  WalkToTheNorthWestRole(main, viewX, viewY, {225, 235, 256, 280}, BankNpcRgb, "bank_walk");
   if (HasFatalFailure()) return;
-  const TRect around{225 - viewX, 235 - viewY, 256 - viewX, 280 - viewY};
-  const bool seen = WaitFor([&] { return FindRgb(main, around, BankNpcRgb); });
-  if (!seen) Keep(input_.CaptureWindow(main), "bank_walk");
-  ASSERT_TRUE(seen) << "the Banker never came into view";
 
   // A coat from the Shopkeeper (row 1, one piece); the close button ends the talk.
   ClickGame(main, 160 - viewX, 140 - viewY + 4);

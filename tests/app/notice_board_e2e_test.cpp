@@ -37,18 +37,10 @@ class NoticeBoardE2E : public SampleGameE2E {
 
 TEST_F(NoticeBoardE2E, TheScribesBoardTakesAndRemovesThePlayersMessage) {
   uint64_t main = 0;
-  EnterWorld(main);
-  if (HasFatalFailure()) return;
-  ASSERT_TRUE(WaitFor([&] { return Shows(main, 400, 304, 0x3060E0); })) << "no sample map";
   // The walk near the Shopkeeper at (160, 140) and the Scribe at (160, 230).
   int32_t viewX = 0, viewY = 0;
-  WalkToTheNorthWest(main, viewX, viewY);
+  WalkToTheNorthWestRole(main, viewX, viewY, {145, 185, 176, 230}, BoardNpcRgb, "board_walk");
   if (HasFatalFailure()) return;
-  TPoint npc;
-  const TRect around{145 - viewX, 185 - viewY, 176 - viewX, 230 - viewY};
-  const bool seen = WaitFor([&] { return FindRgb(main, around, BoardNpcRgb, npc); });
-  if (!seen) Keep(input_.CaptureWindow(main), "board_walk");
-  ASSERT_TRUE(seen) << "the Scribe never came into view";
   ClickGame(main, 160 - viewX, 230 - viewY + 4);
   RestPointer(main);
   const bool open = WaitFor([&] { return Shows(main, BoardSkinX, BoardSkinY, BoardFormRgb); });

@@ -35,24 +35,16 @@ class ShopTradeE2E : public SampleGameE2E {
   // herbs' row, the up arrow (1 to 2), the buy button and the close button buy two herbs;
   // Trader's request then opens the trade window with the bag's herbs in its own half.
   void BuyHerbsUntilTraderAsks(uint64_t& main) {
-    EnterWorld(main);
-    if (HasFatalFailure()) return;
-    ASSERT_TRUE(WaitFor([&] { return Shows(main, 400, 304, 0x3060E0); })) << "no sample map";
     // The walk near the Shopkeeper at (160, 140).
     int32_t viewX = 0, viewY = 0;
-    WalkToTheNorthWest(main, viewX, viewY);
+    WalkToTheNorthWestRole(main, viewX, viewY, {145, 95, 176, 140}, ShopNpcRgb, "shop_walk");
     if (HasFatalFailure()) return;
-    TPoint npc;
-    const TRect around{145 - viewX, 95 - viewY, 176 - viewX, 140 - viewY};
-    const bool seen = WaitFor([&] { return FindRgb(main, around, ShopNpcRgb, npc); });
-    if (!seen) Keep(input_.CaptureWindow(main), "shop_walk");
-    ASSERT_TRUE(seen) << "the Shopkeeper never came into view";
     ClickGame(main, 160 - viewX, 140 - viewY + 4);
     RestPointer(main);
     const bool open =
         WaitFor([&] { return Shows(main, ShopLeft + 445, ShopTop + 243, ShopFormRgb); });
     if (!open) Keep(input_.CaptureWindow(main), "shop_list");
-    ASSERT_TRUE(open) << "no shop list at " << npc.X << ", " << npc.Y << "\n" << server_.Log();
+    ASSERT_TRUE(open) << "no shop list\n" << server_.Log();
     // The herbs' row, the up arrow (1 to 2) and the buy button; then the close button.
     ClickGame(main, ShopLeft + 24 + 40, ShopRowY);
     ClickGame(main, ShopLeft + 55 + 4, ShopTop + 207 + 5);
