@@ -18,6 +18,7 @@
 #include "media/light.h"
 #include "media/picture_store.h"
 #include "media/role_show.h"
+#include "world/player/player.h"
 
 TFightHum* EffectFighter(int32_t place) {
   TFightHum* f = FightField ? FightField->Fighter(place) : nullptr;
@@ -119,6 +120,30 @@ uint8_t PoseFrames(const TFightHum& f, uint8_t pose) {
   }
   if (!set || pose >= set->GetPoseLimit(figure)) return 0;
   return set->GetFrameCount(figure, pose);
+}
+
+uint8_t CastPose(const TFightHum& caster) {
+  Trole_show* set = RoleShow001;
+  int32_t figure = 1000 + caster.LookNo;
+  if (caster.BodyType == 1) {
+    set = RoleShow002;
+    figure = 2000;
+  } else if (caster.BodyType == 2) {
+    set = RoleShow003;
+    figure = 3000;
+  }
+  if (set && HighCastAction < set->GetPoseLimit(figure) &&
+      set->GetFrameCount(figure, HighCastAction) > 0)
+    return HighCastAction;
+  return CastAction;
+}
+
+bool OwnSideSees(int32_t holder) {
+  const TFightHum* owner = EffectFighter(holder);
+  if (!owner || !Player) return false;
+  const int32_t local = PlaceOfId(Player->Id);
+  const TFightHum* own = local < 0 ? nullptr : EffectFighter(local);
+  return own && own->Side == owner->Side;
 }
 
 bool AtPhase(const TFightHum& f, uint8_t phase) {

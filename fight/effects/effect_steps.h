@@ -326,6 +326,17 @@ void ShowCell(TFieldCell cell, uint8_t shown);
 // id of no part.
 bool OtherTurtleParts(int32_t id, TFieldCell& first, TFieldCell& second);
 
+// ---- What the later effects share: their cast pose and the pictures only allies see ----
+
+// The high cast pose, played where the caster's animation set has frames for it (else the cast
+// action). The set follows the figure kind: 1 the monster set's figure 2000, 2 the NPC set's
+// figure 3000, any other kind the player set's figure of its model + 1000.
+constexpr uint8_t HighCastAction = 44;
+uint8_t CastPose(const TFightHum& caster);
+// Whether a holder's own side sees its status pictures: the local player's fighter is on the
+// field (places 0..20) on the holder's side. The marker byte is set either way.
+bool OwnSideSees(int32_t holder);
+
 // The opening of the attacks that play from their caster's point to their target's: the target
 // must stand on the field, else the attack finishes; the caster counts while it is present (or
 // while it stands, where a fallen caster keeps lying where it fell), and a caster that does not
