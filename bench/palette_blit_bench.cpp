@@ -3,7 +3,8 @@
 // modes and at three scales, against a plain nearest-pixel scaled copy of
 // the same rectangle from an already-paletted 16-bit copy of the frame. Each
 // run reports nanoseconds per frame and the ratio to the plain copy at the
-// same scale (registered first).
+// same scale (registered first), on the per-pixel path and on the fastest
+// vector path the processor runs (the run's label names it).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "media/palette_blit.h"
+#include "media/palette_rows.h"
 
 namespace {
 
@@ -105,9 +107,21 @@ void BM_PlainScaledCopy(benchmark::State& state) {
       true);
 }
 
+// The fastest path this processor runs.
+TPalettePath FastestPath() {
+  TPalettePath fastest = TPalettePath::Scalar;
+  for (TPalettePath p : {TPalettePath::Sse2, TPalettePath::Avx2, TPalettePath::Avx512})
+    if (PalettePathRuns(p)) fastest = p;
+  return fastest;
+}
+
 void BM_PaletteScaleBlit(benchmark::State& state) {
   TFixture& f = Fixture();
   const uint8_t mode = uint8_t(state.range(1));
+  // 0 the per-pixel path, 1 the fastest the processor runs.
+  const TPalettePath path = state.range(2) == 0 ? TPalettePath::Scalar : FastestPath();
+  UsePalettePath(path);
+  state.SetLabel(PalettePathName(path));
   Screens(state, state.range(0), [&](TRect dst) {
     TRect src{0, 0, FrameSide, FrameSide};
     PaletteScaleBlit(ScreenW, ScreenH, f.screen, f.indexed, f.palette, ScreenW * 2, FrameSide, dst,
@@ -118,7 +132,8 @@ void BM_PaletteScaleBlit(benchmark::State& state) {
 // Destination sides: shrunk, same size, enlarged.
 void Args(benchmark::internal::Benchmark* b) {
   for (int64_t side : {96, 160, 240})
-    for (int64_t mode = 0; mode <= 4; ++mode) b->Args({side, mode});
+    for (int64_t mode = 0; mode <= 4; ++mode)
+      for (int64_t path : {0, 1}) b->Args({side, mode, path});
 }
 
 }  // namespace

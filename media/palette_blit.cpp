@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "media/palette_rows.h"
+
 namespace {
 
 // Field layout of one pixel format: red and green are shifted in place,
@@ -89,11 +91,12 @@ struct TScaledArea {
   int64_t xs, ys;  // hundredths
 };
 
-template <typename Op>
-void Run(const TScaledArea& a, const Op& op) {
+// Each destination row of the area with its source row and the source
+// column of every destination column (looked up once per call).
+template <typename Row>
+void ForEachRow(const TScaledArea& a, Row&& row) {
   const int32_t w = a.dstRect.Right - a.dstRect.Left;
   const int32_t h = a.dstRect.Bottom - a.dstRect.Top;
-  // The source column of every destination column, once per call.
   std::vector<ptrdiff_t> columns(static_cast<size_t>(w));
   for (int32_t i = 0; i < w; ++i) columns[size_t(i)] = a.srcRect.Left + a.xs * i / 100;
   auto* dstBytes = reinterpret_cast<uint8_t*>(a.dst);
@@ -102,17 +105,47 @@ void Run(const TScaledArea& a, const Op& op) {
     uint16_t* d =
         reinterpret_cast<uint16_t*>(dstBytes + ptrdiff_t{a.dstRect.Top + j} * a.dstPitch) +
         a.dstRect.Left;
+    row(d, srcRow, columns.data(), w);
+  }
+}
+
+template <typename Op>
+void Run(const TScaledArea& a, const Op& op) {
+  ForEachRow(a, [&](uint16_t* d, const uint8_t* srcRow, const ptrdiff_t* columns, int32_t w) {
     for (int32_t i = 0; i < w; ++i) {
-      const uint16_t c = a.palette[srcRow[columns[size_t(i)]]];
+      const uint16_t c = a.palette[srcRow[columns[i]]];
       if (Op::Skips(c)) continue;
       d[i] = op(d[i], c);
     }
-  }
+  });
+}
+
+// The colour modes on a vector path: each row's source colours looked up
+// first, then the row's pixels made a vector at a time.
+void RunRows(const TScaledArea& a, TPaletteRowPass pass, const TPaletteRowOp& op) {
+  std::vector<uint16_t> colours(size_t(a.dstRect.Right - a.dstRect.Left));
+  ForEachRow(a, [&](uint16_t* d, const uint8_t* srcRow, const ptrdiff_t* columns, int32_t w) {
+    for (int32_t i = 0; i < w; ++i) colours[size_t(i)] = a.palette[srcRow[columns[i]]];
+    pass(d, colours.data(), size_t(w), op);
+  });
 }
 
 template <typename F>
 void RunMode(const TScaledArea& a, uint8_t mode, uint32_t colour) {
   const uint32_t t = colour >> 27;
+  if (mode >= pbKeyed && mode <= pbTint) {
+    if (const TPaletteRowPass pass = CurrentPaletteRowPass()) {
+      const uint32_t r = (colour >> 16) & 0xFF, g = (colour >> 8) & 0xFF, b = colour & 0xFF;
+      const TPaletteRowOp op{mode,
+                             F::GMax == 63,
+                             uint16_t(t),
+                             uint16_t(r / 8),
+                             uint16_t(g / (F::GMax == 63 ? 4 : 8)),
+                             uint16_t(b / 8)};
+      RunRows(a, pass, op);
+      return;
+    }
+  }
   switch (mode) {
     case pbCopy:
       Run(a, TCopy{});

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "media/palette_blit.h"
+#include "media/palette_rows.h"
 
 namespace {
 
@@ -399,6 +400,56 @@ TEST(PaletteClipLimits, AShortPaletteDrawsNothing) {
   TRect dstRect{0, 0, 2, 2}, srcRect{0, 0, 2, 2};
   PaletteScaleBlit(2, 2, dst, src, palette, 4, 2, dstRect, srcRect, pbCopy, 0, true);
   EXPECT_EQ(dst, std::vector<uint16_t>(4, 0));
+}
+
+// Every vector path draws what the per-pixel path draws: each mode, both
+// formats, strengths at and between the ends, rows that fill no whole vector,
+// rows with a tail, scaled up and down, over a picture with holes of colour 0.
+TEST(PalettePaths, EveryPathDrawsThePixelsOfThePerPixelOne) {
+  const TPalettePath chosen = CurrentPalettePath();
+  uint32_t seed = 12345;
+  const auto next = [&] {
+    seed = seed * 1103515245u + 12345u;
+    return seed >> 8;
+  };
+  constexpr int32_t Side = 80;
+  std::vector<uint8_t> src(Side * Side);
+  for (uint8_t& v : src) v = next() % 3 == 0 ? 0 : uint8_t(next());
+  std::array<uint16_t, 256> palette{};
+  for (uint16_t& c : palette) c = uint16_t(next());
+  palette[7] = 0;  // a colour of the palette that is the key too
+  std::vector<uint16_t> ground(Side * Side);
+  for (uint16_t& d : ground) d = uint16_t(next());
+  const TRect sources[] = {{0, 0, 1, 1}, {3, 2, 10, 9}, {0, 0, 33, 5}, {5, 7, 80, 80}};
+  const TRect targets[] = {{0, 0, 1, 1}, {1, 3, 8, 10}, {-3, 0, 62, 20}, {10, 10, 80, 47}};
+  int compared = 0;
+  for (const bool is565 : {true, false})
+    for (const uint8_t mode : {pbCopy, pbKeyed, pbBlend, pbAdd, pbTint})
+      for (const uint32_t t : {0u, 1u, 16u, 30u, 31u})
+        for (const TRect& from : sources)
+          for (const TRect& to : targets) {
+            const uint32_t colour = t << 27 | (next() & 0xFFFFFF);
+            const auto draw = [&](TPalettePath path) {
+              UsePalettePath(path);
+              std::vector<uint16_t> dst = ground;
+              TRect dstRect = to, srcRect = from;
+              PaletteScaleBlit(Side, Side, dst, src, palette, Side * 2, Side, dstRect, srcRect,
+                               mode, colour, is565);
+              return dst;
+            };
+            const std::vector<uint16_t> reference = draw(TPalettePath::Scalar);
+            for (const TPalettePath path :
+                 {TPalettePath::Sse2, TPalettePath::Avx2, TPalettePath::Avx512}) {
+              if (!PalettePathRuns(path)) continue;
+              ASSERT_EQ(draw(path), reference)
+                  << PalettePathName(path) << " mode " << int(mode) << " t " << t
+                  << (is565 ? " 565" : " 555") << " from " << from.Left << "," << from.Top << " to "
+                  << to.Left << "," << to.Top;
+              ++compared;
+            }
+          }
+  UsePalettePath(chosen);
+  EXPECT_GT(compared, 0) << "no vector path runs here";
 }
 
 }  // namespace
