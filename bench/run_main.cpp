@@ -5,19 +5,6 @@
 
 #include "bench/run_failure.h"
 
-namespace {
-bool benchRunFailed = false;
-}  // namespace
-
-void FailRun(benchmark::State& state, const char* why) {
-  benchRunFailed = true;
-  state.SkipWithError(why);
-}
-
-bool RunFailed() {
-  return benchRunFailed;
-}
-
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/run_failure.h"
 #include "spriteblit/blit_set.h"
 #include "spriteblit/simd_blits.h"
 #include "spriteblit/sprite_runs.h"
@@ -821,5 +822,5 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   PrintSummary(reporter);
   benchmark::Shutdown();
-  return 0;
+  return RunFailed() ? 1 : 0;
 }
