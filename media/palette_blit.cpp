@@ -122,10 +122,21 @@ void Run(const TScaledArea& a, const Op& op) {
 
 // The colour modes on a vector path: each row's source colours looked up
 // first, then the row's pixels made a vector at a time.
+// A row enlarged onto several takes its colours once; an unscaled row reads
+// its source straight along.
 void RunRows(const TScaledArea& a, TPaletteRowPass pass, const TPaletteRowOp& op) {
   std::vector<uint16_t> colours(size_t(a.dstRect.Right - a.dstRect.Left));
+  const uint8_t* looked = nullptr;
   ForEachRow(a, [&](uint16_t* d, const uint8_t* srcRow, const ptrdiff_t* columns, int32_t w) {
-    for (int32_t i = 0; i < w; ++i) colours[size_t(i)] = a.palette[srcRow[columns[i]]];
+    if (srcRow != looked) {
+      if (a.xs == 100) {
+        const uint8_t* from = srcRow + a.srcRect.Left;
+        for (int32_t i = 0; i < w; ++i) colours[size_t(i)] = a.palette[from[i]];
+      } else {
+        for (int32_t i = 0; i < w; ++i) colours[size_t(i)] = a.palette[srcRow[columns[i]]];
+      }
+      looked = srcRow;
+    }
     pass(d, colours.data(), size_t(w), op);
   });
 }
