@@ -90,7 +90,7 @@ void TaHorse::Draw() {
     ScreenX = X;
     ScreenY = Y;
     const uint8_t pose = Idle ? uint8_t(Pose + StandOffset) : Pose;
-    RoleShow001->Draw(AnimationSet(), pose, FrameCount, Frame, *this, true, NoHoldFrame, pbKeyed,
+    RoleShow001->Draw(AnimationSet(), pose, FrameCount, Frame, *this, true, HeldFrame, pbKeyed,
                       255, 0, false);
   }
   DrawDust();
