@@ -94,7 +94,9 @@ void DrawTyped(TAttack& attack) {
 }  // namespace effect_makers
 
 template <auto Ref, class C = effect_makers::ClassOf<Ref>>
-inline constexpr TEffectOps CreatedOps{
-    &effect_makers::MakeCreated<Ref, C>, &effect_makers::FreeTyped<Ref>,
-    &effect_makers::RunTyped<Ref>,       &effect_makers::DrawTyped<Ref>,
-    nullptr,                             &effect_makers::IsFinishedTyped<Ref>};
+inline constexpr TEffectOps CreatedOps{&effect_makers::MakeCreated<Ref, C>,
+                                       &effect_makers::FreeTyped<Ref>,
+                                       &effect_makers::RunTyped<Ref>,
+                                       &effect_makers::DrawTyped<Ref>,
+                                       nullptr,
+                                       &effect_makers::IsFinishedTyped<Ref>};

@@ -77,8 +77,8 @@ void TCityWall::Run() {
       if (!t) continue;
       TLight& stone = *Stones[k][i];
       StartOwnRow(stone, upper ? 10073 : 10072,
-                  FlyingRow(from, {t->X, t->Y - StoneDrop}, speed, 3, 3, StoneFrames, 50, 4, 0,
-                            255, StoneDrop));
+                  FlyingRow(from, {t->X, t->Y - StoneDrop}, speed, 3, 3, StoneFrames, 50, 4, 0, 255,
+                            StoneDrop));
       stone.ShadowOn = false;
     }
   };

@@ -45,7 +45,8 @@ void TLightningDestroy::Run() {
                       FlyingRow(ballAt, to, 0.4, 1, 4, 4, 60, 3, 1, 30, LightningBallHeight));
         Orbit(Caster, slot, slot == 2 ? 0 : 180);
       }
-      StartLayerRow(Caster, 1, 3, ball, FlyingRow(ballAt, to, 0.4, 1, 15, 15, 60, 3, 1, 30, LightningBallHeight));
+      StartLayerRow(Caster, 1, 3, ball,
+                    FlyingRow(ballAt, to, 0.4, 1, 15, 15, 60, 3, 1, 30, LightningBallHeight));
       ShowHitOn(Caster, Target, 2, 1);
       Step = 3;
       break;
@@ -53,7 +54,8 @@ void TLightningDestroy::Run() {
       if (!c->Idle) break;
       StartLayerRow(Caster, 1, 3, ball, LightRow(at, 1, 15, 15, 60, 1, 1, 30, LightningBallHeight));
       for (size_t slot : {2, 3}) {
-        StartLayerRow(Caster, slot, 3, Sparks, LightRow(ballAt, 1, 4, 4, 60, 1, 1, 30, LightningBallHeight));
+        StartLayerRow(Caster, slot, 3, Sparks,
+                      LightRow(ballAt, 1, 4, 4, 60, 1, 1, 30, LightningBallHeight));
         Orbit(Caster, slot, slot == 2 ? 0 : 180);
       }
       const TPoint cell = t->GetCellPoint();

@@ -43,8 +43,9 @@ void TMagmaBomb::Run() {
       break;
     case 5:
       if (!Wait.Passed()) break;
-      StartRow(Caster, 6, 10328,
-               LightRow({at.X - 80 + Random(20), at.Y - 40 + Random(80)}, 1, 7, 7, 30, 2, 1, 50, 50));
+      StartRow(
+          Caster, 6, 10328,
+          LightRow({at.X - 80 + Random(20), at.Y - 40 + Random(80)}, 1, 7, 7, 30, 2, 1, 50, 50));
       StopSlots(Caster, 1, 1);
       StartRow(Caster, 2, 10529, FlyingRow(at, to, 1.2, 1, 12, 12, 50, 3, 1, 40, 10));
       RunHome(*c);

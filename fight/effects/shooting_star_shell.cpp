@@ -66,9 +66,9 @@ void TShootingStarShell::Run() {
     }
     case 3:
       for (size_t k = 0; k < TargetCount; ++k)
-        StartLayerRow(Caster, k + 3, 3, 10449,
-                      FlyingRow({Launch.X, Launch.Y - 70}, Aims[k], Speeds[k], 1, 6, 6, 50, 4, 1,
-                                255, 0));
+        StartLayerRow(
+            Caster, k + 3, 3, 10449,
+            FlyingRow({Launch.X, Launch.Y - 70}, Aims[k], Speeds[k], 1, 6, 6, 50, 4, 1, 255, 0));
       Step = 4;
       break;
     case 4:

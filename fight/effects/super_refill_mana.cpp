@@ -22,7 +22,8 @@ void TSuperRefillMana::Run() {
   const auto wave = [this](auto& lights, int32_t light, uint8_t frames, uint16_t yOffset) {
     for (size_t i = 0; i < TargetCount; ++i)
       if (const TFightHum* t = EffectFighter(Targets[i]))
-        StartOwnRow(*lights[i], light, LightRow(PointOf(*t), 1, frames, frames, 100, 2, 1, 20, yOffset));
+        StartOwnRow(*lights[i], light,
+                    LightRow(PointOf(*t), 1, frames, frames, 100, 2, 1, 20, yOffset));
   };
   const auto waveOut = [this](const auto& lights) {
     return TargetCount == 0 || OwnOut(lights[0].get());

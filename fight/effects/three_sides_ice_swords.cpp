@@ -60,9 +60,9 @@ void TThreeSidesIceSwords::Run() {
         const bool upper = t->Side == 2;
         const TPoint p = t->GetOffsetPoint(2, 70);
         const TPoint from = upper ? TPoint{at.X - 50, at.Y - 30} : TPoint{at.X + 30, at.Y + 10};
-        StartLayerRow(Caster, i + 4, 3, upper ? 10307 : 10306,
-                      FlyingRow(from, p, upper ? 0.64 : 0.67, 1, 10, 10, 30, 3, 1, 255,
-                                upper ? 10 : 20));
+        StartLayerRow(
+            Caster, i + 4, 3, upper ? 10307 : 10306,
+            FlyingRow(from, p, upper ? 0.64 : 0.67, 1, 10, 10, 30, 3, 1, 255, upper ? 10 : 20));
         for (size_t k = 0; k < 3; ++k) {
           const TTrail& tr = SwordTrails[k];
           StartOwnRow(*Trails[k][i], tr.Light,

@@ -27,7 +27,8 @@ void TThunderFire::Run() {
   switch (Step) {
     case 1:
       CastWithGlow(*c, FireCast, 1);
-      StartLayerRow(Caster, 2, 3, 10362, LightRow({c->X + 5, c->Y + 10}, 1, 8, 8, 100, 2, 1, 20, 0));
+      StartLayerRow(Caster, 2, 3, 10362,
+                    LightRow({c->X + 5, c->Y + 10}, 1, 8, 8, 100, 2, 1, 20, 0));
       WaitThen(*this, 1000, 2);
       break;
     case 2:

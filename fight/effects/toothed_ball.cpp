@@ -69,12 +69,12 @@ void TToothedBall::Run() {
                  FlyingRow({P2.X - 80, P2.Y - 100}, q2, 0.2, 1, 7, 7, 100, 4, 0, 255, 60));
       } else {
         if (t->Row == 2) q1 = {q1.X + 60, q1.Y + 60}, q2 = {q2.X + 60, q2.Y + 60};
-        StartRow(Caster, 7, thrown,
-                 FlyingRow({at.X + 105, at.Y - 15}, {q1.X - 60, q1.Y}, 0.2, 1, 7, 7, 100, 4, 0,
-                           255, 0));
-        StartRow(Caster, 8, thrown,
-                 FlyingRow({at.X + 40, at.Y + 40}, {q2.X - 60, q2.Y}, 0.2, 1, 7, 7, 100, 4, 0, 255,
-                           0));
+        StartRow(
+            Caster, 7, thrown,
+            FlyingRow({at.X + 105, at.Y - 15}, {q1.X - 60, q1.Y}, 0.2, 1, 7, 7, 100, 4, 0, 255, 0));
+        StartRow(
+            Caster, 8, thrown,
+            FlyingRow({at.X + 40, at.Y + 40}, {q2.X - 60, q2.Y}, 0.2, 1, 7, 7, 100, 4, 0, 255, 0));
       }
       Step = 4;
       break;

@@ -15,10 +15,9 @@ constexpr uint8_t LeadGait = 3;
 constexpr uint8_t LeadSize = 6;
 // Where each of the sixteen stampeding elephants runs beside the two bases, for a caster of the
 // lower side (1) and of the other.
-constexpr TPoint LowerCasterRows[16] = {{300, 10},  {260, 30},  {220, 50},  {180, 70},
-                                        {140, 90},  {100, 110}, {60, 130},  {20, 150},
-                                        {380, 50},  {340, 70},  {300, 90},  {260, 110},
-                                        {220, 130}, {180, 150}, {140, 170}, {100, 190}};
+constexpr TPoint LowerCasterRows[16] = {
+    {300, 10}, {260, 30}, {220, 50}, {180, 70},  {140, 90},  {100, 110}, {60, 130},  {20, 150},
+    {380, 50}, {340, 70}, {300, 90}, {260, 110}, {220, 130}, {180, 150}, {140, 170}, {100, 190}};
 constexpr TPoint UpperCasterRows[16] = {{10, -130},  {-30, -110}, {-70, -90},  {-110, -70},
                                         {-150, -50}, {-190, -30}, {-230, -10}, {-270, 10},
                                         {80, -100},  {40, -80},   {0, -60},    {-40, -40},

@@ -57,9 +57,9 @@ TEST_F(PunchesAndStrikes, EachStrikeAppliesItsSharesAndUsesTheResultUp) {
     std::vector<uint8_t> Shares;
   };
   const Case cases[] = {
-      {200, {1}},       {201, {3, 3, 3}}, {202, {3, 3, 3}}, {205, {1}},       {206, {1}},
-      {207, {2, 2}},    {94, {}},         {62, {1}},        {32, {1}},        {122, {1}},
-      {93, {3, 3, 3}},  {123, {1}},       {26, {1}},        {51, {4, 4, 4, 4}},
+      {200, {1}},      {201, {3, 3, 3}}, {202, {3, 3, 3}}, {205, {1}},         {206, {1}},
+      {207, {2, 2}},   {94, {}},         {62, {1}},        {32, {1}},          {122, {1}},
+      {93, {3, 3, 3}}, {123, {1}},       {26, {1}},        {51, {4, 4, 4, 4}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Number);
@@ -203,9 +203,8 @@ TEST_F(PunchesAndStrikes, AnEffectFreedWhileTheFieldShakesStopsIt) {
 
 // The serpent sets off on the frame right after the cast.
 TEST_F(PunchesAndStrikes, TheSerpentStartsOnTheFrameAfterTheCast) {
-  for (auto [caster, target, serpent] :
-       {std::tuple{PlaceAt(2, 2), PlaceAt(1, 2), "L10280"},
-        std::tuple{PlaceAt(0, 1), PlaceAt(2, 2), "L10279"}}) {
+  for (auto [caster, target, serpent] : {std::tuple{PlaceAt(2, 2), PlaceAt(1, 2), "L10280"},
+                                         std::tuple{PlaceAt(0, 1), PlaceAt(2, 2), "L10279"}}) {
     ASSERT_NO_FATAL_FAILURE(Stand());
     caster_ = caster;
     RunnerOf(caster).StartSkill(206, target, 0);
@@ -269,8 +268,11 @@ TEST_F(PunchesAndStrikes, OnlyAModel34CasterOfTheFirstFigureKindWalksUpToItsStri
     uint8_t Action;
     double Speed;
   };
-  const Case cases[] = {{26, 0, 34, 40, 0.5}, {51, 0, 34, 40, 0.6}, {26, 0, 33, 32, 0.72},
-                        {51, 1, 34, 32, 0.72}, {26, 2, 34, 32, 0.72}};
+  const Case cases[] = {{26, 0, 34, 40, 0.5},
+                        {51, 0, 34, 40, 0.6},
+                        {26, 0, 33, 32, 0.72},
+                        {51, 1, 34, 32, 0.72},
+                        {26, 2, 34, 32, 0.72}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.Number << " " << int(c.BodyType) << " " << int(c.Model));
     ASSERT_NO_FATAL_FAILURE(Stand());
