@@ -17,6 +17,7 @@
 #include "media/light.h"
 #include "platform/random.h"
 #include "tests/fight/effect_bench_fixture.h"
+#include "tests/kit/pixel565.h"
 
 namespace {
 class PunchesAndStrikes : public EffectBench {
@@ -147,6 +148,9 @@ TEST_F(PunchesAndStrikes, TheRoastFlameKnocksItsTargetUpUntilTheEffectGoes) {
 // The bull charges under a field darkened from 0 to 200 by 50, which only the effect's going
 // clears; the wave darkens it from its hit for 800 ms and clears it itself.
 TEST_F(PunchesAndStrikes, TheBullKeepsTheFieldDarkUntilItGoesAndTheWaveClearsItAfterItsHit) {
+  // The field's corner, where no fighter or light stands: the dark fill covers it.
+  const TPoint corner{5, 5};
+  const uint16_t open = Shown().Pixel(corner.X, corner.Y);
   Queue(caster_, {target_}, 30);
   TAttack& runner = RunnerOf(caster_);
   runner.StartSkill(205, target_, 0);
@@ -154,6 +158,8 @@ TEST_F(PunchesAndStrikes, TheBullKeepsTheFieldDarkUntilItGoesAndTheWaveClearsItA
   EXPECT_EQ(FightField->DarkenOn, 1);
   EXPECT_EQ(FightField->DarkenTarget, 200);
   EXPECT_EQ(FightField->DarkenStep, 50);
+  for (int i = 0; i < 5; ++i) Tick();
+  EXPECT_NE(Shown().Pixel(corner.X, corner.Y), open) << "no dark fill over the field";
   ASSERT_TRUE(TickUntil([&] {
     EXPECT_EQ(FightField->DarkenOn, 1);
     return runner.Current && runner.Current->Finished != 0;
@@ -162,6 +168,8 @@ TEST_F(PunchesAndStrikes, TheBullKeepsTheFieldDarkUntilItGoesAndTheWaveClearsItA
   Tick();
   EXPECT_EQ(runner.Number, 0);
   EXPECT_EQ(FightField->DarkenOn, 0);
+  Tick();
+  EXPECT_EQ(Shown().Pixel(corner.X, corner.Y), open);
 
   ASSERT_NO_FATAL_FAILURE(Stand());
   hits_.clear();
