@@ -90,6 +90,16 @@ FightCombatant TurnRecord(uint8_t kind, int32_t id, uint8_t row, uint8_t column,
   return c;
 }
 
+TurnEntry Hit(uint8_t row, uint8_t column, std::vector<TurnResult> results, uint8_t outcome = 1,
+              uint8_t reaction = 0) {
+  return TurnHit(row, column, std::move(results), outcome, reaction);
+}
+
+TurnAction Action(uint8_t row, uint8_t column, uint16_t skill, std::vector<TurnEntry> entries,
+                  uint8_t variant = 0) {
+  return TurnOf(row, column, skill, std::move(entries), variant);
+}
+
 class TurnPlayback : public DispatcherTest {
  protected:
   void SetUp() override {
@@ -191,10 +201,10 @@ TEST_F(TurnPlayback, TwoRecordsAreStoredOnTheirActorsAndStartTheirEffects) {
   FightField->HurryCountdown = 3;
   FightField->HurryMarks = 1;
   Receive(TurnMessage({
-      TurnOf(2, 2, 10004,
-             {TurnHit(1, 2, {{HpKind, 30, 1}, {221, 0, 0}}), TurnHit(1, 3, {}, 0),
-              TurnHit(1, 3, {{SpKind, 5, 0}, {HpKind, 9, 1}})}),
-      TurnOf(1, 2, 11009, {TurnHit(2, 2, {{HpKind, 12, 1}})}, 3),
+      Action(2, 2, 10004,
+             {Hit(1, 2, {{HpKind, 30, 1}, {221, 0, 0}}), Hit(1, 3, {}, 0),
+              Hit(1, 3, {{SpKind, 5, 0}, {HpKind, 9, 1}})}),
+      Action(1, 2, 11009, {Hit(2, 2, {{HpKind, 12, 1}})}, 3),
   }));
   EXPECT_EQ(FightField->Countdown, -1);
   EXPECT_EQ(FightField->HurryCountdown, -1);
@@ -247,8 +257,7 @@ TEST_P(TurnActors, TheNormalAttackIsTheActorsOwnAndADeadActorPlaysNothing) {
   const ActorCase& c = GetParam();
   StartTurnFight();
   const TFightHum& actor = At(c.place);
-  Receive(
-      TurnMessage({TurnOf(actor.Row, actor.Column, c.skill, {TurnHit(2, 2, {{HpKind, 4, 1}})})}));
+  Receive(TurnMessage({Action(actor.Row, actor.Column, c.skill, {Hit(2, 2, {{HpKind, 4, 1}})})}));
   ASSERT_EQ(actor.Effects.size(), 1u) << "the records are stored whatever plays";
   EXPECT_EQ(actor.Effects[0].Skill, c.storedSkill);
   EXPECT_EQ(FightField->Attacks[size_t(c.place)]->Number, c.effect);
@@ -266,8 +275,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, TurnActors,
 
 TEST_F(TurnPlayback, AnEmptyActingCellIsSkippedAndTheNextRecordStillPlays) {
   StartTurnFight();
-  Receive(TurnMessage({TurnOf(3, 4, 10000, {TurnHit(1, 2, {{HpKind, 4, 1}})}),
-                       TurnOf(1, 2, 10000, {TurnHit(2, 2, {{HpKind, 4, 1}})})}));
+  Receive(TurnMessage({Action(3, 4, 10000, {Hit(1, 2, {{HpKind, 4, 1}})}),
+                       Action(1, 2, 10000, {Hit(2, 2, {{HpKind, 4, 1}})})}));
   EXPECT_EQ(FightField->Attacks[1]->Number, 1);
   for (int32_t p = 0; p < FighterPlaces; ++p)
     if (p != 1) EXPECT_TRUE(At(p).Effects.empty()) << p;
@@ -279,7 +288,7 @@ TEST_F(TurnPlayback, ThreeHitsSplitAHundredIntoTwoPartsAndTheRest) {
     SetRandSeed(seed);
     At(2).Hp = 300;
     At(2).Numbers.clear();
-    Receive(TurnMessage({TurnOf(2, 2, 10000, {TurnHit(1, 3, {{HpKind, 100, 1}})})}));
+    Receive(TurnMessage({Action(2, 2, 10000, {Hit(1, 3, {{HpKind, 100, 1}})})}));
     std::vector<int32_t> hpAfter;
     for (int hit = 0; hit < 3; ++hit) {
       At(0).ApplyHit(1, 3, TakeHit, 3);
@@ -303,7 +312,7 @@ TEST_F(TurnPlayback, ThreeHitsSplitAHundredIntoTwoPartsAndTheRest) {
 TEST_F(TurnPlayback, OneHitAppliesTheWholeValueAndAGainRises) {
   StartTurnFight();
   At(2).Hp = 100;
-  Receive(TurnMessage({TurnOf(2, 2, 11001, {TurnHit(1, 3, {{HpKind, 55, 0}, {SpKind, 7, 1}})})}));
+  Receive(TurnMessage({Action(2, 2, 11001, {Hit(1, 3, {{HpKind, 55, 0}, {SpKind, 7, 1}})})}));
   At(2).Sp = 40;
   At(0).ApplyHit(1, 3, TakeHit, 1);
   EXPECT_EQ(At(2).Hp, 155);
@@ -335,7 +344,7 @@ class TurnMisses : public TurnPlayback, public ::testing::WithParamInterface<Mis
 
 TEST_P(TurnMisses, AMissRisesFromTheTargetAndChangesNothing) {
   StartTurnFight();
-  Receive(TurnMessage({TurnOf(2, 2, GetParam().skill, {TurnHit(1, 2, {{HpKind, 50, 1}}, 0)})}));
+  Receive(TurnMessage({Action(2, 2, GetParam().skill, {Hit(1, 2, {{HpKind, 50, 1}}, 0)})}));
   At(0).ApplyHit(1, 2, TakeHit, 1);
   EXPECT_EQ(At(1).Hp, 80);
   EXPECT_TRUE(At(1).Numbers.empty());
@@ -359,7 +368,7 @@ TEST_F(TurnPlayback, AKnockedOffTargetRunsOffUnhurtAndKeepsItsRecord) {
   StartTurnFight();
   Receive(TBodyBuilder(53, 12).U8(1).U8(2));
   ASSERT_EQ(At(1).KnockOff, 1);
-  Receive(TurnMessage({TurnOf(2, 2, 10000, {TurnHit(1, 2, {{HpKind, 50, 1}})})}));
+  Receive(TurnMessage({Action(2, 2, 10000, {Hit(1, 2, {{HpKind, 50, 1}})})}));
   At(0).ApplyHit(1, 2, TakeHit, 1);
   EXPECT_EQ(At(1).Hp, 80);
   EXPECT_EQ(At(1).EffectState, 10) << "the long trail of a fighter knocked off";
@@ -387,8 +396,8 @@ TEST_P(TurnLooks, TheHitFightersLookAnswersOnItsOwnRunner) {
   TFightHum& t = At(c.place);
   t.StateLook = c.look;
   const int32_t actor = c.place == 0 ? 1 : 0;
-  Receive(TurnMessage({TurnOf(At(actor).Row, At(actor).Column, 10000,
-                              {TurnHit(t.Row, t.Column, {{HpKind, 1, 1}})})}));
+  Receive(TurnMessage(
+      {Action(At(actor).Row, At(actor).Column, 10000, {Hit(t.Row, t.Column, {{HpKind, 1, 1}})})}));
   At(actor).ApplyHit(t.Row, t.Column, TakeHit, 1);
   const TAttack& runner = *FightField->Attacks[size_t(c.place)];
   for (size_t s = 0; s < LightSlots; ++s) {
@@ -413,8 +422,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, TurnLooks,
 
 TEST_F(TurnPlayback, ADeathIsToldOnceAndTheFighterFalls) {
   StartTurnFight();
-  Receive(TurnMessage({TurnOf(1, 2, 10000, {TurnHit(2, 2, {{HpKind, 100, 1}})}),
-                       TurnOf(1, 3, 10000, {TurnHit(2, 2, {{HpKind, 20, 1}})})}));
+  Receive(TurnMessage({Action(1, 2, 10000, {Hit(2, 2, {{HpKind, 100, 1}})}),
+                       Action(1, 3, 10000, {Hit(2, 2, {{HpKind, 20, 1}})})}));
   At(1).ApplyHit(2, 2, TakeHit, 1);
   EXPECT_EQ(At(0).Hp, 0);
   EXPECT_EQ(At(0).EffectState, 8);
@@ -427,12 +436,12 @@ TEST_F(TurnPlayback, ADeathIsToldOnceAndTheFighterFalls) {
 
 TEST_F(TurnPlayback, AMonstersDeathGoesUntoldAndTheCrossServerKeepsDeathsQuiet) {
   StartTurnFight();
-  Receive(TurnMessage({TurnOf(2, 2, 10000, {TurnHit(1, 2, {{HpKind, 90, 1}})})}));
+  Receive(TurnMessage({Action(2, 2, 10000, {Hit(1, 2, {{HpKind, 90, 1}})})}));
   At(0).ApplyHit(1, 2, TakeHit, 1);
   EXPECT_EQ(At(1).EffectState, 8);
   EXPECT_EQ(ChatLines(), "");
   Player->MapNo = 10991;
-  Receive(TurnMessage({TurnOf(1, 3, 10000, {TurnHit(2, 2, {{HpKind, 100, 1}})})}));
+  Receive(TurnMessage({Action(1, 3, 10000, {Hit(2, 2, {{HpKind, 100, 1}})})}));
   At(2).ApplyHit(2, 2, TakeHit, 1);
   EXPECT_EQ(At(0).Hp, 0);
   EXPECT_EQ(ChatLines(), "") << "map 10991 tells no deaths";
@@ -441,9 +450,9 @@ TEST_F(TurnPlayback, AMonstersDeathGoesUntoldAndTheCrossServerKeepsDeathsQuiet) 
 TEST_F(TurnPlayback, FlushingAppliesWhatEveryRecordStillHolds) {
   StartTurnFight();
   At(2).Hp = 300;
-  Receive(TurnMessage({TurnOf(2, 2, 11001,
-                              {TurnHit(1, 3, {{HpKind, 100, 1}}), TurnHit(1, 2, {{HpKind, 10, 1}}),
-                               TurnHit(3, 4, {{HpKind, 10, 1}})})}));
+  Receive(TurnMessage({Action(2, 2, 11001,
+                              {Hit(1, 3, {{HpKind, 100, 1}}), Hit(1, 2, {{HpKind, 10, 1}}),
+                               Hit(3, 4, {{HpKind, 10, 1}})})}));
   At(0).ApplyHit(1, 3, TakeHit, 4);
   const int32_t afterOne = At(2).Hp;
   EXPECT_LT(afterOne, 300);
@@ -456,7 +465,7 @@ TEST_F(TurnPlayback, FlushingAppliesWhatEveryRecordStillHolds) {
 
 TEST_F(TurnPlayback, AHitOnACellThatEmptiedDropsItsRecord) {
   StartTurnFight();
-  Receive(TurnMessage({TurnOf(2, 2, 10000, {TurnHit(1, 2, {{HpKind, 10, 1}})})}));
+  Receive(TurnMessage({Action(2, 2, 10000, {Hit(1, 2, {{HpKind, 10, 1}})})}));
   FightField->ResetFighter(1);
   At(0).ApplyHit(1, 2, TakeHit, 3);
   EXPECT_TRUE(At(0).Effects.empty());
@@ -498,7 +507,7 @@ TEST_P(TurnStatuses, AHitOfTheResultKindStartsTheSameStatus) {
   const StatusCase& c = GetParam();
   StartTurnFight();
   Receive(TurnMessage(
-      {TurnOf(2, 2, c.skill, {TurnHit(1, 2, {{uint8_t(220 + c.holder), 0, 0}, {HpKind, 1, 1}})})}));
+      {Action(2, 2, c.skill, {Hit(1, 2, {{uint8_t(220 + c.holder), 0, 0}, {HpKind, 1, 1}})})}));
   At(0).ApplyHit(1, 2, TakeHit, 1);
   EXPECT_EQ(HolderNumber(c.holder, 1), c.status);
   EXPECT_EQ(At(1).Hp, 79) << "the other results still apply";
@@ -518,7 +527,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TurnPlayback, TheStatusListStopsTheEffectsClearsWithZeroAndSkipsBadEntries) {
   StartTurnFight();
-  Receive(TurnMessage({TurnOf(2, 2, 10000, {TurnHit(1, 2, {})})}));
+  Receive(TurnMessage({Action(2, 2, 10000, {Hit(1, 2, {})})}));
   ASSERT_EQ(FightField->Attacks[0]->Number, 1);
   Receive(StatusListMessage({{1, 2, 4, 14056}, {1, 2, 3, 13011}, {1, 3, 1, 10004}}));
   EXPECT_EQ(FightField->Attacks[0]->Number, 0) << "the running effects stop first";
@@ -563,8 +572,8 @@ TEST_P(TurnSounds, TheHitPlaysItsRowsSounds) {
               "WA0077.wav", "WA0080.wav", "WA0086.wav", "WA0079.wav"});
   TFightHum& actor = At(c.actor);
   At(1).StateLook = c.look;
-  Receive(TurnMessage({TurnOf(actor.Row, actor.Column, c.skill,
-                              {TurnHit(1, 2, {{HpKind, c.damage, 1}}, c.outcome, c.reaction)})}));
+  Receive(TurnMessage({Action(actor.Row, actor.Column, c.skill,
+                              {Hit(1, 2, {{HpKind, c.damage, 1}}, c.outcome, c.reaction)})}));
   actor.ShowHit(1, 2, c.phase, c.step);
   std::vector<std::string> wanted;
   for (const std::string& f : c.played) wanted.push_back("sound\\" + f);
@@ -629,8 +638,8 @@ TEST_F(TurnPlayback, TurnsCutAtEveryLengthAreReadAsFarAsTheyGo) {
   StartTurnFight();
   StartSound({"WB0011.wav"});
   const std::string whole = TurnMessage(
-      {TurnOf(2, 2, 10000, {TurnHit(1, 2, {{HpKind, 30, 1}, {221, 0, 0}}), TurnHit(1, 3, {}, 0)}),
-       TurnOf(1, 2, 12003, {TurnHit(2, 2, {{HpKind, 12, 1}, {SpKind, 3, 1}, {222, 0, 0}})}, 2)});
+      {Action(2, 2, 10000, {Hit(1, 2, {{HpKind, 30, 1}, {221, 0, 0}}), Hit(1, 3, {}, 0)}),
+       Action(1, 2, 12003, {Hit(2, 2, {{HpKind, 12, 1}, {SpKind, 3, 1}, {222, 0, 0}})}, 2)});
   // From the code and sub-code on: a message of its code byte alone names no handler.
   for (size_t length = 2; length <= whole.size(); ++length) {
     SCOPED_TRACE(length);
@@ -647,33 +656,33 @@ TEST_F(TurnPlayback, TurnsCutAtEveryLengthAreReadAsFarAsTheyGo) {
 TEST_F(TurnPlayback, LyingLengthsAndCountsAndCellsOffTheGridReadNothingOutside) {
   StartTurnFight();
   StartSound({"WB0011.wav"});
-  TurnAction longer = TurnOf(2, 2, 10000, {TurnHit(1, 2, {{HpKind, 30, 1}})});
+  TurnAction longer = Action(2, 2, 10000, {Hit(1, 2, {{HpKind, 30, 1}})});
   longer.length = 65535;
-  TurnAction shorter = TurnOf(2, 2, 10000, {TurnHit(1, 2, {{HpKind, 30, 1}})});
+  TurnAction shorter = Action(2, 2, 10000, {Hit(1, 2, {{HpKind, 30, 1}})});
   shorter.length = 2;
-  TurnAction none = TurnOf(2, 2, 10000, {TurnHit(1, 2, {{HpKind, 30, 1}})});
+  TurnAction none = Action(2, 2, 10000, {Hit(1, 2, {{HpKind, 30, 1}})});
   none.length = 0;
-  TurnAction manyEntries = TurnOf(2, 2, 10000, {TurnHit(1, 2, {{HpKind, 30, 1}})});
+  TurnAction manyEntries = Action(2, 2, 10000, {Hit(1, 2, {{HpKind, 30, 1}})});
   manyEntries.entryCount = 255;
-  TurnEntry manyResults = TurnHit(1, 2, {{HpKind, 3, 1}, {SpKind, 2, 1}});
+  TurnEntry manyResults = Hit(1, 2, {{HpKind, 3, 1}, {SpKind, 2, 1}});
   manyResults.count = 255;
-  TurnEntry sevenResults = TurnHit(1, 3,
-                                   {{HpKind, 1, 1},
-                                    {HpKind, 1, 1},
-                                    {HpKind, 1, 1},
-                                    {HpKind, 1, 1},
-                                    {HpKind, 1, 1},
-                                    {HpKind, 1, 1},
-                                    {HpKind, 50, 1}});
-  const TurnAction offGrid = TurnOf(9, 200, 10000, {TurnHit(255, 255, {{HpKind, 30, 1}})});
-  const TurnAction targetOffGrid = TurnOf(2, 2, 10000, {TurnHit(4, 5, {{HpKind, 30, 1}})});
+  TurnEntry sevenResults = Hit(1, 3,
+                               {{HpKind, 1, 1},
+                                {HpKind, 1, 1},
+                                {HpKind, 1, 1},
+                                {HpKind, 1, 1},
+                                {HpKind, 1, 1},
+                                {HpKind, 1, 1},
+                                {HpKind, 50, 1}});
+  const TurnAction offGrid = Action(9, 200, 10000, {Hit(255, 255, {{HpKind, 30, 1}})});
+  const TurnAction targetOffGrid = Action(2, 2, 10000, {Hit(4, 5, {{HpKind, 30, 1}})});
   const std::vector<TurnAction> lies[] = {
       {longer},
-      {shorter, TurnOf(1, 2, 10000, {})},
+      {shorter, Action(1, 2, 10000, {})},
       {none, none},
       {manyEntries},
-      {TurnOf(2, 2, 10000, {manyResults})},
-      {TurnOf(2, 2, 10000, {sevenResults})},
+      {Action(2, 2, 10000, {manyResults})},
+      {Action(2, 2, 10000, {sevenResults})},
       {offGrid, targetOffGrid},
   };
   for (const auto& actions : lies) {
@@ -681,7 +690,7 @@ TEST_F(TurnPlayback, LyingLengthsAndCountsAndCellsOffTheGridReadNothingOutside) 
     HitEverything();
   }
   // Seven results: the record keeps six and the seventh is not applied.
-  Receive(TurnMessage({TurnOf(2, 2, 10000, {sevenResults})}));
+  Receive(TurnMessage({Action(2, 2, 10000, {sevenResults})}));
   At(2).Hp = 300;
   At(0).ApplyHit(1, 3, TakeHit, 1);
   EXPECT_EQ(At(2).Hp, 294);
@@ -691,7 +700,7 @@ TEST_F(TurnPlayback, LyingLengthsAndCountsAndCellsOffTheGridReadNothingOutside) 
 
 TEST_F(TurnPlayback, TurnsWithoutAFieldAreToldInTheMemo) {
   Form1->Memo1->Clear();
-  Receive(TurnMessage({TurnOf(2, 2, 10000, {TurnHit(1, 2, {{HpKind, 30, 1}})})}));
+  Receive(TurnMessage({Action(2, 2, 10000, {Hit(1, 2, {{HpKind, 30, 1}})})}));
   Receive(TBodyBuilder(50, 2));
   Receive(StatusListMessage({{1, 2, 1, 10004}}));
   ASSERT_EQ(Form1->Memo1->Lines.Count(), 1);

@@ -53,11 +53,14 @@ TEST_P(LyingStrikeTurns, TurnsCutAtEveryLengthPlayAndEnd) {
     const std::string whole =
         TurnMessage({Action(2, 2, skill, {Hit(1, 2, 3), Hit(1, 1, 2), Hit(0, 2, 1)}),
                      Action(1, 3, skill, {Hit(2, 2, 2), Hit(3, 2, 1)}, 1)});
+    // Each cut plays a few frames, and the next turn stops what still plays, as a server's next
+    // turn would; the last one plays out.
     for (size_t length = 2; length <= whole.size(); ++length) {
       SCOPED_TRACE(length);
       Receive(whole.substr(0, length));
-      ASSERT_TRUE(AllIdle()) << "a runner never went idle";
+      for (int i = 0; i < 3; ++i) Tick();
     }
+    ASSERT_TRUE(AllIdle()) << "a runner never went idle";
     ASSERT_TRUE(FightField);
   }
 }
