@@ -4,6 +4,8 @@
 #include "fight/fight_hum.h"
 #include "media/light.h"
 
+TGodWater::TGodWater() : TPlainEffect(0, 0) {}
+
 TGodWater::~TGodWater() {
   StopSlots(Caster, 1, 2);
 }

@@ -13,7 +13,7 @@ class TLight;
 class TGodWater : public TPlainEffect {
  public:
   // Made empty; Create gives it its fighters.
-  TGodWater() : TPlainEffect(0, 0) {}
+  TGodWater();
   virtual ~TGodWater();
 
   // The caster, the target and the group pattern around it (0 counts as the target alone): the
