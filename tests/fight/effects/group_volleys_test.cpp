@@ -433,12 +433,17 @@ TEST_F(GroupVolleys, TheWarElephantsStampedeOverTheTargetsSide) {
     EXPECT_EQ(second.Pose, c.Facing);
     const size_t before = SoundsOn(c.Target, 1, 2);
     bool struckBeforeArriving = false;
+    // The herd goes on the frame after the last elephant has arrived, not before.
+    bool allArrived = false;
     ASSERT_TRUE(TickUntil([&] {
       if (!runner.WarElephant) return true;
       if (!struckBeforeArriving && !AppliedHits().empty()) struckBeforeArriving = !second.Idle;
+      allArrived = std::all_of(herd.Elephants.begin(), herd.Elephants.end(),
+                               [](const auto& e) { return e->Idle; });
       return false;
     }));
     EXPECT_TRUE(struckBeforeArriving);
+    EXPECT_TRUE(allArrived);
     EXPECT_NEAR(double(SoundsOn(c.Target, 1, 2) - before), 350.0 / FrameMs, 2);
     for (int32_t p : side) EXPECT_EQ(SharesOn(p), std::vector<uint8_t>{1}) << p;
     Tick();
