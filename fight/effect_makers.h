@@ -76,3 +76,27 @@ inline constexpr TEffectOps TypedOps{
     &effect_makers::MakeTyped<Ref>,      &effect_makers::FreeTyped<Ref>,
     &effect_makers::RunTyped<Ref>,       &effect_makers::DrawOverTyped<Ref>,
     &effect_makers::DrawUnderTyped<Ref>, &effect_makers::IsFinishedTyped<Ref>};
+
+// A class held in the runner's reference Ref that is made empty and given its fighters by its
+// virtual Create, and draws over the fighters through its virtual Draw (a class that pours its
+// effect otherwise takes the place of C).
+namespace effect_makers {
+template <auto Ref, class C>
+void MakeCreated(TAttack& attack, const TEffectStart& s) {
+  auto p = std::make_unique<C>();
+  p->Create(s.First, s.Target, s.Extra);
+  attack.*Ref = p.release();
+}
+template <auto Ref>
+void DrawTyped(TAttack& attack) {
+  if (auto* p = attack.*Ref) p->Draw();
+}
+}  // namespace effect_makers
+
+template <auto Ref, class C = effect_makers::ClassOf<Ref>>
+inline constexpr TEffectOps CreatedOps{&effect_makers::MakeCreated<Ref, C>,
+                                       &effect_makers::FreeTyped<Ref>,
+                                       &effect_makers::RunTyped<Ref>,
+                                       &effect_makers::DrawTyped<Ref>,
+                                       nullptr,
+                                       &effect_makers::IsFinishedTyped<Ref>};

@@ -167,6 +167,32 @@
 #include "fight/effects/wind_faster.h"
 #include "fight/effects/wind_pressure_ball.h"
 
+// The strikes 200-207, the ice shards and the city wall, the toothed ball and the magma bomb, the
+// punches and lightning balls, mana refill and god water, thunder fire and the shooting stars,
+// the war elephant.
+#include "fight/effects/bite_spirit_poisonous.h"
+#include "fight/effects/bomb_punch.h"
+#include "fight/effects/city_wall.h"
+#include "fight/effects/cold_adularia.h"
+#include "fight/effects/fire_twister.h"
+#include "fight/effects/freeze_punch.h"
+#include "fight/effects/god_water.h"
+#include "fight/effects/lightning_destroy.h"
+#include "fight/effects/magma_bomb.h"
+#include "fight/effects/redlotus_fire.h"
+#include "fight/effects/roast_flame.h"
+#include "fight/effects/rupture_sky.h"
+#include "fight/effects/shake_mallet.h"
+#include "fight/effects/shooting_star_shell.h"
+#include "fight/effects/storm_flashing_ball.h"
+#include "fight/effects/super_refill_mana.h"
+#include "fight/effects/three_sides_ice_swords.h"
+#include "fight/effects/thunder_fire.h"
+#include "fight/effects/toothed_ball.h"
+#include "fight/effects/violent_cattle.h"
+#include "fight/effects/war_elephant.h"
+#include "fight/effects/weightless_wave.h"
+
 namespace {
 // The runner's reference of a class, seen through functions of one type for every class;
 // the class itself need not be complete for them.
@@ -223,12 +249,12 @@ constexpr std::array<TEffectRow, EffectNumbers> EffectRows{{
     {29, TEffectKind::Current, "TDisMirror", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TDisMirror>},
     {30, TEffectKind::Typed, "TClumpAtk", nullptr, TEffectArgs::Caster, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::ClumpAtk>, &Holds<&TAttack::ClumpAtk>, &TypedOps<&TAttack::ClumpAtk>},
     {31, TEffectKind::Typed, "TMirrorAtk", nullptr, TEffectArgs::Target, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::MirrorAtk>, &Holds<&TAttack::MirrorAtk>, &TypedOps<&TAttack::MirrorAtk>},
-    {32, TEffectKind::Typed, "TWeightlessWave", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::WeightlessWave>, &Holds<&TAttack::WeightlessWave>},
+    {32, TEffectKind::Typed, "TWeightlessWave", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::WeightlessWave>, &Holds<&TAttack::WeightlessWave>, &TypedOps<&TAttack::WeightlessWave>},
     {33, TEffectKind::Typed, "TSpiritAxe", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::SpiritAxe>, &Holds<&TAttack::SpiritAxe>},
-    {34, TEffectKind::Typed, "TShootingStarShell", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::ShootingStarShell>, &Holds<&TAttack::ShootingStarShell>},
-    {35, TEffectKind::Typed, "TToothedBall", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::ToothedBall>, &Holds<&TAttack::ToothedBall>},
+    {34, TEffectKind::Typed, "TShootingStarShell", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::ShootingStarShell>, &Holds<&TAttack::ShootingStarShell>, &TypedOps<&TAttack::ShootingStarShell>},
+    {35, TEffectKind::Typed, "TToothedBall", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::ToothedBall>, &Holds<&TAttack::ToothedBall>, &TypedOps<&TAttack::ToothedBall>},
     {36, TEffectKind::Current, "TGoldShield", "TBoundary", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {37, TEffectKind::Typed, "TWarElephant", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::WarElephant>, &Holds<&TAttack::WarElephant>},
+    {37, TEffectKind::Typed, "TWarElephant", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::WarElephant>, &Holds<&TAttack::WarElephant>, &TypedOps<&TAttack::WarElephant>},
     {38, TEffectKind::Current, "TGravelSeize", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {39, TEffectKind::Typed, "TGiantSnake", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::GiantSnake>, &Holds<&TAttack::GiantSnake>},
     {40, TEffectKind::Typed, "TEarthSword", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::EarthSword>, &Holds<&TAttack::EarthSword>, &TypedOps<&TAttack::EarthSword>},
@@ -253,9 +279,9 @@ constexpr std::array<TEffectRow, EffectNumbers> EffectRows{{
     {59, TEffectKind::Current, "TRevive", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TRevive>},
     {60, TEffectKind::Current, "TDisIce", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TDisIce>},
     {61, TEffectKind::Current, "TSkyFreezeStrike", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {62, TEffectKind::Typed, "TFreezePunch", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::FreezePunch>, &Holds<&TAttack::FreezePunch>},
-    {63, TEffectKind::Typed, "TSuperRefillMana", nullptr, TEffectArgs::CasterTarget, TEffectExtra::KindArgument, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::SuperRefillMana>, &Holds<&TAttack::SuperRefillMana>},
-    {64, TEffectKind::Typed, "TGodWater", nullptr, TEffectArgs::CasterTarget, TEffectExtra::KindArgument, 0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::GodWater>, &Holds<&TAttack::GodWater>},
+    {62, TEffectKind::Typed, "TFreezePunch", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::FreezePunch>, &Holds<&TAttack::FreezePunch>, &TypedOps<&TAttack::FreezePunch>},
+    {63, TEffectKind::Typed, "TSuperRefillMana", nullptr, TEffectArgs::CasterTarget, TEffectExtra::KindArgument, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::SuperRefillMana>, &Holds<&TAttack::SuperRefillMana>, &TypedOps<&TAttack::SuperRefillMana>},
+    {64, TEffectKind::Typed, "TGodWater", nullptr, TEffectArgs::CasterTarget, TEffectExtra::KindArgument, 0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::GodWater>, &Holds<&TAttack::GodWater>, &CreatedOps<&TAttack::GodWater>},
     {65, TEffectKind::Typed, "TSuperDissolve", nullptr, TEffectArgs::CasterTarget, TEffectExtra::KindArgument, 0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::SuperDissolve>, &Holds<&TAttack::SuperDissolve>},
     {66, TEffectKind::Typed, "TDarkMind", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::DarkMind>, &Holds<&TAttack::DarkMind>},
     {67, TEffectKind::Current, "TKnightStrike", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
@@ -284,10 +310,10 @@ constexpr std::array<TEffectRow, EffectNumbers> EffectRows{{
     {90, TEffectKind::Current, "TRagFire", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TRagFire>},
     {91, TEffectKind::Current, "TFWheel", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TFWheel>},
     {92, TEffectKind::Current, "TBeacon", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TBeacon>},
-    {93, TEffectKind::Typed, "TBombPunch", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::BombPunch>, &Holds<&TAttack::BombPunch>},
-    {94, TEffectKind::Current, "TMagmaBomb", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {95, TEffectKind::Typed, "TFireTwister", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::FireTwister>, &Holds<&TAttack::FireTwister>},
-    {96, TEffectKind::Typed, "TThunderFire", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::ThunderFire>, &Holds<&TAttack::ThunderFire>},
+    {93, TEffectKind::Typed, "TBombPunch", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::BombPunch>, &Holds<&TAttack::BombPunch>, &TypedOps<&TAttack::BombPunch>},
+    {94, TEffectKind::Current, "TMagmaBomb", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TMagmaBomb>},
+    {95, TEffectKind::Typed, "TFireTwister", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::FireTwister>, &Holds<&TAttack::FireTwister>, &TypedOps<&TAttack::FireTwister>},
+    {96, TEffectKind::Typed, "TThunderFire", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::ThunderFire>, &Holds<&TAttack::ThunderFire>, &TypedOps<&TAttack::ThunderFire>},
     {97, TEffectKind::Typed, "TSeaOfFire", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::SeaOfFire>, &Holds<&TAttack::SeaOfFire>},
     {98, TEffectKind::Typed, "TFireGodWrath", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::FireGodWrath>, &Holds<&TAttack::FireGodWrath>},
     {99, TEffectKind::Typed, "TDargonStrike", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::DargonStrike>, &Holds<&TAttack::DargonStrike>},
@@ -313,8 +339,8 @@ constexpr std::array<TEffectRow, EffectNumbers> EffectRows{{
     {119, TEffectKind::Current, "TDizzyAtk", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TDizzyAtk>},
     {120, TEffectKind::Current, "TDividebody", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TDividebody>},
     NothingRow(121),
-    {122, TEffectKind::Typed, "TLightningDestroy", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::LightningDestroy>, &Holds<&TAttack::LightningDestroy>},
-    {123, TEffectKind::Typed, "TStormFlashingBall", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::StormFlashingBall>, &Holds<&TAttack::StormFlashingBall>},
+    {122, TEffectKind::Typed, "TLightningDestroy", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::LightningDestroy>, &Holds<&TAttack::LightningDestroy>, &TypedOps<&TAttack::LightningDestroy>},
+    {123, TEffectKind::Typed, "TStormFlashingBall", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::StormFlashingBall>, &Holds<&TAttack::StormFlashingBall>, &TypedOps<&TAttack::StormFlashingBall>},
     {124, TEffectKind::Typed, "TFlyingSword", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::FlyingSword>, &Holds<&TAttack::FlyingSword>},
     {125, TEffectKind::Typed, "TMountainThrow", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::MountainThrow>, &Holds<&TAttack::MountainThrow>},
     {126, TEffectKind::Typed, "THealthDrawer", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::HealthDrawer>, &Holds<&TAttack::HealthDrawer>},
@@ -360,7 +386,7 @@ constexpr std::array<TEffectRow, EffectNumbers> EffectRows{{
     {166, TEffectKind::Current, "TBrickWall", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TBrickWall>},
     {167, TEffectKind::Current, "TBambooWall", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TBambooWall>},
     {168, TEffectKind::Current, "TBigRollStone", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TBigRollStone>},
-    {169, TEffectKind::Typed, "TCityWall", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::CityWall>, &Holds<&TAttack::CityWall>},
+    {169, TEffectKind::Typed, "TCityWall", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::CityWall>, &Holds<&TAttack::CityWall>, &TypedOps<&TAttack::CityWall>},
     {170, TEffectKind::Current, "TBigThrowCar", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {171, TEffectKind::Current, "TWrath", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TWrath>},
     {172, TEffectKind::Current, "TSwordBreath", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
@@ -391,14 +417,14 @@ constexpr std::array<TEffectRow, EffectNumbers> EffectRows{{
     {197, TEffectKind::Typed, "TDragon2", nullptr, TEffectArgs::CasterTarget, TEffectExtra::Constant, 2, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Dragon2>, &Holds<&TAttack::Dragon2>, &TypedOps<&TAttack::Dragon2>},
     {198, TEffectKind::Typed, "TDragon2", nullptr, TEffectArgs::CasterTarget, TEffectExtra::Constant, 1, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Dragon2>, &Holds<&TAttack::Dragon2>, &TypedOps<&TAttack::Dragon2>},
     {199, TEffectKind::Typed, "TDragon3", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Dragon3>, &Holds<&TAttack::Dragon3>, &TypedOps<&TAttack::Dragon3>},
-    {200, TEffectKind::Current, "TRedlotusFire", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {201, TEffectKind::Current, "TRuptureSky", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {202, TEffectKind::Current, "TShakeMallet", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {203, TEffectKind::Typed, "TColdAdularia", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::ColdAdularia>, &Holds<&TAttack::ColdAdularia>},
-    {204, TEffectKind::Typed, "TThreeSidesIceSwords", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::ThreeSidesIceSwords>, &Holds<&TAttack::ThreeSidesIceSwords>},
-    {205, TEffectKind::Current, "TViolentCattle", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {206, TEffectKind::Current, "TBiteSpiritPoisonous", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {207, TEffectKind::Current, "TRoastFlame", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
+    {200, TEffectKind::Current, "TRedlotusFire", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TRedlotusFire>},
+    {201, TEffectKind::Current, "TRuptureSky", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TRuptureSky>},
+    {202, TEffectKind::Current, "TShakeMallet", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TShakeMallet>},
+    {203, TEffectKind::Typed, "TColdAdularia", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::ColdAdularia>, &Holds<&TAttack::ColdAdularia>, &TypedOps<&TAttack::ColdAdularia>},
+    {204, TEffectKind::Typed, "TThreeSidesIceSwords", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::ThreeSidesIceSwords>, &Holds<&TAttack::ThreeSidesIceSwords>, &TypedOps<&TAttack::ThreeSidesIceSwords>},
+    {205, TEffectKind::Current, "TViolentCattle", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TViolentCattle>},
+    {206, TEffectKind::Current, "TBiteSpiritPoisonous", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TBiteSpiritPoisonous>},
+    {207, TEffectKind::Current, "TRoastFlame", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TRoastFlame>},
     {208, TEffectKind::Current, "TMeteor", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {209, TEffectKind::Current, "TBoxingOfSun", "TDoubleHit", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {210, TEffectKind::Current, "TPhoenixRabid", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},

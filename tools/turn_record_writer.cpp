@@ -1,5 +1,7 @@
 #include "tools/turn_record_writer.h"
 
+#include <utility>
+
 #include "tools/body_builder.h"
 
 std::string TurnMessage(const std::vector<TurnAction>& actions) {
@@ -25,4 +27,26 @@ std::string StatusListMessage(const std::vector<StatusEntry>& entries) {
   TBodyBuilder b(53, 1);
   for (const StatusEntry& e : entries) b.U8(e.row).U8(e.column).U8(e.holder).U16(e.skill);
   return b;
+}
+
+TurnEntry TurnHit(uint8_t row, uint8_t column, std::vector<TurnResult> results, uint8_t outcome,
+                  uint8_t reaction) {
+  TurnEntry e;
+  e.row = row;
+  e.column = column;
+  e.outcome = outcome;
+  e.reaction = reaction;
+  e.results = std::move(results);
+  return e;
+}
+
+TurnAction TurnOf(uint8_t row, uint8_t column, uint16_t skill, std::vector<TurnEntry> entries,
+                  uint8_t variant) {
+  TurnAction a;
+  a.row = row;
+  a.column = column;
+  a.skill = skill;
+  a.variant = variant;
+  a.entries = std::move(entries);
+  return a;
 }

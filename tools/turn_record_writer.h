@@ -40,6 +40,12 @@ struct StatusEntry {
   uint16_t skill = 0;
 };
 
+// A target entry of a cell with its results, and an action record of an actor's cell.
+TurnEntry TurnHit(uint8_t row, uint8_t column, std::vector<TurnResult> results, uint8_t outcome = 1,
+                  uint8_t reaction = 0);
+TurnAction TurnOf(uint8_t row, uint8_t column, uint16_t skill, std::vector<TurnEntry> entries,
+                  uint8_t variant = 0);
+
 // 50/1: the records back to back from body offset 2.
 std::string TurnMessage(const std::vector<TurnAction>& actions);
 // 53/1: five bytes an entry from body offset 2.

@@ -90,8 +90,8 @@ void TaHorse::Draw() {
     ScreenX = X;
     ScreenY = Y;
     const uint8_t pose = Idle ? uint8_t(Pose + StandOffset) : Pose;
-    RoleShow001->Draw(AnimationSet(), pose, FrameCount, Frame, *this, true, NoHoldFrame, pbKeyed,
-                      255, 0, false);
+    RoleShow001->Draw(AnimationSet(), pose, FrameCount, Frame, *this, true, HeldFrame, pbKeyed, 255,
+                      0, false);
   }
   DrawDust();
 }

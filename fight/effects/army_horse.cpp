@@ -92,17 +92,8 @@ void TArmyHorse::Run() {
       break;
     case 3: {
       MoveHorses();
-      const TaHorse& middle = *Horses[2];
-      bool passed = false;
-      if (c && c->Side == 1) {
-        const TPoint far = CellCentre(1, 2);
-        passed = middle.X <= far.X && middle.Y <= far.Y;
-      } else {
-        const TPoint far = CellCentre(2, 2);
-        passed = middle.X >= far.X && middle.Y >= far.Y;
-      }
-      // Without a caster no horse gallops; a horse at its end has passed whatever it could.
-      if (!passed && !middle.Idle && c) break;
+      // Without a caster no horse gallops.
+      if (c && !PassedMiddleCell(*Horses[2], c->Side)) break;
       ForSideCells(2);
       ShowHitOn(int32_t(Caster), int32_t(Target), 1, 1);
       Step = 4;

@@ -12,7 +12,7 @@ class TLight;
 
 class TEarthShock : public TPlainEffect {
  public:
-  using TPlainEffect::TPlainEffect;
+  TEarthShock(int32_t caster, int32_t target);
   ~TEarthShock();
 
   TSavedFighters Saved{{Caster, 1}, {Target, 1}};

@@ -541,3 +541,35 @@ bool OtherTurtleParts(int32_t id, TFieldCell& first, TFieldCell& second) {
       return false;
   }
 }
+
+// ---- The steps of the strikes 200-207, ice shards, punches, god water and the elephant ----
+
+void DarkenField() {
+  if (FightField) FightField->StartDarken(0, 200, 50);
+}
+
+void EndDarken() {
+  if (FightField) FightField->DarkenOn = 0;
+}
+
+bool OwnReached(const TLight* light, uint8_t frames) {
+  return !light || light->Active == 0 || light->FrameIndex >= frames;
+}
+
+bool OwnOut(const TLight* light) {
+  return !light || light->Active == 0;
+}
+
+bool PassedMiddleCell(const THuman& mount, uint8_t casterSide) {
+  if (mount.Idle) return true;
+  if (casterSide == 1) {
+    const TPoint far = CellCentre(1, 2);
+    return mount.X <= far.X && mount.Y <= far.Y;
+  }
+  const TPoint far = CellCentre(2, 2);
+  return mount.X >= far.X && mount.Y >= far.Y;
+}
+
+int32_t RoundedDistance(TPoint a, TPoint b) {
+  return int32_t(std::lround(std::hypot(double(a.X - b.X), double(a.Y - b.Y))));
+}

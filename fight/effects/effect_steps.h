@@ -364,3 +364,31 @@ void CastThenWait(Effect& e, TFightHum* caster, const TCastLight& glow, uint8_t 
   if (caster) CastWithGlow(*caster, glow, layer);
   WaitThen(e, ms, 2);
 }
+
+// ---- The steps of the strikes 200-207, ice shards, punches, god water and the elephant ----
+
+// The earth cast played once without its loop, over the caster; and the slow refill glow that
+// keeps circling the caster until its effect goes.
+constexpr TCastLight EarthCastOnce{10080, 6, 1, 21, 21, 50, 2, 0, 20, 80};
+constexpr TCastLight RefillCast{10070, 6, 1, 32, 32, 35, 1, 1, 30, 50};
+// The dark fade over the field that the heavy strikes play under (0 to 200 by 50 a frame), and
+// its end.
+void DarkenField();
+void EndDarken();
+// Whether a light an effect owns has come to a count of frames played, or has gone out (or was
+// never lit).
+bool OwnReached(const TLight* light, uint8_t frames);
+bool OwnOut(const TLight* light);
+// Whether a mount running over the target's side has passed its middle cell: toward the upper
+// rows for a caster of the lower side (1), toward the lower rows for any other; one that has
+// come to its end has passed whatever it could.
+bool PassedMiddleCell(const THuman& mount, uint8_t casterSide);
+// The group patterns these effects strike: the target's row, columns c-1..c+1; its column on
+// both rows of its side and the cells beside it; both rows of its side, columns c-1..c+1; its
+// whole side.
+constexpr uint8_t TargetRowAround = 3;
+constexpr uint8_t SideColumnAndBeside = 5;
+constexpr uint8_t SideBlockAround = 6;
+constexpr uint8_t TargetWholeSide = 8;
+// The straight distance between two points, rounded to whole pixels.
+int32_t RoundedDistance(TPoint a, TPoint b);

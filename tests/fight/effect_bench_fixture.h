@@ -223,6 +223,7 @@ class EffectBench : public MainWindowTest {
   std::vector<std::string> Violations() const {
     std::vector<std::string> out;
     if (FightField->ShakeScreen != 0) out.push_back("the screen still shakes");
+    if (FightField->DarkenOn != 0) out.push_back("the field is still darkened");
     for (int32_t p = 0; p < FighterPlaces; ++p) {
       const TFightHum* f = FightField->Fighter(p);
       if (!f || !f->InUse()) continue;

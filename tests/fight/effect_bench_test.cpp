@@ -12,7 +12,7 @@
 
 namespace {
 // The probe strike stands in for this number, whose class is not built.
-constexpr uint16_t BenchProbeNumber = 32;
+constexpr uint16_t BenchProbeNumber = 33;
 
 // The built numbers are played in groups, each a case of its own, so that the test program's
 // shards share them; the probe plays in every group.
@@ -76,6 +76,11 @@ class Effects : public EffectBench {
     EXPECT_EQ(FightField->Fighter(struck)->Action, 30) << "place " << struck;
     RestoreFighterState(struck, TFighterState{}, 0);
   }
+  // The magma bomb's caster lands without its ground shadow, which stays off after the effect: it
+  // is given back as the next effect that lifts the caster would.
+  void SettleLandedShadow(uint16_t n, int32_t caster) {
+    if (n == 94) FightField->Fighter(caster)->ShowShadow = 1;
+  }
   // Each number from the own player at a monster of the other side, and from a monster at the
   // own player, each on a field seated anew (some take fighters off it or end the fight), with a
   // hit queued on the target and its neighbours.
@@ -91,6 +96,8 @@ class Effects : public EffectBench {
         ASSERT_TRUE(Play(n, caster, target)) << "never ended";
         Tick();
         SettleInstantHit(n, caster, target);
+        if (n == 94) EXPECT_EQ(FightField->Fighter(caster)->ShowShadow, 0);
+        SettleLandedShadow(n, caster);
         // A fighter that fled is no longer shown, on its cell.
         if (n == 9) {
           EXPECT_EQ(FightField->Fighter(target)->Visible, 0);
@@ -158,6 +165,7 @@ TEST_P(OddTargetGroups, EveryBuiltEffectEndsAndLeavesTheFieldAsItWas) {
     EXPECT_TRUE(Play(n, caster, target)) << "never ended";
     Tick();
     if (variant == OwnCasterAtItself) SettleInstantHit(n, caster, target);
+    SettleLandedShadow(n, caster);
     // A fighter that fled itself is no longer shown, on its cell.
     if (n == 9 && caster == target) {
       EXPECT_EQ(FightField->Fighter(target)->Visible, 0);

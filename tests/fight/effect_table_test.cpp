@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "fight/attack.h"
 #include "fight/effect_table.h"
@@ -103,6 +104,38 @@ TEST(EffectTable, RowsNameTheirClassArgumentsAndRoutines) {
 
 // A class's rows share one reference of the runner and no two classes share one: a row that
 // names the wrong reference would leave its object unseen by the runner's passes.
+// The strikes, volleys, punches, god water and the elephants are built: each number names its
+// class and the runner makes it, no stand-in.
+TEST(EffectTable, TheStrikesVolleysPunchesGodWaterAndTheElephantsAreBuilt) {
+  const std::pair<uint16_t, const char*> built[] = {{32, "TWeightlessWave"},
+                                                    {34, "TShootingStarShell"},
+                                                    {35, "TToothedBall"},
+                                                    {37, "TWarElephant"},
+                                                    {62, "TFreezePunch"},
+                                                    {63, "TSuperRefillMana"},
+                                                    {64, "TGodWater"},
+                                                    {93, "TBombPunch"},
+                                                    {94, "TMagmaBomb"},
+                                                    {95, "TFireTwister"},
+                                                    {96, "TThunderFire"},
+                                                    {122, "TLightningDestroy"},
+                                                    {123, "TStormFlashingBall"},
+                                                    {169, "TCityWall"},
+                                                    {200, "TRedlotusFire"},
+                                                    {201, "TRuptureSky"},
+                                                    {202, "TShakeMallet"},
+                                                    {203, "TColdAdularia"},
+                                                    {204, "TThreeSidesIceSwords"},
+                                                    {205, "TViolentCattle"},
+                                                    {206, "TBiteSpiritPoisonous"},
+                                                    {207, "TRoastFlame"}};
+  for (const auto& [n, name] : built) {
+    SCOPED_TRACE(n);
+    EXPECT_STREQ(EffectRow(n).ClassName, name);
+    EXPECT_NE(EffectOps(n), nullptr);
+  }
+}
+
 TEST(EffectTable, EachTypedClassHasOneReferenceOfItsOwn) {
   TAttack attack(0);
   std::map<std::string, const void*> byClass;

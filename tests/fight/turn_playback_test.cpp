@@ -92,24 +92,12 @@ FightCombatant TurnRecord(uint8_t kind, int32_t id, uint8_t row, uint8_t column,
 
 TurnEntry Hit(uint8_t row, uint8_t column, std::vector<TurnResult> results, uint8_t outcome = 1,
               uint8_t reaction = 0) {
-  TurnEntry e;
-  e.row = row;
-  e.column = column;
-  e.outcome = outcome;
-  e.reaction = reaction;
-  e.results = std::move(results);
-  return e;
+  return TurnHit(row, column, std::move(results), outcome, reaction);
 }
 
 TurnAction Action(uint8_t row, uint8_t column, uint16_t skill, std::vector<TurnEntry> entries,
                   uint8_t variant = 0) {
-  TurnAction a;
-  a.row = row;
-  a.column = column;
-  a.skill = skill;
-  a.variant = variant;
-  a.entries = std::move(entries);
-  return a;
+  return TurnOf(row, column, skill, std::move(entries), variant);
 }
 
 class TurnPlayback : public DispatcherTest {

@@ -437,23 +437,11 @@ void TurnRecordSeeds(TCorpus& c) {
   };
   const auto entry = [](uint8_t row, uint8_t column, uint8_t outcome, uint8_t reaction,
                         std::vector<TurnResult> results) {
-    TurnEntry e;
-    e.row = row;
-    e.column = column;
-    e.outcome = outcome;
-    e.reaction = reaction;
-    e.results = std::move(results);
-    return e;
+    return TurnHit(row, column, std::move(results), outcome, reaction);
   };
   const auto action = [](uint8_t row, uint8_t column, uint16_t skill,
                          std::vector<TurnEntry> entries) {
-    TurnAction a;
-    a.row = row;
-    a.column = column;
-    a.skill = skill;
-    a.variant = 2;
-    a.entries = std::move(entries);
-    return a;
+    return TurnOf(row, column, skill, std::move(entries), 2);
   };
   add(0,
       TurnMessage({action(2, 2, 10000, {entry(1, 2, 1, 0, {{25, 40, 1}}), entry(1, 3, 0, 0, {})}),
@@ -465,6 +453,13 @@ void TurnRecordSeeds(TCorpus& c) {
   add(0, TurnMessage({lying}));
   add(1, TBodyBuilder(50, 2).U8(1).U8(2).U16(10000).U8(1).U8(1).U8(2).U8(1).U8(0).I32(5));
   add(2, StatusListMessage({{1, 2, 1, 10004}, {2, 2, 3, 14056}, {1, 3, 6, 0}, {0, 4, 5, 13020}}));
+  // One turn of each skill of the strikes, the volleys, the punches, god water and the elephants.
+  for (const uint16_t skill :
+       {10006, 10027, 10029, 10030, 10032, 11005, 11028, 11029, 11030, 12027, 12028, 12029,
+        12030, 13026, 13027, 16002, 21001, 21002, 21003, 21004, 21005, 21006, 21007, 21008})
+    add(0,
+        TurnMessage({action(
+            2, 2, skill, {entry(1, 2, 1, 0, {{25, 40, 1}}), entry(1, 3, 1, 0, {{25, 20, 1}})})}));
 }
 
 // The item replies with whole entries: container lists and adds, worn lists, ground lists and
