@@ -148,8 +148,8 @@ class TForm1 : public TForm {
   void DrawMarkedPlayers();
   void ResetSurfaceCursor(bool testHover);
 
-  // Not built yet: saving the screenshot (Alt+P); nothing is saved.
-  void GetPicAndSave2() {}
+  // Alt+P: the last frame drawn, stamped, into photo\ with its check file.
+  void GetPicAndSave2();
   // Whether the player may walk now, by the mouse or by the keys.
   bool WalkAllowed(bool byKeys) const;
 
@@ -157,8 +157,10 @@ class TForm1 : public TForm {
   void HoldToWalk();
   void KeyboardWalk();
   void MouseArrowPlay();
-  // Ambient sounds of the map's zones.
+  // Ambient sounds of the map's zones: the options every world frame, the
+  // zone's sound and the levels of the playing ones every 500 ms outside fights.
   void AboutSound();
+  double LastAmbientCheck = 0;  // a date-time; zero: the first check runs at once
 
   // Small routines of the window.
   void SetSystemVolume(uint8_t level);
