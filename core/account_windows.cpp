@@ -104,6 +104,13 @@ void SetupPasswordWindow(Form& form, const char* background, std::array<TPx_Edit
   }
 }
 
+// Every opening starts empty; once a request has taken what was typed, it leaves the editors
+// then rather than at the next opening.
+template <size_t N>
+void ClearSecrets(std::array<TPx_Editor, N>& editors) {
+  for (TPx_Editor& e : editors) e.Clear();
+}
+
 template <size_t N>
 bool AllEmpty(const std::array<TPx_Editor, N>& editors) {
   return std::all_of(editors.begin(), editors.end(),
@@ -118,7 +125,7 @@ TPx_DeleteRoleForm::TPx_DeleteRoleForm() {
 
 void TPx_DeleteRoleForm::Show() {
   TPx_FixedForm::Show();
-  for (TPx_Editor& e : Editors) e.Clear();
+  ClearSecrets(Editors);
 }
 
 void TPx_DeleteRoleForm::OkClick() {
@@ -136,6 +143,7 @@ void TPx_DeleteRoleForm::OkClick() {
       "ยืนยันจะลบตัวละครนี้แน่หรือ?",
       [this] {
         if (FConnect) FConnect->Send(35, 2);
+        ClearSecrets(Editors);
         if (Form1) Form1->ShowFrozen = 0;
         Hide();
       },
@@ -149,7 +157,7 @@ TPx_ChangePassWordForm::TPx_ChangePassWordForm() {
 
 void TPx_ChangePassWordForm::Show() {
   TPx_FixedForm::Show();
-  for (TPx_Editor& e : Editors) e.Clear();
+  ClearSecrets(Editors);
 }
 
 bool TPx_ChangePassWordForm::PartPasses(size_t oldField, const char* newEmpty,
@@ -188,6 +196,7 @@ void TPx_ChangePassWordForm::OkClick() {
       question,
       [this] {
         if (FConnect) FConnect->Send(35, 1);
+        ClearSecrets(Editors);
         AccountTransition(2);
         Hide();
       },

@@ -5,6 +5,7 @@
 // test window shows TabControl2 to the ids allowed it.
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <functional>
 #include <string>
 
@@ -129,8 +130,12 @@ void TForm1::MakeDebugPanel() {
   button("Button6", "身", 1, 1, [this] {
     // Not a number: the figure number stays.
     const std::string& t = Edit1->Text;
-    if (t.empty() || t.size() > 9 || t.find_first_not_of("0123456789") != std::string::npos) return;
-    if (Player) Player->LookNo = uint16_t(std::stoul(t));
+    const char* first = t.data() + (!t.empty() && t[0] == '+' ? 1 : 0);
+    const char* last = t.data() + t.size();
+    int32_t value = 0;
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (first == last || error != std::errc() || end != last) return;
+    if (Player) Player->LookNo = uint16_t(value);
   });
   button("Button3", "隊", 3, 1, [this] {
     Panel1->Visible = true;

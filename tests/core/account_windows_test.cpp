@@ -271,6 +271,8 @@ TEST_F(AccountWindows, DeleteConfirmedSendsThePasswordAndTheSecretCode) {
   ASSERT_NO_FATAL_FAILURE(Answer(true));
   EXPECT_FALSE(Px_DeleteRoleForm->Visible);
   EXPECT_EQ(Form1->ShowFrozen, 0);
+  for (const TPx_Editor& e : Px_DeleteRoleForm->Editors)
+    EXPECT_EQ(e.Text, "") << "the secrets leave the window with the request";
   EXPECT_EQ(SentSinceMark(35),
             std::vector<std::string>{TBodyBuilder(35, 2).Bytes() + Lengths({"abcdef", "secret"})});
 }

@@ -113,5 +113,8 @@ TEST_F(DebugPanel, TheFigureButtonTakesTheNumberTypedAndIgnoresOtherText) {
   Control<TEdit>("Edit1").Text = "3x";
   Press("Button6");
   EXPECT_EQ(Player->LookNo, 33);
+  Control<TEdit>("Edit1").Text = "-1";
+  Press("Button6");
+  EXPECT_EQ(Player->LookNo, 65535) << "kept in 16 bits";
 }
 }  // namespace
