@@ -70,8 +70,9 @@ void AddPartyGroup(TTreeNodes& items, const TBasePlayer& p, const std::string& i
     TTreeNode* node =
         items.AddChild(group, std::to_string(member.Id) + "-" + std::to_string(member.Index));
     const int32_t slot = HumManage ? HumManage->IndexOfId(member.Id) : 0;
-    if (slot != 0 && Players[size_t(slot)] && &p != Player)
-      AddFollowers(items, node, *Players[size_t(slot)], true);
+    // Under a map player's group a member found on the map shows its followers' names alone.
+    if (slot != 0 && Players[size_t(slot)])
+      AddFollowers(items, node, *Players[size_t(slot)], &p != Player);
     else if (Player)
       AddFollowers(items, node, *Player, false);
   }

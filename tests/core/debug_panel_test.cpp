@@ -15,7 +15,9 @@
 #include "platform/forms.h"
 #include "tests/hud/hud_world_fixture.h"
 #include "tools/body_builder.h"
+#include "tools/character_message_writer.h"
 #include "ui/button.h"
+#include "world/characters/hum_manage.h"
 #include "world/player/player.h"
 #include "world/sky/cloud_manage.h"
 
@@ -104,6 +106,33 @@ TEST_F(DebugPanel, ThePartyButtonShowsTheTreeOfTheLocalPlayer) {
   EXPECT_EQ(own->Item(1)->Text, "LeaderID: 0");
   EXPECT_EQ(own->Item(2)->Text, "PartnerNum: 0");
   EXPECT_EQ(own->Item(3)->Text, "NpcCount: 0");
+}
+
+// With a party the server made, the tree names the role, the leader and the member, and the
+// member's own group follows the local player's.
+TEST_F(DebugPanel, ThePartyTreeHoldsThePartyTheServerMade) {
+  constexpr int32_t memberId = 7301;
+  TLookMessage other;
+  other.Id = memberId;
+  other.MapNo = 1;
+  other.X = 420;
+  other.Y = 320;
+  other.Name = "Liu";
+  Deliver(OtherEnterMessage(other), [] { return HumManage->OnMap(memberId) != nullptr; });
+  Deliver(TBodyBuilder(13, 5).I32(PanelDeveloperId).I32(memberId),
+          [] { return Player->MemberCount == 1; });
+  Press("Button3");
+  TTreeNodes& items = Form1->TreeView1->Items;
+  ASSERT_EQ(items.TopCount(), 2) << "the local player's group and the member's";
+  TTreeNode* own = items.Top(0);
+  ASSERT_GE(own->Count(), 5);
+  EXPECT_EQ(own->Item(0)->Text, "TeamStatus: 1") << "the leader";
+  EXPECT_EQ(own->Item(1)->Text, "LeaderID: " + std::to_string(PanelDeveloperId));
+  EXPECT_EQ(own->Item(2)->Text, "PartnerNum: 1");
+  EXPECT_EQ(own->Item(3)->Text,
+            std::to_string(memberId) + "-" + std::to_string(Player->Members[1].Index));
+  const int32_t slot = HumManage->IndexOfId(memberId);
+  EXPECT_EQ(items.Top(1)->Text, std::to_string(memberId) + "-" + std::to_string(slot));
 }
 
 TEST_F(DebugPanel, TheFigureButtonTakesTheNumberTypedAndIgnoresOtherText) {
