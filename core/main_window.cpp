@@ -145,6 +145,7 @@ TForm1::TForm1(TComponent* AOwner)
     *bar = hidden(new TScrollBar(this), name);
     (*bar)->Max = 255;
   }
+  MakeDebugPanel();
 
   DXDraw1->OnInitializeSurface = [] {};
   DXDraw1->OnRestoreSurface = [this] { DXDraw1RestoreSurface(); };

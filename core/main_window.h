@@ -41,6 +41,11 @@ class TForm1 : public TForm {
   TPanel* TabControl2 = nullptr;                 // debug panels
   TPanel* Panel1 = nullptr;
   TPanel* Panel4 = nullptr;
+  // Of the debug panel; its other controls are found by name (FindComponent).
+  TTreeView* TreeView1 = nullptr;
+  TEdit* Edit1 = nullptr;
+  uint8_t DebugMusic = 0;    // 1: the panel's music switch stopped all sound
+  uint8_t StateCounter = 0;  // Button28's 0..4
   // The light-test sliders (0..255): while any is not 0, their red, green
   // and blue replace the map's light colour.
   TScrollBar* ScrollBar1 = nullptr;
@@ -148,8 +153,12 @@ class TForm1 : public TForm {
   void DrawMarkedPlayers();
   void ResetSurfaceCursor(bool testHover);
 
-  // Not built yet: saving the screenshot (Alt+P); nothing is saved.
-  void GetPicAndSave2() {}
+  // The debug panel's controls and their actions, made with the window.
+  void MakeDebugPanel();
+  // Panel1's tree: the local player's party and followers, then every map player's.
+  void FillPartyTree();
+  // Alt+P: the last frame drawn, stamped, into photo\ with its check file.
+  void GetPicAndSave2();
   // Whether the player may walk now, by the mouse or by the keys.
   bool WalkAllowed(bool byKeys) const;
 
@@ -157,8 +166,10 @@ class TForm1 : public TForm {
   void HoldToWalk();
   void KeyboardWalk();
   void MouseArrowPlay();
-  // Ambient sounds of the map's zones.
+  // Ambient sounds of the map's zones: the options every world frame, the
+  // zone's sound and the levels of the playing ones every 500 ms outside fights.
   void AboutSound();
+  double LastAmbientCheck = 0;  // a date-time; zero: the first check runs at once
 
   // Small routines of the window.
   void SetSystemVolume(uint8_t level);

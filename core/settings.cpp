@@ -46,6 +46,7 @@ void TClientSettings::Load() {
   ReadNumber(ini, "GamePort", GamePort, 1, 65535);
   ReadNumber(ini, "StatusPort", StatusPort, 1, 65535);
   ReadNumber(ini, "CheckByteMask", CheckByteMask, 0, 255);
+  ReadNumber(ini, "ScreenshotKey", ScreenshotKey, 0, 255);
   ReadText(ini, "TransferPassword", TransferPassword);
   ReadText(ini, "TestPassword", TestPassword);
   ReadText(ini, "TestSecretCode", TestSecretCode);

@@ -13,6 +13,7 @@ struct TClientSettings {
   static constexpr uint8_t DefaultWalkCheckKey = 0x3C;
   static constexpr uint16_t DefaultStatusPort = 6416;
   static constexpr uint8_t DefaultCheckByteMask = 0x6B;
+  static constexpr uint8_t DefaultScreenshotKey = 0x9D;
   static constexpr const char* DefaultTransferPassword = "580947";
   static constexpr const char* DefaultTestPassword = "wena";
   static constexpr const char* DefaultTestSecretCode = "tosk";
@@ -36,6 +37,8 @@ struct TClientSettings {
   // CheckByteMask: combined with the low byte of the experience in the answer to the server's
   // check question (25/41); the server must share it.
   uint8_t CheckByteMask = DefaultCheckByteMask;
+  // ScreenshotKey: the XOR key byte of a screenshot's check file (photo\*.bft).
+  uint8_t ScreenshotKey = DefaultScreenshotKey;
   // TransferPassword: the password the automatic login after a server
   // transfer sends in place of the player's own.
   std::string TransferPassword = DefaultTransferPassword;

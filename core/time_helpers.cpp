@@ -91,6 +91,33 @@ std::string DateTimeMinutesText(TDateTime value) {
   return buf;
 }
 
+std::string MonthSecondText(TDateTime value) {
+  const TDateParts p = SplitDateTime(value);
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%02d%02d%02d%02d%02d", p.Month % 100, p.Day % 100, p.Hour % 100,
+                p.Minute % 100, p.Second % 100);
+  return buf;
+}
+
+std::string LongStampText(TDateTime value) {
+  static constexpr const char* dayNames[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                              "Thursday", "Friday", "Saturday"};
+  static constexpr const char* monthNames[12] = {"January",   "February", "March",    "April",
+                                                 "May",       "June",     "July",     "August",
+                                                 "September", "October",  "November", "December"};
+  if (!(value >= 0 && value < 2958466)) return std::string();
+  const TDateParts p = SplitDateTime(value);
+  // Day 0, 1899-12-30, was a Saturday.
+  const int64_t days = R(value * MSecsPerDay) / 86400000;
+  const char* dayName = dayNames[size_t((days + 6) % 7)];
+  const char* monthName = monthNames[size_t(p.Month - 1)];
+  const int hour12 = p.Hour % 12 == 0 ? 12 : p.Hour % 12;
+  char buf[96];
+  std::snprintf(buf, sizeof buf, "%s, %s %d\xA4\xE9, %04d, %02d:%02d:%02d %s", dayName, monthName,
+                p.Day, p.Year, hour12, p.Minute, p.Second, p.Hour < 12 ? "AM" : "PM");
+  return buf;
+}
+
 bool EncodeDateChecked(uint16_t year, uint16_t month, uint16_t day, TDateTime& date) {
   if (year < 1 || year > 9999 || month < 1 || month > 12) return false;
   if (day < 1 || day > DaysInMonth(year, month)) return false;

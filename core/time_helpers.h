@@ -22,6 +22,11 @@ bool TicksPassed(uint32_t ms, double stamp, uint32_t now);
 std::string DateTimeText(TDateTime value);
 // "yyyy/mm/dd hh:mm"; empty for a value outside the years 1899..9999.
 std::string DateTimeMinutesText(TDateTime value);
+// "mmddhhnnss": month, day, hour (00-23), minute and second, two digits each.
+std::string MonthSecondText(TDateTime value);
+// "dddd, mmmm d日, yyyy, hh:mm:ss AM/PM" with the English day and month names, the hour of
+// 12 and the mark 日 as its Big5 bytes A4 E9.
+std::string LongStampText(TDateTime value);
 // False (date unchanged) for a day that does not exist in 1..9999.
 bool EncodeDateChecked(uint16_t year, uint16_t month, uint16_t day, TDateTime& date);
 

@@ -5,6 +5,7 @@
 #include "hud/option_form.h"
 #include "items/item_table.h"
 #include "items/thing_manage.h"
+#include "media/sound.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
@@ -13,10 +14,13 @@
 #include "ui/talk_msg_form_plus.h"
 #include "world/characters/follow_npc.h"
 #include "world/characters/human.h"
+#include "world/map/map.h"
 #include "world/player/player.h"
 
 namespace {
 constexpr uint32_t PotionCheckMs = 2000;
+constexpr uint32_t AmbientCheckMs = 500;
+constexpr int32_t ZoneCell = 20;  // map pixels of a zone cell
 constexpr size_t ItemCategory = 21;
 constexpr size_t ItemEffect = 32;
 constexpr size_t ItemAmount = 38;
@@ -127,10 +131,19 @@ bool TForm1::ReadIniValue(const std::string& fileName, const std::string& sectio
   return true;
 }
 
-// Not built yet: the zone sounds; none sounds. The options' volumes follow every frame of the
-// world.
 void TForm1::AboutSound() {
   if (Hx_OptionForm) Hx_OptionForm->ApplySound();
+  if (!Player || Player->FightState != 0 || !TimePassed(AmbientCheckMs, LastAmbientCheck)) return;
+  LastAmbientCheck = Now();
+  MuteSound();
+  const int32_t x = Player->X, y = Player->Y;
+  UpdateSoundPositions(x, y);
+  if (!Map) return;
+  const int32_t zone = Map->ZoneAt(x / ZoneCell, y / ZoneCell);
+  if (zone < 1 || zone > Map->ZoneCount) return;
+  const TMapZone& z = Map->Zones[size_t(zone)];
+  PlaySoundAt(AppPath + "sound\\" + std::to_string(z.Sound) + ".wav", x, y, z.X * ZoneCell,
+              z.Y * ZoneCell, z.Radius * ZoneCell);
 }
 
 void TForm1::BroadcastAppMessage(uint32_t) {}

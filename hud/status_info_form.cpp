@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/account_windows.h"
 #include "core/frame_globals.h"
 #include "core/input_device.h"
 #include "core/protocol.h"
@@ -21,7 +22,6 @@
 #include "media/picture_store.h"
 #include "media/text_system.h"
 #include "platform/codepage.h"
-#include "social/army_duty.h"
 #include "social/partner_info_form.h"
 #include "ui/talk_msg_form_plus.h"
 #include "ui/window_parts.h"
@@ -109,7 +109,7 @@ TPx_StatusInfoForm::TPx_StatusInfoForm() : Figure(std::make_unique<THuman>(-2)) 
   SetupFixedButton(*this, MoralButton, "btn_Moral", 159, 64, 44, 25);
   MoralButton.OnLeftUp = [this] { ToggleMoralForm(); };
   SetupFixedButton(*this, JobButton, "btn_Job", 159, 90, 44, 25);
-  JobButton.OnLeftUp = [] { ToggleWindow(Px_ArmyDuty); };
+  JobButton.OnLeftUp = [this] { ArmyDutyClick(&JobButton); };
   SetupFixedButton(*this, PartnerButton, "Btn_partner", 159, 175, 44, 25);
   PartnerButton.TextColor = White;
   PartnerButton.OnLeftUp = [] {

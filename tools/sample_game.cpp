@@ -223,17 +223,25 @@ std::vector<uint8_t> LoginLabels() {
 // The wizard's password step: the background the four editors stand on (password, its
 // confirmation, secret code, its confirmation, 131 x 19 at x 123, 39 pixels apart from y 74),
 // each field a dark box with its caption on its left, so that one sees where to type.
-std::vector<uint8_t> PasswordStep(uint32_t rgb) {
+// A 449 x 299 form of password fields: a dark box under each editor at (left, top + step i),
+// its caption before it, and a title over them.
+std::vector<uint8_t> PasswordFields(uint32_t rgb, const std::vector<const char*>& captions,
+                                    int32_t left, int32_t top, int32_t step,
+                                    const char* title = nullptr) {
   Canvas c(449, 299, rgb);
   c.Border(0, 0, 449, 299, 1, Lighter(rgb, 3));
-  constexpr const char* captions[4] = {"Password", "Confirm", "Secret code", "Confirm"};
-  for (int32_t i = 0; i < 4; ++i) {
-    const int32_t y = 74 + 39 * i;
-    c.Fill(121, y - 2, 135, 23, Lighter(rgb, 3));
-    c.Fill(123, y, 131, 19, 0x101828);
-    c.Label(40, y, 80, 19, captions[i]);
+  if (title) c.Label(0, 30, 449, 30, title);
+  for (size_t i = 0; i < captions.size(); ++i) {
+    const int32_t y = top + step * int32_t(i);
+    c.Fill(left - 2, y - 2, 135, 23, Lighter(rgb, 3));
+    c.Fill(left, y, 131, 19, 0x101828);
+    c.Label(10, y, left - 13, 19, captions[i]);
   }
   return c.Bmp();
+}
+
+std::vector<uint8_t> PasswordStep(uint32_t rgb) {
+  return PasswordFields(rgb, {"Password", "Confirm", "Secret code", "Confirm"}, 123, 74, 39);
 }
 
 // Frames stacked top to bottom, each with the name and its number.
@@ -461,6 +469,14 @@ std::vector<uint8_t> WindowPack() {
       // The list headers the client writes its column names on.
       {"btn_module.bmp", Button("btn_module", 70, 30, 0x505070, " ")},
       {"Form_Undeviating.bmp", Plain(449, 299, 0x3A3050)},
+      // The account windows of the system menu.
+      {"form_DeleteRole.bmp",
+       PasswordFields(0x602050, {"Password", "Confirm", "Secret code", "Confirm"}, 123, 97, 39,
+                      "Delete this character")},
+      {"form_changePassword.bmp", PasswordFields(0x303850,
+                                                 {"Old password", "New password", "Confirm",
+                                                  "Old secret", "New secret", "Confirm"},
+                                                 134, 86, 31, "Change password and secret code")},
       {"form_module.bmp", Plain(200, 180, 0x304838)},
       {"Stall1.bmp", StallSign()},
       // The mini-map frame's panel, its follow button and the player's point.
@@ -655,6 +671,9 @@ struct SampleBlock {
 constexpr SampleBlock SampleBlocked[] = {
     {21, 12, 1, 10}, {22, 21, 8, 1}, {45, 30, 4, 3}, {12, 40, 1, 1}, {60, 15, 2, 2}, {70, 50, 6, 1},
 };
+
+// The pond's zone (centre cell from 0, in the pond's middle), playing sound\7.wav.
+constexpr MapZoneRecord SamplePondZone{46, 30, 7, 6};
 
 // The doors of the sample maps (1-based column and row, columns and rows), each marked on its
 // ground as planks in a frame, so that one sees where a door leads on: the sample map's door to
@@ -1027,6 +1046,8 @@ void PutSampleMap(const fs::path& root) {
   AddFightPictures(pictures);
   AddNoticeBoardPictures(pictures);
   AddValueDigitPictures(pictures);
+  // The pond's own sound, sound 7, heard within 6 cells of its middle.
+  map.zones.push_back(SamplePondZone);
   map.name = "Sample";
   Put(root, "pic/map.Jmg", EncodePack(pieces));
   Put(root, "pic/images30.Bmg", EncodePack(pictures));
@@ -1858,7 +1879,8 @@ void PutSampleMusic(const fs::path& root) {
       {"Sound/WC0003.wav", 330.0},
       {"Sound/WC0004.wav", 440.0},
       {"Sound/WC0002.wav", 550.0},
-      {"Sound/WC0009.wav", 660.0}};  // the inn's tune while the player rests
+      {"Sound/WC0009.wav", 660.0},  // the inn's tune while the player rests
+      {"Sound/7.wav", 880.0}};      // the pond's zone sound
   for (const auto& [name, frequency] : tones) {
     WavShape shape;
     shape.LengthMs = 1500;

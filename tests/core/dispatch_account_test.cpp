@@ -606,6 +606,75 @@ TEST_F(AccountReplies, TransferToACrossServerWithoutAnAddressTellsTheListIsWrong
   EXPECT_EQ(SedQueue->Count(), 0);
 }
 
+// The texts of the account, transfer, cafe and fatigue replies, each where the player reads it.
+struct ReplyTextCase {
+  const char* name;
+  uint8_t code, sub, result;
+  bool chat;  // a chat line of the player; else the message panel
+  uint32_t ms;
+  const char* text;
+};
+void PrintTo(const ReplyTextCase& c, std::ostream* os) {
+  *os << c.name;
+}
+class ReplyTexts : public AccountReplies, public ::testing::WithParamInterface<ReplyTextCase> {};
+
+TEST_P(ReplyTexts, ShowWhereThePlayerReadsThem) {
+  const ReplyTextCase& c = GetParam();
+  Receive(TBodyBuilder(c.code, c.sub).U8(c.result));
+  if (c.chat) {
+    EXPECT_FALSE(Px_MsgPanel->Visible);
+    ASSERT_EQ(TalkMsgForm->List->Messages.size(), 1u);
+    EXPECT_EQ(TalkMsgForm->List->Messages[0].Text, cp874(c.text));
+  } else {
+    EXPECT_TRUE(TalkMsgForm->List->Messages.empty());
+    EXPECT_EQ(ShownText(*Px_MsgPanel), cp874(c.text));
+    EXPECT_EQ(Px_MsgPanel->DisplayTime, c.ms);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, ReplyTexts,
+    ::testing::Values(ReplyTextCase{"password_changed", 35, 1, 1, false, 2000, "แก้ไขสำเร็จ"},
+                      ReplyTextCase{"not_on_this_server", 35, 1, 5, false, 2000,
+                                    "ไม่สามารถแก้ไขรหัสผ่านและรหัสลับที่Serverนี้"},
+                      ReplyTextCase{"deletion_code", 35, 2, 3, false, 2000, "ใส่รหัสับลบตัวละครผิดพลาด"},
+                      ReplyTextCase{"referred", 35, 7, 1, true, 0, "แนะนำสำเร็จ!"},
+                      ReplyTextCase{"transfer_too_soon", 46, 2, 3, false, 2000,
+                                    "เวลาที่รอโยกย้ายยังไม่ครบกำหนด"},
+                      ReplyTextCase{"cafe_taken", 55, 2, 1, false, 2000, "กรอกใส่สำเร็จ"},
+                      ReplyTextCase{"cafe_refused", 55, 2, 2, false, 2000, "กรอกใส่ล้มเหลว"},
+                      ReplyTextCase{"fatigue", 71, 2, 0, false, 3000, "ระบบวัดความเหนื่อยล้าเริ่มทำงาน"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Replies of the account codes cut at every length: the bare code byte fails with the reader's
+// error and every longer cut reads what is there (missing bytes as 0) and nothing beyond it.
+TEST_F(AccountReplies, HostileAccountBodiesCutAtEveryLength) {
+  ListServers(3);
+  folder_.Write("SERVER.INI", "1.One*10.0.0.1\r\n2.Two*10.0.0.2\r\n3.Three*10.0.0.3\r\n");
+  const std::vector<std::string> bodies = {
+      TBodyBuilder(35, 1).U8(1).U8(0xFF).Bytes(),
+      TBodyBuilder(35, 2).U8(1).Bytes(),
+      TBodyBuilder(35, 7).U8(2).Bytes(),
+      TBodyBuilder(46, 2).U8(4).Bytes(),
+      TBodyBuilder(46, 3).U8(255).U8(255).Bytes(),
+      TBodyBuilder(54).U8(255).U8(255).U8(0).U8(9).U8(3).U8(2).U8(200).Bytes(),
+      TBodyBuilder(55, 2).U8(2).U8(2).Bytes(),
+      TBodyBuilder(71, 1).U8(1).Bytes(),
+      TBodyBuilder(71, 2).U8(9).Bytes(),
+  };
+  for (const std::string& body : bodies) {
+    EXPECT_THROW(Receive(body.substr(0, 1)), EReaderError) << int(uint8_t(body[0]));
+    for (size_t keep = 2; keep <= body.size(); ++keep) {
+      EXPECT_NO_THROW(Receive(body.substr(0, keep))) << int(uint8_t(body[0])) << " kept " << keep;
+      Px_AskPanel->Hide();
+      Px_CafeIDForm->Hide();
+    }
+  }
+  EXPECT_EQ(Px_SelectServer->Load(3), 2);
+  EXPECT_EQ(SedQueue->Count(), 0) << "nothing is answered";
+}
+
 TEST_F(AccountReplies, GameMasterNoticeFiveDoesNothing) {
   EXPECT_NO_THROW(Receive(TBodyBuilder(199, 5)));
   EXPECT_NO_THROW(Receive(TBodyBuilder(56, 1)));

@@ -538,10 +538,25 @@ void ItemReplySeeds(TCorpus& c) {
   for (const uint8_t fights : {0, 3}) c.Add(TBodyBuilder(53, 13).U16(101).U8(fights).U8(1));
 }
 
+// The account, transfer, server-state, cafe and notice replies with their bytes at the ends of
+// their ranges: results past the listed ones, server numbers past the list, state pairs of an
+// odd length and of index 0.
+void AccountReplySeeds(TCorpus& c) {
+  for (const uint8_t sub : {1, 2, 7})
+    for (const uint8_t result : {0, 1, 5, 6, 255}) c.Add(TBodyBuilder(35, sub).U8(result));
+  for (const uint8_t sub : {1, 2, 3}) c.Add(TBodyBuilder(46, sub).U8(255).U8(255).U8(255));
+  c.Add(TBodyBuilder(54).U8(0).U8(9).U8(255).U8(255).U8(1));
+  c.Add(TBodyBuilder(54).U8(1).U8(2).U8(7).U8(5).U8(3).U8(3));
+  for (const uint8_t result : {0, 1, 2, 255}) c.Add(TBodyBuilder(55, 2).U8(result));
+  c.Add(TBodyBuilder(55, 1).Text("cafe"));
+  for (const uint8_t sub : {1, 2, 9}) c.Add(TBodyBuilder(71, sub).U8(1));
+}
+
 void DispatcherSeeds(TCorpus& c) {
   for (const std::string& body : CaseBodies()) c.Add(body);
   FightSeeds(c);
   ItemReplySeeds(c);
+  AccountReplySeeds(c);
   // Map points at the ends of the i32 range: the chariots of 41/1 and a player's jump of 41/13
   // (the own id of the fuzz target's player, 0, and another).
   const int32_t ends[] = {INT32_MAX, INT32_MIN, -1, 65536};

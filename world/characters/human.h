@@ -183,6 +183,7 @@ class THuman {
   uint8_t EffectB = 10;
   uint8_t Outlined = 0;
   uint8_t Flipped = 0;
+  uint8_t Transparent = 0;  // a player drawn see-through (the debug panel's switch)
   // The magic-bean flight: while both flags are set the figure is drawn moved right by
   // FlyValueC and up by FlyValueB.
   uint8_t FlyState = 0;

@@ -7,6 +7,7 @@
 #include "items/vender_item.h"
 #include "media/light.h"
 #include "media/number_strips.h"
+#include "media/palette_blit.h"
 #include "media/picture_store.h"
 #include "platform/clock.h"
 #include "platform/types.h"
@@ -18,6 +19,8 @@
 
 namespace {
 constexpr size_t StallTitleLength = 14;
+// The blend level of a see-through figure: half its own colours.
+constexpr uint8_t SeeThroughLevel = 128;
 constexpr uint32_t BannerFrameMs = 200;
 constexpr uint8_t BannerFrames = 6;
 constexpr uint32_t RiseStepMs = 100;
@@ -163,7 +166,10 @@ void TBasePlayer::DrawPlayer() {
     if (rights == 5 || rights == 6 || rights == 8) return;
     if (DisguisedInCampWar()) return;
   }
-  DrawFigure(1, 1, 255, 0);
+  if (Transparent)
+    DrawFigure(1, pbBlend, SeeThroughLevel, 0);
+  else
+    DrawFigure(1, 1, 255, 0);
   // A chariot rider's marks stand over its seat, as its figure does.
   const TGar* seat = RidingChariot ? ChariotSeat.get() : nullptr;
   if (seat) SeatShift(*this, seat->ChariotKind, 0, *this, 1);

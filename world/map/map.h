@@ -88,6 +88,8 @@ class TMap {
   std::array<std::array<uint8_t, MapExtraSize>, 256> Extras{};
   int32_t ValueA = 300;
   int32_t ValueB = 300;
+  // The debug panel's obstacle switch; nothing reads it.
+  uint8_t DebugFlag = 0;
   std::string Name;  // at most 9 characters
   uint8_t LightR = 0;
   uint8_t LightG = 0;

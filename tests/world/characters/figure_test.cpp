@@ -156,3 +156,24 @@ TEST_F(WaterFigures, TheRulesPickTheBoatOrTheWaterFigure) {
   }
 }
 }  // namespace
+
+namespace {
+// A see-through player (the debug panel's switch) is drawn blended with what lies under it: its
+// figure shows, but in none of its own colours.
+TEST_F(WaterFigures, ASeeThroughFigureIsBlendedWithTheGround) {
+  TPlayers& p = *Players[1];
+  Player->MapNo = 1;
+  p.Ground = 0;
+  const std::set<int32_t> solid = Drawn();
+  ASSERT_FALSE(solid.empty()) << "the figure is drawn in its colour";
+  const auto lit = [&] {
+    return std::count_if(buffer_.begin(), buffer_.end(), [](uint16_t px) { return px != 0; });
+  };
+  const auto solidPixels = lit();
+  p.Transparent = 1;
+  EXPECT_TRUE(Drawn().empty()) << "no pixel keeps the figure's own colour";
+  EXPECT_EQ(lit(), solidPixels) << "the figure covers the same pixels, blended";
+  p.Transparent = 0;
+  EXPECT_EQ(Drawn(), solid);
+}
+}  // namespace
