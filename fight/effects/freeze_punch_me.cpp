@@ -8,15 +8,15 @@
 
 namespace {
 constexpr uint8_t FrozenMarker = 1;
-constexpr size_t FreezeIceSlot = 2;
+constexpr size_t FreezePunchIceSlot = 2;
 constexpr size_t BobbingSlot = 3;
-constexpr uint32_t FreezeBobMs = 100;
-constexpr int32_t FreezeBobStep = 6;
-constexpr int32_t FreezeBobDepth = 100;
+constexpr uint32_t FreezePunchBobMs = 100;
+constexpr int32_t FreezePunchBobStep = 6;
+constexpr int32_t FreezePunchBobDepth = 100;
 }  // namespace
 
 TFreezePunchMe::~TFreezePunchMe() {
-  StopHolderSlots(THolderKind::Seal, Owner, FreezeIceSlot, BobbingSlot);
+  StopHolderSlots(THolderKind::Seal, Owner, FreezePunchIceSlot, BobbingSlot);
   UnsealOwner(Owner);
 }
 
@@ -28,7 +28,8 @@ void TFreezePunchMe::Run() {
       const TPoint g = f->GetCellPoint();
       CellX = g.X;
       CellY = g.Y;
-      StartHolderRow(Seal, Owner, FreezeIceSlot, 10395, LightRow(g, 10, 10, 10, 60, 1, 0, 20, 40));
+      StartHolderRow(Seal, Owner, FreezePunchIceSlot, 10395,
+                     LightRow(g, 10, 10, 10, 60, 1, 0, 20, 40));
       StartHolderRow(Seal, Owner, BobbingSlot, 10289, LightRow(g, 1, 13, 13, 100, 1, 1, 20, 40));
       SealOwner(Owner, FrozenMarker, TakeHitPose);
     }
@@ -38,15 +39,15 @@ void TFreezePunchMe::Run() {
   if (h && h->Lights[BobbingSlot]->Active != 0) {
     int32_t& y = h->Lights[BobbingSlot]->Y;
     if (Direction == 0) {
-      if (y < CellY + FreezeBobDepth)
-        y += FreezeBobStep;
+      if (y < CellY + FreezePunchBobDepth)
+        y += FreezePunchBobStep;
       else
         Direction = 1;
-    } else if (y > CellY - FreezeBobStep) {
-      y -= FreezeBobStep;
+    } else if (y > CellY - FreezePunchBobStep) {
+      y -= FreezePunchBobStep;
     } else {
       Direction = 0;
     }
   }
-  Bob.Start(FreezeBobMs);
+  Bob.Start(FreezePunchBobMs);
 }
