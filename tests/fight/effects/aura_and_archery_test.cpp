@@ -524,6 +524,30 @@ TEST_F(AuraAndArchery, TheArrowRainStrikesOnlyWhoTakesPartAndSharesTheSecondVoll
   EXPECT_EQ(FightField->Fighter(falls)->Action, 26);
 }
 
+// With nobody around the target standing free, the rain is the archer's leap alone: no arrows
+// and no shares; the archer's own results come down in four parts when it is put back.
+TEST_F(AuraAndArchery, TheArrowRainWithNobodyTakingPartIsTheLeapAlone) {
+  const int32_t caster = PlaceAt(2, 2);
+  for (auto [r, c] : {std::pair{0, 3}, std::pair{1, 3}, std::pair{1, 4}})
+    FightField->Fighter(PlaceAt(r, c))->Hp = 0;
+  Frames(3);
+  Resnapshot();
+  const uint16_t hp = FightField->Fighter(caster)->Hp;
+  Queue(caster, {caster}, 10);
+  TAttack& runner = RunnerOf(caster);
+  runner.StartSkill(140, PlaceAt(0, 4), 0);
+  bool armed = false;
+  while (runner.Number != 0) {
+    if (const TArrowOverSky* e = runner.ArrowOverSky)
+      for (size_t i = 0; i < e->TargetCount; ++i) armed = armed || e->ArrowA[i] || e->SparkC[i];
+    Tick();
+  }
+  EXPECT_FALSE(armed);
+  EXPECT_TRUE(AppliedHits().empty());
+  EXPECT_TRUE(FightField->Fighter(caster)->Effects.empty());
+  EXPECT_EQ(FightField->Fighter(caster)->Hp, hp - 10);
+}
+
 TEST_F(AuraAndArchery, TheBlinkArrowKeepsTheScreenDarkUntilItGoes) {
   const int32_t caster = PlaceAt(2, 2);
   TAttack& runner = RunnerOf(caster);
