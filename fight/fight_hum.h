@@ -160,6 +160,10 @@ class TFightHum : public THuman {
   // 103 mirror, ...) and of the TFaint kind (171 poison, 173 chaos, ...).
   uint8_t StateLook = 0;
   uint8_t FaintLook = 0;
+  // The marker bytes of the TSpec and TStrong kinds (51 a wind speed-up, 52 a fighting soul, 53 a
+  // bright mirror, ...), 0 while no status of the kind shows.
+  uint8_t SpecLook = 0;
+  uint8_t StrongLook = 0;
   // 1 while a clear-mind status lasts.
   uint8_t ClearMind = 0;
 

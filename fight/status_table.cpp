@@ -31,6 +31,18 @@
 #include "fight/effects/stool1_me.h"
 #include "fight/effects/tardy_me.h"
 #include "fight/effects/whirl_wind_me.h"
+
+// The aura and arrow statuses.
+#include "fight/effects/bright_mirror_me.h"
+#include "fight/effects/fire_amulet_me.h"
+#include "fight/effects/freeze_punch_me.h"
+#include "fight/effects/invisible_me.h"
+#include "fight/effects/landslip_me.h"
+#include "fight/effects/shake_take.h"
+#include "fight/effects/soul_mirror_me.h"
+#include "fight/effects/transfer_attack_me.h"
+#include "fight/effects/wild_fight_soul_me.h"
+#include "fight/effects/wind_faster_me.h"
 #include "fight/status_makers.h"
 
 namespace {
@@ -39,27 +51,27 @@ constexpr std::array StatusRows{
     TStatusRow{THolderKind::Seal, 21, "TClumpMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TClumpMe>},
     TStatusRow{THolderKind::Seal, 38, "TGravelSeizeMe", TEffectRoutine::Own, nullptr},
     TStatusRow{THolderKind::Seal, 46, "TIceBoundMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TIceBoundMe>},
-    TStatusRow{THolderKind::Seal, 62, "TFreezePunchMe", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Seal, 62, "TFreezePunchMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TFreezePunchMe>},
     TStatusRow{THolderKind::Seal, 108, "TWhirlWindMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TWhirlWindMe>},
     TStatusRow{THolderKind::Seal, 119, "TDizzyAtkMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TDizzyAtkMe>},
     TStatusRow{THolderKind::Seal, 135, "TTranceMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TTranceMe>},
-    TStatusRow{THolderKind::Seal, 137, "TShakeTake", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Seal, 137, "TShakeTake", TEffectRoutine::Own, nullptr, &StatusOpsOf<TShakeTake>},
     TStatusRow{THolderKind::Vary, 13, "TGodMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TGodMe>},
     TStatusRow{THolderKind::Vary, 16, "TBoundaryMe", TEffectRoutine::Slot0, nullptr, &StatusOpsOf<TBoundaryMe>},
     TStatusRow{THolderKind::Vary, 28, "TMirrorMe", TEffectRoutine::Slot0, nullptr, &StatusOpsOf<TMirrorMe>},
     TStatusRow{THolderKind::Vary, 36, "TGoldShieldMe", TEffectRoutine::Slot0, "TBoundaryMe"},
-    TStatusRow{THolderKind::Vary, 45, "TSoulMirrorME", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Vary, 45, "TSoulMirrorME", TEffectRoutine::Own, nullptr, &StatusOpsOf<TSoulMirrorME>},
     TStatusRow{THolderKind::Vary, 48, "TIceWallMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TIceWallMe>},
-    TStatusRow{THolderKind::Vary, 105, "TFireAmuletME", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Vary, 105, "TFireAmuletME", TEffectRoutine::Own, nullptr, &StatusOpsOf<TFireAmuletME>},
     TStatusRow{THolderKind::Vary, 110, "TEnlargeMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TEnlargeMe>},
     TStatusRow{THolderKind::Vary, 115, "TLimpidMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TLimpidMe>},
     TStatusRow{THolderKind::Vary, 117, "TAvoidMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TAvoidMe>},
-    TStatusRow{THolderKind::Vary, 130, "TTransferAttackME", TEffectRoutine::Own, nullptr},
-    TStatusRow{THolderKind::Vary, 134, "TInvisibleME", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Vary, 130, "TTransferAttackME", TEffectRoutine::Own, nullptr, &StatusOpsOf<TTransferAttackME>},
+    TStatusRow{THolderKind::Vary, 134, "TInvisibleME", TEffectRoutine::Own, nullptr, &StatusOpsOf<TInvisibleME>},
     TStatusRow{THolderKind::Vary, 142, "TSameHeartMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TSameHeartMe>},
     TStatusRow{THolderKind::Vary, 143, "TInspireMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TInspireMe>},
     TStatusRow{THolderKind::Faint, 12, "TPoorMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TPoorMe>},
-    TStatusRow{THolderKind::Faint, 44, "TLandslipME", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Faint, 44, "TLandslipME", TEffectRoutine::Own, nullptr, &StatusOpsOf<TLandslipME>},
     TStatusRow{THolderKind::Faint, 96, "TThunderFireMe", TEffectRoutine::Own, nullptr},
     TStatusRow{THolderKind::Faint, 109, "TShrinkMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TShrinkMe>},
     TStatusRow{THolderKind::Faint, 126, "THealthDrawerMe", TEffectRoutine::Own, nullptr},
@@ -73,9 +85,9 @@ constexpr std::array StatusRows{
     TStatusRow{THolderKind::Special, 149, "TProtectMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TProtectMe>},
     TStatusRow{THolderKind::Special, 152, "TMagicProtectMe", TEffectRoutine::Own, nullptr},
     TStatusRow{THolderKind::Strong, 66, "TDarkMindME", TEffectRoutine::Own, nullptr},
-    TStatusRow{THolderKind::Strong, 72, "TBrightMirrorME", TEffectRoutine::Own, nullptr},
-    TStatusRow{THolderKind::Strong, 106, "TWildFightSoulME", TEffectRoutine::Own, nullptr},
-    TStatusRow{THolderKind::Strong, 129, "TWindFasterMe", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Strong, 72, "TBrightMirrorME", TEffectRoutine::Own, nullptr, &StatusOpsOf<TBrightMirrorME>},
+    TStatusRow{THolderKind::Strong, 106, "TWildFightSoulME", TEffectRoutine::Own, nullptr, &StatusOpsOf<TWildFightSoulME>},
+    TStatusRow{THolderKind::Strong, 129, "TWindFasterMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TWindFasterMe>},
     TStatusRow{THolderKind::Strong, 178, "TAngryMindMe", TEffectRoutine::Own, nullptr},
     TStatusRow{THolderKind::Strong, 179, "TCrazySoulMe", TEffectRoutine::Own, nullptr},
     TStatusRow{THolderKind::Strong, 180, "TAngerShieldMe", TEffectRoutine::Own, nullptr},

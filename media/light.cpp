@@ -1,6 +1,7 @@
 #include "media/light.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 
@@ -23,7 +24,22 @@ int64_t MillisecondsSince(TDateTime stamp) {
   return std::llrint((Now() - stamp) * MSecsPerDay);
 }
 
-TLight::TLight() : FrameStamp(Now()) {}
+namespace {
+// Lights are made on the loading thread as well as on the main one.
+std::atomic<int32_t> LightsAlive{0};
+}  // namespace
+
+TLight::TLight() : FrameStamp(Now()) {
+  ++LightsAlive;
+}
+
+TLight::~TLight() {
+  --LightsAlive;
+}
+
+int32_t LiveLights() {
+  return LightsAlive.load();
+}
 
 void TLight::StartByName(const std::string& Name, uint32_t Interval, uint8_t First, uint8_t Last,
                          uint8_t Rows, uint8_t NewMode, int32_t StartX, int32_t StartY,

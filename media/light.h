@@ -19,7 +19,7 @@
 class TLight {
  public:
   TLight();
-  virtual ~TLight() = default;
+  virtual ~TLight();
   TLight(const TLight&) = delete;
   TLight& operator=(const TLight&) = delete;
 
@@ -114,6 +114,9 @@ class TLight {
   void DrawTrail();
   void JitterStep();
 };
+
+// How many lights exist: an effect frees every light it made when it goes.
+int32_t LiveLights();
 
 // Milliseconds from the date-time stamp to now, rounded.
 int64_t MillisecondsSince(TDateTime stamp);

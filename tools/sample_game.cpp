@@ -989,6 +989,20 @@ std::vector<uint8_t> GlowStrip(int32_t side, int32_t frames, uint32_t rgb) {
   return KeyedBmp(c);
 }
 
+// A status's light strip: the same disc in every frame, so that the picture holds still while
+// the status lasts.
+std::vector<uint8_t> SteadyGlowStrip(int32_t side, int32_t frames, uint32_t rgb) {
+  Canvas c(side, side * frames, ColourKey);
+  const int32_t r = side / 2 - 1;
+  for (int32_t f = 0; f < frames; ++f)
+    for (int32_t y = 0; y < side; ++y)
+      for (int32_t x = 0; x < side; ++x) {
+        const int32_t dx = x - side / 2, dy = y - side / 2;
+        if (dx * dx + dy * dy < r * r) c.Fill(x, f * side + y, 1, 1, rgb);
+      }
+  return KeyedBmp(c);
+}
+
 void AddFightPictures(std::vector<PackMember>& pictures) {
   // The lights of the demo fight's spells: the fire cast (L10078) and Wen's volley with the
   // flash of its strikes (L10096); the water and healing cast (L10070) and the heal's glow
@@ -1000,6 +1014,24 @@ void AddFightPictures(std::vector<PackMember>& pictures) {
   pictures.push_back({"L10004.bmp", GlowStrip(64, 24, 0x60FF90)});
   pictures.push_back({"L10008.bmp", GlowStrip(64, 15, 0x807060)});
   pictures.push_back({"L10016.bmp", GlowStrip(64, 15, 0xA09070)});
+  // Wen's fire amulet: its flames on the player (L10132, L10129) and the amulet's own (L10037,
+  // L10299), which stay on the player while the amulet lasts; the Crow's rain of arrows: its leap
+  // (L10283), the flying arrows (L10321..L10324), the sparks (L10331..L10334) and the arrows
+  // that stick (L10335, L10336); the Boar's ice: the ice round each fighter (L10012) and its
+  // frost (L10019).
+  pictures.push_back({"L10132.bmp", GlowStrip(48, 15, SampleAmuletRgb)});
+  pictures.push_back({"L10129.bmp", GlowStrip(48, 17, SampleAmuletRgb)});
+  pictures.push_back({"L10037.bmp", SteadyGlowStrip(16, 24, 0x000080)});
+  pictures.push_back({"L10299.bmp", SteadyGlowStrip(16, 11, 0x000080)});
+  pictures.push_back({"L10283.bmp", GlowStrip(48, 10, 0x808080)});
+  for (int32_t n = 10321; n <= 10324; ++n)
+    pictures.push_back({"L" + std::to_string(n) + ".bmp", GlowStrip(16, 10, 0x40A040)});
+  for (int32_t n = 10331; n <= 10334; ++n)
+    pictures.push_back({"L" + std::to_string(n) + ".bmp", GlowStrip(24, 5, 0xFFFFA0)});
+  for (int32_t n = 10335; n <= 10336; ++n)
+    pictures.push_back({"L" + std::to_string(n) + ".bmp", SteadyGlowStrip(24, 6, SampleArrowRgb)});
+  pictures.push_back({"L10012.bmp", GlowStrip(64, 13, SampleIceRgb)});
+  pictures.push_back({"L10019.bmp", GlowStrip(64, 15, SampleIceRgb)});
   pictures.push_back({"AwlYellow.bmp", TurnMarkStrip()});
   pictures.push_back({"L10000.bmp", SparkStrip()});
   pictures.push_back({"L10040.bmp", SlashStrip()});

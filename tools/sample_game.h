@@ -27,6 +27,10 @@ constexpr uint32_t SampleWolfRgb = 0x9040C0, SampleBoarRgb = 0xE07020, SampleCro
 constexpr uint32_t SampleTurnMarkRgb = 0x40E0E0;
 // The colour of the fire balls that Wen's volley throws in the demo fight.
 constexpr uint32_t SampleFireBallRgb = 0xFFD0A0;
+// The colours of the spells that follow it: Wen's fire amulet on the player, the arrows the
+// Crow's rain leaves in the player's side (drawn opaque) and the Boar's ice on the player's row
+// (the amulet's and the ice's lights are added to what lies under them).
+constexpr uint32_t SampleAmuletRgb = 0x00FF00, SampleArrowRgb = 0x20C020, SampleIceRgb = 0x0000FF;
 
 // Writes the folder (made when missing); files already there are replaced.
 // Throws std::runtime_error when a file cannot be written.

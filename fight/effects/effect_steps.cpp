@@ -7,6 +7,7 @@
 #include "core/time_helpers.h"
 #include "fight/attack.h"
 #include "fight/base_skill.h"
+#include "fight/effects/cast_spell.h"
 #include "fight/faint.h"
 #include "fight/fight_field.h"
 #include "fight/fight_hum.h"
@@ -147,7 +148,7 @@ bool OwnSideSees(int32_t holder) {
 }
 
 bool AtPhase(const TFightHum& f, uint8_t phase) {
-  return f.THuman::Frame == phase || PoseFrames(f, f.Pose) <= phase;
+  return f.Visible == 0 || f.THuman::Frame == phase || PoseFrames(f, f.Pose) <= phase;
 }
 
 void StartAction(TFightHum& f, uint8_t action) {
@@ -572,4 +573,128 @@ bool PassedMiddleCell(const THuman& mount, uint8_t casterSide) {
 
 int32_t RoundedDistance(TPoint a, TPoint b) {
   return int32_t(std::lround(std::hypot(double(a.X - b.X), double(a.Y - b.Y))));
+}
+
+// ---- The steps of the aura, mirror, archery and third-grade effects ----
+
+uint8_t& MarkerOf(TFightHum& f, THolderKind kind) {
+  switch (kind) {
+    case THolderKind::Seal:
+      return f.SealByte;
+    case THolderKind::Vary:
+      return f.StateLook;
+    case THolderKind::Faint:
+      return f.FaintLook;
+    case THolderKind::Special:
+      return f.SpecLook;
+    default:
+      return f.StrongLook;
+  }
+}
+
+void ShowStatus(uint8_t& step, THolderKind kind, int32_t owner, uint8_t marker,
+                std::span<const TStatusPicture> pictures, TSeenBy seen) {
+  if (step != 1) return;
+  step = 2;
+  TFightHum* f = EffectFighter(owner);
+  if (!f) return;
+  MarkerOf(*f, kind) = marker;
+  if (seen == TSeenBy::OwnSide && !OwnSideSees(owner)) return;
+  const TPoint at = PointOf(*f);
+  const TPoint cell = f->GetCellPoint();
+  for (const TStatusPicture& p : pictures) {
+    const TPoint base = p.At == TStatusAt::Fighter ? at : cell;
+    const TLightParams row = LightRow({base.X + p.DX, base.Y + p.DY}, p.First, p.Last, p.Count,
+                                      p.Interval, 1, p.Loop, p.Level, p.YOffset);
+    if (p.Layer != 0)
+      StartHolderLayerRow(kind, owner, p.Slot, p.Layer, p.Light, row);
+    else
+      StartHolderRow(kind, owner, p.Slot, p.Light, row);
+  }
+}
+
+void EndStatus(THolderKind kind, int32_t owner, size_t first, size_t last) {
+  StopHolderSlots(kind, owner, first, last);
+  if (TFightHum* f = EffectFighter(owner)) MarkerOf(*f, kind) = 0;
+}
+
+void StartSeeThroughRing(TSkill* skill, TPoint centre) {
+  if (!skill) return;
+  constexpr uint8_t AmongFighters = 2;
+  for (size_t i = 0; i < 3; ++i) {
+    const size_t slot = i + 2;
+    skill->StartLayerLight(slot, AmongFighters, 10298,
+                           LightRow(centre, 1, 10, 10, 50, 1, 1, 20, 0));
+    skill->Lights[slot]->SetOrbit(uint16_t(120 * i), 30, 40, 80);
+  }
+}
+
+bool OwnReached(const TLight* light, uint8_t frames) {
+  return !light || light->Active == 0 || light->FrameIndex >= frames;
+}
+
+TFightHum* VolleyTarget(int32_t place) {
+  TFightHum* f = StandingFighter(place);
+  return f && !HeldBySeal(*f) ? f : nullptr;
+}
+
+void StickArrow(int32_t caster, const TFightHum& target, uint32_t interval) {
+  constexpr uint8_t AmongFighters = 2;
+  if (target.Side == 2)
+    StartLayerRow(caster, 5, AmongFighters, 10335,
+                  LightRow({target.X + 20, target.Y}, 5, 5, 6, interval, 1, 0, 255, 0));
+  else
+    StartLayerRow(caster, 5, AmongFighters, 10336,
+                  LightRow({target.X - 15, target.Y - 20}, 5, 5, 6, interval, 1, 0, 255, 0));
+}
+
+namespace {
+TLightParams WaveRow(TPoint at, const TTargetRow& w) {
+  return LightRow({at.X + w.DX, at.Y + w.DY}, w.First, w.Last, w.Count, w.Interval, w.Mode, w.Loop,
+                  w.Level, w.YOffset);
+}
+}  // namespace
+
+void StepTwoWaves(uint8_t& step, const TEffectWait& wait, int32_t caster,
+                  std::span<const uint8_t> targets, std::span<std::unique_ptr<TLight>> first,
+                  std::span<std::unique_ptr<TLight>> second, const TTargetRow& firstRow,
+                  uint8_t strikeFrames, const TTargetRow& secondRow) {
+  switch (step) {
+    case 2:
+      if (!wait.Passed()) return;
+      for (size_t i = 0; i < targets.size() && i < first.size(); ++i)
+        if (const TFightHum* t = EffectFighter(targets[i])) {
+          first[i] = std::make_unique<TLight>();
+          StartOwnRow(*first[i], firstRow.Light, WaveRow(PointOf(*t), firstRow));
+        }
+      step = 3;
+      return;
+    case 3:
+      if (!targets.empty() && !first.empty() && !OwnReached(first[0].get(), strikeFrames)) return;
+      for (size_t i = 0; i < targets.size() && i < second.size(); ++i) {
+        ApplyHitOn(caster, targets[i], TakeHitPose, 1);
+        if (const TFightHum* t = EffectFighter(targets[i])) {
+          second[i] = std::make_unique<TLight>();
+          StartOwnRow(*second[i], secondRow.Light, WaveRow(PointOf(*t), secondRow));
+        }
+      }
+      step = 4;
+      return;
+    default:
+      return;
+  }
+}
+
+bool TwoWavesOver(uint8_t step, std::span<const uint8_t> targets, const TLight* firstSecond,
+                  const TTargetRow& secondRow) {
+  if (step != 4) return false;
+  return targets.empty() || OwnReached(firstSecond, uint8_t(secondRow.Count - 1));
+}
+
+void DrawTwoWaves(std::span<const std::unique_ptr<TLight>> first,
+                  std::span<const std::unique_ptr<TLight>> second, size_t count) {
+  for (size_t i = 0; i < count && i < first.size() && i < second.size(); ++i) {
+    if (first[i]) first[i]->Draw(true);
+    if (second[i]) second[i]->Draw(true);
+  }
 }

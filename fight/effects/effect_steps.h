@@ -102,7 +102,8 @@ bool HitLands(int32_t caster, int32_t place);
 uint8_t PoseFrames(const TFightHum& f, uint8_t pose);
 // Whether the fighter's animation phase has come to a frame. A figure with no frame of that
 // number in its pose never shows it: it counts as there at once, so that no effect waits for
-// good on a figure that lacks its frames.
+// good on a figure that lacks its frames. A hidden figure is not drawn, and so does not animate:
+// it counts as there as well.
 bool AtPhase(const TFightHum& f, uint8_t phase);
 // The fighter takes an action with its animation phase cleared.
 void StartAction(TFightHum& f, uint8_t action);
@@ -392,3 +393,110 @@ constexpr uint8_t SideBlockAround = 6;
 constexpr uint8_t TargetWholeSide = 8;
 // The straight distance between two points, rounded to whole pixels.
 int32_t RoundedDistance(TPoint a, TPoint b);
+
+// ---- The steps of the aura, mirror, archery and third-grade effects ----
+
+// The marker byte a holder's kind sets on its fighter: the seal byte, the look of the TVary kind,
+// the faint look, and those of the TSpec and TStrong kinds.
+uint8_t& MarkerOf(TFightHum& f, THolderKind kind);
+// A picture a status keeps on a slot of its holder while it lasts (it stays, mode 1): at the
+// fighter's position or at the point of its cell, moved by (DX, DY); Layer 0 a fixed start.
+enum class TStatusAt : uint8_t { Fighter, Cell };
+struct TStatusPicture {
+  size_t Slot = 0;
+  uint8_t Layer = 0;
+  int32_t Light = 0;
+  TStatusAt At = TStatusAt::Cell;
+  int32_t DX = 0;
+  int32_t DY = 0;
+  uint8_t First = 1;
+  uint8_t Last = 1;
+  uint8_t Count = 1;
+  uint32_t Interval = 0;
+  uint8_t Loop = 1;
+  uint8_t Level = 0;
+  uint16_t YOffset = 0;
+};
+// The one step of a picture status, at its first frame (step 1, then 2): the marker of its
+// holder's kind on the fighter and its pictures on the holder's slots; a status that only allies
+// see starts no picture where the holder's own side does not see it.
+enum class TSeenBy : uint8_t { All, OwnSide };
+void ShowStatus(uint8_t& step, THolderKind kind, int32_t owner, uint8_t marker,
+                std::span<const TStatusPicture> pictures, TSeenBy seen);
+// The end of a picture status: its holder's slots first..last out and the marker 0.
+void EndStatus(THolderKind kind, int32_t owner, size_t first, size_t last);
+// Three pictures circling a point 40 px out, 120 degrees apart and 30 degrees on every 80 ms, on
+// slots 2..4 of a runner or holder among the fighters: the see-through ring.
+void StartSeeThroughRing(TSkill* skill, TPoint centre);
+// The figure draw modes: the normal one and the see-through one of the unseen.
+constexpr uint8_t NormalDrawMode = 1;
+constexpr uint8_t SeeThroughDrawMode = 3;
+// The opening of the auras: the caster takes the cast action where it stands (while it is on the
+// field), its cast light glows on slot 1 in a layer, and the effect waits ms at step 2.
+template <class Effect>
+void AuraThenWait(Effect& e, TFightHum* caster, const TCastLight& glow, uint8_t layer,
+                  uint32_t ms) {
+  if (caster) StepToCast(*caster, false);
+  StartCastLight(e.Caster, glow, layer);
+  WaitThen(e, ms, 2);
+}
+// The step machine of the auras cast at a target: at step 1 the aura's opening and its wait, at
+// step 2 (once the wait has passed) its work on the target, which may start a wait of its own,
+// and at step 3 the close once done says so. The effect finishes when its caster or its target
+// is not on the field.
+template <class Effect, class OnTarget, class Done>
+void RunAura(Effect& e, const TCastLight& glow, uint8_t layer, uint32_t ms, OnTarget onTarget,
+             Done done) {
+  TFightHum* c = nullptr;
+  TFightHum* t = nullptr;
+  if (!FightersPresent(e, c, t)) return;
+  switch (e.Step) {
+    case 1:
+      AuraThenWait(e, c, glow, layer, ms);
+      break;
+    case 2:
+      if (!e.Wait.Passed()) break;
+      onTarget(*t);
+      e.Step = 3;
+      break;
+    default:
+      CloseWhen(e, 3, done());
+      break;
+  }
+}
+// Whether an owned light has played a count of frames (or was never started).
+bool OwnReached(const TLight* light, uint8_t frames);
+// The fighters of a list that a volley strikes: on the field, not held by a seal, hit points left.
+TFightHum* VolleyTarget(int32_t place);
+// The arrow left in a shot target on slot 5 of the caster's runner among the fighters, pointing
+// away from the side that shot it, its frame held for interval ms.
+void StickArrow(int32_t caster, const TFightHum& target, uint32_t interval);
+// The bow drawn (its frame held) and loosed (the action animating again).
+constexpr uint8_t BowDrawnFrame = 1;
+// The two waves of the third-grade status attacks, one light of each per listed fighter at its
+// position, played once and held on their last frame: the first at each fighter, the second,
+// with the hit on each one, once the first listed fighter's first light has played strikeFrames
+// frames. Steps 2 and 3 (step 1 is the attack's cast, which waits at step 2); at step 4 the attack
+// is over once TwoWavesOver says so.
+struct TTargetRow;
+void StepTwoWaves(uint8_t& step, const TEffectWait& wait, int32_t caster,
+                  std::span<const uint8_t> targets, std::span<std::unique_ptr<TLight>> first,
+                  std::span<std::unique_ptr<TLight>> second, const TTargetRow& firstRow,
+                  uint8_t strikeFrames, const TTargetRow& secondRow);
+// Over at step 4 once the first listed fighter's second light holds its last frame (it has
+// played all but one of its frames), at once with nobody listed.
+bool TwoWavesOver(uint8_t step, std::span<const uint8_t> targets, const TLight* firstSecond,
+                  const TTargetRow& secondRow);
+// Draws each listed fighter's two wave lights, where they are lit, fighter by fighter.
+void DrawTwoWaves(std::span<const std::unique_ptr<TLight>> first,
+                  std::span<const std::unique_ptr<TLight>> second, size_t count);
+// The layers of a runner's lights: under the fighters, among them, over them.
+constexpr uint8_t LayerUnder = 1;
+constexpr uint8_t LayerAmong = 2;
+constexpr uint8_t LayerOver = 3;
+// The group patterns these effects select: the row of three around the target, its side's six
+// around it and its whole side; and the fight state of a fighter acting.
+constexpr uint8_t RowOfThree = 3;
+constexpr uint8_t SixAround = 6;
+constexpr uint8_t WholeSideOf = 8;
+constexpr uint8_t ActingFightState = 3;

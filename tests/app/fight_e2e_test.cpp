@@ -6,7 +6,8 @@
 // the server answers with the turn made of the bytes sent: the player runs to the monster and
 // fells it, and the next command phase opens. When the last monster lies, the server ends the
 // fight: the world shows again, with the results text. Between the first and second commands
-// the follower Wen throws its fire ball volley at the Boar.
+// the follower Wen throws its fire ball volley at the Boar and raises its fire amulet on the
+// player, the Crow rains arrows on the player's side and the Boar ices the player's row.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -119,6 +120,27 @@ TBalls BallsIn(const TRgbImage& shot, const TRect& area) {
         out.box.Bottom = std::max(out.box.Bottom, y + 1);
       }
   return out;
+}
+
+// The spells that follow the volley, each by its colour over the field: Wen's fire amulet on
+// the player (its green added to what lies under it), the arrows the Crow's rain leaves in the
+// player's side (opaque) and the Boar's ice on the player's row (its blue added). The count of
+// such pixels in the fighters' area.
+bool AmuletPixel(uint32_t p) {
+  return (p >> 8 & 0xFF) >= 0xF0 && (p >> 16 & 0xFF) <= 0x70;
+}
+bool ArrowPixel(uint32_t p) {
+  return NearRgb(p, SampleArrowRgb);
+}
+bool IcePixel(uint32_t p) {
+  return (p & 0xFF) >= 0xF0 && (p >> 16 & 0xFF) <= 0x70 && (p >> 8 & 0xFF) <= 0x70;
+}
+int32_t PixelsIn(const TRgbImage& shot, const TRect& area, bool (*is)(uint32_t)) {
+  int32_t n = 0;
+  for (int32_t y = area.Top; y < area.Bottom; ++y)
+    for (int32_t x = area.Left; x < area.Right; ++x)
+      if (is(shot.At(x, y))) ++n;
+  return n;
 }
 
 // A monster lies: its figure wider than tall on its cell.
@@ -297,6 +319,21 @@ TEST_F(FightE2E, EachCommandFellsItsMonsterAndTheLastEndsTheFightWithTheResults)
       });
       if (!flying) Keep(shot, "demo_fight_volley");
       EXPECT_TRUE(flying) << "no fire ball volley in flight after the Wolf fell";
+      // Then Wen's amulet on the player, the Crow's arrows in the player's side and the Boar's
+      // ice on the player's row, one after the other, before the next command phase.
+      struct TSpell {
+        bool (*is)(uint32_t);
+        const char* name;
+      };
+      for (const TSpell& spell : {TSpell{&AmuletPixel, "amulet"}, TSpell{&ArrowPixel, "arrows"},
+                                  TSpell{&IcePixel, "ice"}}) {
+        const bool seen = WaitFor([&] {
+          shot = input_.CaptureWindow(main);
+          return PixelsIn(shot, FightersArea, spell.is) >= 40;
+        });
+        if (!seen) Keep(shot, std::string("demo_fight_") + spell.name);
+        EXPECT_TRUE(seen) << "no " << spell.name << " on the field after the Wolf fell";
+      }
     }
   }
 

@@ -17,13 +17,18 @@
 #include <vector>
 
 #include "core/main_window.h"
+#include "core/protocol.h"
 #include "core/wire_transport.h"
 #include "fight/attack.h"
 #include "fight/effect_table.h"
+#include "fight/faint.h"
 #include "fight/fight_field.h"
 #include "fight/fight_hum.h"
 #include "fight/seal.h"
+#include "fight/special_holder.h"
+#include "fight/strong.h"
 #include "fight/turn_playback.h"
+#include "fight/vary.h"
 #include "media/light.h"
 #include "media/sound.h"
 #include "platform/random.h"
@@ -248,7 +253,15 @@ class EffectBench : public MainWindowTest {
       if (!fallen && now.State != was.State) out.push_back(who.str() + "changed its fight state");
       if (now.ScaleA != was.ScaleA || now.ScaleB != was.ScaleB)
         out.push_back(who.str() + "changed its scale");
-      if (now.Flags != was.Flags) out.push_back(who.str() + "changed its flags");
+      // An effect that leaves its caster's ground shadow off for the rest of the fight.
+      const uint32_t kept = shadowLeftOff_.count(p) ? ~ShadowFlag : ~0u;
+      if ((now.Flags & kept) != (was.Flags & kept)) out.push_back(who.str() + "changed its flags");
+      // A status an effect leaves on a fighter (the poverty after its spell) shows its marker.
+      if (now.Markers != was.Markers && now.Statuses == was.Statuses)
+        out.push_back(who.str() + "changed a status marker");
+      // A fallen fighter holds the last frame of its fall.
+      if (!fallen && now.HeldFrame != was.HeldFrame) out.push_back(who.str() + "holds a frame");
+      if (now.DrawMode != was.DrawMode) out.push_back(who.str() + "changed its draw mode");
       if (!f->Effects.empty()) out.push_back(who.str() + "kept queued results");
       if (auto e = expectedHp_.find(p); e != expectedHp_.end() && f->Hp != e->second)
         out.push_back(who.str() + "has " + std::to_string(f->Hp) + " hit points, not " +
@@ -264,6 +277,56 @@ class EffectBench : public MainWindowTest {
         out.push_back(who + "left light slot " + std::to_string(s) + " on");
   }
 
+  // A monster of this id seated anew on a cell, in place of the one there.
+  void SeatAt(int32_t row, int32_t column, int32_t id) {
+    FightField->ResetFighter(PlaceAt(row, column));
+    THuman h(-1);
+    h.Id = id;
+    h.Kind = 6;
+    uint8_t mode = 1;
+    FightField->PlaceHuman(h, uint8_t(row), uint8_t(column), 0, false,
+                           TFightValues{200, 50, 150, 50, 10, 1}, mode);
+  }
+
+  // The server's status list with one entry: the fighter of a place, a holder (1 seal, 2 vary,
+  // 3 faint, 4 TSpec's, 5 strong), a game skill.
+  void SendStatus(int32_t place, uint8_t holder, uint16_t skill) {
+    const TFightHum* f = FightField->Fighter(place);
+    const std::string data{char(1),      char(f->Row),       char(f->Column),
+                           char(holder), char(skill & 0xFF), char(skill >> 8)};
+    FConnect->Receive(53, data);
+  }
+  // The holder of a place by the status list's holder byte.
+  TSkill& HolderOf(uint8_t holder, int32_t place) {
+    const size_t p = size_t(place);
+    switch (holder) {
+      case 1:
+        return *FightField->Seals[p];
+      case 2:
+        return *FightField->Varies[p];
+      case 3:
+        return *FightField->Faints[p];
+      case 4:
+        return *FightField->Specs[p];
+      default:
+        return *FightField->Strongs[p];
+    }
+  }
+
+  // A line for each of a holder's light slots that is lit.
+  void HolderLightsOn(uint8_t holder, int32_t place, std::vector<std::string>& out) {
+    for (size_t s = 0; s < LightSlots; ++s)
+      if (HolderOf(holder, place).Lights[s]->Active != 0)
+        out.push_back("holder slot " + std::to_string(s) + " is on");
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) Tick();
+  }
+
+  // The looks the bench's rules compare with, taken again after a test has changed the seated
+  // field (a fighter seated anew, hit points set).
+  void Resnapshot() { Snapshot(); }
+
   // What the bench saw while the effect played.
   std::set<std::string> sounds_;
   std::set<std::pair<int32_t, size_t>> lights_;
@@ -274,6 +337,11 @@ class EffectBench : public MainWindowTest {
   static constexpr uint8_t HpStat = 25;
 
  private:
+  static constexpr uint32_t ShadowFlag = 0xFFu << 24;
+  // The effects whose caster's ground shadow stays off once they are over.
+  static bool LeavesShadowOff(uint16_t n) { return n == 140; }
+  std::set<int32_t> shadowLeftOff_;
+
   struct TLook {
     uint8_t Action = 0;
     uint8_t Pose = 0;
@@ -283,14 +351,30 @@ class EffectBench : public MainWindowTest {
     uint8_t ScaleB = 0;
     uint32_t Flags = 0;
     uint16_t Hp = 0;
+    // The five status markers: those of TSeal, TVary, TFaint, TSpec and TStrong.
+    uint64_t Markers = 0;
+    uint8_t HeldFrame = 255;
+    uint8_t DrawMode = 1;
+    // The statuses its five holders hold.
+    std::array<uint16_t, 5> Statuses{};
   };
   static TLook LookOf(const TFightHum& f) {
     const uint32_t flags = uint32_t(f.Visible) | uint32_t(f.Flipped) << 8 |
                            uint32_t(f.Outlined) << 16 | uint32_t(f.ShowShadow) << 24;
-    return {f.Action, f.Pose, f.Speed, f.EffectState, f.EffectA, f.EffectB, flags, f.Hp};
+    const uint64_t markers = uint64_t(f.SealByte) | uint64_t(f.StateLook) << 8 |
+                             uint64_t(f.FaintLook) << 16 | uint64_t(f.SpecLook) << 24 |
+                             uint64_t(f.StrongLook) << 32;
+    std::array<uint16_t, 5> statuses{};
+    if (const size_t p = size_t(f.PlaceIndex()); FightField && p < size_t(FighterPlaces))
+      statuses = {FightField->Seals[p]->Number, FightField->Varies[p]->Number,
+                  FightField->Faints[p]->Number, FightField->Specs[p]->Number,
+                  FightField->Strongs[p]->Number};
+    return {f.Action, f.Pose, f.Speed, f.EffectState, f.EffectA,    f.EffectB,
+            flags,    f.Hp,   markers, f.HeldFrame,   f.DrawOption, statuses};
   }
   void Snapshot() {
     expectedHp_.clear();
+    shadowLeftOff_.clear();
     for (int32_t p = 0; p < FighterPlaces; ++p)
       if (const TFightHum* f = FightField->Fighter(p)) looks_[size_t(p)] = LookOf(*f);
   }
@@ -305,6 +389,7 @@ class EffectBench : public MainWindowTest {
       if (!a || !f) continue;
       for (size_t s = 0; s < LightSlots; ++s)
         if (a->Lights[s]->Active != 0) lights_.insert({p, s});
+      if (LeavesShadowOff(a->Number)) shadowLeftOff_.insert(p);
       if (f->Hp != looks_[size_t(p)].Hp) hpChanged_.insert(p);
     }
   }

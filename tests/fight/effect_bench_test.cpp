@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "fight/effect_table.h"
+#include "media/light.h"
 #include "tests/fight/effect_bench_fixture.h"
 #include "tests/kit/pixel565.h"
+#include "world/player/player.h"
 
 namespace {
 // The probe strike stands in for this number, whose class is not built.
@@ -73,7 +75,9 @@ class Effects : public EffectBench {
   void SettleInstantHit(uint16_t n, int32_t caster, int32_t target) {
     if (n != 14 && n != 149) return;
     const int32_t struck = n == 14 ? target : caster;
-    EXPECT_EQ(FightField->Fighter(struck)->Action, 30) << "place " << struck;
+    // A fallen fighter keeps lying.
+    const uint8_t pose = FightField->Fighter(struck)->Hp > 0 ? 30 : 26;
+    EXPECT_EQ(FightField->Fighter(struck)->Action, pose) << "place " << struck;
     RestoreFighterState(struck, TFighterState{}, 0);
   }
   // The magma bomb's caster lands without its ground shadow, which stays off after the effect: it
@@ -178,6 +182,110 @@ TEST_P(OddTargetGroups, EveryBuiltEffectEndsAndLeavesTheFieldAsItWas) {
 INSTANTIATE_TEST_SUITE_P(GroupsAndTargets, OddTargetGroups,
                          ::testing::Combine(::testing::Range(0, BenchGroups),
                                             ::testing::Range(0, BenchOddTargets)));
+
+// The fields the later effects are played on besides the seated one: targets in the front and
+// the back row at the edge columns (the front one sealed, the back one fallen), a side of ten
+// against a side of one (each way round), casters of both sides, the own player's fighter on the
+// field or not, empty cells beside the target, and the boss of three fighters (figure kind 0, ids
+// 35054..35056 on (0, 2), (1, 3) and (1, 1)) casting with one of its parts in turn.
+enum class TLayout : uint8_t {
+  SealedFrontRowLeft,
+  FrontRowRight,
+  OwnBackRowLeft,
+  FallenBackRowRight,
+  SideOfOne,
+  AgainstASideOfOne,
+  OtherSideWithoutOwnFighter,
+  EmptyCellsBeside,
+  Boss,
+};
+constexpr int BenchLayouts = 9;
+
+class LayoutGroups : public Effects, public ::testing::WithParamInterface<std::tuple<int, int>> {
+ protected:
+  void TearDown() override {
+    Player->Id = 5001;
+    Effects::TearDown();
+  }
+  void Empty(int row, int column) { FightField->ResetFighter(PlaceAt(row, column)); }
+  // Seats the layout's field for a number; the caster and the target it names.
+  void Lay(TLayout layout, uint16_t n, int32_t& caster, int32_t& target) {
+    Player->Id = 5001;
+    ASSERT_NO_FATAL_FAILURE(Stand());
+    std::pair<int, int> from{2, 2}, to{1, 2};
+    switch (layout) {
+      case TLayout::SealedFrontRowLeft:
+        to = {1, 0};
+        break;
+      case TLayout::FrontRowRight:
+        to = {1, 4};
+        break;
+      case TLayout::OwnBackRowLeft:
+        from = {0, 1};
+        to = {3, 0};
+        break;
+      case TLayout::FallenBackRowRight:
+        to = {0, 4};
+        break;
+      case TLayout::SideOfOne:
+      case TLayout::AgainstASideOfOne:
+        for (int r : {0, 1})
+          for (int c = 0; c < FieldColumns; ++c)
+            if (r != 1 || c != 2) Empty(r, c);
+        if (layout == TLayout::AgainstASideOfOne) std::swap(from, to);
+        break;
+      case TLayout::OtherSideWithoutOwnFighter:
+        from = {1, 3};
+        to = {2, 1};
+        Player->Id = 77;
+        break;
+      case TLayout::EmptyCellsBeside:
+        for (auto [r, c] : {std::pair{1, 1}, std::pair{1, 3}, std::pair{0, 2}}) Empty(r, c);
+        break;
+      case TLayout::Boss: {
+        SeatAt(0, 2, 35054);
+        SeatAt(1, 3, 35055);
+        SeatAt(1, 1, 35056);
+        const std::pair<int, int> parts[] = {{0, 2}, {1, 3}, {1, 1}};
+        from = parts[n % 3];
+        to = {2, 2};
+        break;
+      }
+    }
+    Tick();
+    Resnapshot();
+    caster = PlaceAt(from.first, from.second);
+    target = PlaceAt(to.first, to.second);
+    ASSERT_GE(caster, 0);
+    ASSERT_GE(target, 0);
+  }
+};
+
+// Every built number on every layout: it ends in its time, applies its results, leaves every
+// fighter and light as it found them and frees every light it made.
+TEST_P(LayoutGroups, EveryBuiltEffectEndsAndLeavesTheFieldAsItWas) {
+  const auto [group, layout] = GetParam();
+  const std::vector<uint16_t> numbers = BuiltNumbers(group);
+  ASSERT_FALSE(numbers.empty());
+  for (uint16_t n : numbers) {
+    SCOPED_TRACE(n);
+    int32_t caster = 0;
+    int32_t target = 0;
+    ASSERT_NO_FATAL_FAILURE(Lay(TLayout(layout), n, caster, target));
+    const int32_t lights = LiveLights();
+    QueueResults(n, caster, target, 10);
+    ASSERT_TRUE(Play(n, caster, target)) << "never ended";
+    Tick();
+    SettleInstantHit(n, caster, target);
+    if (n == 9) FightField->Fighter(target)->Visible = 1;
+    EXPECT_EQ(Violations(), std::vector<std::string>{});
+    EXPECT_EQ(LiveLights(), lights) << "lights made and not freed";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(GroupsAndLayouts, LayoutGroups,
+                         ::testing::Combine(::testing::Range(0, BenchGroups),
+                                            ::testing::Range(0, BenchLayouts)));
 
 TEST_F(Effects, TheFieldGoingMidEffectFreesItCleanly) {
   ScopedEffect probe(BenchProbeNumber, &ProbeStrikeOps);

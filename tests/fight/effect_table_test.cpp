@@ -205,3 +205,40 @@ TEST(StatusTable, HoldersCreateTheirOwnClassesOnly) {
                                                    {THolderKind::Strong, 9}}));
 }
 }  // namespace
+
+// The aura and mirror skills, the archery and the third-grade status attacks, and the statuses
+// that follow them, are built: their rows make their own classes, not the stand-in.
+TEST(EffectTable, TheAuraArcheryAndThirdGradeNumbersMakeTheirClasses) {
+  const std::map<uint16_t, std::string> effects{
+      {45, "TSoulMirror"},    {72, "TBrightMirror"},   {73, "TStatusRelease"},
+      {105, "TFireAmulet"},   {106, "TWildFightSoul"}, {130, "TTransferAttack"},
+      {134, "TInvisible"},    {138, "TExactShoot"},    {139, "TCrossingBlinkArrow"},
+      {140, "TArrowOverSky"}, {174, "TClump3"},        {175, "TIceBound3"},
+      {176, "TWhirlWind3"},   {177, "TGale3"}};
+  for (const auto& [n, name] : effects) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(EffectRow(n).ClassName, name);
+    ASSERT_NE(EffectRow(n).Ops, nullptr);
+    EXPECT_EQ(EffectOps(n), EffectRow(n).Ops);
+    EXPECT_NE(EffectRow(n).Ops->Make, nullptr);
+  }
+  struct Status {
+    THolderKind holder;
+    uint16_t status;
+    const char* className;
+  };
+  const Status statuses[] = {
+      {THolderKind::Faint, 44, "TLandslipME"},     {THolderKind::Vary, 45, "TSoulMirrorME"},
+      {THolderKind::Seal, 62, "TFreezePunchMe"},   {THolderKind::Strong, 72, "TBrightMirrorME"},
+      {THolderKind::Vary, 105, "TFireAmuletME"},   {THolderKind::Strong, 106, "TWildFightSoulME"},
+      {THolderKind::Strong, 129, "TWindFasterMe"}, {THolderKind::Vary, 130, "TTransferAttackME"},
+      {THolderKind::Vary, 134, "TInvisibleME"},    {THolderKind::Seal, 137, "TShakeTake"}};
+  for (const Status& s : statuses) {
+    SCOPED_TRACE(s.status);
+    const TStatusRow* row = StatusRow(s.holder, s.status);
+    ASSERT_NE(row, nullptr);
+    EXPECT_STREQ(row->ClassName, s.className);
+    ASSERT_NE(row->Ops, nullptr);
+    EXPECT_EQ(StatusOps(*row), row->Ops);
+  }
+}

@@ -1,6 +1,8 @@
 // The turn's messages (50/1, 50/2 and the status list 53/1) through the dispatcher onto a fight
-// of seven fighters, then every hit their records could get and the flush: no crash, no read
-// outside the body. The first byte picks the message, the rest is its body after the code byte.
+// of seven fighters, then every hit their records could get and the flush, and a bounded stretch
+// of steps of the field on a fake clock in which the effects and statuses they started run: no
+// crash, no read outside the body. The first byte picks the message, the rest is its body after the
+// code byte.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -16,6 +18,7 @@
 #include "fight/fight_field.h"
 #include "fight/fight_hum.h"
 #include "fight/fight_number.h"
+#include "platform/clock.h"
 #include "tests/fuzz/every_owner.h"
 #include "tests/fuzz/run_flags.h"
 #include "tools/fight_message_writer.h"
@@ -77,8 +80,15 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   return 0;
 }
 
+// The frames the field is stepped after each message (stepped only: its drawing is the world
+// frame target's), and the time each moves on: the effects' steps wait on the clock, so each
+// frame moves it as far as several of the frame loop's would.
+constexpr int TurnFuzzFrames = 8;
+constexpr uint32_t TurnFuzzFrameMs = 250;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool ready = (MakeEveryOwner(), LoadTurnFuzzNpcs(), true);
+  static TFakeClock& clock = EveryOwnerOnFakeClock();
+  static bool ready = (LoadTurnFuzzNpcs(), true);
   (void)ready;
   if (size < 2) return 0;
   // The fight is made once, in place of the owners' empty field; each input finds its fighters
@@ -125,6 +135,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     f->FlushEffects(hits);
     f->UpdateNumbers();
     f->DrawNumbers();
+  }
+  for (int frame = 0; frame < TurnFuzzFrames && FightField; ++frame) {
+    clock.Advance(TurnFuzzFrameMs);
+    FightField->Update();
   }
   return 0;
 }

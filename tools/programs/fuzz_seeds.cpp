@@ -460,6 +460,20 @@ void TurnRecordSeeds(TCorpus& c) {
     add(0,
         TurnMessage({action(
             2, 2, skill, {entry(1, 2, 1, 0, {{25, 40, 1}}), entry(1, 3, 1, 0, {{25, 20, 1}})})}));
+  // One for each skill of the auras, the mirrors, the archery and the third-grade attacks, at the
+  // row around a monster, with the status each gives; and their statuses on the status list.
+  for (const uint16_t skill : {10026, 11024, 11025, 12024, 12025, 13021, 13025, 14033, 14036, 14037,
+                               20025, 20026, 20027, 20028})
+    add(0, TurnMessage({action(2, 2, skill,
+                               {entry(1, 2, 1, 0, {{25, 20, 1}, {222, 0, 0}}),
+                                entry(1, 3, 1, 0, {{25, 20, 1}, {225, 0, 0}}),
+                                entry(0, 1, 1, 0, {{25, 20, 1}, {221, 0, 0}})})}));
+  add(2, StatusListMessage({{1, 2, 2, 12024},
+                            {1, 3, 5, 13020},
+                            {2, 2, 1, 14033},
+                            {2, 0, 1, 11028},
+                            {0, 1, 3, 10025},
+                            {2, 2, 2, 13025}}));
 }
 
 // The item replies with whole entries: container lists and adds, worn lists, ground lists and

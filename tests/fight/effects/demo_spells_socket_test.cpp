@@ -1,11 +1,13 @@
 // The demo fight's spells as the demo server sends them: the replies of the demo script's block
 // of spells, read from the script itself, arrive over the scripted server's socket on a fight
-// seated as the demo's; the follower's fire ball volley, the Crow's falling stone, the healing
-// and the ice play in turn, and the Crow stays under ice afterwards.
+// seated as the demo's; the follower's fire ball volley, the Crow's falling stone, the healing,
+// the fire amulet, the Crow's rain of arrows, the Boar's ice and the follower's ice play in turn;
+// the amulet's flames stay on the player and the Crow stays under ice afterwards.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "fight/fight_field.h"
 #include "fight/fight_hum.h"
 #include "fight/seal.h"
+#include "fight/vary.h"
 #include "media/light.h"
 #include "tests/fight/fight_socket_fixture.h"
 #include "tools/body_builder.h"
@@ -82,9 +85,9 @@ class DemoSpells : public FightSocketTest {
   }
 };
 
-TEST_F(DemoSpells, TheVolleyTheStoneTheHealingAndTheIcePlayInTurn) {
+TEST_F(DemoSpells, TheVolleyTheStoneTheHealingTheAmuletTheArrowsAndTheIcePlayInTurn) {
   const std::vector<std::string> replies = DemoSpellReplies();
-  ASSERT_EQ(replies.size(), 4u) << "the demo script's block of spells";
+  ASSERT_EQ(replies.size(), 7u) << "the demo script's block of spells";
   OpenDemoField();
   if (HasFatalFailure()) return;
   const int32_t wen = FightField->FighterAt(2, 1);
@@ -97,8 +100,9 @@ TEST_F(DemoSpells, TheVolleyTheStoneTheHealingAndTheIcePlayInTurn) {
     int32_t caster;
     uint16_t number;
   };
-  const Spell spells[] = {{wen, 75}, {crow, 15}, {wen, 54}, {wen, 46}};
-  for (size_t i = 0; i < 4; ++i) {
+  const Spell spells[] = {{wen, 75},   {crow, 15},  {wen, 54}, {wen, 105},
+                          {crow, 140}, {boar, 175}, {wen, 46}};
+  for (size_t i = 0; i < std::size(spells); ++i) {
     SCOPED_TRACE(i);
     server_->Reply(replies[i]);
     TAttack& runner = *FightField->Attacks[size_t(spells[i].caster)];
@@ -106,7 +110,14 @@ TEST_F(DemoSpells, TheVolleyTheStoneTheHealingAndTheIcePlayInTurn) {
     ASSERT_TRUE(FramesUntil([&] { return runner.Number == 0; }));
   }
   EXPECT_EQ(FightField->Fighter(boar)->Hp, 400 - 80);
-  EXPECT_EQ(FightField->Fighter(own)->Hp, 500 - 40 + 60);
+  // The arrows took 20 and the ice 15 of each of the player's row.
+  EXPECT_EQ(FightField->Fighter(own)->Hp, 500 - 40 + 60 - 20 - 15);
+  EXPECT_EQ(FightField->Fighter(wen)->Hp, 300 - 20 - 15);
+  EXPECT_EQ(FightField->Fighter(FightField->FighterAt(2, 0))->Hp, 300 - 20 - 15);
+  // The amulet's status keeps its flames on the player, who sees its own side's.
+  EXPECT_EQ(FightField->Fighter(own)->StateLook, 111);
+  EXPECT_EQ(FightField->Varies[size_t(own)]->Lights[2]->Active, 10037);
+  EXPECT_EQ(FightField->Varies[size_t(own)]->Lights[3]->Active, 10299);
   const TFightHum& frozen = *FightField->Fighter(crow);
   EXPECT_EQ(frozen.Hp, 400 - 30);
   EXPECT_EQ(frozen.SealByte, 1);
@@ -119,7 +130,7 @@ TEST_F(DemoSpells, TheVolleyTheStoneTheHealingAndTheIcePlayInTurn) {
 // and its loss of hit points applied.
 TEST_F(DemoSpells, TheNextTurnPlaysAfterTheSpells) {
   const std::vector<std::string> replies = DemoSpellReplies();
-  ASSERT_EQ(replies.size(), 4u) << "the demo script's block of spells";
+  ASSERT_EQ(replies.size(), 7u) << "the demo script's block of spells";
   OpenDemoField();
   if (HasFatalFailure()) return;
   const int32_t own = FightField->FighterAt(2, 2);

@@ -58,17 +58,8 @@ const StatusCase StatusCases[] = {
 class FirstStatuses : public EffectBench {
  protected:
   // The server's status list with one entry: the fighter of a place, a holder, a game skill.
-  void Status(int32_t place, uint8_t holder, uint16_t skill) {
-    const TFightHum* f = FightField->Fighter(place);
-    const std::string data{char(1),      char(f->Row),       char(f->Column),
-                           char(holder), char(skill & 0xFF), char(skill >> 8)};
-    FConnect->Receive(53, data);
-  }
-  TSkill& Holder(uint8_t holder, int32_t place) {
-    if (holder == SealHolder) return *FightField->Seals[size_t(place)];
-    if (holder == VaryHolder) return *FightField->Varies[size_t(place)];
-    return *FightField->Faints[size_t(place)];
-  }
+  void Status(int32_t place, uint8_t holder, uint16_t skill) { SendStatus(place, holder, skill); }
+  TSkill& Holder(uint8_t holder, int32_t place) { return HolderOf(holder, place); }
   // The rules of the bench, the status's own bytes and its holder's lights.
   std::vector<std::string> Left(int32_t place, uint8_t holder) {
     std::vector<std::string> out = Violations();
@@ -76,13 +67,8 @@ class FirstStatuses : public EffectBench {
     if (f->SealByte != 0) out.push_back("sealed");
     if (f->StateLook != 0 || f->FaintLook != 0) out.push_back("a look byte is set");
     if (f->ClearMind != 0) out.push_back("clear-minded");
-    for (size_t s = 0; s < LightSlots; ++s)
-      if (Holder(holder, place).Lights[s]->Active != 0)
-        out.push_back("holder slot " + std::to_string(s) + " is on");
+    HolderLightsOn(holder, place, out);
     return out;
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) Tick();
   }
 };
 
