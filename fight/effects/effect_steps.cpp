@@ -629,10 +629,6 @@ void StartSeeThroughRing(TSkill* skill, TPoint centre) {
   }
 }
 
-bool OwnReached(const TLight* light, uint8_t frames) {
-  return !light || light->Active == 0 || light->FrameIndex >= frames;
-}
-
 TFightHum* VolleyTarget(int32_t place) {
   TFightHum* f = StandingFighter(place);
   return f && !HeldBySeal(*f) ? f : nullptr;

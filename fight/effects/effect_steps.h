@@ -464,8 +464,6 @@ void RunAura(Effect& e, const TCastLight& glow, uint8_t layer, uint32_t ms, OnTa
       break;
   }
 }
-// Whether an owned light has played a count of frames (or was never started).
-bool OwnReached(const TLight* light, uint8_t frames);
 // The fighters of a list that a volley strikes: on the field, not held by a seal, hit points left.
 TFightHum* VolleyTarget(int32_t place);
 // The arrow left in a shot target on slot 5 of the caster's runner among the fighters, pointing
