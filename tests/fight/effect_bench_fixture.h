@@ -338,8 +338,9 @@ class EffectBench : public MainWindowTest {
 
  private:
   static constexpr uint32_t ShadowFlag = 0xFFu << 24;
-  // The effects whose caster's ground shadow stays off once they are over.
-  static bool LeavesShadowOff(uint16_t n) { return n == 140; }
+  // The effects whose caster's ground shadow stays off once they are over: the arrow rain and the
+  // magma bomb.
+  static bool LeavesShadowOff(uint16_t n) { return n == 140 || n == 94; }
   std::set<int32_t> shadowLeftOff_;
 
   struct TLook {
