@@ -280,12 +280,13 @@ class EffectBench : public MainWindowTest {
     uint8_t State = 0;
     uint8_t ScaleA = 0;
     uint8_t ScaleB = 0;
-    uint32_t Flags = 0;
+    uint64_t Flags = 0;
     uint16_t Hp = 0;
   };
   static TLook LookOf(const TFightHum& f) {
-    const uint32_t flags = uint32_t(f.Visible) | uint32_t(f.Flipped) << 8 |
-                           uint32_t(f.Outlined) << 16 | uint32_t(f.ShowShadow) << 24;
+    const uint64_t flags = uint64_t(f.Visible) | uint64_t(f.Flipped) << 8 |
+                           uint64_t(f.Outlined) << 16 | uint64_t(f.ShowShadow) << 24 |
+                           uint64_t(f.ExtraLayer) << 32;
     return {f.Action, f.Pose, f.Speed, f.EffectState, f.EffectA, f.EffectB, flags, f.Hp};
   }
   void Snapshot() {
