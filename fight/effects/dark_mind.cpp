@@ -1,6 +1,5 @@
 #include "fight/effects/dark_mind.h"
 
-#include "core/time_helpers.h"
 #include "fight/effects/effect_steps.h"
 #include "fight/fight_hum.h"
 
@@ -25,14 +24,14 @@ void TDarkMind::Run() {
       else
         StartLayerRow(Caster, 3, 2, 10540,
                       LightRow({t->X + 10, t->Y + 13}, 1, 12, 12, 60, 1, 1, 30, 0));
-      HitTimer = DarkMindMs / DarkMindBeats;
+      Beat.Start(DarkMindMs / DarkMindBeats);
       WaitThen(*this, DarkMindMs, 2);
       break;
     case 2:
       // The aura beats at each third of its wait, the last beat as it ends.
-      if (HitTimer <= DarkMindMs && TimePassed(HitTimer, Wait.Stamp)) {
+      if (Beat.Ms <= DarkMindMs && Beat.Passed()) {
         ShowHitOn(Caster, Target, 2, 1);
-        HitTimer += DarkMindMs / DarkMindBeats;
+        Beat.Ms += DarkMindMs / DarkMindBeats;
       }
       if (Wait.Passed()) Step = 3;
       break;

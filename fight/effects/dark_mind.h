@@ -10,8 +10,8 @@ class TDarkMind : public TPlainEffect {
   ~TDarkMind();
 
   TSavedFighters Saved{{Caster, 1}, {Target, 1}};
-  // When the next beat sounds, in ms from the wait's start.
-  uint32_t HitTimer = 0;
+  // The aura's beats, timed from the start of its wait: the next one due once this has passed.
+  TEffectWait Beat;
 
   void Run();
 };
