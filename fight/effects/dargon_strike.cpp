@@ -5,7 +5,7 @@
 
 namespace {
 constexpr uint8_t DashAction = 8;
-constexpr int32_t KnockHeight = 80;
+constexpr int32_t DragonKnockHeight = 80;
 }  // namespace
 
 TDargonStrike::~TDargonStrike() {
@@ -54,7 +54,7 @@ void TDargonStrike::Run() {
       if (!HeldBySeal(*t)) {
         t->SetAction(DownedAction);
         t->SetFightState(1);
-        t->RunTo(to.X, to.Y - KnockHeight, false);
+        t->RunTo(to.X, to.Y - DragonKnockHeight, false);
       }
       Step = 5;
       break;
@@ -63,7 +63,7 @@ void TDargonStrike::Run() {
       c->SetAction(RunAction);
       RunHomeFacing(*c);
       c->SetSpeed(1.0);
-      if (!HeldBySeal(*t)) t->RunTo(to.X, to.Y + KnockHeight, false);
+      if (!HeldBySeal(*t)) t->RunTo(to.X, to.Y + DragonKnockHeight, false);
       Step = 6;
       break;
     case 6:

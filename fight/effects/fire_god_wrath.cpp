@@ -6,7 +6,7 @@
 #include "media/light.h"
 
 namespace {
-constexpr uint8_t WholeSidePattern = 8;
+constexpr uint8_t WrathSidePattern = 8;
 
 // The flames stand at fixed points of the screen over the side they burn: the first of each pair
 // over the lower side, the second over the upper one.
@@ -35,7 +35,7 @@ constexpr TFireSpirit SpiritsOverUpper[] = {{{240, 320}, {0, 300}, 0.1, 50, 60},
 }  // namespace
 
 TFireGodWrath::TFireGodWrath(int32_t caster, int32_t target) : TPlainEffect(caster, target) {
-  SelectCastTargets(WholeSidePattern, target, Targets, TargetCount, Saved);
+  SelectCastTargets(WrathSidePattern, target, Targets, TargetCount, Saved);
 }
 
 TFireGodWrath::~TFireGodWrath() {

@@ -8,7 +8,7 @@
 namespace {
 constexpr uint8_t ScarfColumnPattern = 2;
 constexpr uint32_t FrontMs = 75;
-constexpr uint32_t WaveMs = 100;
+constexpr uint32_t ScarfWaveMs = 100;
 constexpr int32_t FrontStep = 15;
 
 bool BackRow(const TFightHum& t) {
@@ -79,7 +79,7 @@ void TYellowScarfAnger::SplashAt(TPoint p, const TFightHum& t) {
 
 void TYellowScarfAnger::WaveTimer(const TFightHum& t) {
   if (!WaveWait.Passed()) return;
-  WaveWait.Start(WaveMs);
+  WaveWait.Start(ScarfWaveMs);
   WaveAt(Front, t);
 }
 
@@ -103,7 +103,7 @@ void TYellowScarfAnger::Run() {
       StartLayerRow(Caster, 1, 3, 10733, LightRow(PointOf(*c), 1, 8, 8, 120, 1, 0, 40, 35));
       PlaceFront(*t);
       WaveAt(Front, *t);
-      WaveWait.Start(WaveMs);
+      WaveWait.Start(ScarfWaveMs);
       Step = 2;
       break;
     case 2:
