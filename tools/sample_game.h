@@ -27,6 +27,10 @@ constexpr uint32_t SampleWolfRgb = 0x9040C0, SampleBoarRgb = 0xE07020, SampleCro
 constexpr uint32_t SampleTurnMarkRgb = 0x40E0E0;
 // The colour of the fire balls that Wen's volley throws in the demo fight.
 constexpr uint32_t SampleFireBallRgb = 0xFFD0A0;
+// The opaque pictures of the strikes the demo fight's fighters trade: the tai chi bolt, the fire
+// god's fire pit, the spirit axe and the giant snake's serpents.
+constexpr uint32_t SampleBoltRgb = 0xF0F0FF, SampleFirePitRgb = 0xE02000;
+constexpr uint32_t SampleAxeRgb = 0xA0F040, SampleSerpentRgb = 0x30A030;
 
 // Writes the folder (made when missing); files already there are replaced.
 // Throws std::runtime_error when a file cannot be written.
