@@ -4,6 +4,7 @@
 
 #include "fight/attack.h"
 #include "fight/effect_makers.h"
+// The makers construct classes that own lights with inline constructors.
 #include "fight/effects/best_hit.h"
 #include "fight/effects/catch.h"
 #include "fight/effects/catch_sucess.h"
@@ -13,6 +14,7 @@
 #include "fight/effects/hand_fight.h"
 #include "fight/effects/hand_fight2.h"
 #include "fight/effects/random_hit.h"
+#include "media/light.h"
 // The fire balls and flying blades.
 #include "fight/effects/ablaze.h"
 #include "fight/effects/blaze_flame.h"

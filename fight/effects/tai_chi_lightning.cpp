@@ -11,6 +11,8 @@ constexpr TPoint BoltStands{BoltX, 180};
 constexpr TPoint BoltStrikes{BoltX, 380};
 }  // namespace
 
+TTaiChiLightning::TTaiChiLightning(int32_t caster, int32_t target) : TOneSkill(caster, target) {}
+
 TTaiChiLightning::~TTaiChiLightning() = default;
 
 void TTaiChiLightning::Run() {
