@@ -4,6 +4,7 @@
 
 #include "fight/attack.h"
 #include "fight/effect_makers.h"
+// The makers construct classes that own lights with inline constructors.
 #include "fight/effects/best_hit.h"
 #include "fight/effects/catch.h"
 #include "fight/effects/catch_sucess.h"
@@ -13,6 +14,7 @@
 #include "fight/effects/hand_fight.h"
 #include "fight/effects/hand_fight2.h"
 #include "fight/effects/random_hit.h"
+#include "media/light.h"
 // The fire balls and flying blades.
 #include "fight/effects/ablaze.h"
 #include "fight/effects/blaze_flame.h"
@@ -209,6 +211,32 @@
 #include "fight/effects/whirl_wind3.h"
 #include "fight/effects/wild_fight_soul.h"
 
+// The single-target strikes, the drawer and its kin, the snakes, the throws, the ice and fire
+// seas, the magic swords and the scarf waves.
+#include "fight/effects/bravely_two_gradation.h"
+#include "fight/effects/dargon_strike.h"
+#include "fight/effects/dark_mind.h"
+#include "fight/effects/fire_god_wrath.h"
+#include "fight/effects/fire_sickle.h"
+#include "fight/effects/giant_snake.h"
+#include "fight/effects/gravel_seize.h"
+#include "fight/effects/health_drawer.h"
+#include "fight/effects/lion_snap.h"
+#include "fight/effects/magic_sword_earth.h"
+#include "fight/effects/magic_sword_fire.h"
+#include "fight/effects/magic_sword_water.h"
+#include "fight/effects/magic_sword_wind.h"
+#include "fight/effects/magical_shield.h"
+#include "fight/effects/mountain_throw.h"
+#include "fight/effects/sea_of_fire.h"
+#include "fight/effects/sky_freeze_strike.h"
+#include "fight/effects/sky_ice_strike.h"
+#include "fight/effects/spirit_axe.h"
+#include "fight/effects/tai_chi_lightning.h"
+#include "fight/effects/war_step.h"
+#include "fight/effects/yellow_scarf_anger.h"
+#include "fight/effects/yellow_scarf_violent_wave.h"
+
 namespace {
 // The runner's reference of a class, seen through functions of one type for every class;
 // the class itself need not be complete for them.
@@ -266,13 +294,13 @@ constexpr std::array<TEffectRow, EffectNumbers> EffectRows{{
     {30, TEffectKind::Typed, "TClumpAtk", nullptr, TEffectArgs::Caster, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::ClumpAtk>, &Holds<&TAttack::ClumpAtk>, &TypedOps<&TAttack::ClumpAtk>},
     {31, TEffectKind::Typed, "TMirrorAtk", nullptr, TEffectArgs::Target, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::MirrorAtk>, &Holds<&TAttack::MirrorAtk>, &TypedOps<&TAttack::MirrorAtk>},
     {32, TEffectKind::Typed, "TWeightlessWave", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::WeightlessWave>, &Holds<&TAttack::WeightlessWave>, &TypedOps<&TAttack::WeightlessWave>},
-    {33, TEffectKind::Typed, "TSpiritAxe", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::SpiritAxe>, &Holds<&TAttack::SpiritAxe>},
+    {33, TEffectKind::Typed, "TSpiritAxe", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::SpiritAxe>, &Holds<&TAttack::SpiritAxe>, &TypedOps<&TAttack::SpiritAxe>},
     {34, TEffectKind::Typed, "TShootingStarShell", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::ShootingStarShell>, &Holds<&TAttack::ShootingStarShell>, &TypedOps<&TAttack::ShootingStarShell>},
     {35, TEffectKind::Typed, "TToothedBall", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::ToothedBall>, &Holds<&TAttack::ToothedBall>, &TypedOps<&TAttack::ToothedBall>},
     {36, TEffectKind::Current, "TGoldShield", "TBoundary", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {37, TEffectKind::Typed, "TWarElephant", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::WarElephant>, &Holds<&TAttack::WarElephant>, &TypedOps<&TAttack::WarElephant>},
-    {38, TEffectKind::Current, "TGravelSeize", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {39, TEffectKind::Typed, "TGiantSnake", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::GiantSnake>, &Holds<&TAttack::GiantSnake>},
+    {38, TEffectKind::Current, "TGravelSeize", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TGravelSeize>},
+    {39, TEffectKind::Typed, "TGiantSnake", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::GiantSnake>, &Holds<&TAttack::GiantSnake>, &TypedOps<&TAttack::GiantSnake>},
     {40, TEffectKind::Typed, "TEarthSword", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::EarthSword>, &Holds<&TAttack::EarthSword>, &TypedOps<&TAttack::EarthSword>},
     {41, TEffectKind::Typed, "TEarthShock", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::EarthShock>, &Holds<&TAttack::EarthShock>, &TypedOps<&TAttack::EarthShock>},
     {42, TEffectKind::Typed, "TElephantsCrush", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::ElephantsCrush>, &Holds<&TAttack::ElephantsCrush>, &TypedOps<&TAttack::ElephantsCrush>},
@@ -294,14 +322,14 @@ constexpr std::array<TEffectRow, EffectNumbers> EffectRows{{
     {58, TEffectKind::Current, "TDisStatus", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TDisStatus>},
     {59, TEffectKind::Current, "TRevive", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TRevive>},
     {60, TEffectKind::Current, "TDisIce", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TDisIce>},
-    {61, TEffectKind::Current, "TSkyFreezeStrike", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
+    {61, TEffectKind::Current, "TSkyFreezeStrike", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TSkyFreezeStrike>},
     {62, TEffectKind::Typed, "TFreezePunch", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::FreezePunch>, &Holds<&TAttack::FreezePunch>, &TypedOps<&TAttack::FreezePunch>},
     {63, TEffectKind::Typed, "TSuperRefillMana", nullptr, TEffectArgs::CasterTarget, TEffectExtra::KindArgument, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::SuperRefillMana>, &Holds<&TAttack::SuperRefillMana>, &TypedOps<&TAttack::SuperRefillMana>},
     {64, TEffectKind::Typed, "TGodWater", nullptr, TEffectArgs::CasterTarget, TEffectExtra::KindArgument, 0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::GodWater>, &Holds<&TAttack::GodWater>, &CreatedOps<&TAttack::GodWater>},
     {65, TEffectKind::Typed, "TSuperDissolve", nullptr, TEffectArgs::CasterTarget, TEffectExtra::KindArgument, 0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::SuperDissolve>, &Holds<&TAttack::SuperDissolve>},
-    {66, TEffectKind::Typed, "TDarkMind", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::DarkMind>, &Holds<&TAttack::DarkMind>},
+    {66, TEffectKind::Typed, "TDarkMind", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::DarkMind>, &Holds<&TAttack::DarkMind>, &TypedOps<&TAttack::DarkMind>},
     {67, TEffectKind::Current, "TKnightStrike", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {68, TEffectKind::Typed, "TSkyIceStrike", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::SkyIceStrike>, &Holds<&TAttack::SkyIceStrike>},
+    {68, TEffectKind::Typed, "TSkyIceStrike", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::SkyIceStrike>, &Holds<&TAttack::SkyIceStrike>, &TypedOps<&TAttack::SkyIceStrike>},
     {69, TEffectKind::Typed, "TIceCircularSaw", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::IceCircularSaw>, &Holds<&TAttack::IceCircularSaw>, &TypedOps<&TAttack::IceCircularSaw>},
     {70, TEffectKind::Typed, "TFreezeVigor", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::FreezeVigor>, &Holds<&TAttack::FreezeVigor>, &TypedOps<&TAttack::FreezeVigor>},
     {71, TEffectKind::Typed, "TSnowWintwer", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::SnowWintwer>, &Holds<&TAttack::SnowWintwer>, &TypedOps<&TAttack::SnowWintwer>},
@@ -330,9 +358,9 @@ constexpr std::array<TEffectRow, EffectNumbers> EffectRows{{
     {94, TEffectKind::Current, "TMagmaBomb", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TMagmaBomb>},
     {95, TEffectKind::Typed, "TFireTwister", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::FireTwister>, &Holds<&TAttack::FireTwister>, &TypedOps<&TAttack::FireTwister>},
     {96, TEffectKind::Typed, "TThunderFire", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::ThunderFire>, &Holds<&TAttack::ThunderFire>, &TypedOps<&TAttack::ThunderFire>},
-    {97, TEffectKind::Typed, "TSeaOfFire", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::SeaOfFire>, &Holds<&TAttack::SeaOfFire>},
-    {98, TEffectKind::Typed, "TFireGodWrath", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::FireGodWrath>, &Holds<&TAttack::FireGodWrath>},
-    {99, TEffectKind::Typed, "TDargonStrike", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::DargonStrike>, &Holds<&TAttack::DargonStrike>},
+    {97, TEffectKind::Typed, "TSeaOfFire", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::SeaOfFire>, &Holds<&TAttack::SeaOfFire>, &TypedOps<&TAttack::SeaOfFire>},
+    {98, TEffectKind::Typed, "TFireGodWrath", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::FireGodWrath>, &Holds<&TAttack::FireGodWrath>, &TypedOps<&TAttack::FireGodWrath>},
+    {99, TEffectKind::Typed, "TDargonStrike", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::DargonStrike>, &Holds<&TAttack::DargonStrike>, &TypedOps<&TAttack::DargonStrike>},
     {100, TEffectKind::Typed, "TDargonKingStrike", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::DargonKingStrike>, &Holds<&TAttack::DargonKingStrike>},
     {101, TEffectKind::Typed, "TSunlightSword", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::SunlightSword>, &Holds<&TAttack::SunlightSword>, &TypedOps<&TAttack::SunlightSword>},
     {102, TEffectKind::Typed, "TFireDragonSnap", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::FireDragonSnap>, &Holds<&TAttack::FireDragonSnap>, &TypedOps<&TAttack::FireDragonSnap>},
@@ -358,8 +386,8 @@ constexpr std::array<TEffectRow, EffectNumbers> EffectRows{{
     {122, TEffectKind::Typed, "TLightningDestroy", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::LightningDestroy>, &Holds<&TAttack::LightningDestroy>, &TypedOps<&TAttack::LightningDestroy>},
     {123, TEffectKind::Typed, "TStormFlashingBall", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::StormFlashingBall>, &Holds<&TAttack::StormFlashingBall>, &TypedOps<&TAttack::StormFlashingBall>},
     {124, TEffectKind::Typed, "TFlyingSword", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::FlyingSword>, &Holds<&TAttack::FlyingSword>},
-    {125, TEffectKind::Typed, "TMountainThrow", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::MountainThrow>, &Holds<&TAttack::MountainThrow>},
-    {126, TEffectKind::Typed, "THealthDrawer", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::HealthDrawer>, &Holds<&TAttack::HealthDrawer>},
+    {125, TEffectKind::Typed, "TMountainThrow", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::MountainThrow>, &Holds<&TAttack::MountainThrow>, &TypedOps<&TAttack::MountainThrow>},
+    {126, TEffectKind::Typed, "THealthDrawer", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::HealthDrawer>, &Holds<&TAttack::HealthDrawer>, &TypedOps<&TAttack::HealthDrawer>},
     {127, TEffectKind::Current, "TFlashingStiffWind", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {128, TEffectKind::Typed, "TQuakeLightning", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::QuakeLightning>, &Holds<&TAttack::QuakeLightning>},
     {129, TEffectKind::Typed, "TWindFaster", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::WindFaster>, &Holds<&TAttack::WindFaster>, &TypedOps<&TAttack::WindFaster>},
@@ -414,9 +442,9 @@ constexpr std::array<TEffectRow, EffectNumbers> EffectRows{{
     {178, TEffectKind::Typed, "TAngryMind", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::AngryMind>, &Holds<&TAttack::AngryMind>},
     {179, TEffectKind::Typed, "TCrazySoul", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::CrazySoul>, &Holds<&TAttack::CrazySoul>},
     {180, TEffectKind::Typed, "TAngerShield", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::AngerShield>, &Holds<&TAttack::AngerShield>},
-    {181, TEffectKind::Typed, "TWarStep", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::WarStep>, &Holds<&TAttack::WarStep>},
-    {182, TEffectKind::Typed, "TMagicalShield", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::MagicalShield>, &Holds<&TAttack::MagicalShield>},
-    {183, TEffectKind::Current, "TTaiChiLightning", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
+    {181, TEffectKind::Typed, "TWarStep", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::WarStep>, &Holds<&TAttack::WarStep>, &TypedOps<&TAttack::WarStep>},
+    {182, TEffectKind::Typed, "TMagicalShield", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::MagicalShield>, &Holds<&TAttack::MagicalShield>, &TypedOps<&TAttack::MagicalShield>},
+    {183, TEffectKind::Current, "TTaiChiLightning", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TTaiChiLightning>},
     {184, TEffectKind::Typed, "TRocky1", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Rocky1>, &Holds<&TAttack::Rocky1>, &TypedOps<&TAttack::Rocky1>},
     {185, TEffectKind::Typed, "TRocky2", nullptr, TEffectArgs::CasterTarget, TEffectExtra::Constant, 2, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Rocky2>, &Holds<&TAttack::Rocky2>, &TypedOps<&TAttack::Rocky2>},
     {186, TEffectKind::Typed, "TRocky2", nullptr, TEffectArgs::CasterTarget, TEffectExtra::Constant, 1, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Rocky2>, &Holds<&TAttack::Rocky2>, &TypedOps<&TAttack::Rocky2>},
@@ -445,20 +473,20 @@ constexpr std::array<TEffectRow, EffectNumbers> EffectRows{{
     {209, TEffectKind::Current, "TBoxingOfSun", "TDoubleHit", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {210, TEffectKind::Current, "TPhoenixRabid", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {211, TEffectKind::Current, "TBackThrust", "TKnightStrike", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {212, TEffectKind::Current, "TFireSickle", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {213, TEffectKind::Current, "TLionSnap", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {214, TEffectKind::Current, "TBravelyTwoGradation", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
+    {212, TEffectKind::Current, "TFireSickle", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TFireSickle>},
+    {213, TEffectKind::Current, "TLionSnap", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TLionSnap>},
+    {214, TEffectKind::Current, "TBravelyTwoGradation", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TBravelyTwoGradation>},
     {215, TEffectKind::Current, "TWindMove", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {216, TEffectKind::Current, "TSwordHell", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {217, TEffectKind::Current, "TKurningSword", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {218, TEffectKind::Current, "TBigBow", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {219, TEffectKind::Current, "TYellowScarfAnger", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {220, TEffectKind::Current, "TYellowScarfViolentWave", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
+    {219, TEffectKind::Current, "TYellowScarfAnger", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TYellowScarfAnger>},
+    {220, TEffectKind::Current, "TYellowScarfViolentWave", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TYellowScarfViolentWave>},
     {221, TEffectKind::Current, "TDarkIncantation", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {222, TEffectKind::Current, "TMagicSwordEarth", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {223, TEffectKind::Current, "TMagicSwordWater", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {224, TEffectKind::Current, "TMagicSwordFire", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {225, TEffectKind::Current, "TMagicSwordWind", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
+    {222, TEffectKind::Current, "TMagicSwordEarth", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TMagicSwordEarth>},
+    {223, TEffectKind::Current, "TMagicSwordWater", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TMagicSwordWater>},
+    {224, TEffectKind::Current, "TMagicSwordFire", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TMagicSwordFire>},
+    {225, TEffectKind::Current, "TMagicSwordWind", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TMagicSwordWind>},
     {226, TEffectKind::Current, "TColdGorgeous", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {227, TEffectKind::Current, "TSnakeEight", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::Constant, 2, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
     {228, TEffectKind::Current, "TPitySoldier", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::Constant, 3, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},

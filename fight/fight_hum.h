@@ -115,6 +115,10 @@ class TFightHum : public THuman {
   // its seal holder (a whirlwind that carries it).
   uint8_t RideFlag = 0;
   uint8_t Side = 0;
+  // 1 normally; the throws and the burning sea set it to 0 while they carry or burn the figure.
+  // Not built yet: the figure's drawing does not leave out the extra layer of its model's second
+  // picture set while it is 0.
+  uint8_t ExtraLayer = 1;
   std::vector<std::unique_ptr<TNumber>> Numbers;
   uint8_t AttackerCount = 0;
   uint16_t SkillId = 10000;

@@ -1033,6 +1033,25 @@ void AddFightPictures(std::vector<PackMember>& pictures) {
   pictures.push_back({"L10012.bmp", GlowStrip(64, 13, SampleIceRgb)});
   pictures.push_back({"L10019.bmp", GlowStrip(64, 15, SampleIceRgb)});
   pictures.push_back({"AwlYellow.bmp", TurnMarkStrip()});
+  // The strikes the followers and the monsters trade after the spells: the tai chi bolt (L10485,
+  // opaque), the fire god's rising flame (L10426) and its fire pit (L10103, opaque), the spirit
+  // axe (L10545, opaque), the giant snake's serpents (L10171, opaque), the sea of fire's gathering
+  // fire (L10161) and flames (L10539) in pure red, the earth sword's rising picture (L10343), its
+  // blades of the upper side (L10741) and its sparks (L10301 to L10303) in a cyan that their
+  // level saturates, and the yellow scarf's cast (L10733) in a magenta that its level saturates
+  // and its waves (L10735).
+  pictures.push_back({"L10485.bmp", GlowStrip(48, 4, SampleBoltRgb)});
+  pictures.push_back({"L10426.bmp", GlowStrip(96, 16, 0xFF4010)});
+  pictures.push_back({"L10103.bmp", GlowStrip(96, 10, SampleFirePitRgb)});
+  pictures.push_back({"L10545.bmp", GlowStrip(40, 4, SampleAxeRgb)});
+  pictures.push_back({"L10171.bmp", GlowStrip(64, 6, SampleSerpentRgb)});
+  pictures.push_back({"L10161.bmp", GlowStrip(64, 14, 0xFF0000)});
+  pictures.push_back({"L10539.bmp", GlowStrip(32, 4, 0xFF0000)});
+  pictures.push_back({"L10343.bmp", GlowStrip(80, 17, 0xC08040)});
+  for (const char* blade : {"L10741.bmp", "L10301.bmp", "L10302.bmp", "L10303.bmp"})
+    pictures.push_back({blade, GlowStrip(40, 16, 0x00FFFF)});
+  pictures.push_back({"L10733.bmp", GlowStrip(64, 8, 0xFF00FF)});
+  pictures.push_back({"L10735.bmp", GlowStrip(96, 14, 0x4080FF)});
   pictures.push_back({"L10000.bmp", SparkStrip()});
   pictures.push_back({"L10040.bmp", SlashStrip()});
   pictures.push_back({"Number_LR.bmp", GlyphStrip("0123456789", 26, 35, false, 24, DamageRgb)});

@@ -31,6 +31,10 @@ constexpr uint32_t SampleFireBallRgb = 0xFFD0A0;
 // Crow's rain leaves in the player's side (drawn opaque) and the Boar's ice on the player's row
 // (the amulet's and the ice's lights are added to what lies under them).
 constexpr uint32_t SampleAmuletRgb = 0x00FF00, SampleArrowRgb = 0x20C020, SampleIceRgb = 0x0000FF;
+// The opaque pictures of the strikes the demo fight's fighters trade: the tai chi bolt, the fire
+// god's fire pit, the spirit axe and the giant snake's serpents.
+constexpr uint32_t SampleBoltRgb = 0xF0F0FF, SampleFirePitRgb = 0xE02000;
+constexpr uint32_t SampleAxeRgb = 0xA0F040, SampleSerpentRgb = 0x30A030;
 
 // Writes the folder (made when missing); files already there are replaced.
 // Throws std::runtime_error when a file cannot be written.

@@ -19,6 +19,7 @@
 #include "media/light.h"
 #include "media/picture_store.h"
 #include "media/role_show.h"
+#include "platform/random.h"
 #include "world/player/player.h"
 
 TFightHum* EffectFighter(int32_t place) {
@@ -693,4 +694,55 @@ void DrawTwoWaves(std::span<const std::unique_ptr<TLight>> first,
     if (first[i]) first[i]->Draw(true);
     if (second[i]) second[i]->Draw(true);
   }
+}
+
+// ---- The steps of the single-target strikes, the drawer, the snakes, the magic swords and the
+// scarf waves ----
+
+void TakeCastPose(TFightHum* caster) {
+  if (caster) caster->SetAction(CastPose(*caster));
+}
+
+bool TurnsBack(int32_t caster, int32_t place) {
+  constexpr uint8_t TurnedBack = 2;
+  const TFightHum* c = EffectFighter(caster);
+  const TFightHum* t = EffectFighter(place);
+  TEffectRecord r;
+  return c && t && c->FindEffect(t->Row, t->Column, r) && r.Reaction == TurnedBack;
+}
+
+void ScatterAway(TFightHum& f, int32_t distance) {
+  if (HeldBySeal(f)) return;
+  const TPoint p = f.GetOffsetPoint(uint8_t(2 + Random(3)), distance);
+  f.RunTo(p.X, p.Y, true);
+}
+
+bool OwnLightReached(const TLight* light, uint8_t frames) {
+  return !light || light->Active == 0 || light->FrameIndex >= frames;
+}
+
+bool SeveralFighterBoss(const TFightHum& f) {
+  return f.BodyType == 0 && f.Id >= 35054 && f.Id <= 35056;
+}
+
+TPoint SlotPoint(int32_t caster, size_t slot) {
+  const TLight* l = SlotLight(caster, slot);
+  return l ? TPoint{l->X, l->Y} : TPoint{};
+}
+
+void TrailSlot(int32_t caster, size_t slot, int32_t count, uint16_t interval, int8_t alphaStep) {
+  TAttack* a = EffectRunner(caster);
+  if (a && slot < LightSlots) a->Lights[slot]->SetTrail(count, interval, alphaStep);
+}
+
+TLightParams ArcRow(TLightParams row, uint8_t arc) {
+  row.Arc = arc;
+  return row;
+}
+
+void StreakSlot(int32_t caster, size_t slot) {
+  TAttack* a = EffectRunner(caster);
+  if (!a || slot >= LightSlots) return;
+  a->Lights[slot]->SetFade(10, 2, 20);
+  a->Lights[slot]->SetTrail(3, 50, -10);
 }

@@ -498,3 +498,37 @@ constexpr uint8_t RowOfThree = 3;
 constexpr uint8_t SixAround = 6;
 constexpr uint8_t WholeSideOf = 8;
 constexpr uint8_t ActingFightState = 3;
+
+// ---- The steps of the single-target strikes, the drawer, the snakes, the magic swords and the
+// scarf waves ----
+
+// The caster (while it is on the field) takes the cast pose: the high cast where its set has it.
+void TakeCastPose(TFightHum* caster);
+// The opening of CastThenWait in the cast pose.
+template <class Effect>
+void PoseCastThenWait(Effect& e, TFightHum* caster, const TCastLight& glow, uint8_t layer,
+                      uint32_t ms) {
+  CastThenWait(e, caster, glow, layer, ms);
+  TakeCastPose(caster);
+}
+// Whether the caster's queued result for the cell of a place turns the skill back on the caster
+// (its result kind 2).
+bool TurnsBack(int32_t caster, int32_t place);
+// The fighter, unless a seal holds it, runs facing to a point a distance away in a random one of
+// the directions back and across (2, 3 and 4).
+void ScatterAway(TFightHum& f, int32_t distance);
+// Whether a light an effect owns has come to a count of frames played (or gone out, or was never
+// made).
+bool OwnLightReached(const TLight* light, uint8_t frames);
+// The boss drawn as several fighters: figure kind 0 with an id of 35054..35056.
+bool SeveralFighterBoss(const TFightHum& f);
+// The point where the light of a slot of the caster's runner stands now; (0, 0) without one.
+TPoint SlotPoint(int32_t caster, size_t slot);
+// A trail behind the light of a slot: count images every interval ms, each alphaStep fainter.
+void TrailSlot(int32_t caster, size_t slot, int32_t count, uint16_t interval, int8_t alphaStep);
+// The arc a thrown light takes: up (the flying row's own) or down.
+constexpr uint8_t ArcDown = 2;
+TLightParams ArcRow(TLightParams row, uint8_t arc);
+// The dash's streak on a slot: it fades up from 10 by 2 a frame for 20 frames and trails three
+// images every 50 ms, each 10 fainter.
+void StreakSlot(int32_t caster, size_t slot);

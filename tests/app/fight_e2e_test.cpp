@@ -7,12 +7,14 @@
 // fells it, and the next command phase opens. When the last monster lies, the server ends the
 // fight: the world shows again, with the results text. Between the first and second commands
 // the follower Wen throws its fire ball volley at the Boar and raises its fire amulet on the
-// player, the Crow rains arrows on the player's side and the Boar ices the player's row.
+// player, the Crow rains arrows on the player's side and the Boar ices the player's row, and the
+// followers and the monsters trade their strikes, each shown by the colour of its picture.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -77,6 +79,18 @@ bool NumberFloats(const TRgbImage& shot) {
       if (!countdown && NearRgb(shot.At(x, y), DamageRgb)) return true;
     }
   return false;
+}
+
+// How many pixels of an area of a shot a test of their channels holds for.
+template <class F>
+int32_t CountIn(const TRgbImage& shot, const TRect& area, F holds) {
+  int32_t n = 0;
+  for (int32_t y = area.Top; y < area.Bottom; ++y)
+    for (int32_t x = area.Left; x < area.Right; ++x) {
+      const uint32_t p = shot.At(x, y);
+      n += holds(p >> 16 & 0xFF, p >> 8 & 0xFF, p & 0xFF);
+    }
+  return n;
 }
 
 // The bounding box of a colour's pixels in an area of a shot; empty when none shows.
@@ -333,6 +347,50 @@ TEST_F(FightE2E, EachCommandFellsItsMonsterAndTheLastEndsTheFightWithTheResults)
         });
         if (!seen) Keep(shot, std::string("demo_fight_") + spell.name);
         EXPECT_TRUE(seen) << "no " << spell.name << " on the field after the Wolf fell";
+      }
+      // Then the strikes the followers and the monsters trade, each in its own colour: the tai
+      // chi bolt down its column, the fire god's pit, the spirit axe, the serpents, the sea of
+      // fire's red before the player's column, the earth sword's cyan and the yellow scarf's
+      // magenta, which their levels saturate over the field.
+      struct TStrikeSeen {
+        const char* name;
+        std::function<bool(const TRgbImage&)> shows;
+      };
+      const TStrikeSeen strikes[] = {
+          {"tai_chi",
+           [](const TRgbImage& s) {
+             return ShowsIn(s, {396, 0, 444, 260}, SampleBoltRgb);
+           }},
+          {"fire_pit",
+           [](const TRgbImage& s) {
+             return ShowsIn(s, {200, 250, 340, 380}, SampleFirePitRgb);
+           }},
+          {"spirit_axe", [](const TRgbImage& s) { return ShowsIn(s, FightersArea, SampleAxeRgb); }},
+          {"serpents",
+           [](const TRgbImage& s) {
+             return ShowsIn(s, {0, 0, 800, 600}, SampleSerpentRgb);
+           }},
+          {"sea_of_fire",
+           [](const TRgbImage& s) {
+             return CountIn(s, {460, 300, 720, 560}, [](uint32_t r, uint32_t g, uint32_t b) {
+                      return r >= 200 && g <= 90 && b <= 90;
+                    }) >= 20;
+           }},
+          {"earth_sword",
+           [](const TRgbImage& s) {
+             return CountIn(s, {0, 0, 800, 600}, [](uint32_t r, uint32_t g, uint32_t b) {
+                      return r < 200 && g >= 250 && b >= 250;
+                    }) >= 20;
+           }},
+          {"yellow_scarf", [](const TRgbImage& s) {
+             return CountIn(s, {0, 0, 800, 600}, [](uint32_t r, uint32_t g, uint32_t b) {
+                      return r >= 250 && g < 200 && b >= 250;
+                    }) >= 20;
+           }}};
+      for (const TStrikeSeen& strike : strikes) {
+        const bool seen = WaitFor([&] { return strike.shows(shot = input_.CaptureWindow(main)); });
+        if (!seen) Keep(shot, std::string("demo_fight_strike_") + strike.name);
+        EXPECT_TRUE(seen) << "the " << strike.name << " strike never showed";
       }
     }
   }

@@ -350,7 +350,7 @@ class EffectBench : public MainWindowTest {
     uint8_t State = 0;
     uint8_t ScaleA = 0;
     uint8_t ScaleB = 0;
-    uint32_t Flags = 0;
+    uint64_t Flags = 0;
     uint16_t Hp = 0;
     // The five status markers: those of TSeal, TVary, TFaint, TSpec and TStrong.
     uint64_t Markers = 0;
@@ -360,8 +360,9 @@ class EffectBench : public MainWindowTest {
     std::array<uint16_t, 5> Statuses{};
   };
   static TLook LookOf(const TFightHum& f) {
-    const uint32_t flags = uint32_t(f.Visible) | uint32_t(f.Flipped) << 8 |
-                           uint32_t(f.Outlined) << 16 | uint32_t(f.ShowShadow) << 24;
+    const uint64_t flags = uint64_t(f.Visible) | uint64_t(f.Flipped) << 8 |
+                           uint64_t(f.Outlined) << 16 | uint64_t(f.ShowShadow) << 24 |
+                           uint64_t(f.ExtraLayer) << 32;
     const uint64_t markers = uint64_t(f.SealByte) | uint64_t(f.StateLook) << 8 |
                              uint64_t(f.FaintLook) << 16 | uint64_t(f.SpecLook) << 24 |
                              uint64_t(f.StrongLook) << 32;

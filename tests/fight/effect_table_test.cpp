@@ -102,6 +102,39 @@ TEST(EffectTable, RowsNameTheirClassArgumentsAndRoutines) {
   EXPECT_EQ(ownUnder, (std::set<uint16_t>{106, 244}));
 }
 
+// The strikes, the drawer and its kin, the snakes, the throws, the ice and fire seas, the magic
+// swords and the scarf waves make their own classes, no stand-in.
+TEST(EffectTable, TheStrikesSwordsAndWavesMakeTheirClasses) {
+  const std::map<uint16_t, std::string> classes = {{33, "TSpiritAxe"},
+                                                   {38, "TGravelSeize"},
+                                                   {39, "TGiantSnake"},
+                                                   {61, "TSkyFreezeStrike"},
+                                                   {66, "TDarkMind"},
+                                                   {68, "TSkyIceStrike"},
+                                                   {97, "TSeaOfFire"},
+                                                   {98, "TFireGodWrath"},
+                                                   {99, "TDargonStrike"},
+                                                   {125, "TMountainThrow"},
+                                                   {126, "THealthDrawer"},
+                                                   {181, "TWarStep"},
+                                                   {182, "TMagicalShield"},
+                                                   {183, "TTaiChiLightning"},
+                                                   {212, "TFireSickle"},
+                                                   {213, "TLionSnap"},
+                                                   {214, "TBravelyTwoGradation"},
+                                                   {219, "TYellowScarfAnger"},
+                                                   {220, "TYellowScarfViolentWave"},
+                                                   {222, "TMagicSwordEarth"},
+                                                   {223, "TMagicSwordWater"},
+                                                   {224, "TMagicSwordFire"},
+                                                   {225, "TMagicSwordWind"}};
+  for (const auto& [n, name] : classes) {
+    SCOPED_TRACE(n);
+    EXPECT_STREQ(EffectRow(n).ClassName, name.c_str());
+    EXPECT_NE(EffectOps(n), nullptr);
+  }
+}
+
 // A class's rows share one reference of the runner and no two classes share one: a row that
 // names the wrong reference would leave its object unseen by the runner's passes.
 // The strikes, volleys, punches, god water and the elephants are built: each number names its

@@ -474,6 +474,14 @@ void TurnRecordSeeds(TCorpus& c) {
                             {2, 0, 1, 11028},
                             {0, 1, 3, 10025},
                             {2, 2, 2, 13025}}));
+  // The strikes, the drawer and its kin, the snakes, the throws, the seas, the swords and the
+  // scarf waves, one turn each on the target's row.
+  for (const uint16_t skill :
+       {10028, 10033, 10034, 11027, 11032, 11034, 12031, 12032, 12033, 13029, 13030,
+        14042, 14044, 14054, 21013, 21014, 21015, 21021, 21022, 21029, 21030})
+    add(0, TurnMessage({action(2, 2, skill,
+                               {entry(1, 2, 1, 2, {{25, 20, 1}}), entry(1, 1, 1, 0, {{25, 5, 1}}),
+                                entry(0, 2, 0, 0, {})})}));
 }
 
 // The item replies with whole entries: container lists and adds, worn lists, ground lists and

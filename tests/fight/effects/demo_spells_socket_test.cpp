@@ -27,14 +27,15 @@
 namespace {
 constexpr int32_t DemoSpellsOwnId = 6400;
 
-// The bodies of the reply lines of the demo script's block of spells (its first copy).
-std::vector<std::string> DemoSpellReplies() {
+// The bodies of the reply lines of a block of the demo script, from the line that starts with its
+// first marker to the one that starts with its last (the block's first copy).
+std::vector<std::string> DemoScriptReplies(const std::string& first, const std::string& last) {
   std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/tools/demo_server.script");
   std::vector<std::string> out;
   bool inside = false;
   for (std::string line; std::getline(in, line);) {
-    if (line.rfind("# -- Spells of the demo fight", 0) == 0) inside = true;
-    if (line.rfind("# -- End of the spells of the demo fight", 0) == 0) break;
+    if (line.rfind(first, 0) == 0) inside = true;
+    if (line.rfind(last, 0) == 0) break;
     if (!inside || line.rfind("reply ", 0) != 0) continue;
     std::istringstream hex(line.substr(6));
     std::string body;
@@ -42,6 +43,12 @@ std::vector<std::string> DemoSpellReplies() {
     out.push_back(body);
   }
   return out;
+}
+
+// The demo script's block of spells.
+std::vector<std::string> DemoSpellReplies() {
+  return DemoScriptReplies("# -- Spells of the demo fight",
+                           "# -- End of the spells of the demo fight");
 }
 
 // A combatant of the demo's field: its kind, id, owner, cell and hit points of 600 at most.
@@ -175,5 +182,47 @@ TEST_F(DemoSpells, TheNextTurnPlaysAfterTheSpells) {
       << "no number floated over the Boar";
   ASSERT_TRUE(FramesUntil([&] { return runner.Number == 0; })) << "the turn did not end";
   EXPECT_EQ(FightField->Fighter(boar)->Hp, 400 - 80 - 200);
+}
+// The strikes the followers and the monsters trade after the spells, as the demo server sends
+// them: each plays on its caster in turn, and none of them changes a fighter's hit points or
+// leaves one off its cell.
+TEST_F(DemoSpells, TheStrikesTradedAfterTheSpellsPlayInTurnAndChangeNothing) {
+  const std::vector<std::string> replies = DemoScriptReplies(
+      "# -- Strikes of the demo fight", "# -- End of the strikes of the demo fight");
+  ASSERT_EQ(replies.size(), 7u) << "the demo script's block of strikes";
+  OpenDemoField();
+  if (HasFatalFailure()) return;
+  const int32_t wen = FightField->FighterAt(2, 1);
+  const int32_t redHare = FightField->FighterAt(2, 0);
+  const int32_t boar = FightField->FighterAt(1, 1);
+  const int32_t crow = FightField->FighterAt(1, 3);
+  ASSERT_GE(redHare, 0);
+  std::vector<uint16_t> hp;
+  for (int32_t p = 0; p < FighterPlaces; ++p)
+    hp.push_back(FightField->Fighter(p) ? FightField->Fighter(p)->Hp : 0);
+  struct Strike {
+    int32_t caster;
+    uint16_t number;
+  };
+  // Wen's tai chi lightning and fire god's wrath, Red Hare's spirit axe; the Boar's giant snake,
+  // sea of fire and earth sword, the Crow's yellow-scarf anger.
+  const Strike strikes[] = {{wen, 183}, {wen, 98},   {redHare, 33}, {boar, 39},
+                            {boar, 97}, {boar, 222}, {crow, 219}};
+  for (size_t i = 0; i < std::size(strikes); ++i) {
+    SCOPED_TRACE(i);
+    server_->Reply(replies[i]);
+    TAttack& runner = *FightField->Attacks[size_t(strikes[i].caster)];
+    ASSERT_TRUE(FramesUntil([&] { return runner.Number == strikes[i].number; }));
+    ASSERT_TRUE(FramesUntil([&] { return runner.Number == 0; }));
+  }
+  for (int32_t p = 0; p < FighterPlaces; ++p) {
+    const TFightHum* f = FightField->Fighter(p);
+    if (!f || !f->InUse()) continue;
+    EXPECT_EQ(f->Hp, hp[size_t(p)]) << "place " << p;
+    const TPoint cell = f->GetCellPoint();
+    EXPECT_EQ(f->X, cell.X) << "place " << p;
+    EXPECT_EQ(f->Y, cell.Y) << "place " << p;
+  }
+  EXPECT_EQ(FightField->ShakeScreen, 0);
 }
 }  // namespace
