@@ -160,6 +160,8 @@ class TFightHum : public THuman {
   // 103 mirror, ...) and of the TFaint kind (171 poison, 173 chaos, ...).
   uint8_t StateLook = 0;
   uint8_t FaintLook = 0;
+  // The strong status it carries (58 the soldier's blessing); 0 none.
+  uint8_t StrongLook = 0;
   // 1 while a clear-mind status lasts.
   uint8_t ClearMind = 0;
 

@@ -31,6 +31,9 @@
 #include "fight/effects/stool1_me.h"
 #include "fight/effects/tardy_me.h"
 #include "fight/effects/whirl_wind_me.h"
+// The magic protection and the soldier's blessing.
+#include "fight/effects/magic_protect_me.h"
+#include "fight/effects/pity_soldier_me.h"
 #include "fight/status_makers.h"
 
 namespace {
@@ -71,7 +74,7 @@ constexpr std::array StatusRows{
     TStatusRow{THolderKind::Faint, 255, "TTardyMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TTardyMe>},
     TStatusRow{THolderKind::Special, 14, "TSpellMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TSpellMe>},
     TStatusRow{THolderKind::Special, 149, "TProtectMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TProtectMe>},
-    TStatusRow{THolderKind::Special, 152, "TMagicProtectMe", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Special, 152, "TMagicProtectMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TMagicProtectMe>},
     TStatusRow{THolderKind::Strong, 66, "TDarkMindME", TEffectRoutine::Own, nullptr},
     TStatusRow{THolderKind::Strong, 72, "TBrightMirrorME", TEffectRoutine::Own, nullptr},
     TStatusRow{THolderKind::Strong, 106, "TWildFightSoulME", TEffectRoutine::Own, nullptr},
@@ -80,7 +83,7 @@ constexpr std::array StatusRows{
     TStatusRow{THolderKind::Strong, 179, "TCrazySoulMe", TEffectRoutine::Own, nullptr},
     TStatusRow{THolderKind::Strong, 180, "TAngerShieldMe", TEffectRoutine::Own, nullptr},
     TStatusRow{THolderKind::Strong, 182, "TMagicalShieldMe", TEffectRoutine::Own, nullptr},
-    TStatusRow{THolderKind::Strong, 228, "TPitySoldierMe", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Strong, 228, "TPitySoldierMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TPitySoldierMe>},
 };
 // clang-format on
 }  // namespace
