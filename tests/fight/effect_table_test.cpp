@@ -190,6 +190,7 @@ TEST(StatusTable, HoldersCreateTheirOwnClassesOnly) {
                                                    {THolderKind::Special, 3},
                                                    {THolderKind::Strong, 9}}));
 }
+
 // The bolt rain, the tiger, the peach, the blessings, the siege stone and the sword dashes: each
 // number makes an object of the class its row names, and each status of theirs its own class.
 template <class C>
