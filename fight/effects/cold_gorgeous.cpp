@@ -11,6 +11,15 @@ constexpr size_t GorgeousSparkSlot = 6;
 constexpr int32_t GorgeousSparkLight = 10000;
 constexpr int32_t LastSparkLight = 10757;
 
+// The flash the figure strikes with, on the caster's own slot of the target's sparks.
+constexpr size_t GorgeousFlashSlot = 6;
+constexpr int32_t GorgeousFlashLight = 10419;
+
+bool Shows(int32_t place, size_t slot, int32_t light) {
+  const TLight* l = SlotLight(place, slot);
+  return l && l->Active == light;
+}
+
 // The sparks this strike leaves on its target's own runner, which go out by themselves.
 bool SparkStillOn(int32_t target) {
   const TLight* l = SlotLight(target, GorgeousSparkSlot);
@@ -78,7 +87,8 @@ void TColdGorgeous::Run() {
       StartLayerRow(Caster, 1, 3, figure, LightRow(at, 2, 17, 17, 170, 2, 0, 255, standingOffset));
       StartLayerRow(Caster, 5, 3, upper ? 10755 : 10753,
                     LightRow(at, 1, 15, 15, 170, 2, 0, 20, figureOffset));
-      StartLayerRow(Caster, 6, 3, 10419, LightRow({p.X + 8, p.Y}, 1, 7, 7, 50, 2, 0, 30, 85));
+      StartLayerRow(Caster, GorgeousFlashSlot, 3, GorgeousFlashLight,
+                    LightRow({p.X + 8, p.Y}, 1, 7, 7, 50, 2, 0, 30, 85));
       Step = 5;
       break;
     }
@@ -113,12 +123,13 @@ void TColdGorgeous::Run() {
       WaitThen(*this, 400, 10);
       break;
     case 10: {
-      // The figure stands until the last spark on its target has gone out by itself. Sparks on a
-      // hidden fighter are not drawn and never go out: a caster that struck itself holds them on
-      // its own slot, which its end puts out.
+      // The figure stands until its last flash and the last spark on its target have gone out by
+      // themselves. Lights in the fighters' layer of a hidden fighter's runner are not drawn and
+      // never go out: such a spark does not hold the end, nor another strike's light on the
+      // flash's slot, and the end puts out what is left.
+      const bool flashGone = !Shows(Caster, GorgeousFlashSlot, GorgeousFlashLight);
       const bool sparkGone = t->Visible == 0 || !SparkStillOn(Target);
-      if (Wait.Passed() && sparkGone && (Target == Caster || SlotOut(Caster, GorgeousSparkSlot)))
-        Finished = 1;
+      if (Wait.Passed() && flashGone && sparkGone) Finished = 1;
       break;
     }
     default:

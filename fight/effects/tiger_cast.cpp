@@ -11,18 +11,21 @@ constexpr uint8_t TigerSide = 8;
 constexpr uint8_t FrozenFrame = 3;
 constexpr uint32_t RoarMs = 400;
 
-// The boss's two other parts, hidden or shown by the fighter each cell records.
-void ShowOtherParts(uint8_t shown) {
+// The boss's two other parts, hidden or shown by the fighter each cell records. A caster that
+// stands on one of those cells itself is no other part: hidden, its pose would never come to the
+// frame the cast waits for.
+void ShowOtherParts(const TFightHum* caster, uint8_t shown) {
   for (TFieldCell cell : {TurtleLeftHand, TurtleRightHand})
-    if (TFightHum* f = RecordedFighter(cell)) f->Visible = shown;
+    if (TFightHum* f = RecordedFighter(cell); f && f != caster) f->Visible = shown;
 }
 }  // namespace
 
 TTigerCast::TTigerCast(int32_t caster, int32_t target) : TGroupSkill(caster, target, TigerSide) {}
 
 TTigerCast::~TTigerCast() {
-  if (TFightHum* c = EffectFighter(Caster)) c->HeldFrame = NoHoldFrame;
-  ShowOtherParts(1);
+  TFightHum* c = EffectFighter(Caster);
+  if (c) c->HeldFrame = NoHoldFrame;
+  ShowOtherParts(c, 1);
 }
 
 void TTigerCast::Run() {
@@ -32,7 +35,7 @@ void TTigerCast::Run() {
   switch (Step) {
     case 1:
       StartAction(*c, SpecialAttackAction);
-      ShowOtherParts(0);
+      ShowOtherParts(c, 0);
       Step = 2;
       break;
     case 2:

@@ -286,8 +286,7 @@ TEST_F(RainTigerPeach, ACellThatRecordsPlaceZeroHidesNobody) {
   // The own player was seated first: its place is 0.
   ASSERT_EQ(PlaceAt(2, 2), 0);
   FightField->Cells[1][1].OccupantPlace = 0;
-  auto& e = Started<TTigerCast>(PlaceAt(0, 2), TigerCast, PlaceAt(2, 2));
-  (void)e;
+  Started<TTigerCast>(PlaceAt(0, 2), TigerCast, PlaceAt(2, 2));
   Tick();
   EXPECT_EQ(F(0).Visible, 1);
   EXPECT_EQ(F(PlaceAt(1, 3)).Visible, 0);
@@ -389,5 +388,16 @@ TEST_F(RainTigerPeach, ThePeachHeroFacesTheUpperSideOnly) {
     EXPECT_EQ(runner.Lights[4]->Mirror, c.mirrored);
     ASSERT_TRUE(TickUntil([&] { return Idle(c.caster); }));
   }
+}
+
+TEST_F(RainTigerPeach, ATigerOnAHandsCellStaysShownAndEnds) {
+  const int32_t caster = PlaceAt(1, 1);
+  Started<TTigerCast>(caster, TigerCast, PlaceAt(2, 2));
+  Tick();
+  EXPECT_EQ(F(caster).Visible, 1);
+  EXPECT_EQ(F(PlaceAt(1, 3)).Visible, 0);
+  ASSERT_TRUE(TickUntil([&] { return Idle(caster); }));
+  Tick();
+  EXPECT_EQ(Violations(), std::vector<std::string>{});
 }
 }  // namespace
