@@ -11,21 +11,18 @@ constexpr uint8_t TigerSide = 8;
 constexpr uint8_t FrozenFrame = 3;
 constexpr uint32_t RoarMs = 400;
 
-// The boss's two other parts, hidden or shown by the fighter each cell records. A caster that
-// stands on one of those cells itself is no other part: hidden, its pose would never come to the
-// frame the cast waits for.
-void ShowOtherParts(const TFightHum* caster, uint8_t shown) {
+// The boss's two other parts, hidden or shown by the fighter each cell records.
+void ShowOtherParts(uint8_t shown) {
   for (TFieldCell cell : {TurtleLeftHand, TurtleRightHand})
-    if (TFightHum* f = RecordedFighter(cell); f && f != caster) f->Visible = shown;
+    if (TFightHum* f = RecordedFighter(cell)) f->Visible = shown;
 }
 }  // namespace
 
 TTigerCast::TTigerCast(int32_t caster, int32_t target) : TGroupSkill(caster, target, TigerSide) {}
 
 TTigerCast::~TTigerCast() {
-  TFightHum* c = EffectFighter(Caster);
-  if (c) c->HeldFrame = NoHoldFrame;
-  ShowOtherParts(c, 1);
+  if (TFightHum* c = EffectFighter(Caster)) c->HeldFrame = NoHoldFrame;
+  ShowOtherParts(1);
 }
 
 void TTigerCast::Run() {
@@ -35,11 +32,13 @@ void TTigerCast::Run() {
   switch (Step) {
     case 1:
       StartAction(*c, SpecialAttackAction);
-      ShowOtherParts(c, 0);
+      ShowOtherParts(0);
       Step = 2;
       break;
     case 2:
-      if (!AtPhase(*c, FrozenFrame)) break;
+      // A caster standing on a hidden part's cell hides with it, and a figure not drawn shows no
+      // frame: it freezes at once.
+      if (c->Visible != 0 && !AtPhase(*c, FrozenFrame)) break;
       c->HeldFrame = FrozenFrame;
       StartLayerRow(Caster, 1, 3, 10141,
                     LightRow({c->X + 100, c->Y}, 1, 23, 23, 80, 2, 1, 30, 130));

@@ -390,13 +390,18 @@ TEST_F(RainTigerPeach, ThePeachHeroFacesTheUpperSideOnly) {
   }
 }
 
-TEST_F(RainTigerPeach, ATigerOnAHandsCellStaysShownAndEnds) {
-  const int32_t caster = PlaceAt(1, 1);
-  Started<TTigerCast>(caster, TigerCast, PlaceAt(2, 2));
+TEST_F(RainTigerPeach, ATigerOnAHandsCellHidesWithItAndStillCasts) {
+  const int32_t caster = PlaceAt(1, 3);
+  const int32_t target = PlaceAt(2, 2);
+  Queue(caster, SideOf(2), 10);
+  auto& e = Started<TTigerCast>(caster, TigerCast, target);
   Tick();
-  EXPECT_EQ(F(caster).Visible, 1);
-  EXPECT_EQ(F(PlaceAt(1, 3)).Visible, 0);
+  EXPECT_EQ(F(caster).Visible, 0);
+  EXPECT_EQ(F(PlaceAt(1, 1)).Visible, 0);
+  ASSERT_TRUE(TickUntil([&] { return e.Step == 3; }));
+  EXPECT_EQ(F(caster).HeldFrame, 3);
   ASSERT_TRUE(TickUntil([&] { return Idle(caster); }));
+  EXPECT_EQ(F(caster).Visible, 1);
   Tick();
   EXPECT_EQ(Violations(), std::vector<std::string>{});
 }
