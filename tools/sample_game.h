@@ -27,6 +27,12 @@ constexpr uint32_t SampleWolfRgb = 0x9040C0, SampleBoarRgb = 0xE07020, SampleCro
 constexpr uint32_t SampleTurnMarkRgb = 0x40E0E0;
 // The colour of the fire balls that Wen's volley throws in the demo fight.
 constexpr uint32_t SampleFireBallRgb = 0xFFD0A0;
+// The later spells' pictures: the banner and the bolts are drawn added to what lies under them,
+// the others opaque.
+constexpr uint32_t SampleBannerRgb = 0x00FF00, SampleBoltRgb = 0xFF00FF;
+constexpr uint32_t SampleFlyingSwordRgb = 0x20C0A0, SampleTigerRoarRgb = 0xA0E020,
+                   SamplePeachHeroRgb = 0x60E0FF, SampleGreatBowRgb = 0x8080FF,
+                   SampleSnakeRgb = 0x30A030;
 
 // Writes the folder (made when missing); files already there are replaced.
 // Throws std::runtime_error when a file cannot be written.

@@ -6,7 +6,8 @@
 // the server answers with the turn made of the bytes sent: the player runs to the monster and
 // fells it, and the next command phase opens. When the last monster lies, the server ends the
 // fight: the world shows again, with the results text. Between the first and second commands
-// the follower Wen throws its fire ball volley at the Boar.
+// the follower Wen throws its fire ball volley at the Boar, blesses the own row, Red Hare dashes
+// at the Boar and the two monsters standing answer with their five spells.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -119,6 +120,37 @@ TBalls BallsIn(const TRgbImage& shot, const TRect& area) {
         out.box.Bottom = std::max(out.box.Bottom, y + 1);
       }
   return out;
+}
+
+// The later spells of the demo fight by their pictures' colours: the banner and the bolts added
+// to what lies under them (their own channels near full, the others as the field's), the others
+// opaque.
+bool BannerPixel(uint32_t p) {
+  return (p >> 8 & 0xFF) >= 0xF0 && (p >> 16 & 0xFF) < 0x80 && (p & 0xFF) < 0x80;
+}
+bool BoltPixel(uint32_t p) {
+  return (p >> 16 & 0xFF) >= 0xE0 && (p & 0xFF) >= 0xC8 && (p >> 8 & 0xFF) < 0x70;
+}
+template <uint32_t Rgb>
+bool OpaquePixel(uint32_t p) {
+  return NearRgb(p, Rgb);
+}
+struct TLaterSpell {
+  const char* name;
+  bool (*shows)(uint32_t);
+};
+constexpr TLaterSpell LaterSpells[] = {{"blessing", &BannerPixel},
+                                       {"sword_dash", &OpaquePixel<SampleFlyingSwordRgb>},
+                                       {"tiger_roar", &OpaquePixel<SampleTigerRoarRgb>},
+                                       {"bolt_rain", &BoltPixel},
+                                       {"peach_strike", &OpaquePixel<SamplePeachHeroRgb>},
+                                       {"great_bow", &OpaquePixel<SampleGreatBowRgb>},
+                                       {"snake_dash", &OpaquePixel<SampleSnakeRgb>}};
+bool AnyIn(const TRgbImage& shot, const TRect& area, bool (*shows)(uint32_t)) {
+  for (int32_t y = area.Top; y < area.Bottom; ++y)
+    for (int32_t x = area.Left; x < area.Right; ++x)
+      if (shows(shot.At(x, y))) return true;
+  return false;
 }
 
 // A monster lies: its figure wider than tall on its cell.
@@ -297,6 +329,16 @@ TEST_F(FightE2E, EachCommandFellsItsMonsterAndTheLastEndsTheFightWithTheResults)
       });
       if (!flying) Keep(shot, "demo_fight_volley");
       EXPECT_TRUE(flying) << "no fire ball volley in flight after the Wolf fell";
+      // Then the blessing, the sword dash and the monsters' answers, each seen by its colour on
+      // the field in its turn.
+      for (const TLaterSpell& spell : LaterSpells) {
+        const bool seen = WaitFor([&] {
+          shot = input_.CaptureWindow(main);
+          return AnyIn(shot, FightersArea, spell.shows);
+        });
+        if (!seen) Keep(shot, std::string("demo_fight_") + spell.name);
+        EXPECT_TRUE(seen) << "no " << spell.name << " on the field after the Wolf fell";
+      }
     }
   }
 
