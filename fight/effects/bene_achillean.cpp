@@ -8,7 +8,7 @@
 
 namespace {
 // Unlike the plain blessing, the banner is mirrored for a caster of the lower side.
-constexpr uint8_t BannerMirroredSide = 1;
+constexpr uint8_t BeneBannerMirroredSide = 1;
 }  // namespace
 
 TBeneAchillean::TBeneAchillean(int32_t caster, int32_t target, uint8_t kind)
@@ -18,7 +18,7 @@ TBeneAchillean::~TBeneAchillean() = default;
 
 void TBeneAchillean::Run() {
   if (Step < 7) {
-    PlayBlessingOpening(*this, BannerMirroredSide);
+    PlayBlessingOpening(*this, BeneBannerMirroredSide);
     return;
   }
   TFightHum* c = nullptr;

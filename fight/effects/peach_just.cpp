@@ -27,8 +27,8 @@ constexpr THero Heroes[] = {{10780, 1, 7, 10784, 10785, 10104, 3, 8, 10},
                             {10781, 3, 9, 10786, 10787, 10530, 12, 17, 20}};
 
 // The melee's two pictures and the frame each shows last.
-constexpr int32_t SlashLight = 10788;
-constexpr uint8_t SlashLast = 9;
+constexpr int32_t PeachSlashLight = 10788;
+constexpr uint8_t PeachSlashLast = 9;
 constexpr int32_t PeachSparkLight = 10000;
 constexpr uint8_t PeachSparkLast = 3;
 constexpr uint8_t BracedAction = 8;
@@ -45,7 +45,7 @@ bool Shows(const TLight& l, int32_t light) {
 // A light the melee may strike with again: out, or on the last frame of its picture.
 bool FreeForStrike(const TLight& l) {
   if (l.Active == 0) return true;
-  return (Shows(l, SlashLight) && l.FrameIndex == SlashLast) ||
+  return (Shows(l, PeachSlashLight) && l.FrameIndex == PeachSlashLast) ||
          (Shows(l, PeachSparkLight) && l.FrameIndex == PeachSparkLast);
 }
 }  // namespace
@@ -78,8 +78,9 @@ void TPeachJust::Melee() {
       const TLight& l = *Lights[i];
       TFightHum* t = EffectFighter(Targets[i]);
       if (!t) continue;
-      if (Shows(l, SlashLight) && l.FrameIndex != SlashLast) ++busy;
-      if (Shows(l, SlashLight) && l.FrameIndex > SlashLast - 2) t->SetAction(BracedAction);
+      if (Shows(l, PeachSlashLight) && l.FrameIndex != PeachSlashLast) ++busy;
+      if (Shows(l, PeachSlashLight) && l.FrameIndex > PeachSlashLast - 2)
+        t->SetAction(BracedAction);
       if (Shows(l, PeachSparkLight) && l.FrameIndex != PeachSparkLast) ++busy;
       if (Shows(l, PeachSparkLight) && l.FrameIndex > PeachSparkLast - 1)
         t->SetAction(BracedAction);
@@ -102,13 +103,13 @@ void TPeachJust::Melee() {
       switch (1 + Random(8)) {
         case 1:
         case 8:
-          StartOwnRow(l, SlashLight,
+          StartOwnRow(l, PeachSlashLight,
                       LightRow({t->X + 60, t->Y - Random(16)}, 1, 10, 10, 50, 2, 0, 30, 0));
           l.Mirror = false;
           break;
         case 2:
         case 7:
-          StartOwnRow(l, SlashLight,
+          StartOwnRow(l, PeachSlashLight,
                       LightRow({t->X - 60, t->Y - Random(20)}, 1, 10, 10, 50, 2, 0, 30, 0));
           l.Mirror = true;
           break;

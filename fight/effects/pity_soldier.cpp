@@ -7,7 +7,7 @@
 
 namespace {
 // The banner is drawn mirrored for a caster of the upper side.
-constexpr uint8_t BannerMirroredSide = 2;
+constexpr uint8_t PityBannerMirroredSide = 2;
 }  // namespace
 
 TPitySoldier::TPitySoldier(int32_t caster, int32_t target, uint8_t kind)
@@ -17,7 +17,7 @@ TPitySoldier::~TPitySoldier() = default;
 
 void TPitySoldier::Run() {
   if (Step < 7) {
-    PlayBlessingOpening(*this, BannerMirroredSide);
+    PlayBlessingOpening(*this, PityBannerMirroredSide);
     return;
   }
   TFightHum* c = nullptr;

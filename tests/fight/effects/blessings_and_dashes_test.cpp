@@ -47,7 +47,7 @@ constexpr uint8_t SpecHolder = 4;
 constexpr uint8_t StrongHolder = 5;
 constexpr uint16_t MagicProtectSkill = 14056;
 constexpr uint16_t PitySoldierSkill = 21026;
-constexpr uint16_t ClearingSkill = 0;
+constexpr uint16_t BlessingClearingSkill = 0;
 
 class BlessingsAndDashes : public EffectBench {
  protected:
@@ -130,8 +130,8 @@ TEST_F(BlessingsAndDashes, TheTwoStatusesShowOnTheirHoldersAndOnlyTheBlessingMar
   EXPECT_EQ(glow.Active, 10773);
   EXPECT_FALSE(glow.Mirror);
   for (int i = 0; i < 20; ++i) Tick();
-  Status(place, SpecHolder, ClearingSkill);
-  Status(place, StrongHolder, ClearingSkill);
+  Status(place, SpecHolder, BlessingClearingSkill);
+  Status(place, StrongHolder, BlessingClearingSkill);
   Tick();
   EXPECT_EQ(f.StrongLook, 0);
   for (size_t s = 0; s < LightSlots; ++s) {
