@@ -6,8 +6,9 @@
 // the server answers with the turn made of the bytes sent: the player runs to the monster and
 // fells it, and the next command phase opens. When the last monster lies, the server ends the
 // fight: the world shows again, with the results text. Between the first and second commands
-// the follower Wen throws its fire ball volley at the Boar, blesses the own row, Red Hare dashes
-// at the Boar and the two monsters standing answer with their five spells.
+// the follower Wen throws its fire ball volley at the Boar.
+// Then Wen blesses the own row, Red Hare dashes at the Boar and the two monsters standing answer
+// with their five spells.
 #include <gtest/gtest.h>
 
 #include <algorithm>
