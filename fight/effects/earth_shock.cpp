@@ -12,6 +12,8 @@ constexpr int32_t EarthShockWaitMs = 500;
 constexpr double RockSpeed = 0.11;
 }  // namespace
 
+TEarthShock::TEarthShock(int32_t caster, int32_t target) : TPlainEffect(caster, target) {}
+
 TEarthShock::~TEarthShock() {
   StopSlots(Caster, 1, 9);
   Shake(false);

@@ -12,7 +12,8 @@ class TLight;
 
 class TEarthShock : public TPlainEffect {
  public:
-  using TPlainEffect::TPlainEffect;
+  // Made where its lights are complete types.
+  TEarthShock(int32_t caster, int32_t target);
   ~TEarthShock();
 
   TSavedFighters Saved{{Caster, 1}, {Target, 1}};
