@@ -237,6 +237,24 @@
 #include "fight/effects/yellow_scarf_anger.h"
 #include "fight/effects/yellow_scarf_violent_wave.h"
 
+// The bolt rain, the tiger, the peach, the blessings, the siege stone and the sword dashes.
+#include "fight/effects/bene_achillean.h"
+#include "fight/effects/big_bow.h"
+#include "fight/effects/big_throw_car.h"
+#include "fight/effects/cold_gorgeous.h"
+#include "fight/effects/dark_incantation.h"
+#include "fight/effects/heaven_dead_yellow_supersed.h"
+#include "fight/effects/kurning_sword.h"
+#include "fight/effects/magic_protect.h"
+#include "fight/effects/out_enemy.h"
+#include "fight/effects/peach_just.h"
+#include "fight/effects/pity_soldier.h"
+#include "fight/effects/snake_eight.h"
+#include "fight/effects/sword_breath.h"
+#include "fight/effects/sword_hell.h"
+#include "fight/effects/tiger_cast.h"
+#include "fight/effects/wind_move.h"
+
 namespace {
 // The runner's reference of a class, seen through functions of one type for every class;
 // the class itself need not be complete for them.
@@ -413,7 +431,7 @@ constexpr std::array<TEffectRow, EffectNumbers> EffectRows{{
     {149, TEffectKind::Typed, "TProtect", nullptr, TEffectArgs::Caster, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Protect>, &Holds<&TAttack::Protect>, &TypedOps<&TAttack::Protect>},
     {150, TEffectKind::Typed, "TDisProtect", nullptr, TEffectArgs::Caster, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::DisProtect>, &Holds<&TAttack::DisProtect>, &TypedOps<&TAttack::DisProtect>},
     {151, TEffectKind::Current, "TVitality", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TVitality>},
-    {152, TEffectKind::Current, "TMagicProtect", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
+    {152, TEffectKind::Current, "TMagicProtect", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TMagicProtect>},
     {153, TEffectKind::Typed, "TDashCar", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::DashCar>, &Holds<&TAttack::DashCar>, &TypedOps<&TAttack::DashCar>},
     {154, TEffectKind::Typed, "TKnifeCar", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::KnifeCar>, &Holds<&TAttack::KnifeCar>, &TypedOps<&TAttack::KnifeCar>},
     {155, TEffectKind::Typed, "TBoltCar", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::BoltCar>, &Holds<&TAttack::BoltCar>, &TypedOps<&TAttack::BoltCar>},
@@ -431,10 +449,10 @@ constexpr std::array<TEffectRow, EffectNumbers> EffectRows{{
     {167, TEffectKind::Current, "TBambooWall", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TBambooWall>},
     {168, TEffectKind::Current, "TBigRollStone", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TBigRollStone>},
     {169, TEffectKind::Typed, "TCityWall", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::CityWall>, &Holds<&TAttack::CityWall>, &TypedOps<&TAttack::CityWall>},
-    {170, TEffectKind::Current, "TBigThrowCar", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
+    {170, TEffectKind::Current, "TBigThrowCar", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TBigThrowCar>},
     {171, TEffectKind::Current, "TWrath", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TWrath>},
-    {172, TEffectKind::Current, "TSwordBreath", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {173, TEffectKind::Current, "TOutEnemy", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
+    {172, TEffectKind::Current, "TSwordBreath", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TSwordBreath>},
+    {173, TEffectKind::Current, "TOutEnemy", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TOutEnemy>},
     {174, TEffectKind::Typed, "TClump3", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::Clump3>, &Holds<&TAttack::Clump3>, &TypedOps<&TAttack::Clump3>},
     {175, TEffectKind::Typed, "TIceBound3", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::IceBound3>, &Holds<&TAttack::IceBound3>, &TypedOps<&TAttack::IceBound3>},
     {176, TEffectKind::Typed, "TWhirlWind3", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::WhirlWind3>, &Holds<&TAttack::WhirlWind3>, &TypedOps<&TAttack::WhirlWind3>},
@@ -476,23 +494,23 @@ constexpr std::array<TEffectRow, EffectNumbers> EffectRows{{
     {212, TEffectKind::Current, "TFireSickle", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TFireSickle>},
     {213, TEffectKind::Current, "TLionSnap", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TLionSnap>},
     {214, TEffectKind::Current, "TBravelyTwoGradation", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TBravelyTwoGradation>},
-    {215, TEffectKind::Current, "TWindMove", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {216, TEffectKind::Current, "TSwordHell", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {217, TEffectKind::Current, "TKurningSword", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {218, TEffectKind::Current, "TBigBow", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
+    {215, TEffectKind::Current, "TWindMove", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TWindMove>},
+    {216, TEffectKind::Current, "TSwordHell", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TSwordHell>},
+    {217, TEffectKind::Current, "TKurningSword", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TKurningSword>},
+    {218, TEffectKind::Current, "TBigBow", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TBigBow>},
     {219, TEffectKind::Current, "TYellowScarfAnger", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TYellowScarfAnger>},
     {220, TEffectKind::Current, "TYellowScarfViolentWave", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TYellowScarfViolentWave>},
-    {221, TEffectKind::Current, "TDarkIncantation", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
+    {221, TEffectKind::Current, "TDarkIncantation", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TDarkIncantation>},
     {222, TEffectKind::Current, "TMagicSwordEarth", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TMagicSwordEarth>},
     {223, TEffectKind::Current, "TMagicSwordWater", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TMagicSwordWater>},
     {224, TEffectKind::Current, "TMagicSwordFire", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TMagicSwordFire>},
     {225, TEffectKind::Current, "TMagicSwordWind", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TMagicSwordWind>},
-    {226, TEffectKind::Current, "TColdGorgeous", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {227, TEffectKind::Current, "TSnakeEight", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::Constant, 2, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {228, TEffectKind::Current, "TPitySoldier", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::Constant, 3, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {229, TEffectKind::Current, "TBeneAchillean", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::Constant, 3, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {230, TEffectKind::Current, "TPeachJust", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::Constant, 8, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {231, TEffectKind::Current, "THeavenDeadYellowSupersed", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
+    {226, TEffectKind::Current, "TColdGorgeous", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TColdGorgeous>},
+    {227, TEffectKind::Current, "TSnakeEight", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::Constant, 2, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TSnakeEight>},
+    {228, TEffectKind::Current, "TPitySoldier", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::Constant, 3, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TPitySoldier>},
+    {229, TEffectKind::Current, "TBeneAchillean", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::Constant, 3, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TBeneAchillean>},
+    {230, TEffectKind::Current, "TPeachJust", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::Constant, 8, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TPeachJust>},
+    {231, TEffectKind::Current, "THeavenDeadYellowSupersed", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<THeavenDeadYellowSupersed>},
     {232, TEffectKind::Typed, "TStool1", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::Stool1>, &Holds<&TAttack::Stool1>, &TypedOps<&TAttack::Stool1>},
     {233, TEffectKind::Typed, "TStool2", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::Stool2>, &Holds<&TAttack::Stool2>, &TypedOps<&TAttack::Stool2>},
     {234, TEffectKind::Typed, "TDis4Status", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Dis4Status>, &Holds<&TAttack::Dis4Status>, &TypedOps<&TAttack::Dis4Status>},
@@ -508,7 +526,7 @@ constexpr std::array<TEffectRow, EffectNumbers> EffectRows{{
     {244, TEffectKind::Typed, "TTurtleRHand", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::Own, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::TurtleRHand>, &Holds<&TAttack::TurtleRHand>, &TypedOps<&TAttack::TurtleRHand>},
     {245, TEffectKind::Typed, "TTurtleLHand", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::TurtleLHand>, &Holds<&TAttack::TurtleLHand>, &TypedOps<&TAttack::TurtleLHand>},
     {246, TEffectKind::Typed, "TTurtleVitality", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::TurtleVitality>, &Holds<&TAttack::TurtleVitality>, &TypedOps<&TAttack::TurtleVitality>},
-    {247, TEffectKind::Current, "TTigerCast", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
+    {247, TEffectKind::Current, "TTigerCast", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TTigerCast>},
     LightsRow(248),
     LightsRow(249),
     ElementCycleRow(250),

@@ -43,6 +43,9 @@
 #include "fight/effects/transfer_attack_me.h"
 #include "fight/effects/wild_fight_soul_me.h"
 #include "fight/effects/wind_faster_me.h"
+// The magic protection and the soldier's blessing.
+#include "fight/effects/magic_protect_me.h"
+#include "fight/effects/pity_soldier_me.h"
 #include "fight/status_makers.h"
 
 namespace {
@@ -83,7 +86,7 @@ constexpr std::array StatusRows{
     TStatusRow{THolderKind::Faint, 255, "TTardyMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TTardyMe>},
     TStatusRow{THolderKind::Special, 14, "TSpellMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TSpellMe>},
     TStatusRow{THolderKind::Special, 149, "TProtectMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TProtectMe>},
-    TStatusRow{THolderKind::Special, 152, "TMagicProtectMe", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Special, 152, "TMagicProtectMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TMagicProtectMe>},
     TStatusRow{THolderKind::Strong, 66, "TDarkMindME", TEffectRoutine::Own, nullptr},
     TStatusRow{THolderKind::Strong, 72, "TBrightMirrorME", TEffectRoutine::Own, nullptr, &StatusOpsOf<TBrightMirrorME>},
     TStatusRow{THolderKind::Strong, 106, "TWildFightSoulME", TEffectRoutine::Own, nullptr, &StatusOpsOf<TWildFightSoulME>},
@@ -92,7 +95,7 @@ constexpr std::array StatusRows{
     TStatusRow{THolderKind::Strong, 179, "TCrazySoulMe", TEffectRoutine::Own, nullptr},
     TStatusRow{THolderKind::Strong, 180, "TAngerShieldMe", TEffectRoutine::Own, nullptr},
     TStatusRow{THolderKind::Strong, 182, "TMagicalShieldMe", TEffectRoutine::Own, nullptr},
-    TStatusRow{THolderKind::Strong, 228, "TPitySoldierMe", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Strong, 228, "TPitySoldierMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TPitySoldierMe>},
 };
 // clang-format on
 }  // namespace

@@ -1003,6 +1003,14 @@ std::vector<uint8_t> SteadyGlowStrip(int32_t side, int32_t frames, uint32_t rgb)
   return KeyedBmp(c);
 }
 
+// A light strip of tall frames, each a block of one colour: for pictures drawn far below their
+// point, whose real frames reach up from there.
+std::vector<uint8_t> ColumnStrip(int32_t width, int32_t height, int32_t frames, uint32_t rgb) {
+  Canvas c(width, height * frames, ColourKey);
+  c.Fill(0, 0, width, height * frames, rgb);
+  return KeyedBmp(c);
+}
+
 void AddFightPictures(std::vector<PackMember>& pictures) {
   // The lights of the demo fight's spells: the fire cast (L10078) and Wen's volley with the
   // flash of its strikes (L10096); the water and healing cast (L10070) and the heal's glow
@@ -1032,6 +1040,17 @@ void AddFightPictures(std::vector<PackMember>& pictures) {
     pictures.push_back({"L" + std::to_string(n) + ".bmp", SteadyGlowStrip(24, 6, SampleArrowRgb)});
   pictures.push_back({"L10012.bmp", GlowStrip(64, 13, SampleIceRgb)});
   pictures.push_back({"L10019.bmp", GlowStrip(64, 15, SampleIceRgb)});
+  // The later spells of the demo fight: the soldier's banner (L10772) and the glow its blessing
+  // leaves (L10773), Red Hare's flying sword (L10678), the tiger's roar (L10492), the rain's bolts
+  // (L10720), the peach hero (L10780), the great bow (L10730) and the snake (L10769).
+  pictures.push_back({"L10772.bmp", GlowStrip(96, 6, SampleBannerRgb)});
+  pictures.push_back({"L10773.bmp", GlowStrip(32, 10, 0x806000)});
+  pictures.push_back({"L10678.bmp", GlowStrip(48, 7, SampleFlyingSwordRgb)});
+  pictures.push_back({"L10492.bmp", ColumnStrip(64, 440, 4, SampleTigerRoarRgb)});
+  pictures.push_back({"L10720.bmp", GlowStrip(32, 17, SampleBoltRgb)});
+  pictures.push_back({"L10780.bmp", GlowStrip(64, 8, SamplePeachHeroRgb)});
+  pictures.push_back({"L10730.bmp", GlowStrip(64, 5, SampleGreatBowRgb)});
+  pictures.push_back({"L10769.bmp", GlowStrip(48, 7, SampleSnakeRgb)});
   pictures.push_back({"AwlYellow.bmp", TurnMarkStrip()});
   // The strikes the followers and the monsters trade after the spells: the tai chi bolt (L10485,
   // opaque), the fire god's rising flame (L10426) and its fire pit (L10103, opaque), the spirit

@@ -12,6 +12,7 @@ class TLight;
 
 class TEarthShock : public TPlainEffect {
  public:
+  // Made where its lights are complete types.
   TEarthShock(int32_t caster, int32_t target);
   ~TEarthShock();
 

@@ -746,3 +746,101 @@ void StreakSlot(int32_t caster, size_t slot) {
   a->Lights[slot]->SetFade(10, 2, 20);
   a->Lights[slot]->SetTrail(3, 50, -10);
 }
+
+// clang-format off
+// ---- The steps of the bolt rain, the tiger, the peach, the blessings, the siege stone and the sword dashes ----
+// clang-format on
+
+void TTickWait::Start(uint32_t ms) {
+  Stamp = GetTickCount();
+  Ms = ms;
+}
+
+bool TTickWait::Passed() const {
+  return TicksPassed(Ms, Stamp);
+}
+
+void MirrorSlot(int32_t caster, size_t slot, bool mirrored) {
+  if (TAttack* a = EffectRunner(caster); a && slot < LightSlots) a->Lights[slot]->Mirror = mirrored;
+}
+
+TPoint SlotPoint(int32_t caster, size_t slot) {
+  const TLight* l = SlotLight(caster, slot);
+  return l ? TPoint{l->X, l->Y} : TPoint{};
+}
+
+TFightHum* RecordedFighter(TFieldCell cell) {
+  if (!FightField || cell.Row < 0 || cell.Row >= FieldRows || cell.Column < 0 ||
+      cell.Column >= FieldColumns)
+    return nullptr;
+  const uint8_t place = FightField->Cells[size_t(cell.Row)][size_t(cell.Column)].OccupantPlace;
+  return place == 0 ? nullptr : EffectFighter(place);
+}
+
+int32_t FirstListed(const TGroupSkill& e) {
+  return e.TargetCount > 0 ? e.Targets[0] : -1;
+}
+
+namespace {
+// One pose of the stepping figure: its picture and its points beside a caster of side 1 and of
+// side 2 (the side-2 ones mirrored, 45 px lower in the strip).
+struct TBlessingPose {
+  int32_t Light;
+  TPoint Side1;
+  TPoint Side2;
+};
+constexpr TBlessingPose BlessingPoses[] = {{10649, {-40, 100}, {40, 40}},
+                                           {10650, {-40, 100}, {40, 40}},
+                                           {10654, {10, 100}, {-10, 40}},
+                                           {10648, {50, 80}, {-50, 40}}};
+
+void StartBlessingPose(int32_t caster, const TFightHum& c, size_t slot, const TBlessingPose& pose) {
+  const bool upper = c.Side == 2;
+  const TPoint d = upper ? pose.Side2 : pose.Side1;
+  StartLayerRow(caster, slot, 3, pose.Light,
+                LightRow({c.X + d.X, c.Y + d.Y}, 1, 1, 1, 170, 2, 1, 255, upper ? 45 : 0));
+  MirrorSlot(caster, slot, upper);
+}
+}  // namespace
+
+void PlayBlessingOpening(TGroupSkill& e, uint8_t bannerMirroredSide) {
+  TFightHum* c = nullptr;
+  if (!FightersPresent(e, c)) return;
+  const bool upper = c->Side == 2;
+  const int32_t first = FirstListed(e);
+  switch (e.Step) {
+    case 1:
+      c->SetAction(CastAction);
+      StartLayerRow(e.Caster, 1, 2, 10410,
+                    LightRow({c->X + (upper ? -3 : 6), c->Y}, 9, 1, 9, 100, 2, 0, 30, 90));
+      MirrorSlot(e.Caster, 1, upper);
+      e.Step = 2;
+      break;
+    case 2:
+    case 3:
+    case 4:
+    case 5: {
+      // The poses follow the first light's frames 1 to 4, on slots 3 and 4 by turns.
+      const uint8_t pose = uint8_t(e.Step - 2);
+      if (!SlotReached(e.Caster, 1, uint8_t(pose + 1))) break;
+      StartBlessingPose(e.Caster, *c, pose % 2 == 0 ? 3 : 4, BlessingPoses[pose]);
+      if (e.Step == 5) {
+        ShowHitOn(e.Caster, first, 2, 1);
+        StartLayerRow(e.Caster, 2, 3, 10772, LightRow({450, 270}, 6, 1, 6, 300, 1, 0, 30, 90));
+        MirrorSlot(e.Caster, 2, c->Side == bannerMirroredSide);
+      }
+      ++e.Step;
+      break;
+    }
+    case 6:
+      if (!SlotReached(e.Caster, 1, 6)) break;
+      ShowHitOn(e.Caster, first, 1, 1);
+      StartLayerRow(e.Caster, 3, 2, 10289,
+                    LightRow({c->X + (upper ? -3 : 10), c->Y}, 13, 1, 13, 35, 2, 0, 20, 100));
+      MirrorSlot(e.Caster, 3, upper);
+      e.Step = 7;
+      break;
+    default:
+      break;
+  }
+}

@@ -532,3 +532,32 @@ TLightParams ArcRow(TLightParams row, uint8_t arc);
 // The dash's streak on a slot: it fades up from 10 by 2 a frame for 20 frames and trails three
 // images every 50 ms, each 10 fainter.
 void StreakSlot(int32_t caster, size_t slot);
+
+// clang-format off
+// ---- The steps of the bolt rain, the tiger, the peach, the blessings, the siege stone and the sword dashes ----
+// clang-format on
+
+class TGroupSkill;
+
+// A wait on the system's tick count, for the one effect that keeps its time by it rather than by
+// the date-time clock.
+struct TTickWait {
+  double Stamp = 0;
+  uint32_t Ms = 0;
+  void Start(uint32_t ms);
+  bool Passed() const;
+};
+// Draws the light of a slot of the caster's runner mirrored left to right, or not. The flag stays
+// with the light through later starts until it is set again.
+void MirrorSlot(int32_t caster, size_t slot, bool mirrored);
+// The point the light of a slot of the caster's runner stands at now; (0, 0) without a runner.
+TPoint SlotPoint(int32_t caster, size_t slot);
+// The fighter whose place a grid cell records: the last one seated there. None for a cell off the
+// grid or one that records place 0, which the record does not tell apart from no fighter.
+TFightHum* RecordedFighter(TFieldCell cell);
+// The first fighter of a group's list; -1 for an empty list.
+int32_t FirstListed(const TGroupSkill& e);
+// The opening the two soldier blessings share, steps 1 to 6: a figure steps forward beside the
+// caster in four poses and a banner shows at the top of the field, mirrored for a caster of the
+// side named (1 or 2); the step is 7 once the last pose has shown.
+void PlayBlessingOpening(TGroupSkill& e, uint8_t bannerMirroredSide);

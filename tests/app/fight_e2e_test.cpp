@@ -7,8 +7,10 @@
 // fells it, and the next command phase opens. When the last monster lies, the server ends the
 // fight: the world shows again, with the results text. Between the first and second commands
 // the follower Wen throws its fire ball volley at the Boar and raises its fire amulet on the
-// player, the Crow rains arrows on the player's side and the Boar ices the player's row, and the
-// followers and the monsters trade their strikes, each shown by the colour of its picture.
+// player, the Crow rains arrows on the player's side and the Boar ices the player's row; Wen
+// blesses the own row, Red Hare dashes at the Boar and the two monsters standing answer with
+// their five spells; then the followers and the monsters trade their strikes, each shown by the
+// colour of its picture.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -155,6 +157,37 @@ int32_t PixelsIn(const TRgbImage& shot, const TRect& area, bool (*is)(uint32_t))
     for (int32_t x = area.Left; x < area.Right; ++x)
       if (is(shot.At(x, y))) ++n;
   return n;
+}
+
+// The later spells of the demo fight by their pictures' colours: the banner and the bolts added
+// to what lies under them (their own channels near full, the others as the field's), the others
+// opaque.
+bool BannerPixel(uint32_t p) {
+  return (p >> 8 & 0xFF) >= 0xF0 && (p >> 16 & 0xFF) < 0x80 && (p & 0xFF) < 0x80;
+}
+bool BoltPixel(uint32_t p) {
+  return (p >> 16 & 0xFF) >= 0xE0 && (p & 0xFF) >= 0xC8 && (p >> 8 & 0xFF) < 0x70;
+}
+template <uint32_t Rgb>
+bool OpaquePixel(uint32_t p) {
+  return NearRgb(p, Rgb);
+}
+struct TLaterSpell {
+  const char* name;
+  bool (*shows)(uint32_t);
+};
+constexpr TLaterSpell LaterSpells[] = {{"blessing", &BannerPixel},
+                                       {"sword_dash", &OpaquePixel<SampleFlyingSwordRgb>},
+                                       {"tiger_roar", &OpaquePixel<SampleTigerRoarRgb>},
+                                       {"bolt_rain", &BoltPixel},
+                                       {"peach_strike", &OpaquePixel<SamplePeachHeroRgb>},
+                                       {"great_bow", &OpaquePixel<SampleGreatBowRgb>},
+                                       {"snake_dash", &OpaquePixel<SampleSnakeRgb>}};
+bool AnyIn(const TRgbImage& shot, const TRect& area, bool (*shows)(uint32_t)) {
+  for (int32_t y = area.Top; y < area.Bottom; ++y)
+    for (int32_t x = area.Left; x < area.Right; ++x)
+      if (shows(shot.At(x, y))) return true;
+  return false;
 }
 
 // A monster lies: its figure wider than tall on its cell.
@@ -344,6 +377,16 @@ TEST_F(FightE2E, EachCommandFellsItsMonsterAndTheLastEndsTheFightWithTheResults)
         const bool seen = WaitFor([&] {
           shot = input_.CaptureWindow(main);
           return PixelsIn(shot, FightersArea, spell.is) >= 40;
+        });
+        if (!seen) Keep(shot, std::string("demo_fight_") + spell.name);
+        EXPECT_TRUE(seen) << "no " << spell.name << " on the field after the Wolf fell";
+      }
+      // Then the blessing, the sword dash and the monsters' answers, each seen by its colour on
+      // the field in its turn.
+      for (const TLaterSpell& spell : LaterSpells) {
+        const bool seen = WaitFor([&] {
+          shot = input_.CaptureWindow(main);
+          return AnyIn(shot, FightersArea, spell.shows);
         });
         if (!seen) Keep(shot, std::string("demo_fight_") + spell.name);
         EXPECT_TRUE(seen) << "no " << spell.name << " on the field after the Wolf fell";

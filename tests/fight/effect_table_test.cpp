@@ -4,9 +4,28 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <tuple>
 
 #include "fight/attack.h"
 #include "fight/effect_table.h"
+#include "fight/effects/bene_achillean.h"
+#include "fight/effects/big_bow.h"
+#include "fight/effects/big_throw_car.h"
+#include "fight/effects/cold_gorgeous.h"
+#include "fight/effects/dark_incantation.h"
+#include "fight/effects/heaven_dead_yellow_supersed.h"
+#include "fight/effects/kurning_sword.h"
+#include "fight/effects/magic_protect.h"
+#include "fight/effects/magic_protect_me.h"
+#include "fight/effects/out_enemy.h"
+#include "fight/effects/peach_just.h"
+#include "fight/effects/pity_soldier.h"
+#include "fight/effects/pity_soldier_me.h"
+#include "fight/effects/snake_eight.h"
+#include "fight/effects/sword_breath.h"
+#include "fight/effects/sword_hell.h"
+#include "fight/effects/tiger_cast.h"
+#include "fight/effects/wind_move.h"
 #include "fight/status_table.h"
 
 namespace {
@@ -236,6 +255,62 @@ TEST(StatusTable, HoldersCreateTheirOwnClassesOnly) {
                                                    {THolderKind::Faint, 11},
                                                    {THolderKind::Special, 3},
                                                    {THolderKind::Strong, 9}}));
+}
+
+// The bolt rain, the tiger, the peach, the blessings, the siege stone and the sword dashes: each
+// number makes an object of the class its row names, and each status of theirs its own class.
+template <class C>
+bool MadeAs(const TBaseSkill* made) {
+  return dynamic_cast<const C*>(made) != nullptr;
+}
+
+TEST(EffectTable, TheRainTigerPeachBlessingSiegeAndDashNumbersMakeTheirClasses) {
+  struct Case {
+    uint16_t number;
+    const char* className;
+    bool (*made)(const TBaseSkill*);
+  };
+  const Case cases[] = {
+      {152, "TMagicProtect", &MadeAs<TMagicProtect>},
+      {170, "TBigThrowCar", &MadeAs<TBigThrowCar>},
+      {172, "TSwordBreath", &MadeAs<TSwordBreath>},
+      {173, "TOutEnemy", &MadeAs<TOutEnemy>},
+      {215, "TWindMove", &MadeAs<TWindMove>},
+      {216, "TSwordHell", &MadeAs<TSwordHell>},
+      {217, "TKurningSword", &MadeAs<TKurningSword>},
+      {218, "TBigBow", &MadeAs<TBigBow>},
+      {221, "TDarkIncantation", &MadeAs<TDarkIncantation>},
+      {226, "TColdGorgeous", &MadeAs<TColdGorgeous>},
+      {227, "TSnakeEight", &MadeAs<TSnakeEight>},
+      {228, "TPitySoldier", &MadeAs<TPitySoldier>},
+      {229, "TBeneAchillean", &MadeAs<TBeneAchillean>},
+      {230, "TPeachJust", &MadeAs<TPeachJust>},
+      {231, "THeavenDeadYellowSupersed", &MadeAs<THeavenDeadYellowSupersed>},
+      {247, "TTigerCast", &MadeAs<TTigerCast>},
+  };
+  TAttack attack(0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.number);
+    const TEffectRow& row = EffectRow(c.number);
+    EXPECT_STREQ(row.ClassName, c.className);
+    const TEffectOps* ops = EffectOps(c.number);
+    ASSERT_NE(ops, nullptr);
+    ops->Make(attack, TEffectStart{0, 1, row.Constant});
+    EXPECT_TRUE(c.made(attack.Current.get()));
+    attack.Current.reset();
+  }
+  for (auto [holder, status, className] :
+       {std::tuple{THolderKind::Special, uint16_t(152), "TMagicProtectMe"},
+        std::tuple{THolderKind::Strong, uint16_t(228), "TPitySoldierMe"}}) {
+    const TStatusRow* row = StatusRow(holder, status);
+    ASSERT_NE(row, nullptr);
+    EXPECT_STREQ(row->ClassName, className);
+    const TStatusOps* ops = StatusOps(*row);
+    ASSERT_NE(ops, nullptr);
+    void* made = ops->Make(0, status);
+    ASSERT_NE(made, nullptr);
+    ops->Free(made);
+  }
 }
 }  // namespace
 

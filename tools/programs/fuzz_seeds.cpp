@@ -482,6 +482,15 @@ void TurnRecordSeeds(TCorpus& c) {
     add(0, TurnMessage({action(2, 2, skill,
                                {entry(1, 2, 1, 2, {{25, 20, 1}}), entry(1, 1, 1, 0, {{25, 5, 1}}),
                                 entry(0, 2, 0, 0, {})})}));
+  // The bolt rain, the tiger, the peach, the blessings, the siege stone and the sword dashes, from
+  // the own player at the monsters' row and from a monster at the own player.
+  for (const uint16_t skill : {14056, 20037, 20033, 20046, 21016, 21017, 21018, 21019, 21020, 21024,
+                               21025, 21026, 21028, 21027, 21023, 20029})
+    add(0,
+        TurnMessage({action(2, 2, skill,
+                            {entry(1, 2, 1, 0, {{25, 30, 1}}), entry(1, 3, 1, 0, {{25, 10, 1}})}),
+                     action(1, 3, skill, {entry(2, 2, 1, 0, {{25, 5, 1}})})}));
+  add(2, StatusListMessage({{1, 2, 4, 14056}, {2, 2, 5, 21026}}));
 }
 
 // The item replies with whole entries: container lists and adds, worn lists, ground lists and

@@ -2,7 +2,8 @@
 // of spells, read from the script itself, arrive over the scripted server's socket on a fight
 // seated as the demo's; the follower's fire ball volley, the Crow's falling stone, the healing,
 // the fire amulet, the Crow's rain of arrows, the Boar's ice and the follower's ice play in turn;
-// the amulet's flames stay on the player and the Crow stays under ice afterwards.
+// the amulet's flames stay on the player and the Crow stays under ice afterwards; then the
+// blessing, whose glow stays on the own row, Red Hare's sword dash and the monsters' five answers.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -17,6 +18,7 @@
 #include "fight/fight_hum.h"
 #include "fight/seal.h"
 #include "fight/vary.h"
+#include "fight/strong.h"
 #include "media/light.h"
 #include "tests/fight/fight_socket_fixture.h"
 #include "tools/body_builder.h"
@@ -94,7 +96,7 @@ class DemoSpells : public FightSocketTest {
 
 TEST_F(DemoSpells, TheVolleyTheStoneTheHealingTheAmuletTheArrowsAndTheIcePlayInTurn) {
   const std::vector<std::string> replies = DemoSpellReplies();
-  ASSERT_EQ(replies.size(), 7u) << "the demo script's block of spells";
+  ASSERT_EQ(replies.size(), 14u) << "the demo script's block of spells";
   OpenDemoField();
   if (HasFatalFailure()) return;
   const int32_t wen = FightField->FighterAt(2, 1);
@@ -132,12 +134,49 @@ TEST_F(DemoSpells, TheVolleyTheStoneTheHealingTheAmuletTheArrowsAndTheIcePlayInT
   EXPECT_EQ(FightField->Seals[size_t(crow)]->Lights[2]->Active, 10012);
 }
 
+TEST_F(DemoSpells, TheBlessingTheDashAndTheMonstersAnswersPlayInTurn) {
+  const std::vector<std::string> replies = DemoSpellReplies();
+  ASSERT_EQ(replies.size(), 11u) << "the demo script's block of spells";
+  OpenDemoField();
+  if (HasFatalFailure()) return;
+  const int32_t wen = FightField->FighterAt(2, 1);
+  const int32_t redHare = FightField->FighterAt(2, 0);
+  const int32_t own = FightField->FighterAt(2, 2);
+  const int32_t boar = FightField->FighterAt(1, 1);
+  const int32_t crow = FightField->FighterAt(1, 3);
+  ASSERT_GE(redHare, 0);
+  struct Spell {
+    int32_t caster;
+    uint16_t number;
+  };
+  const Spell spells[] = {{wen, 75},   {crow, 15},     {wen, 54},   {wen, 46},
+                          {wen, 228},  {redHare, 217}, {boar, 247}, {crow, 231},
+                          {boar, 230}, {crow, 218},    {boar, 227}};
+  for (size_t i = 0; i < replies.size(); ++i) {
+    SCOPED_TRACE(i);
+    server_->Reply(replies[i]);
+    TAttack& runner = *FightField->Attacks[size_t(spells[i].caster)];
+    ASSERT_TRUE(FramesUntil([&] { return runner.Number == spells[i].number; }));
+    ASSERT_TRUE(FramesUntil([&] { return runner.Number == 0; }));
+  }
+  // The blessing stays on the own row.
+  for (int32_t p : {redHare, wen, own}) {
+    EXPECT_EQ(FightField->Fighter(p)->StrongLook, 58) << p;
+    EXPECT_EQ(FightField->Strongs[size_t(p)]->Lights[2]->Active, 10773) << p;
+  }
+  EXPECT_EQ(FightField->Fighter(boar)->Hp, 400 - 80 - 30);
+  EXPECT_EQ(FightField->Fighter(own)->Hp, 500 - 40 + 60 - 4 * 10);
+  EXPECT_EQ(FightField->Fighter(wen)->Hp, 300 - 4 * 10);
+  EXPECT_EQ(FightField->Fighter(redHare)->Hp, 300 - 3 * 10);
+  EXPECT_EQ(FightField->DarkenOn, 0);
+}
+
 // After the spells the fight goes on: the next command phase opens on the player's turn, and the
 // turn the server answers the player's command with plays, its number floating over the Boar
 // and its loss of hit points applied.
 TEST_F(DemoSpells, TheNextTurnPlaysAfterTheSpells) {
   const std::vector<std::string> replies = DemoSpellReplies();
-  ASSERT_EQ(replies.size(), 7u) << "the demo script's block of spells";
+  ASSERT_EQ(replies.size(), 14u) << "the demo script's block of spells";
   OpenDemoField();
   if (HasFatalFailure()) return;
   const int32_t own = FightField->FighterAt(2, 2);
@@ -158,7 +197,7 @@ TEST_F(DemoSpells, TheNextTurnPlaysAfterTheSpells) {
       return true;
     }));
   }
-  ASSERT_EQ(FightField->Fighter(boar)->Hp, 400 - 80);
+  ASSERT_EQ(FightField->Fighter(boar)->Hp, 400 - 80 - 30);
   // The falling stone shook the screen; once still, the fighters are drawn on their cells again.
   EXPECT_EQ(FightField->ShakeScreen, 0);
   EXPECT_EQ(FightField->ShakeOffset.X, 0);
@@ -181,7 +220,7 @@ TEST_F(DemoSpells, TheNextTurnPlaysAfterTheSpells) {
   ASSERT_TRUE(FramesUntil([&] { return !FightField->Fighter(boar)->Numbers.empty(); }))
       << "no number floated over the Boar";
   ASSERT_TRUE(FramesUntil([&] { return runner.Number == 0; })) << "the turn did not end";
-  EXPECT_EQ(FightField->Fighter(boar)->Hp, 400 - 80 - 200);
+  EXPECT_EQ(FightField->Fighter(boar)->Hp, 400 - 80 - 30 - 200);
 }
 // The strikes the followers and the monsters trade after the spells, as the demo server sends
 // them: each plays on its caster in turn, and none of them changes a fighter's hit points or
