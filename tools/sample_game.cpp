@@ -1047,7 +1047,7 @@ void AddFightPictures(std::vector<PackMember>& pictures) {
   pictures.push_back({"L10773.bmp", GlowStrip(32, 10, 0x806000)});
   pictures.push_back({"L10678.bmp", GlowStrip(48, 7, SampleFlyingSwordRgb)});
   pictures.push_back({"L10492.bmp", ColumnStrip(64, 440, 4, SampleTigerRoarRgb)});
-  pictures.push_back({"L10720.bmp", GlowStrip(32, 17, SampleBoltRgb)});
+  pictures.push_back({"L10720.bmp", GlowStrip(32, 17, SampleBoltRainRgb)});
   pictures.push_back({"L10780.bmp", GlowStrip(64, 8, SamplePeachHeroRgb)});
   pictures.push_back({"L10730.bmp", GlowStrip(64, 5, SampleGreatBowRgb)});
   pictures.push_back({"L10769.bmp", GlowStrip(48, 7, SampleSnakeRgb)});

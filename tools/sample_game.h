@@ -35,9 +35,9 @@ constexpr uint32_t SampleAmuletRgb = 0x00FF00, SampleArrowRgb = 0x20C020, Sample
 // god's fire pit, the spirit axe and the giant snake's serpents.
 constexpr uint32_t SampleBoltRgb = 0xF0F0FF, SampleFirePitRgb = 0xE02000;
 constexpr uint32_t SampleAxeRgb = 0xA0F040, SampleSerpentRgb = 0x30A030;
-// The later spells' pictures: the banner and the bolts are drawn added to what lies under them,
-// the others opaque.
-constexpr uint32_t SampleBannerRgb = 0x00FF00, SampleBoltRgb = 0xFF00FF;
+// The later spells' pictures: the banner and the rain's bolts are drawn added to what lies under
+// them, the others opaque. The banner is yellow: the fire amulet's green stays on the player.
+constexpr uint32_t SampleBannerRgb = 0xFFFF00, SampleBoltRainRgb = 0xFF00FF;
 constexpr uint32_t SampleFlyingSwordRgb = 0x20C0A0, SampleTigerRoarRgb = 0xA0E020,
                    SamplePeachHeroRgb = 0x60E0FF, SampleGreatBowRgb = 0x8080FF,
                    SampleSnakeRgb = 0x30A030;

@@ -764,11 +764,6 @@ void MirrorSlot(int32_t caster, size_t slot, bool mirrored) {
   if (TAttack* a = EffectRunner(caster); a && slot < LightSlots) a->Lights[slot]->Mirror = mirrored;
 }
 
-TPoint SlotPoint(int32_t caster, size_t slot) {
-  const TLight* l = SlotLight(caster, slot);
-  return l ? TPoint{l->X, l->Y} : TPoint{};
-}
-
 TFightHum* RecordedFighter(TFieldCell cell) {
   if (!FightField || cell.Row < 0 || cell.Row >= FieldRows || cell.Column < 0 ||
       cell.Column >= FieldColumns)

@@ -550,8 +550,6 @@ struct TTickWait {
 // Draws the light of a slot of the caster's runner mirrored left to right, or not. The flag stays
 // with the light through later starts until it is set again.
 void MirrorSlot(int32_t caster, size_t slot, bool mirrored);
-// The point the light of a slot of the caster's runner stands at now; (0, 0) without a runner.
-TPoint SlotPoint(int32_t caster, size_t slot);
 // The fighter whose place a grid cell records: the last one seated there. None for a cell off the
 // grid or one that records place 0, which the record does not tell apart from no fighter.
 TFightHum* RecordedFighter(TFieldCell cell);

@@ -163,7 +163,7 @@ int32_t PixelsIn(const TRgbImage& shot, const TRect& area, bool (*is)(uint32_t))
 // to what lies under them (their own channels near full, the others as the field's), the others
 // opaque.
 bool BannerPixel(uint32_t p) {
-  return (p >> 8 & 0xFF) >= 0xF0 && (p >> 16 & 0xFF) < 0x80 && (p & 0xFF) < 0x80;
+  return (p >> 16 & 0xFF) >= 0xF0 && (p >> 8 & 0xFF) >= 0xF0 && (p & 0xFF) < 0x80;
 }
 bool BoltPixel(uint32_t p) {
   return (p >> 16 & 0xFF) >= 0xE0 && (p & 0xFF) >= 0xC8 && (p >> 8 & 0xFF) < 0x70;
