@@ -6,7 +6,7 @@
 namespace {
 constexpr uint8_t BowColumn = 2;
 constexpr uint8_t DrawnFrame = 1;
-constexpr double ArrowSpeed = 0.36;
+constexpr double BowArrowSpeed = 0.36;
 
 TPoint BowMoved(TPoint p, int32_t dx, int32_t dy) {
   return {p.X + dx, p.Y + dy};
@@ -44,11 +44,11 @@ void TBigBow::Run() {
       if (!Wait.Passed()) break;
       if (upper)
         StartRow(Caster, 7, 10728,
-                 FlyingRow(BowMoved(bow, 60, 0), far, ArrowSpeed, 1, 12, 12, 50, 3, 1, 30, 0));
+                 FlyingRow(BowMoved(bow, 60, 0), far, BowArrowSpeed, 1, 12, 12, 50, 3, 1, 30, 0));
       else
         StartRow(Caster, 7, 10727,
-                 FlyingRow(BowMoved(bow, -60, -60), BowMoved(far, 0, 40), ArrowSpeed, 1, 12, 12, 50,
-                           3, 1, 30, 0));
+                 FlyingRow(BowMoved(bow, -60, -60), BowMoved(far, 0, 40), BowArrowSpeed, 1, 12, 12,
+                           50, 3, 1, 30, 0));
       Step = 3;
       break;
     case 3: {

@@ -43,6 +43,9 @@ constexpr int32_t FieldEarthX = 780, FieldEarthY = 4;
 // (1, 3), about (340, 248) to (206, 314)) and the player with its followers on row 2 (cells
 // (2, 0) to (2, 2), about (674, 354) to (540, 420)); above the chat lines.
 constexpr TRect FightersArea{150, 150, 720, 440};
+// How long the demo's spells and strikes after the Wolf's fall may take to play, before the next
+// command phase: about two minutes at the script's pace, with room for a busy machine.
+constexpr int DemoFightSpellsSeconds = 300;
 
 constexpr uint32_t PlayerBodyRgb = 0x3060E0;
 constexpr uint32_t FieldWenRgb = 0xE0B030, FieldRedHareRgb = 0x806040;
@@ -495,11 +498,14 @@ TEST_F(RunOutFightE2E, APhaseLeftToRunOutIsPlayedByTheServerAndTheFightGoesOnToI
                  {BoarCellArea, SampleBoarRgb, "Boar"},
                  {CrowCellArea, SampleCrowRgb, "Crow"}};
   for (const auto& t : targets) {
-    const bool turn = WaitFor([&] {
-      shot = input_.CaptureWindow(main);
-      return Settled(shot) && PlayersTurn(shot) && ShowsIn(shot, CountdownArea, DamageRgb) &&
-             !Lies(shot, t.cell, t.rgb);
-    });
+    // Once the Wolf is down the demo plays all its spells and strikes before the next phase.
+    const bool turn = WaitFor(
+        [&] {
+          shot = input_.CaptureWindow(main);
+          return Settled(shot) && PlayersTurn(shot) && ShowsIn(shot, CountdownArea, DamageRgb) &&
+                 !Lies(shot, t.cell, t.rgb);
+        },
+        DemoFightSpellsSeconds);
     if (!turn) Keep(shot, std::string("demo_fight_after_run_out_") + t.name);
     ASSERT_TRUE(turn) << "no turn of the player's before the command at the " << t.name;
     ClickMonster(main, t.cell, t.rgb);

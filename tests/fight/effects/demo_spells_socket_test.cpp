@@ -17,8 +17,8 @@
 #include "fight/fight_field.h"
 #include "fight/fight_hum.h"
 #include "fight/seal.h"
-#include "fight/vary.h"
 #include "fight/strong.h"
+#include "fight/vary.h"
 #include "media/light.h"
 #include "tests/fight/fight_socket_fixture.h"
 #include "tools/body_builder.h"
@@ -136,7 +136,7 @@ TEST_F(DemoSpells, TheVolleyTheStoneTheHealingTheAmuletTheArrowsAndTheIcePlayInT
 
 TEST_F(DemoSpells, TheBlessingTheDashAndTheMonstersAnswersPlayInTurn) {
   const std::vector<std::string> replies = DemoSpellReplies();
-  ASSERT_EQ(replies.size(), 11u) << "the demo script's block of spells";
+  ASSERT_EQ(replies.size(), 14u) << "the demo script's block of spells";
   OpenDemoField();
   if (HasFatalFailure()) return;
   const int32_t wen = FightField->FighterAt(2, 1);
@@ -149,9 +149,9 @@ TEST_F(DemoSpells, TheBlessingTheDashAndTheMonstersAnswersPlayInTurn) {
     int32_t caster;
     uint16_t number;
   };
-  const Spell spells[] = {{wen, 75},   {crow, 15},     {wen, 54},   {wen, 46},
-                          {wen, 228},  {redHare, 217}, {boar, 247}, {crow, 231},
-                          {boar, 230}, {crow, 218},    {boar, 227}};
+  const Spell spells[] = {{wen, 75},   {crow, 15},  {wen, 54},   {wen, 105},     {crow, 140},
+                          {boar, 175}, {wen, 46},   {wen, 228},  {redHare, 217}, {boar, 247},
+                          {crow, 231}, {boar, 230}, {crow, 218}, {boar, 227}};
   for (size_t i = 0; i < replies.size(); ++i) {
     SCOPED_TRACE(i);
     server_->Reply(replies[i]);
@@ -165,9 +165,10 @@ TEST_F(DemoSpells, TheBlessingTheDashAndTheMonstersAnswersPlayInTurn) {
     EXPECT_EQ(FightField->Strongs[size_t(p)]->Lights[2]->Active, 10773) << p;
   }
   EXPECT_EQ(FightField->Fighter(boar)->Hp, 400 - 80 - 30);
-  EXPECT_EQ(FightField->Fighter(own)->Hp, 500 - 40 + 60 - 4 * 10);
-  EXPECT_EQ(FightField->Fighter(wen)->Hp, 300 - 4 * 10);
-  EXPECT_EQ(FightField->Fighter(redHare)->Hp, 300 - 3 * 10);
+  // The arrows took 20 and the ice 15 of each of the own row before the later spells.
+  EXPECT_EQ(FightField->Fighter(own)->Hp, 500 - 40 + 60 - 20 - 15 - 4 * 10);
+  EXPECT_EQ(FightField->Fighter(wen)->Hp, 300 - 20 - 15 - 4 * 10);
+  EXPECT_EQ(FightField->Fighter(redHare)->Hp, 300 - 20 - 15 - 3 * 10);
   EXPECT_EQ(FightField->DarkenOn, 0);
 }
 
