@@ -453,6 +453,8 @@ TEST_F(Labels, ChariotsAndObjectCharactersShowTheirNames) {
   record.X = 200;
   record.Y = 300;
   record.Name = "CC";
+  record.OwnerOrgan = 77;
+  CityManage->DefenderArmyId = 55;  // as the siege sides (41/4) set them: 77 attacks
   HumManage->ReceiveChariots({record});
   ASSERT_NE(NpcHumans[1], nullptr);
   TGarNpc& chariot = *NpcHumans[1];
@@ -663,7 +665,7 @@ TEST_F(Labels, CountersStandAtTheirPlacesInAndOutOfFights) {
   };
   const auto campWar = [] {
     Player->CampWarCity = 3;
-    CityManage->Owners[3].SiegeRunning = 1;
+    CityManage->Cities[3].WarOn = 1;
     Player->OrganId = 7;
     Player->EnemiesKilled = 5;
   };
@@ -696,7 +698,7 @@ TEST_F(Labels, CountersStandAtTheirPlacesInAndOutOfFights) {
       {"camp war before the siege",
        [&] {
          campWar();
-         CityManage->Owners[3].SiegeRunning = 0;
+         CityManage->Cities[3].WarOn = 0;
        },
        false,
        {{Rgb{0, 0, 0}, 623, 10}}},
@@ -727,7 +729,7 @@ TEST_F(Labels, CountersStandAtTheirPlacesInAndOutOfFights) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Reset();
-    CityManage->Owners[3] = {};
+    CityManage->Cities[3] = {};
     LifeManage->AliveCount = 0;
     c.set();
     Player->FightState = c.fight ? 1 : 0;
