@@ -185,7 +185,13 @@ void THx_OrganManage::AskProposeAlliance(uint32_t armyId) {
   Px_AskPanel->Ask(
       cp874("ต้องการสอบถามหรือไม่") + (army ? army->Name : std::string()) +
           cp874("ยินยอมเป็นพันธมิตรหรือไม่?"),
-      true, [this] { ProposeAlliance(); }, [this] { ClearTargetArmy(); });
+      true,
+      [] {
+        if (OrganManage) OrganManage->ProposeAlliance();
+      },
+      [] {
+        if (OrganManage) OrganManage->ClearTargetArmy();
+      });
 }
 
 void THx_OrganManage::ProposeAlliance() {
@@ -202,8 +208,13 @@ void THx_OrganManage::ProposeAlliance() {
 void THx_OrganManage::AskLeaveAlliance() {
   if (!Px_AskPanel) return;
   Px_AskPanel->Ask(
-      cp874("ยืนยันต้องการออกจากพันธมิตร?"), true, [this] { LeaveAlliance(); },
-      [this] { ClearTargetArmy(); });
+      cp874("ยืนยันต้องการออกจากพันธมิตร?"), true,
+      [] {
+        if (OrganManage) OrganManage->LeaveAlliance();
+      },
+      [] {
+        if (OrganManage) OrganManage->ClearTargetArmy();
+      });
 }
 
 // Questions on the server's behalf.
@@ -221,8 +232,15 @@ void THx_OrganManage::AskInvitation(int32_t inviterId) {
   Px_AskPanel->SetSpeaker(inviter, false);
   Px_AskPanel->AskTimed(
       cp874("เชิญท่านเข้าร่วมกองทัพของข้าเถอะ"), OtherPlayerQuestionMs,
-      [this] { AnswerQuestion(39, 3, 1); }, [this] { AnswerQuestion(39, 3, 2); },
-      [this] { AnswerQuestion(39, 3, 3); });
+      [] {
+        if (OrganManage) OrganManage->AnswerQuestion(39, 3, 1);
+      },
+      [] {
+        if (OrganManage) OrganManage->AnswerQuestion(39, 3, 2);
+      },
+      [] {
+        if (OrganManage) OrganManage->AnswerQuestion(39, 3, 3);
+      });
 }
 
 namespace {
@@ -231,13 +249,18 @@ void AskPost(THx_OrganManage& m, int32_t askerId, const char* question, uint8_t 
   const TWorldPlayer* asker = Cached(uint32_t(askerId));
   if (!asker || !Px_AskPanel) return;
   m.TargetId = askerId;
-  THx_OrganManage* self = &m;
   Px_AskPanel->SetSpeaker(nullptr, false);
   Px_AskPanel->AskTimed(
       asker->Name + cp874(question), OtherPlayerQuestionMs,
-      [self, answer, answerSub] { (self->*answer)(39, answerSub, 1); },
-      [self, answer, answerSub] { (self->*answer)(39, answerSub, 2); },
-      [self, answer, answerSub] { (self->*answer)(39, answerSub, 3); });
+      [answer, answerSub] {
+        if (OrganManage) (OrganManage->*answer)(39, answerSub, 1);
+      },
+      [answer, answerSub] {
+        if (OrganManage) (OrganManage->*answer)(39, answerSub, 2);
+      },
+      [answer, answerSub] {
+        if (OrganManage) (OrganManage->*answer)(39, answerSub, 3);
+      });
 }
 }  // namespace
 
@@ -269,8 +292,17 @@ void THx_OrganManage::AskAlliance(uint32_t armyId) {
   Px_AskPanel->SetSpeaker(nullptr, false);
   Px_AskPanel->AskTimed(
       cp874("ท่านยินยอมเป็น") + (army ? army->Name : std::string()) + cp874("ร่วมเป็นพันธมิตร"),
-      AllianceQuestionMs, [this] { AnswerAlliance(1); }, [this] { AnswerAlliance(2); },
-      [this] { AnswerAlliance(3); }, true);
+      AllianceQuestionMs,
+      [] {
+        if (OrganManage) OrganManage->AnswerAlliance(1);
+      },
+      [] {
+        if (OrganManage) OrganManage->AnswerAlliance(2);
+      },
+      [] {
+        if (OrganManage) OrganManage->AnswerAlliance(3);
+      },
+      true);
 }
 
 // Lookups.
@@ -323,7 +355,8 @@ void THx_OrganManage::ReceiveArmyInfo(const std::string& data) {
   TBodyReader r = BodyAt(data, 2);
   std::string name = r.LText();
   ArmyName = std::move(name);
-  DeputyCount = r.U8();
+  // Three deputy posts at most; a larger count reads the same entries.
+  DeputyCount = std::min<uint8_t>(r.U8(), 3);
   const int32_t announced = int32_t(r.U8()) + 4;
   // The table ends at index 103; entries the list announces past it are read and dropped.
   ArmyMemberCount = std::min(announced, LastMemberIndex);
