@@ -6,8 +6,9 @@
 // view (taken off the map again between ticks, outside the timing); 50
 // chat lines of the "all" channel; and the walks round the wall on each
 // path of the flood (two or four columns at a time); 50 bag lists (23/5) and
-// 50 warehouse lists (23/43) of all 25 slots. The map is 120 x 90 open
-// cells, so that a search round the wall floods its whole window.
+// 50 warehouse lists (23/43) of all 25 slots; 50 army records (39/2) of a full army (the
+// commander, three deputies and 99 members) and 50 army lists (43/4) of 200 armies. The map is 120
+// x 90 open cells, so that a search round the wall floods its whole window.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -23,7 +24,9 @@
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/random.h"
+#include "social/organ_manage.h"
 #include "tests/kit/connection_globals.h"
+#include "tools/army_message_writer.h"
 #include "tools/body_builder.h"
 #include "tools/character_message_writer.h"
 #include "ui/char_msg.h"
@@ -294,6 +297,52 @@ BENCHMARK(BM_ContainerLists)
     ->Arg(0)
     ->Arg(1)
     ->ArgName("bag_warehouse")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime();
+
+// Fifty army records of a full army (39/2: the commander, three deputies and 99 members, each
+// with its name and rights), or fifty army lists of 200 armies (43/4), the own among them.
+void BM_ArmyLists(benchmark::State& state) {
+  const bool list = state.range(0) == 1;
+  TReceiveWorld world(false);
+  OrganManage = new THx_OrganManage;
+  constexpr uint32_t Commander = 300000;
+  TArmyInfoFixture army;
+  army.Name = "Lions";
+  army.Deputies = 3;
+  for (uint32_t k = 0; k < 103; ++k)
+    army.Entries.push_back(TArmyMemberFixture{.Id = Commander + k,
+                                              .Name = "member" + std::to_string(k),
+                                              .Level = uint8_t(k),
+                                              .Look1 = 123456789,
+                                              .Rights = {0x81, 0, 0x10, 0, uint8_t(k)}});
+  const TBody record = Split(ArmyInfoBody(army));
+  std::vector<TArmyEntryFixture> armies;
+  for (uint32_t k = 0; k < 200; ++k)
+    armies.push_back({.AllianceId = k % 7,
+                      .ArmyId = 5000 + k,
+                      .LeaderId = Commander + k * 3,
+                      .LeaderName = "leader" + std::to_string(k),
+                      .Name = "army" + std::to_string(k),
+                      .Order = uint8_t(k * 37)});
+  const TBody armyList = Split(ArmyListBody(armies));
+  Dispatch({record});
+  Dispatch({armyList});
+  const std::vector<TBody> bodies(size_t(Walkers), list ? armyList : record);
+  const bool filled =
+      OrganManage->ArmyMemberCount == 103 && OrganManage->ArmyMembers[103].Id == Commander + 102 &&
+      OrganManage->ArmyList.size() == 199 && OrganManage->OwnArmyEntry.ArmyId == 5000;
+  if (filled)
+    TimeTicks(state, bodies, [] {});
+  else
+    FailRun(state, "the army record or the army list did not fill the tables");
+  delete OrganManage;
+  OrganManage = nullptr;
+}
+BENCHMARK(BM_ArmyLists)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("record_list")
     ->Unit(benchmark::kMicrosecond)
     ->UseManualTime();
 

@@ -192,7 +192,8 @@ void RevPlayerOffline(const std::string& data) {
   if (WHumManage) WHumManage->RemoveById(id);
   if (IsFriend(id) && Vu_ICQList && Vu_ICQList->Visible) Vu_ICQList->RefreshPage();
   if (IsArmyMember(id) && Px_ArmyList && Px_ArmyList->Visible) Px_ArmyList->Refresh();
-  if (OrganManage && OrganManage->IsAllyMember(id) && Px_AllyListForm && Px_AllyListForm->Visible)
+  if (OrganManage && OrganManage->IsAllyLeader(uint32_t(id)) && Px_AllyListForm &&
+      Px_AllyListForm->Visible)
     Px_AllyListForm->Refresh();
   if (!HumManage) return;
   const int32_t slot = HumManage->IndexOfId(id);

@@ -15,9 +15,12 @@
 #include "platform/files.h"
 #include "social/ally_list_form.h"
 #include "social/army_command.h"
+#include "social/army_create_form.h"
+#include "social/army_duty.h"
 #include "social/army_form.h"
 #include "social/army_list.h"
 #include "social/army_weapon_bank.h"
+#include "social/army_weapon_info.h"
 #include "social/change_declare_form.h"
 #include "social/couple_list.h"
 #include "social/donate_form.h"
@@ -30,7 +33,9 @@
 #include "ui/talk_msg_form.h"
 #include "ui/talk_msg_form_plus.h"
 #include "world/characters/hum_manage.h"
+#include "world/characters/players.h"
 #include "world/characters/w_hum_manage.h"
+#include "world/characters/world_player.h"
 #include "world/events/event_manage.h"
 #include "world/map/map_frame.h"
 #include "world/player/player.h"
@@ -88,8 +93,40 @@ void HideIfShown(TForm* form) {
   if (form && form->Visible) form->Hide();
 }
 
+// The rules of the declaration, which a new army's editor and the army window start from.
+std::string RulesHelpText() {
+  return cp874("ท่านแม่ทัพทั้งหลาย, รูปแบบของกฏ") + "\r" + cp874("ง่ายมาก ใช้รูปแบบดังนี้:") + "\r" +
+         cp874("1.ตัวอักษรห้ามเกิน100ตัวอักษรจีน") + "\r" + cp874("2.คลิกเลือกแก้ไขกฏ") + "\r" +
+         cp874("3.พิมพ์ข้อความที่จะประกาศแก่กองทัพทั้งหมด") + "\r" + cp874("  ในกรอบสนทนา");
+}
+
+void CreateResult(const std::string& data) {
+  const uint8_t result = BodyAt(data, 2).U8();
+  if (result == 0) {
+    std::string name;
+    if (Px_ArmyCreateForm) {
+      name = Px_ArmyCreateForm->NameText;
+      Px_ArmyCreateForm->NameText.clear();
+      Px_ArmyCreateForm->ClearName();
+    }
+    if (OrganManage) OrganManage->ArmyCreated(name);
+    if (Px_ArmyForm) Px_ArmyForm->Show();
+    if (Px_ChangeDeclareForm) Px_ChangeDeclareForm->DeclarationText = RulesHelpText();
+    return;
+  }
+  static constexpr std::array<const char*, 5> texts = {
+      "ชื่อกลุ่มไม่ถูกต้องจึงล้มเหลว", "ไม่มีคุณสมบัติตั้งกลุ่มจึงล้มเหลว",   "ตั้งกลุ่มซ้ำซ้อนจึงล้มเหลว",
+      "กองทัพเต็มแล้วจึงล้มเหลว",  " ชื่อซ้ำซ้อนกับกลุ่มอื่น จึงล้มเหลว",
+  };
+  if (result == 255)
+    PanelMessage(cp874("ไม่ทราบสาเหตุชัดเจน จึงล้มเหลว"), 6000);
+  else
+    MessageByReason(texts, result, 6000);
+}
+
 void ArmyRecord(const std::string& data) {
-  if (OrganManage) OrganManage->RevArmyInfo(data);
+  if (OrganManage) OrganManage->ReceiveArmyInfo(data);
+  if (Px_ArmyForm && OrganManage) Px_ArmyForm->DeclarationMemo = OrganManage->Declaration;
   if (ArmyMailReader) ArmyMailReader->LoadUnreadMail();
   if (Vu_ICQList && Vu_ICQList->Visible) {
     if (Vu_ICQList->MailLayout == 0) Vu_ICQList->ShowMailPage(1);
@@ -98,6 +135,21 @@ void ArmyRecord(const std::string& data) {
   if (Px_InputBar) Px_InputBar->SetExtended(true);
   if (Px_ArmyForm && Px_ArmyForm->Visible) Px_ArmyForm->Refresh();
   if (OrganManage) DissolveNotice(OrganManage->DissolveDate, false);
+}
+
+void Invitation(const std::string& data) {
+  if (OrganManage) OrganManage->AskInvitation(BodyAt(data, 2).I32());
+}
+
+void InviteAnswer(const std::string& data) {
+  TBodyReader r = BodyAt(data, 2);
+  const int32_t id = r.I32();
+  const uint8_t answer = r.U8();
+  const TPlayers* invited = HumManage ? HumManage->OnMap(id) : nullptr;
+  static constexpr std::array<const char*, 4> texts = {"ตกลงเข้าร่วมกองทัพ", "ปฏิเสธเข้าร่วมกองทัพ",
+                                                       "ไม่ตอบกลับ", "เชิญล้มเหลว"};
+  if (invited && answer >= 1 && answer <= texts.size())
+    PanelMessage(invited->Name + cp874(texts[answer - 1]), 1200);
 }
 
 void ArmyMail(const std::string& data) {
@@ -112,7 +164,7 @@ void ArmyMail(const std::string& data) {
 
 void MemberLeft(const std::string& data) {
   const int32_t id = BodyAt(data, 2).I32();
-  if (OrganManage) OrganManage->MemberRemoved(id);
+  if (OrganManage) OrganManage->MemberRemoved(uint32_t(id));
   if (Vu_ICQList && Vu_ICQList->Visible && Vu_ICQList->Page == 1) Vu_ICQList->RefreshPage();
   RefreshArmyListIfShown();
   if (!Player || id != Player->Id) return;
@@ -122,6 +174,59 @@ void MemberLeft(const std::string& data) {
   HideIfShown(Px_AllyListForm);
   HideIfShown(Px_DonateForm);
   HideIfShown(Px_ArmyWeaponBank);
+}
+
+// Out of the army: the friend list leaves its army page and its wide layout.
+void LeftTheArmy() {
+  if (OrganManage) OrganManage->LeftArmy();
+  if (!Vu_ICQList || !Vu_ICQList->Visible) return;
+  if (Vu_ICQList->MailLayout != 0) Vu_ICQList->ShowMailPage(0);
+  if (Vu_ICQList->Page == 1) {
+    Vu_ICQList->Page = 0;
+    Vu_ICQList->RefreshPage();
+  }
+}
+
+void LeaveResult(const std::string& data) {
+  TBodyReader r = BodyAt(data, 2);
+  const uint8_t result = r.U8();
+  const int32_t id = r.I32();
+  if (result == 0 && Player && id == Player->Id && id != 0) {
+    PanelMessage(cp874("ท่านออกจากกองทัพแล้ว"), 1200);
+    LeftTheArmy();
+    if (Px_InputBar) Px_InputBar->SetExtended(Player->RankNumber >= 13);
+    HideIfShown(Px_ArmyForm);
+    HideIfShown(Px_ArmyList);
+    return;
+  }
+  static constexpr std::array<const char*, 3> texts = {"ไม่อยู่ในกองทัพ", "แม่ทัพไม่สามารถลาออกไป",
+                                                       "ขอบเขตอำนาจไม่พอ"};
+  if (result == 0)
+    PanelMessage(cp874("ฝ่ายตรงข้ามออกจากกองทัพ"), 1200);
+  else if (result == 255)
+    PanelMessage(cp874("เหตุผลอื่น"), 1200);
+  else
+    MessageByReason(texts, result, 1200);
+}
+
+void DissolveResult(const std::string& data) {
+  const uint8_t result = BodyAt(data, 2).U8();
+  if (result == 0) {
+    PanelMessage(cp874("กองทัพสลายแล้ว"), 1200);
+    LeftTheArmy();
+    HideIfShown(Px_ArmyForm);
+    HideIfShown(Px_ArmyList);
+    HideIfShown(Px_ArmyDuty);
+    HideIfShown(Px_ArmyWeaponInfo);
+    HideIfShown(Px_AllyListForm);
+    return;
+  }
+  static constexpr std::array<const char*, 3> texts = {"ไม่อยู่ในกองทัพ", "แม่ทัพไม่สามารถลาออกไป",
+                                                       "ไม่ใช่แม่ทัพ"};
+  if (result == 255)
+    PanelMessage(cp874("เหตุผลอื่น"), 1200);
+  else
+    MessageByReason(texts, result, 1200);
 }
 
 // Entries of id, army id and counted name while the next one starts before the body's last byte.
@@ -142,26 +247,69 @@ void PlayerArmies(const std::string& data) {
 
 void MemberJoined(const std::string& data) {
   const int32_t id = BodyAt(data, 2).I32();
-  if (OrganManage) OrganManage->MemberAdded(id);
+  if (OrganManage) OrganManage->MemberAdded(uint32_t(id));
   if (Vu_ICQList && Vu_ICQList->Visible) Vu_ICQList->RefreshPage();
   RefreshArmyListIfShown();
 }
 
-void OfficerAdded(const std::string& data) {
-  const int32_t id = BodyAt(data, 2).I32();
-  if (OrganManage) OrganManage->RevOfficerAdded(id);
+template <void (THx_OrganManage::*Handler)(uint32_t)>
+void ToOrganWithId(const std::string& data) {
+  if (OrganManage) (OrganManage->*Handler)(BodyAt(data, 2).U32());
 }
 
-void OfficerRemoved(const std::string& data) {
-  const int32_t id = BodyAt(data, 2).I32();
-  if (OrganManage) OrganManage->RevOfficerRemoved(id);
-}
-
-void MemberPost(const std::string& data) {
+void CommandChange(const std::string& data) {
   TBodyReader r = BodyAt(data, 2);
-  const uint8_t post = r.U8();
-  const int32_t id = r.I32();
-  if (OrganManage) OrganManage->RevMemberPost(id, post);
+  const uint8_t kind = r.U8();
+  const uint32_t id = r.U32();
+  if (OrganManage) OrganManage->ReceiveCommandChange(kind, id);
+}
+
+void ArmyResult(const std::string& data) {
+  static constexpr std::array<const char*, 27> texts = {
+      "อยู่ในกองทัพอื่นแล้ว",
+      "บางตำแหน่งในกองทัพเต็มแล้ว",
+      "ไม่มีกองทัพนี้",
+      "ไม่มีที่ว่างเก็บวางสมาชิกกลุ่มแล้ว",
+      "ไม่สามารถโอนตำแหน่งให้สมาชิก",
+      "ไม่สามารถโอนตำแหน่งให้รองแม่ทัพ",
+      "ผู้เล่นนี้ระดับขุนนางไม่พอ,ไม่สามารถโอนตำแหน่ง",
+      "ผู้เล่นนี้ไม่ออนไลน์",
+      "ฝ่ายตรงข้ามไม่ยินยอมเป็นรองแม่ทัพ",
+      "ฝ่ายตรงข้ามไม่ตอบกลับ",
+      "ฝ่ายตรงข้ามไม่ยินยอมเป็นแม่ทัพ",
+      " ตกลงรับตำแหน่งรองแม่ทัพ",
+      "เงินทองไม่พอ,บริจาคล้มเหลว",
+      "จำนวนไม่พอ,บริจาคล้มเหลว",
+      "สิ่งของเต็มแล้ว",
+      "สิ่งของนี้ไม่สามารถบริจาค",
+      "ระดับคุณความดี(บริจาค)เต็มแล้ว",
+      "อ๊า...ยังไม่ได้ติดตั้งจอบ ......",
+      "ระดับไม่พอ,ไม่สามารถผลิต",
+      "โปรดเข้าร่วมกองทัพจึงสามารถทำการผลิต",
+      "ท่านถูกห้ามห้ามส่งต่อตรากลุ่ม",
+      "ฝ่ายตรงข้ามกำลังยุ่ง",
+      "สิ่งของบนตัวเต็มแล้ว,ไม่สามารถเก็บวาง",
+      "ต้องเป็นเมืองขนาดใหญ่จึงจะผลิตได้",
+      "ต้องเป็นแม่ทัพจึงจะผลิตได้",
+      "ระดับคุณความดีไม่พอ",
+      "ยังไม่เปิดใช้",
+  };
+  const uint8_t result = BodyAt(data, 2).U8();
+  if (result == 18) {
+    // The one result the player must acknowledge, with the player's own figure.
+    if (!Px_AskPanel) return;
+    Px_AskPanel->SetSpeaker(Player, false);
+    Px_AskPanel->Ask(
+        cp874(texts[17]), true, [] {}, [] {});
+  } else if (result == 100) {
+    PanelMessage(cp874("ขอบเขตอำนาจไม่พอ,ไม่สามารถสร้าง"), 1200);
+  } else if (result == 101) {
+    PanelMessage(cp874("สิ่งของไม่พอ,หยุดการสร้าง"), 1200);
+  } else if (result == 255) {
+    PanelMessage(cp874("ไม่สามารถใช้ความสามารถนี้"), 1200);
+  } else {
+    MessageByReason(texts, result, 1200);
+  }
 }
 
 void DissolveDate(const std::string& data) {
@@ -171,14 +319,69 @@ void DissolveDate(const std::string& data) {
   DissolveNotice(date, true);
 }
 
+void RulesHelp(const std::string&) {
+  if (Px_ArmyForm) Px_ArmyForm->DeclarationMemo = RulesHelpText();
+}
+
+template <void (THx_OrganManage::*Ask)(int32_t)>
+void AskOnBehalf(const std::string& data) {
+  if (OrganManage) (OrganManage->*Ask)(BodyAt(data, 2).I32());
+}
+
 void ArmyMailFull(const std::string&) {
   PanelMessage(cp874("ตู้ Mail ของกลุ่มเต็มแล้ว!!"), 1200);
 }
 
-template <void (THx_OrganManage::*Handler)(const std::string&)>
-void ToOrganThenMemberList(const std::string& data) {
-  if (OrganManage) (OrganManage->*Handler)(data);
+// 39/21, 39/26 and 39/27: a counter by its key; the weapons and the store show in the member
+// list.
+template <void (THx_OrganManage::*Set)(uint8_t, int32_t), bool MemberList>
+void ArmyCounter(const std::string& data) {
+  TBodyReader r = BodyAt(data, 2);
+  const uint8_t key = r.U8();
+  const int32_t value = r.I32();
+  if (OrganManage) (OrganManage->*Set)(key, value);
+  if (MemberList) RefreshArmyListIfShown();
+}
+
+void DonateResult(const std::string& data) {
+  static constexpr std::array<const char*, 2> texts = {"บริจาคสำเร็จ", "บริจาคล้มเหลว"};
+  MessageByReason(texts, uint8_t(BodyAt(data, 2).U8() + 1), 1200);
+}
+
+void MemberMerit(const std::string& data) {
+  TBodyReader r = BodyAt(data, 2);
+  const uint32_t id = r.U32();
+  const uint8_t flag = r.U8();
+  const int32_t merit = r.I32();
+  if (OrganManage) OrganManage->ReceiveMemberMerit(id, flag, merit);
   RefreshArmyListIfShown();
+}
+
+void MemberRight(const std::string& data) {
+  TBodyReader r = BodyAt(data, 2);
+  const uint8_t number = r.U8();
+  const uint32_t id = r.U32();
+  const uint8_t value = r.U8();
+  if (OrganManage) OrganManage->ReceiveMemberRight(number, id, value);
+}
+
+void PostAccepted(const std::string& data) {
+  TBodyReader r = BodyAt(data, 2);
+  const uint8_t post = r.U8();
+  const int32_t id = r.I32();
+  const TWorldPlayer* w = WHumManage ? WHumManage->GetById(id) : nullptr;
+  if (!w) return;
+  if (post == 1)
+    PanelMessage(w->Name + cp874(" ตกลงรับตำแหน่งรองแม่ทัพ"), 1500);
+  else if (post == 2)
+    PanelMessage(w->Name + cp874(" ตกลงรับตำแหน่งแม่ทัพ"), 1500);
+}
+
+void AllianceSwitch(const std::string& data) {
+  const uint8_t off = BodyAt(data, 2).U8();
+  if (OrganManage) OrganManage->AllianceSwitchOff = off;
+  PanelMessage(cp874(off != 0 ? "สวิทช์พันธมิตร ปิดแล้ว" : "สวิทช์พันธมิตร เปิดแล้ว"), 4000);
+  if (Px_AllyListForm) Px_AllyListForm->Refresh();
 }
 
 void ArmySiegeRefusal(const std::string& data) {
@@ -196,17 +399,107 @@ void ArmySiegeRefusal(const std::string& data) {
   MessageByReason(texts, BodyAt(data, 2).U8(), 2000);
 }
 
+void ArmyName(const std::string& data) {
+  if (OrganManage) OrganManage->ReceiveArmyName(BodyAt(data, 2).Text());
+}
+
+// The local player's jobs: a value, or a start with its level or extra byte and target.
+void ResourceValue(const std::string& data) {
+  TBodyReader r = BodyAt(data, 2);
+  const uint8_t kind = r.U8();
+  const int32_t value = r.I32();
+  if (OrganManage) OrganManage->ReceiveResourceValue(kind, value);
+}
+
+void ResourceStart(const std::string& data) {
+  TBodyReader r = BodyAt(data, 2);
+  const uint8_t kind = r.U8();
+  const int32_t value = r.I32();
+  const uint16_t level = r.U16();
+  if (OrganManage) OrganManage->ReceiveResourceStart(kind, value, level);
+}
+
+void ProductionValue(const std::string& data) {
+  TBodyReader r = BodyAt(data, 2);
+  const uint8_t kind = r.U8();
+  const int32_t value = r.I32();
+  if (OrganManage) OrganManage->ReceiveProductionValue(kind, value);
+}
+
+void ProductionStart(const std::string& data) {
+  TBodyReader r = BodyAt(data, 2);
+  const uint8_t kind = r.U8();
+  const int32_t value = r.I32();
+  const uint8_t extra = r.U8();
+  const uint16_t target = r.U16();
+  if (OrganManage) OrganManage->ReceiveProductionStart(kind, value, extra, target);
+}
+
+void FeatherValue(const std::string& data) {
+  if (OrganManage) OrganManage->ReceiveFeatherValue(BodyAt(data, 2).I32());
+}
+
+void FeatherStart(const std::string& data) {
+  TBodyReader r = BodyAt(data, 2);
+  const int32_t value = r.I32();
+  const uint8_t extra = r.U8();
+  const uint16_t target = r.U16();
+  if (OrganManage) OrganManage->ReceiveFeatherStart(value, extra, target);
+}
+
 // 39/53, 39/56 and 39/59 carry nothing: a production, a building work or feather making ended.
 template <void (TPlayer::*End)()>
 void WorkEnded(const std::string&) {
   if (Player) (Player->*End)();
 }
 
-void AllianceLeft(const std::string& data) {
+void AllianceOffer(const std::string& data) {
+  if (OrganManage) OrganManage->AskAlliance(BodyAt(data, 2).U32());
+}
+
+void AllianceAnswer(const std::string& data) {
+  TBodyReader r = BodyAt(data, 2);
+  const uint8_t result = r.U8();
+  const uint32_t other = r.U32();
+  const uint32_t alliance = r.U32();
   if (!OrganManage) return;
-  OrganManage->ReceiveAllianceLeave(data);
-  if (OrganManage->AllianceId == 0 && Px_InputBar && Px_InputBar->Channel == 7)
+  if (result == 1) {
+    OrganManage->ReceiveAllianceAccepted(other, alliance);
+    if (Px_AllyListForm) Px_AllyListForm->Refresh();
+  }
+  if (Px_AskPanel) Px_AskPanel->SetSpeaker(nullptr, false);
+  const TArmyEntry* army = OrganManage->FindArmyEntry(other);
+  const TWorldPlayer* leader =
+      army && WHumManage ? WHumManage->GetById(int32_t(army->LeaderId)) : nullptr;
+  std::string text = (army ? army->Name : std::string()) + " " + (leader ? leader->Name : "");
+  static constexpr std::array<const char*, 5> texts = {"ตกลงพันธมิตร", "ปฏิเสธพันธมิตร", "ไม่ตอบกลับ",
+                                                       "เข้าพันธมิตรล้มเหลว", "ฝ่ายตรงข้ามปิดสวิทช์พันธมิตร"};
+  if (result >= 1 && result <= texts.size()) text += " " + cp874(texts[result - 1]);
+  PanelMessage(text, 6000);
+}
+
+void AllianceLeft(const std::string& data) {
+  const uint8_t result = BodyAt(data, 2).U8();
+  std::string text;
+  if (result == 0) {
+    text = cp874("สลายพันธมิตร");
+    if (OrganManage) OrganManage->ReceiveAllianceDissolved();
+  } else if (result == 1) {
+    text = cp874("ไม่มีพันธมิตร");
+  } else if (result == 2) {
+    text = cp874("นอกจากหัวหน้ากลุ่มแล้วผู้อื่นไม่สามารถใช้ความสามารถนี้");
+  } else if (result == 255) {
+    text = cp874("ออกจากพันธมิตร พบผิดพลาดอื่นๆ");
+  }
+  PanelMessage(text, 5000);
+  if (Px_AllyListForm) Px_AllyListForm->Refresh();
+  if ((!OrganManage || OrganManage->OwnArmyEntry.AllianceId == 0) && Px_InputBar &&
+      Px_InputBar->Channel == 7)
     Px_InputBar->SetChannel(2);
+}
+
+void ArmyList(const std::string& data) {
+  if (OrganManage) OrganManage->ReceiveArmyList(data);
 }
 
 void AllianceSiegeRefusal(const std::string& data) {
@@ -335,54 +628,54 @@ void MarriageKind(const std::string& data) {
 }
 
 constexpr TSubCodeCase OrganSubCodes[] = {
-    {39, 1, To<&OrganManage, &THx_OrganManage::ReceiveCreateResult>},
+    {39, 1, CreateResult},
     {39, 2, ArmyRecord},
-    {39, 3, To<&OrganManage, &THx_OrganManage::ShowInvitation>},
-    {39, 4, To<&OrganManage, &THx_OrganManage::ReceiveInviteResult>},
+    {39, 3, Invitation},
+    {39, 4, InviteAnswer},
     {39, 5, ArmyMail},
     {39, 6, MemberLeft},
-    {39, 7, To<&OrganManage, &THx_OrganManage::ReceiveLeaveResult>},
+    {39, 7, LeaveResult},
     {39, 8, MemberJoined},
     {39, 9, PlayerArmies},
-    {39, 10, To<&OrganManage, &THx_OrganManage::ReceiveDissolveResult>},
+    {39, 10, DissolveResult},
     {39, 11, To<&Px_ChangeDeclareForm, &TPx_ChangeDeclareForm::DeclarationChanged>},
-    {39, 12, OfficerAdded},
-    {39, 13, OfficerRemoved},
-    {39, 14, MemberPost},
-    {39, 15, To<&OrganManage, &THx_OrganManage::ShowResultMessage>},
+    {39, 12, ToOrganWithId<&THx_OrganManage::ReceiveDeputyAppointed>},
+    {39, 13, ToOrganWithId<&THx_OrganManage::ReceiveDeputyDismissed>},
+    {39, 14, CommandChange},
+    {39, 15, ArmyResult},
     {39, 16, DissolveDate},
-    {39, 17, To<&OrganManage, &THx_OrganManage::ShowRulesHelp>},
-    {39, 18, To<&OrganManage, &THx_OrganManage::AskDeputyOffer>},
-    {39, 19, To<&OrganManage, &THx_OrganManage::AskLeaderOffer>},
+    {39, 17, RulesHelp},
+    {39, 18, AskOnBehalf<&THx_OrganManage::AskDeputy>},
+    {39, 19, AskOnBehalf<&THx_OrganManage::AskCommander>},
     {39, 20, ArmyMailFull},
-    {39, 21, To<&OrganManage, &THx_OrganManage::RevTableValue1>},
-    {39, 22, To<&OrganManage, &THx_OrganManage::ReceiveDonateResult>},
-    {39, 23, ToOrganThenMemberList<&THx_OrganManage::RevMemberMerit>},
-    {39, 24, To<&OrganManage, &THx_OrganManage::RevCommandRights>},
-    {39, 25, To<&OrganManage, &THx_OrganManage::RevPostAccepted>},
-    {39, 26, ToOrganThenMemberList<&THx_OrganManage::RevTableValue2>},
-    {39, 27, ToOrganThenMemberList<&THx_OrganManage::RevTableValue3>},
-    {39, 28, To<&OrganManage, &THx_OrganManage::ReceiveAllianceSwitch>},
+    {39, 21, ArmyCounter<&THx_OrganManage::SetResource, false>},
+    {39, 22, DonateResult},
+    {39, 23, MemberMerit},
+    {39, 24, MemberRight},
+    {39, 25, PostAccepted},
+    {39, 26, ArmyCounter<&THx_OrganManage::SetWeapon, true>},
+    {39, 27, ArmyCounter<&THx_OrganManage::SetStore, true>},
+    {39, 28, AllianceSwitch},
     {39, 29, ArmySiegeRefusal},
     {39, 30, To<&OrganManage, &THx_OrganManage::ReceiveEmblemUpdate>},
     {39, 31, To<&OrganManage, &THx_OrganManage::RevEmblemList>},
     {39, 32, To<&OrganManage, &THx_OrganManage::RevEmblemData>},
-    {39, 33, To<&OrganManage, &THx_OrganManage::RevArmyTitle>},
+    {39, 33, ArmyName},
     {39, 34, To<&OrganManage, &THx_OrganManage::ForceEmblemChange>},
-    {39, 50, To<&OrganManage, &THx_OrganManage::RevResourceValue1>},
-    {39, 51, To<&OrganManage, &THx_OrganManage::RevResourceEvent1>},
+    {39, 50, ResourceValue},
+    {39, 51, ResourceStart},
     {39, 53, WorkEnded<&TPlayer::ReceiveWorkEnd>},
-    {39, 54, To<&OrganManage, &THx_OrganManage::RevResourceValue2>},
-    {39, 55, To<&OrganManage, &THx_OrganManage::RevResourceEvent2>},
+    {39, 54, ProductionValue},
+    {39, 55, ProductionStart},
     {39, 56, WorkEnded<&TPlayer::ReceiveBuildEnd>},
-    {39, 57, To<&OrganManage, &THx_OrganManage::RevResourceValue3>},
-    {39, 58, To<&OrganManage, &THx_OrganManage::RevResourceEvent3>},
+    {39, 57, FeatherValue},
+    {39, 58, FeatherStart},
     {39, 59, WorkEnded<&TPlayer::ReceiveFeatherEnd>},
-    {43, 1, To<&OrganManage, &THx_OrganManage::AskAllianceOffer>},
-    {43, 2, To<&OrganManage, &THx_OrganManage::ReceiveAllianceAnswer>},
+    {43, 1, AllianceOffer},
+    {43, 2, AllianceAnswer},
     {43, 3, AllianceLeft},
-    {43, 4, To<&OrganManage, &THx_OrganManage::RevAllyAdded>},
-    {43, 5, To<&OrganManage, &THx_OrganManage::RevAllyRemoved>},
+    {43, 4, ArmyList},
+    {43, 5, ToOrganWithId<&THx_OrganManage::ReceiveArmyLeftAlliance>},
     {43, 6, AllianceSiegeRefusal},
     {45, 1, WeddingResult},
     {45, 2, DivorceResult},

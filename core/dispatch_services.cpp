@@ -264,8 +264,7 @@ bool RestIsFree() {
   const uint16_t scene = Player->MapNo;
   if (CityManage) {
     const uint8_t city = CityManage->FindCity(scene, 6);
-    if (city != 0 && city < CityManage->Cities.size() && CityManage->Cities[city][0] == 3)
-      return true;
+    if (city != 0 && CityManage->GetCityLevel(city) == 3) return true;
   }
   return scene == 10991 || scene == 49909 || IsCrossServerScene(scene) || Player->PkMode != 0;
 }

@@ -59,7 +59,8 @@ void EnterLocal(const std::string& data) {
 void RefreshListsOf(int32_t id) {
   if (IsFriend(id) && Vu_ICQList) Vu_ICQList->RefreshPage();
   if (IsArmyMember(id) && Px_ArmyList && Px_ArmyList->Visible) Px_ArmyList->Refresh();
-  if (OrganManage && OrganManage->IsAllyMember(id) && Px_AllyListForm && Px_AllyListForm->Visible)
+  if (OrganManage && OrganManage->IsAllyLeader(uint32_t(id)) && Px_AllyListForm &&
+      Px_AllyListForm->Visible)
     Px_AllyListForm->Refresh();
 }
 

@@ -15,6 +15,7 @@ std::span<const TRequestRows> AllRequestRows() {
       AccountRequests(), WorldRequests(),  FightRequests(), FollowerRequests(), ItemRequests(),
       HudRequests(),     SocialRequests(), GameRequests(),  TradeRequests(),
       ServiceRequests(),  // the NPC services
+      OrganRequests(),
   };
   return all;
 }

@@ -8,6 +8,7 @@
 #include "core/request_table.h"
 #include "hud/team_form.h"
 #include "social/icq_list.h"
+#include "social/send_mail_form.h"
 #include "ui/ask_team_menu.h"
 #include "ui/invite_team_menu.h"
 #include "world/characters/team_manage.h"
@@ -57,10 +58,38 @@ std::optional<std::string> VowAnswer(uint8_t) {
          char(Player->VowAnswer);
 }
 
+// Friends and mail: the composer's mail, the close friend asked with its kind, the friend
+// selected.
+std::optional<std::string> Friends(uint8_t subCode) {
+  const std::string head = MessageHead(14, subCode);
+  const auto id = [](int32_t value) { return TFConnect::LongToStr4(uint32_t(value)); };
+  switch (subCode) {
+    case 1:
+      if (Px_SendMailForm)
+        return head + id(Px_SendMailForm->ReceiverId) + Px_SendMailForm->TextEditor.Text;
+      break;
+    case 2:
+      if (Vu_ICQList) return head + id(Vu_ICQList->AskedFriendId);
+      break;
+    case 3:
+      if (Vu_ICQList)
+        return head + id(Vu_ICQList->AskedFriendId) + char(Vu_ICQList->AskedFriendKind);
+      break;
+    case 4:
+      if (Vu_ICQList) return head + id(Vu_ICQList->SelectedFriendId);
+      break;
+    default:
+      break;
+  }
+  return std::nullopt;
+}
+
 constexpr std::array SocialRows{
-    TRequestRow{5, 7, Presence}, TRequestRow{13, 1, Party}, TRequestRow{13, 3, Party},
-    TRequestRow{13, 4, Party},   TRequestRow{13, 5, Party}, TRequestRow{13, 6, Party},
-    TRequestRow{13, 7, Party},   TRequestRow{13, 8, Party}, TRequestRow{45, 3, VowAnswer},
+    TRequestRow{5, 7, Presence}, TRequestRow{13, 1, Party},   TRequestRow{13, 3, Party},
+    TRequestRow{13, 4, Party},   TRequestRow{13, 5, Party},   TRequestRow{13, 6, Party},
+    TRequestRow{13, 7, Party},   TRequestRow{13, 8, Party},   TRequestRow{45, 3, VowAnswer},
+    TRequestRow{14, 1, Friends}, TRequestRow{14, 2, Friends}, TRequestRow{14, 3, Friends},
+    TRequestRow{14, 4, Friends},
 };
 }  // namespace
 

@@ -55,6 +55,9 @@ class TTq_ApparatusMenu : public TPx_Form {
   // chosen: the player then walks about by itself.
   uint8_t SwitchedOn = 0;
   uint8_t WanderOption = 0;
+  // Not built yet: the box's four setting bytes and four switches, which request 65/1 carries.
+  std::array<uint8_t, 4> Settings{};
+  std::array<bool, 4> Switches{};
   // Not built yet: the maps where the automatic fight box may not be used; it may be used
   // everywhere.
   static bool AllowedHere() { return true; }

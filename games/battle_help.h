@@ -16,6 +16,8 @@ class TNz_BattleHelp : public TPx_Form {
   // kept.
   uint8_t Kind = 0;
   uint8_t DisplayMode = 0;
+  // Not built yet: the choice made in the window, which request 63/2 carries.
+  uint8_t Choice = 0;
 };
 
 extern TNz_BattleHelp* Nz_BattleHelp;

@@ -16,6 +16,8 @@ class TUb_ChgName : public TPx_Form {
   // the player).
   uint8_t ItemSlot = 0;
   uint8_t WarriorSlot = 0;
+  // Not built yet: the new name typed, which requests 67/1 and 67/2 carry.
+  std::string NewName;
   // Server messages, each handed the whole body; none changes anything yet.
   void RevResult(const std::string&) {}
 };

@@ -12,6 +12,8 @@ class TUb_GSForm : public TPx_Form {
   // Server messages, each handed the whole body; none changes anything yet.
   void RevBuy(const std::string&) {}
   void Reset() {}
+  // Not built yet: the purchase the window composes for requests 66/1 and 66/2.
+  std::string RequestText;
 };
 
 extern TUb_GSForm* Ub_GSForm;

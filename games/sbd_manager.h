@@ -1,6 +1,7 @@
 #pragma once
 // TSBDManager: the three-dice game (kind 2), made by the mini-game manager
 // while the game runs and kept in SBDManager.
+#include <cstdint>
 #include <string>
 
 // Not built yet: the game's rounds and drawing; its server messages change nothing.
@@ -10,6 +11,8 @@ class TSBDManager {
   void RevSide(const std::string&) {}
   void RevDice(const std::string&) {}
   void RevPhase(const std::string&) {}
+  // Not built yet: the stake, which request 59/1 carries.
+  int32_t BetAmount = 0;
 };
 
 extern TSBDManager* SBDManager;

@@ -17,6 +17,8 @@ class TNz_WaterBattleHelp : public TPx_Form {
   // kept.
   uint8_t Kind = 0;
   uint8_t DisplayMode = 0;
+  // Not built yet: the choice made in the window, which request 63/3 carries.
+  uint8_t Choice = 0;
 };
 
 extern TNz_WaterBattleHelp* Nz_WaterBattleHelp;

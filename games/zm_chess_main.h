@@ -10,6 +10,8 @@ class TOy_ZMChessMain {
  public:
   // What a seat at this table stakes.
   int32_t Stake = 0;
+  // Not built yet: what the game composes for request 60/1.
+  std::string RequestText;
   // Server messages, each handed the whole body; none changes anything yet.
   void RevPlayers(const std::string&) {}
   void RevSeat(const std::string&) {}

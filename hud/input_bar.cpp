@@ -86,7 +86,7 @@ bool InGroup() {
 }
 
 int32_t ArmyId() {
-  return OrganManage ? OrganManage->ArmyId : 0;
+  return Player ? int32_t(Player->OrganId) : 0;
 }
 
 bool WatchesSiege() {
@@ -454,7 +454,7 @@ void TPx_InputBar::SetChannel(uint8_t c) {
       ShowLabel("กองทัพ");
       break;
     case 7:
-      if (!OrganManage || OrganManage->AllianceId == 0) return SetChannel(2);
+      if (!OrganManage || OrganManage->OwnArmyEntry.AllianceId == 0) return SetChannel(2);
       ShowLabel("ช่องเสียงพันธมิตร");
       break;
     default:
@@ -483,7 +483,7 @@ void TPx_InputBar::ToggleChannelList() {
     bool shown = ChannelListOpen && c != Channel;
     if (c == 5 && !InGroup()) shown = false;
     if ((c == 6 || c == 7) && ArmyId() == 0) shown = false;
-    if (c == 7 && (!OrganManage || OrganManage->AllianceId == 0)) shown = false;
+    if (c == 7 && (!OrganManage || OrganManage->OwnArmyEntry.AllianceId == 0)) shown = false;
     ChannelChoices[i].SetVisible(shown);
     if (shown) ChannelChoices[i].Top = 9 - 20 * ++k;
   }

@@ -92,8 +92,8 @@ bool PlaceAllows(uint8_t count) {
 
 // Where a siege chariot may stand.
 bool ChariotAllowed(uint16_t id) {
-  const int32_t army = OrganManage ? OrganManage->ArmyId : 0;
-  if (CityManage && !CityManage->ChariotLimitAllows(army))
+  const auto army = int32_t(Player->OrganId);
+  if (CityManage && !CityManage->CanAddSiegeUnit(army))
     return Refuse("รถศึกที่สามารเฝ้ารักษาถึงขีดจำกัดแล้ว");
   // On siege maps entry 1 of the NPC table is the city gate.
   if (const TGarNpc* gate = NpcHumans[1]; gate && std::abs(gate->X - Player->X) < GateReachX &&

@@ -437,15 +437,17 @@ bool TThingManage::CanUseCityToken(uint8_t wearer, uint8_t bagSlot) const {
   if (type != 9 && type != 22) return false;
   const uint16_t id = Player->Bag[bagSlot].Id;
   if (id < 54006 || id > 54011) return false;
-  const int32_t army = OrganManage ? OrganManage->ArmyId : 0;
-  // A player in no army defends no city, whatever the city table leaves empty.
+  const uint32_t army = Player->OrganId;
+  // The two armies a city record names, and their two commanders. A player in no army
+  // defends no city, whatever the city record leaves empty.
   auto defends = [&](size_t city) {
-    const auto& a = CityManage->DefendingArmies[city];
-    return army != 0 && (a[0] == army || a[1] == army);
+    const TCityState& c = CityManage->Cities[city];
+    return army != 0 && (c.OwnerArmyId == army || c.RivalArmyId == army);
   };
   auto heads = [&](size_t city) {
-    const auto& h = CityManage->Heads[city];
-    return Player->Id != 0 && (h[0] == Player->Id || h[1] == Player->Id);
+    const TCityState& c = CityManage->Cities[city];
+    const auto id = uint32_t(Player->Id);
+    return id != 0 && (c.SideA[1] == id || c.SideB[1] == id);
   };
   static constexpr uint16_t Companions[] = {18032, 18028, 18030, 18026, 18024, 18034};
   const size_t n = size_t(id - 54006);

@@ -1,7 +1,10 @@
 #pragma once
 // The army window (TPx_ArmyForm, global Px_ArmyForm), made by the start-up loader;
 // it keeps emblem surfaces of its own.
+#include <array>
 #include <cstddef>
+#include <cstdint>
+#include <string>
 
 #include "social/organ_manage.h"
 #include "ui/form.h"
@@ -17,9 +20,13 @@ class TPx_ArmyForm : public TPx_Form {
   // What the window shows of the army, as the army manager had it at the last refresh.
   size_t MemberCount = 0;
   double DissolveDate = 0.0;
+  // Not built yet: the declaration memo; it only keeps its text (lines split by CR).
+  std::string DeclarationMemo;
+  // Not built yet: the emblem being edited, which request 39/18 uploads.
+  std::array<uint8_t, 288> EditedEmblem{};
   void Refresh() {
     if (!OrganManage) return;
-    MemberCount = OrganManage->Members.size();
+    MemberCount = OrganManage->MemberIds().size();
     DissolveDate = OrganManage->DissolveDate;
   }
 };

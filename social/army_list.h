@@ -15,7 +15,7 @@ class TPx_ArmyList : public TPx_Form {
   void Refresh() {
     Rows.clear();
     if (!OrganManage) return;
-    for (const THx_OrganManage::TArmyMember& m : OrganManage->Members) Rows.push_back(m.Id);
+    Rows = OrganManage->MemberIds();
   }
 };
 

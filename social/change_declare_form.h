@@ -11,6 +11,9 @@ class TPx_ChangeDeclareForm : public TPx_Form {
  public:
   // Server messages, each handed the whole body; none changes anything yet.
   void DeclarationChanged(const std::string&) {}
+  // Not built yet: the declaration editor's memo, which request 39/9 carries; nothing types
+  // into it.
+  std::string DeclarationText;
 };
 
 extern TPx_ChangeDeclareForm* Px_ChangeDeclareForm;

@@ -1,43 +1,85 @@
 #pragma once
-// The siege cities (TCityManage, global CityManage).
-#include <algorithm>
+// The siege cities: the built-in city table (CityTable) and the city manager
+// (TCityManage, global CityManage) with what the server reports of each city.
 #include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
+
+// One siege city of the built-in table: its name and the numbers the lookups compare.
+struct TCityRecord {
+  std::string Name;
+  uint16_t RegionMap = 0;
+  uint16_t CityMap = 0;   // kind 2
+  uint16_t SiegeMap = 0;  // kind 3
+  uint16_t RallyX = 0;
+  uint16_t RallyY = 0;
+  uint16_t Maps5 = 0;                // kind 5
+  uint16_t Maps6 = 0;                // kind 6
+  uint16_t Maps7 = 0;                // kind 7
+  uint16_t Maps8 = 0;                // kind 8
+  uint16_t CityNpcId = 0;            // kind 9
+  std::array<uint16_t, 3> Maps4{};   // kind 4
+  std::array<uint16_t, 2> Maps10{};  // kind 10
+};
+
+// Index 0 is empty, 1..5 are the cities.
+extern const std::array<TCityRecord, 6> CityTable;
+
+// Development maxima of kinds 1..5 by city size (small, medium); a large city has none.
+constexpr std::array<std::array<int32_t, 5>, 2> CityDevelopmentMax{{
+    {7000, 4000, 10000, 13000, 170000},
+    {14000, 8000, 20000, 26000, 340000},
+}};
+
+// What the server reports of one city.
+struct TCityState {
+  uint8_t Level = 0;
+  uint8_t WarOn = 0;  // 1 while the city's siege war runs
+  std::string OwnerName;
+  uint32_t OwnerArmyId = 0;  // 0: nobody holds the city
+  int32_t OwnerEmblem = -1;
+  std::string RivalName;
+  uint32_t RivalArmyId = 0;
+  int32_t RivalEmblem = -1;
+  std::array<uint32_t, 5> SideA{};  // 1 the commander, 2..4 the deputies
+  std::array<uint32_t, 5> SideB{};
+  std::array<uint8_t, 7> Development{};  // 1..6
+};
 
 class TCityManage {
  public:
-  // Not built yet: the siege city 1..5 whose map field of that kind holds the value, 0 when
-  // none; no city is read, so none is found.
-  uint8_t FindCity(uint16_t, uint8_t) const { return 0; }
-  // Not built yet: a siege city's level; no city is read, so every level is 0.
-  uint8_t GetCityLevel(uint8_t) const { return 0; }
-  // A siege city's owner and ally organisations by name and emblem index (-1 none), and
-  // whether its siege runs (1) or is yet to come (0).
-  struct TCityOwners {
-    std::string OwnerName;
-    std::string AllyName;
-    int32_t OwnerEmblem = -1;
-    int32_t AllyEmblem = -1;
-    uint8_t SiegeRunning = 0;
-  };
-  std::array<TCityOwners, 6> Owners{};  // 1..5
-  // The rank a player holds in a siege city's army: 1 for the first city, in city order, where
-  // the id is one of the two commanders, 2 where it is a deputy (a city's commanders are tested
-  // before its deputies); 0 when none or for an id of 0 or below.
+  virtual ~TCityManage() = default;
+
+  // The city 1..5 whose field of that kind holds the value, the first in city order; 0 when
+  // none. Kind 250 tests every field, within a city in the order 3, 2, 4, 5, 6, 7, 8, 10, 9.
+  uint8_t FindCity(int32_t value, uint8_t kind) const;
+  // 1 for the defending army and its ally, 2 for every other.
+  uint8_t SideOf(int32_t armyId) const;
+  // 1 for the army that holds the city, else 2.
+  uint8_t OwnerSide(int32_t armyId, int32_t city) const;
+  // 1 when the player commands one of the city's sides, 2 when a deputy, else 0.
+  uint8_t IsCityArmy(int32_t playerId, int32_t city) const;
+  // The same over the five cities in order: the rank in the first city where the player
+  // holds one (a city's commanders tested before its deputies); 0 when none.
   uint8_t FindArmyCity(int32_t playerId) const;
-  // The player ids of each city's two sides, 1..5: entry 0 the commander, 1..3 the deputies.
-  std::array<std::array<uint32_t, 4>, 6> SideA{};
-  std::array<std::array<uint32_t, 4>, 6> SideB{};
-  // The 64-byte records of the siege cities 1..5; the first byte is the city's state.
-  std::array<std::array<uint8_t, 64>, 6> Cities{};
-  // Not built yet: each siege city's two defending armies and its two heads (player ids), which
-  // the city table gives; none is read, so all stay 0.
-  std::array<std::array<int32_t, 2>, 6> DefendingArmies{};
-  std::array<std::array<int32_t, 2>, 6> Heads{};
-  // Not built yet: what these server messages change; each is handed the whole body and changes
-  // nothing.
+  bool IsWarOn(int32_t city) const;
+  // Development value of kind 1..6; 0 outside the cities or kinds.
+  uint8_t GetCityValue(int32_t city, int32_t kind) const;
+  uint8_t GetCityLevel(int32_t city) const;
+  // How many of the six development values are above 0.
+  uint8_t CountDeveloped(int32_t city) const;
+  // Whether the army's side may place another siege unit: the units standing on the map for
+  // that side stay below 80 for the defenders and 100 for the attackers.
+  bool CanAddSiegeUnit(int32_t armyId) const;
+  // The city of a number 1..5, or none.
+  const TCityState* City(int32_t city) const;
+
+  // The rally point of a siege city 1..5, which object characters on a blocked cell head
+  // for; false for any other number.
+  static bool RallyPoint(uint8_t city, int32_t& x, int32_t& y);
+
+  // Not built yet: what these server messages change; each is handed the whole body and
+  // changes nothing.
   void RevSiegeSides(const std::string&) {}
   void RevCityOwners(const std::string&) {}
   void CanEnterCity(const std::string&) {}
@@ -45,26 +87,12 @@ class TCityManage {
   void CityInfoText(const std::string&) {}
   void RevSiegeCart(const std::string&) {}
   void RevCityLevels(const std::string&) {}
-  // Not built yet: counting the chariots standing on the army's side; none is counted, so the
-  // limit is never reached.
-  bool ChariotLimitAllows(int32_t) const { return true; }
-  // Not built yet: the sides of the siege war come with message 41/4, which is not read; the
-  // organisations listed in Defenders are on the defending side (1), every other on neither (0).
-  std::vector<int32_t> Defenders;
-  uint8_t SideOf(int32_t organ) const {
-    return std::find(Defenders.begin(), Defenders.end(), organ) != Defenders.end() ? 1 : 0;
-  }
-  // The rally point of a siege city 1..5, which object characters on a
-  // blocked cell head for; false for any other number. The table gives
-  // every city the same point.
-  static bool RallyPoint(uint8_t city, int32_t& x, int32_t& y) {
-    if (city < 1 || city > 5) return false;
-    x = 182;
-    y = 2355;
-    return true;
-  }
-  // Not built yet: one line per siege city in the message panel; no cities are kept.
+  // Not built yet: one line per siege city in the message panel; no line is written.
   void OwnerText() {}
+
+  uint32_t DefenderArmyId = 0;
+  uint32_t AllyArmyId = 0;             // 0: the defender has no ally
+  std::array<TCityState, 6> Cities{};  // 1..5
 };
 
 extern TCityManage* CityManage;

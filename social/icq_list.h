@@ -22,6 +22,10 @@ class TVu_ICQList : public TPx_Form {
   // Not built yet: the checks and the close-friend request; the player asked is only kept.
   int32_t AskedFriendId = 0;
   void AskCloseFriend(int32_t id) { AskedFriendId = id; }
+  // Not built yet: the kind byte of the friend asked (14/3) and the friend selected in the
+  // list (14/4); nothing sets them.
+  uint8_t AskedFriendKind = 0;
+  int32_t SelectedFriendId = 0;
   void AddFriend(int32_t id) {
     if (std::find(FriendIds.begin(), FriendIds.end(), id) == FriendIds.end())
       FriendIds.push_back(id);
@@ -34,13 +38,12 @@ class TVu_ICQList : public TPx_Form {
   void ShowMailPage(uint8_t flag) { MailLayout = flag; }
   void RefreshPage() {
     Rows.clear();
-    if (Page == 1 && OrganManage)
-      for (const THx_OrganManage::TArmyMember& m : OrganManage->Members) Rows.push_back(m.Id);
+    if (Page == 1 && OrganManage) Rows = OrganManage->MemberIds();
   }
   // The member of the id takes a new first look number; nothing when the id is no member.
   void SetMemberValue(int32_t id, int32_t value) {
     if (OrganManage)
-      if (THx_OrganManage::TArmyMember* m = OrganManage->FindMember(id)) m->Look1 = value;
+      if (TArmyMember* m = OrganManage->FindMember(uint32_t(id))) m->Look1 = uint32_t(value);
   }
   // Server messages, each handed the whole body; none changes anything yet.
   void RevFriendList(const std::string&) {}

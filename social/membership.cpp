@@ -13,5 +13,5 @@ bool IsFriend(int32_t id) {
 
 bool IsArmyMember(int32_t id) {
   if (!OrganManage) return false;
-  return OrganManage->FindMember(id) != nullptr;
+  return OrganManage->FindMember(uint32_t(id)) != nullptr;
 }

@@ -1,132 +1,179 @@
 #pragma once
-// The organisations (THx_OrganManage, global OrganManage).
+// The army manager (THx_OrganManage, global OrganManage): the own army with its posts, member
+// table, declaration, dates and counters, the other armies with their alliances, and the
+// requests that carry a player, an army or an answer.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "media/emblems.h"
 
+// One record of the member table; its first fields are laid out like a friend record.
+struct TArmyMember {
+  uint32_t Id = 0;  // 0: empty
+  uint8_t Unread = 0;
+  uint8_t Reserved = 0;
+  std::string Name;  // at most 14 characters
+  uint8_t Level = 0;
+  uint8_t Element = 0;
+  uint8_t BodyKind = 0;
+  uint8_t Figure = 0;
+  uint32_t Look1 = 0;
+  uint32_t Look2 = 0;
+  int32_t Merit = 0;
+  uint8_t Highlight = 0;
+  std::array<uint8_t, 41> Rights{};  // 1..40, 0 = not granted
+};
+
+// One army of the army list.
+struct TArmyEntry {
+  uint32_t AllianceId = 0;  // 0: in no alliance
+  uint32_t ArmyId = 0;
+  uint32_t LeaderId = 0;
+  std::string LeaderName;
+  std::string Name;  // at most 14 characters
+  uint8_t Order = 0;
+};
+
+// Room for the commander, three deputies and 99 members (index 0 is never filled).
+constexpr int32_t ArmyMemberSlots = 104;
+
 class THx_OrganManage {
  public:
-  // The ids of the allied armies' members.
-  std::vector<int32_t> AllyMemberIds;
-  // Not built yet: the armies' emblems; no army has one (-1).
-  int32_t IndexOfEmblem(uint32_t) const { return -1; }
-  bool IsAllyMember(int32_t id) const {
-    for (int32_t m : AllyMemberIds)
-      if (m == id) return true;
-    return false;
-  }
-  // Not built yet: what these server messages change; each is handed the whole body and changes
-  // nothing.
-  void ReceiveCreateResult(const std::string&) {}
-  void ShowInvitation(const std::string&) {}
-  void ReceiveInviteResult(const std::string&) {}
-  // Not built yet: the checks and the invitation request; the player invited is only kept.
-  int32_t InvitedId = 0;
-  void InvitePlayer(int32_t playerId) { InvitedId = playerId; }
-  void ReceiveLeaveResult(const std::string&) {}
-  void ReceiveDissolveResult(const std::string&) {}
-  void ShowResultMessage(const std::string&) {}
-  void ShowRulesHelp(const std::string&) {}
-  void AskDeputyOffer(const std::string&) {}
-  void AskLeaderOffer(const std::string&) {}
-  void RevTableValue1(const std::string&) {}
-  void ReceiveDonateResult(const std::string&) {}
-  void RevCommandRights(const std::string&) {}
-  void RevPostAccepted(const std::string&) {}
-  void ReceiveAllianceSwitch(const std::string&) {}
-  void ReceiveEmblemUpdate(const std::string&) {}
-  void RevEmblemList(const std::string&) {}
-  void RevEmblemData(const std::string&) {}
-  void RevArmyTitle(const std::string&) {}
-  void ForceEmblemChange(const std::string&) {}
-  void RevResourceValue1(const std::string&) {}
-  void RevResourceEvent1(const std::string&) {}
-  void RevResourceValue2(const std::string&) {}
-  void RevResourceEvent2(const std::string&) {}
-  void RevResourceValue3(const std::string&) {}
-  void RevResourceEvent3(const std::string&) {}
-  void AskAllianceOffer(const std::string&) {}
-  void ReceiveAllianceAnswer(const std::string&) {}
-  void RevAllyAdded(const std::string&) {}
-  void RevAllyRemoved(const std::string&) {}
-  void RevArmyInfo(const std::string&) {}
-  void RevMemberMerit(const std::string&) {}
-  void RevTableValue2(const std::string&) {}
-  void RevTableValue3(const std::string&) {}
-  void ReceiveAllianceLeave(const std::string&) {}
+  virtual ~THx_OrganManage();
 
-  // The army labels of players: each player's army id and name, for the local player (whose
-  // army name the manager keeps too) or the player of that id on the map.
+  // Requests. Each parks its values for the message builder and sends.
+  // With the army-invitation cursor armed: invites the player last clicked on the map.
+  void InviteMember();
+  void RemoveMember(uint32_t id);
+  void AppointDeputy(uint32_t id);
+  void DismissDeputy(uint32_t id);
+  void HandOverCommand(uint32_t id);
+  void SetMemberRight(uint32_t id, uint8_t number, uint8_t value);
+  void ToggleAllianceSwitch();
+  void RequestArmyList();
+  void LeaveAlliance();
+  void AskProposeAlliance(uint32_t armyId);
+  void ProposeAlliance();
+  void ClearTargetArmy() { TargetArmyId = 0; }
+  void AskLeaveAlliance();
+
+  // Questions the server asks on another player's behalf, answered 1 (OK), 2 (Cancel) or 3
+  // (the display time ran out).
+  void AskInvitation(int32_t inviterId);
+  void AskDeputy(int32_t askerId);
+  void AskCommander(int32_t askerId);
+  void AskAlliance(uint32_t armyId);
+
+  // Lookups.
+  bool IsAllyLeader(uint32_t id) const;
+  TArmyEntry* FindArmyEntry(uint32_t armyId);
+  uint16_t PruneToAllies();
+  int CompareArmyEntries(const TArmyEntry& a, const TArmyEntry& b) const;
+  // The record 1..ArmyMemberCount of the id, or none.
+  TArmyMember* FindMember(uint32_t id);
+  // The ids of the filled records, posts first.
+  std::vector<int32_t> MemberIds() const;
+  // The index of the first record in from..ArmyMemberCount (within the table) with the id, 0
+  // when none.
+  int32_t IndexOfMember(uint32_t id, int32_t from = 1) const;
+
+  // Replies (bodies from the code byte on).
+  void ReceiveArmyInfo(const std::string& data);
+  void MemberAdded(uint32_t id);
+  void MemberRemoved(uint32_t id);
+  void ReceiveDeputyAppointed(uint32_t id);
+  void ReceiveDeputyDismissed(uint32_t id);
+  void ReceiveCommandChange(uint8_t kind, uint32_t id);
+  void ReceiveMemberRight(uint8_t number, uint32_t id, uint8_t value);
+  void ReceiveMemberMerit(uint32_t id, uint8_t flag, int32_t merit);
   struct TPlayerArmy {
     int32_t PlayerId = 0;
     int32_t ArmyId = 0;
     std::string Name;
   };
   void ReceivePlayerArmies(const std::vector<TPlayerArmy>& entries);
-  // Not built yet: the emblem indexes of the players and of the cities are not renewed.
-  void RenewEmblemIndexes() {}
-  std::string ArmyName;  // the local player's army
+  void ReceiveArmyName(const std::string& name);
+  void ReceiveArmyList(const std::string& data);
+  void ReceiveAllianceAccepted(uint32_t otherArmyId, uint32_t allianceId);
+  void ReceiveAllianceDissolved();
+  void ReceiveArmyLeftAlliance(uint32_t armyId);
+  // The counters by key; a key outside the array names nothing.
+  void SetResource(uint8_t key, int32_t value);
+  void SetWeapon(uint8_t key, int32_t value);
+  void SetStore(uint8_t key, int32_t value);
+  // The army created by the local player (39/1 result 0), with the name typed.
+  void ArmyCreated(const std::string& name);
+  // The local player left or the army was dissolved.
+  void LeftArmy();
+  // The local player's jobs.
+  void ReceiveResourceValue(uint8_t kind, int32_t value);
+  void ReceiveResourceStart(uint8_t kind, int32_t value, uint16_t level);
+  void ReceiveProductionValue(uint8_t kind, int32_t value);
+  void ReceiveProductionStart(uint8_t kind, int32_t value, uint8_t extra, uint16_t target);
+  void ReceiveFeatherValue(int32_t value);
+  void ReceiveFeatherStart(int32_t value, uint8_t extra, uint16_t target);
+  // How long a resource work or a production of the kind runs, in ms.
+  static uint32_t ResourceWorkDuration(uint8_t kind);
+  static uint32_t ProductionDuration(uint8_t kind);
 
-  // When the server dissolves the army unless it has enough members of level 15 or more;
-  // 0.0 while no dissolution is planned.
-  double DissolveDate = 0.0;
-  int32_t ArmyId = 0;      // the player's army, 0: none
-  int32_t AllianceId = 0;  // 0: the army belongs to no alliance
-  struct TArmyMember {
-    int32_t Id = 0;
-    uint8_t Post = 0;
-    int32_t Look1 = 0;  // the first look number of the member's figure
-  };
-  std::vector<TArmyMember> Members;
-  std::array<int32_t, 4> Officers{};  // 0: a free officer slot
+  void ClearArmyList();
+  void SortArmyList();
+  // Back to no army; the parked request fields, the alliance switch and the emblems stay.
+  void Reset();
 
-  void MemberAdded(int32_t id) {
-    if (!FindMember(id)) Members.push_back({id, 0});
-  }
-  void MemberRemoved(int32_t id) {
-    std::erase_if(Members, [id](const TArmyMember& m) { return m.Id == id; });
-  }
-  void RevOfficerAdded(int32_t id) {
-    for (int32_t& slot : Officers)
-      if (slot == 0) {
-        slot = id;
-        return;
-      }
-  }
-  void RevOfficerRemoved(int32_t id) {
-    for (int32_t& slot : Officers)
-      if (slot == id) slot = 0;
-  }
-  void RevMemberPost(int32_t id, uint8_t post) {
-    if (TArmyMember* m = FindMember(id)) m->Post = post;
-  }
-  // Not built yet: the emblems' surfaces and file; writing and freeing them change nothing.
-  void SaveEmblems() {}
-  void ClearEmblems() {}
-  // The organisations' emblems by index, and the five resource amounts of the own
-  // organisation (1..5).
-  std::vector<TEnsign> Emblems;
+  // Not built yet: the armies' emblems; no army has one (-1).
+  int32_t IndexOfEmblem(uint32_t) const { return -1; }
   const TEnsign* EmblemAt(int32_t index) const {
     return index >= 0 && size_t(index) < Emblems.size() ? &Emblems[size_t(index)] : nullptr;
   }
-  std::array<int32_t, 6> Resources{};
-  // Back to no army: no members, officers, allies or planned dissolution.
-  void Reset() {
-    ArmyName.clear();
-    Members.clear();
-    Officers.fill(0);
-    AllyMemberIds.clear();
-    AllianceId = 0;
-    DissolveDate = 0.0;
-  }
-  TArmyMember* FindMember(int32_t id) {
-    for (TArmyMember& m : Members)
-      if (m.Id == id) return &m;
-    return nullptr;
-  }
+  // Not built yet: the emblem indexes of the players and of the cities are not renewed.
+  void RenewEmblemIndexes() {}
+  // Not built yet: the emblems' surfaces and file; writing and freeing them change nothing.
+  void SaveEmblems() {}
+  void ClearEmblems() {}
+  // Not built yet: what these emblem messages change; each is handed the whole body and
+  // changes nothing.
+  void ReceiveEmblemUpdate(const std::string&) {}
+  void RevEmblemList(const std::string&) {}
+  void RevEmblemData(const std::string&) {}
+  void ForceEmblemChange(const std::string&) {}
+
+  int32_t TargetId = 0;
+  std::string ArmyName;
+  std::array<uint32_t, 5> PostIds{};  // 1 commander, 2..4 deputies
+  uint8_t DeputyCount = 0;
+  std::string Declaration;
+  double DissolveDate = 0.0;  // 0.0: no dissolution pending
+  double FoundingDate = 0.0;
+  uint8_t Answer = 0;
+  std::array<int32_t, 8> Resources{};  // 1..7
+  std::array<int32_t, 9> Weapons{};    // 1..8
+  std::array<int32_t, 15> Store{};     // 1..14
+  uint8_t RightNumber = 0;
+  uint8_t RightValue = 0;
+  uint8_t AllianceSwitchOff = 0;
+  TArmyEntry OwnArmyEntry;
+  std::vector<std::unique_ptr<TArmyEntry>> ArmyList;
+  std::vector<TEnsign> Emblems;
+  std::string EmblemRequest;
+  uint32_t TargetArmyId = 0;
+
+  std::array<TArmyMember, ArmyMemberSlots> ArmyMembers{};
+  int32_t ArmyMemberCount = 0;
+
+ private:
+  // Closes the deputy posts up over post p, as a deputy leaving or rising does.
+  void CloseDeputyPost(int32_t p);
+  // Removes record i (above the posts), moving the later ones down.
+  void RemoveRecord(int32_t i);
+  // The record at index i, or none when i is outside the table.
+  TArmyMember* Record(int32_t i);
+  bool LeaderOnline(uint32_t armyId) const;
+  void AnswerQuestion(uint8_t code, uint8_t subCode, uint8_t answer);
+  void AnswerAlliance(uint8_t answer);
 };
 
 extern THx_OrganManage* OrganManage;

@@ -14,6 +14,9 @@ class TPx_SendMailForm : public TPx_Form {
   uint8_t GmMuted = 0;
   // The mail text; typing in the world goes here while the window shows.
   TPx_Editor TextEditor;
+  // Not built yet: the recipient chosen in the composer, which the mail requests carry; nothing
+  // chooses one.
+  int32_t ReceiverId = 0;
   // The editor is no child of the window; it goes with the window all the same.
   bool HoldsOutsideTree(const TPx_GrBasic* widget) const override { return widget == &TextEditor; }
 };

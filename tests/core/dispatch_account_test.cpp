@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -271,8 +272,9 @@ TEST_F(AccountReplies, PartnerOfflineOnAnotherChannelOnlyLeavesThePartnerList) {
 }
 
 TEST_F(AccountReplies, OfflineArmyMemberAndAllyRebuildOnlyTheVisibleLists) {
-  OrganManage->MemberAdded(42);
-  OrganManage->AllyMemberIds = {42};
+  OrganManage->ArmyMembers[5].Id = 42;  // as the army record (39/2) leaves them
+  OrganManage->ArmyMemberCount = 5;
+  OrganManage->ArmyList.push_back(std::make_unique<TArmyEntry>(TArmyEntry{.LeaderId = 42}));
   Px_ArmyList->Show();
   Receive(TBodyBuilder(1, 1).I32(42));
   EXPECT_EQ(Px_ArmyList->Rows, std::vector<int32_t>{42});

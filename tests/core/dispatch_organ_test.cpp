@@ -29,6 +29,7 @@
 #include "social/wedding_friend_list.h"
 #include "tests/kit/dispatch_fixture.h"
 #include "tests/kit/message_text.h"
+#include "tools/army_message_writer.h"
 #include "tools/body_builder.h"
 #include "ui/char_msg.h"
 #include "ui/talk_msg_form.h"
@@ -121,13 +122,20 @@ INSTANTIATE_TEST_SUITE_P(
         PanelCase{"proposal_answer_1", Sub(45, 8, 1), nullptr, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// An army of one commander, id 11.
+std::string ArmyOf11(double dissolve) {
+  TArmyInfoFixture army;
+  army.Name = "Lions";
+  army.Entries = {TArmyMemberFixture{.Id = 11, .Name = "A"}};
+  army.DissolveDate = dissolve;
+  return ArmyInfoBody(army);
+}
+
 TEST_F(OrganMessages, ArmyRecordRefreshesWhatIsShownAndWarnsOfADissolution) {
-  OrganManage->MemberAdded(11);
-  OrganManage->DissolveDate = Day(2026, 3, 5);
   Vu_ICQList->Show();
   Vu_ICQList->Page = 1;
   Px_ArmyForm->Show();
-  Receive(TBodyBuilder(39, 2));
+  Receive(ArmyOf11(Day(2026, 3, 5)));
   EXPECT_EQ(Vu_ICQList->MailLayout, 1);
   EXPECT_EQ(Vu_ICQList->Rows, std::vector<int32_t>{11});
   EXPECT_TRUE(Px_InputBar->Extended);
@@ -138,9 +146,8 @@ TEST_F(OrganMessages, ArmyRecordRefreshesWhatIsShownAndWarnsOfADissolution) {
 }
 
 TEST_F(OrganMessages, ArmyRecordLeavesHiddenWindowsAndSaysNothingWithoutADate) {
-  OrganManage->MemberAdded(11);
   Vu_ICQList->Page = 1;
-  Receive(TBodyBuilder(39, 2));
+  Receive(ArmyOf11(0.0));
   EXPECT_EQ(Vu_ICQList->MailLayout, 0);
   EXPECT_TRUE(Vu_ICQList->Rows.empty());
   EXPECT_EQ(Px_ArmyForm->MemberCount, 0u);
@@ -218,27 +225,35 @@ void ShowArmyWindows() {
   Px_MainStatus->SetArmyButton(true);
 }
 
+// An army of commander 10 and the members given.
+std::string ArmyWith(std::vector<uint32_t> members) {
+  TArmyInfoFixture army;
+  army.Name = "Lions";
+  army.Entries = {TArmyMemberFixture{.Id = 10, .Name = "C"}};
+  for (uint32_t id : members) army.Entries.push_back(TArmyMemberFixture{.Id = id, .Name = "M"});
+  return ArmyInfoBody(army);
+}
+
 TEST_F(OrganMessages, AnotherMemberLeavingKeepsTheArmyWindowsOpen) {
-  OrganManage->MemberAdded(11);
-  OrganManage->MemberAdded(12);
+  Receive(ArmyWith({11, 12}));
   ShowArmyWindows();
   Vu_ICQList->Show();
   Vu_ICQList->Page = 1;
   Receive(TBodyBuilder(39, 6).I32(11));
-  EXPECT_EQ(Px_ArmyList->Rows, std::vector<int32_t>{12});
-  EXPECT_EQ(Vu_ICQList->Rows, std::vector<int32_t>{12});
+  EXPECT_EQ(Px_ArmyList->Rows, (std::vector<int32_t>{10, 12}));
+  EXPECT_EQ(Vu_ICQList->Rows, (std::vector<int32_t>{10, 12}));
   EXPECT_TRUE(Px_ArmyForm->Visible && Px_ArmyCommand->Visible && Px_AllyListForm->Visible &&
               Px_DonateForm->Visible && Px_ArmyWeaponBank->Visible);
   EXPECT_EQ(Px_MainStatus->ArmyLayout, 1);
 }
 
 TEST_F(OrganMessages, ThePlayerLeavingClosesTheArmyWindows) {
-  OrganManage->MemberAdded(Player->Id);
+  Receive(ArmyWith({uint32_t(Player->Id)}));
   ShowArmyWindows();
   Vu_ICQList->Show();  // on the friends' page: not rebuilt
   Vu_ICQList->Rows = {1};
   Receive(TBodyBuilder(39, 6).I32(Player->Id));
-  EXPECT_TRUE(OrganManage->Members.empty());
+  EXPECT_EQ(OrganManage->MemberIds(), std::vector<int32_t>{10});
   EXPECT_EQ(Vu_ICQList->Rows, std::vector<int32_t>{1});
   EXPECT_EQ(Px_MainStatus->ArmyLayout, 0);
   EXPECT_FALSE(Px_ArmyForm->Visible || Px_ArmyCommand->Visible || Px_AllyListForm->Visible ||
@@ -247,6 +262,8 @@ TEST_F(OrganMessages, ThePlayerLeavingClosesTheArmyWindows) {
 }
 
 TEST_F(OrganMessages, NewMemberShowsInTheListsThatAreOpen) {
+  Cache(1, -3, "A");
+  Cache(2, 4, "B");
   Vu_ICQList->Show();
   Vu_ICQList->Page = 1;
   Receive(TBodyBuilder(39, 8).I32(-3));
@@ -290,20 +307,9 @@ TEST_F(OrganMessages, ArmyLabelsReachTheLocalPlayerAndThePlayersOnTheMap) {
   EXPECT_EQ(other.OrganId, 11u);
 }
 
-TEST_F(OrganMessages, OfficersAndPostsReachTheirMembers) {
-  OrganManage->MemberAdded(21);
-  OrganManage->MemberAdded(22);
-  Receive(TBodyBuilder(39, 12).I32(21));
-  Receive(TBodyBuilder(39, 12).I32(22));
-  Receive(TBodyBuilder(39, 13).I32(21));
-  EXPECT_EQ(OrganManage->Officers, (std::array<int32_t, 4>{0, 22, 0, 0}));
-  Receive(TBodyBuilder(39, 14).U8(3).I32(22));
-  EXPECT_EQ(OrganManage->FindMember(22)->Post, 3);
-  EXPECT_EQ(OrganManage->FindMember(21)->Post, 0);
-}
-
 TEST_F(OrganMessages, MemberTableChangesRebuildAnOpenMemberList) {
-  OrganManage->MemberAdded(5);
+  Cache(1, 5, "A");
+  Receive(TBodyBuilder(39, 8).I32(5));
   for (uint8_t sub : {23, 26, 27}) {
     Px_ArmyList->Rows.clear();
     Px_ArmyList->Hide();
@@ -338,18 +344,22 @@ TEST_F(OrganMessages, AWorksEndClearsItsKindAndPlaysTheAction) {
 }
 
 struct AllianceLeaveCase {
-  int32_t allianceAfter;
+  uint8_t result;
+  uint32_t allianceBefore;
   uint8_t channel;
   uint8_t channelAfter;
 };
 
+// Dissolved (0), or refused (1) with the army still in its alliance or in none.
 TEST_F(OrganMessages, LeavingTheAllianceMovesTheChatOffTheAllianceChannel) {
   for (const AllianceLeaveCase& c :
-       {AllianceLeaveCase{0, 7, 2}, AllianceLeaveCase{0, 6, 6}, AllianceLeaveCase{9, 7, 7}}) {
-    OrganManage->AllianceId = c.allianceAfter;
+       {AllianceLeaveCase{0, 9, 7, 2}, AllianceLeaveCase{0, 9, 6, 6}, AllianceLeaveCase{1, 9, 7, 7},
+        AllianceLeaveCase{1, 0, 7, 2}}) {
+    OrganManage->OwnArmyEntry.AllianceId = c.allianceBefore;
     Px_InputBar->Channel = c.channel;
-    Receive(TBodyBuilder(43, 3));
-    EXPECT_EQ(Px_InputBar->Channel, c.channelAfter) << int(c.channel) << " " << c.allianceAfter;
+    Receive(Sub(43, 3, c.result));
+    EXPECT_EQ(Px_InputBar->Channel, c.channelAfter)
+        << int(c.result) << " " << int(c.channel) << " " << c.allianceBefore;
   }
 }
 

@@ -28,6 +28,7 @@
 #include "items/trade_fnpc_manage.h"
 #include "items/trade_manage.h"
 #include "platform/codepage.h"
+#include "social/city_manage.h"
 #include "social/icq_list.h"
 #include "social/organ_manage.h"
 #include "tests/kit/input_driver.h"
@@ -212,7 +213,7 @@ TEST_F(WorldInput, APartyMemberClicksCharactersOnlyInThePickingModes) {
 std::vector<int32_t*> EveryPlayerRequest() {
   std::vector<int32_t*> all{&TeamManage->TargetId,       &TradeManage->PartnerId,
                             &TradeFNpcManage->PartnerId, &Vu_ICQList->AskedFriendId,
-                            &OrganManage->InvitedId,     &Px_HotKeyForm->TargetId};
+                            &OrganManage->TargetId,      &Px_HotKeyForm->TargetId};
   for (int32_t& id : Vu_GMForm->Values) all.push_back(&id);
   return all;
 }
@@ -251,7 +252,7 @@ TEST_F(WorldInput, AClickOnAPlayerAsksWhatTheMouseModeAsks) {
       {6, {&Vu_GMForm->Values[0]}},
       {7, {&Vu_GMForm->Values[1]}},
       {8, {&Vu_GMForm->Values[2]}},
-      {18, {&OrganManage->InvitedId}},
+      {18, {&OrganManage->TargetId}},
       {11, {}},
   };
   for (const auto& [mode, asked] : cases) {
@@ -395,7 +396,8 @@ TEST_F(WorldInput, ARightClickWhileRidingReachesAWidgetOnceOrAsksToDismount) {
 TEST_F(WorldInput, AClickWhoseLastWaypointCrossesNoSiegeLineIsDropped) {
   ConnectionOpen = 1;
   Px_MsgPanel->Hide();
-  Player->CampWarCity = 1;  // message 3 sets it from the map's city
+  Player->CampWarCity = 1;         // message 3 sets it from the map's city
+  CityManage->DefenderArmyId = 9;  // as the siege sides (41/4) set it: the player attacks
   Map->ViewX = 1600;
   Map->ViewY = 200;
   Player->PlaceAt(2000, 500);

@@ -218,28 +218,28 @@ INSTANTIATE_TEST_SUITE_P(
                      false},
         ChatSendCase{"army",
                      [] {
-                       OrganManage->ArmyId = 9;
+                       Player->OrganId = 9;
                        BarOnChannel(6);
                      },
                      "march", ChatRequest(6, "march"), nullptr, nullptr, false},
         ChatSendCase{"army_switch_off",
                      [] {
-                       OrganManage->ArmyId = 9;
+                       Player->OrganId = 9;
                        BarOnChannel(6);
                        Ym_ChannelForm->Switches[3] = 0;
                      },
                      "march", "", "ปิดช่องเสียงกองทัพไม่สามารถสนทนา", nullptr, true},
         ChatSendCase{"alliance",
                      [] {
-                       OrganManage->ArmyId = 9;
-                       OrganManage->AllianceId = 3;
+                       Player->OrganId = 9;
+                       OrganManage->OwnArmyEntry.AllianceId = 3;
                        BarOnChannel(7);
                      },
                      "allies", ChatRequest(7, "allies"), nullptr, nullptr, false},
         ChatSendCase{"alliance_switch_off_says_army",
                      [] {
-                       OrganManage->ArmyId = 9;
-                       OrganManage->AllianceId = 3;
+                       Player->OrganId = 9;
+                       OrganManage->OwnArmyEntry.AllianceId = 3;
                        BarOnChannel(7);
                        Ym_ChannelForm->Switches[4] = 0;
                      },
@@ -446,8 +446,8 @@ class ChannelButtonCycle : public ChatBar, public testing::WithParamInterface<Ch
 TEST_P(ChannelButtonCycle, TheChannelButtonStepsToTheNextOpenChannel) {
   const ChannelStepCase& c = GetParam();
   Player->TeamState = c.group ? 1 : 0;
-  OrganManage->ArmyId = c.army;
-  OrganManage->AllianceId = 1;
+  Player->OrganId = c.army;
+  OrganManage->OwnArmyEntry.AllianceId = 1;
   Bar().AddPartner("Walker", true);
   Bar().SetChannel(c.from);
   ASSERT_EQ(Bar().Channel, c.from);
@@ -476,7 +476,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(ChatBar, TheGameMasterChannelOnlyShowsItsMessage) {
-  OrganManage->ArmyId = 9;
+  Player->OrganId = 9;
   Bar().ToggleChannelList();
   ASSERT_TRUE(Bar().ChannelListOpen);
   Bar().SetChannel(4);
@@ -490,8 +490,8 @@ TEST_F(ChatBar, TheGameMasterChannelOnlyShowsItsMessage) {
 
 TEST_F(ChatBar, TheDropDownListGrowsUpwardsWithoutGaps) {
   Player->TeamState = 0;
-  OrganManage->ArmyId = 9;
-  OrganManage->AllianceId = 0;
+  Player->OrganId = 9;
+  OrganManage->OwnArmyEntry.AllianceId = 0;
   Bar().ToggleChannelList();
   // Channels 3, 4 and 6 are offered: 2 is current, 5 needs a group, 7 an alliance.
   std::vector<std::pair<int32_t, int32_t>> shown;

@@ -360,9 +360,10 @@ TEST_F(WorldPresence, AFriendArmyMemberOrAllyEnteringRefreshesItsList) {
   Own(Px_ArmyList);
   Own(Px_AllyListForm);
   Vu_ICQList->FriendIds = {7001};
-  Vu_ICQList->Page = 1;  // the page that lists the army members
-  OrganManage->Members = {{7002, 0}};
-  OrganManage->AllyMemberIds = {7003};
+  Vu_ICQList->Page = 1;                   // the page that lists the army members
+  OrganManage->ArmyMembers[1].Id = 7002;  // as the army record (39/2) leaves it
+  OrganManage->ArmyMemberCount = 4;
+  OrganManage->ArmyList.push_back(std::make_unique<TArmyEntry>(TArmyEntry{.LeaderId = 7003}));
   Px_AllyListForm->Visible = true;
   auto enter = [&](uint8_t code, int32_t id) {
     OtherEnter m;

@@ -17,6 +17,7 @@
 #include "platform/codepage.h"
 #include "spriteblit/sprite_runs.h"
 #include "tools/ani_writer.h"
+#include "tools/army_message_writer.h"
 #include "tools/bmp_writer.h"
 #include "tools/body_builder.h"
 #include "tools/cuts_writer.h"
@@ -583,8 +584,28 @@ void AccountReplySeeds(TCorpus& c) {
   for (const uint8_t sub : {1, 2, 9}) c.Add(TBodyBuilder(71, sub).U8(1));
 }
 
+// The army record with every post and a few members, one announcing more records than the
+// table holds, and an army list with the own army among the others.
+void ArmySeeds(TCorpus& c) {
+  TArmyInfoFixture army;
+  army.Name = "Lions";
+  army.Deputies = 3;
+  for (uint32_t id = 0; id < 8; ++id)
+    army.Entries.push_back(TArmyMemberFixture{.Id = id, .Name = "m", .Rights = {0xFF, 1}});
+  army.Declaration = "rules";
+  army.DissolveDate = 46000.5;
+  c.Add(ArmyInfoBody(army));
+  army.CountByte = 255;
+  c.Add(ArmyInfoBody(army));
+  c.Add(ArmyListBody(
+      {{.AllianceId = 1, .ArmyId = 2, .LeaderId = 0, .Name = "own"},
+       {.AllianceId = 1, .ArmyId = 3, .LeaderId = 6100, .LeaderName = "L", .Name = "b"},
+       {.AllianceId = 0, .ArmyId = 4, .LeaderId = 7, .Name = "c", .Order = 2}}));
+}
+
 void DispatcherSeeds(TCorpus& c) {
   for (const std::string& body : CaseBodies()) c.Add(body);
+  ArmySeeds(c);
   FightSeeds(c);
   ItemReplySeeds(c);
   AccountReplySeeds(c);

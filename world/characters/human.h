@@ -246,8 +246,8 @@ class THuman {
   uint32_t OrganId = 0;
   std::string OrganName;
   int32_t Emblem = -1;
-  // Not built yet: the commander of the character's army (0 none), which the army manager
-  // keeps for the local player; nothing sets it yet.
+  // The commander of the character's army (0 none), which the army manager keeps for the
+  // local player.
   uint32_t ArmyLeaderId = 0;
   std::array<std::unique_ptr<TLight>, 2> LightFields;  // none until first use
   uint16_t ModelWord = 0;

@@ -101,8 +101,8 @@ constexpr TPlayerOffer PlayerOffers[] = {
     {7, [](const THuman& t, int32_t) { ActAsStaff(&TVu_GMForm::MutePlayer, t); }},
     {8, [](const THuman& t, int32_t) { ActAsStaff(&TVu_GMForm::UnmutePlayer, t); }},
     {18,
-     [](const THuman& t, int32_t) {
-       if (OrganManage) OrganManage->InvitePlayer(t.Id);
+     [](const THuman&, int32_t) {
+       if (OrganManage) OrganManage->InviteMember();
      }},
     {0, [](const THuman&, int32_t) { AskFight(&TFightManage::RequestPKPlayer); }},
     {1, [](const THuman&, int32_t) { AskFight(&TFightManage::RequestSiegePK); }},

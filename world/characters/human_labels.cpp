@@ -48,7 +48,7 @@ uint16_t CampColour(int32_t organ) {
 // The city 1..5 an event NPC belongs to, 0 none.
 uint8_t CityOfNpc(int32_t id) {
   if (!CityManage) return 0;
-  const uint8_t c = CityManage->FindCity(uint16_t(id), 9);
+  const uint8_t c = CityManage->FindCity(id, 9);
   return c >= 1 && c <= 5 ? c : 0;
 }
 
@@ -216,16 +216,16 @@ void THuman::DrawOverlay() {
       OverlayText(at.X + (Emblem != -1 ? 14 : 0), at.Y - 27, colour, OrganName);
     }
     if (const uint8_t c = Kind == 3 && texts ? CityOfNpc(Id) : 0) {
-      const TCityManage::TCityOwners& city = CityManage->Owners[c];
-      if (city.AllyName.empty()) {
+      const TCityState& city = CityManage->Cities[c];
+      if (city.RivalName.empty()) {
         OverlayText(at.X + 14, at.Y - 27, OverlayOrange, city.OwnerName);
       } else if (c == 5) {
         OverlayText(at.X + 14, at.Y - 27, OverlayOrange, city.OwnerName);
         OverlayTextFrom(at.X + 49 + 4 * Len(city.OwnerName), at.Y - 27, OverlayOrange,
-                        city.AllyName);
+                        city.RivalName);
       } else {
         OverlayText(at.X + 14, at.Y - 60, OverlayOrange, city.OwnerName);
-        OverlayText(at.X + 14, at.Y - 27, OverlayOrange, city.AllyName);
+        OverlayText(at.X + 14, at.Y - 27, OverlayOrange, city.RivalName);
       }
     }
     DrawPath();
@@ -309,7 +309,7 @@ void TMapNpc::DrawLabel() {
   if (!HumManage || !HumManage->WorldReady) return;
   const uint8_t c = CityOfNpc(Id);
   if (c == 0) return;
-  const TCityManage::TCityOwners& city = CityManage->Owners[c];
+  const TCityState& city = CityManage->Cities[c];
   const int32_t x0 = ScreenX - 14;
   const int32_t lenA = Len(city.OwnerName);
   if (LocalSceneMode() != 0) {
@@ -317,14 +317,14 @@ void TMapNpc::DrawLabel() {
     return;
   }
   const int32_t low = ScreenY - FigureHeight / 2 - 47;
-  if (city.AllyName.empty()) {
+  if (city.RivalName.empty()) {
     DrawEmblem(city.OwnerEmblem, x0 - 4 * lenA, low);
   } else if (c == 5) {
     DrawEmblem(city.OwnerEmblem, x0 - 4 * lenA, low);
-    DrawEmblem(city.AllyEmblem, ScreenX + 21 + 4 * lenA, low);
+    DrawEmblem(city.RivalEmblem, ScreenX + 21 + 4 * lenA, low);
   } else {
     DrawEmblem(city.OwnerEmblem, x0 - 4 * lenA, ScreenY - FigureHeight / 2 - 80);
-    DrawEmblem(city.AllyEmblem, x0 - 4 * Len(city.AllyName), low);
+    DrawEmblem(city.RivalEmblem, x0 - 4 * Len(city.RivalName), low);
   }
 }
 

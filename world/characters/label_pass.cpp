@@ -134,9 +134,7 @@ void THumManage::DrawPlayerMark() {
 void THumManage::DrawKillCounts() {
   if (!Player || !CityManage) return;
   const uint8_t city = Player->CampWarCity;
-  if (city == 0 || city >= CityManage->Owners.size() || Player->OrganId == 0 ||
-      CityManage->Owners[city].SiegeRunning != 1)
-    return;
+  if (city == 0 || Player->OrganId == 0 || !CityManage->IsWarOn(city)) return;
   const int32_t y = CounterTop();
   Icon(CounterIcons[CounterIconKillsIndex], 623, y);
   Icon(CounterIcons[CounterIconDeadIndex], 677, y + 2);

@@ -128,9 +128,7 @@ constexpr TTrackFiles TrackFiles[MapTrackCount] = {
 
 bool SiegeCityOpen(uint16_t mapNo) {
   if (!CityManage) return false;
-  const uint8_t city = CityManage->FindCity(mapNo, 3);
-  if (city < 1 || city >= CityManage->Cities.size()) return false;
-  return CityManage->Cities[city][13] == 1;
+  return CityManage->IsWarOn(CityManage->FindCity(mapNo, 3));
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ bool TPlayer::CanThrowHere() const {
   if (CampWarCity == 0) return true;
   const uint8_t city = CampWarCity;
   if (WarSideOf(OrganNo) != 1) return Beyond(X, Y, 1, city);
-  const uint8_t running = CityManage && city <= 5 ? CityManage->Owners[city].SiegeRunning : 0;
+  const uint8_t running = CityManage && CityManage->City(city) ? CityManage->City(city)->WarOn : 0;
   if (running == 0) return !Beyond(X, Y, 2, city);
   if (running == 1) return !Beyond(X, Y, 3, city);
   return false;

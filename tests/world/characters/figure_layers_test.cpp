@@ -288,9 +288,10 @@ TEST_F(FigureLayers, TheArmyBannerLiesUnderOrOverTheBody) {
   };
   for (const Case& c : cases) {
     Clear();
-    CityManage->SideA = {};
-    CityManage->SideB[3] = {};
-    (c.commander ? CityManage->SideA[2][0] : CityManage->SideB[3][2]) = 7001;
+    // As the city states (41/5) would set them: the commander of city 2's first side, or a
+    // deputy of city 3's second.
+    CityManage->Cities = {};
+    (c.commander ? CityManage->Cities[2].SideA[1] : CityManage->Cities[3].SideB[3]) = 7001;
     TPlayers& p = Wearing(c.body, {Hat, Robe, Sword});
     p.Pose = c.pose;
     p.Action = THuman::PoseGroup(c.pose);

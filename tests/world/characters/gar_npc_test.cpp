@@ -36,7 +36,7 @@ class Chariots : public RetinueTest {
  protected:
   void SetUp() override {
     RetinueTest::SetUp();
-    CityManage->Defenders = {int32_t(Defender)};
+    CityManage->DefenderArmyId = Defender;  // as the siege sides (41/4) set it
     FCtrl->InWorld = 1;
     Own(Px_HInputDevice);
   }
@@ -491,7 +491,7 @@ TEST_F(Chariots, TheSiegeLinesOnBothSides) {
   EXPECT_FALSE(Player->CanThrowHere());
   Player->PlaceAt(low.X, low.Y);
   EXPECT_TRUE(Player->CanThrowHere());
-  CityManage->Owners[1].SiegeRunning = 1;
+  CityManage->Cities[1].WarOn = 1;
   Player->PlaceAt(step.X, step.Y);
   EXPECT_FALSE(Player->CanThrowHere());
   Player->OrganNo = int32_t(Attacker);
@@ -502,6 +502,23 @@ TEST_F(Chariots, TheSiegeLinesOnBothSides) {
   Player->PlaceAt(low.X, low.Y);
   EXPECT_TRUE(Player->CanThrowHere());
   EXPECT_TRUE(Player->CanWalkTo(middle.X, middle.Y));
+}
+
+// The siege units the chariot messages stand on the map (slots 21..200, wrecks left out) count
+// against their side's limit: 80 for the defenders, 100 for the attackers.
+TEST_F(Chariots, TheSiegeUnitLimitCountsTheStandingUnitsOfTheSide) {
+  for (uint8_t i = 21; i < 21 + 99; ++i) Place(i, Kind2, 100, Attacker);
+  for (uint8_t i = 11; i < 21; ++i) Place(i, Kind2, 100, Attacker);  // no siege units
+  EXPECT_TRUE(CityManage->CanAddSiegeUnit(int32_t(Attacker))) << "99 attacking units";
+  EXPECT_TRUE(CityManage->CanAddSiegeUnit(int32_t(Defender)));
+  Place(120, Kind2, 100, Attacker + 1);  // another attacking army: the same side
+  EXPECT_FALSE(CityManage->CanAddSiegeUnit(int32_t(Attacker))) << "100 attacking units";
+  for (uint8_t i = 121; i < 121 + 79; ++i) Place(i, Kind2, 100, Defender);
+  EXPECT_TRUE(CityManage->CanAddSiegeUnit(int32_t(Defender))) << "79 defending units";
+  Place(200, Kind2, 0, Defender);
+  EXPECT_TRUE(CityManage->CanAddSiegeUnit(int32_t(Defender))) << "a wreck stands no more";
+  Place(200, Kind2, 100, Defender);
+  EXPECT_FALSE(CityManage->CanAddSiegeUnit(int32_t(Defender))) << "80 defending units";
 }
 }  // namespace
 }  // namespace retinue_test

@@ -453,6 +453,8 @@ TEST_F(Labels, ChariotsAndObjectCharactersShowTheirNames) {
   record.X = 200;
   record.Y = 300;
   record.Name = "CC";
+  record.OwnerOrgan = 77;
+  CityManage->DefenderArmyId = 55;  // as the siege sides (41/4) set them: 77 attacks
   HumManage->ReceiveChariots({record});
   ASSERT_NE(NpcHumans[1], nullptr);
   TGarNpc& chariot = *NpcHumans[1];
@@ -510,6 +512,80 @@ TEST_F(Labels, NothingIsWrittenWhileTheQuestionPanelIsOpenOrASportGameRuns) {
   EXPECT_FALSE(AnythingOnBack()) << "a sport game runs";
   delete SportManage;
   SportManage = nullptr;
+}
+
+// A city's character shows the names of the army holding the city and of its challenger, as
+// the city states (41/5) give them: on one line for city 5, on two for the others, one line
+// when nobody challenges.
+TEST_F(Labels, ACitysCharacterShowsItsArmiesOnTheLinesOfItsCity) {
+  struct Case {
+    const char* name;
+    int32_t npcId;
+    uint8_t city;
+    const char* rival;
+    bool twoLines;
+    int32_t left, right;  // the names' horizontal extent
+  };
+  const Case cases[] = {
+      {"city 5", 39005, 5, "BB", false, 414 - 8, 400 + 49 + 8 + 16},
+      {"city 3", 39002, 3, "BB", true, 414 - 8, 414 + 8},
+      {"no challenger", 39005, 5, "", false, 414 - 8, 414 + 8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CityManage->Cities = {};
+    CityManage->Cities[c.city].OwnerName = "AA";
+    CityManage->Cities[c.city].RivalName = c.rival;
+    TMapNpc& npc = EventNpc();
+    npc.Id = c.npcId;
+    npc.Kind = 3;
+    Overlays();
+    const TRect box = BoxOf(TextColourPixel(OverlayOrange));
+    ASSERT_FALSE(Empty(box));
+    EXPECT_NEAR(box.Left, c.left, 3);
+    EXPECT_NEAR(box.Right, c.right, 3);
+    EXPECT_EQ(box.Bottom - box.Top > 30, c.twoLines) << box.Top << ".." << box.Bottom;
+    Reset();
+  }
+  EventNpc().Id = 39004;
+  Overlays();
+  EXPECT_TRUE(Empty(BoxOf(TextColourPixel(OverlayOrange)))) << "city 4 holds no names";
+}
+
+// On a camp-war map an attacker does not see a defender (or the defender's ally) who wears
+// the disguise; the sides are the ones the siege sides (41/4) set.
+TEST_F(Labels, ADisguisedDefenderIsHiddenFromTheAttackersOnly) {
+  constexpr int32_t DefenderArmy = 40, AllyArmy = 41, AttackerArmy = 77;
+  struct Case {
+    const char* name;
+    int32_t own, other;
+    uint16_t worn;
+    uint8_t campWarCity;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"attacker sees a disguised defender", AttackerArmy, DefenderArmy, 23199, 2, false},
+      {"attacker sees a disguised ally", AttackerArmy, AllyArmy, 23199, 2, false},
+      {"attacker in no army", 0, DefenderArmy, 23199, 2, false},
+      {"defender sees a defender", DefenderArmy, DefenderArmy, 23199, 2, true},
+      {"ally sees a defender", AllyArmy, DefenderArmy, 23199, 2, true},
+      {"attacker sees an attacker", AttackerArmy, AttackerArmy + 1, 23199, 2, true},
+      {"undisguised", AttackerArmy, DefenderArmy, 23198, 2, true},
+      {"off the camp war", AttackerArmy, DefenderArmy, 23199, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CityManage->DefenderArmyId = DefenderArmy;
+    CityManage->AllyArmyId = AllyArmy;
+    Player->OrganNo = c.own;
+    Player->CampWarCity = c.campWarCity;
+    TPlayers& other = Other();
+    other.OrganNo = c.other;
+    other.Equipment[6].ItemId = c.worn;
+    Overlays();
+    EXPECT_EQ(!Empty(BoxOf(TextColourPixel(OverlayCyan))), c.shown);
+    Reset();
+  }
 }
 
 TEST_F(Labels, AnEventNpcOnWaterStillShowsItsName) {
@@ -663,7 +739,7 @@ TEST_F(Labels, CountersStandAtTheirPlacesInAndOutOfFights) {
   };
   const auto campWar = [] {
     Player->CampWarCity = 3;
-    CityManage->Owners[3].SiegeRunning = 1;
+    CityManage->Cities[3].WarOn = 1;
     Player->OrganId = 7;
     Player->EnemiesKilled = 5;
   };
@@ -696,7 +772,7 @@ TEST_F(Labels, CountersStandAtTheirPlacesInAndOutOfFights) {
       {"camp war before the siege",
        [&] {
          campWar();
-         CityManage->Owners[3].SiegeRunning = 0;
+         CityManage->Cities[3].WarOn = 0;
        },
        false,
        {{Rgb{0, 0, 0}, 623, 10}}},
@@ -727,7 +803,7 @@ TEST_F(Labels, CountersStandAtTheirPlacesInAndOutOfFights) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Reset();
-    CityManage->Owners[3] = {};
+    CityManage->Cities[3] = {};
     LifeManage->AliveCount = 0;
     c.set();
     Player->FightState = c.fight ? 1 : 0;

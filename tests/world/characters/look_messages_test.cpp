@@ -16,6 +16,7 @@
 #include "social/icq_list.h"
 #include "social/organ_manage.h"
 #include "tests/world/characters/presence_fixture.h"
+#include "tools/army_message_writer.h"
 #include "tools/board_message_writer.h"
 #include "ui/talk_msg_form_plus.h"
 
@@ -55,6 +56,14 @@ TEST_F(LookMessages, NewColoursReachTheCharacterAndTheCache) {
   Qe_LeaveWordForm = nullptr;
 }
 
+// The army record with the local player as its commander.
+std::string OwnArmy() {
+  TArmyInfoFixture army;
+  army.Name = "Lions";
+  army.Entries = {TArmyMemberFixture{.Id = uint32_t(OwnId), .Name = "Own"}};
+  return ArmyInfoBody(army);
+}
+
 // After the split of new colours the piece worn in slot 1 is worn again, without its report, so
 // that the figure keeps the piece's colours over the new digits; the friend list's member record
 // of the local player takes the number.
@@ -75,7 +84,7 @@ TEST_F(LookMessages, NewColoursKeepTheColoursOfThePieceWornInSlotOne) {
   // wears one too.
   Deliver({TBodyBuilder(23, 6).U16(Helmet).U16(1).U8(5).U8(2).U8(103).U8(4).U32(77),
            TBodyBuilder(23, 17).U8(1), LookMessage(Looking(7001)),
-           TBodyBuilder(5, 0).I32(7001).U16(Helmet), TBodyBuilder(39, 8).I32(OwnId)});
+           TBodyBuilder(5, 0).I32(7001).U16(Helmet), OwnArmy()});
   ASSERT_EQ(Player->Equipment[1].ItemId, Helmet);
   ASSERT_EQ(PlayerOf(7001)->Equipment[1].ItemId, Helmet);
   Px_MsgPanel->Hide();
@@ -96,7 +105,7 @@ TEST_F(LookMessages, NewColoursKeepTheColoursOfThePieceWornInSlotOne) {
   EXPECT_EQ(helmet.Points, 77u);
   EXPECT_FALSE(Px_MsgPanel->Visible) << "without the report of a wear";
   ASSERT_NE(OrganManage->FindMember(OwnId), nullptr);
-  EXPECT_EQ(OrganManage->FindMember(OwnId)->Look1, 555666777);
+  EXPECT_EQ(OrganManage->FindMember(OwnId)->Look1, 555666777u);
 
   delete Vu_ICQList;
   Vu_ICQList = nullptr;
