@@ -34,7 +34,7 @@ TRequestRows FollowerRequests();  // 15, 18
 TRequestRows ItemRequests();      // 23, 24, 26, 36, 42, 69
 TRequestRows HudRequests();       // 2, 5/6, 16, 28, 33, 40
 TRequestRows SocialRequests();    // 5/7, 13, 45
-TRequestRows GameRequests();      // 41/3-4, 64, 66/3, 72/5
+TRequestRows GameRequests();      // 41/3-4, 64, 66/3, 72/5, 67, 23/38, 23/46-47, 23/50, 23/54, 44/2
 TRequestRows TradeRequests();     // 25/1-3, 25/10-12, 25/20-21, 25/31, 27/1, 31/1-4, 44/1, 44/3
 TRequestRows ServiceRequests();   // 23/34-35, 23/40-44, 26/3-4, 27/2, 29/1-2, 30/1-5, 30/8
 

@@ -79,12 +79,18 @@ class THx_OrganManage {
     int32_t Id = 0;
     uint8_t Post = 0;
     int32_t Look1 = 0;  // the first look number of the member's figure
+    std::string Name;   // at most 14 characters
   };
   std::vector<TArmyMember> Members;
   std::array<int32_t, 4> Officers{};  // 0: a free officer slot
 
   void MemberAdded(int32_t id) {
-    if (!FindMember(id)) Members.push_back({id, 0});
+    if (!FindMember(id)) Members.push_back({id, 0, 0, {}});
+  }
+  // A rename: every member record of the id takes the name, cut to its 14 characters.
+  void RenameMember(int32_t id, const std::string& name) {
+    for (TArmyMember& m : Members)
+      if (m.Id == id) m.Name = name.substr(0, 14);
   }
   void MemberRemoved(int32_t id) {
     std::erase_if(Members, [id](const TArmyMember& m) { return m.Id == id; });
