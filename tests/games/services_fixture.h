@@ -22,7 +22,7 @@
 namespace services_fixture {
 constexpr uint16_t RenameItem = 46180, GeneralRenameItem = 65170;
 constexpr uint16_t HairStyleItem = 46190, HairDyeItem = 46191, SkinDyeItem = 46192;
-// Goods the items-for-points window offers.
+// Goods the items-for-points window offers, 25 of them (a full bag).
 constexpr uint16_t FirstGoods = 21101;
 // Generals 1..4 of the NPC table; general n knows skills 11n1, 11n2, 11n3 and 11n4.
 constexpr uint16_t FirstGeneral = 20011;
@@ -43,7 +43,7 @@ class ServicesTest : public ItemsSocketTest {
     items.Add(Item(HairStyleItem).Name("hair").Category(38).UseKind(129));
     items.Add(Item(HairDyeItem).Name("hairdye").Category(38).UseKind(56));
     items.Add(Item(SkinDyeItem).Name("skindye").Category(38).UseKind(57));
-    for (uint16_t n = 0; n < 10; ++n)
+    for (uint16_t n = 0; n < 25; ++n)
       items.Add(Item(uint16_t(FirstGoods + n)).Name("goods" + std::to_string(n + 1)));
     folder_.Write("Data/Item.Dat", items.Bytes());
     std::vector<NpcEntry> npcs;
