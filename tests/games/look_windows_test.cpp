@@ -217,6 +217,13 @@ TEST_F(LookWindows, TheLookNumbersCarryTheNineDigitsOfEachHalf) {
   ClickOn(Ep_BodySet->DefaultButton);
   EXPECT_TRUE(Ep_BodySet->Visible);
   EXPECT_EQ(Ep_BodySet->Preview->Dyes[3], 0);
+  // A mode the window does not know opens it, and its OK sends nothing.
+  server_->Reply(TBodyBuilder(36, 14).U8(3).U8(1));
+  ASSERT_TRUE(FramesUntil([] { return Ep_BodySet->Mode == 3; }));
+  ClickOn(Ep_BodySet->OkButton);
+  EXPECT_FALSE(Ep_BodySet->Visible);
+  EXPECT_EQ(Requests(23, 46).size(), 1u) << "only the first mode's";
+  EXPECT_EQ(Requests(23, 54).size(), 1u) << "only the second mode's";
 }
 }  // namespace
 }  // namespace look_windows_test

@@ -86,6 +86,9 @@ TEST_F(Rename, TheItemOpensTheWindowAtTheItemsWindowsEdgeAndTheConfirmedNameGoes
 TEST_F(Rename, CancelOnTheConfirmationShowsTheWindowAgainAndSendsNothing) {
   OpenByItem();
   if (HasFatalFailure()) return;
+  Input().Key(vkEscape);
+  Frame();
+  EXPECT_TRUE(Window().Visible) << "Esc does not close the rename window";
   Type("Nova");
   Input().Key(vkReturn);
   Frame();

@@ -21,6 +21,7 @@
 #include "ui/talk_msg_form_plus.h"
 #include "world/characters/hum_manage.h"
 #include "world/characters/w_hum_manage.h"
+#include "world/characters/world_player.h"
 #include "world/player/player.h"
 
 namespace service_replies_test {
