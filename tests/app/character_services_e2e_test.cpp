@@ -31,7 +31,10 @@ constexpr uint32_t ArrowRgb = 0x806020, UpRgb = 0x208030;
 class ServicesE2E : public SampleGameE2E {
  protected:
   ServicesE2E()
-      : SampleGameE2E({"--show", "4301:2:5", "--show", "172F:2:2", "--show", "1726:2:4"}) {}
+      : SampleGameE2E({"--show", std::string(ServicesLine) + ":0:2", "--show", "4301:2:5", "--show",
+                       "172F:2:2", "--show", "1726:2:4"}) {}
+  // The chat line "services" on the default channel.
+  static constexpr const char* ServicesLine = "02027365727669636573";
   void CtrlI() {
     input_.Key("Control_L", true);
     PressKey("i");
@@ -41,8 +44,9 @@ class ServicesE2E : public SampleGameE2E {
   // The item of that colour in the bag, double-clicked.
   void UseItem(uint64_t main, uint32_t rgb) {
     TPoint item;
-    ASSERT_TRUE(WaitFor([&] { return FindRgb(main, ServicesBagArea, rgb, item); }))
-        << "the item is not in the bag";
+    const bool there = WaitFor([&] { return FindRgb(main, ServicesBagArea, rgb, item); });
+    if (!there) Keep(input_.CaptureWindow(main), "services_bag");
+    ASSERT_TRUE(there) << "the item is not in the bag";
     DoubleClickGame(main, item.X + 3, item.Y + 3);
     PointerAway(main);
   }
@@ -59,10 +63,10 @@ TEST_F(ServicesE2E, TheRenameItemRenamesThePlayerOnceConfirmed) {
   EnterSampleMap(main);
   if (HasFatalFailure()) return;
   RestPointer(main);
-  const size_t before = server_.Requests();
   TypeText("services");
   PressKey("Return");
-  ASSERT_TRUE(WaitFor([&] { return server_.Requests() > before; })) << "the line was not sent";
+  ASSERT_TRUE(WaitFor([&] { return Seen(std::string(ServicesLine) + ":0:2"); }))
+      << "the line was not sent";
   CtrlI();
   UseItem(main, RenameItemRgb);
   if (HasFatalFailure()) return;
@@ -96,7 +100,12 @@ TEST_F(ServicesE2E, TheRenameItemRenamesThePlayerOnceConfirmed) {
   const bool closed = WaitFor([&] { return !RenameShown(main); });
   if (!closed) Keep(input_.CaptureWindow(main), "rename_answered");
   ASSERT_TRUE(closed) << "the server's answer does not close the window";
-  if (!Shows(main, 90 + 215, 30 + 400, ItemsWindowRgb)) CtrlI();
+  // The question's modal turn put the items window away; it comes back, or Ctrl+I brings it.
+  if (!WaitFor([&] { return Shows(main, 90 + 215, 30 + 400, ItemsWindowRgb); }, 5)) {
+    CtrlI();
+    ASSERT_TRUE(WaitFor([&] { return Shows(main, 90 + 215, 30 + 400, ItemsWindowRgb); }))
+        << "no items window";
+  }
 
   // The hair style: the next arrow, then OK.
   UseItem(main, HairItemRgb);
