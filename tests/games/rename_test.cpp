@@ -10,7 +10,9 @@
 #include "core/main_window.h"
 #include "core/select_server.h"
 #include "games/chg_name.h"
+#include "games/point_card_form.h"
 #include "hud/status_info_form.h"
+#include "items/thing_manage.h"
 #include "platform/client_socket.h"
 #include "platform/codepage.h"
 #include "social/icq_list.h"
@@ -34,6 +36,10 @@ constexpr int32_t RenameOwnId = 7301, RenameOtherId = 7302, RenameNearId = 7303;
 class Rename : public ServicesTest {
  protected:
   Rename() : ServicesTest(RenameOwnId) {}
+  void TearDown() override {
+    PointGoods = {};
+    ServicesTest::TearDown();
+  }
   TUb_ChgName& Window() { return *Ub_ChgName; }
   // The rename item used from the bag: the window opens.
   void OpenByItem() {
@@ -102,12 +108,16 @@ TEST_F(Rename, CancelOnTheConfirmationShowsTheWindowAgainAndSendsNothing) {
   EXPECT_TRUE(Requests(67, 1).empty());
 }
 
-// The local checks, in their order, and the server's answers: what the player reads.
+// The rename's local checks in their order, the server's answers, and the items-for-points
+// window's refusals (a full bag before the points): what the player reads.
 struct TRenameTextCase {
   const char* name;
-  std::string typed;   // typed into the editor and submitted with Enter
-  std::string answer;  // or the server's 67/1
-  const char* text;    // the panel's text; null: none
+  std::string typed;    // typed into the editor and submitted with Enter
+  std::string answer;   // or the server's 67/1
+  const char* text;     // the panel's text; null: none
+  int32_t points = -1;  // or, from 0, the balance the goods window opens with: its first goods
+                        // (10 points) double-clicked
+  bool bagFull = false;
 };
 
 TEST_F(Rename, EveryRefusalAndAnswerShowsItsText) {
@@ -126,10 +136,28 @@ TEST_F(Rename, EveryRefusalAndAnswerShowsItsText) {
       {"result 4", "", TBodyBuilder(67, 1).U8(4), "ชื่อซ้ำ โปรดตั้งชื่อใหม่!"},
       {"result 6", "", TBodyBuilder(67, 1).U8(6), "แก้ไขล้มเหลว"},
       {"result 255", "", TBodyBuilder(67, 1).U8(255), "แก้ไขล้มเหลว"},
+      {"points short", "", "", "คะแนนไม่พอ", 9},
+      {"bag full", "", "", "บนตัวไม่มีที่ว่างสามารถวางสิ่งของที่ซื้อมา", 0, true},
   };
+  PointGoods[1].ItemId = FirstGoods;
+  PointGoods[1].Price = 10;
   for (const TRenameTextCase& c : cases) {
     SCOPED_TRACE(c.name);
     ClearPanel();
+    if (c.points >= 0) {
+      if (c.bagFull)
+        for (int32_t n = 0; n < 25; ++n) server_->Reply(BagAdd(uint16_t(FirstGoods + n), 1));
+      server_->Reply(TBodyBuilder(23, 75).U32(uint32_t(c.points)));
+      ASSERT_TRUE(Settled([&] {
+        return PointCardForm->Visible && Player->ShopPoints == c.points &&
+               (!c.bagFull || ThingManage->FirstFreeBagSlot() == 0);
+      }));
+      DoubleClickOn(PointCardForm->GoodsList, 200, 17);
+      EXPECT_EQ(Panel(), cp874(c.text));
+      EXPECT_FALSE(Px_AskPanel->Visible) << "no question";
+      ClickOn(*PointCardForm->CloseButton);
+      continue;
+    }
     if (c.answer.empty()) {
       ClickOn(Window().NameEditor, 130, 8);
       Window().NameEditor.Clear();
@@ -150,6 +178,7 @@ TEST_F(Rename, EveryRefusalAndAnswerShowsItsText) {
     EXPECT_TRUE(Window().Visible) << "the window stays for another name";
   }
   EXPECT_TRUE(Requests(67, 1).empty());
+  EXPECT_TRUE(Requests(23, 50).empty());
 }
 
 TEST_F(Rename, TheGeneralsOwnNameIsRefusedAndAnotherGoesThroughTheGeneralsWindow) {
