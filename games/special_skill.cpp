@@ -24,7 +24,9 @@ constexpr size_t MostCandidates = 4;
 TFollowNpc* FollowerInSlot(uint8_t slot) {
   if (!Player || slot < 1 || slot > MostCandidates || slot >= Player->Followers.size())
     return nullptr;
-  return Player->Followers[slot].get();
+  // A slot a follower left keeps an empty follower of id 0.
+  TFollowNpc* f = Player->Followers[slot].get();
+  return f && f->Id != 0 ? f : nullptr;
 }
 
 void SpecialText(int32_t x, int32_t y, uint16_t colour, const std::string& text) {
@@ -96,9 +98,13 @@ void TSpecialSkill::ShowFollower(uint8_t slot) {
   TFollowNpc* f = FollowerInSlot(slot);
   if (!f) return;
   CopyLook(*Preview, *f);
-  Shown = f;
+  ShownSlot = slot;
   ShowSkills(f->NpcNumberOf());
   ElementPicture = PictureNamed("icon_0" + std::to_string(f->Element));
+}
+
+THuman* TSpecialSkill::Shown() const {
+  return FollowerInSlot(ShownSlot);
 }
 
 void TSpecialSkill::ShowSkills(int32_t npcId) {
@@ -146,14 +152,14 @@ void TSpecialSkill::Confirm() {
 void TSpecialSkill::Draw() {
   TPx_FixedForm::Draw();
   const TPoint at = GetScreenPos();
-  if (Shown) {
-    const THuman& f = *Shown;
+  if (const THuman* shown = Shown()) {
+    const THuman& f = *shown;
     SpecialText(at.X + 20, at.Y + 40, TextColor, f.Name);
     SpecialText(at.X + 50, at.Y + 83, TextColor,
                 std::to_string(f.Hp) + "/" + std::to_string(f.MaxHp));
     SpecialText(at.X + 50, at.Y + 100, TextColor,
                 std::to_string(f.Sp) + "/" + std::to_string(f.MaxSp));
-    const auto* follower = dynamic_cast<const TFollowNpc*>(Shown);
+    const auto* follower = dynamic_cast<const TFollowNpc*>(shown);
     const std::array<int32_t, 7> values{f.Attributes[1],
                                         f.Attributes[2],
                                         f.Attributes[3],

@@ -26,8 +26,10 @@ class TSpecialSkill : public TPx_FixedForm {
   std::array<uint8_t, 6> Candidates{};  // 1..4: follower slots, 0 empty
   uint8_t Current = 1;                  // the candidate the arrows stand on
   uint8_t ChosenSlot = 0;               // the follower slot sent
-  THuman* Shown = nullptr;              // the follower shown, the player's
-  std::unique_ptr<THuman> Preview;      // standing in pose 17
+  // The follower shown, by its slot: a follower that leaves the party while the window is open
+  // is then shown no more, rather than read after it is gone.
+  uint8_t ShownSlot = 0;
+  std::unique_ptr<THuman> Preview;  // standing in pose 17
   int32_t ElementPicture = -1;
   TPx_FixedButton PreviousButton;
   TPx_FixedButton NextButton;
@@ -40,6 +42,8 @@ class TSpecialSkill : public TPx_FixedForm {
   // 36/12: the candidates; a count of 0 opens nothing.
   void RevOpen(const std::string& data);
   void Show() override;
+  // The follower of ShownSlot, or none.
+  THuman* Shown() const;
   void ShowFollower(uint8_t slot);
   void ShowSkills(int32_t npcId);
   // 1 the previous candidate, 2 the next, wrapping round.

@@ -40,7 +40,7 @@ class ChoiceWindows : public ServicesTest {
   // The general the window shows, by its number 1..4; 0 none.
   int32_t ShownGeneral() {
     for (int32_t n = 1; n <= 4; ++n)
-      if (Skill().Shown && Skill().Shown == Player->Followers[size_t(n)].get()) return n;
+      if (Skill().Shown() && Skill().Shown() == Player->Followers[size_t(n)].get()) return n;
     return 0;
   }
   // The window shows general n whole: its skills in the four slots.
@@ -79,6 +79,21 @@ TEST_F(ChoiceWindows, TheSpecialSkillArrowsWrapAndRenewTheWholeFollower) {
   ExpectShows(2);
   ClickOn(Skill().CandidateList, 20, 20 * 2 + 10);
   ExpectShows(3);
+}
+
+TEST_F(ChoiceWindows, AFollowerLeavingWhileShownIsShownNoMore) {
+  for (int32_t n = 1; n <= 2; ++n) Recruit(n);
+  if (HasFatalFailure()) return;
+  OpenSkill(TBodyBuilder(36, 12).U8(2).U8(1).U8(2).U8(0).U8(0));
+  ExpectShows(1);
+  server_->Reply(TBodyBuilder(15, 2).I32(ChoiceOwnId).U8(1));
+  ASSERT_TRUE(Settled([] { return !Player->Followers[1] || Player->Followers[1]->Id == 0; }));
+  // The frames after it draw the window without the follower that left.
+  for (int32_t i = 0; i < 3; ++i) Frame();
+  EXPECT_TRUE(Skill().Visible);
+  EXPECT_EQ(Skill().Shown(), nullptr);
+  ClickOn(Skill().NextButton);
+  ExpectShows(2);
 }
 
 TEST_F(ChoiceWindows, TheChosenFollowerIsSentOnlyOnceConfirmed) {
