@@ -1,24 +1,34 @@
 // The windows' per-frame work: UpdateAll and Frame of the registry over 200
 // registered windows of which 10 are shown, each a skinned form with twelve
-// picture buttons, the mouse resting on one of them. Reports the time per
-// frame and its share of the 30 ms frame tick.
+// picture buttons, the mouse resting on one of them; and the look change
+// window drawing its two preview figures (the whole one turning) and its
+// five-group sliders' three bars. Reports the time per frame and its share
+// of the 30 ms frame tick.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "bench/run_failure.h"
 #include "core/input_device.h"
+#include "games/body_set.h"
 #include "media/picture_store.h"
+#include "media/role_show.h"
 #include "platform/display.h"
 #include "platform/files.h"
 #include "spriteblit/spriteblit.h"
 #include "tools/bmp_writer.h"
+#include "tools/jma_writer.h"
 #include "tools/pack_writer.h"
 #include "tools/program_folder.h"
 #include "ui/button.h"
 #include "ui/form.h"
 #include "ui/ui_handler.h"
+#include "world/characters/human.h"
+#include "world/player/player.h"
 
 namespace {
 
@@ -88,5 +98,94 @@ void BM_WindowsFrame(benchmark::State& state) {
       benchmark::Counter(totalMs / FrameTickMs, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_WindowsFrame)->Unit(benchmark::kMicrosecond);
+
+// A figure set of one action, 63 poses of one 60 x 100 frame.
+void WriteFigureSet(ProgramFolder& folder, const std::string& name, int32_t action,
+                    uint32_t colour) {
+  const JmaFiles files = EncodeJma({SolidJmaFigure(action, 60, 100, colour)});
+  folder.Write("jma\\" + name + ".jma", files.jma);
+  folder.Write("jma\\" + name + ".jxa", files.jxa);
+}
+
+// The look change window as the player sees it: the body, head and close-up sets of figure
+// kind 1, the window's skin, slider frames and bars.
+struct TLookChangeFixture {
+  TLookChangeFixture() {
+    fv_Init(0);
+    fv_CheckMMX_Bit16(1);
+    draw.Initialize();
+    folder.Write("pic\\images.Bmg",
+                 EncodePack({{"Form_NewRole_6.bmp", EncodeBmp(Picture(486, 368, 0x406080))},
+                             {"form_NewRole_2.bmp", EncodeBmp(Picture(200, 150, 0x604020))},
+                             {"icon_05.bmp", EncodeBmp(Picture(120, 16, 0xC02020))},
+                             {"icon_06.bmp", EncodeBmp(Picture(120, 16, 0x20C020))},
+                             {"icon_07.bmp", EncodeBmp(Picture(120, 16, 0x2020C0))}}));
+    PicDB = new TPx_CachePicDB;
+    PicDB->SetDXDraw(&draw);
+    PicDB->BudgetBytes = 1638400;
+    PicDB->RegisterPack(AppPath + "pic\\images.Bmg");
+    WriteFigureSet(folder, "002", 2000, 0x80A040);
+    WriteFigureSet(folder, "002h", 2105, 0x402010);
+    WriteFigureSet(folder, "004", 4005, 0xA08060);
+    body = std::make_unique<Trole_show>("002", 21);
+    head = std::make_unique<Trole_show>("002h", 22);
+    face = std::make_unique<Trole_show>("004", 33);
+    RoleShow002 = body.get();
+    RoleShow002h = head.get();
+    RoleShow004 = face.get();
+    Player = new TPlayer;
+    Player->BodyType = 1;
+    Player->HeadNo = 5;
+    Player->Dyes.fill(4);
+    Px_HInputDevice = new TPx_HInputDevice;
+    Px_UIHandler = new TPx_UIHandler(Px_HInputDevice);
+    window = new TEp_BodySet;
+    Px_UIHandler->Add(window);
+    window->RevOpen(1, 0);
+    Px_HInputDevice->SetMousePos(0, 590);
+  }
+  ~TLookChangeFixture() {
+    delete Px_UIHandler;
+    Px_UIHandler = nullptr;
+    delete Px_HInputDevice;
+    Px_HInputDevice = nullptr;
+    delete Player;
+    Player = nullptr;
+    RoleShow002 = RoleShow002h = RoleShow004 = nullptr;
+    delete PicDB;
+    PicDB = nullptr;
+  }
+  ProgramFolder folder;
+  TDXDraw draw;
+  std::unique_ptr<Trole_show> body, head, face;
+  TEp_BodySet* window = nullptr;  // the registry's
+};
+
+void BM_LookChangeWindowFrame(benchmark::State& state) {
+  TLookChangeFixture fixture;
+  // The two figures must reach the screen: a first frame draws them, or there is nothing to
+  // measure.
+  Px_UIHandler->UpdateAll();
+  Px_UIHandler->Frame();
+  const TRect box = fixture.window->Preview->FigureBox;
+  if (!fixture.window->Visible || box.Left >= box.Right || box.Top >= box.Bottom) {
+    FailRun(state, "the look change window drew no preview figure");
+    return;
+  }
+  double totalMs = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    Px_HInputDevice->ClearStopObject();
+    Px_UIHandler->UpdateAll();
+    Px_UIHandler->Frame();
+    benchmark::DoNotOptimize(fixture.window->Preview->Pose);
+    totalMs +=
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  }
+  state.counters["ms_per_frame"] = benchmark::Counter(totalMs, benchmark::Counter::kAvgIterations);
+  state.counters["share_of_30ms_tick"] =
+      benchmark::Counter(totalMs / FrameTickMs, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_LookChangeWindowFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

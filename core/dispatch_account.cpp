@@ -257,10 +257,7 @@ void RevServerBusy(const std::string&) {
 // Message 1/11: the character must be renamed before it enters the world.
 void RevRenameFirst(const std::string&) {
   if (FCtrl) FCtrl->LoggedIn = 1;
-  if (Ub_ChgName) {
-    Ub_ChgName->LoginMode = 1;
-    Ub_ChgName->Show();
-  }
+  if (Ub_ChgName) Ub_ChgName->OpenForced();
 }
 
 void RevStateRequest(const std::string&) {

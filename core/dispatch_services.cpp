@@ -360,13 +360,13 @@ void RevLeaveWordAnswer(const std::string& data) {
 }
 
 void ShowBodyChoice(const std::string&) {
-  if (Ep_BodySet) Ep_BodySet->ShowWithMode(1, 0);
+  if (Ep_BodySet) Ep_BodySet->RevOpen(1, 0);
 }
 
 void ShowBodyChoiceWithMode(const std::string& data) {
   const uint8_t mode = BodyAt(data, 2).U8();
   const uint8_t value = BodyAt(data, 3).U8();
-  if (Ep_BodySet) Ep_BodySet->ShowWithMode(mode, value);
+  if (Ep_BodySet) Ep_BodySet->RevOpen(mode, value);
 }
 
 void AskRestoreCost(const std::string& data) {
@@ -464,7 +464,7 @@ constexpr TSubCodeCase ServiceSubCodes[] = {
     {36, 9, To<&Oy_GalaxyRankForm, &TOy_GalaxyRankForm::RevList>},
     {36, 10, ShowWindow<&Oy_GalaxyRankForm>},
     {36, 11, ShowBodyChoice},
-    {36, 12, To<&SpecialSkill, &TSpecialSkill::RevSkills>},
+    {36, 12, To<&SpecialSkill, &TSpecialSkill::RevOpen>},
     {36, 13, ShowWindow<&Nz_Battleform>},
     {36, 14, ShowBodyChoiceWithMode},
     {36, 15, ShowWindow<&Nz_WBManageOrgManage>},

@@ -34,10 +34,10 @@ TRequestRows FollowerRequests();  // 15, 18
 TRequestRows ItemRequests();      // 23, 24, 26, 36, 42, 69
 TRequestRows HudRequests();       // 2, 5/6, 16, 28, 33, 40
 TRequestRows SocialRequests();    // 5/7, 13, 14, 45/3
-TRequestRows GameRequests();      // 41/3-4, 57-61, 63-67, 70, 72
-TRequestRows TradeRequests();     // 25/1-3, 25/10-12, 25/20-21, 25/31, 27/1, 31/1-4, 44/1, 44/3
-TRequestRows OrganRequests();     // 39 (but 39/50, 39/51, 39/54), 43, 45/1-2, 45/4
-TRequestRows ServiceRequests();   // 23/34-35, 23/40-44, 26/3-4, 27/2, 29/1-2, 30/1-5, 30/8
+TRequestRows GameRequests();   // 23/38, 23/46-47, 23/50, 23/54, 41/3-4, 44/2, 57-61, 63-67, 70, 72
+TRequestRows TradeRequests();  // 25/1-3, 25/10-12, 25/20-21, 25/31, 27/1, 31/1-4, 44/1, 44/3
+TRequestRows OrganRequests();  // 39 (but 39/50, 39/51, 39/54), 43, 45/1-2, 45/4
+TRequestRows ServiceRequests();  // 23/34-35, 23/40-44, 26/3-4, 27/2, 29/1-2, 30/1-5, 30/8
 
 // Every file's rows, in one list (the builder and its tests walk it).
 std::span<const TRequestRows> AllRequestRows();

@@ -1,5 +1,7 @@
 // The games' requests: the choices of the tactics and extractor windows,
-// and the ship skill fired at the water-war target.
+// the ship skill fired at the water-war target, and the character services:
+// the rename, the hair style, the dyes and the look change, the goods for
+// points and the special skill.
 #include <array>
 #include <optional>
 #include <string>
@@ -10,11 +12,16 @@
 #include "games/battle_form.h"
 #include "games/battle_help.h"
 #include "games/bi_da_xiao.h"
+#include "games/body_set.h"
 #include "games/chg_name.h"
 #include "games/gs_form.h"
+#include "games/hair_dye_form1.h"
+#include "games/hair_set.h"
 #include "games/lotto_manager.h"
 #include "games/me_extractor.h"
+#include "games/point_card_form.h"
 #include "games/sbd_manager.h"
+#include "games/special_skill.h"
 #include "games/tactics_form.h"
 #include "games/water_battle_help.h"
 #include "games/zm_chess_main.h"
@@ -92,9 +99,46 @@ std::optional<std::string> PointShop(uint8_t subCode) {
   return MessageHead(66, subCode) + Ub_GSForm->RequestText;
 }
 
+// The rename window's request text goes behind the pair: 67/1 the item's slot and the name,
+// 67/2 the name alone.
 std::optional<std::string> Rename(uint8_t subCode) {
   if (!Ub_ChgName) return std::nullopt;
-  return MessageHead(67, subCode) + Ub_ChgName->NewName;
+  return MessageHead(67, subCode) + Ub_ChgName->RequestText;
+}
+
+std::optional<std::string> HairStyleChoice(uint8_t) {
+  if (!HairSet) return std::nullopt;
+  return MessageHead(23, 47) + char(HairSet->BagSlot) + char(HairSet->ChosenStyle());
+}
+
+std::optional<std::string> DyeChoice(uint8_t) {
+  if (!hairdye_Form1) return std::nullopt;
+  std::string body = MessageHead(23, 38) + char(hairdye_Form1->BagSlot);
+  for (const int32_t v : hairdye_Form1->SliderValues()) body += char(uint8_t(v));
+  return body;
+}
+
+// 23/46 in the first mode; 23/54 in the second carries the server's extra value too.
+std::optional<std::string> LookChoice(uint8_t subCode) {
+  if (!Ep_BodySet) return std::nullopt;
+  std::string body = MessageHead(23, subCode) + char(Ep_BodySet->ChosenStyle()) +
+                     TFConnect::LongToStr4(Ep_BodySet->LookNumberA()) +
+                     TFConnect::LongToStr4(Ep_BodySet->LookNumberB());
+  if (subCode == 54) body += char(Ep_BodySet->Extra);
+  return body;
+}
+
+// The goods entry chosen, its item and its 16-bit price as 32 bits.
+std::optional<std::string> PointGoodsPurchase(uint8_t) {
+  if (!PointCardForm) return std::nullopt;
+  return MessageHead(23, 50) + char(PointCardForm->ChosenEntry) +
+         TFConnect::WordToStr2(PointCardForm->ChosenItemId) +
+         TFConnect::LongToStr4(PointCardForm->ChosenPrice());
+}
+
+std::optional<std::string> SpecialSkillChoice(uint8_t) {
+  if (!SpecialSkill) return std::nullopt;
+  return MessageHead(44, 2) + char(SpecialSkill->ChosenSlot);
 }
 
 constexpr std::array GameRows{
@@ -127,6 +171,12 @@ constexpr std::array GameRows{
     TRequestRow{72, 2, BarePair<72>},
     TRequestRow{72, 3, BarePair<72>},
     TRequestRow{72, 4, BarePair<72>},
+    TRequestRow{23, 47, HairStyleChoice},
+    TRequestRow{23, 38, DyeChoice},
+    TRequestRow{23, 46, LookChoice},
+    TRequestRow{23, 54, LookChoice},
+    TRequestRow{23, 50, PointGoodsPurchase},
+    TRequestRow{44, 2, SpecialSkillChoice},
 };
 }  // namespace
 

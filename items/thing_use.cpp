@@ -148,11 +148,7 @@ bool DollRefuses(const TUse& u) {
 }
 
 void OpenRename(uint8_t bagSlot, uint8_t warriorSlot) {
-  if (!Ub_ChgName) return;
-  if (Px_EquipForm2) Ub_ChgName->Left = Px_EquipForm2->GetRight();
-  Ub_ChgName->ItemSlot = bagSlot;
-  Ub_ChgName->WarriorSlot = warriorSlot;
-  Ub_ChgName->Show();
+  if (Ub_ChgName) Ub_ChgName->OpenForItem(bagSlot, warriorSlot);
 }
 
 // Step 7: items with a window of their own.
@@ -226,8 +222,7 @@ bool Category38Refuses(const TUse& u) {
     case 56:
     case 57:
       if (u.Wearer == 0 && hairdye_Form1) {
-        hairdye_Form1->UseKind = k;
-        hairdye_Form1->BagSlot = u.Slot;
+        hairdye_Form1->SetDye(k, u.Slot);
         hairdye_Form1->Show();
       }
       return true;

@@ -17,6 +17,9 @@ class TVu_ICQList : public TPx_Form {
   uint8_t Presence = 0;
   void RestoreSurfaces() {}
   std::vector<int32_t> FriendIds;  // the friends' ids
+  // Not built yet: the friend records' other fields; beside each id its name, at most 14
+  // characters, which a rename sets.
+  std::vector<std::string> FriendNames;
   // The player who answered the last friend invitation.
   int32_t LastAnswerId = 0;
   // Not built yet: the checks and the close-friend request; the player asked is only kept.
@@ -27,10 +30,25 @@ class TVu_ICQList : public TPx_Form {
   uint8_t AskedFriendKind = 0;
   int32_t SelectedFriendId = 0;
   void AddFriend(int32_t id) {
-    if (std::find(FriendIds.begin(), FriendIds.end(), id) == FriendIds.end())
+    if (std::find(FriendIds.begin(), FriendIds.end(), id) == FriendIds.end()) {
       FriendIds.push_back(id);
+      FriendNames.resize(FriendIds.size());
+    }
   }
-  void FriendRemoved(int32_t id) { std::erase(FriendIds, id); }
+  void FriendRemoved(int32_t id) {
+    FriendNames.resize(FriendIds.size());
+    for (size_t i = FriendIds.size(); i-- > 0;)
+      if (FriendIds[i] == id) {
+        FriendIds.erase(FriendIds.begin() + std::ptrdiff_t(i));
+        FriendNames.erase(FriendNames.begin() + std::ptrdiff_t(i));
+      }
+  }
+  // A rename: every friend record of the id takes the name, cut to its 14 characters.
+  void RenameFriend(int32_t id, const std::string& name) {
+    FriendNames.resize(FriendIds.size());
+    for (size_t i = 0; i < FriendIds.size(); ++i)
+      if (FriendIds[i] == id) FriendNames[i] = name.substr(0, 14);
+  }
   uint8_t Page = 0;        // 0: friends, 1: army members
   uint8_t MailLayout = 0;  // 1 while the mail layout is shown
   // The ids the shown page lists, rebuilt by RefreshPage.

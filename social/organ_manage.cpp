@@ -97,6 +97,12 @@ int32_t THx_OrganManage::IndexOfMember(uint32_t id, int32_t from) const {
   return 0;
 }
 
+void THx_OrganManage::RenameMember(uint32_t id, const std::string& name) {
+  if (id == 0) return;
+  for (int32_t i = 1; i <= ArmyMemberCount && i < int32_t(ArmyMembers.size()); ++i)
+    if (ArmyMembers[size_t(i)].Id == id) ArmyMembers[size_t(i)].Name = name.substr(0, 14);
+}
+
 TArmyMember* THx_OrganManage::FindMember(uint32_t id) {
   if (id == 0) return nullptr;
   return Record(IndexOfMember(id));

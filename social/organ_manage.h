@@ -79,6 +79,8 @@ class THx_OrganManage {
   // The index of the first record in from..ArmyMemberCount (within the table) with the id, 0
   // when none.
   int32_t IndexOfMember(uint32_t id, int32_t from = 1) const;
+  // A character renamed: every record of the id takes the name, cut to its 14 characters.
+  void RenameMember(uint32_t id, const std::string& name);
 
   // Replies (bodies from the code byte on).
   void ReceiveArmyInfo(const std::string& data);

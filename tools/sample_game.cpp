@@ -452,6 +452,28 @@ void AddMusicPlayerPictures(std::vector<PackMember>& members) {
   members.push_back({"46012.bmp", Named("Mp3", 32, 32, 0x2060C0)});
 }
 // -- End of the music player.
+// -- The character services: the rename window's prompt and editor, the hair style and dye
+// windows' titles, level mark and element icons, the look change, special skill and
+// items-for-points windows, and the three items' pictures.
+void AddCharacterServicePictures(std::vector<PackMember>& members) {
+  members.push_back({"icon_InputNewName.bmp", Named("New name", 136, 16, 0x604080)});
+  members.push_back({"icon_EditorOn.bmp", Plain(137, 25, 0x101828)});
+  members.push_back({"hair.bmp", Named("Hair", 60, 20, 0x806040)});
+  members.push_back({"derma.bmp", Named("Skin", 60, 20, 0x806040)});
+  members.push_back({"Icon_LV.bmp", Named("LV", 18, 12, 0x408060)});
+  constexpr uint32_t elementColours[4] = {0xC04040, 0x40A0C0, 0x40C060, 0xC0C040};
+  for (int32_t k = 1; k <= 4; ++k) {
+    const std::string name = "btn_Element" + std::to_string(k);
+    members.push_back({name + ".bmp", Plain(28, 84, elementColours[k - 1])});
+  }
+  members.push_back({"Form_NewRole_6.bmp", Plain(486, 368, 0x2A3448)});
+  members.push_back({"Form_ForthSkill.bmp", Plain(240, 414, 0x2A3448)});
+  members.push_back({"Form_ItemsOnSale.bmp", Plain(668, 280, 0x2A3448)});
+  members.push_back({"46180.bmp", Named("Name", 32, 32, 0xA06020)});
+  members.push_back({"46190.bmp", Named("Hair", 32, 32, 0x6020A0)});
+  members.push_back({"46191.bmp", Named("Dye", 32, 32, 0x20A060)});
+}
+// -- End of the character services.
 
 std::vector<uint8_t> WindowPack() {
   std::vector<PackMember> members = {
@@ -649,9 +671,10 @@ std::vector<uint8_t> WindowPack() {
   AddShopAndTradePictures(members);
   AddMoneyAndStallPictures(members);
   AddPlayerWindowPictures(members);
-  AddBankPictures(members);            // the banks
-  AddInnAndGeneralsPictures(members);  // the inn and the generals window
-  AddMusicPlayerPictures(members);     // the music player
+  AddBankPictures(members);              // the banks
+  AddInnAndGeneralsPictures(members);    // the inn and the generals window
+  AddMusicPlayerPictures(members);       // the music player
+  AddCharacterServicePictures(members);  // rename, hair, dyes and the other services
   return EncodePack(members);
 }
 
@@ -1836,6 +1859,11 @@ void WriteSampleTables(const std::string& folder) {
                 .U32(84, 100));
   // The music item, which opens the music player when it is used (eaten, category 17).
   items.Add(Item(46012).Name("Music player").Picture(46012).Kind(9).Category(17));
+  // The character services' items (category 38): the rename item, the hair style item (use kind
+  // 129) and the hair dye (use kind 56).
+  items.Add(Item(46180).Name("New name").Picture(46180).Kind(9).Category(38));
+  items.Add(Item(46190).Name("Hair style").Picture(46190).Kind(9).Category(38).UseKind(129));
+  items.Add(Item(46191).Name("Hair dye").Picture(46191).Kind(9).Category(38).UseKind(56));
   Put(root, "Data/Item.Dat", items.Bytes());
   Put(root, "Data/Mark.Dat", MarkFile().Bytes());
   // The skills the player and its generals fight with: the normal attack and the defence, which
@@ -2016,6 +2044,7 @@ void WriteSampleGame(const std::string& folder) {
   Put(root, skin + "panel15.bmp", Panel(0x284868, 13));
   Put(root, skin + "panel8.bmp", Panel(0x183048, 8));
   Put(root, skin + "panel10.bmp", Panel(0x503828, 10));
+  Put(root, skin + "panel18.bmp", Panel(0x304058, 15));
   Put(root, skin + "panel13.bmp", Panel(0x384828, 10));
   Put(root, skin + "editorBG.bmp", Panel(0x101828, 3));
   // The chat window's three backgrounds.

@@ -216,7 +216,7 @@ TEST_F(AccountReplies, ANewAccountReplyWithoutItsByteOpensTheWizardOutOfTestMode
 TEST_F(AccountReplies, RenameFirstOpensTheRenameWindowInLoginMode) {
   Receive(TBodyBuilder(1, 11));
   EXPECT_EQ(FCtrl->LoggedIn, 1);
-  EXPECT_EQ(Ub_ChgName->LoginMode, 1);
+  EXPECT_EQ(Ub_ChgName->Mode, 1);
   EXPECT_TRUE(Ub_ChgName->Visible);
 }
 

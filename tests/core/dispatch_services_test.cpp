@@ -399,10 +399,10 @@ TEST_F(DispatchServices, WindowsOpenedInAMode) {
   Receive(TBodyBuilder(36, 11));
   EXPECT_TRUE(Ep_BodySet->Visible);
   EXPECT_EQ(Ep_BodySet->Mode, 1);
-  EXPECT_EQ(Ep_BodySet->Value, 0);
+  EXPECT_EQ(Ep_BodySet->Extra, 0);
   Receive(TBodyBuilder(36, 14).U8(2).U8(23));
   EXPECT_EQ(Ep_BodySet->Mode, 2);
-  EXPECT_EQ(Ep_BodySet->Value, 23);
+  EXPECT_EQ(Ep_BodySet->Extra, 23);
 
   Receive(TBodyBuilder(36, 19).U8(3).I32(-1500));
   EXPECT_TRUE(WaterWarInnAskForm->Visible);
@@ -420,7 +420,7 @@ TEST_F(DispatchServices, CutWindowMessagesOpenWithZerosForTheMissingFields) {
   Receive(TBodyBuilder(36, 14).U8(2));
   EXPECT_TRUE(Ep_BodySet->Visible);
   EXPECT_EQ(Ep_BodySet->Mode, 2);
-  EXPECT_EQ(Ep_BodySet->Value, 0);
+  EXPECT_EQ(Ep_BodySet->Extra, 0);
   Receive(TBodyBuilder(36, 19).U8(3).U16(0x0102));
   EXPECT_TRUE(WaterWarInnAskForm->Visible);
   EXPECT_EQ(WaterWarInnAskForm->Kind, 3);

@@ -171,7 +171,7 @@ TEST_F(LoginReplies, ARenameFirstOpensTheRenameWindowInLoginMode) {
   ConnectAndGreet(1);
   LogIn("QW77", "pw");
   ASSERT_TRUE(ReplyUntil(TBodyBuilder(1, 11), [] { return Ub_ChgName->Visible; }));
-  EXPECT_EQ(Ub_ChgName->LoginMode, 1);
+  EXPECT_EQ(Ub_ChgName->Mode, 1);
   EXPECT_EQ(FCtrl->LoggedIn, 1);
   ExpectNoFailures();
 }

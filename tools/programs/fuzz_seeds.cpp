@@ -603,12 +603,28 @@ void ArmySeeds(TCorpus& c) {
        {.AllianceId = 0, .ArmyId = 4, .LeaderId = 7, .Name = "c", .Order = 2}}));
 }
 
+// The character services' openings and the rename's answers, well formed and lying: a forced
+// rename, goods marks past the ten entries, candidates past the four places, a name without end.
+void CharacterServiceSeeds(TCorpus& c) {
+  c.Add(TBodyBuilder(1, 11));
+  c.Add(TBodyBuilder(23, 75).U32(500).U8(1).U8(10).U8(0).U8(11).U8(255));
+  c.Add(TBodyBuilder(36, 11));
+  c.Add(TBodyBuilder(36, 14).U8(2).U8(7));
+  c.Add(TBodyBuilder(36, 14).U8(9).U8(255));
+  c.Add(TBodyBuilder(36, 12).U8(3).U8(1).U8(2).U8(3).U8(0));
+  c.Add(TBodyBuilder(36, 12).U8(200).U8(4).U8(9).U8(255).U8(1).U8(2).U8(3));
+  c.Add(TBodyBuilder(67, 1).U8(0).I32(0).Text("Renamed"));
+  c.Add(TBodyBuilder(67, 1).U8(0).I32(6100).Text(std::string(300, 'n')));
+  for (uint8_t result = 1; result <= 6; ++result) c.Add(TBodyBuilder(67, 1).U8(result));
+}
+
 void DispatcherSeeds(TCorpus& c) {
   for (const std::string& body : CaseBodies()) c.Add(body);
   ArmySeeds(c);
   FightSeeds(c);
   ItemReplySeeds(c);
   AccountReplySeeds(c);
+  CharacterServiceSeeds(c);
   // Map points at the ends of the i32 range: the chariots of 41/1 and a player's jump of 41/13
   // (the own id of the fuzz target's player, 0, and another).
   const int32_t ends[] = {INT32_MAX, INT32_MIN, -1, 65536};
