@@ -232,9 +232,10 @@ INSTANTIATE_TEST_SUITE_P(
         OrganRequestCase{"shop_2", 66, 2, [] { Ub_GSForm->RequestText = "\x06"; },
                          Pair(66, 2).U8(6)},
         OrganRequestCase{"shop_31", 66, 31, Nothing, Pair(66, 31)},
-        OrganRequestCase{"rename", 67, 1, [] { Ub_ChgName->NewName = "Nu"; },
-                         Pair(67, 1).Text("Nu")},
-        OrganRequestCase{"rename_forced", 67, 2, [] { Ub_ChgName->NewName = "Ma"; },
+        // The rename window's text: the item's bag slot and the name, or the name alone.
+        OrganRequestCase{"rename", 67, 1, [] { Ub_ChgName->RequestText = "\x03Nu"; },
+                         Pair(67, 1).U8(3).Text("Nu")},
+        OrganRequestCase{"rename_forced", 67, 2, [] { Ub_ChgName->RequestText = "Ma"; },
                          Pair(67, 2).Text("Ma")},
         OrganRequestCase{"row", 70, 1, Nothing, Pair(70, 1)},
         OrganRequestCase{"slot_1", 72, 1, Nothing, Pair(72, 1)},

@@ -18,6 +18,7 @@
 #include "social/icq_list.h"
 #include "social/organ_manage.h"
 #include "tests/games/services_fixture.h"
+#include "tools/army_message_writer.h"
 #include "tools/body_builder.h"
 #include "tools/character_message_writer.h"
 #include "ui/char_msg.h"
@@ -294,7 +295,12 @@ TEST_F(Rename, TheNoticeRenamesEveryTableThatHoldsTheNameCutToItsField) {
 // A notice of 14 characters, the longest the editor and the check take, is stored whole.
 TEST_F(Rename, AFourteenCharacterNameIsStoredWhole) {
   Vu_ICQList->AddFriend(RenameOwnId);
-  OrganManage->MemberAdded(RenameOwnId);
+  // The player commands an army of its own: the army record holds it.
+  TArmyInfoFixture army;
+  army.Name = "Own";
+  army.Entries.push_back(TArmyMemberFixture{.Id = uint32_t(RenameOwnId), .Name = "Sample"});
+  Reply(ArmyInfoBody(army));
+  ASSERT_NE(OrganManage->FindMember(RenameOwnId), nullptr);
   const std::string name = "ABCDEFGHIJKLMN";
   Reply(TBodyBuilder(67, 1).U8(0).I32(RenameOwnId).Text(name));
   EXPECT_EQ(Player->Name, name);
