@@ -64,6 +64,11 @@ phase() {
 }
 
 build_dir="$root/build/ci"
+# A batch size's default, as the CMake file that sets it gives it, so that a
+# build folder that CI's sizes configured goes back to the default.
+default_size() {
+  sed -n "s/^set($1 \([0-9]*\) CACHE.*/\1/p" "$root/CMakeLists.txt" "$root/tests/CMakeLists.txt"
+}
 # The benchmarks are left out: under the sanitizers they would measure the
 # sanitizers, and they cost seven programs to relink after every change of the
 # library. The optimised builds make them (tools/bench.sh, and every build
@@ -76,9 +81,17 @@ build() {
     ! grep -qxF "CMAKE_CACHEFILE_DIR:INTERNAL=$build_dir" "$build_dir/CMakeCache.txt"; then
     rm -rf "$build_dir"
   fi
+  # The unity batches' sizes (files and lines to a unit) come from the
+  # environment where it sets them, the defaults otherwise: CI, which builds
+  # from nothing, makes them larger (.ci/run says why); an edit between runs
+  # here recompiles a unit of the default size.
+  local sizes=() var
+  for var in CLIENT_LIB_BATCH CLIENT_LIB_BATCH_LINES CLIENT_TEST_BATCH CLIENT_TEST_BATCH_LINES; do
+    sizes+=("-D$var=${!var:-$(default_size "$var")}")
+  done
   cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCLIENT_FUZZ=ON -DCLIENT_BENCH=OFF \
-    -DCLIENT_FUZZ_SECONDS="${CLIENT_FUZZ_SECONDS:-10}"
+    "${sizes[@]}" -DCLIENT_FUZZ_SECONDS="${CLIENT_FUZZ_SECONDS:-10}"
   cmake --build "$build_dir" -j "$jobs"
 }
 fuzz_runs() {
