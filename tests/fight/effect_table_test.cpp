@@ -3,8 +3,8 @@
 #include <map>
 #include <set>
 #include <string>
-#include <utility>
 #include <tuple>
+#include <utility>
 
 #include "fight/attack.h"
 #include "fight/effect_table.h"

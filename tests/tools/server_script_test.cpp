@@ -455,7 +455,8 @@ TEST_F(ServerScriptTest, OwingNothingLeavesEveryReplyInTheClientsSocket) {
 // reply after it have run.
 TEST_F(ServerScriptTest, AFrameAStepWaitsForIsOwedItsReply) {
   Play("expect 01\nreply 05\nexpect 02\nreply 06\n");
-  EXPECT_FALSE(server_->Owes()) << "the first step waits for the client";
+  // The server's thread comes to its first step on its own time; waiting there, it owes nothing.
+  EXPECT_TRUE(server_->WaitOwingNothing(WaitMs)) << "the first step waits for the client";
   socket_.SendText(Frame(std::string("\x01", 1)));
   ASSERT_TRUE(server_->WaitReceived(1, WaitMs));
   ASSERT_TRUE(server_->WaitOwingNothing(WaitMs));
