@@ -352,52 +352,45 @@ TEST_F(FightE2E, EachCommandFellsItsMonsterAndTheLastEndsTheFightWithTheResults)
     });
     if (!floated) Keep(shot, std::string("demo_fight_numbers_") + t.name);
     ASSERT_TRUE(floated) << "no number floated over the " << t.name;
-    // Once the Wolf lies, Wen throws its fire ball volley at the Boar before the next command
-    // phase: the balls show over the field, and fly on from one shot to the next.
+    // Once the Wolf lies, the demo plays its spells and strikes before the next command phase:
+    // Wen's fire ball volley at the Boar (its balls fly on from one shot to the next), Wen's
+    // amulet on the player, the Crow's arrows in the player's side and the Boar's ice on the
+    // player's row, the blessing, the sword dash and the monsters' answers, then the strikes the
+    // followers and the monsters trade, each in its own colour. Every shot is looked at for all
+    // that have not shown yet, so that a spell the shots of a busy machine miss is reported alone
+    // and does not hide the ones after it.
     if (k == 0) {
+      struct TSpellSeen {
+        std::string name;
+        std::function<bool(const TRgbImage&)> shows;
+        bool seen = false;
+      };
+      std::vector<TSpellSeen> spells;
       TBalls first{};
-      const bool flying = WaitFor([&] {
-        shot = input_.CaptureWindow(main);
-        const TBalls now = BallsIn(shot, FightersArea);
-        if (now.pixels < 40) return false;
-        if (first.pixels == 0) {
-          first = now;
-          return false;
-        }
-        return now.box.Left != first.box.Left || now.box.Top != first.box.Top ||
-               now.box.Right != first.box.Right || now.box.Bottom != first.box.Bottom;
-      });
-      if (!flying) Keep(shot, "demo_fight_volley");
-      EXPECT_TRUE(flying) << "no fire ball volley in flight after the Wolf fell";
-      // Then Wen's amulet on the player, the Crow's arrows in the player's side and the Boar's
-      // ice on the player's row, one after the other, before the next command phase.
+      spells.push_back({"fire ball volley in flight", [&first](const TRgbImage& s) {
+                          const TBalls now = BallsIn(s, FightersArea);
+                          if (now.pixels < 40) return false;
+                          if (first.pixels == 0) {
+                            first = now;
+                            return false;
+                          }
+                          return now.box.Left != first.box.Left || now.box.Top != first.box.Top ||
+                                 now.box.Right != first.box.Right ||
+                                 now.box.Bottom != first.box.Bottom;
+                        }});
       struct TSpell {
         bool (*is)(uint32_t);
         const char* name;
       };
       for (const TSpell& spell : {TSpell{&AmuletPixel, "amulet"}, TSpell{&ArrowPixel, "arrows"},
-                                  TSpell{&IcePixel, "ice"}}) {
-        const bool seen = WaitFor([&] {
-          shot = input_.CaptureWindow(main);
-          return PixelsIn(shot, FightersArea, spell.is) >= 40;
-        });
-        if (!seen) Keep(shot, std::string("demo_fight_") + spell.name);
-        EXPECT_TRUE(seen) << "no " << spell.name << " on the field after the Wolf fell";
-      }
-      // Then the blessing, the sword dash and the monsters' answers, each seen by its colour on
-      // the field in its turn.
-      for (const TLaterSpell& spell : LaterSpells) {
-        const bool seen = WaitFor([&] {
-          shot = input_.CaptureWindow(main);
-          return AnyIn(shot, FightersArea, spell.shows);
-        });
-        if (!seen) Keep(shot, std::string("demo_fight_") + spell.name);
-        EXPECT_TRUE(seen) << "no " << spell.name << " on the field after the Wolf fell";
-      }
-      // Then the strikes the followers and the monsters trade, each in its own colour: the tai
-      // chi bolt down its column, the fire god's pit, the spirit axe, the serpents, the sea of
-      // fire's red before the player's column, the earth sword's cyan and the yellow scarf's
-      // magenta, which their levels saturate over the field.
+                                  TSpell{&IcePixel, "ice"}})
+        spells.push_back({spell.name, [is = spell.is](const TRgbImage& s) {
+                            return PixelsIn(s, FightersArea, is) >= 40;
+                          }});
+      for (const TLaterSpell& spell : LaterSpells)
+        spells.push_back({spell.name, [shows = spell.shows](const TRgbImage& s) {
+                            return AnyIn(s, FightersArea, shows);
+                          }});
       struct TStrikeSeen {
         const char* name;
         std::function<bool(const TRgbImage&)> shows;
@@ -433,11 +426,22 @@ TEST_F(FightE2E, EachCommandFellsItsMonsterAndTheLastEndsTheFightWithTheResults)
                       return r >= 250 && g < 200 && b >= 250;
                     }) >= 20;
            }}};
-      for (const TStrikeSeen& strike : strikes) {
-        const bool seen = WaitFor([&] { return strike.shows(shot = input_.CaptureWindow(main)); });
-        if (!seen) Keep(shot, std::string("demo_fight_strike_") + strike.name);
-        EXPECT_TRUE(seen) << "the " << strike.name << " strike never showed";
-      }
+      for (const TStrikeSeen& strike : strikes)
+        spells.push_back({std::string(strike.name) + " strike", strike.shows});
+      const bool all = WaitFor(
+          [&] {
+            shot = input_.CaptureWindow(main);
+            bool done = true;
+            for (TSpellSeen& spell : spells) {
+              if (!spell.seen) spell.seen = spell.shows(shot);
+              done = done && spell.seen;
+            }
+            return done;
+          },
+          DemoFightSpellsSeconds);
+      if (!all) Keep(shot, "demo_fight_spells");
+      for (const TSpellSeen& spell : spells)
+        EXPECT_TRUE(spell.seen) << "no " << spell.name << " on the field after the Wolf fell";
     }
   }
 
