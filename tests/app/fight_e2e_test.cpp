@@ -175,6 +175,12 @@ template <uint32_t Rgb>
 bool OpaquePixel(uint32_t p) {
   return NearRgb(p, Rgb);
 }
+// The gold shield over the player's cell: its blue added to the player's figure and the field,
+// which the amulet's green and the blessing's glow under it leave out.
+bool GoldShieldPixel(uint32_t p) {
+  return (p & 0xFF) >= 0xF8 && (p >> 16 & 0xFF) <= 0x70 && (p >> 8 & 0xFF) <= 0x70;
+}
+constexpr TRect GoldShieldArea{440, 300, 640, 520};
 struct TLaterSpell {
   const char* name;
   bool (*shows)(uint32_t);
@@ -438,6 +444,25 @@ TEST_F(FightE2E, EachCommandFellsItsMonsterAndTheLastEndsTheFightWithTheResults)
         if (!seen) Keep(shot, std::string("demo_fight_strike_") + strike.name);
         EXPECT_TRUE(seen) << "the " << strike.name << " strike never showed";
       }
+      // Then Red Hare's anger, its sparks rising from under it, and Wen's gold shield over the
+      // player's cell, whose status keeps it there into the next command phase.
+      const bool anger = WaitFor([&] {
+        return AnyIn(shot = input_.CaptureWindow(main), FightersArea,
+                     &OpaquePixel<SampleAngerSparkRgb>);
+      });
+      if (!anger) Keep(shot, "demo_fight_anger");
+      EXPECT_TRUE(anger) << "no anger's sparks on the field";
+      const bool shield = WaitFor([&] {
+        return PixelsIn(shot = input_.CaptureWindow(main), GoldShieldArea, &GoldShieldPixel) >= 40;
+      });
+      if (!shield) Keep(shot, "demo_fight_gold_shield");
+      EXPECT_TRUE(shield) << "no gold shield over the player's cell";
+      const bool kept = WaitFor([&] {
+        shot = input_.CaptureWindow(main);
+        return PlayersTurn(shot) && PixelsIn(shot, GoldShieldArea, &GoldShieldPixel) >= 40;
+      });
+      if (!kept) Keep(shot, "demo_fight_gold_shield_kept");
+      EXPECT_TRUE(kept) << "the gold shield's status did not stay on the player";
     }
   }
 

@@ -265,4 +265,39 @@ TEST_F(DemoSpells, TheStrikesTradedAfterTheSpellsPlayInTurnAndChangeNothing) {
   }
   EXPECT_EQ(FightField->ShakeScreen, 0);
 }
+
+// After the strikes Red Hare raises its anger on itself and Wen throws the gold shield on the
+// player: each plays in its turn, and each one's status stays on its fighter, the anger's flare
+// on Red Hare and the shield over the player's cell.
+TEST_F(DemoSpells, TheAngerAndTheGoldShieldPlayAndTheirStatusesStay) {
+  const std::vector<std::string> replies = DemoScriptReplies(
+      "# -- Anger and gold shield of the demo fight", "# -- End of the anger and gold shield");
+  ASSERT_EQ(replies.size(), 2u) << "the demo script's block of the anger and the gold shield";
+  OpenDemoField();
+  if (HasFatalFailure()) return;
+  const int32_t wen = FightField->FighterAt(2, 1);
+  const int32_t redHare = FightField->FighterAt(2, 0);
+  const int32_t own = FightField->FighterAt(2, 2);
+  ASSERT_GE(wen, 0);
+  ASSERT_GE(redHare, 0);
+  ASSERT_GE(own, 0);
+  const struct {
+    int32_t caster;
+    uint16_t number;
+  } spells[] = {{redHare, 178}, {wen, 36}};
+  for (size_t i = 0; i < std::size(spells); ++i) {
+    SCOPED_TRACE(i);
+    server_->Reply(replies[i]);
+    TAttack& runner = *FightField->Attacks[size_t(spells[i].caster)];
+    ASSERT_TRUE(FramesUntil([&] { return runner.Number == spells[i].number; }));
+    ASSERT_TRUE(FramesUntil([&] { return runner.Number == 0; }));
+  }
+  EXPECT_EQ(FightField->Strongs[size_t(redHare)]->Number, 178);
+  EXPECT_EQ(FightField->Fighter(redHare)->StrongLook, 54);
+  EXPECT_EQ(FightField->Strongs[size_t(redHare)]->Lights[2]->Active, 10436);
+  EXPECT_EQ(FightField->Varies[size_t(own)]->Number, 36);
+  EXPECT_EQ(FightField->Fighter(own)->StateLook, 115);
+  EXPECT_EQ(FightField->Varies[size_t(own)]->Lights[6]->Active, 10501);
+  EXPECT_EQ(FightField->ShakeScreen, 0);
+}
 }  // namespace
