@@ -47,12 +47,23 @@
 #include "fight/effects/magic_protect_me.h"
 #include "fight/effects/pity_soldier_me.h"
 #include "fight/status_makers.h"
+// The anger statuses and the second group's companions.
+#include "fight/effects/anger_shield_me.h"
+#include "fight/effects/angry_mind_me.h"
+#include "fight/effects/crazy_soul_me.h"
+#include "fight/effects/dark_mind_me.h"
+#include "fight/effects/fire_sickle_me.h"
+#include "fight/effects/gold_shield_me.h"
+#include "fight/effects/gravel_seize_me.h"
+#include "fight/effects/health_drawer_me.h"
+#include "fight/effects/magical_shield_me.h"
+#include "fight/effects/thunder_fire_me.h"
 
 namespace {
 // clang-format off
 constexpr std::array StatusRows{
     TStatusRow{THolderKind::Seal, 21, "TClumpMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TClumpMe>},
-    TStatusRow{THolderKind::Seal, 38, "TGravelSeizeMe", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Seal, 38, "TGravelSeizeMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TGravelSeizeMe>},
     TStatusRow{THolderKind::Seal, 46, "TIceBoundMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TIceBoundMe>},
     TStatusRow{THolderKind::Seal, 62, "TFreezePunchMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TFreezePunchMe>},
     TStatusRow{THolderKind::Seal, 108, "TWhirlWindMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TWhirlWindMe>},
@@ -62,7 +73,7 @@ constexpr std::array StatusRows{
     TStatusRow{THolderKind::Vary, 13, "TGodMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TGodMe>},
     TStatusRow{THolderKind::Vary, 16, "TBoundaryMe", TEffectRoutine::Slot0, nullptr, &StatusOpsOf<TBoundaryMe>},
     TStatusRow{THolderKind::Vary, 28, "TMirrorMe", TEffectRoutine::Slot0, nullptr, &StatusOpsOf<TMirrorMe>},
-    TStatusRow{THolderKind::Vary, 36, "TGoldShieldMe", TEffectRoutine::Slot0, "TBoundaryMe"},
+    TStatusRow{THolderKind::Vary, 36, "TGoldShieldMe", TEffectRoutine::Slot0, "TBoundaryMe", &StatusOpsOf<TGoldShieldMe>},
     TStatusRow{THolderKind::Vary, 45, "TSoulMirrorME", TEffectRoutine::Own, nullptr, &StatusOpsOf<TSoulMirrorME>},
     TStatusRow{THolderKind::Vary, 48, "TIceWallMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TIceWallMe>},
     TStatusRow{THolderKind::Vary, 105, "TFireAmuletME", TEffectRoutine::Own, nullptr, &StatusOpsOf<TFireAmuletME>},
@@ -75,26 +86,26 @@ constexpr std::array StatusRows{
     TStatusRow{THolderKind::Vary, 143, "TInspireMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TInspireMe>},
     TStatusRow{THolderKind::Faint, 12, "TPoorMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TPoorMe>},
     TStatusRow{THolderKind::Faint, 44, "TLandslipME", TEffectRoutine::Own, nullptr, &StatusOpsOf<TLandslipME>},
-    TStatusRow{THolderKind::Faint, 96, "TThunderFireMe", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Faint, 96, "TThunderFireMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TThunderFireMe>},
     TStatusRow{THolderKind::Faint, 109, "TShrinkMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TShrinkMe>},
-    TStatusRow{THolderKind::Faint, 126, "THealthDrawerMe", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Faint, 126, "THealthDrawerMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<THealthDrawerMe>},
     TStatusRow{THolderKind::Faint, 144, "TPoisionMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TPoisionMe>},
     TStatusRow{THolderKind::Faint, 146, "TTraitorMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TTraitorMe>},
     TStatusRow{THolderKind::Faint, 147, "TChaosMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TChaosMe>},
-    TStatusRow{THolderKind::Faint, 212, "TFireSickleMe", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Faint, 212, "TFireSickleMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TFireSickleMe>},
     TStatusRow{THolderKind::Faint, 232, "TStool1Me", TEffectRoutine::Own, nullptr, &StatusOpsOf<TStool1Me>},
     TStatusRow{THolderKind::Faint, 255, "TTardyMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TTardyMe>},
     TStatusRow{THolderKind::Special, 14, "TSpellMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TSpellMe>},
     TStatusRow{THolderKind::Special, 149, "TProtectMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TProtectMe>},
     TStatusRow{THolderKind::Special, 152, "TMagicProtectMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TMagicProtectMe>},
-    TStatusRow{THolderKind::Strong, 66, "TDarkMindME", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Strong, 66, "TDarkMindME", TEffectRoutine::Own, nullptr, &StatusOpsOf<TDarkMindME>},
     TStatusRow{THolderKind::Strong, 72, "TBrightMirrorME", TEffectRoutine::Own, nullptr, &StatusOpsOf<TBrightMirrorME>},
     TStatusRow{THolderKind::Strong, 106, "TWildFightSoulME", TEffectRoutine::Own, nullptr, &StatusOpsOf<TWildFightSoulME>},
     TStatusRow{THolderKind::Strong, 129, "TWindFasterMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TWindFasterMe>},
-    TStatusRow{THolderKind::Strong, 178, "TAngryMindMe", TEffectRoutine::Own, nullptr},
-    TStatusRow{THolderKind::Strong, 179, "TCrazySoulMe", TEffectRoutine::Own, nullptr},
-    TStatusRow{THolderKind::Strong, 180, "TAngerShieldMe", TEffectRoutine::Own, nullptr},
-    TStatusRow{THolderKind::Strong, 182, "TMagicalShieldMe", TEffectRoutine::Own, nullptr},
+    TStatusRow{THolderKind::Strong, 178, "TAngryMindMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TAngryMindMe>},
+    TStatusRow{THolderKind::Strong, 179, "TCrazySoulMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TCrazySoulMe>},
+    TStatusRow{THolderKind::Strong, 180, "TAngerShieldMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TAngerShieldMe>},
+    TStatusRow{THolderKind::Strong, 182, "TMagicalShieldMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TMagicalShieldMe>},
     TStatusRow{THolderKind::Strong, 228, "TPitySoldierMe", TEffectRoutine::Own, nullptr, &StatusOpsOf<TPitySoldierMe>},
 };
 // clang-format on

@@ -1075,6 +1075,15 @@ void AddFightPictures(std::vector<PackMember>& pictures) {
   pictures.push_back({"L10730.bmp", GlowStrip(64, 5, SampleGreatBowRgb)});
   pictures.push_back({"L10769.bmp", GlowStrip(48, 7, SampleSnakeRgb)});
   pictures.push_back({"AwlYellow.bmp", TurnMarkStrip()});
+  // Red Hare's anger: its flare (L10436), which its status keeps on it, and the sparks that rise
+  // from under it (L10011, L10061, L10063); Wen's gold shield: the earth cast (L10080) and the
+  // shield (L10501), whose last frames its status keeps over the player's cell.
+  pictures.push_back({"L10436.bmp", SteadyGlowStrip(64, 10, 0x402000)});
+  pictures.push_back({"L10011.bmp", GlowStrip(24, 1, SampleAngerSparkRgb)});
+  pictures.push_back({"L10061.bmp", GlowStrip(24, 2, SampleAngerSparkRgb)});
+  pictures.push_back({"L10063.bmp", GlowStrip(24, 2, SampleAngerSparkRgb)});
+  pictures.push_back({"L10080.bmp", GlowStrip(64, 21, 0x404020)});
+  pictures.push_back({"L10501.bmp", SteadyGlowStrip(64, 18, SampleGoldShieldRgb)});
   // The strikes the followers and the monsters trade after the spells: the tai chi bolt (L10485,
   // opaque), the fire god's rising flame (L10426) and its fire pit (L10103, opaque), the spirit
   // axe (L10545, opaque), the giant snake's serpents (L10171, opaque), the sea of fire's gathering

@@ -41,6 +41,9 @@ constexpr uint32_t SampleBannerRgb = 0xFFFF00, SampleBoltRainRgb = 0xFF00FF;
 constexpr uint32_t SampleFlyingSwordRgb = 0x20C0A0, SampleTigerRoarRgb = 0xA0E020,
                    SamplePeachHeroRgb = 0x60E0FF, SampleGreatBowRgb = 0x8080FF,
                    SampleSnakeRgb = 0x30A030;
+// The sparks of Red Hare's anger (drawn opaque) and the gold shield over the player's cell (added
+// to what lies under it: blue, which neither the amulet's green nor the blessing's glow gives).
+constexpr uint32_t SampleAngerSparkRgb = 0xC0C040, SampleGoldShieldRgb = 0x0000FF;
 
 // Writes the folder (made when missing); files already there are replaced.
 // Throws std::runtime_error when a file cannot be written.

@@ -84,7 +84,18 @@ bool TRandomHit::IsFinished() const {
   return Finished != 0 || (Step == StrikesOver && (!c || c->Idle));
 }
 
+namespace {
+void RandomHitStrike(TRandomHit& e) {
+  PlainStrike(e.Caster, e.CurrentTarget);
+  StartStrikeLights(e.Caster, e.CurrentTarget);
+}
+}  // namespace
+
 void TRandomHit::Run() {
+  RunStrikes(&RandomHitStrike);
+}
+
+void TRandomHit::RunStrikes(TStrikeShow strike) {
   TFightHum* c = EffectFighter(Caster);
   TFightHum* t = EffectFighter(CurrentTarget);
   if (Step == StrikesOver) return;
@@ -109,10 +120,9 @@ void TRandomHit::Run() {
       c->Pose = c->FaceToward(t->X, t->Y);
       break;
     case 3:
-      // A caster that struck itself took its own hit and strikes no more: it goes back onto its
-      // cell.
-      if (CurrentTarget == Caster && StrikeShown && c->Action != ShortAttackAction &&
-          c->Action != RunAction) {
+      // A caster taken out of its strikes (its own hit, another's, its fall) strikes no more: it
+      // goes back onto its cell.
+      if (c->Action != ShortAttackAction && c->Action != RunAction) {
         Finished = 1;
         Step = StrikesOver;
         break;
@@ -137,8 +147,7 @@ void TRandomHit::Run() {
         }
         StrikeShown = 0;
       } else if (c->Action == ShortAttackAction && AtPhase(*c, 1) && !StrikeShown) {
-        PlainStrike(Caster, CurrentTarget);
-        StartStrikeLights(Caster, CurrentTarget);
+        strike(*this);
         StrikeShown = 1;
       } else if (c->Action == RunAction && c->Idle) {
         c->Pose = c->FaceToward(t->X, t->Y);

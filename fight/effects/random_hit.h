@@ -37,4 +37,11 @@ class TRandomHit {
   // Picks the three candidates in turn, each saved among the fighters put back when the attack
   // goes.
   void SaveCandidates();
+
+ protected:
+  // The series of strikes the random strikes and the effects derived from them play: the run to
+  // the target, the strikes (each shown and applied by the class's own routine) with the runs
+  // between them, and the run home.
+  using TStrikeShow = void (*)(TRandomHit&);
+  void RunStrikes(TStrikeShow strike);
 };

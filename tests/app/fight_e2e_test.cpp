@@ -175,6 +175,12 @@ template <uint32_t Rgb>
 bool OpaquePixel(uint32_t p) {
   return NearRgb(p, Rgb);
 }
+// The gold shield over the player's cell: its blue added to the player's figure and the field,
+// which the amulet's green and the blessing's glow under it leave out.
+bool GoldShieldPixel(uint32_t p) {
+  return (p & 0xFF) >= 0xF8 && (p >> 16 & 0xFF) <= 0x70 && (p >> 8 & 0xFF) <= 0x70;
+}
+constexpr TRect GoldShieldArea{440, 300, 640, 520};
 struct TLaterSpell {
   const char* name;
   bool (*shows)(uint32_t);
@@ -428,6 +434,14 @@ TEST_F(FightE2E, EachCommandFellsItsMonsterAndTheLastEndsTheFightWithTheResults)
            }}};
       for (const TStrikeSeen& strike : strikes)
         spells.push_back({std::string(strike.name) + " strike", strike.shows});
+      // Then Red Hare's anger, its sparks rising from under it, and Wen's gold shield over the
+      // player's cell.
+      spells.push_back({"anger's sparks", [](const TRgbImage& s) {
+                          return AnyIn(s, FightersArea, &OpaquePixel<SampleAngerSparkRgb>);
+                        }});
+      spells.push_back({"gold shield over the player's cell", [](const TRgbImage& s) {
+                          return PixelsIn(s, GoldShieldArea, &GoldShieldPixel) >= 40;
+                        }});
       const bool all = WaitFor(
           [&] {
             shot = input_.CaptureWindow(main);
@@ -442,6 +456,13 @@ TEST_F(FightE2E, EachCommandFellsItsMonsterAndTheLastEndsTheFightWithTheResults)
       if (!all) Keep(shot, "demo_fight_spells");
       for (const TSpellSeen& spell : spells)
         EXPECT_TRUE(spell.seen) << "no " << spell.name << " on the field after the Wolf fell";
+      // The gold shield's status keeps it on the player into the next command phase.
+      const bool kept = WaitFor([&] {
+        shot = input_.CaptureWindow(main);
+        return PlayersTurn(shot) && PixelsIn(shot, GoldShieldArea, &GoldShieldPixel) >= 40;
+      });
+      if (!kept) Keep(shot, "demo_fight_gold_shield_kept");
+      EXPECT_TRUE(kept) << "the gold shield's status did not stay on the player";
     }
   }
 

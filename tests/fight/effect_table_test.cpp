@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -11,8 +12,12 @@
 #include "fight/effects/bene_achillean.h"
 #include "fight/effects/big_bow.h"
 #include "fight/effects/big_throw_car.h"
+#include "fight/effects/boundary_me.h"
+#include "fight/effects/boxing_of_sun.h"
 #include "fight/effects/cold_gorgeous.h"
 #include "fight/effects/dark_incantation.h"
+#include "fight/effects/gold_shield.h"
+#include "fight/effects/gold_shield_me.h"
 #include "fight/effects/heaven_dead_yellow_supersed.h"
 #include "fight/effects/kurning_sword.h"
 #include "fight/effects/magic_protect.h"
@@ -314,6 +319,28 @@ TEST(EffectTable, TheRainTigerPeachBlessingSiegeAndDashNumbersMakeTheirClasses) 
 }
 }  // namespace
 
+namespace {
+// A status row built: it names its class and makes and frees its object by its own routines.
+struct TBuiltStatus {
+  THolderKind holder;
+  uint16_t status;
+  const char* className;
+};
+void ExpectStatusesBuilt(std::span<const TBuiltStatus> statuses) {
+  for (const TBuiltStatus& s : statuses) {
+    SCOPED_TRACE(s.status);
+    const TStatusRow* row = StatusRow(s.holder, s.status);
+    ASSERT_NE(row, nullptr);
+    EXPECT_STREQ(row->ClassName, s.className);
+    ASSERT_NE(row->Ops, nullptr);
+    EXPECT_EQ(StatusOps(*row), row->Ops);
+    void* made = row->Ops->Make(0, s.status);
+    ASSERT_NE(made, nullptr);
+    row->Ops->Free(made);
+  }
+}
+}  // namespace
+
 // The aura and mirror skills, the archery and the third-grade status attacks, and the statuses
 // that follow them, are built: their rows make their own classes, not the stand-in.
 TEST(EffectTable, TheAuraArcheryAndThirdGradeNumbersMakeTheirClasses) {
@@ -330,23 +357,44 @@ TEST(EffectTable, TheAuraArcheryAndThirdGradeNumbersMakeTheirClasses) {
     EXPECT_EQ(EffectOps(n), EffectRow(n).Ops);
     EXPECT_NE(EffectRow(n).Ops->Make, nullptr);
   }
-  struct Status {
-    THolderKind holder;
-    uint16_t status;
-    const char* className;
-  };
-  const Status statuses[] = {
+  const TBuiltStatus statuses[] = {
       {THolderKind::Faint, 44, "TLandslipME"},     {THolderKind::Vary, 45, "TSoulMirrorME"},
       {THolderKind::Seal, 62, "TFreezePunchMe"},   {THolderKind::Strong, 72, "TBrightMirrorME"},
       {THolderKind::Vary, 105, "TFireAmuletME"},   {THolderKind::Strong, 106, "TWildFightSoulME"},
       {THolderKind::Strong, 129, "TWindFasterMe"}, {THolderKind::Vary, 130, "TTransferAttackME"},
       {THolderKind::Vary, 134, "TInvisibleME"},    {THolderKind::Seal, 137, "TShakeTake"}};
-  for (const Status& s : statuses) {
-    SCOPED_TRACE(s.status);
-    const TStatusRow* row = StatusRow(s.holder, s.status);
-    ASSERT_NE(row, nullptr);
-    EXPECT_STREQ(row->ClassName, s.className);
-    ASSERT_NE(row->Ops, nullptr);
-    EXPECT_EQ(StatusOps(*row), row->Ops);
+  ExpectStatusesBuilt(statuses);
+}
+
+// The anger effects, the effects derived from earlier classes and the statuses of the anger and
+// of the second group's companions are built: each number makes its own class, not the stand-in.
+TEST(EffectTable, TheAngerAndDerivedNumbersAndTheCompanionStatusesMakeTheirClasses) {
+  const std::map<uint16_t, std::string> effects{
+      {36, "TGoldShield"}, {65, "TSuperDissolve"}, {128, "TQuakeLightning"}, {178, "TAngryMind"},
+      {179, "TCrazySoul"}, {180, "TAngerShield"},  {209, "TBoxingOfSun"}};
+  TAttack attack(0);
+  for (const auto& [n, name] : effects) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(EffectRow(n).ClassName, name);
+    const TEffectOps* ops = EffectOps(n);
+    ASSERT_NE(ops, nullptr);
+    ASSERT_NE(ops->Make, nullptr);
   }
+  EffectOps(36)->Make(attack, TEffectStart{0, 1, 0});
+  EXPECT_NE(dynamic_cast<const TGoldShield*>(attack.Current.get()), nullptr);
+  attack.Current.reset();
+  EffectOps(209)->Make(attack, TEffectStart{0, 1, 0});
+  EXPECT_NE(dynamic_cast<const TBoxingOfSun*>(attack.Current.get()), nullptr);
+  attack.Current.reset();
+  const TBuiltStatus statuses[] = {
+      {THolderKind::Vary, 36, "TGoldShieldMe"},       {THolderKind::Seal, 38, "TGravelSeizeMe"},
+      {THolderKind::Strong, 66, "TDarkMindME"},       {THolderKind::Faint, 96, "TThunderFireMe"},
+      {THolderKind::Faint, 126, "THealthDrawerMe"},   {THolderKind::Strong, 178, "TAngryMindMe"},
+      {THolderKind::Strong, 179, "TCrazySoulMe"},     {THolderKind::Strong, 180, "TAngerShieldMe"},
+      {THolderKind::Strong, 182, "TMagicalShieldMe"}, {THolderKind::Faint, 212, "TFireSickleMe"}};
+  ExpectStatusesBuilt(statuses);
+  const TStatusRow* gold = StatusRow(THolderKind::Vary, 36);
+  void* made = gold->Ops->Make(0, 36);
+  EXPECT_NE(dynamic_cast<TGoldShieldMe*>(static_cast<TBoundaryMe*>(made)), nullptr);
+  gold->Ops->Free(made);
 }

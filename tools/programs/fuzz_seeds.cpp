@@ -492,6 +492,21 @@ void TurnRecordSeeds(TCorpus& c) {
                             {entry(1, 2, 1, 0, {{25, 30, 1}}), entry(1, 3, 1, 0, {{25, 10, 1}})}),
                      action(1, 3, skill, {entry(2, 2, 1, 0, {{25, 5, 1}})})}));
   add(2, StatusListMessage({{1, 2, 4, 14056}, {2, 2, 5, 21026}}));
+  // The anger effects and the effects derived from earlier classes, one turn each from the own
+  // player at the monsters' row; and the statuses of the anger and of the companions.
+  for (const uint16_t skill : {14040, 14053, 14046, 10031, 11031, 13033, 21010})
+    add(0, TurnMessage({action(2, 2, skill,
+                               {entry(1, 2, 1, 0, {{25, 30, 1}}), entry(1, 3, 1, 0, {{25, 10, 1}}),
+                                entry(1, 1, 1, 0, {{25, 10, 1}})})}));
+  add(2, StatusListMessage({{1, 2, 5, 14040},
+                            {1, 3, 5, 14053},
+                            {2, 2, 5, 14046},
+                            {2, 1, 2, 10031},
+                            {1, 1, 1, 10033},
+                            {0, 2, 3, 12030},
+                            {0, 3, 3, 13030},
+                            {2, 3, 5, 11032},
+                            {1, 0, 5, 14044}}));
 }
 
 // The item replies with whole entries: container lists and adds, worn lists, ground lists and

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -92,6 +93,22 @@ class DemoSpells : public FightSocketTest {
       return p >= 0 && FightField->Attacks[size_t(p)]->Number == 0;
     }));
   }
+  // The replies sent one by one, each once the one before has played: each starts its effect on
+  // its caster's runner, which is idle again afterwards.
+  struct TPlayed {
+    int32_t caster;
+    uint16_t number;
+  };
+  void PlaysInTurn(const std::vector<std::string>& replies, std::span<const TPlayed> played) {
+    ASSERT_LE(played.size(), replies.size());
+    for (size_t i = 0; i < played.size(); ++i) {
+      SCOPED_TRACE(i);
+      server_->Reply(replies[i]);
+      TAttack& runner = *FightField->Attacks[size_t(played[i].caster)];
+      ASSERT_TRUE(FramesUntil([&] { return runner.Number == played[i].number; }));
+      ASSERT_TRUE(FramesUntil([&] { return runner.Number == 0; }));
+    }
+  }
 };
 
 TEST_F(DemoSpells, TheVolleyTheStoneTheHealingTheAmuletTheArrowsAndTheIcePlayInTurn) {
@@ -105,19 +122,9 @@ TEST_F(DemoSpells, TheVolleyTheStoneTheHealingTheAmuletTheArrowsAndTheIcePlayInT
   const int32_t own = FightField->FighterAt(2, 2);
   ASSERT_GE(wen, 0);
   ASSERT_GE(crow, 0);
-  struct Spell {
-    int32_t caster;
-    uint16_t number;
-  };
-  const Spell spells[] = {{wen, 75},   {crow, 15},  {wen, 54}, {wen, 105},
-                          {crow, 140}, {boar, 175}, {wen, 46}};
-  for (size_t i = 0; i < std::size(spells); ++i) {
-    SCOPED_TRACE(i);
-    server_->Reply(replies[i]);
-    TAttack& runner = *FightField->Attacks[size_t(spells[i].caster)];
-    ASSERT_TRUE(FramesUntil([&] { return runner.Number == spells[i].number; }));
-    ASSERT_TRUE(FramesUntil([&] { return runner.Number == 0; }));
-  }
+  const TPlayed spells[] = {{wen, 75},   {crow, 15},  {wen, 54}, {wen, 105},
+                            {crow, 140}, {boar, 175}, {wen, 46}};
+  ASSERT_NO_FATAL_FAILURE(PlaysInTurn(replies, spells));
   EXPECT_EQ(FightField->Fighter(boar)->Hp, 400 - 80);
   // The arrows took 20 and the ice 15 of each of the player's row.
   EXPECT_EQ(FightField->Fighter(own)->Hp, 500 - 40 + 60 - 20 - 15);
@@ -145,20 +152,10 @@ TEST_F(DemoSpells, TheBlessingTheDashAndTheMonstersAnswersPlayInTurn) {
   const int32_t boar = FightField->FighterAt(1, 1);
   const int32_t crow = FightField->FighterAt(1, 3);
   ASSERT_GE(redHare, 0);
-  struct Spell {
-    int32_t caster;
-    uint16_t number;
-  };
-  const Spell spells[] = {{wen, 75},   {crow, 15},  {wen, 54},   {wen, 105},     {crow, 140},
-                          {boar, 175}, {wen, 46},   {wen, 228},  {redHare, 217}, {boar, 247},
-                          {crow, 231}, {boar, 230}, {crow, 218}, {boar, 227}};
-  for (size_t i = 0; i < replies.size(); ++i) {
-    SCOPED_TRACE(i);
-    server_->Reply(replies[i]);
-    TAttack& runner = *FightField->Attacks[size_t(spells[i].caster)];
-    ASSERT_TRUE(FramesUntil([&] { return runner.Number == spells[i].number; }));
-    ASSERT_TRUE(FramesUntil([&] { return runner.Number == 0; }));
-  }
+  const TPlayed spells[] = {{wen, 75},   {crow, 15},  {wen, 54},   {wen, 105},     {crow, 140},
+                            {boar, 175}, {wen, 46},   {wen, 228},  {redHare, 217}, {boar, 247},
+                            {crow, 231}, {boar, 230}, {crow, 218}, {boar, 227}};
+  ASSERT_NO_FATAL_FAILURE(PlaysInTurn(replies, spells));
   // The blessing stays on the own row.
   for (int32_t p : {redHare, wen, own}) {
     EXPECT_EQ(FightField->Fighter(p)->StrongLook, 58) << p;
@@ -240,21 +237,11 @@ TEST_F(DemoSpells, TheStrikesTradedAfterTheSpellsPlayInTurnAndChangeNothing) {
   std::vector<uint16_t> hp;
   for (int32_t p = 0; p < FighterPlaces; ++p)
     hp.push_back(FightField->Fighter(p) ? FightField->Fighter(p)->Hp : 0);
-  struct Strike {
-    int32_t caster;
-    uint16_t number;
-  };
   // Wen's tai chi lightning and fire god's wrath, Red Hare's spirit axe; the Boar's giant snake,
   // sea of fire and earth sword, the Crow's yellow-scarf anger.
-  const Strike strikes[] = {{wen, 183}, {wen, 98},   {redHare, 33}, {boar, 39},
-                            {boar, 97}, {boar, 222}, {crow, 219}};
-  for (size_t i = 0; i < std::size(strikes); ++i) {
-    SCOPED_TRACE(i);
-    server_->Reply(replies[i]);
-    TAttack& runner = *FightField->Attacks[size_t(strikes[i].caster)];
-    ASSERT_TRUE(FramesUntil([&] { return runner.Number == strikes[i].number; }));
-    ASSERT_TRUE(FramesUntil([&] { return runner.Number == 0; }));
-  }
+  const TPlayed strikes[] = {{wen, 183}, {wen, 98},   {redHare, 33}, {boar, 39},
+                             {boar, 97}, {boar, 222}, {crow, 219}};
+  ASSERT_NO_FATAL_FAILURE(PlaysInTurn(replies, strikes));
   for (int32_t p = 0; p < FighterPlaces; ++p) {
     const TFightHum* f = FightField->Fighter(p);
     if (!f || !f->InUse()) continue;
@@ -263,6 +250,32 @@ TEST_F(DemoSpells, TheStrikesTradedAfterTheSpellsPlayInTurnAndChangeNothing) {
     EXPECT_EQ(f->X, cell.X) << "place " << p;
     EXPECT_EQ(f->Y, cell.Y) << "place " << p;
   }
+  EXPECT_EQ(FightField->ShakeScreen, 0);
+}
+
+// After the strikes Red Hare raises its anger on itself and Wen throws the gold shield on the
+// player: each plays in its turn, and each one's status stays on its fighter, the anger's flare
+// on Red Hare and the shield over the player's cell.
+TEST_F(DemoSpells, TheAngerAndTheGoldShieldPlayAndTheirStatusesStay) {
+  const std::vector<std::string> replies = DemoScriptReplies(
+      "# -- Anger and gold shield of the demo fight", "# -- End of the anger and gold shield");
+  ASSERT_EQ(replies.size(), 2u) << "the demo script's block of the anger and the gold shield";
+  OpenDemoField();
+  if (HasFatalFailure()) return;
+  const int32_t wen = FightField->FighterAt(2, 1);
+  const int32_t redHare = FightField->FighterAt(2, 0);
+  const int32_t own = FightField->FighterAt(2, 2);
+  ASSERT_GE(wen, 0);
+  ASSERT_GE(redHare, 0);
+  ASSERT_GE(own, 0);
+  const TPlayed spells[] = {{redHare, 178}, {wen, 36}};
+  ASSERT_NO_FATAL_FAILURE(PlaysInTurn(replies, spells));
+  EXPECT_EQ(FightField->Strongs[size_t(redHare)]->Number, 178);
+  EXPECT_EQ(FightField->Fighter(redHare)->StrongLook, 54);
+  EXPECT_EQ(FightField->Strongs[size_t(redHare)]->Lights[2]->Active, 10436);
+  EXPECT_EQ(FightField->Varies[size_t(own)]->Number, 36);
+  EXPECT_EQ(FightField->Fighter(own)->StateLook, 115);
+  EXPECT_EQ(FightField->Varies[size_t(own)]->Lights[6]->Active, 10501);
   EXPECT_EQ(FightField->ShakeScreen, 0);
 }
 }  // namespace

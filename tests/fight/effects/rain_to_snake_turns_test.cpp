@@ -5,81 +5,19 @@
 // within the limit, its fighters back on their cells.
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
-#include "core/protocol.h"
-#include "core/wire_transport.h"
-#include "fight/attack.h"
-#include "fight/fight_field.h"
-#include "fight/fight_hum.h"
-#include "tests/fight/effect_bench_fixture.h"
-#include "tools/turn_record_writer.h"
+#include "tests/fight/effects/skill_turns_fixture.h"
 
 namespace {
 // The game skills and the effects they play.
-struct SkillCase {
-  uint16_t skill;
-  uint16_t effect;
-};
-constexpr SkillCase RainToSnakeSkills[] = {{14056, 152}, {20037, 170}, {20033, 172}, {20046, 173},
-                                           {21016, 215}, {21017, 216}, {21018, 217}, {21019, 218},
-                                           {21020, 221}, {21024, 226}, {21025, 227}, {21026, 228},
-                                           {21028, 229}, {21027, 230}, {21023, 231}, {20029, 247}};
-constexpr uint8_t HpKind = 25;
+constexpr TSkillTurnCase RainToSnakeSkills[] = {
+    {14056, 152}, {20037, 170}, {20033, 172}, {20046, 173}, {21016, 215}, {21017, 216},
+    {21018, 217}, {21019, 218}, {21020, 221}, {21024, 226}, {21025, 227}, {21026, 228},
+    {21028, 229}, {21027, 230}, {21023, 231}, {20029, 247}};
+}  // namespace
 
-class RainToSnakeTurns : public EffectBench {
- protected:
-  void SetUp() override {
-    EffectBench::SetUp();
-    ASSERT_NO_FATAL_FAILURE(Stand());
-    FCtrl->DispatchHold = 0;
-  }
-  void Receive(const std::string& message) {
-    FCtrl->DispatchHold = 0;
-    FConnect->Receive(uint8_t(message[0]), message.substr(1));
-  }
-  bool AllIdle() const {
-    for (int32_t p = 0; p < FighterPlaces; ++p)
-      if (FightField->Attacks[size_t(p)]->Number != 0) return false;
-    return true;
-  }
-  static TurnEntry Hit(uint8_t row, uint8_t column, uint16_t value) {
-    TurnEntry e;
-    e.row = row;
-    e.column = column;
-    e.results = {{HpKind, value, 1}};
-    return e;
-  }
-  static TurnAction Act(uint8_t row, uint8_t column, uint16_t skill,
-                        std::vector<TurnEntry> entries) {
-    TurnAction a;
-    a.row = row;
-    a.column = column;
-    a.skill = skill;
-    a.variant = 2;
-    a.entries = std::move(entries);
-    return a;
-  }
-  // Plays until every runner is idle; the fighters stand on their cells again.
-  void SettlesWithinTheLimit() {
-    ASSERT_TRUE(TickUntil([&] { return AllIdle(); })) << "a runner never went idle";
-    Tick();
-    for (int32_t p = 0; p < FighterPlaces; ++p) {
-      const TFightHum* f = FightField->Fighter(p);
-      if (!f || !f->InUse() || f->Exiting) continue;
-      const TPoint cell = f->GetCellPoint();
-      EXPECT_EQ(f->X, cell.X) << "place " << p;
-      EXPECT_EQ(f->Y, cell.Y) << "place " << p;
-    }
-    EXPECT_EQ(FightField->ShakeScreen, 0);
-    EXPECT_EQ(FightField->DarkenOn, 0);
-  }
-};
-
-TEST_F(RainToSnakeTurns, EachSkillPlaysItsEffectFromTheTurnsMessage) {
-  for (const SkillCase& c : RainToSnakeSkills) {
+// The tests of every family, defined here once.
+TEST_P(SkillTurns, EachSkillPlaysItsEffectFromTheTurnsMessage) {
+  for (const TSkillTurnCase& c : GetParam().skills) {
     SCOPED_TRACE(c.skill);
     ASSERT_NO_FATAL_FAILURE(Stand());
     Receive(TurnMessage({Act(2, 2, c.skill, {Hit(1, 2, 10), Hit(1, 3, 5)})}));
@@ -91,8 +29,8 @@ TEST_F(RainToSnakeTurns, EachSkillPlaysItsEffectFromTheTurnsMessage) {
   }
 }
 
-TEST_F(RainToSnakeTurns, MessagesCutAtEveryLengthReadNothingOutside) {
-  for (const SkillCase& c : RainToSnakeSkills) {
+TEST_P(SkillTurns, MessagesCutAtEveryLengthReadNothingOutside) {
+  for (const TSkillTurnCase& c : GetParam().skills) {
     SCOPED_TRACE(c.skill);
     const std::string whole = TurnMessage({Act(2, 2, c.skill, {Hit(1, 2, 10), Hit(1, 3, 5)}),
                                            Act(0, 2, c.skill, {Hit(2, 2, 1), Hit(3, 1, 1)})});
@@ -105,8 +43,8 @@ TEST_F(RainToSnakeTurns, MessagesCutAtEveryLengthReadNothingOutside) {
   }
 }
 
-TEST_F(RainToSnakeTurns, LyingCountsCellsOffTheGridAndActorsAtThemselvesDoNoHarm) {
-  for (const SkillCase& c : RainToSnakeSkills) {
+TEST_P(SkillTurns, LyingCountsCellsOffTheGridAndActorsAtThemselvesDoNoHarm) {
+  for (const TSkillTurnCase& c : GetParam().skills) {
     SCOPED_TRACE(c.skill);
     TurnAction longer = Act(2, 2, c.skill, {Hit(1, 2, 10)});
     longer.length = 65535;
@@ -135,4 +73,6 @@ TEST_F(RainToSnakeTurns, LyingCountsCellsOffTheGridAndActorsAtThemselvesDoNoHarm
     }
   }
 }
-}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(RainToSnake, SkillTurns,
+                         ::testing::Values(TSkillTurnList{"rain_to_snake", RainToSnakeSkills}));
