@@ -49,6 +49,8 @@ constexpr int DemoFightSpellsSeconds = 300;
 
 constexpr uint32_t PlayerBodyRgb = 0x3060E0;
 constexpr uint32_t FieldWenRgb = 0xE0B030, FieldRedHareRgb = 0x806040;
+// Red Hare under the flare its anger's status keeps on it (the flare's 0x402000 added).
+constexpr uint32_t FieldAngryRedHareRgb = 0xC08040;
 // The cells of the monsters, the Boar (1, 1), the Wolf (1, 2) and the Crow (1, 3), and the
 // player's (2, 2), each with room for its figure above its point.
 constexpr TRect BoarCellArea{280, 167, 400, 267};
@@ -271,7 +273,9 @@ class FightE2E : public SampleGameE2E {
   static bool Settled(const TRgbImage& screen) {
     return FieldShown(screen) && ShowsIn(screen, PlayerCellArea, PlayerBodyRgb) &&
            ShowsIn(screen, FightersArea, FieldWenRgb) &&
-           ShowsIn(screen, FightersArea, FieldRedHareRgb) && !NumberFloats(screen);
+           (ShowsIn(screen, FightersArea, FieldRedHareRgb) ||
+            ShowsIn(screen, FightersArea, FieldAngryRedHareRgb)) &&
+           !NumberFloats(screen);
   }
   // A click on a monster's figure in its cell.
   void ClickMonster(uint64_t main, const TRect& cell, uint32_t rgb) {
