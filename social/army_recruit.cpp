@@ -22,6 +22,8 @@ TPx_ArmyRecruit::TPx_ArmyRecruit() {
   UnitList.SetBounds(8, 9, 166, 140);
   UnitList.SetLineHeight(20);
   UnitList.SetTextColor(White);
+  // The costs follow the line under the highlight, which stays when the pointer leaves.
+  UnitList.KeepSelection = true;
   UnitList.OnSelect = [this](int32_t index) { UnitChosen(index); };
   ListPanel.AddChild(&UnitList);
   ScrollBar.Setup("rail_H3", ListPanel.Width - 15, 0, 15, ListPanel.Height, true, 0, 0, 15, 50);
