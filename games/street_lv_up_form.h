@@ -9,6 +9,9 @@ class TNz_StreetLvUpForm : public TPx_Form {
  public:
   // Not built yet: the building kind 1..6 chosen, which requests 39/55 and 39/56 carry.
   uint8_t Choice = 0;
+  // Not built yet: the building's level, picture and lines are taken again from the city; nothing
+  // is shown yet.
+  void Refresh() {}
 };
 
 extern TNz_StreetLvUpForm* Nz_StreetLvUpForm;

@@ -1,22 +1,63 @@
 #pragma once
-// TPx_ArmyList: the army member list window (global Px_ArmyList, made by the
-// start-up loader).
+// TPx_ArmyList: the army member list window (global Px_ArmyList, made by the start-up loader):
+// the members of the local player's army five to a page with their posts, levels, merit,
+// presence and rights, the commander's and deputies' actions on a member, and the chooser of
+// the local player's own presence.
+#include <array>
 #include <cstdint>
-#include <vector>
 
-#include "social/organ_manage.h"
+#include "ui/button.h"
 #include "ui/form.h"
 
-// Not built yet: the window's own controls, drawing and requests; it keeps the member rows.
-class TPx_ArmyList : public TPx_Form {
+// The presence choices' names by state button: online, online, away, busy.
+extern const std::array<const char*, 4> PresenceNames;
+
+// ArmyOnlineCount := 1 and one more for every member record whose player the world-player
+// cache holds.
+void CountOnlineMembers();
+extern int32_t ArmyOnlineCount;
+
+class TPx_ArmyList : public TPx_FixedForm {
  public:
-  // The member ids listed, as the army manager had them at the last refresh.
-  std::vector<int32_t> Rows;
-  void Refresh() {
-    Rows.clear();
-    if (!OrganManage) return;
-    Rows = OrganManage->MemberIds();
-  }
+  TPx_ArmyList();
+
+  uint8_t MemberPage = 0;
+  uint8_t SelectedRow = 0;
+  uint8_t StateMenuOpen = 0;
+  std::array<uint8_t, 5> RowOnline{};
+  std::array<uint8_t, 5> RowLeadKind{};
+  uint8_t TextStyle = 0;
+  int32_t LevelIcon = -1;
+  int32_t OnlinePicture = -1;
+  int32_t OfflinePicture = -1;
+  int32_t BusyPicture = -1;
+  int32_t AwayPicture = -1;
+  std::array<int32_t, 9> RightIcons{};
+  std::array<TPx_FixedButton, 4> StateButtons;
+  std::array<std::array<TPx_FixedButton, 4>, 5> ActionButtons;
+  TPx_FixedButton PrevPageButton;
+  TPx_FixedButton NextPageButton;
+  TPx_FixedButton CloseTopButton;
+  TPx_FixedButton CloseBottomButton;
+
+  void SetTextColor(uint16_t Colour) override;
+  void Draw() override;
+  void Show() override;
+
+  void Refresh();
+  void MemberAction(int32_t value);
+  void StateButtonClick(int32_t index);
+  void PrevPage();
+  void NextPage();
+  void HandOverConfirmed();
+  void AppointConfirmed();
+  void DismissConfirmed();
+  void RemoveConfirmed();
+
+ private:
+  // The id of record 5 x MemberPage + SelectedRow.
+  uint32_t SelectedMemberId() const;
+  void DrawRow(int32_t row, int32_t index);
 };
 
 extern TPx_ArmyList* Px_ArmyList;

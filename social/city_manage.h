@@ -78,17 +78,26 @@ class TCityManage {
   // for; false for any other number.
   static bool RallyPoint(uint8_t city, int32_t& x, int32_t& y);
 
-  // Not built yet: what these server messages change; each is handed the whole body and
-  // changes nothing.
-  void RevSiegeSides(const std::string&) {}
-  void RevCityOwners(const std::string&) {}
-  void CanEnterCity(const std::string&) {}
-  void ShowSiegeAnnouncement(const std::string&) {}
-  void CityInfoText(const std::string&) {}
-  void RevSiegeCart(const std::string&) {}
-  void RevCityLevels(const std::string&) {}
-  // Not built yet: one line per siege city in the message panel; no line is written.
-  void OwnerText() {}
+  // The city replies (bodies without their code byte, the sub-code first).
+  // 41/4: the defender and its first ally; the map's siege units take their sides, and the
+  // attackers' carts and towers the attacker's colours.
+  void RevSiegeSides(const std::string& data);
+  // 41/5: city entries to the end of the body.
+  void RevCityOwners(const std::string& data);
+  // 41/6: a refusal in the message panel or a call to arms in the chat.
+  void CanEnterCity(const std::string& data);
+  // 41/9: one siege announcement in the chat.
+  void ShowSiegeAnnouncement(const std::string& data);
+  // 41/11: the information of the city the local player stands in.
+  void CityInfoText(const std::string& data);
+  // 41/51: the players who take part in the siege.
+  void RevSiegeCart(const std::string& data);
+  // 41/52: the six development values of one city.
+  void RevCityLevels(const std::string& data);
+  // 41/15: one line per siege city with the army that holds it.
+  void OwnerText();
+  // The emblems of the cities' two armies, after an entry or a change of the emblem list.
+  void RenewCityEmblems();
 
   uint32_t DefenderArmyId = 0;
   uint32_t AllyArmyId = 0;             // 0: the defender has no ally

@@ -577,7 +577,7 @@ void THx_OrganManage::ReceiveMemberRight(uint8_t number, uint32_t id, uint8_t va
     if (IsLocal(id) && !holdsPost) PanelMessage(cp874(RightNotice(number, flag != 0)), 5000);
   }
   RefreshIfShown(Px_ArmyList);
-  RefreshIfShown(Px_ArmyCommand);
+  if (Px_ArmyCommand && Px_ArmyCommand->Visible) Px_ArmyCommand->RefreshButtons();
 }
 
 void THx_OrganManage::ReceiveMemberMerit(uint32_t id, uint8_t flag, int32_t merit) {

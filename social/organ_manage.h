@@ -79,6 +79,9 @@ class THx_OrganManage {
   // The index of the first record in from..ArmyMemberCount (within the table) with the id, 0
   // when none.
   int32_t IndexOfMember(uint32_t id, int32_t from = 1) const;
+  // The bonus rate of the army's donations of a development kind 1..5, by the highest value of
+  // that kind among the cities it holds and by how many of them have it at 3.
+  double DonationBonus(uint32_t armyId, int32_t kind) const;
   // A character renamed: every record of the id takes the name, cut to its 14 characters.
   void RenameMember(uint32_t id, const std::string& name);
 

@@ -377,6 +377,34 @@ void AddMoneyAndStallPictures(std::vector<PackMember>& members) {
   }
 }
 
+// The army's windows: the livelihood window's title, task icons, labels and bar, and the
+// member list's window, presence pictures, state, page and action buttons.
+void AddArmyWindowPictures(std::vector<PackMember>& members) {
+  members.push_back({"icon_livelihood.bmp", Named("Livelihood", 100, 20, 0x6040A0)});
+  for (int32_t k = 1; k <= 8; ++k) {
+    const std::string name = "icon_task" + std::to_string(k);
+    members.push_back({name + ".bmp", Named(std::to_string(k), 20, 20, Lighter(0x406080, k))});
+  }
+  members.push_back({"icon_LV.bmp", Named("LV", 18, 12, 0x408060)});
+  members.push_back({"icon_HP_SP_EXP.bmp", Captions({"HP", "SP", "EXP"}, 26, 48, 0x405040)});
+  members.push_back({"icon_rail1.bmp", Plain(86, 14, 0x202830)});
+  members.push_back({"icon_exp1.bmp", Plain(80, 8, 0xD0B030)});
+  members.push_back({"form_Mailplus.bmp", Plain(290, 500, 0x304838)});
+  for (const auto& [name, rgb] : {std::pair{"online", 0x30C030}, std::pair{"offline", 0x606060},
+                                  std::pair{"OnBusy", 0xC06020}, std::pair{"Away", 0x3060C0}})
+    members.push_back({std::string(name) + ".bmp", Named(name, 44, 16, uint32_t(rgb))});
+  for (int32_t k = 0; k <= 3; ++k) {
+    const std::string name = "Btn_State" + std::to_string(k);
+    members.push_back({name + ".bmp", Button(name, 70, 25, 0x385068,
+                                             k == 3   ? "Busy"
+                                             : k == 2 ? "Away"
+                                                      : "Online")});
+  }
+  for (const char* name :
+       {"Btn_ArmyList1", "Btn_ArmyList2", "Btn_ArmyList2_", "Btn_ArmyList3", "Btn_ArmyList4"})
+    members.push_back({std::string(name) + ".bmp", Button(name, 44, 25, 0x305060)});
+}
+
 // The player's own windows: the status window with its buttons and raise arrows, the pentagon,
 // the system menu with its fourteen buttons and the express switch, and the officer posts.
 void AddPlayerWindowPictures(std::vector<PackMember>& members) {
@@ -675,6 +703,7 @@ std::vector<uint8_t> WindowPack() {
   AddInnAndGeneralsPictures(members);    // the inn and the generals window
   AddMusicPlayerPictures(members);       // the music player
   AddCharacterServicePictures(members);  // rename, hair, dyes and the other services
+  AddArmyWindowPictures(members);        // the livelihood window and the member list
   return EncodePack(members);
 }
 

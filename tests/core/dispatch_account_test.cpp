@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <ostream>
@@ -275,17 +276,20 @@ TEST_F(AccountReplies, OfflineArmyMemberAndAllyRebuildOnlyTheVisibleLists) {
   OrganManage->ArmyMembers[5].Id = 42;  // as the army record (39/2) leaves them
   OrganManage->ArmyMemberCount = 5;
   OrganManage->ArmyList.push_back(std::make_unique<TArmyEntry>(TArmyEntry{.LeaderId = 42}));
+  // A refresh takes each row's presence from the cache again; rows marked 9 show whether it came.
+  const std::array<uint8_t, 5> marked{9, 9, 9, 9, 9};
   Px_ArmyList->Show();
+  Px_ArmyList->RowOnline = marked;
   Receive(TBodyBuilder(1, 1).I32(42));
-  EXPECT_EQ(Px_ArmyList->Rows, std::vector<int32_t>{42});
+  EXPECT_NE(Px_ArmyList->RowOnline, marked);
   EXPECT_EQ(Px_AllyListForm->Rebuilds, 0) << "hidden";
   Px_AllyListForm->Show();
-  Px_ArmyList->Rows.clear();
+  Px_ArmyList->RowOnline = marked;
   Receive(TBodyBuilder(1, 1).I32(42));
   EXPECT_EQ(Px_AllyListForm->Rebuilds, 1);
-  Px_ArmyList->Rows.clear();
+  Px_ArmyList->RowOnline = marked;
   Receive(TBodyBuilder(1, 1).I32(43));
-  EXPECT_TRUE(Px_ArmyList->Rows.empty()) << "43 is no member";
+  EXPECT_EQ(Px_ArmyList->RowOnline, marked) << "43 is no member";
   EXPECT_EQ(Px_AllyListForm->Rebuilds, 1);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <cstring>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -215,6 +216,15 @@ TEST_F(OrganMessages, ArmyMailCutInItsDateTakesTheMissingByteAsZero) {
   EXPECT_TRUE(Px_InputBar->MailBlink);
 }
 
+// A refresh of the member list takes each row's presence from the cache again: rows marked 9
+// before a message show whether it came.
+void MarkListRows() {
+  Px_ArmyList->RowOnline.fill(9);
+}
+bool ListRefreshed() {
+  return Px_ArmyList->RowOnline != std::array<uint8_t, 5>{9, 9, 9, 9, 9};
+}
+
 void ShowArmyWindows() {
   Px_ArmyForm->Show();
   Px_ArmyCommand->Show();
@@ -239,8 +249,10 @@ TEST_F(OrganMessages, AnotherMemberLeavingKeepsTheArmyWindowsOpen) {
   ShowArmyWindows();
   Vu_ICQList->Show();
   Vu_ICQList->Page = 1;
+  MarkListRows();
   Receive(TBodyBuilder(39, 6).I32(11));
-  EXPECT_EQ(Px_ArmyList->Rows, (std::vector<int32_t>{10, 12}));
+  EXPECT_EQ(OrganManage->MemberIds(), (std::vector<int32_t>{10, 12}));
+  EXPECT_TRUE(ListRefreshed());
   EXPECT_EQ(Vu_ICQList->Rows, (std::vector<int32_t>{10, 12}));
   EXPECT_TRUE(Px_ArmyForm->Visible && Px_ArmyCommand->Visible && Px_AllyListForm->Visible &&
               Px_DonateForm->Visible && Px_ArmyWeaponBank->Visible);
@@ -268,10 +280,12 @@ TEST_F(OrganMessages, NewMemberShowsInTheListsThatAreOpen) {
   Vu_ICQList->Page = 1;
   Receive(TBodyBuilder(39, 8).I32(-3));
   EXPECT_EQ(Vu_ICQList->Rows, std::vector<int32_t>{-3});
-  EXPECT_TRUE(Px_ArmyList->Rows.empty()) << "hidden, so not rebuilt";
+  EXPECT_EQ(Px_ArmyList->RowOnline, (std::array<uint8_t, 5>{})) << "hidden, so not rebuilt";
   Px_ArmyList->Show();
+  MarkListRows();
   Receive(TBodyBuilder(39, 8).I32(4));
-  EXPECT_EQ(Px_ArmyList->Rows, (std::vector<int32_t>{-3, 4}));
+  EXPECT_EQ(OrganManage->MemberIds(), (std::vector<int32_t>{-3, 4}));
+  EXPECT_TRUE(ListRefreshed());
 }
 
 TEST_F(OrganMessages, ArmyLabelsReachTheLocalPlayerAndThePlayersOnTheMap) {
@@ -311,13 +325,15 @@ TEST_F(OrganMessages, MemberTableChangesRebuildAnOpenMemberList) {
   Cache(1, 5, "A");
   Receive(TBodyBuilder(39, 8).I32(5));
   for (uint8_t sub : {23, 26, 27}) {
-    Px_ArmyList->Rows.clear();
     Px_ArmyList->Hide();
+    MarkListRows();
     Receive(TBodyBuilder(39, sub).I32(1));
-    EXPECT_TRUE(Px_ArmyList->Rows.empty()) << int(sub);
+    EXPECT_FALSE(ListRefreshed()) << int(sub);
     Px_ArmyList->Show();
+    MarkListRows();
     Receive(TBodyBuilder(39, sub).I32(1));
-    EXPECT_EQ(Px_ArmyList->Rows, std::vector<int32_t>{5}) << int(sub);
+    EXPECT_TRUE(ListRefreshed()) << int(sub);
+    EXPECT_EQ(OrganManage->MemberIds(), std::vector<int32_t>{5}) << int(sub);
   }
 }
 

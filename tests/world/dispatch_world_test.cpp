@@ -375,11 +375,14 @@ TEST_F(WorldPresence, AFriendArmyMemberOrAllyEnteringRefreshesItsList) {
   EXPECT_TRUE(Vu_ICQList->Rows.empty()) << "coming into view refreshes nothing";
   enter(3, 7001);
   EXPECT_EQ(Vu_ICQList->Rows, std::vector<int32_t>{7002});
+  // A refresh takes each row's presence from the cache again; rows marked 9 show whether it came.
+  const std::array<uint8_t, 5> marked{9, 9, 9, 9, 9};
+  Px_ArmyList->RowOnline = marked;
   enter(3, 7002);
-  EXPECT_TRUE(Px_ArmyList->Rows.empty()) << "a hidden member list stays as it is";
+  EXPECT_EQ(Px_ArmyList->RowOnline, marked) << "a hidden member list stays as it is";
   Px_ArmyList->Visible = true;
   enter(3, 7002);
-  EXPECT_EQ(Px_ArmyList->Rows, std::vector<int32_t>{7002});
+  EXPECT_EQ(Px_ArmyList->RowOnline[1], 1) << "the commander's row finds the player entered";
   enter(3, 7003);
   EXPECT_EQ(Px_AllyListForm->Rebuilds, 1);
   Px_AllyListForm->Visible = false;

@@ -633,9 +633,31 @@ void CharacterServiceSeeds(TCorpus& c) {
   for (uint8_t result = 1; result <= 6; ++result) c.Add(TBodyBuilder(67, 1).U8(result));
 }
 
+// The siege cities' replies with whole entries and with lying counts and city numbers.
+void CitySeeds(TCorpus& c) {
+  for (const uint8_t city : {1, 0, 6, 255}) {
+    TBodyBuilder owners(41, 5);
+    owners.U8(city).U8(2).U8(1).LText("Lions");
+    for (int k = 0; k < 8; ++k) owners.U32(uint32_t(100 + k));
+    owners.U32(21).LText("Wolves").U32(22);
+    c.Add(owners);
+    c.Add(TBodyBuilder(41, 52).U8(city).U8(1).U8(2).U8(3).U8(0).U8(1).U8(2));
+    c.Add(TBodyBuilder(41, 9).U8(4).U8(city).Text("Lions"));
+  }
+  c.Add(TBodyBuilder(41, 5).U8(1).U8(1).U8(0).U8(250).Text("cut"));
+  TBodyBuilder allies(41, 4);
+  allies.U32(21).U8(200);
+  for (uint32_t k = 0; k < 20; ++k) allies.U32(30 + k);
+  c.Add(allies);
+  c.Add(TBodyBuilder(41, 51).I32(1).I32(2).U8(3).U8(0).U8(0));
+  c.Add(TBodyBuilder(41, 11).U8(3).LText("Lions").I32(1).I32(2).I32(3).I32(4).I32(5).U16(6).U16(7));
+  for (const uint8_t n : {11, 12, 15, 16, 200}) c.Add(TBodyBuilder(41, 6).U8(n));
+}
+
 void DispatcherSeeds(TCorpus& c) {
   for (const std::string& body : CaseBodies()) c.Add(body);
   ArmySeeds(c);
+  CitySeeds(c);
   FightSeeds(c);
   ItemReplySeeds(c);
   AccountReplySeeds(c);

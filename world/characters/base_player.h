@@ -100,6 +100,7 @@ class TBasePlayer : public THuman {
   int32_t SelectedMemberId = 0;
   std::array<TTeamMember, 5> Members{};  // 1..MemberCount
   uint8_t MemberCount = 0;
+  uint8_t SiegeFlag = 0;  // 1 while the player takes part in a siege war
   std::array<std::unique_ptr<TFollowNpc>, 5> Followers;  // slots 1..4
   std::array<TWaypoint, 5> Trail{};                      // entry 0 the newest
   uint8_t BannerFrame = 0;

@@ -45,6 +45,9 @@ class TWorldPlayer {
   uint8_t HomeServer = 0;
   uint8_t CartKind = 0;
   uint8_t CartVariant = 0;
+  // Not built yet: the presence the player chose (1 away, 2 busy, others online); no message
+  // sets it, so every cached player reads as online.
+  uint8_t Presence = 0;
 
   // A statistic of message 8/3 by its code; codes the cache does not keep
   // change nothing.

@@ -305,13 +305,13 @@ void TEventManage::RunSurface() {
 
   TPx_ArmyRecruit* recruit = s.WindowKind == 2 ? Px_ArmyRecruit : nullptr;
   if (recruit) {
-    recruit->NpcIds.clear();
+    recruit->ClearList();
     for (size_t k = 1; k <= std::min<size_t>(s.EntryCount, 20); ++k) {
       const TSurfaceEntry& e = s.Entries[k];
-      if (e.Group == 1) recruit->Caption = TalkText(e.Id);
-      if (e.Group == 3 && e.Source == 3) recruit->NpcIds.push_back(e.Id);
+      if (e.Group == 1) recruit->SetCaption(TalkText(e.Id));
+      if (e.Group == 3 && e.Source == 3) recruit->AddUnit(e.Id);
     }
-    recruit->OnClose = [this] { AnswerClose(); };
+    recruit->OnCancel = [this] { AnswerClose(); };
     recruit->OnChoose = [this](int32_t index) { AnswerChoice(index); };
     recruit->Show();
   }

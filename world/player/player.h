@@ -274,8 +274,8 @@ class TPlayer : public TBasePlayer {
   std::array<TBankThing, 51> BankPage1 = MakeSlots<TBankThing, 51>();  // 1..50
   std::array<TBankThing, 51> BankPage2 = MakeSlots<TBankThing, 51>();  // 1..50
   std::array<TWaterWarBankThing, 26> WaterWarBank = MakeSlots<TWaterWarBankThing, 26>();
-  uint8_t SiegeFlag = 0;   // 1 while the player takes part in a siege war
   uint8_t GroundKind = 0;  // the ground under the player: 2 a river
+  uint8_t Presence = 0;    // chosen by the player: 0 online, 1 away, 2 busy
   // Whether the player's side may throw (or set up) an item where it stands on a camp-war map.
   bool CanThrowHere() const;
   // The leave question's OK: the chariot is given up (41/2).
