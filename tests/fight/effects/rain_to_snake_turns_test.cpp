@@ -5,134 +5,25 @@
 // within the limit, its fighters back on their cells.
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
-#include "core/protocol.h"
-#include "core/wire_transport.h"
-#include "fight/attack.h"
-#include "fight/fight_field.h"
-#include "fight/fight_hum.h"
-#include "tests/fight/effect_bench_fixture.h"
-#include "tools/turn_record_writer.h"
+#include "tests/fight/turns_bench_fixture.h"
 
 namespace {
-// The game skills and the effects they play.
-struct SkillCase {
-  uint16_t skill;
-  uint16_t effect;
-};
-constexpr SkillCase RainToSnakeSkills[] = {{14056, 152}, {20037, 170}, {20033, 172}, {20046, 173},
-                                           {21016, 215}, {21017, 216}, {21018, 217}, {21019, 218},
-                                           {21020, 221}, {21024, 226}, {21025, 227}, {21026, 228},
-                                           {21028, 229}, {21027, 230}, {21023, 231}, {20029, 247}};
-constexpr uint8_t HpKind = 25;
+constexpr TTurnSkill RainToSnakeSkills[] = {{14056, 152}, {20037, 170}, {20033, 172}, {20046, 173},
+                                            {21016, 215}, {21017, 216}, {21018, 217}, {21019, 218},
+                                            {21020, 221}, {21024, 226}, {21025, 227}, {21026, 228},
+                                            {21028, 229}, {21027, 230}, {21023, 231}, {20029, 247}};
 
-class RainToSnakeTurns : public EffectBench {
- protected:
-  void SetUp() override {
-    EffectBench::SetUp();
-    ASSERT_NO_FATAL_FAILURE(Stand());
-    FCtrl->DispatchHold = 0;
-  }
-  void Receive(const std::string& message) {
-    FCtrl->DispatchHold = 0;
-    FConnect->Receive(uint8_t(message[0]), message.substr(1));
-  }
-  bool AllIdle() const {
-    for (int32_t p = 0; p < FighterPlaces; ++p)
-      if (FightField->Attacks[size_t(p)]->Number != 0) return false;
-    return true;
-  }
-  static TurnEntry Hit(uint8_t row, uint8_t column, uint16_t value) {
-    TurnEntry e;
-    e.row = row;
-    e.column = column;
-    e.results = {{HpKind, value, 1}};
-    return e;
-  }
-  static TurnAction Act(uint8_t row, uint8_t column, uint16_t skill,
-                        std::vector<TurnEntry> entries) {
-    TurnAction a;
-    a.row = row;
-    a.column = column;
-    a.skill = skill;
-    a.variant = 2;
-    a.entries = std::move(entries);
-    return a;
-  }
-  // Plays until every runner is idle; the fighters stand on their cells again.
-  void SettlesWithinTheLimit() {
-    ASSERT_TRUE(TickUntil([&] { return AllIdle(); })) << "a runner never went idle";
-    Tick();
-    for (int32_t p = 0; p < FighterPlaces; ++p) {
-      const TFightHum* f = FightField->Fighter(p);
-      if (!f || !f->InUse() || f->Exiting) continue;
-      const TPoint cell = f->GetCellPoint();
-      EXPECT_EQ(f->X, cell.X) << "place " << p;
-      EXPECT_EQ(f->Y, cell.Y) << "place " << p;
-    }
-    EXPECT_EQ(FightField->ShakeScreen, 0);
-    EXPECT_EQ(FightField->DarkenOn, 0);
-  }
-};
+using RainToSnakeTurns = TurnsBench;
 
 TEST_F(RainToSnakeTurns, EachSkillPlaysItsEffectFromTheTurnsMessage) {
-  for (const SkillCase& c : RainToSnakeSkills) {
-    SCOPED_TRACE(c.skill);
-    ASSERT_NO_FATAL_FAILURE(Stand());
-    Receive(TurnMessage({Act(2, 2, c.skill, {Hit(1, 2, 10), Hit(1, 3, 5)})}));
-    Tick();
-    const TAttack& runner = RunnerOf(PlaceAt(2, 2));
-    EXPECT_EQ(runner.Number, c.effect);
-    ASSERT_NO_FATAL_FAILURE(SettlesWithinTheLimit());
-    EXPECT_EQ(Violations(), std::vector<std::string>{});
-  }
+  EachSkillPlaysItsEffect(RainToSnakeSkills);
 }
 
 TEST_F(RainToSnakeTurns, MessagesCutAtEveryLengthReadNothingOutside) {
-  for (const SkillCase& c : RainToSnakeSkills) {
-    SCOPED_TRACE(c.skill);
-    const std::string whole = TurnMessage({Act(2, 2, c.skill, {Hit(1, 2, 10), Hit(1, 3, 5)}),
-                                           Act(0, 2, c.skill, {Hit(2, 2, 1), Hit(3, 1, 1)})});
-    for (size_t length = 2; length <= whole.size(); ++length) {
-      SCOPED_TRACE(length);
-      Receive(whole.substr(0, length));
-      Tick();
-    }
-    ASSERT_NO_FATAL_FAILURE(SettlesWithinTheLimit());
-  }
+  CutAtEveryLength(RainToSnakeSkills);
 }
 
 TEST_F(RainToSnakeTurns, LyingCountsCellsOffTheGridAndActorsAtThemselvesDoNoHarm) {
-  for (const SkillCase& c : RainToSnakeSkills) {
-    SCOPED_TRACE(c.skill);
-    TurnAction longer = Act(2, 2, c.skill, {Hit(1, 2, 10)});
-    longer.length = 65535;
-    TurnAction shorter = Act(2, 2, c.skill, {Hit(1, 2, 10)});
-    shorter.length = 2;
-    TurnAction many = Act(1, 2, c.skill, {Hit(2, 2, 1)});
-    many.entryCount = 255;
-    TurnEntry lyingResults = Hit(2, 1, 3);
-    lyingResults.count = 255;
-    const std::vector<std::vector<TurnAction>> turns = {
-        {longer},
-        {shorter, Act(1, 3, c.skill, {Hit(2, 3, 1)})},
-        {many},
-        {Act(2, 2, c.skill, {lyingResults})},
-        {Act(9, 200, c.skill, {Hit(255, 255, 7)})},
-        {Act(1, 1, c.skill, {Hit(9, 9, 7), Hit(1, 1, 2)})},
-        // The fallen monster and the own player at themselves.
-        {Act(0, 4, c.skill, {Hit(0, 4, 3)})},
-        {Act(2, 2, c.skill, {Hit(2, 2, 3)})},
-    };
-    for (size_t i = 0; i < turns.size(); ++i) {
-      SCOPED_TRACE(i);
-      ASSERT_NO_FATAL_FAILURE(Stand());
-      Receive(TurnMessage(turns[i]));
-      ASSERT_NO_FATAL_FAILURE(SettlesWithinTheLimit());
-    }
-  }
+  LyingTurnsDoNoHarm(RainToSnakeSkills);
 }
 }  // namespace
