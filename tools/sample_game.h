@@ -41,6 +41,10 @@ constexpr uint32_t SampleBannerRgb = 0xFFFF00, SampleBoltRainRgb = 0xFF00FF;
 constexpr uint32_t SampleFlyingSwordRgb = 0x20C0A0, SampleTigerRoarRgb = 0xA0E020,
                    SamplePeachHeroRgb = 0x60E0FF, SampleGreatBowRgb = 0x8080FF,
                    SampleSnakeRgb = 0x30A030;
+// The opaque pictures of the monsters' last answers: the knight's rider, the dragon-king's heads,
+// the meteors and the flying swords' cast.
+constexpr uint32_t SampleKnightRgb = 0xC0A000, SampleDragonHeadRgb = 0xFF8000,
+                   SampleMeteorRgb = 0x9000FF, SampleSwordCastRgb = 0x8000A0;
 
 // Writes the folder (made when missing); files already there are replaced.
 // Throws std::runtime_error when a file cannot be written.

@@ -438,6 +438,23 @@ TEST_F(FightE2E, EachCommandFellsItsMonsterAndTheLastEndsTheFightWithTheResults)
         if (!seen) Keep(shot, std::string("demo_fight_strike_") + strike.name);
         EXPECT_TRUE(seen) << "the " << strike.name << " strike never showed";
       }
+      // Then the monsters' last answers, each by its opaque picture anywhere on the screen: the
+      // knight's rider, the dragon-king's heads, the meteors and the flying swords' cast.
+      struct TAnswerSeen {
+        const char* name;
+        uint32_t rgb;
+      };
+      for (const TAnswerSeen& answer : {TAnswerSeen{"knight_strike", SampleKnightRgb},
+                                        TAnswerSeen{"dragon_king", SampleDragonHeadRgb},
+                                        TAnswerSeen{"meteors", SampleMeteorRgb},
+                                        TAnswerSeen{"flying_swords", SampleSwordCastRgb}}) {
+        const bool seen = WaitFor([&] {
+          shot = input_.CaptureWindow(main);
+          return ShowsIn(shot, {0, 0, 800, 600}, answer.rgb);
+        });
+        if (!seen) Keep(shot, std::string("demo_fight_answer_") + answer.name);
+        EXPECT_TRUE(seen) << "the " << answer.name << " answer never showed";
+      }
     }
   }
 
