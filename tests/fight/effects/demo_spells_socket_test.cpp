@@ -92,6 +92,35 @@ class DemoSpells : public FightSocketTest {
       return p >= 0 && FightField->Attacks[size_t(p)]->Number == 0;
     }));
   }
+  // Each reply in turn plays its effect on its caster to the end; none of them changes a
+  // fighter's hit points or leaves one off its cell.
+  struct TPlayed {
+    int32_t caster;
+    uint16_t number;
+  };
+  void PlayInTurnChangingNothing(const std::vector<std::string>& replies,
+                                 const std::vector<TPlayed>& played) {
+    ASSERT_EQ(replies.size(), played.size());
+    std::vector<uint16_t> hp;
+    for (int32_t p = 0; p < FighterPlaces; ++p)
+      hp.push_back(FightField->Fighter(p) ? FightField->Fighter(p)->Hp : 0);
+    for (size_t i = 0; i < played.size(); ++i) {
+      SCOPED_TRACE(i);
+      server_->Reply(replies[i]);
+      TAttack& runner = *FightField->Attacks[size_t(played[i].caster)];
+      ASSERT_TRUE(FramesUntil([&] { return runner.Number == played[i].number; }));
+      ASSERT_TRUE(FramesUntil([&] { return runner.Number == 0; }));
+    }
+    for (int32_t p = 0; p < FighterPlaces; ++p) {
+      const TFightHum* f = FightField->Fighter(p);
+      if (!f || !f->InUse()) continue;
+      EXPECT_EQ(f->Hp, hp[size_t(p)]) << "place " << p;
+      const TPoint cell = f->GetCellPoint();
+      EXPECT_EQ(f->X, cell.X) << "place " << p;
+      EXPECT_EQ(f->Y, cell.Y) << "place " << p;
+    }
+    EXPECT_EQ(FightField->ShakeScreen, 0);
+  }
 };
 
 TEST_F(DemoSpells, TheVolleyTheStoneTheHealingTheAmuletTheArrowsAndTheIcePlayInTurn) {
@@ -237,33 +266,11 @@ TEST_F(DemoSpells, TheStrikesTradedAfterTheSpellsPlayInTurnAndChangeNothing) {
   const int32_t boar = FightField->FighterAt(1, 1);
   const int32_t crow = FightField->FighterAt(1, 3);
   ASSERT_GE(redHare, 0);
-  std::vector<uint16_t> hp;
-  for (int32_t p = 0; p < FighterPlaces; ++p)
-    hp.push_back(FightField->Fighter(p) ? FightField->Fighter(p)->Hp : 0);
-  struct Strike {
-    int32_t caster;
-    uint16_t number;
-  };
   // Wen's tai chi lightning and fire god's wrath, Red Hare's spirit axe; the Boar's giant snake,
   // sea of fire and earth sword, the Crow's yellow-scarf anger.
-  const Strike strikes[] = {{wen, 183}, {wen, 98},   {redHare, 33}, {boar, 39},
-                            {boar, 97}, {boar, 222}, {crow, 219}};
-  for (size_t i = 0; i < std::size(strikes); ++i) {
-    SCOPED_TRACE(i);
-    server_->Reply(replies[i]);
-    TAttack& runner = *FightField->Attacks[size_t(strikes[i].caster)];
-    ASSERT_TRUE(FramesUntil([&] { return runner.Number == strikes[i].number; }));
-    ASSERT_TRUE(FramesUntil([&] { return runner.Number == 0; }));
-  }
-  for (int32_t p = 0; p < FighterPlaces; ++p) {
-    const TFightHum* f = FightField->Fighter(p);
-    if (!f || !f->InUse()) continue;
-    EXPECT_EQ(f->Hp, hp[size_t(p)]) << "place " << p;
-    const TPoint cell = f->GetCellPoint();
-    EXPECT_EQ(f->X, cell.X) << "place " << p;
-    EXPECT_EQ(f->Y, cell.Y) << "place " << p;
-  }
-  EXPECT_EQ(FightField->ShakeScreen, 0);
+  PlayInTurnChangingNothing(
+      replies,
+      {{wen, 183}, {wen, 98}, {redHare, 33}, {boar, 39}, {boar, 97}, {boar, 222}, {crow, 219}});
 }
 
 // The monsters' last answers after the strikes, as the demo server sends them: the Boar's knight
@@ -293,27 +300,8 @@ TEST_F(DemoSpells, TheChargesAndSwordsAfterTheStrikesPlayInTurnAndChangeNothing)
       return true;
     }));
   }
-  std::vector<uint16_t> hp;
-  for (int32_t p = 0; p < FighterPlaces; ++p)
-    hp.push_back(FightField->Fighter(p) ? FightField->Fighter(p)->Hp : 0);
-  const std::pair<int32_t, uint16_t> answers[] = {
-      {boar, 67}, {crow, 100}, {boar, 208}, {crow, 124}};
-  for (size_t i = 0; i < std::size(answers); ++i) {
-    SCOPED_TRACE(i);
-    server_->Reply(replies[i]);
-    TAttack& runner = *FightField->Attacks[size_t(answers[i].first)];
-    ASSERT_TRUE(FramesUntil([&] { return runner.Number == answers[i].second; }));
-    ASSERT_TRUE(FramesUntil([&] { return runner.Number == 0; }));
-  }
-  for (int32_t p = 0; p < FighterPlaces; ++p) {
-    const TFightHum* f = FightField->Fighter(p);
-    if (!f || !f->InUse()) continue;
-    EXPECT_EQ(f->Hp, hp[size_t(p)]) << "place " << p;
-    const TPoint cell = f->GetCellPoint();
-    EXPECT_EQ(f->X, cell.X) << "place " << p;
-    EXPECT_EQ(f->Y, cell.Y) << "place " << p;
-  }
-  EXPECT_EQ(FightField->ShakeScreen, 0);
+  PlayInTurnChangingNothing(replies, {{boar, 67}, {crow, 100}, {boar, 208}, {crow, 124}});
+  if (HasFatalFailure()) return;
   for (const auto& [r, c] : {std::pair{2, 0}, std::pair{2, 1}, std::pair{2, 2}}) {
     const int32_t p = FightField->FighterAt(r, c);
     EXPECT_EQ(FightField->Fighter(p)->StrongLook, 58) << p;
