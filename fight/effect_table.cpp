@@ -264,6 +264,16 @@
 #include "fight/effects/quake_lightning.h"
 #include "fight/effects/super_dissolve.h"
 
+// The mounted charges, the dragon-king strike, the meteors, the gusts, the phoenix and the flying
+// swords.
+#include "fight/effects/back_thrust.h"
+#include "fight/effects/dargon_king_strike.h"
+#include "fight/effects/flashing_stiff_wind.h"
+#include "fight/effects/flying_sword.h"
+#include "fight/effects/knight_strike.h"
+#include "fight/effects/meteor.h"
+#include "fight/effects/phoenix_rabid.h"
+
 namespace {
 // The runner's reference of a class, seen through functions of one type for every class;
 // the class itself need not be complete for them.
@@ -355,7 +365,7 @@ constexpr std::array<TEffectRow, EffectNumbers> EffectRows{{
     {64, TEffectKind::Typed, "TGodWater", nullptr, TEffectArgs::CasterTarget, TEffectExtra::KindArgument, 0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::GodWater>, &Holds<&TAttack::GodWater>, &CreatedOps<&TAttack::GodWater>},
     {65, TEffectKind::Typed, "TSuperDissolve", nullptr, TEffectArgs::CasterTarget, TEffectExtra::KindArgument, 0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::SuperDissolve>, &Holds<&TAttack::SuperDissolve>, &CreatedOps<&TAttack::SuperDissolve>},
     {66, TEffectKind::Typed, "TDarkMind", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::DarkMind>, &Holds<&TAttack::DarkMind>, &TypedOps<&TAttack::DarkMind>},
-    {67, TEffectKind::Current, "TKnightStrike", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
+    {67, TEffectKind::Current, "TKnightStrike", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TKnightStrike>},
     {68, TEffectKind::Typed, "TSkyIceStrike", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::SkyIceStrike>, &Holds<&TAttack::SkyIceStrike>, &TypedOps<&TAttack::SkyIceStrike>},
     {69, TEffectKind::Typed, "TIceCircularSaw", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::IceCircularSaw>, &Holds<&TAttack::IceCircularSaw>, &TypedOps<&TAttack::IceCircularSaw>},
     {70, TEffectKind::Typed, "TFreezeVigor", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::FreezeVigor>, &Holds<&TAttack::FreezeVigor>, &TypedOps<&TAttack::FreezeVigor>},
@@ -388,7 +398,7 @@ constexpr std::array<TEffectRow, EffectNumbers> EffectRows{{
     {97, TEffectKind::Typed, "TSeaOfFire", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::SeaOfFire>, &Holds<&TAttack::SeaOfFire>, &TypedOps<&TAttack::SeaOfFire>},
     {98, TEffectKind::Typed, "TFireGodWrath", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::FireGodWrath>, &Holds<&TAttack::FireGodWrath>, &TypedOps<&TAttack::FireGodWrath>},
     {99, TEffectKind::Typed, "TDargonStrike", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::DargonStrike>, &Holds<&TAttack::DargonStrike>, &TypedOps<&TAttack::DargonStrike>},
-    {100, TEffectKind::Typed, "TDargonKingStrike", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::DargonKingStrike>, &Holds<&TAttack::DargonKingStrike>},
+    {100, TEffectKind::Typed, "TDargonKingStrike", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::DargonKingStrike>, &Holds<&TAttack::DargonKingStrike>, &TypedOps<&TAttack::DargonKingStrike>},
     {101, TEffectKind::Typed, "TSunlightSword", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::SunlightSword>, &Holds<&TAttack::SunlightSword>, &TypedOps<&TAttack::SunlightSword>},
     {102, TEffectKind::Typed, "TFireDragonSnap", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::FireDragonSnap>, &Holds<&TAttack::FireDragonSnap>, &TypedOps<&TAttack::FireDragonSnap>},
     {103, TEffectKind::Typed, "T3_4", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::Skill3_4>, &Holds<&TAttack::Skill3_4>, &TypedOps<&TAttack::Skill3_4>},
@@ -412,10 +422,10 @@ constexpr std::array<TEffectRow, EffectNumbers> EffectRows{{
     NothingRow(121),
     {122, TEffectKind::Typed, "TLightningDestroy", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::LightningDestroy>, &Holds<&TAttack::LightningDestroy>, &TypedOps<&TAttack::LightningDestroy>},
     {123, TEffectKind::Typed, "TStormFlashingBall", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::StormFlashingBall>, &Holds<&TAttack::StormFlashingBall>, &TypedOps<&TAttack::StormFlashingBall>},
-    {124, TEffectKind::Typed, "TFlyingSword", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::FlyingSword>, &Holds<&TAttack::FlyingSword>},
+    {124, TEffectKind::Typed, "TFlyingSword", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::FlyingSword>, &Holds<&TAttack::FlyingSword>, &TypedOps<&TAttack::FlyingSword>},
     {125, TEffectKind::Typed, "TMountainThrow", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::MountainThrow>, &Holds<&TAttack::MountainThrow>, &TypedOps<&TAttack::MountainThrow>},
     {126, TEffectKind::Typed, "THealthDrawer", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::HealthDrawer>, &Holds<&TAttack::HealthDrawer>, &TypedOps<&TAttack::HealthDrawer>},
-    {127, TEffectKind::Current, "TFlashingStiffWind", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
+    {127, TEffectKind::Current, "TFlashingStiffWind", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TFlashingStiffWind>},
     {128, TEffectKind::Typed, "TQuakeLightning", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::Own, &ReferenceOf<&TAttack::QuakeLightning>, &Holds<&TAttack::QuakeLightning>, &TypedOps<&TAttack::QuakeLightning>},
     {129, TEffectKind::Typed, "TWindFaster", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::Own, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::WindFaster>, &Holds<&TAttack::WindFaster>, &TypedOps<&TAttack::WindFaster>},
     {130, TEffectKind::Typed, "TTransferAttack", nullptr, TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Own, TEffectRoutine::None, TEffectRoutine::None, TFinishedTest::FinishedFlag, &ReferenceOf<&TAttack::TransferAttack>, &Holds<&TAttack::TransferAttack>, &TypedOps<&TAttack::TransferAttack>},
@@ -496,10 +506,10 @@ constexpr std::array<TEffectRow, EffectNumbers> EffectRows{{
     {205, TEffectKind::Current, "TViolentCattle", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TViolentCattle>},
     {206, TEffectKind::Current, "TBiteSpiritPoisonous", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TBiteSpiritPoisonous>},
     {207, TEffectKind::Current, "TRoastFlame", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TRoastFlame>},
-    {208, TEffectKind::Current, "TMeteor", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
+    {208, TEffectKind::Current, "TMeteor", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TMeteor>},
     {209, TEffectKind::Current, "TBoxingOfSun", "TDoubleHit", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TBoxingOfSun>},
-    {210, TEffectKind::Current, "TPhoenixRabid", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
-    {211, TEffectKind::Current, "TBackThrust", "TKnightStrike", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr},
+    {210, TEffectKind::Current, "TPhoenixRabid", "TGroupSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TPhoenixRabid>},
+    {211, TEffectKind::Current, "TBackThrust", "TKnightStrike", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TBackThrust>},
     {212, TEffectKind::Current, "TFireSickle", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TFireSickle>},
     {213, TEffectKind::Current, "TLionSnap", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TLionSnap>},
     {214, TEffectKind::Current, "TBravelyTwoGradation", "TOneSkill", TEffectArgs::CasterTarget, TEffectExtra::None, 0, TEffectRoutine::Slot0, TEffectRoutine::Slot1, TEffectRoutine::Slot2, TFinishedTest::FinishedFlag, nullptr, nullptr, &CurrentOps<TBravelyTwoGradation>},

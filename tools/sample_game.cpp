@@ -1055,6 +1055,17 @@ std::vector<uint8_t> SteadyGlowStrip(int32_t side, int32_t frames, uint32_t rgb)
   return KeyedBmp(c);
 }
 
+// The flying swords' sheet: eight columns, one per direction, of three frames each, a blade
+// drawn across each frame.
+std::vector<uint8_t> SwordSheet() {
+  constexpr int32_t side = 24;
+  Canvas c(8 * side, 3 * side, ColourKey);
+  for (int32_t column = 0; column < 8; ++column)
+    for (int32_t row = 0; row < 3; ++row)
+      c.Fill(column * side + 4, row * side + side / 2 - 2, side - 8, 4, 0x60C0FF);
+  return KeyedBmp(c);
+}
+
 // A light strip of tall frames, each a block of one colour: for pictures drawn far below their
 // point, whose real frames reach up from there.
 std::vector<uint8_t> ColumnStrip(int32_t width, int32_t height, int32_t frames, uint32_t rgb) {
@@ -1103,6 +1114,20 @@ void AddFightPictures(std::vector<PackMember>& pictures) {
   pictures.push_back({"L10780.bmp", GlowStrip(64, 8, SamplePeachHeroRgb)});
   pictures.push_back({"L10730.bmp", GlowStrip(64, 5, SampleGreatBowRgb)});
   pictures.push_back({"L10769.bmp", GlowStrip(48, 7, SampleSnakeRgb)});
+  // The monsters' last answers: the knight's rider (L10533) and dust (L10535), the dragon-king's
+  // bodies (L10542), heads (L10544) and rain (L10549), the meteors (L10339) and their blasts
+  // (L10250), and the flying swords' cast (L10421, L10422) and swords (L10566: eight directions
+  // across, three frames down).
+  pictures.push_back({"L10533.bmp", GlowStrip(64, 12, SampleKnightRgb)});
+  pictures.push_back({"L10535.bmp", GlowStrip(64, 12, 0x806040)});
+  pictures.push_back({"L10542.bmp", GlowStrip(64, 21, 0x804000)});
+  pictures.push_back({"L10544.bmp", GlowStrip(48, 18, SampleDragonHeadRgb)});
+  pictures.push_back({"L10549.bmp", GlowStrip(32, 10, 0x6060A0)});
+  pictures.push_back({"L10339.bmp", GlowStrip(40, 9, SampleMeteorRgb)});
+  pictures.push_back({"L10250.bmp", GlowStrip(64, 6, 0x804000)});
+  pictures.push_back({"L10421.bmp", GlowStrip(64, 9, SampleSwordCastRgb)});
+  pictures.push_back({"L10422.bmp", GlowStrip(64, 9, 0x206050)});
+  pictures.push_back({"L10566.bmp", SwordSheet()});
   pictures.push_back({"AwlYellow.bmp", TurnMarkStrip()});
   // Red Hare's anger: its flare (L10436), which its status keeps on it, and the sparks that rise
   // from under it (L10011, L10061, L10063); Wen's gold shield: the earth cast (L10080) and the
@@ -1210,6 +1235,7 @@ void PutSampleDialogue(const fs::path& root) {
         std::tuple{"Innkeeper", 7, 2, 10, 300, 0},  // the inn
         std::tuple{"Wen", 11, 5, 1, 300, 1003}, std::tuple{"Red Hare", 12, 9, 1, 300, 1004},
         std::tuple{"White Mare", 13, 9, 1, 300, 1007},
+        std::tuple{"War Horse", 18020, 9, 1, 300, 1515},  // the knight's mount
         std::tuple{"Cart", 30006, 0, 1, 100, 1006}}) {
     NpcEntry e;
     e.name = name;
@@ -1775,6 +1801,8 @@ void PutSampleFigures(const fs::path& root) {
       figures.push_back(FollowerFigure(1004, 30, 25, 0x806040, 0x302010));
       figures.push_back(CartFigure(1006));
       figures.push_back(FollowerFigure(1007, 36, 30, 0xD8D0C0, 0x908880));
+      // The knight's war horse, the animation set its charge draws.
+      figures.push_back(FollowerFigure(1515, 36, 28, 0x603018, 0x201008));
       figures.push_back(ShipFigure(SampleShipFigure));
     }
     if (s.figure == 2000) figures.push_back(RiderFigure(2003, RiderTeal));

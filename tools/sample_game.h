@@ -44,6 +44,10 @@ constexpr uint32_t SampleFlyingSwordRgb = 0x20C0A0, SampleTigerRoarRgb = 0xA0E02
 // The sparks of Red Hare's anger (drawn opaque) and the gold shield over the player's cell (added
 // to what lies under it: blue, which neither the amulet's green nor the blessing's glow gives).
 constexpr uint32_t SampleAngerSparkRgb = 0xC0C040, SampleGoldShieldRgb = 0x0000FF;
+// The opaque pictures of the monsters' last answers: the knight's rider, the dragon-king's heads,
+// the meteors and the flying swords' cast.
+constexpr uint32_t SampleKnightRgb = 0xC0A000, SampleDragonHeadRgb = 0xFF8000,
+                   SampleMeteorRgb = 0x9000FF, SampleSwordCastRgb = 0x8000A0;
 
 // Writes the folder (made when missing); files already there are replaced.
 // Throws std::runtime_error when a file cannot be written.

@@ -446,6 +446,20 @@ TEST_F(FightE2E, EachCommandFellsItsMonsterAndTheLastEndsTheFightWithTheResults)
       spells.push_back({"gold shield over the player's cell", [](const TRgbImage& s) {
                           return PixelsIn(s, GoldShieldArea, &GoldShieldPixel) >= 40;
                         }});
+      // Then the monsters' last answers, each by its opaque picture anywhere on the screen: the
+      // knight's rider, the dragon-king's heads, the meteors and the flying swords' cast.
+      struct TAnswerSeen {
+        const char* name;
+        uint32_t rgb;
+      };
+      for (const TAnswerSeen& answer : {TAnswerSeen{"knight_strike", SampleKnightRgb},
+                                        TAnswerSeen{"dragon_king", SampleDragonHeadRgb},
+                                        TAnswerSeen{"meteors", SampleMeteorRgb},
+                                        TAnswerSeen{"flying_swords", SampleSwordCastRgb}})
+        spells.push_back(
+            {std::string(answer.name) + " answer", [rgb = answer.rgb](const TRgbImage& s) {
+               return ShowsIn(s, {0, 0, 800, 600}, rgb);
+             }});
       const bool all = WaitFor(
           [&] {
             shot = input_.CaptureWindow(main);

@@ -327,6 +327,37 @@ class EffectBench : public MainWindowTest {
   // field (a fighter seated anew, hit points set).
   void Resnapshot() { Snapshot(); }
 
+  // The shares of the hits applied on the cell of the fighter of a place, in their order.
+  std::vector<uint8_t> SharesOnCell(int32_t place) const {
+    const TFightHum& f = *FightField->Fighter(place);
+    std::vector<uint8_t> out;
+    for (const THitCall& h : AppliedHits())
+      if (h.Row == f.Row && h.Column == f.Column) out.push_back(h.Second);
+    return out;
+  }
+  // The effect a caster's runner plays through its virtual operations, as its class.
+  template <class C>
+  C& Playing(int32_t caster) {
+    C* e = dynamic_cast<C*>(RunnerOf(caster).Current.get());
+    EXPECT_NE(e, nullptr);
+    return *e;
+  }
+  const TLight& SlotOf(int32_t caster, size_t slot) { return *RunnerOf(caster).Lights[slot]; }
+  // Plays the caster's effect to its end; it leaves the field as it was.
+  void PlayOut(int32_t caster) {
+    ASSERT_TRUE(TickUntil([&] { return RunnerOf(caster).Number == 0; })) << "never ended";
+    Tick();
+    EXPECT_EQ(Violations(), std::vector<std::string>{});
+  }
+  // The hit sounds of a phase played for the cell of the fighter of a place.
+  size_t SoundsOnCell(int32_t place, uint8_t phase) const {
+    const TFightHum& f = *FightField->Fighter(place);
+    size_t n = 0;
+    for (const THitCall& h : hits_)
+      n += !h.Applied && h.Row == f.Row && h.Column == f.Column && h.First == phase;
+    return n;
+  }
+
   // What the bench saw while the effect played.
   std::set<std::string> sounds_;
   std::set<std::pair<int32_t, size_t>> lights_;

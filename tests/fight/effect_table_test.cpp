@@ -9,6 +9,7 @@
 
 #include "fight/attack.h"
 #include "fight/effect_table.h"
+#include "fight/effects/back_thrust.h"
 #include "fight/effects/bene_achillean.h"
 #include "fight/effects/big_bow.h"
 #include "fight/effects/big_throw_car.h"
@@ -18,12 +19,16 @@
 #include "fight/effects/dark_incantation.h"
 #include "fight/effects/gold_shield.h"
 #include "fight/effects/gold_shield_me.h"
+#include "fight/effects/flashing_stiff_wind.h"
 #include "fight/effects/heaven_dead_yellow_supersed.h"
+#include "fight/effects/knight_strike.h"
 #include "fight/effects/kurning_sword.h"
 #include "fight/effects/magic_protect.h"
 #include "fight/effects/magic_protect_me.h"
+#include "fight/effects/meteor.h"
 #include "fight/effects/out_enemy.h"
 #include "fight/effects/peach_just.h"
+#include "fight/effects/phoenix_rabid.h"
 #include "fight/effects/pity_soldier.h"
 #include "fight/effects/pity_soldier_me.h"
 #include "fight/effects/snake_eight.h"
@@ -397,4 +402,40 @@ TEST(EffectTable, TheAngerAndDerivedNumbersAndTheCompanionStatusesMakeTheirClass
   void* made = gold->Ops->Make(0, 36);
   EXPECT_NE(dynamic_cast<TGoldShieldMe*>(static_cast<TBoundaryMe*>(made)), nullptr);
   gold->Ops->Free(made);
+}
+
+// The mounted charges, the dragon-king strike, the meteors, the gusts, the phoenix and the flying
+// swords are built: each number makes its own class, no stand-in.
+TEST(EffectTable, TheChargesDragonKingMeteorsGustsPhoenixAndSwordsMakeTheirClasses) {
+  struct Case {
+    uint16_t number;
+    const char* className;
+    bool (*made)(const TBaseSkill*);
+  };
+  const Case cases[] = {
+      {67, "TKnightStrike", &MadeAs<TKnightStrike>},
+      {211, "TBackThrust", &MadeAs<TBackThrust>},
+      {127, "TFlashingStiffWind", &MadeAs<TFlashingStiffWind>},
+      {208, "TMeteor", &MadeAs<TMeteor>},
+      {210, "TPhoenixRabid", &MadeAs<TPhoenixRabid>},
+      {100, "TDargonKingStrike", nullptr},
+      {124, "TFlyingSword", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.number);
+    TAttack attack(0);
+    const TEffectRow& row = EffectRow(c.number);
+    EXPECT_STREQ(row.ClassName, c.className);
+    ASSERT_NE(row.Ops, nullptr);
+    EXPECT_EQ(EffectOps(c.number), row.Ops);
+    row.Ops->Make(attack, TEffectStart{0, 1, row.Constant});
+    if (c.made) {
+      EXPECT_TRUE(c.made(attack.Current.get()));
+      attack.Current.reset();
+    } else {
+      EXPECT_TRUE(row.Holds(attack));
+      row.Ops->Free(attack);
+      EXPECT_FALSE(row.Holds(attack));
+    }
+  }
 }

@@ -507,6 +507,13 @@ void TurnRecordSeeds(TCorpus& c) {
                             {0, 3, 3, 13030},
                             {2, 3, 5, 11032},
                             {1, 0, 5, 14044}}));
+  // The mounted charges, the dragon-king strike, the meteors, the gusts, the phoenix and the flying
+  // swords, from the own player at the monsters' row and from a monster at the own player.
+  for (const uint16_t skill : {11033, 21012, 12034, 21009, 13031, 21011, 13028})
+    add(0,
+        TurnMessage({action(2, 2, skill,
+                            {entry(1, 2, 1, 0, {{25, 30, 1}}), entry(1, 3, 1, 0, {{25, 10, 1}})}),
+                     action(1, 3, skill, {entry(2, 2, 1, 0, {{25, 5, 1}})})}));
 }
 
 // The item replies with whole entries: container lists and adds, worn lists, ground lists and

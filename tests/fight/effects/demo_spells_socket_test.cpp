@@ -109,6 +109,25 @@ class DemoSpells : public FightSocketTest {
       ASSERT_TRUE(FramesUntil([&] { return runner.Number == 0; }));
     }
   }
+  // Each reply in turn plays its effect on its caster to the end; none of them changes a
+  // fighter's hit points or leaves one off its cell.
+  void PlayInTurnChangingNothing(const std::vector<std::string>& replies,
+                                 const std::vector<TPlayed>& played) {
+    ASSERT_EQ(replies.size(), played.size());
+    std::vector<uint16_t> hp;
+    for (int32_t p = 0; p < FighterPlaces; ++p)
+      hp.push_back(FightField->Fighter(p) ? FightField->Fighter(p)->Hp : 0);
+    ASSERT_NO_FATAL_FAILURE(PlaysInTurn(replies, played));
+    for (int32_t p = 0; p < FighterPlaces; ++p) {
+      const TFightHum* f = FightField->Fighter(p);
+      if (!f || !f->InUse()) continue;
+      EXPECT_EQ(f->Hp, hp[size_t(p)]) << "place " << p;
+      const TPoint cell = f->GetCellPoint();
+      EXPECT_EQ(f->X, cell.X) << "place " << p;
+      EXPECT_EQ(f->Y, cell.Y) << "place " << p;
+    }
+    EXPECT_EQ(FightField->ShakeScreen, 0);
+  }
 };
 
 TEST_F(DemoSpells, TheVolleyTheStoneTheHealingTheAmuletTheArrowsAndTheIcePlayInTurn) {
@@ -234,23 +253,47 @@ TEST_F(DemoSpells, TheStrikesTradedAfterTheSpellsPlayInTurnAndChangeNothing) {
   const int32_t boar = FightField->FighterAt(1, 1);
   const int32_t crow = FightField->FighterAt(1, 3);
   ASSERT_GE(redHare, 0);
-  std::vector<uint16_t> hp;
-  for (int32_t p = 0; p < FighterPlaces; ++p)
-    hp.push_back(FightField->Fighter(p) ? FightField->Fighter(p)->Hp : 0);
   // Wen's tai chi lightning and fire god's wrath, Red Hare's spirit axe; the Boar's giant snake,
   // sea of fire and earth sword, the Crow's yellow-scarf anger.
-  const TPlayed strikes[] = {{wen, 183}, {wen, 98},   {redHare, 33}, {boar, 39},
-                             {boar, 97}, {boar, 222}, {crow, 219}};
-  ASSERT_NO_FATAL_FAILURE(PlaysInTurn(replies, strikes));
-  for (int32_t p = 0; p < FighterPlaces; ++p) {
-    const TFightHum* f = FightField->Fighter(p);
-    if (!f || !f->InUse()) continue;
-    EXPECT_EQ(f->Hp, hp[size_t(p)]) << "place " << p;
-    const TPoint cell = f->GetCellPoint();
-    EXPECT_EQ(f->X, cell.X) << "place " << p;
-    EXPECT_EQ(f->Y, cell.Y) << "place " << p;
+  PlayInTurnChangingNothing(
+      replies,
+      {{wen, 183}, {wen, 98}, {redHare, 33}, {boar, 39}, {boar, 97}, {boar, 222}, {crow, 219}});
+}
+
+// The monsters' last answers after the strikes, as the demo server sends them: the Boar's knight
+// charge and meteors and the Crow's dragon-king strike and flying swords play on their casters in
+// turn, each at the player; none changes a fighter's hit points or leaves one off its cell, and
+// the blessing the spells left on the own row stays.
+TEST_F(DemoSpells, TheChargesAndSwordsAfterTheStrikesPlayInTurnAndChangeNothing) {
+  const std::vector<std::string> spells = DemoSpellReplies();
+  const std::vector<std::string> replies =
+      DemoScriptReplies("# -- Charges and swords of the demo fight",
+                        "# -- End of the charges and swords of the demo fight");
+  ASSERT_EQ(replies.size(), 4u) << "the demo script's block of charges and swords";
+  OpenDemoField();
+  if (HasFatalFailure()) return;
+  const int32_t boar = FightField->FighterAt(1, 1);
+  const int32_t crow = FightField->FighterAt(1, 3);
+  for (const std::string& spell : spells) {
+    server_->Reply(spell);
+    ASSERT_TRUE(FramesUntil([&] {
+      for (int32_t p = 0; p < FighterPlaces; ++p)
+        if (FightField->Attacks[size_t(p)]->Number != 0) return true;
+      return false;
+    }));
+    ASSERT_TRUE(FramesUntil([&] {
+      for (int32_t p = 0; p < FighterPlaces; ++p)
+        if (FightField->Attacks[size_t(p)]->Number != 0) return false;
+      return true;
+    }));
   }
-  EXPECT_EQ(FightField->ShakeScreen, 0);
+  PlayInTurnChangingNothing(replies, {{boar, 67}, {crow, 100}, {boar, 208}, {crow, 124}});
+  if (HasFatalFailure()) return;
+  for (const auto& [r, c] : {std::pair{2, 0}, std::pair{2, 1}, std::pair{2, 2}}) {
+    const int32_t p = FightField->FighterAt(r, c);
+    EXPECT_EQ(FightField->Fighter(p)->StrongLook, 58) << p;
+    EXPECT_EQ(FightField->Strongs[size_t(p)]->Lights[2]->Active, 10773) << p;
+  }
 }
 
 // After the strikes Red Hare raises its anger on itself and Wen throws the gold shield on the
