@@ -5,24 +5,13 @@
 // is idle again within the limit, its fighters back on their cells.
 #include <gtest/gtest.h>
 
-#include "tests/fight/turns_bench_fixture.h"
+#include "tests/fight/effects/skill_turns_fixture.h"
 
 namespace {
-constexpr TTurnSkill ChargeToSwordSkills[] = {{11033, 67},  {21012, 211}, {12034, 100},
-                                              {21009, 208}, {13031, 127}, {21011, 210},
-                                              {13028, 124}};
-
-using ChargeToSwordTurns = TurnsBench;
-
-TEST_F(ChargeToSwordTurns, EachSkillPlaysItsEffectFromTheTurnsMessage) {
-  EachSkillPlaysItsEffect(ChargeToSwordSkills);
-}
-
-TEST_F(ChargeToSwordTurns, MessagesCutAtEveryLengthReadNothingOutside) {
-  CutAtEveryLength(ChargeToSwordSkills);
-}
-
-TEST_F(ChargeToSwordTurns, LyingCountsCellsOffTheGridAndActorsAtThemselvesDoNoHarm) {
-  LyingTurnsDoNoHarm(ChargeToSwordSkills);
-}
+constexpr TSkillTurnCase ChargeToSwordSkills[] = {{11033, 67},  {21012, 211}, {12034, 100},
+                                                  {21009, 208}, {13031, 127}, {21011, 210},
+                                                  {13028, 124}};
 }  // namespace
+
+INSTANTIATE_TEST_SUITE_P(ChargeToSword, SkillTurns,
+                         ::testing::Values(TSkillTurnList{"charge_to_sword", ChargeToSwordSkills}));
