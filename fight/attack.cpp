@@ -4,7 +4,6 @@
 
 #include "fight/base_skill.h"
 #include "fight/effect_table.h"
-#include "fight/effects/unbuilt_effect.h"
 #include "fight/fight_field.h"
 #include "fight/fight_hum.h"
 #include "media/light.h"
@@ -96,12 +95,8 @@ void TAttack::StartSkill(uint16_t number, int32_t target, uint8_t kind) {
 }
 
 void TAttack::Make(const TEffectStart& start) {
-  const TEffectOps* ops = EffectOps(Number);
-  if (ops && ops->Make) {
-    ops->Make(*this, start);
-    return;
-  }
-  Current = std::make_unique<TUnbuiltEffect>(Number);
+  // Every row that names a class has its operations; the table test holds every row to it.
+  if (const TEffectOps* ops = EffectOps(Number); ops && ops->Make) ops->Make(*this, start);
 }
 
 void TAttack::StartOwnLights(uint16_t number, TPoint caster, TPoint target) {

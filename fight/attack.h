@@ -165,8 +165,7 @@ class TAttack : public TSkill {
   // Whether effect number n is the one running.
   bool Running(uint16_t n) const { return Number == n; }
 
-  // The running object of a class driven through its virtual operations (or the stand-in of a
-  // class not built yet); null otherwise.
+  // The running object of a class driven through its virtual operations; null otherwise.
   std::unique_ptr<TBaseSkill> Current;
 
   // The object of the running effect, one reference per class that is driven by number; at

@@ -66,8 +66,8 @@ struct TEffectRow {
   // holds an object.
   const void* (*Reference)(const TAttack&) = nullptr;
   bool (*Holds)(const TAttack&) = nullptr;
-  // How the runner makes, steps, draws and frees the row's class; null while the class is not
-  // built, and the runner holds the number with the one stand-in object.
+  // How the runner makes, steps, draws and frees the row's class; null for the rows that make
+  // nothing.
   const TEffectOps* Ops = nullptr;
 };
 

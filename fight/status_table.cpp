@@ -14,7 +14,6 @@
 #include "fight/effects/same_heart_me.h"
 #include "fight/effects/spell_me.h"
 #include "fight/effects/traitor_me.h"
-#include "fight/effects/unbuilt_status.h"
 // The first group's statuses.
 #include "fight/effects/avoid_me.h"
 #include "fight/effects/boundary_me.h"
@@ -128,20 +127,6 @@ size_t RowIndex(const TStatusRow& row) {
   return size_t(&row - StatusRows.data());
 }
 
-void* MakeUnbuilt(uint8_t owner, uint16_t status) {
-  return new TUnbuiltStatus(owner, status);
-}
-void FreeUnbuilt(void* object) {
-  delete static_cast<TUnbuiltStatus*>(object);
-}
-void RunUnbuilt(void* object) {
-  static_cast<TUnbuiltStatus*>(object)->Run();
-}
-bool UnbuiltFinished(const void* object) {
-  return static_cast<const TUnbuiltStatus*>(object)->Finished != 0;
-}
-constexpr TStatusOps UnbuiltOps{&MakeUnbuilt, &FreeUnbuilt, &RunUnbuilt, &UnbuiltFinished};
-
 // The spell status of TSpec, the one status that ends by itself.
 constexpr uint16_t SpellStatus = 14;
 }  // namespace
@@ -169,7 +154,7 @@ void TStatusHolder::Start(uint16_t status) {
   const TStatusRow* row = StatusRow(Kind, status);
   if (!row) return;
   const TStatusOps* ops = StatusOps(*row);
-  if (!ops || !ops->Make) ops = &UnbuiltOps;
+  if (!ops || !ops->Make) return;
   ObjectOps = ops;
   Object = ops->Make(Owner, status);
 }

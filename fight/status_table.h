@@ -25,7 +25,7 @@ struct TStatusRow {
   TEffectRoutine Run = TEffectRoutine::Own;
   // The class whose constructor makes the object, where it is not the row's own.
   const char* MadeAs = nullptr;
-  // Null while the class is not built: the holder keeps the one stand-in object.
+  // How the holder makes, steps and frees the status's class.
   const TStatusOps* Ops = nullptr;
 };
 

@@ -7,7 +7,6 @@
 #include "fight/attack.h"
 #include "fight/base_skill.h"
 #include "fight/effect_table.h"
-#include "fight/effects/unbuilt_effect.h"
 #include "fight/faint.h"
 #include "fight/fight_field.h"
 #include "fight/fight_hum.h"
@@ -52,7 +51,7 @@ bool IgnoredNumber(uint16_t n) {
   return n == 0 || n == 11 || n == 121 || n == 137 || n == 238 || n == 255 || n > 257;
 }
 
-TEST_F(Runner, EveryNumberMakesItsClassOrTheStandInOrNothing) {
+TEST_F(Runner, EveryNumberMakesItsClassOrNothing) {
   for (uint16_t n = 0; n <= 260; ++n) {
     SCOPED_TRACE(n);
     if (n == 250) continue;  // its rotation has a test of its own
@@ -65,12 +64,10 @@ TEST_F(Runner, EveryNumberMakesItsClassOrTheStandInOrNothing) {
       // A built class: in Current, or in its class's own reference.
       EXPECT_TRUE(row.Kind == TEffectKind::Current ? Own().Current != nullptr : row.Holds(Own()));
     } else {
-      const auto* standIn = dynamic_cast<const TUnbuiltEffect*>(Own().Current.get());
-      ASSERT_NE(standIn, nullptr);
-      EXPECT_EQ(standIn->Number, n);
+      ADD_FAILURE() << "a number with a class and no class made";
     }
-    // Held numbers, stand-ins and the runner's lights never finish: the number stays. The
-    // instant results are finished from the start.
+    // Held numbers and the runner's lights never finish, nor do the classes in three frames:
+    // the number stays. The instant results are finished from the start.
     Frames(3);
     EXPECT_EQ(Own().Number, n);
     EXPECT_EQ(Own().IsFinished(), n == 14 || n == 149 || n == 150);
@@ -194,10 +191,8 @@ TEST_F(Runner, TheElementRotationPlaysItsEntriesAsTheirOwnNumbers) {
     EXPECT_EQ(Own().Number, entries[next].number);
     if (next == 0) {
       EXPECT_EQ(Own().Current, nullptr);
-    } else if (!EffectOps(entries[next].number)) {
-      const auto* standIn = dynamic_cast<const TUnbuiltEffect*>(Own().Current.get());
-      ASSERT_NE(standIn, nullptr);
-      EXPECT_EQ(standIn->Number, entries[next].number);
+    } else {
+      EXPECT_NE(EffectOps(entries[next].number), nullptr) << "no class for the element's attack";
     }
   }
 }

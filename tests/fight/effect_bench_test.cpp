@@ -344,11 +344,9 @@ TEST_F(Effects, TheRunnersLightsTakeTheirLayerUntilAFixedStartReturnsThemToTheir
 
 TEST_F(Effects, ANumberThatNeverEndsIsCaughtByTheLimit) {
   ASSERT_NO_FATAL_FAILURE(Stand());
-  // A class not built holds its number for good.
-  uint16_t unbuilt = 0;
-  for (uint16_t n = 1; n < EffectNumbers && unbuilt == 0; ++n)
-    if (EffectRow(n).ClassName && !EffectOps(n)) unbuilt = n;
-  ASSERT_NE(unbuilt, 0);
-  EXPECT_FALSE(Play(unbuilt, PlaceAt(2, 2), PlaceAt(1, 2)));
+  // An effect that never ends holds its number for good.
+  constexpr uint16_t Number = 26;
+  const ScopedEffect never(Number, &ProbeNeverEndingOps);
+  EXPECT_FALSE(Play(Number, PlaceAt(2, 2), PlaceAt(1, 2)));
 }
 }  // namespace

@@ -59,6 +59,15 @@ class TProbeStrike : public TOneSkill {
 
 inline constexpr TEffectOps ProbeStrikeOps = CurrentOps<TProbeStrike>;
 
+// Never sets its finished flag: what the bench's time limit is there to catch.
+class TProbeNeverEnding : public TOneSkill {
+ public:
+  TProbeNeverEnding(int32_t caster, int32_t target) : TOneSkill(caster, target) {}
+  void Run() override {}
+};
+
+inline constexpr TEffectOps ProbeNeverEndingOps = CurrentOps<TProbeNeverEnding>;
+
 // Holds its fighter sealed in the take-a-hit look, as a sealing status does.
 class TProbeSeal {
  public:
