@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/cross_server.h"
+#include "core/reset_game_state.h"
 #include "media/emblems.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
@@ -253,6 +254,18 @@ TEST_F(EmblemStore, TheOwnArmysNewEmblemReachesItsMembersOnTheMap) {
   EXPECT_EQ(Panel(), cp874("ปรับปรุงตราของกลุ่มนี้"));
   EXPECT_EQ(Px_MsgPanel->DisplayTime, 3000u);
   EXPECT_FALSE(FileExists(AppPath + EmblemFile())) << "the file is not written here";
+}
+TEST_F(EmblemStore, LeavingTheWorldSavesTheEmblemsAndForgetsThem) {
+  List({{Bears, 2}});
+  const auto pixels = SolidEmblemPixels(8);
+  Deliver(TBodyBuilder(39, 30).U8(3).Text(std::string(pixels.begin(), pixels.end())),
+          [] { return OrganManage->FindEmblem(Lions) != nullptr; });
+  ASSERT_FALSE(FileExists(AppPath + EmblemFile()));
+  ResetGameState();
+  EXPECT_EQ(FileBytes(),
+            EmblemFileBytes({{Bears, 2, BlankEmblemPixels()}, {Lions, 3, SolidEmblemPixels(8)}}));
+  EXPECT_TRUE(OrganManage->Emblems.empty());
+  EXPECT_EQ(OrganManage->IndexOfEmblem(Lions), -1);
 }
 }  // namespace
 }  // namespace emblem_store_socket_test
