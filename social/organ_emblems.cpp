@@ -126,7 +126,9 @@ void THx_OrganManage::LoadEmblems() {
       TEmblemRecord* listed = FindEmblem(armyId);
       if (!listed || listed->Version != version || IsBlankEmblem(pixels)) continue;
       listed->Pixels = pixels;
-      missing.erase(std::remove(missing.begin(), missing.end(), armyId), missing.end());
+      // One id leaves the missing list per record filled.
+      if (auto m = std::find(missing.begin(), missing.end(), armyId); m != missing.end())
+        missing.erase(m);
     }
     readWhole = at == file.Size();
   }
