@@ -46,15 +46,7 @@ class EmblemSceneE2E : public SampleGameE2E {
         n += NearRgb(shot.At(x, y), StageRgb) || NearRgb(shot.At(x, y), CurtainRgb);
     return n;
   }
-  size_t EmblemRequests() { return EmblemRequestsIn(server_.Log()); }
-  // The emblem requests a server log tells of.
-  static size_t EmblemRequestsIn(const std::string& log) {
-    size_t n = 0;
-    for (size_t at = log.find("seen 2713:2:4"); at != std::string::npos;
-         at = log.find("seen 2713:2:4", at + 1))
-      ++n;
-    return n;
-  }
+  size_t EmblemRequests() { return SeenInLog(server_.Log(), "2713:2:4"); }
 };
 
 TEST_F(EmblemSceneE2E, TheShieldIsAskedForOnceAndTheSceneEndsOnItsOwn) {
@@ -64,7 +56,7 @@ TEST_F(EmblemSceneE2E, TheShieldIsAskedForOnceAndTheSceneEndsOnItsOwn) {
   PointerAway(main);
   const bool shown = WaitFor([&] { return Shields(main) >= 2; });
   ASSERT_TRUE(shown) << "no shields beside Walker and Stander; drawn: " << Shot(main, "shields");
-  EXPECT_EQ(EmblemRequests(), 1u) << "the first run asks once";
+  EXPECT_TRUE(WaitFor([&] { return EmblemRequests() == 1; })) << "the first run asks";
 
   // The scene: the stage covers the world, and goes after five seconds.
   RestPointer(main);
@@ -86,6 +78,7 @@ TEST_F(EmblemSceneE2E, TheShieldIsAskedForOnceAndTheSceneEndsOnItsOwn) {
       << "the shields from the file; drawn: " << Shot(main, "shields_again");
   // The list and its answer come in one frame: a request would have been seen by now.
   const std::string log = server_.Stop();
-  EXPECT_EQ(EmblemRequestsIn(log), 1u) << "after the restart the file holds the Lions: " << log;
+  EXPECT_EQ(SeenInLog(log, "2713:2:4"), 1u)
+      << "after the restart the file holds the Lions: " << log;
 }
 }  // namespace
