@@ -37,7 +37,7 @@ void THx_Door::Clear() {
 }
 
 void THx_Door::Draw() {
-  if (SportManage && SportManage->GameKind != 0) return;
+  if (SportManage && SportManage->Kind != 0) return;
   const int32_t viewX = Map ? Map->ViewX : 0;
   const int32_t viewY = Map ? Map->ViewY : 0;
   for (uint8_t i = 1; i <= Count; ++i) {

@@ -296,6 +296,7 @@ void TForm1::CreateSteps() {
   MouseInfo = new TMouseInfo;
   InitTextSystem(*DXDraw1);
   InitTextColors();
+  InitEnsignPalette();
   StillBuf = new uint16_t[size_t(ScreenWidth) * ScreenHeight]();
 
   if (!PicDB) {

@@ -204,7 +204,7 @@ bool TForm1::WalkAllowed(bool byKeys) const {
   if (Hx_BuyVenderMenu && Hx_BuyVenderMenu->Visible) return false;
   if (MouseMode != 0 || p.AutoWalking != 0) return false;
   if (p.MarkLightMode != 0 || p.ChariotRequestPending != 0) return false;
-  if (SportManage && SportManage->GameKind != 0) return false;
+  if (SportManage && SportManage->Kind != 0) return false;
   if (p.MagicBeanShown != 0) return false;
   if (!byKeys) return !(Tq_ApparatusMenu && Tq_ApparatusMenu->AutoMode != 0);
   if (p.InWaterWar() || p.SaleOpen != 0) return false;
@@ -497,7 +497,7 @@ void TForm1::HoldToWalk() {
   if (Player->Idle) return;
   if (Px_HInputDevice && Px_HInputDevice->FStopObject) return;
   if (Player->TeamState == 2 || Player->MoveLocked != 0 || Player->SaleOpen != 0) return;
-  if (SportManage && SportManage->GameKind != 0) return;
+  if (SportManage && SportManage->Kind != 0) return;
   Player->WalkTo();
   StartClickMark();
   // Held long enough, the player goes on following the pointer after the

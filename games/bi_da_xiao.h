@@ -12,6 +12,9 @@ class TOy_BiDaXiao {
   // Not built yet: the stake the table takes, which request 58 carries.
   uint8_t BetKind = 0;
   int32_t BetAmount = 0;
+  // Not built yet: the frame step and the table's drawing; nothing changes or is drawn.
+  void Update() {}
+  void Draw() {}
 };
 
 extern TOy_BiDaXiao* Oy_BiDaXiao;

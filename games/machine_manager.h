@@ -10,6 +10,9 @@ class TMachineManager {
   void RevTicket(const std::string&) {}
   void RevPrize(const std::string&) {}
   void RevDraw(const std::string&) {}
+  // Not built yet: the frame step and the machine's drawing; nothing changes or is drawn.
+  void Update() {}
+  void Draw() {}
 };
 
 extern TMachineManager* MachineManager;

@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <string>
 
+#include "games/base_sport.h"
+
 // Not built yet: the game's rounds and drawing; its server messages change nothing.
-class TSBDManager {
+class TSBDManager : public TBaseSport {
  public:
   // Server messages, each handed the whole body; none changes anything yet.
   void RevSide(const std::string&) {}
@@ -13,6 +15,10 @@ class TSBDManager {
   void RevPhase(const std::string&) {}
   // Not built yet: the stake, which request 59/1 carries.
   int32_t BetAmount = 0;
+  // Not built yet: the frame step and the table's drawing; nothing changes or is drawn.
+  void Update() {}
+  void Draw() {}
+  void DrawOver() {}
 };
 
 extern TSBDManager* SBDManager;

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/types.h"
+
 // Not built yet: the game's rounds and drawing; its server messages change nothing, and it keeps
 // only the stake.
 class TOy_ZMChessMain {
@@ -17,6 +19,15 @@ class TOy_ZMChessMain {
   void RevSeat(const std::string&) {}
   void RevGame(const std::string&) {}
   void RevRegister(const std::string&) {}
+  // Not built yet: the frame step, the table's drawing and its overlay, and the mouse on the
+  // table; nothing changes or is drawn.
+  void Update() {}
+  void Draw() {}
+  void DrawOver() {}
+  void Click() {}
+  void MouseDown(TMouseButton, TShiftState, int32_t, int32_t) {}
+  void MouseUp(TMouseButton, TShiftState, int32_t, int32_t) {}
+  void MouseMove(TShiftState, int32_t, int32_t) {}
 };
 
 extern TOy_ZMChessMain* Oy_ZMChessMain;

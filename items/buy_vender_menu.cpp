@@ -247,7 +247,7 @@ void THx_BuyVenderMenu::RevStallGoods(const std::string& data) {
 }
 
 void THx_BuyVenderMenu::SendBuy(int32_t count) {
-  if (SportManage && SportManage->GameKind != 0) return StallBuyRefusal("ขณะนี้งดใช้ Function นี้");
+  if (SportManage && SportManage->Kind != 0) return StallBuyRefusal("ขณะนี้งดใช้ Function นี้");
   const TGoods* g = Goods(Selected);
   if (!Player || !g) return;
   if (g->Price > Player->Money) return StallBuyRefusal("เงินทองไม่พอ");

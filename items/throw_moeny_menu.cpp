@@ -71,7 +71,7 @@ void THx_ThrowMoenyMenu::OkClick() {
   auto refuse = [](const char* utf8) {
     if (Px_MsgPanel) Px_MsgPanel->ShowMessage(cp874(utf8), 1200);
   };
-  if (SportManage && SportManage->GameKind != 0) return refuse("ขณะนี้งดใช้ Function นี้");
+  if (SportManage && SportManage->Kind != 0) return refuse("ขณะนี้งดใช้ Function นี้");
   const int64_t typed = DigitsValue(AmountEditor->Text, ThrowMoneyMost);
   const uint32_t amount = typed >= 1 ? uint32_t(typed) : 0;
   if (amount == 0) {

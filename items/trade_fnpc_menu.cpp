@@ -416,7 +416,7 @@ void THx_TradeFNpcMenu::ConfirmClick() {
 }
 
 void THx_TradeFNpcMenu::TradeClick() {
-  if (SportManage && SportManage->GameKind != 0) return ServiceNotice("ขณะนี้งดใช้ Function นี้", 1200);
+  if (SportManage && SportManage->Kind != 0) return ServiceNotice("ขณะนี้งดใช้ Function นี้", 1200);
   Decision = 1;
   if (FConnect) FConnect->Send(25, 12);
 }

@@ -218,7 +218,7 @@ void THx_TradeMenu::ConfirmClick() {
 }
 
 void THx_TradeMenu::TradeClick() {
-  if (SportManage && SportManage->GameKind != 0) return ServiceNotice("ขณะนี้งดใช้ Function นี้", 1200);
+  if (SportManage && SportManage->Kind != 0) return ServiceNotice("ขณะนี้งดใช้ Function นี้", 1200);
   Decision = 1;
   if (FConnect) FConnect->Send(25, 3);
 }

@@ -37,6 +37,15 @@ struct TArmyEntry {
   uint8_t Order = 0;
 };
 
+// One army's emblem, laid out as the emblem file holds it (296 bytes, little-endian).
+struct TEmblemRecord {
+  uint32_t ArmyId = 0;
+  TEnsign Pixels{};  // all 255: not received yet
+  uint8_t Version = 0;
+  std::array<uint8_t, 3> Reserved{};
+};
+constexpr size_t EmblemRecordSize = 296;
+
 // Room for the commander, three deputies and 99 members (index 0 is never filled).
 constexpr int32_t ArmyMemberSlots = 104;
 
@@ -129,22 +138,39 @@ class THx_OrganManage {
   // Back to no army; the parked request fields, the alliance switch and the emblems stay.
   void Reset();
 
-  // Not built yet: the armies' emblems; no army has one (-1).
-  int32_t IndexOfEmblem(uint32_t) const { return -1; }
+  // The armies' emblems, mirrored per server in the emblem file so that an emblem is fetched
+  // again only when its version changes.
+  void ClearEmblems();
+  // The first record of the army, or none.
+  TEmblemRecord* FindEmblem(uint32_t armyId);
+  // The index of the army's first record, -1 when none.
+  int32_t IndexOfEmblem(uint32_t armyId) const;
+  // The pixels of the record at an index; none outside the list.
   const TEnsign* EmblemAt(int32_t index) const {
-    return index >= 0 && size_t(index) < Emblems.size() ? &Emblems[size_t(index)] : nullptr;
+    return index >= 0 && size_t(index) < Emblems.size() ? &Emblems[size_t(index)].Pixels : nullptr;
   }
-  // Not built yet: the emblem indexes of the players and of the cities are not renewed.
-  void RenewEmblemIndexes() {}
-  // Not built yet: the emblems' surfaces and file; writing and freeing them change nothing.
-  void SaveEmblems() {}
-  void ClearEmblems() {}
-  // Not built yet: what these emblem messages change; each is handed the whole body and
-  // changes nothing.
-  void ReceiveEmblemUpdate(const std::string&) {}
-  void RevEmblemList(const std::string&) {}
-  void RevEmblemData(const std::string&) {}
-  void ForceEmblemChange(const std::string&) {}
+  // All 288 bytes 255: an emblem not received yet.
+  static bool IsBlankEmblem(const TEnsign& pixels);
+  // Fills the list's records from the emblem file where the versions agree and asks the server
+  // (39/19) for the rest; without a file it asks with no ids and applies nothing.
+  void LoadEmblems();
+  // Writes the list as the emblem file, when it holds anything.
+  void SaveEmblems();
+  // The emblem indexes of the local player and the players on the map, and of the cities.
+  void ApplyEmblemsToPlayers();
+  void ApplyEmblemsToCities();
+  // Both, after the players' armies changed.
+  void RenewEmblemIndexes();
+  // AppPath + "user\Server<n>\AllOrgEnsign.dat" of the current server.
+  static std::string EmblemFilePath();
+  // AppPath + "user\sample<nn>.ens", the number two digits at least.
+  static std::string SampleEmblemPath(uint8_t sample);
+  // Replies (bodies from the sub-code on): the own army's emblem (39/30), the emblem list
+  // (39/31), emblem data (39/32) and a forced change to a sample emblem (39/34).
+  void ReceiveEmblemUpdate(const std::string& data);
+  void RevEmblemList(const std::string& data);
+  void RevEmblemData(const std::string& data);
+  void ForceEmblemChange(const std::string& data);
 
   int32_t TargetId = 0;
   std::string ArmyName;
@@ -162,7 +188,7 @@ class THx_OrganManage {
   uint8_t AllianceSwitchOff = 0;
   TArmyEntry OwnArmyEntry;
   std::vector<std::unique_ptr<TArmyEntry>> ArmyList;
-  std::vector<TEnsign> Emblems;
+  std::vector<TEmblemRecord> Emblems;
   std::string EmblemRequest;
   uint32_t TargetArmyId = 0;
 

@@ -261,6 +261,19 @@ std::vector<uint8_t> SkillFrame(int32_t size);
 std::vector<uint8_t> GlyphStrip(const std::string& glyphs, int32_t w, int32_t h, bool down,
                                 int32_t size, uint32_t rgb);
 
+// The demonstration scene's stage: a curtain of stripes over a floor, named.
+std::vector<uint8_t> SportDemoBackground() {
+  Canvas c(800, 600, 0x502020);
+  for (int32_t x = 0; x < 800; x += 40) c.Fill(x, 0, 20, 420, 0x702828);
+  c.Fill(0, 420, 800, 180, 0x605040);
+  c.Label(0, 20, 800, 40, "51007.jpg: the demonstration scene", "", 14, true);
+  JpegPicture jpeg;
+  jpeg.width = 800;
+  jpeg.height = 600;
+  jpeg.pixels = c.Rgb();
+  return EncodeJpeg(jpeg);
+}
+
 std::vector<uint8_t> Background(int32_t n) {
   constexpr uint32_t colours[6] = {0x203850, 0x284020, 0x402830, 0x383020, 0x203838, 0x302840};
   Canvas c(800, 600, colours[n - 1]);
@@ -1274,6 +1287,15 @@ void PutSampleDialogue(const fs::path& root) {
   scribe.level = 10;
   scribe.hp = 300;
   npcs.push_back(scribe);
+  // The Showman (NPC 10001), the figure of the mini-games' demonstration scene.
+  NpcEntry showman;
+  showman.name = "Showman";
+  showman.npcId = 10001;
+  showman.kind = 2;
+  showman.level = 10;
+  showman.hp = 300;
+  showman.look = 1;
+  npcs.push_back(showman);
   Put(root, "Data/Npc.Dat", NpcFile(npcs));
 }
 
@@ -2127,6 +2149,10 @@ void WriteSampleGame(const std::string& folder) {
   Put(root, "pic/Anim_load0.bmp", Strip("Anim_load0: loading", 200, 40, 4, 0x505030));
   for (int32_t n = 1; n <= 6; ++n)
     Put(root, "pic/LogPic" + std::to_string(n) + ".jpg", Background(n));
+  // The mini-games' demonstration scene: its whole-screen picture and the shadow its figure
+  // stands on.
+  Put(root, "pic/map30.Jmg", EncodePack({{"51007.jpg", SportDemoBackground()}}));
+  Put(root, skin + "Shadow.bmp", EncodeSolidBmp(24, 12, 0x303030));
 
   constexpr uint32_t cursorColours[12] = {0xFFF0F0F0, 0xFFF0C040, 0xFF40C0F0, 0xFFF06060,
                                           0xFF60F060, 0xFFC060F0, 0xFFF0A0A0, 0xFFA0F0A0,

@@ -33,6 +33,15 @@ inline bool WaitFor(const std::function<bool()>& done, int seconds = WaitSeconds
   return true;
 }
 
+// How many requests of a --show the demo server's log tells it has seen ("seen
+// START:OFFSET:COUNT").
+inline size_t SeenInLog(const std::string& log, const std::string& show) {
+  const std::string line = "seen " + show;
+  size_t n = 0;
+  for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++n;
+  return n;
+}
+
 // A shot's pixel (0xRRGGBB) within 12 of a colour in each channel.
 inline bool NearRgb(uint32_t p, uint32_t rgb) {
   for (int shift = 0; shift <= 16; shift += 8) {

@@ -24,10 +24,13 @@ TEST_F(SkillsE2E, TheStatusBarOpensTheSkillWindowAndASkillDraggedOntoTheBarIsRep
   EnterWorld(main);
   if (HasFatalFailure()) return;
   ASSERT_TRUE(WaitFor([&] { return Shows(main, 400, 304, 0x3060E0); })) << "no sample map";
-  const size_t before = server_.Requests();
+  // The slot reports the server has seen: other requests (the emblems asked for after the
+  // entry) may come while the skill is dragged.
+  const auto reports = [&] { return SeenInLog(server_.Log(), "2801:0:6"); };
+  const size_t before = reports();
   DragRockThrowOntoTheFirstSlot(main);
   if (HasFatalFailure()) return;
-  ASSERT_TRUE(WaitFor([&] { return server_.Requests() > before; })) << "no report sent";
+  ASSERT_TRUE(WaitFor([&] { return reports() > before; })) << "no report sent";
   const std::string log = server_.Stop();
   EXPECT_NE(log.find("shown 2801:0:6 28 01 02 11 27 01"), std::string::npos) << log;
 }

@@ -16,6 +16,7 @@
 #include "games/machine_manager.h"
 #include "games/sbd_manager.h"
 #include "games/slot_form.h"
+#include "games/sport_demo.h"
 #include "games/sport_manage.h"
 #include "games/zm_chess_main.h"
 #include "items/item_table.h"
@@ -27,6 +28,7 @@
 #include "ui/char_msg.h"
 #include "ui/talk_msg_form.h"
 #include "ui/talk_msg_form_plus.h"
+#include "world/characters/demo_hum.h"
 #include "world/player/player.h"
 
 namespace {
@@ -42,10 +44,11 @@ class GameMessages : public DispatcherTest {
     Own(Tq_ApparatusMenu);
     Own(Nz_Slotform);
   }
-  // Which game objects exist: big/small, three dice, chess-piece cards, lotto, lotto machine.
+  // Which game objects exist: big/small, three dice, chess-piece cards, lotto, lotto machine,
+  // the demonstration scene.
   static std::vector<bool> Games() {
-    return {Oy_BiDaXiao != nullptr, SBDManager != nullptr, Oy_ZMChessMain != nullptr,
-            LottoManager != nullptr, MachineManager != nullptr};
+    return {Oy_BiDaXiao != nullptr,  SBDManager != nullptr,     Oy_ZMChessMain != nullptr,
+            LottoManager != nullptr, MachineManager != nullptr, SportDemo != nullptr};
   }
 
  private:
@@ -68,41 +71,70 @@ TEST_P(GameStarts, MakeTheGameOfTheKindAndSetTheTableStake) {
   const StartCase& c = GetParam();
   Receive(TBodyBuilder(57, 1).U8(c.kind).U8(c.tableClass));
   EXPECT_EQ(Games(), c.games);
-  EXPECT_EQ(SportManage->GameKind, c.games == std::vector<bool>(5, false) ? 0 : c.kind);
+  EXPECT_EQ(SportManage->Kind, c.games == std::vector<bool>(6, false) ? 0 : c.kind);
   if (Oy_ZMChessMain) {
     EXPECT_EQ(Oy_ZMChessMain->Stake, c.stake);
   }
 }
 
-const std::vector<bool> kNone(5, false);
+const std::vector<bool> kNone(6, false);
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, GameStarts,
     ::testing::Values(
-        StartCase{"big_small_ignores_the_class", 1, 2, {true, false, false, false, false}, 0},
-        StartCase{"three_dice", 2, 1, {false, true, false, false, false}, 0},
-        StartCase{"chess_small_table", 3, 1, {false, false, true, false, false}, 100},
-        StartCase{"chess_big_table", 3, 2, {false, false, true, false, false}, 1000},
-        StartCase{"chess_other_table", 3, 3, {false, false, true, false, false}, 0},
-        StartCase{"lotto", 4, 0, {false, false, false, true, false}, 0},
+        StartCase{
+            "big_small_ignores_the_class", 1, 2, {true, false, false, false, false, false}, 0},
+        StartCase{"three_dice", 2, 1, {false, true, false, false, false, false}, 0},
+        StartCase{"chess_small_table", 3, 1, {false, false, true, false, false, false}, 100},
+        StartCase{"chess_big_table", 3, 2, {false, false, true, false, false, false}, 1000},
+        StartCase{"chess_other_table", 3, 3, {false, false, true, false, false, false}, 0},
+        StartCase{"lotto", 4, 0, {false, false, false, true, false, false}, 0},
         StartCase{"kind_5_has_no_game", 5, 1, kNone, 0},
-        StartCase{"lotto_machine", 6, 1, {false, false, false, false, true}, 0},
-        StartCase{"kind_0", 0, 1, kNone, 0}, StartCase{"kind_255", 255, 1, kNone, 0}),
+        StartCase{"lotto_machine", 6, 1, {false, false, false, false, true, false}, 0},
+        StartCase{"kind_7_has_no_game", 7, 1, kNone, 0}, StartCase{"kind_0", 0, 1, kNone, 0},
+        StartCase{"demonstration_scene", 255, 1, {false, false, false, false, false, true}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameMessages, OneGameRunsAtATimeAndEndsAtTheServersWord) {
   Receive(TBodyBuilder(57, 1).U8(2).U8(0));
   Receive(TBodyBuilder(57, 1).U8(4).U8(0));
-  EXPECT_EQ(Games(), (std::vector<bool>{false, false, false, true, false}));
-  EXPECT_EQ(SportManage->GameKind, 4);
+  EXPECT_EQ(Games(), (std::vector<bool>{false, false, false, true, false, false}));
+  EXPECT_EQ(SportManage->Kind, 4);
   Receive(TBodyBuilder(57, 2));
   EXPECT_EQ(Games(), kNone);
-  EXPECT_EQ(SportManage->GameKind, 0);
+  EXPECT_EQ(SportManage->Kind, 0);
+  Receive(TBodyBuilder(57, 2));
+  EXPECT_EQ(Games(), kNone) << "a second end does nothing";
+  EXPECT_EQ(SportManage->Kind, 0);
+}
+
+TEST_F(GameMessages, AnUnlistedKindLeavesTheRunningGameAsItWas) {
+  Receive(TBodyBuilder(57, 1).U8(3).U8(2));
+  for (uint8_t kind : {0, 5, 7, 254}) {
+    Receive(TBodyBuilder(57, 1).U8(kind).U8(1));
+    EXPECT_EQ(Games(), (std::vector<bool>{false, false, true, false, false, false})) << int(kind);
+    EXPECT_EQ(SportManage->Kind, 3);
+    EXPECT_EQ(Oy_ZMChessMain->Stake, 1000) << "the same table";
+  }
+}
+
+TEST_F(GameMessages, TheDemonstrationSceneStandsItsFigureOnItsShadow) {
+  Receive(TBodyBuilder(57, 1).U8(255));
+  ASSERT_NE(SportDemo, nullptr);
+  ASSERT_NE(SportDemo->Figure, nullptr);
+  EXPECT_EQ(SportDemo->ShadowRect, (TRect{0, 0, 23, 11}));
+  EXPECT_EQ(SportDemo->Figure->PickId, -1) << "never picked on the map";
+  EXPECT_EQ(SportDemo->Figure->X, 300);
+  EXPECT_EQ(SportDemo->Figure->Y, 300);
+  EXPECT_EQ(SportDemo->Figure->TargetX, 300);
+  EXPECT_EQ(SportDemo->Figure->TargetY, 300);
+  Receive(TBodyBuilder(57, 2));
+  EXPECT_EQ(SportDemo, nullptr);
 }
 
 TEST_F(GameMessages, GameStartWithoutItsTableClassStartsTheGameAtNoStake) {
   Receive(TBodyBuilder(57, 1).U8(3));
-  EXPECT_EQ(Games(), (std::vector<bool>{false, false, true, false, false}));
+  EXPECT_EQ(Games(), (std::vector<bool>{false, false, true, false, false, false}));
   EXPECT_EQ(Oy_ZMChessMain->Stake, 0);
 }
 

@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
         RoutedWalkCase{"AutoWalking", [] { Player->AutoWalking = 1; }, false, 0},
         RoutedWalkCase{"MarkLight", [] { Player->MarkLightMode = 1; }, false, 0},
         RoutedWalkCase{"Request41", [] { Player->ChariotRequestPending = 2; }, false, 0},
-        RoutedWalkCase{"MiniGame", [] { SportManage->GameKind = 1; }, false, 0},
+        RoutedWalkCase{"MiniGame", [] { SportManage->Kind = 1; }, false, 0},
         RoutedWalkCase{"MagicBeanShown", [] { Player->MagicBeanShown = 1; }, false, 0},
         RoutedWalkCase{"MechanismBoxAuto", [] { Tq_ApparatusMenu->AutoMode = 1; }, false, 1},
         RoutedWalkCase{"InTheWaterWar", [] { Player->MapMode = 1; }, true, 0},

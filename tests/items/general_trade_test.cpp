@@ -102,7 +102,7 @@ class GeneralTrade : public ItemsSocketTest {
     ASSERT_TRUE(FramesUntil([] { return Hx_TradeFNpcMenu->Visible; }));
   }
   void TearDown() override {
-    if (SportManage) SportManage->GameKind = 0;
+    if (SportManage) SportManage->Kind = 0;
     ItemsSocketTest::TearDown();
   }
   std::vector<std::string> Sent(size_t count) { return SentOf({25}, count); }
@@ -167,10 +167,10 @@ TEST_F(GeneralTrade, TheArrowsConfirmAndDecide) {
   ClickOn(*w.NextGeneral, 6, 6);
   EXPECT_EQ(w.ChosenGeneral, 3) << "confirmed: the arrows no longer change the general";
 
-  SportManage->GameKind = 1;
+  SportManage->Kind = 1;
   ClickOn(*w.TradeButton);
   EXPECT_EQ(Panel(), cp874("ขณะนี้งดใช้ Function นี้"));
-  SportManage->GameKind = 0;
+  SportManage->Kind = 0;
   ClickOn(*w.TradeButton);
   got = Sent(2);
   ASSERT_EQ(got.size(), 2u);

@@ -56,7 +56,7 @@ class MoneyOverSocket : public ItemsSocketTest {
       Player->FightState = 0;
       Player->MapMode = 0;
     }
-    if (SportManage) SportManage->GameKind = 0;
+    if (SportManage) SportManage->Kind = 0;
     ItemsSocketTest::TearDown();
   }
   std::vector<std::string> Requests() const {
@@ -248,10 +248,10 @@ TEST_F(MoneyOverSocket, TheAmountDialogStepsFromTenAndThrowsTenOrMore) {
   Player->MapNo = 1;
   // A mini-game refuses first.
   ClearPanel();
-  SportManage->GameKind = 1;
+  SportManage->Kind = 1;
   ClickOn(*d.OkButton);
   EXPECT_EQ(Panel(), cp874("ขณะนี้งดใช้ Function นี้"));
-  SportManage->GameKind = 0;
+  SportManage->Kind = 0;
   // Not a number: the editor shows 0.
   d.AmountEditor->SetText("99999999999");
   ClickOn(*d.OkButton);

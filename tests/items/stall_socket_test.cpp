@@ -96,7 +96,7 @@ class StallOverSocket : public ItemsSocketTest {
     }));
   }
   void TearDown() override {
-    if (SportManage) SportManage->GameKind = 0;
+    if (SportManage) SportManage->Kind = 0;
     ItemsSocketTest::TearDown();
   }
   std::vector<std::string> StallRequests() const {
@@ -247,10 +247,10 @@ TEST_F(StallOverSocket, APurchaseIsRefusedInAMiniGameAndWithAFullBag) {
   SellerGoods();
   THx_BuyVenderMenu& w = *Hx_BuyVenderMenu;
   ClickRow(0);
-  SportManage->GameKind = 1;
+  SportManage->Kind = 1;
   ClickOn(*w.BuyButton);
   EXPECT_EQ(Panel(), cp874("ขณะนี้งดใช้ Function นี้"));
-  SportManage->GameKind = 0;
+  SportManage->Kind = 0;
   ClearPanel();
   for (uint8_t slot = 7; slot <= 25; ++slot) server_->Reply(StallBagAdd(StallCoat, 1));
   ASSERT_TRUE(FramesUntil([] { return Player->Bag[25].Id != 0; }));

@@ -270,12 +270,12 @@ TEST_F(TradeOverSocket, EqualMoneyIsAcceptedAndAMiniGameStopsTheTrade) {
   ClickOn(*w.BothOkButton);
   ASSERT_EQ(Sent(1).size(), 1u);
   EXPECT_EQ(TradeRequests()[0], TBodyBuilder(25, 2).I32(1500).Bytes());
-  SportManage->GameKind = 3;
+  SportManage->Kind = 3;
   ClearPanel();
   ClickOn(*w.TradeButton);
   EXPECT_EQ(Panel(), cp874("ขณะนี้งดใช้ Function นี้"));
   NothingSentSince(1);
-  SportManage->GameKind = 0;
+  SportManage->Kind = 0;
 }
 
 TEST_F(TradeOverSocket, AStartForAPlayerNotOnTheMapOpensNothing) {

@@ -21,6 +21,7 @@
 #include "tools/bmp_writer.h"
 #include "tools/body_builder.h"
 #include "tools/cuts_writer.h"
+#include "tools/emblem_file_writer.h"
 #include "tools/event_pack_writer.h"
 #include "tools/fight_message_writer.h"
 #include "tools/jma_writer.h"
@@ -661,8 +662,28 @@ void CitySeeds(TCorpus& c) {
   for (const uint8_t n : {11, 12, 15, 16, 200}) c.Add(TBodyBuilder(41, 6).U8(n));
 }
 
+// The mini-games of every kind started, the stakes of the chess-piece table, an end; the emblem
+// replies whole and with a short last entry.
+void SportAndEmblemSeeds(TCorpus& c) {
+  for (uint8_t kind : {1, 2, 3, 4, 5, 6, 7, 255})
+    for (uint8_t stake : {0, 1, 2}) c.Add(TBodyBuilder(57, 1).U8(kind).U8(stake));
+  c.Add(TBodyBuilder(57, 2));
+  c.Add(TBodyBuilder(57, 3).U8(2));
+  const std::vector<TEmblemFixture> armies{{77, 1, SolidEmblemPixels(11)},
+                                           {88, 2, BlankEmblemPixels()}};
+  const std::string list = EmblemListBody(armies), data = EmblemDataBody(armies);
+  c.Add(list);
+  c.Add(list.substr(0, list.size() - 2));
+  c.Add(data);
+  c.Add(data.substr(0, data.size() - 100));
+  const auto pixels = SolidEmblemPixels(4);
+  c.Add(TBodyBuilder(39, 30).U8(3).Text(std::string(pixels.begin(), pixels.end())));
+  for (uint8_t sample : {0, 5, 10, 255}) c.Add(TBodyBuilder(39, 34).U32(77).U8(sample));
+}
+
 void DispatcherSeeds(TCorpus& c) {
   for (const std::string& body : CaseBodies()) c.Add(body);
+  SportAndEmblemSeeds(c);
   ArmySeeds(c);
   CitySeeds(c);
   FightSeeds(c);
@@ -886,6 +907,20 @@ void EmblemSeeds(TCorpus& c) {
   c.Add(Concat(bytes, Bytes(40, 0xFF)));
   c.Add(Bytes(bytes.begin(), bytes.begin() + 200));
 }
+
+// Emblem files of a server: records matching the list, one of another version, a blank one,
+// and one cut short.
+void EmblemStoreSeeds(TCorpus& c) {
+  const std::string file = EmblemFileBytes({{77, 1, SolidEmblemPixels(11)},
+                                            {88, 2, SolidEmblemPixels(3)},
+                                            {99, 3, BlankEmblemPixels()}});
+  c.Add(file);
+  c.Add(file.substr(0, file.size() - 1));
+  std::string other = file;
+  other[292] = 2;
+  c.Add(other);
+  c.Add(std::string());
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -943,6 +978,8 @@ int main(int argc, char** argv) {
     SkillTableSeeds(skillTables);
     TCorpus emblems(root, "emblem_fuzz");
     EmblemSeeds(emblems);
+    TCorpus emblemStore(root, "emblem_store_fuzz");
+    EmblemStoreSeeds(emblemStore);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "fuzz_seeds: %s\n", e.what());
     return 1;

@@ -310,7 +310,7 @@ uint8_t InfoDisplayB() {
   return Hx_OptionForm ? Hx_OptionForm->infoDisplayB : 1;
 }
 bool SportGameRuns() {
-  return SportManage && SportManage->GameKind != 0;
+  return SportManage && SportManage->Kind != 0;
 }
 // Camp-war fighters are drawn over everything else.
 bool CampFighter(const THuman& h) {

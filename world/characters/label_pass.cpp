@@ -94,7 +94,7 @@ void THumManage::SortDrawList() {
 }
 
 void THumManage::DrawLabels() {
-  if (!Player || Player->Held || (SportManage && SportManage->GameKind != 0) ||
+  if (!Player || Player->Held || (SportManage && SportManage->Kind != 0) ||
       (FCtrl && FCtrl->LayerMask != 0) || !WorldReady)
     return;
   const int32_t roles = EventManage ? EventManage->RoleCount : 0;

@@ -340,7 +340,7 @@ void TEventManage::RestoreSpeakerPose() {
 }
 
 void TEventManage::DrawIndicators() {
-  if ((SportManage && SportManage->GameKind != 0) || !PicDB || !Map) return;
+  if ((SportManage && SportManage->Kind != 0) || !PicDB || !Map) return;
   if (FrameTime - MarkerTick > MarkerInterval) {
     MarkerTick = FrameTime;
     MarkerFrame = uint8_t((MarkerFrame + 1) % 10);

@@ -352,7 +352,7 @@ uint32_t TMap::LightColour() const {
 }
 
 void TMap::Draw() {
-  if ((SportManage && SportManage->GameKind != 0) || PieceCount == 0) return;
+  if ((SportManage && SportManage->Kind != 0) || PieceCount == 0) return;
   uint32_t tint = LightColour();
   if (Form1 && Form1->ScrollBar1 && Form1->ScrollBar2 && Form1->ScrollBar3) {
     const int32_t r = Form1->ScrollBar1->Position, g = Form1->ScrollBar2->Position,

@@ -125,10 +125,10 @@ TEST_F(CharacterPass, NothingIsDrawnWhileThePlayerIsHeldOrASportGameRuns) {
   EXPECT_FALSE(AnythingDrawn()) << "held";
   Player->Held = 0;
   SportManage = new TSportManage;
-  SportManage->GameKind = 2;
+  SportManage->Kind = 2;
   Frame();
   EXPECT_FALSE(AnythingDrawn()) << "a sport game runs";
-  SportManage->GameKind = 0;
+  SportManage->Kind = 0;
   Frame();
   EXPECT_TRUE(AnythingDrawn());
 }

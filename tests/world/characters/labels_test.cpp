@@ -507,7 +507,7 @@ TEST_F(Labels, NothingIsWrittenWhileTheQuestionPanelIsOpenOrASportGameRuns) {
   delete Px_AskPanel;
   Px_AskPanel = nullptr;
   SportManage = new TSportManage;
-  SportManage->GameKind = 1;
+  SportManage->Kind = 1;
   Overlays();
   EXPECT_FALSE(AnythingOnBack()) << "a sport game runs";
   delete SportManage;
@@ -679,7 +679,7 @@ TEST_F(Labels, TheLabelPassDrawsTheHitPointBarOfCategory35Only) {
 TEST_F(Labels, TheLabelPassDrawsTheEmblemsOfPlayersBesideTheirOrganisation) {
   TEnsign emblem;
   emblem.fill(0x11);
-  OrganManage->Emblems = {emblem};
+  OrganManage->Emblems = {TEmblemRecord{.ArmyId = 7, .Pixels = emblem}};
   const uint16_t mark = EnsignPalette[1];
   ASSERT_NE(mark, 0);
   TPlayers& p = Other();

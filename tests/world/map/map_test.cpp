@@ -481,10 +481,10 @@ TEST_F(MapDraw, NothingIsDrawnWhileAMiniGameRuns) {
   TMap map(&draw, AppPath);
   Read(map, 1);
   SportManage = new TSportManage;
-  SportManage->GameKind = 3;
+  SportManage->Kind = 3;
   map.Draw();
   EXPECT_EQ(At(0, 0), Untouched);
-  SportManage->GameKind = 0;
+  SportManage->Kind = 0;
   map.Draw();
   EXPECT_NE(At(0, 0), Untouched);
   delete SportManage;
