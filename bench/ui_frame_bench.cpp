@@ -2,8 +2,10 @@
 // registered windows of which 10 are shown, each a skinned form with twelve
 // picture buttons, the mouse resting on one of them; and the look change
 // window drawing its two preview figures (the whole one turning) and its
-// five-group sliders' three bars. Reports the time per frame and its share
-// of the 30 ms frame tick.
+// five-group sliders' three bars; the arena rank window with a full page of
+// five ranked rows, and the cart-to-inn window with four followers, six inn
+// generals and its journey bar. Reports the time per frame and its share of
+// the 30 ms frame tick.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -15,6 +17,8 @@
 #include "bench/run_failure.h"
 #include "core/input_device.h"
 #include "games/body_set.h"
+#include "games/cart_to_inn_form.h"
+#include "games/galaxy_rank_form.h"
 #include "media/picture_store.h"
 #include "media/role_show.h"
 #include "platform/display.h"
@@ -27,6 +31,7 @@
 #include "ui/button.h"
 #include "ui/form.h"
 #include "ui/ui_handler.h"
+#include "world/characters/follow_npc.h"
 #include "world/characters/human.h"
 #include "world/player/player.h"
 
@@ -187,5 +192,117 @@ void BM_LookChangeWindowFrame(benchmark::State& state) {
       benchmark::Counter(totalMs / FrameTickMs, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_LookChangeWindowFrame)->Unit(benchmark::kMicrosecond);
+
+// The arena rank window showing a contest of twelve teams (its first five rows visible, each
+// with its rank panel) and the cart-to-inn window with its rows full and the cart on its way.
+struct TRankCartFixture {
+  TRankCartFixture() {
+    fv_Init(0);
+    fv_CheckMMX_Bit16(1);
+    draw.Initialize();
+    folder.Write("pic\\images.Bmg",
+                 EncodePack({{"form_modulePlus.bmp", EncodeBmp(Picture(200, 205, 0x406080))},
+                             {"Panel22.bmp", EncodeBmp(Picture(120, 21, 0x304050))},
+                             {"Form_Cart1.bmp", EncodeBmp(Picture(420, 330, 0x203040))},
+                             {"SelFNpcRect.bmp", EncodeBmp(Picture(171, 33, 0x404040))},
+                             {"icon_transition1.bmp", EncodeBmp(Picture(66, 11, 0x101010))},
+                             {"icon_transition2.bmp", EncodeBmp(Picture(66, 11, 0x20C0F0))}}));
+    PicDB = new TPx_CachePicDB;
+    PicDB->SetDXDraw(&draw);
+    PicDB->BudgetBytes = 1638400;
+    PicDB->RegisterPack(AppPath + "pic\\images.Bmg");
+    Player = new TPlayer;
+    Player->Name = "Bench";
+    Player->CartFlag = 1;
+    for (size_t k = 1; k <= 4; ++k) {
+      Player->Followers[k] = std::make_unique<TFollowNpc>();
+      Player->Followers[k]->Id = int32_t(20000 + k);
+      Player->Followers[k]->Name = "General" + std::to_string(k);
+      Player->Followers[k]->Hp = 500;
+      Player->Followers[k]->Level = 40;
+    }
+    for (size_t k = 1; k <= 6; ++k) {
+      Player->InnGenerals[k].Id = uint16_t(21000 + k);
+      Player->InnGenerals[k].Name = "Inn" + std::to_string(k);
+      Player->InnGenerals[k].Hp = 300;
+      Player->InnGenerals[k].Level = 30;
+    }
+    Px_HInputDevice = new TPx_HInputDevice;
+    Px_UIHandler = new TPx_UIHandler(Px_HInputDevice);
+    rank = new TOy_GalaxyRankForm;
+    Px_UIHandler->Add(rank);
+    // The body without its code byte, as the dispatcher hands it.
+    std::string body{char(9), char(99), char(1), char(12), char(0)};
+    for (int32_t e = 0; e < 12; ++e) {
+      std::string entry(TOy_GalaxyRankForm::EntrySize, '\0');
+      entry[4] = char(1 + e % 3);
+      entry[5] = 5;
+      entry.replace(6, 5, "Team" + std::string(1, char('A' + e)));
+      entry[20] = char(12 - e);
+      body += entry;
+    }
+    rank->RevRankList(body);
+    rank->Show();
+    cart = new TLv_CartToInnForm;
+    Px_UIHandler->Add(cart);
+    cart->Show();
+    cart->FollowerSel = 2;
+    cart->InnSel = 3;
+    cart->Progress = 11;
+    Px_HInputDevice->SetMousePos(0, 590);
+  }
+  ~TRankCartFixture() {
+    delete Px_UIHandler;
+    Px_UIHandler = nullptr;
+    delete Px_HInputDevice;
+    Px_HInputDevice = nullptr;
+    delete Player;
+    Player = nullptr;
+    delete PicDB;
+    PicDB = nullptr;
+  }
+  ProgramFolder folder;
+  TDXDraw draw;
+  TOy_GalaxyRankForm* rank = nullptr;  // the registry's
+  TLv_CartToInnForm* cart = nullptr;   // the registry's
+};
+
+// One window of the fixture shown, the other hidden: the cost of the shown one per frame.
+void RunRankCartFrames(benchmark::State& state, bool rankShown) {
+  TRankCartFixture fixture;
+  fixture.rank->SetVisible(rankShown);
+  fixture.cart->SetVisible(!rankShown);
+  if (rankShown && fixture.rank->List.GetCount() < 5) {
+    FailRun(state, "the arena rank window holds no full page");
+    return;
+  }
+  if (!rankShown && fixture.cart->Progress == 0) {
+    FailRun(state, "the cart-to-inn window shows no journey");
+    return;
+  }
+  double totalMs = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    Px_HInputDevice->ClearStopObject();
+    Px_UIHandler->UpdateAll();
+    Px_UIHandler->Frame();
+    benchmark::DoNotOptimize(Px_HInputDevice->FStopObject);
+    totalMs +=
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  }
+  state.counters["ms_per_frame"] = benchmark::Counter(totalMs, benchmark::Counter::kAvgIterations);
+  state.counters["share_of_30ms_tick"] =
+      benchmark::Counter(totalMs / FrameTickMs, benchmark::Counter::kAvgIterations);
+}
+
+void BM_ArenaRankWindowFrame(benchmark::State& state) {
+  RunRankCartFrames(state, true);
+}
+BENCHMARK(BM_ArenaRankWindowFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_CartToInnWindowFrame(benchmark::State& state) {
+  RunRankCartFrames(state, false);
+}
+BENCHMARK(BM_CartToInnWindowFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

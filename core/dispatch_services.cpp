@@ -461,7 +461,7 @@ constexpr TSubCodeCase ServiceSubCodes[] = {
     {36, 6, To<&Qe_LeaveWordForm, &TQe_LeaveWordForm::RevClearLeaveWord>},
     {36, 7, RevLeaveWordAnswer},
     {36, 8, To<&Qe_ChartOrderForm, &TQe_ChartOrderForm::RevAllChartOrder>},
-    {36, 9, To<&Oy_GalaxyRankForm, &TOy_GalaxyRankForm::RevList>},
+    {36, 9, To<&Oy_GalaxyRankForm, &TOy_GalaxyRankForm::RevRankList>},
     {36, 10, ShowWindow<&Oy_GalaxyRankForm>},
     {36, 11, ShowBodyChoice},
     {36, 12, To<&SpecialSkill, &TSpecialSkill::RevOpen>},

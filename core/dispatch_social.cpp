@@ -557,7 +557,7 @@ constexpr TSubCodeCase SocialSubCodes[] = {
     {41, 20, RevObjects},
     {41, 21, RevObjectMove},
     {41, 22, RevObjectRemove},
-    {41, 23, To<&Tq_MEExtractor, &TTq_MEExtractor::RevCounts>},
+    {41, 23, To<&Tq_MEExtractor, &TTq_MEExtractor::RevRemaining>},
     {41, 50, RevCountdown},
     {41, 51, To<&CityManage, &TCityManage::RevSiegeCart>},
     {41, 52, To<&CityManage, &TCityManage::RevCityLevels>},

@@ -37,18 +37,18 @@ std::optional<std::string> Generals(uint8_t subCode) {
       break;
     case 10:
     case 11:
-      if (Lv_CartForm) return head + char(Lv_CartForm->Slot);
+      if (Lv_CartForm) return head + char(Lv_CartForm->RequestSlot);
       break;
     case 12:
-      if (Lv_CartForm) return head + char(Lv_CartForm->Slot) + char(Lv_CartForm->Slot2);
+      if (Lv_CartForm) return head + char(Lv_CartForm->FollowerSel) + char(Lv_CartForm->CartSel);
       break;
     case 13:
     case 14:
-      if (Lv_CartToInnForm) return head + char(Lv_CartToInnForm->Slot);
+      if (Lv_CartToInnForm) return head + char(Lv_CartToInnForm->RequestSlot);
       break;
     case 15:
       if (Lv_CartToInnForm)
-        return head + char(Lv_CartToInnForm->Slot) + char(Lv_CartToInnForm->Slot2);
+        return head + char(Lv_CartToInnForm->FollowerSel) + char(Lv_CartToInnForm->InnSel);
       break;
     case 17:
       if (ThingManage && Px_TeamForm)

@@ -14,6 +14,7 @@
 #include "games/bi_da_xiao.h"
 #include "games/body_set.h"
 #include "games/chg_name.h"
+#include "games/debug_get_item.h"
 #include "games/gs_form.h"
 #include "games/hair_dye_form1.h"
 #include "games/hair_set.h"
@@ -30,12 +31,22 @@
 namespace {
 std::optional<std::string> TacticsChoice(uint8_t) {
   if (!Tq_TacticsForm) return std::nullopt;
-  return MessageHead(41, 3) + char(Tq_TacticsForm->Choice);
+  return MessageHead(41, 3) + char(Tq_TacticsForm->Chosen);
 }
 
 std::optional<std::string> ExtractorChoice(uint8_t) {
   if (!Tq_MEExtractor) return std::nullopt;
-  return MessageHead(41, 4) + char(Tq_MEExtractor->Choice);
+  return MessageHead(41, 4) + char(Tq_MEExtractor->Chosen);
+}
+
+// The debug get-item window's id and quantity; nothing while either editor holds no whole
+// number.
+std::optional<std::string> DebugGetItem(uint8_t) {
+  if (!Hx_DebugGetItem) return std::nullopt;
+  const std::optional<uint16_t> id = Hx_DebugGetItem->ItemId();
+  const std::optional<uint16_t> count = Hx_DebugGetItem->Quantity();
+  if (!id || !count) return std::nullopt;
+  return MessageHead(23, 4) + TFConnect::WordToStr2(*id) + TFConnect::WordToStr2(*count);
 }
 
 // A ship skill fired at the water-war target.
@@ -177,6 +188,7 @@ constexpr std::array GameRows{
     TRequestRow{23, 54, LookChoice},
     TRequestRow{23, 50, PointGoodsPurchase},
     TRequestRow{44, 2, SpecialSkillChoice},
+    TRequestRow{23, 4, DebugGetItem},
 };
 }  // namespace
 

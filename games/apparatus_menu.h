@@ -44,6 +44,9 @@ class TTq_ApparatusMenu : public TPx_Form {
   // own fighters; they stay at the normal attack on the first enemy.
   uint8_t OwnMode = 1;
   uint8_t OtherMode = 1;
+  // Not built yet: the end of the box's running time (a date-time), which its server messages
+  // set; it stays 0, so that the box has no time left.
+  double EndTime = 0;
   // While set, the box does not open at the server's word.
   uint8_t Busy = 0;
   void StartAuto() { AutoMode = 1; }

@@ -1,24 +1,29 @@
 #pragma once
-// THx_BeeMenu: yes/no confirm box for stopping productions, works and the automatic walk (questions
-// picked by its Ask* methods) (global Hx_BeeMenu, made by the start-up loader).
+// THx_BeeMenu: yes/no confirm box for stopping productions, works and the automatic walk, and for
+// buying one piece at a stall (questions picked by its Ask* methods) (global Hx_BeeMenu, made by
+// the start-up loader).
 #include <cstdint>
+#include <string>
 
-#include "ui/form.h"
+#include "ui/talk_msg_form_plus.h"
 
-// Not built yet: the window's own controls, drawing and requests.
-class THx_BeeMenu : public TPx_Form {
+// Each question stays until it is answered; OK runs the own player's stop routine (or the stall's
+// purchase of one piece), Cancel only closes the box.
+class THx_BeeMenu : public TPx_TalkMsgFormPlus {
  public:
-  // Not built yet: the questions themselves; none is asked.
-  void AskStopProduction() {}
-  void AskStopBuilding() {}
-  void AskStopFeather() {}
-  void AskStopGrill() {}
-  void AskCancelAction() {}
-  void AskCancelAutoWalk() {}
-  // Not built yet: the question of buying one piece of a stall's goods, whose yes buys it
-  // (THx_BuyVenderMenu::SendBuy(1)); the item asked about is kept and nothing is shown.
-  void AskBuyOne(uint16_t itemId) { AskedItem = itemId; }
-  uint16_t AskedItem = 0;
+  void AskStopProduction();
+  void AskStopBuilding();
+  void AskStopFeather();
+  void AskStopGrill();
+  // By the kind of the timed work: wood cutting, medicine grinding or any other.
+  void AskCancelAction();
+  void AskCancelAutoWalk();
+  // "Buy one?" with the item's name (empty for an id the item table lacks); OK buys one piece
+  // of the goods line the stall window marked.
+  void AskBuyOne(uint16_t itemId);
+
+ private:
+  void AskPlain(const std::string& text, TPx_Event ok);
 };
 
 extern THx_BeeMenu* Hx_BeeMenu;

@@ -1,14 +1,16 @@
 #pragma once
-// The level change requests and replies (TTq_RevMessage, global Tq_RevMessage),
-// made by the start-up loader.
+// TTq_RevMessage: the level change paid with points: the server's offer asked in the question
+// panel, OK confirmed with 66/31, and the server's refusals (global Tq_RevMessage, made by the
+// start-up loader).
 #include <string>
 
-// Not built yet: the level change replies; they change nothing.
 class TTq_RevMessage {
  public:
-  // Server messages, each handed the whole body; none changes anything yet.
-  void RevLevelInfo(const std::string&) {}
-  void RevRefusal(const std::string&) {}
+  // 66/31: the levels gained and the points needed, asked without a time limit.
+  void RevLevelInfo(const std::string& data);
+  // 66/32: the reason 1..3 in the message panel; other reasons nothing.
+  void RevRefusal(const std::string& data);
+  void SendConfirm();
 };
 
 extern TTq_RevMessage* Tq_RevMessage;

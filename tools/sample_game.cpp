@@ -27,6 +27,7 @@
 #include "tools/skill_writer.h"
 #include "tools/sty_writer.h"
 #include "tools/talk_writer.h"
+#include "tools/warp_writer.h"
 #include "tools/wav_writer.h"
 #include "tools/wem_writer.h"
 
@@ -516,6 +517,25 @@ void AddCharacterServicePictures(std::vector<PackMember>& members) {
 }
 // -- End of the character services.
 
+// -- The teleport menus, the horse carts and the arena ranks: the sky teleport item, the warp
+// buttons of the sample's destinations, the cart windows and the arena rank window.
+void AddWarpCartArenaPictures(std::vector<PackMember>& members) {
+  members.push_back({"46200.bmp", Named("Sky", 32, 32, 0x2080C0)});
+  members.push_back({"btn_UnKnown.bmp", Button("btn_UnKnown", 44, 25, 0x404040, "?")});
+  for (int32_t w = 1; w <= 3; ++w)
+    members.push_back({"btn_w" + std::to_string(w) + ".bmp",
+                       Button("btn_w" + std::to_string(w), 44, 25, 0x2060A0, std::to_string(w))});
+  members.push_back({"Form_Cart1.bmp", Plain(420, 330, 0x2A3448)});
+  members.push_back({"Form_Cart2.bmp", Plain(420, 261, 0x2A3448)});
+  members.push_back({"SelFNpcRect.bmp", Plain(171, 33, 0x1C2438)});
+  members.push_back({"icon_transition1.bmp", Plain(66, 11, 0x202020)});
+  members.push_back({"icon_transition2.bmp", Plain(66, 11, 0x20C0F0)});
+  for (const char* icon : {"ICON_Cart", "ICON_Cart_Tiger"})
+    members.push_back({std::string(icon) + ".bmp", Named("Cart", 48, 32, 0x806040)});
+  members.push_back({"Panel22.bmp", Plain(120, 21, 0x203040)});
+}
+// -- End of the teleport menus, the horse carts and the arena ranks.
+
 std::vector<uint8_t> WindowPack() {
   std::vector<PackMember> members = {
       {"icon_SelectServer.bmp", Named("icon_SelectServer", 180, 20, 0x6040A0)},
@@ -717,6 +737,7 @@ std::vector<uint8_t> WindowPack() {
   AddMusicPlayerPictures(members);       // the music player
   AddCharacterServicePictures(members);  // rename, hair, dyes and the other services
   AddArmyWindowPictures(members);        // the livelihood window and the member list
+  AddWarpCartArenaPictures(members);     // the teleport menus, the carts and the arena ranks
   return EncodePack(members);
 }
 
@@ -1952,8 +1973,16 @@ void WriteSampleTables(const std::string& folder) {
   items.Add(Item(46180).Name("New name").Picture(46180).Kind(9).Category(38));
   items.Add(Item(46190).Name("Hair style").Picture(46190).Kind(9).Category(38).UseKind(129));
   items.Add(Item(46191).Name("Hair dye").Picture(46191).Kind(9).Category(38).UseKind(56));
+  // The sky teleport item (category 38, use kind 6), which opens the sky teleport menu.
+  items.Add(Item(46200).Name("Sky warp").Picture(46200).Kind(9).Category(38).UseKind(6));
   Put(root, "Data/Item.Dat", items.Bytes());
-  Put(root, "Data/Mark.Dat", MarkFile().Bytes());
+  // The task marks that unlock the teleport destinations: ids 9001..9003, flags 2001..2003.
+  TRecordFileWriter marks = MarkFile();
+  for (uint16_t m = 1; m <= 3; ++m)
+    marks.Add(Mark(uint16_t(9000 + m), uint16_t(2000 + m), "Road " + std::to_string(m)));
+  Put(root, "Data/Mark.Dat", marks.Bytes());
+  // The teleport destinations, each unlocked by its mark.
+  Put(root, "Data/Warp.Dat", WarpFile({{"Lake", 1, 9001}, {"Garden", 2, 9002}, {"Sea", 3, 9003}}));
   // The skills the player and its generals fight with: the normal attack and the defence, which
   // cost nothing, one of each element, a support spell on the caster itself (element 5) and one
   // that must be learned before use. Kind 1 goes at the other side, kind 6 at the own side.

@@ -138,10 +138,12 @@ void General() {
   Px_TeamForm->NewName = "Nu";
 }
 void Carts() {
-  Lv_CartForm->Slot = 4;
-  Lv_CartForm->Slot2 = 5;
-  Lv_CartToInnForm->Slot = 6;
-  Lv_CartToInnForm->Slot2 = 7;
+  Lv_CartForm->RequestSlot = 4;
+  Lv_CartForm->FollowerSel = 4;
+  Lv_CartForm->CartSel = 5;
+  Lv_CartToInnForm->RequestSlot = 6;
+  Lv_CartToInnForm->FollowerSel = 6;
+  Lv_CartToInnForm->InnSel = 7;
 }
 void GmValues() {
   Vu_GMForm->Values = {1, 2, 3};
@@ -224,8 +226,8 @@ INSTANTIATE_TEST_SUITE_P(
         WorldRequestCase{"shortcuts", 40, 1, [] { Px_HotKeyForm->ReportText = "k"; }, {Bytes({40, 1, 'k'})}},
         WorldRequestCase{"clicked_object_low_byte", 41, 1, [] { HumManage->ClickIndex = 0x1234; },
                     {Bytes({41, 1, 0x34})}},
-        WorldRequestCase{"tactics", 41, 3, [] { Tq_TacticsForm->Choice = 2; }, {Bytes({41, 3, 2})}},
-        WorldRequestCase{"extractor", 41, 4, [] { Tq_MEExtractor->Choice = 1; }, {Bytes({41, 4, 1})}},
+        WorldRequestCase{"tactics", 41, 3, [] { Tq_TacticsForm->Chosen = 2; }, {Bytes({41, 3, 2})}},
+        WorldRequestCase{"extractor", 41, 4, [] { Tq_MEExtractor->Chosen = 1; }, {Bytes({41, 4, 1})}},
         WorldRequestCase{"chat_whisper", 2, 2, Line("a"), {Bytes({2, 2, 'a'})}},
         WorldRequestCase{"chat_private_partner_300",
                     2,

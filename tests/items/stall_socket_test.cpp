@@ -220,12 +220,28 @@ TEST_F(StallOverSocket, ASellersSignShowsItsGoodsAndTheWindowBuys) {
   RowPoint(1, dx, dy);
   DoubleClickOn(*w.GoodsList, dx, dy);
   EXPECT_EQ(Panel(), cp874("เงินทองไม่พอ"));
-  EXPECT_EQ(Hx_BeeMenu->AskedItem, 0);
+  EXPECT_FALSE(Hx_BeeMenu->Visible);
   RowPoint(0, dx, dy);
   DoubleClickOn(*w.GoodsList, dx, dy);
   EXPECT_EQ(w.Selected, 0);
-  EXPECT_EQ(Hx_BeeMenu->AskedItem, StallFish);
+  ASSERT_TRUE(Hx_BeeMenu->Visible);
+  std::string asked = ShownText(*Hx_BeeMenu);
+  std::erase(asked, '\r');
+  EXPECT_EQ(asked, cp874("ซื้อหรือไม่") + FItem->GetName(StallFish) + cp874("1ชิ้น"));
   NothingSentSince(3);
+  // Cancel only closes the question; yes buys one piece of the marked line.
+  ASSERT_TRUE(FramesUntil([] { return Hx_BeeMenu->Opened; }));
+  ClickOn(*Hx_BeeMenu->CancelButton);
+  EXPECT_TRUE(FramesUntil([] { return !Hx_BeeMenu->Visible; }));
+  NothingSentSince(3);
+  DoubleClickOn(*w.GoodsList, dx, dy);
+  ASSERT_TRUE(FramesUntil([] { return Hx_BeeMenu->Visible && Hx_BeeMenu->Opened; }));
+  ClickOn(*Hx_BeeMenu->OkButton);
+  got = Sent(4);
+  ASSERT_EQ(got.size(), 4u);
+  EXPECT_EQ(got[3], TBodyBuilder(23, 33).I32(SellerId).U8(3).U8(1).Bytes())
+      << "one piece from the fish's slot";
+  EXPECT_TRUE(FramesUntil([] { return !Hx_BeeMenu->Visible; }));
   ClickOn(*w.CloseButton);
   EXPECT_FALSE(w.Visible);
 }

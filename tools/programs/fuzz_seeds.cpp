@@ -38,6 +38,7 @@
 #include "tools/talk_writer.h"
 #include "tools/tga_writer.h"
 #include "tools/turn_record_writer.h"
+#include "tools/warp_writer.h"
 #include "tools/wav_writer.h"
 #include "tools/wem_writer.h"
 
@@ -684,6 +685,25 @@ void SportAndEmblemSeeds(TCorpus& c) {
 void DispatcherSeeds(TCorpus& c) {
   for (const std::string& body : CaseBodies()) c.Add(body);
   SportAndEmblemSeeds(c);
+  // The window-opening family's arena, city-building and extractor rows, the extractor's counts
+  // and the level change: whole, cut, and with counts past what they hold.
+  std::string ranks = TBodyBuilder(36, 9).U8(99).U8(1).U16(2);
+  for (uint8_t rank : {uint8_t(2), uint8_t(1)}) {
+    std::string entry(72, '\0');
+    entry[4] = 1;
+    entry[5] = 4;
+    entry.replace(6, 4, "Team");
+    entry[20] = char(rank);
+    ranks += entry;
+  }
+  c.Add(ranks);
+  c.Add(TBodyBuilder(36, 9).U8(7).U8(2).U16(0xFFFF));
+  for (uint8_t sub : {uint8_t(10), uint8_t(21), uint8_t(22)}) c.Add(TBodyBuilder(36, sub));
+  c.Add(TBodyBuilder(41, 23).U8(1).U8(5).U8(3).U8(9).U8(7));
+  c.Add(TBodyBuilder(41, 23).U8(2));
+  c.Add(TBodyBuilder(66, 31).U8(3).U32(12000));
+  c.Add(TBodyBuilder(66, 31).U8(255));
+  for (uint8_t reason = 0; reason <= 4; ++reason) c.Add(TBodyBuilder(66, 32).U8(reason));
   ArmySeeds(c);
   CitySeeds(c);
   FightSeeds(c);
@@ -899,6 +919,16 @@ void Mp3TagSeeds(TCorpus& c) {
 // Emblems: a pattern with every index, the transparent one among them, the
 // last bytes placing it at the target's edges; one longer than an emblem
 // and one cut short.
+// The teleport table as its writer makes it: empty, a few destinations, a full table.
+void WarpTableSeeds(TCorpus& c) {
+  c.Add(WarpFile({}));
+  c.Add(WarpFile({{"Luoyang", 12, 901, 5, 6}, {"TenLetters", 0xFFFF, 0, 0, 0xFFFFFFFFu}}));
+  std::vector<WarpEntry> full;
+  for (uint16_t r = 1; r <= 255; ++r)
+    full.push_back({"W" + std::to_string(r), r, uint16_t(900 + r)});
+  c.Add(WarpFile(full));
+}
+
 void EmblemSeeds(TCorpus& c) {
   TEnsign emblem{};
   for (int32_t n = 0; n < EnsignPixels; ++n) SetEnsignPixel(emblem, n, uint8_t((n / 7 + n) % 16));
@@ -980,6 +1010,8 @@ int main(int argc, char** argv) {
     EmblemSeeds(emblems);
     TCorpus emblemStore(root, "emblem_store_fuzz");
     EmblemStoreSeeds(emblemStore);
+    TCorpus warps(root, "warp_table_fuzz");
+    WarpTableSeeds(warps);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "fuzz_seeds: %s\n", e.what());
     return 1;

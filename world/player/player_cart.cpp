@@ -104,17 +104,17 @@ void TPlayer::ReceiveCartToInn(uint8_t phase) {
   switch (phase) {
     case 1:
       CartFlag = 1;
-      if (Lv_CartToInnForm) Lv_CartToInnForm->StartTimer();
+      if (Lv_CartToInnForm) Lv_CartToInnForm->StartProgress();
       break;
     case 2:
       if (TeamState == 0 && Cart) Cart->Visible = 1;
       CartFlag = 0;
-      if (Lv_CartToInnForm) Lv_CartToInnForm->ClearWaiting();
+      if (Lv_CartToInnForm) Lv_CartToInnForm->ClearProgress();
       SetOff(*FigureA, X + SceneStartX, Y, X, Y);
       DriverBeside(*FigureB, *FigureA, -DriverGap);
       break;
     case 3:
-      if (Lv_CartToInnForm) Lv_CartToInnForm->ClearWaiting();
+      if (Lv_CartToInnForm) Lv_CartToInnForm->ClearProgress();
       CartFlag = 0;
       if (Cart) Cart->Visible = 1;
       FigureA.reset();

@@ -210,17 +210,18 @@ TEST_F(RetinueTest, CartToInnPhasesSendTheCartAwayAndWalkItBackWithItsDriver) {
   Player->Cart->Visible = 0;
   Receive(ToInn(1));
   EXPECT_EQ(Player->CartFlag, 1);
-  EXPECT_EQ(Lv_CartToInnForm->StartStamp, clock_->Tick());
+  EXPECT_EQ(Lv_CartToInnForm->ProgressStamp, clock_->Tick());
+  EXPECT_EQ(Lv_CartToInnForm->Progress, 0);
   ASSERT_NE(Player->FigureA, nullptr);
   EXPECT_EQ(Player->FigureA->NpcRecordNo, FNpc->IndexOfId(30013));
   EXPECT_EQ(Player->FigureB->NpcRecordNo, FNpc->IndexOfId(18005));
   Player->DrawCartScene();
   EXPECT_EQ(Player->FigureA, nullptr) << "no walk: the next drawing frees the pair";
 
-  Lv_CartToInnForm->Waiting = 1;
+  Lv_CartToInnForm->Progress = 5;
   Receive(ToInn(2));
   EXPECT_EQ(Player->CartFlag, 0);
-  EXPECT_EQ(Lv_CartToInnForm->Waiting, 0);
+  EXPECT_EQ(Lv_CartToInnForm->Progress, 0) << "the bar is cleared";
   EXPECT_EQ(Player->Cart->Visible, 1);
   THuman& cart = *Player->FigureA;
   const THuman& driver = *Player->FigureB;
