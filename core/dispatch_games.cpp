@@ -162,7 +162,7 @@ constexpr TSubCodeCase GameSubCodes[] = {
     {59, 1, To<&SBDManager, &TSBDManager::RevSide>},
     {59, 2, To<&SBDManager, &TSBDManager::RevDice>},
     {59, 3, To<&SBDManager, &TSBDManager::RevPhase>},
-    {60, 1, To<&Oy_ZMChessMain, &TOy_ZMChessMain::RevPlayers>},
+    {60, 1, To<&Oy_ZMChessMain, &TOy_ZMChessMain::RevMyMove>},
     {60, 2, To<&Oy_ZMChessMain, &TOy_ZMChessMain::RevSeat>},
     {60, 3, To<&Oy_ZMChessMain, &TOy_ZMChessMain::RevGame>},
     {60, 4, To<&Oy_ZMChessMain, &TOy_ZMChessMain::RevRegister>},
