@@ -2,8 +2,9 @@
 // registered windows of which 10 are shown, each a skinned form with twelve
 // picture buttons, the mouse resting on one of them; and the look change
 // window drawing its two preview figures (the whole one turning) and its
-// five-group sliders' three bars. Reports the time per frame and its share
-// of the 30 ms frame tick.
+// five-group sliders' three bars; and the point shop with a full page of ten
+// goods, its list filled from the goods index on every frame. Reports the
+// time per frame and its share of the 30 ms frame tick.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -15,6 +16,8 @@
 #include "bench/run_failure.h"
 #include "core/input_device.h"
 #include "games/body_set.h"
+#include "games/gs_form.h"
+#include "items/item_table.h"
 #include "media/picture_store.h"
 #include "media/role_show.h"
 #include "platform/display.h"
@@ -24,6 +27,7 @@
 #include "tools/jma_writer.h"
 #include "tools/pack_writer.h"
 #include "tools/program_folder.h"
+#include "tools/record_file_writer.h"
 #include "ui/button.h"
 #include "ui/form.h"
 #include "ui/ui_handler.h"
@@ -187,5 +191,84 @@ void BM_LookChangeWindowFrame(benchmark::State& state) {
       benchmark::Counter(totalMs / FrameTickMs, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_LookChangeWindowFrame)->Unit(benchmark::kMicrosecond);
+
+// The point shop shown on a page of ten goods: its skin, list heading, the goods' icons and the
+// page and balance digits, the list rebuilt from the index each frame.
+struct TPointShopFixture {
+  TPointShopFixture() {
+    fv_Init(0);
+    fv_CheckMMX_Bit16(1);
+    draw.Initialize();
+    std::vector<PackMember> pictures{{"Form_GS.bmp", EncodeBmp(Picture(200, 206, 0x2C3C50))},
+                                     {"Panel_GS.bmp", EncodeBmp(Picture(186, 144, 0x203040))},
+                                     {"icon_GS_ListBar.bmp", EncodeBmp(Picture(650, 22, 0x304860))},
+                                     {"btn_GS_1_0.bmp", EncodeBmp(Picture(51, 90, 0x285078))},
+                                     {"btn_GS_1_1.bmp", EncodeBmp(Picture(51, 90, 0x386028))},
+                                     {"Number_MB2.bmp", EncodeBmp(Picture(110, 12, 0xF0F0F0))},
+                                     {"501.bmp", EncodeBmp(Picture(32, 32, 0x30A040))}};
+    folder.Write("pic\\images.Bmg", EncodePack(pictures));
+    PicDB = new TPx_CachePicDB;
+    PicDB->SetDXDraw(&draw);
+    PicDB->BudgetBytes = 1638400;
+    PicDB->RegisterPack(AppPath + "pic\\images.Bmg");
+    TRecordFileWriter items = table_rows::ItemFile();
+    for (uint16_t n = 0; n < 10; ++n)
+      items.Add(table_rows::Item(uint16_t(501 + n)).Name("goods" + std::to_string(n)).Picture(501));
+    FItem = new TFItem;
+    FItem->ReadRecords(items.Bytes());
+    Player = new TPlayer;
+    Px_HInputDevice = new TPx_HInputDevice;
+    Px_UIHandler = new TPx_UIHandler(Px_HInputDevice);
+    shop = new TUb_GSForm;
+    Px_UIHandler->Add(shop);
+    for (int32_t p = 1; p <= 10; ++p)
+      *GoodsIndex.At(1, 1, p) = TGoodsEntry{uint16_t(500 + p), uint16_t(10 * p), 1, 20, 1};
+    GoodsIndex.Counts[1][1] = 10;
+    shop->Reset();
+    Player->ShopPoints = 12345;
+    shop->Show();
+    Px_HInputDevice->SetMousePos(300, 200);
+  }
+  ~TPointShopFixture() {
+    delete Px_UIHandler;
+    Px_UIHandler = nullptr;
+    delete Px_HInputDevice;
+    Px_HInputDevice = nullptr;
+    delete Player;
+    Player = nullptr;
+    delete FItem;
+    FItem = nullptr;
+    delete PicDB;
+    PicDB = nullptr;
+    GoodsIndex = TGoodsIndex{};
+  }
+  ProgramFolder folder;
+  TDXDraw draw;
+  TUb_GSForm* shop = nullptr;  // the registry's
+};
+
+void BM_PointShopFrame(benchmark::State& state) {
+  TPointShopFixture fixture;
+  Px_UIHandler->UpdateAll();
+  Px_UIHandler->Frame();
+  if (!fixture.shop->Visible || fixture.shop->List.Names.size() != 10) {
+    FailRun(state, "the point shop showed no full page");
+    return;
+  }
+  double totalMs = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    Px_HInputDevice->ClearStopObject();
+    Px_UIHandler->UpdateAll();
+    Px_UIHandler->Frame();
+    benchmark::DoNotOptimize(fixture.shop->List.Names.data());
+    totalMs +=
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  }
+  state.counters["ms_per_frame"] = benchmark::Counter(totalMs, benchmark::Counter::kAvgIterations);
+  state.counters["share_of_30ms_tick"] =
+      benchmark::Counter(totalMs / FrameTickMs, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_PointShopFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
