@@ -85,21 +85,38 @@ struct TFixture {
   TDXDraw draw;
 };
 
-void BM_WindowsFrame(benchmark::State& state) {
-  TFixture fixture;
+// The registry's frames while the state runs, timed: the time per frame and its share of the
+// tick; `observe` keeps what a frame makes from being optimised away.
+template <typename F>
+void TimeRegistryFrames(benchmark::State& state, F observe) {
   double totalMs = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     Px_HInputDevice->ClearStopObject();
     Px_UIHandler->UpdateAll();
     Px_UIHandler->Frame();
-    benchmark::DoNotOptimize(Px_HInputDevice->FStopObject);
+    observe();
     totalMs +=
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   }
   state.counters["ms_per_frame"] = benchmark::Counter(totalMs, benchmark::Counter::kAvgIterations);
   state.counters["share_of_30ms_tick"] =
       benchmark::Counter(totalMs / FrameTickMs, benchmark::Counter::kAvgIterations);
+}
+
+// The registry, its input device and the local player, freed.
+void FreeRegistryAndPlayer() {
+  delete Px_UIHandler;
+  Px_UIHandler = nullptr;
+  delete Px_HInputDevice;
+  Px_HInputDevice = nullptr;
+  delete Player;
+  Player = nullptr;
+}
+
+void BM_WindowsFrame(benchmark::State& state) {
+  TFixture fixture;
+  TimeRegistryFrames(state, [&] { benchmark::DoNotOptimize(Px_HInputDevice->FStopObject); });
 }
 BENCHMARK(BM_WindowsFrame)->Unit(benchmark::kMicrosecond);
 
@@ -149,12 +166,7 @@ struct TLookChangeFixture {
     Px_HInputDevice->SetMousePos(0, 590);
   }
   ~TLookChangeFixture() {
-    delete Px_UIHandler;
-    Px_UIHandler = nullptr;
-    delete Px_HInputDevice;
-    Px_HInputDevice = nullptr;
-    delete Player;
-    Player = nullptr;
+    FreeRegistryAndPlayer();
     RoleShow002 = RoleShow002h = RoleShow004 = nullptr;
     delete PicDB;
     PicDB = nullptr;
@@ -176,19 +188,7 @@ void BM_LookChangeWindowFrame(benchmark::State& state) {
     FailRun(state, "the look change window drew no preview figure");
     return;
   }
-  double totalMs = 0;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    Px_HInputDevice->ClearStopObject();
-    Px_UIHandler->UpdateAll();
-    Px_UIHandler->Frame();
-    benchmark::DoNotOptimize(fixture.window->Preview->Pose);
-    totalMs +=
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  }
-  state.counters["ms_per_frame"] = benchmark::Counter(totalMs, benchmark::Counter::kAvgIterations);
-  state.counters["share_of_30ms_tick"] =
-      benchmark::Counter(totalMs / FrameTickMs, benchmark::Counter::kAvgIterations);
+  TimeRegistryFrames(state, [&] { benchmark::DoNotOptimize(fixture.window->Preview->Pose); });
 }
 BENCHMARK(BM_LookChangeWindowFrame)->Unit(benchmark::kMicrosecond);
 
@@ -230,12 +230,7 @@ struct TPointShopFixture {
     Px_HInputDevice->SetMousePos(300, 200);
   }
   ~TPointShopFixture() {
-    delete Px_UIHandler;
-    Px_UIHandler = nullptr;
-    delete Px_HInputDevice;
-    Px_HInputDevice = nullptr;
-    delete Player;
-    Player = nullptr;
+    FreeRegistryAndPlayer();
     delete FItem;
     FItem = nullptr;
     delete PicDB;
@@ -255,19 +250,7 @@ void BM_PointShopFrame(benchmark::State& state) {
     FailRun(state, "the point shop showed no full page");
     return;
   }
-  double totalMs = 0;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    Px_HInputDevice->ClearStopObject();
-    Px_UIHandler->UpdateAll();
-    Px_UIHandler->Frame();
-    benchmark::DoNotOptimize(fixture.shop->List.Names.data());
-    totalMs +=
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  }
-  state.counters["ms_per_frame"] = benchmark::Counter(totalMs, benchmark::Counter::kAvgIterations);
-  state.counters["share_of_30ms_tick"] =
-      benchmark::Counter(totalMs / FrameTickMs, benchmark::Counter::kAvgIterations);
+  TimeRegistryFrames(state, [&] { benchmark::DoNotOptimize(fixture.shop->List.Names.data()); });
 }
 BENCHMARK(BM_PointShopFrame)->Unit(benchmark::kMicrosecond);
 
