@@ -1277,10 +1277,11 @@ void PutSampleTalkers(EveBlob& blob) {
   blob.roles.push_back(StandingRole(7, 7, 9, 270, 330));
   blob.events.push_back({9, "inn", 0, {}});
   // -- End of the Innkeeper.
-  // -- The Pointkeeper (role 8, NPC 8) stands east of the Banker at (330, 260), away from the
-  // demo's walks; a click on it (talk request 20/1) is answered with the point shop and the
-  // player's balance.
-  blob.roles.push_back(StandingRole(8, 8, 10, 330, 260));
+  // -- The Pointkeeper (role 8, NPC 8) stands south-west of the Banker at (200, 330): near enough
+  // to click from where the walk to the Shopkeeper ends, out of the view where the player
+  // arrives (its name too) and of the demo's other walks; a click on it (talk request 20/1) is
+  // answered with the point shop and the player's balance.
+  blob.roles.push_back(StandingRole(8, 8, 10, 200, 330));
   blob.events.push_back({10, "points", 0, {}});
   // -- End of the Pointkeeper.
 }

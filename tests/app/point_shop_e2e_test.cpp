@@ -32,11 +32,11 @@ class PointShopE2E : public SampleGameE2E {
 TEST_F(PointShopE2E, TheShopOpensPagesOnceAndSendsThePurchase) {
   uint64_t main = 0;
   int32_t viewX = 0, viewY = 0;
-  WalkToTheNorthWestRole(main, viewX, viewY, {315, 265, 346, 290}, PointsNpcRgb, "points_walk");
+  WalkToTheNorthWestRole(main, viewX, viewY, {185, 335, 216, 360}, PointsNpcRgb, "points_walk");
   if (HasFatalFailure()) return;
   bool open = false;
   for (int attempt = 0; attempt < 3 && !open; ++attempt) {
-    ClickGame(main, 330 - viewX, 260 - viewY + 4);
+    ClickGame(main, 200 - viewX, 330 - viewY + 4);
     RestPointer(main);
     open = WaitFor([&] { return Shows(main, 600, 12, PointsFormRgb); });
   }
