@@ -1168,9 +1168,8 @@ void PutSampleDialogue(const fs::path& root) {
   for (const auto& [name, id, kind, level, hp, look] :
        {std::tuple{"Guard", 1, 1, 10, 500, 0}, std::tuple{"Merchant", 2, 2, 5, 200, 0},
         std::tuple{"Elder", 3, 1, 20, 400, 1}, std::tuple{"Shopkeeper", 4, 2, 10, 300, 0},
-        std::tuple{"Banker", 6, 2, 10, 300, 0},       // the banks
-        std::tuple{"Innkeeper", 7, 2, 10, 300, 0},    // the inn
-        std::tuple{"Pointkeeper", 8, 2, 10, 300, 0},  // the point shop
+        std::tuple{"Banker", 6, 2, 10, 300, 0},     // the banks
+        std::tuple{"Innkeeper", 7, 2, 10, 300, 0},  // the inn
         std::tuple{"Wen", 11, 5, 1, 300, 1003}, std::tuple{"Red Hare", 12, 9, 1, 300, 1004},
         std::tuple{"White Mare", 13, 9, 1, 300, 1007},
         std::tuple{"Cart", 30006, 0, 1, 100, 1006}}) {
@@ -1203,14 +1202,17 @@ void PutSampleDialogue(const fs::path& root) {
   ship.stats = {30, 0, 0, 0, 20, 0};
   ship.raw = {{46, 80}, {62, 1}};
   npcs.push_back(ship);
-  // The Scribe (NPC 5), who keeps the notice board.
-  NpcEntry scribe;
-  scribe.name = "Scribe";
-  scribe.npcId = 5;
-  scribe.kind = 2;
-  scribe.level = 10;
-  scribe.hp = 300;
-  npcs.push_back(scribe);
+  // The keepers of the later services, each appended so that no record before it moves: the
+  // Scribe (NPC 5), who keeps the notice board, and the Pointkeeper (NPC 8), the point shop.
+  for (const auto& [name, id] : {std::pair{"Scribe", 5}, std::pair{"Pointkeeper", 8}}) {
+    NpcEntry keeper;
+    keeper.name = name;
+    keeper.npcId = uint16_t(id);
+    keeper.kind = 2;
+    keeper.level = 10;
+    keeper.hp = 300;
+    npcs.push_back(keeper);
+  }
   Put(root, "Data/Npc.Dat", NpcFile(npcs));
 }
 
