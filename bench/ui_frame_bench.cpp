@@ -4,8 +4,9 @@
 // window drawing its two preview figures (the whole one turning) and its
 // five-group sliders' three bars; the arena rank window with a full page of
 // five ranked rows, and the cart-to-inn window with four followers, six inn
-// generals and its journey bar. Reports the time per frame and its share of
-// the 30 ms frame tick.
+// generals and its journey bar; and the point shop with a full page of ten
+// goods, its list filled from the goods index on every frame. Reports the
+// time per frame and its share of the 30 ms frame tick.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -19,6 +20,8 @@
 #include "games/body_set.h"
 #include "games/cart_to_inn_form.h"
 #include "games/galaxy_rank_form.h"
+#include "games/gs_form.h"
+#include "items/item_table.h"
 #include "media/picture_store.h"
 #include "media/role_show.h"
 #include "platform/display.h"
@@ -28,6 +31,7 @@
 #include "tools/jma_writer.h"
 #include "tools/pack_writer.h"
 #include "tools/program_folder.h"
+#include "tools/record_file_writer.h"
 #include "ui/button.h"
 #include "ui/form.h"
 #include "ui/ui_handler.h"
@@ -86,21 +90,38 @@ struct TFixture {
   TDXDraw draw;
 };
 
-void BM_WindowsFrame(benchmark::State& state) {
-  TFixture fixture;
+// The registry's frames while the state runs, timed: the time per frame and its share of the
+// tick; `observe` keeps what a frame makes from being optimised away.
+template <typename F>
+void TimeRegistryFrames(benchmark::State& state, F observe) {
   double totalMs = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     Px_HInputDevice->ClearStopObject();
     Px_UIHandler->UpdateAll();
     Px_UIHandler->Frame();
-    benchmark::DoNotOptimize(Px_HInputDevice->FStopObject);
+    observe();
     totalMs +=
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   }
   state.counters["ms_per_frame"] = benchmark::Counter(totalMs, benchmark::Counter::kAvgIterations);
   state.counters["share_of_30ms_tick"] =
       benchmark::Counter(totalMs / FrameTickMs, benchmark::Counter::kAvgIterations);
+}
+
+// The registry, its input device and the local player, freed.
+void FreeRegistryAndPlayer() {
+  delete Px_UIHandler;
+  Px_UIHandler = nullptr;
+  delete Px_HInputDevice;
+  Px_HInputDevice = nullptr;
+  delete Player;
+  Player = nullptr;
+}
+
+void BM_WindowsFrame(benchmark::State& state) {
+  TFixture fixture;
+  TimeRegistryFrames(state, [&] { benchmark::DoNotOptimize(Px_HInputDevice->FStopObject); });
 }
 BENCHMARK(BM_WindowsFrame)->Unit(benchmark::kMicrosecond);
 
@@ -150,12 +171,7 @@ struct TLookChangeFixture {
     Px_HInputDevice->SetMousePos(0, 590);
   }
   ~TLookChangeFixture() {
-    delete Px_UIHandler;
-    Px_UIHandler = nullptr;
-    delete Px_HInputDevice;
-    Px_HInputDevice = nullptr;
-    delete Player;
-    Player = nullptr;
+    FreeRegistryAndPlayer();
     RoleShow002 = RoleShow002h = RoleShow004 = nullptr;
     delete PicDB;
     PicDB = nullptr;
@@ -177,19 +193,7 @@ void BM_LookChangeWindowFrame(benchmark::State& state) {
     FailRun(state, "the look change window drew no preview figure");
     return;
   }
-  double totalMs = 0;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    Px_HInputDevice->ClearStopObject();
-    Px_UIHandler->UpdateAll();
-    Px_UIHandler->Frame();
-    benchmark::DoNotOptimize(fixture.window->Preview->Pose);
-    totalMs +=
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  }
-  state.counters["ms_per_frame"] = benchmark::Counter(totalMs, benchmark::Counter::kAvgIterations);
-  state.counters["share_of_30ms_tick"] =
-      benchmark::Counter(totalMs / FrameTickMs, benchmark::Counter::kAvgIterations);
+  TimeRegistryFrames(state, [&] { benchmark::DoNotOptimize(fixture.window->Preview->Pose); });
 }
 BENCHMARK(BM_LookChangeWindowFrame)->Unit(benchmark::kMicrosecond);
 
@@ -304,5 +308,67 @@ void BM_CartToInnWindowFrame(benchmark::State& state) {
   RunRankCartFrames(state, false);
 }
 BENCHMARK(BM_CartToInnWindowFrame)->Unit(benchmark::kMicrosecond);
+
+// The point shop shown on a page of ten goods: its skin, list heading, the goods' icons and the
+// page and balance digits, the list rebuilt from the index each frame.
+struct TPointShopFixture {
+  TPointShopFixture() {
+    fv_Init(0);
+    fv_CheckMMX_Bit16(1);
+    draw.Initialize();
+    std::vector<PackMember> pictures{{"Form_GS.bmp", EncodeBmp(Picture(200, 206, 0x2C3C50))},
+                                     {"Panel_GS.bmp", EncodeBmp(Picture(186, 144, 0x203040))},
+                                     {"icon_GS_ListBar.bmp", EncodeBmp(Picture(650, 22, 0x304860))},
+                                     {"btn_GS_1_0.bmp", EncodeBmp(Picture(51, 90, 0x285078))},
+                                     {"btn_GS_1_1.bmp", EncodeBmp(Picture(51, 90, 0x386028))},
+                                     {"Number_MB2.bmp", EncodeBmp(Picture(110, 12, 0xF0F0F0))},
+                                     {"501.bmp", EncodeBmp(Picture(32, 32, 0x30A040))}};
+    folder.Write("pic\\images.Bmg", EncodePack(pictures));
+    PicDB = new TPx_CachePicDB;
+    PicDB->SetDXDraw(&draw);
+    PicDB->BudgetBytes = 1638400;
+    PicDB->RegisterPack(AppPath + "pic\\images.Bmg");
+    TRecordFileWriter items = table_rows::ItemFile();
+    for (uint16_t n = 0; n < 10; ++n)
+      items.Add(table_rows::Item(uint16_t(501 + n)).Name("goods" + std::to_string(n)).Picture(501));
+    FItem = new TFItem;
+    FItem->ReadRecords(items.Bytes());
+    Player = new TPlayer;
+    Px_HInputDevice = new TPx_HInputDevice;
+    Px_UIHandler = new TPx_UIHandler(Px_HInputDevice);
+    shop = new TUb_GSForm;
+    Px_UIHandler->Add(shop);
+    for (int32_t p = 1; p <= 10; ++p)
+      *GoodsIndex.At(1, 1, p) = TGoodsEntry{uint16_t(500 + p), uint16_t(10 * p), 1, 20, 1};
+    GoodsIndex.Counts[1][1] = 10;
+    shop->Reset();
+    Player->ShopPoints = 12345;
+    shop->Show();
+    Px_HInputDevice->SetMousePos(300, 200);
+  }
+  ~TPointShopFixture() {
+    FreeRegistryAndPlayer();
+    delete FItem;
+    FItem = nullptr;
+    delete PicDB;
+    PicDB = nullptr;
+    GoodsIndex = TGoodsIndex{};
+  }
+  ProgramFolder folder;
+  TDXDraw draw;
+  TUb_GSForm* shop = nullptr;  // the registry's
+};
+
+void BM_PointShopFrame(benchmark::State& state) {
+  TPointShopFixture fixture;
+  Px_UIHandler->UpdateAll();
+  Px_UIHandler->Frame();
+  if (!fixture.shop->Visible || fixture.shop->List.Names.size() != 10) {
+    FailRun(state, "the point shop showed no full page");
+    return;
+  }
+  TimeRegistryFrames(state, [&] { benchmark::DoNotOptimize(fixture.shop->List.Names.data()); });
+}
+BENCHMARK(BM_PointShopFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

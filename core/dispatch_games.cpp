@@ -126,19 +126,6 @@ void HoleGameRefusal(const std::string& data) {
     PanelMessage(cp874("คะแนนไม่พอ โปรดเพิ่มคะแนนของท่าน"), 1500);
 }
 
-// 66/24: items bought with points have arrived; the server's own text leads
-// the line, and a message without it says nothing.
-void RevItemsReceived(const std::string& data) {
-  TBodyReader r = BodyAt(data, 2);
-  const uint8_t flag = r.U8();
-  const uint16_t itemId = r.U16();
-  const uint8_t count = r.U8();
-  const std::string text = r.Text();
-  if (flag != 1 || text.empty() || !FItem || !FItem->Record(itemId) || !TalkMsgForm) return;
-  TalkMsgForm->AddTalk(
-      0, text + cp874("ได้รับ") + FItem->GetName(itemId) + std::to_string(count) + cp874("อัน"), 0);
-}
-
 void DragonBoatState(const std::string& data) {
   const uint8_t state = BodyAt(data, 2).U8();
   if (Player) Player->DragonBoatState = state;
@@ -175,7 +162,7 @@ constexpr TSubCodeCase GameSubCodes[] = {
     {59, 1, To<&SBDManager, &TSBDManager::RevSide>},
     {59, 2, To<&SBDManager, &TSBDManager::RevDice>},
     {59, 3, To<&SBDManager, &TSBDManager::RevPhase>},
-    {60, 1, To<&Oy_ZMChessMain, &TOy_ZMChessMain::RevPlayers>},
+    {60, 1, To<&Oy_ZMChessMain, &TOy_ZMChessMain::RevMyMove>},
     {60, 2, To<&Oy_ZMChessMain, &TOy_ZMChessMain::RevSeat>},
     {60, 3, To<&Oy_ZMChessMain, &TOy_ZMChessMain::RevGame>},
     {60, 4, To<&Oy_ZMChessMain, &TOy_ZMChessMain::RevRegister>},
@@ -218,7 +205,7 @@ constexpr TSubCodeCase GameSubCodes[] = {
     {66, 3, To<&Ub_GSForm, &TUb_GSForm::RevBuy>},
     {66, 4, To<&Ub_GSForm, &TUb_GSForm::RevBuy>},
     {66, 14, HoleGameRefusal},
-    {66, 24, RevItemsReceived},
+    {66, 24, To<&Ub_GSForm, &TUb_GSForm::RevItemsReceived>},
     {66, 31, To<&Tq_RevMessage, &TTq_RevMessage::RevLevelInfo>},
     {66, 32, To<&Tq_RevMessage, &TTq_RevMessage::RevRefusal>},
     {67, 1, To<&Ub_ChgName, &TUb_ChgName::RevResult>},

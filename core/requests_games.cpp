@@ -71,7 +71,7 @@ std::optional<std::string> ThreeDiceStake(uint8_t) {
 
 std::optional<std::string> ChessRequest(uint8_t) {
   if (!Oy_ZMChessMain) return std::nullopt;
-  return MessageHead(60, 1) + Oy_ZMChessMain->RequestText;
+  return MessageHead(60, 1) + Oy_ZMChessMain->Request;
 }
 
 std::optional<std::string> LottoNumbers(uint8_t) {

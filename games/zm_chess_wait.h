@@ -3,6 +3,9 @@
 #include "ui/form.h"
 
 // Not built yet: the window's own controls, drawing and requests.
-class TOy_ZMChessWait : public TPx_Form {};
+class TOy_ZMChessWait : public TPx_Form {
+ public:
+  TOy_ZMChessWait() { Visible = false; }
+};
 
 extern TOy_ZMChessWait* Oy_ZMChessWait;

@@ -102,6 +102,13 @@ TRecordBuilder Goods(uint8_t category, uint8_t page, uint8_t position, uint16_t 
   return r;
 }
 
+TRecordBuilder ShopGoods(uint8_t category, uint8_t sub, uint8_t position, uint16_t itemId,
+                         uint16_t price, uint8_t amount, uint8_t stock, uint8_t badge) {
+  TRecordBuilder r = Goods(category, sub, position, itemId);
+  r.U8(6, amount).U16(7, price).U8(9, stock).U8(10, badge);
+  return r;
+}
+
 TRecordBuilder SceneSet(uint16_t scene, uint8_t a, uint8_t b, uint8_t c) {
   TRecordBuilder r(5);
   r.U16(0, scene).U8(2, a).U8(3, b).U8(4, c);

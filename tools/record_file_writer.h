@@ -62,6 +62,10 @@ struct TBagContent {
 };
 TRecordBuilder BlissBag(uint16_t bagId, uint8_t kinds, const std::vector<TBagContent>& contents);
 TRecordBuilder Goods(uint8_t category, uint8_t page, uint8_t position, uint16_t itemId);
+// A point shop goods record with its price, pieces per purchase, stock and badge.
+TRecordBuilder ShopGoods(uint8_t category, uint8_t sub, uint8_t position, uint16_t itemId,
+                         uint16_t price, uint8_t amount = 1, uint8_t stock = 255,
+                         uint8_t badge = 0);
 TRecordBuilder SceneSet(uint16_t scene, uint8_t a, uint8_t b, uint8_t c);
 TRecordFileWriter SceneFile(uint16_t version = 1);
 TRecordBuilder Scene(uint16_t scene, uint8_t subNumber, const std::string& name);

@@ -1300,14 +1300,17 @@ void PutSampleDialogue(const fs::path& root) {
   ship.stats = {30, 0, 0, 0, 20, 0};
   ship.raw = {{46, 80}, {62, 1}};
   npcs.push_back(ship);
-  // The Scribe (NPC 5), who keeps the notice board.
-  NpcEntry scribe;
-  scribe.name = "Scribe";
-  scribe.npcId = 5;
-  scribe.kind = 2;
-  scribe.level = 10;
-  scribe.hp = 300;
-  npcs.push_back(scribe);
+  // The keepers of the later services, each appended so that no record before it moves: the
+  // Scribe (NPC 5), who keeps the notice board, and the Pointkeeper (NPC 8), the point shop.
+  for (const auto& [name, id] : {std::pair{"Scribe", 5}, std::pair{"Pointkeeper", 8}}) {
+    NpcEntry keeper;
+    keeper.name = name;
+    keeper.npcId = uint16_t(id);
+    keeper.kind = 2;
+    keeper.level = 10;
+    keeper.hp = 300;
+    npcs.push_back(keeper);
+  }
   // The Showman (NPC 10001), the figure of the mini-games' demonstration scene.
   NpcEntry showman;
   showman.name = "Showman";
@@ -1383,6 +1386,13 @@ void PutSampleTalkers(EveBlob& blob) {
   blob.roles.push_back(StandingRole(7, 7, 9, 270, 330));
   blob.events.push_back({9, "inn", 0, {}});
   // -- End of the Innkeeper.
+  // -- The Pointkeeper (role 8, NPC 8) stands south-west of the Banker at (200, 330): near enough
+  // to click from where the walk to the Shopkeeper ends, out of the view where the player
+  // arrives (its name too) and of the demo's other walks; a click on it (talk request 20/1) is
+  // answered with the point shop and the player's balance.
+  blob.roles.push_back(StandingRole(8, 8, 10, 200, 330));
+  blob.events.push_back({10, "points", 0, {}});
+  // -- End of the Pointkeeper.
 }
 
 // A door of one event, one cell high, at the cell of (1-based) column and row.
@@ -1948,6 +1958,53 @@ void PutSampleWeather(const fs::path& root) {
 
 }  // namespace
 
+namespace {
+// The point shop's goods and pictures. Category 1 holds twelve goods in its sub-category 1
+// (two pages: herbs and coats by turns, the herb at position 3 sold out, the coat at position 2
+// never), nothing in its sub-category 2 (its one placeholder row) and one coat in 3; category 2
+// one herb. The goods table is read from the working folder, which the demo's start makes the
+// game folder.
+void PutSamplePointShop(const fs::path& root) {
+  using namespace table_rows;
+  TRecordFileWriter goods(11);
+  for (uint8_t p = 1; p <= 12; ++p) {
+    const bool herb = p % 2 == 1;
+    goods.Add(ShopGoods(1, 1, p, herb ? 501 : 502, uint16_t(herb ? 20 + p : 100 + p), herb ? 5 : 1,
+                        p == 3   ? 0
+                        : p == 2 ? 255
+                                 : 20,
+                        p == 1 ? 1 : 0));
+  }
+  goods.Add(ShopGoods(1, 3, 1, 502, 150));
+  goods.Add(ShopGoods(2, 1, 1, 501, 10));
+  Put(root, "Data/GS.Dat", goods.Bytes());
+  std::vector<PackMember> members;
+  members.push_back({"Form_GS.bmp", Plain(200, 206, 0x2C3C50)});
+  members.push_back({"Panel_GS.bmp", Plain(186, 144, 0x203040)});
+  for (int32_t c = 1; c <= 2; ++c)
+    members.push_back({"btn_GS_" + std::to_string(c) + "_0.bmp",
+                       Button("btn_GS_" + std::to_string(c) + "_0", 51, 30, 0x285078,
+                              c == 1 ? "Herbs" : "More")});
+  for (int32_t s = 1; s <= 3; ++s)
+    members.push_back(
+        {"btn_GS_1_" + std::to_string(s) + ".bmp",
+         Button("btn_GS_1_" + std::to_string(s), 51, 30, 0x386028, "Sub " + std::to_string(s))});
+  members.push_back({"btn_GS_2_1.bmp", Button("btn_GS_2_1", 51, 30, 0x386028, "Sub 1")});
+  members.push_back({"btn_Renew.bmp", Button("btn_Renew", 70, 25, 0x287878, "Renew")});
+  members.push_back({"icon_ItemsOnSale.bmp", Named("icon_ItemsOnSale", 120, 28, 0x404860)});
+  members.push_back({"icon_YourCredit.bmp", Named("icon_YourCredit", 60, 18, 0x605030)});
+  members.push_back({"icon_GS_ListBar.bmp", Plain(650, 22, 0x304860)});
+  for (const char* heading :
+       {"icon_GS_ItemName", "icon_GS_SellPrice", "icon_GS_ServerNumbers", "icon_GS_Memo"})
+    members.push_back({std::string(heading) + ".bmp", Named(heading, 90, 20, 0x405870)});
+  members.push_back({"icon_GS_Memo_1.bmp", Plain(30, 52, 0xD06020)});
+  members.push_back({"icon_Amounts.bmp", Named("icon_Amounts", 120, 28, 0x404860)});
+  for (const char* label : {"icon_ItemName", "icon_ItemNumber", "icon_NeedCredit"})
+    members.push_back({std::string(label) + ".bmp", Named(label, 64, 18, 0x405870)});
+  Put(root, "pic/images46.Bmg", EncodePack(members));
+}
+}  // namespace
+
 void WriteSampleTables(const std::string& folder) {
   const fs::path root(folder);
   using namespace table_rows;
@@ -1975,7 +2032,10 @@ void WriteSampleTables(const std::string& folder) {
   items.Add(Item(46191).Name("Hair dye").Picture(46191).Kind(9).Category(38).UseKind(56));
   // The sky teleport item (category 38, use kind 6), which opens the sky teleport menu.
   items.Add(Item(46200).Name("Sky warp").Picture(46200).Kind(9).Category(38).UseKind(6));
+  // The point shop's placeholder row of an empty sub-category.
+  items.Add(Item(65500).Name("Nothing on sale").Picture(501).Kind(9));
   Put(root, "Data/Item.Dat", items.Bytes());
+  PutSamplePointShop(root);
   // The task marks that unlock the teleport destinations: ids 9001..9003, flags 2001..2003.
   TRecordFileWriter marks = MarkFile();
   for (uint16_t m = 1; m <= 3; ++m)

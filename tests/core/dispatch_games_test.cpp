@@ -12,6 +12,7 @@
 #include "core/wire_transport.h"
 #include "games/apparatus_menu.h"
 #include "games/bi_da_xiao.h"
+#include "games/gs_form.h"
 #include "games/lotto_manager.h"
 #include "games/machine_manager.h"
 #include "games/sbd_manager.h"
@@ -215,6 +216,7 @@ TEST_F(GamesWithoutOwners, EveryCaseDoesNoHarm) {
 
 TEST_F(GameMessages, ItemsBoughtWithPointsAreToldWithTheServersText) {
   Own(TalkMsgForm);
+  Own(Ub_GSForm);
   Own(FItem);
   FItem->ReadRecords(
       table_rows::ItemFile().Add(table_rows::Item(0x0102).Name(cp874("ดาบ"))).Bytes());

@@ -15,6 +15,7 @@
 #include "core/big_npc_bmp.h"
 #include "core/role_sets.h"
 #include "core/select_server.h"
+#include "games/gs_form.h"
 #include "hud/day55_easy_form.h"
 #include "hud/gm_form.h"
 #include "hud/system_form.h"
@@ -113,10 +114,11 @@ int32_t Place(const TPx_Component* window) {
 
 TEST_F(MainWindowTest, WindowsRegisterInTheirOrderAndTheServerListShows) {
   const auto& forms = Px_UIHandler->Forms;
-  EXPECT_EQ(forms.size(), 180u);
+  EXPECT_EQ(forms.size(), 181u);
   EXPECT_EQ(std::set<TPx_Component*>(forms.begin(), forms.end()).size(), forms.size());
   EXPECT_EQ(Place(Px_SkinSelectForm), 0);
   EXPECT_EQ(Place(Px_SystemForm), 1);
+  EXPECT_EQ(Place(Ub_GSForm->Amount) + 1, Place(Ub_GSForm)) << "the shop registers its dialog";
   EXPECT_EQ(Place(FriendMailReader) + 1, Place(ArmyMailReader));
   EXPECT_EQ(FriendMailReader->MailKind, 0);
   EXPECT_EQ(ArmyMailReader->MailKind, 1);

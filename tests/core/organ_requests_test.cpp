@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                          Bytes({0x3A, 0x02, 0xF4, 0x01, 0x00, 0x00})},
         OrganRequestCase{"three_dice", 59, 1, [] { SBDManager->BetAmount = 1000; },
                          Pair(59, 1).I32(1000)},
-        OrganRequestCase{"chess", 60, 1, [] { Oy_ZMChessMain->RequestText = "\x03\x04"; },
+        OrganRequestCase{"chess", 60, 1, [] { Oy_ZMChessMain->Request = "\x03\x04"; },
                          Pair(60, 1).U8(3).U8(4)},
         OrganRequestCase{"chess_leave", 60, 2, Nothing, Pair(60, 2)},
         OrganRequestCase{"lotto", 61, 1, [] { LottoManager->Numbers = {3, 9, 14, 21, 30}; },

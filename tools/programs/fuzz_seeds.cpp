@@ -682,6 +682,31 @@ void SportAndEmblemSeeds(TCorpus& c) {
   for (uint8_t sample : {0, 5, 10, 255}) c.Add(TBodyBuilder(39, 34).U32(77).U8(sample));
 }
 
+// The chess-piece game's start and its messages with counts that lie (piece counts past the
+// hand, a discard count past 32, final hands whose count runs past the body), and the point
+// shop's replies at the ends of their ranges.
+void ChessAndShopSeeds(TCorpus& c) {
+  c.Add(TBodyBuilder(57, 1).U8(3).U8(1));
+  c.Add(TBodyBuilder(60, 1).U8(11).U8(1).U8(2).I32(7).I32(100).U8(3).I32(8).I32(200).U8(9));
+  c.Add(TBodyBuilder(60, 1).U8(7).U8(1).U8(17).U8(17).U8(17).U8(27));
+  c.Add(TBodyBuilder(60, 1).U8(3).U8(15).U8(9).U8(9).U8(9).U8(9).U8(27));
+  c.Add(TBodyBuilder(60, 1).U8(5).U8(200).U8(5).U8(4).U8(4).U8(4).U8(27).U8(2).U8(9));
+  c.Add(TBodyBuilder(60, 1).U8(2).U8(0).U8(0).U8(5).U8(4).U8(6));
+  c.Add(TBodyBuilder(60, 2).U8(2).U8(2).U8(3).U8(6).U8(0).U8(0));
+  c.Add(TBodyBuilder(60, 2).U8(5).U8(40).U8(4).U8(4).U8(4).U8(4).U8(11).U8(200));
+  c.Add(TBodyBuilder(60, 2).U8(9).U8(2).I32(7).I32(100));
+  for (uint8_t state = 0; state <= 10; ++state) c.Add(TBodyBuilder(60, 3).U8(state).U8(2));
+  c.Add(TBodyBuilder(60, 3).U8(5).U8(255).U8(27).U8(5).U8(11).U8(12));
+  c.Add(TBodyBuilder(60, 3).U8(8).U8(3).U8(4).U8(21).U8(22).U8(23).U8(24).U8(200));
+  c.Add(TBodyBuilder(60, 4).U8(255));
+  c.Add(TBodyBuilder(66, 1).U8(18).U8(9).U8(10).U8(0).U8(255).U8(1));
+  c.Add(TBodyBuilder(66, 1).U8(19).U8(10).U8(11));
+  c.Add(TBodyBuilder(66, 2).U32(0xFFFFFFFF));
+  c.Add(TBodyBuilder(66, 3).U16(501).U32(980).U8(2));
+  c.Add(TBodyBuilder(66, 4).U8(4));
+  c.Add(TBodyBuilder(66, 24).U8(1).U16(501).U8(255).Text("Delivered: "));
+}
+
 void DispatcherSeeds(TCorpus& c) {
   for (const std::string& body : CaseBodies()) c.Add(body);
   SportAndEmblemSeeds(c);
@@ -710,6 +735,7 @@ void DispatcherSeeds(TCorpus& c) {
   ItemReplySeeds(c);
   AccountReplySeeds(c);
   CharacterServiceSeeds(c);
+  ChessAndShopSeeds(c);
   // Map points at the ends of the i32 range: the chariots of 41/1 and a player's jump of 41/13
   // (the own id of the fuzz target's player, 0, and another).
   const int32_t ends[] = {INT32_MAX, INT32_MIN, -1, 65536};
