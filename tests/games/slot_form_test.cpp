@@ -284,6 +284,26 @@ TEST_F(SlotMachine, TheExchangeLimitAndShortBodiesChangeOnlyWhatTheyName) {
   EXPECT_EQ(Slot().Coins, 0);
 }
 
+TEST_F(SlotMachine, BodiesCutAtEveryLengthTouchOnlyTheRing) {
+  Open();
+  if (HasFatalFailure()) return;
+  SetCoins(2);
+  TBodyBuilder lying(72, 1);
+  for (int32_t k = 1; k <= 16; ++k)
+    lying.U16(uint16_t(FirstGoods + k - 1)).U8(255).U8(uint8_t(k * 16));
+  const std::string win = TBodyBuilder(72, 2).U8(16).U8(200).U8(26).U16(FirstGoods).U8(9);
+  const std::string jackpot = TBodyBuilder(72, 5).I32(SlotOwnId).U16(FirstGoods).U8(9);
+  for (const std::string& full : {SlotPrizes(), std::string(lying), win, jackpot}) {
+    for (size_t cut = 2; cut <= full.size(); ++cut) server_->Reply(full.substr(0, cut));
+    server_->Reply(TBodyBuilder(11, 9));
+    ASSERT_TRUE(FramesUntil([this] { return !server_->Owes() && RevQueue->Count() == 0; }));
+    ASSERT_TRUE(UntilIdle());
+  }
+  // What the sanitizers watch: no write outside the ring; the coins stay as the server said.
+  EXPECT_EQ(Slot().Coins, 2);
+  for (int32_t c = 1; c <= 16; ++c) EXPECT_LE(Slot().Cells[size_t(c)].Value1, 16) << c;
+}
+
 TEST(SlotCellBefore, CountsBackAroundTheRing) {
   const std::vector<std::array<int32_t, 3>> cases = {
       {3, 8, 11}, {10, 8, 2}, {1, 1, 16}, {16, 1, 15}, {9, 8, 1}, {0, 1, 0}, {17, 3, 17}};
