@@ -4,9 +4,10 @@
 // window drawing its two preview figures (the whole one turning) and its
 // five-group sliders' three bars; the arena rank window with a full page of
 // five ranked rows, and the cart-to-inn window with four followers, six inn
-// generals and its journey bar; and the point shop with a full page of ten
-// goods, its list filled from the goods index on every frame. Reports the
-// time per frame and its share of the 30 ms frame tick.
+// generals and its journey bar; the point shop with a full page of ten goods,
+// its list filled from the goods index on every frame; and the slot machine
+// spinning with its 24 bulbs and its lit cells. Reports the time per frame
+// and its share of the 30 ms frame tick.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -21,6 +22,7 @@
 #include "games/cart_to_inn_form.h"
 #include "games/galaxy_rank_form.h"
 #include "games/gs_form.h"
+#include "games/slot_form.h"
 #include "items/item_table.h"
 #include "media/picture_store.h"
 #include "media/role_show.h"
@@ -370,5 +372,76 @@ void BM_PointShopFrame(benchmark::State& state) {
   TimeRegistryFrames(state, [&] { benchmark::DoNotOptimize(fixture.shop->List.Names.data()); });
 }
 BENCHMARK(BM_PointShopFrame)->Unit(benchmark::kMicrosecond);
+
+// The slot machine on its own pictures, a full prize set in the ring, spinning without end: a
+// new win starts as soon as the wheel stops.
+struct TSlotFixture {
+  TSlotFixture() {
+    fv_Init(0);
+    fv_CheckMMX_Bit16(1);
+    draw.Initialize();
+    std::vector<PackMember> members = {{"form_Slot.bmp", EncodeBmp(Picture(490, 490, 0x382A48))},
+                                       {"Icon_Slot.bmp", EncodeBmp(Picture(32, 32, 0x202838))},
+                                       {"btn_close_s.bmp", EncodeBmp(Picture(17, 51, 0x902828))}};
+    for (int32_t g = 1; g <= 4; ++g)
+      members.push_back({"Icon_Bulb" + std::to_string(g) + ".bmp",
+                         EncodeBmp(Picture(g <= 2 ? 60 : 95, (g <= 2 ? 12 : 19) * 5, 0xC0A020))});
+    folder.Write("pic\\images.Bmg", EncodePack(members));
+    PicDB = new TPx_CachePicDB;
+    PicDB->SetDXDraw(&draw);
+    PicDB->BudgetBytes = 1638400;
+    PicDB->RegisterPack(AppPath + "pic\\images.Bmg");
+    Px_HInputDevice = new TPx_HInputDevice;
+    Px_UIHandler = new TPx_UIHandler(Px_HInputDevice);
+    Nz_Slotform = new TNz_Slotform;
+    Px_UIHandler->Add(Nz_Slotform);
+    std::string prizes{char(72), char(1)};
+    for (int32_t k = 1; k <= 16; ++k)
+      prizes += std::string{char(0x65 + k), char(0x52), char(k), char(k)};
+    Nz_Slotform->RevPrizeSet(prizes.substr(1));
+    Nz_Slotform->Show();
+    Px_HInputDevice->SetMousePos(0, 590);
+  }
+  ~TSlotFixture() {
+    delete Px_UIHandler;
+    Px_UIHandler = nullptr;
+    Nz_Slotform = nullptr;
+    delete Px_HInputDevice;
+    Px_HInputDevice = nullptr;
+    delete PicDB;
+    PicDB = nullptr;
+  }
+  // The win on cell 5 (the data after the code byte, as the dispatcher hands it).
+  const std::string win{char(2), char(5), char(0), char(0), char(0x6A), char(0x52), char(5)};
+  ProgramFolder folder;
+  TDXDraw draw;
+};
+
+void BM_SlotMachineSpinningFrame(benchmark::State& state) {
+  TSlotFixture fixture;
+  TNz_Slotform& slot = *Nz_Slotform;
+  slot.RevWin(fixture.win);
+  Px_UIHandler->UpdateAll();
+  Px_UIHandler->Frame();
+  if (!slot.Visible || !slot.Spinning || slot.BulbIcons[4] < 0 || slot.Cells[5].ItemId == 0) {
+    FailRun(state, "the slot machine is not spinning on its pictures");
+    return;
+  }
+  double totalMs = 0;
+  for (auto _ : state) {
+    if (!slot.Spinning) slot.RevWin(fixture.win);
+    const auto start = std::chrono::steady_clock::now();
+    Px_HInputDevice->ClearStopObject();
+    Px_UIHandler->UpdateAll();
+    Px_UIHandler->Frame();
+    benchmark::DoNotOptimize(slot.Cursor);
+    totalMs +=
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  }
+  state.counters["ms_per_frame"] = benchmark::Counter(totalMs, benchmark::Counter::kAvgIterations);
+  state.counters["share_of_30ms_tick"] =
+      benchmark::Counter(totalMs / FrameTickMs, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_SlotMachineSpinningFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

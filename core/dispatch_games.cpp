@@ -228,12 +228,12 @@ constexpr TSubCodeCase GameSubCodes[] = {
     {70, 6, To<&Tq_DragonBoatStanding, &TTq_DragonBoatStanding::RevStandings>},
     {70, 7, To<&Tq_DragonBoat, &TTq_DragonBoat::RevRaceStart>},
     {70, 8, DragonBoatState},
-    {72, 1, To<&Nz_Slotform, &TNz_Slotform::RevSpin>},
+    {72, 1, To<&Nz_Slotform, &TNz_Slotform::RevPrizeSet>},
     {72, 2, To<&Nz_Slotform, &TNz_Slotform::RevWin>},
     {72, 3, To<&Nz_Slotform, &TNz_Slotform::RevExchangeLimit>},
     {72, 4, ShowSlotMachine},
     {72, 5, To<&Nz_Slotform, &TNz_Slotform::RevJackpot>},
-    {72, 6, To<&Nz_Slotform, &TNz_Slotform::RevCredit>},
+    {72, 6, To<&Nz_Slotform, &TNz_Slotform::RevCoins>},
 };
 }  // namespace
 

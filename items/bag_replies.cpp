@@ -121,7 +121,7 @@ void TThingManage::RevBagPut(const std::string& data) {
   TBodyReader in = ReplyFields(data);
   const TBagEntry e = ReadBagEntry(in);
   PutBagEntry(Player->Bag, e);
-  if (Nz_Slotform && Nz_Slotform->Playing) return;
+  if (Nz_Slotform && Nz_Slotform->ItemNoticeOff) return;
   BagPanel(cp874("ได้รับ ") + std::to_string(e.Count) + cp874(" อัน ") + ItemNameOf(e.Id),
            PutNoticeMs);
   BagSound();

@@ -283,6 +283,23 @@ void PlayEffect(const std::string& FileName, int32_t) {
   });
 }
 
+void PlayEffectOnChannel(const std::string& FileName, int Channel) {
+  if (Channel < FirstEffectChannel || Channel > LastEffectChannel) return;
+  Guarded([&](Tsound& s) {
+    if (!SoundSwitchOn() || !FileExists(FileName)) return;
+    TStreamWavePlayer& channel = *s.Channels[size_t(Channel)];
+    if (channel.Playing()) {
+      if (channel.FileName() != FileName) return;
+      channel.Stop();
+    } else {
+      channel.SetFileName(FileName);
+    }
+    channel.SetPosition(0);
+    channel.SetVolume(s.EffectVolume);
+    channel.Play();
+  });
+}
+
 void PlayMapMusic(const std::string& FileName) {
   Guarded([&](Tsound& s) {
     CurrentMusic = FileName;

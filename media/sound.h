@@ -69,6 +69,9 @@ std::string PlayingMusic();
 
 // Callers pass 0 for the flag, which changes nothing.
 void PlayEffect(const std::string& FileName, int32_t Flag = 0);
+// The file on one channel of its own: an idle channel plays it, the same file starts again from
+// the beginning, another file playing there is left alone. Nothing while effect sounds are off.
+void PlayEffectOnChannel(const std::string& FileName, int Channel);
 void PlayMapMusic(const std::string& FileName);
 std::string ResolveMusicFile(const std::string& FileName);
 bool IsFightMusic(const std::string& FileName);

@@ -536,6 +536,23 @@ void AddWarpCartArenaPictures(std::vector<PackMember>& members) {
 }
 // -- End of the teleport menus, the horse carts and the arena ranks.
 
+// -- The slot machine: its window, buttons, empty cell and the four bulb strips.
+void AddSlotMachinePictures(std::vector<PackMember>& members) {
+  members.push_back({"form_Slot.bmp", Plain(490, 490, 0x382A48)});
+  members.push_back({"btn_SlotHelp.bmp", Button("btn_SlotHelp", 70, 25, 0x286878)});
+  members.push_back({"btn_Putin.bmp", Button("btn_Putin", 58, 58, 0xA08020)});
+  members.push_back({"btn_SlotExchange.bmp", Button("btn_SlotExchange", 70, 25, 0x604088)});
+  members.push_back({"btn_SoltPlay.bmp", Button("btn_SoltPlay", 70, 25, 0x287828)});
+  members.push_back({"btn_Double.bmp", Button("btn_Double", 70, 25, 0x902828)});
+  members.push_back({"Icon_Slot.bmp", Named("?", 32, 32, 0x202838)});
+  for (int32_t g = 1; g <= 4; ++g) {
+    const bool across = g <= 2;
+    members.push_back({"Icon_Bulb" + std::to_string(g) + ".bmp",
+                       Strip("*", across ? 60 : 95, across ? 12 : 19, 5, 0xC0A020)});
+  }
+}
+// -- End of the slot machine.
+
 std::vector<uint8_t> WindowPack() {
   std::vector<PackMember> members = {
       {"icon_SelectServer.bmp", Named("icon_SelectServer", 180, 20, 0x6040A0)},
@@ -738,6 +755,7 @@ std::vector<uint8_t> WindowPack() {
   AddCharacterServicePictures(members);  // rename, hair, dyes and the other services
   AddArmyWindowPictures(members);        // the livelihood window and the member list
   AddWarpCartArenaPictures(members);     // the teleport menus, the carts and the arena ranks
+  AddSlotMachinePictures(members);       // the wheel of fortune
   return EncodePack(members);
 }
 

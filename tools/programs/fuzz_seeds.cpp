@@ -707,6 +707,22 @@ void ChessAndShopSeeds(TCorpus& c) {
   c.Add(TBodyBuilder(66, 24).U8(1).U16(501).U8(255).Text("Delivered: "));
 }
 
+// The slot machine's prize set (cells in and outside the ring), wins on a ring cell, on a cell
+// outside it and with bag slots outside the bag, and jackpots.
+void SlotMachineSeeds(TCorpus& c) {
+  TBodyBuilder prizes(72, 1);
+  for (uint8_t k = 1; k <= 16; ++k) prizes.U16(uint16_t(21100 + k)).U8(k).U8(k == 16 ? 200 : k);
+  c.Add(prizes);
+  c.Add(TBodyBuilder(72, 2).U8(5).U8(3).U8(4).U16(21105).U8(2));
+  c.Add(TBodyBuilder(72, 2).U8(0).U8(30).U8(255).U16(21105).U8(2));
+  c.Add(TBodyBuilder(72, 2).U8(7).U8(30).U8(255).U16(0).U8(0));
+  c.Add(TBodyBuilder(72, 3).U8(1));
+  c.Add(TBodyBuilder(72, 3).U8(2));
+  c.Add(TBodyBuilder(72, 5).I32(0).U16(21101).U8(1));
+  c.Add(TBodyBuilder(72, 5).I32(-1).U16(21101).U8(255));
+  c.Add(TBodyBuilder(72, 6).U16(65535));
+}
+
 void DispatcherSeeds(TCorpus& c) {
   for (const std::string& body : CaseBodies()) c.Add(body);
   SportAndEmblemSeeds(c);
@@ -736,6 +752,7 @@ void DispatcherSeeds(TCorpus& c) {
   AccountReplySeeds(c);
   CharacterServiceSeeds(c);
   ChessAndShopSeeds(c);
+  SlotMachineSeeds(c);
   // Map points at the ends of the i32 range: the chariots of 41/1 and a player's jump of 41/13
   // (the own id of the fuzz target's player, 0, and another).
   const int32_t ends[] = {INT32_MAX, INT32_MIN, -1, 65536};
