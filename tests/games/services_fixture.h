@@ -15,6 +15,7 @@
 #include "tests/items/items_socket_fixture.h"
 #include "tools/npc_writer.h"
 #include "tools/record_file_writer.h"
+#include "ui/button.h"
 #include "ui/talk_msg_form_plus.h"
 #include "world/characters/follow_npc.h"
 #include "world/player/player.h"
