@@ -41,6 +41,19 @@ constexpr uint32_t SampleBannerRgb = 0xFFFF00, SampleBoltRainRgb = 0xFF00FF;
 constexpr uint32_t SampleFlyingSwordRgb = 0x20C0A0, SampleTigerRoarRgb = 0xA0E020,
                    SamplePeachHeroRgb = 0x60E0FF, SampleGreatBowRgb = 0x8080FF,
                    SampleSnakeRgb = 0x30A030;
+// The demo fight's last spells and their fighters. Opaque: the shooting stars' shells, the
+// toothed balls, the cold adularia's ice shards, the war elephants' bodies and the body of the
+// brawler (NPC 14, the own side's fighter of model 34 who juggles the Boar). Added to what lies
+// under them, each at its own level: the god water's waves, the roasting fire balls, the cold
+// adularia's frost ring, the lightning ball with its sparks and the juggle's flash; each leaves
+// the field's earth showing in one channel, so that no other picture of the field looks like it.
+constexpr uint32_t SampleShellRgb = 0xD0A0FF, SampleToothedBallRgb = 0x6000A0,
+                   SampleIceShardRgb = 0xA0FFE0, SampleElephantRgb = 0xFF0080,
+                   SampleBrawlerRgb = 0x00A0C0;
+constexpr uint32_t SampleGodWaterRgb = 0x40FFC0, SampleRoastFlameRgb = 0xFF6000,
+                   SampleFrostRingRgb = 0x00C060, SampleLightningBallRgb = 0x8000FF,
+                   SampleJuggleRgb = 0x0080FF;
+constexpr uint16_t SampleBrawlerNpc = 14, SampleWarElephantNpc = 31005;
 
 // Writes the folder (made when missing); files already there are replaced.
 // Throws std::runtime_error when a file cannot be written.
