@@ -29,8 +29,10 @@ constexpr uint32_t SampleTurnMarkRgb = 0x40E0E0;
 constexpr uint32_t SampleFireBallRgb = 0xFFD0A0;
 // The colours of the spells that follow it: Wen's fire amulet on the player, the arrows the
 // Crow's rain leaves in the player's side (drawn opaque) and the Boar's ice on the player's row
-// (the amulet's and the ice's lights are added to what lies under them).
-constexpr uint32_t SampleAmuletRgb = 0x00FF00, SampleArrowRgb = 0x20C020, SampleIceRgb = 0x0000FF;
+// (the amulet's and the ice's lights are added to what lies under them). The amulet's green is
+// off the pure green that the picture store takes for the colour key, which would leave it
+// unseen.
+constexpr uint32_t SampleAmuletRgb = 0x10FF10, SampleArrowRgb = 0x20C020, SampleIceRgb = 0x0000FF;
 // The opaque pictures of the strikes the demo fight's fighters trade: the tai chi bolt, the fire
 // god's fire pit, the spirit axe and the giant snake's serpents.
 constexpr uint32_t SampleBoltRgb = 0xF0F0FF, SampleFirePitRgb = 0xE02000;
