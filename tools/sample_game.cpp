@@ -1209,6 +1209,34 @@ void AddFightPictures(std::vector<PackMember>& pictures) {
     pictures.push_back({blade, GlowStrip(40, 16, 0x00FFFF)});
   pictures.push_back({"L10733.bmp", GlowStrip(64, 8, 0xFF00FF)});
   pictures.push_back({"L10735.bmp", GlowStrip(96, 14, 0x4080FF)});
+  // The demo fight's last spells: the god water's two waves (L10420, L10404); the shooting
+  // stars' rising shell, for either side (L10451, L10452), and the shells that fly and land
+  // (L10449); the roasting fire's cast (L10352), its flare (L10028), the fire balls that circle
+  // and fly (L10353) and the flame that lifts the target (L10110); the toothed balls that spin
+  // (L10447, L10448) and are thrown (L10445, L10446); the cold adularia's frost ring (L10083),
+  // its ice shards (L10337) and its glints (L10009); the lightning ball, for either side
+  // (L10355, L10356), and its sparks (L10593); and the juggle's flash (L10046). Each picture
+  // holds still while it lasts, so that a spell shows the whole time it runs.
+  for (const char* wave : {"L10420.bmp", "L10404.bmp"})
+    pictures.push_back({wave, SteadyGlowStrip(64, wave[4] == '2' ? 9 : 7, SampleGodWaterRgb)});
+  for (const char* shell : {"L10451.bmp", "L10452.bmp"})
+    pictures.push_back({shell, SteadyGlowStrip(48, 6, SampleShellRgb)});
+  pictures.push_back({"L10449.bmp", SteadyGlowStrip(24, 6, SampleShellRgb)});
+  pictures.push_back({"L10352.bmp", SteadyGlowStrip(64, 12, SampleRoastFlameRgb)});
+  pictures.push_back({"L10028.bmp", SteadyGlowStrip(48, 24, SampleRoastFlameRgb)});
+  pictures.push_back({"L10353.bmp", SteadyGlowStrip(24, 9, SampleRoastFlameRgb)});
+  pictures.push_back({"L10110.bmp", SteadyGlowStrip(48, 11, SampleRoastFlameRgb)});
+  for (const char* spin : {"L10447.bmp", "L10448.bmp"})
+    pictures.push_back({spin, SteadyGlowStrip(40, 14, SampleToothedBallRgb)});
+  for (const char* thrown : {"L10445.bmp", "L10446.bmp"})
+    pictures.push_back({thrown, SteadyGlowStrip(32, 7, SampleToothedBallRgb)});
+  pictures.push_back({"L10083.bmp", SteadyGlowStrip(64, 12, SampleFrostRingRgb)});
+  pictures.push_back({"L10337.bmp", SteadyGlowStrip(16, 9, SampleIceShardRgb)});
+  pictures.push_back({"L10009.bmp", SteadyGlowStrip(32, 2, SampleFrostRingRgb)});
+  for (const char* ball : {"L10355.bmp", "L10356.bmp"})
+    pictures.push_back({ball, SteadyGlowStrip(48, 15, SampleLightningBallRgb)});
+  pictures.push_back({"L10593.bmp", SteadyGlowStrip(32, 4, SampleLightningBallRgb)});
+  pictures.push_back({"L10046.bmp", SteadyGlowStrip(64, 13, SampleJuggleRgb)});
   pictures.push_back({"L10000.bmp", SparkStrip()});
   pictures.push_back({"L10040.bmp", SlashStrip()});
   pictures.push_back({"Number_LR.bmp", GlyphStrip("0123456789", 26, 35, false, 24, DamageRgb)});
@@ -1288,7 +1316,11 @@ void PutSampleDialogue(const fs::path& root) {
         std::tuple{"Wen", 11, 5, 1, 300, 1003}, std::tuple{"Red Hare", 12, 9, 1, 300, 1004},
         std::tuple{"White Mare", 13, 9, 1, 300, 1007},
         std::tuple{"War Horse", 18020, 9, 1, 300, 1515},  // the knight's mount
-        std::tuple{"Cart", 30006, 0, 1, 100, 1006}}) {
+        std::tuple{"Cart", 30006, 0, 1, 100, 1006},
+        // The demo fight's Brawler, who fights on the player's side with the close-combat
+        // strikes of its model (34), and the war elephant whose figure the stampede runs.
+        std::tuple{"Brawler", int(SampleBrawlerNpc), 34, 10, 300, 1013},
+        std::tuple{"War Elephant", int(SampleWarElephantNpc), 9, 10, 300, 1468}}) {
     NpcEntry e;
     e.name = name;
     e.npcId = uint16_t(id);
@@ -1853,7 +1885,7 @@ void PutFigureSet(const fs::path& root, const std::string& set,
 // two player sets "002" and "003" (the NPC set also holds the demo's
 // followers: a tall general, 1003, and a low horse, 1004; Carter's horse
 // cart, 1006, and its white mount, 1007; the demo fight's three monsters,
-// 1010..1012; the first player set Carter's
+// 1010..1012, its brawler, 1013, and the war elephant, 1468; the first player set Carter's
 // riding figure, 2003); and the sets of the layers the sample items add to
 // each player body (see SampleItems).
 void PutSampleFigures(const fs::path& root) {
@@ -1875,6 +1907,9 @@ void PutSampleFigures(const fs::path& root) {
       // The knight's war horse, the animation set its charge draws.
       figures.push_back(FollowerFigure(1515, 36, 28, 0x603018, 0x201008));
       figures.push_back(ShipFigure(SampleShipFigure));
+      // The demo fight's brawler (1013) and the war elephant of its stampede (1468).
+      figures.push_back(MonsterFigure(1013, SampleBrawlerRgb));
+      figures.push_back(FollowerFigure(1468, 40, 30, SampleElephantRgb, 0x800040));
     }
     if (s.figure == 2000) figures.push_back(RiderFigure(2003, RiderTeal));
     PutFigureSet(root, s.set, figures);

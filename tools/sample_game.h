@@ -29,8 +29,10 @@ constexpr uint32_t SampleTurnMarkRgb = 0x40E0E0;
 constexpr uint32_t SampleFireBallRgb = 0xFFD0A0;
 // The colours of the spells that follow it: Wen's fire amulet on the player, the arrows the
 // Crow's rain leaves in the player's side (drawn opaque) and the Boar's ice on the player's row
-// (the amulet's and the ice's lights are added to what lies under them).
-constexpr uint32_t SampleAmuletRgb = 0x00FF00, SampleArrowRgb = 0x20C020, SampleIceRgb = 0x0000FF;
+// (the amulet's and the ice's lights are added to what lies under them). The amulet's green is
+// off the pure green that the picture store takes for the colour key, which would leave it
+// unseen.
+constexpr uint32_t SampleAmuletRgb = 0x10FF10, SampleArrowRgb = 0x20C020, SampleIceRgb = 0x0000FF;
 // The opaque pictures of the strikes the demo fight's fighters trade: the tai chi bolt, the fire
 // god's fire pit, the spirit axe and the giant snake's serpents.
 constexpr uint32_t SampleBoltRgb = 0xF0F0FF, SampleFirePitRgb = 0xE02000;
@@ -48,6 +50,19 @@ constexpr uint32_t SampleAngerSparkRgb = 0xC0C040, SampleGoldShieldRgb = 0x0000F
 // the meteors and the flying swords' cast.
 constexpr uint32_t SampleKnightRgb = 0xC0A000, SampleDragonHeadRgb = 0xFF8000,
                    SampleMeteorRgb = 0x9000FF, SampleSwordCastRgb = 0x8000A0;
+// The demo fight's last spells and their fighters. Opaque: the shooting stars' shells, the
+// toothed balls, the cold adularia's ice shards, the war elephants' bodies and the body of the
+// brawler (NPC 14, the own side's fighter of model 34 who juggles the Boar). Added to what lies
+// under them, each at its own level: the god water's waves, the roasting fire balls, the cold
+// adularia's frost ring, the lightning ball with its sparks and the juggle's flash; each leaves
+// the field's earth showing in one channel, so that no other picture of the field looks like it.
+constexpr uint32_t SampleShellRgb = 0xD0A0FF, SampleToothedBallRgb = 0x6000A0,
+                   SampleIceShardRgb = 0xA0FFE0, SampleElephantRgb = 0xFF0080,
+                   SampleBrawlerRgb = 0x00A0C0;
+constexpr uint32_t SampleGodWaterRgb = 0x40FFC0, SampleRoastFlameRgb = 0xFF6000,
+                   SampleFrostRingRgb = 0x00C060, SampleLightningBallRgb = 0x8000FF,
+                   SampleJuggleRgb = 0x0080FF;
+constexpr uint16_t SampleBrawlerNpc = 14, SampleWarElephantNpc = 31005;
 
 // Writes the folder (made when missing); files already there are replaced.
 // Throws std::runtime_error when a file cannot be written.

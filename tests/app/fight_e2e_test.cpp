@@ -9,8 +9,10 @@
 // the follower Wen throws its fire ball volley at the Boar and raises its fire amulet on the
 // player, the Crow rains arrows on the player's side and the Boar ices the player's row; Wen
 // blesses the own row, Red Hare dashes at the Boar and the two monsters standing answer with
-// their five spells; then the followers and the monsters trade their strikes, each shown by the
-// colour of its picture.
+// their five spells; then the followers and the monsters trade their strikes, and the last spells
+// play: Wen's god water and shooting stars, Red Hare's roasting fire, the monsters' toothed balls,
+// cold adularia, lightning ball and war elephants, and the Brawler of the player's side juggling
+// the Boar; each shown by the colour of its picture.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -44,7 +46,7 @@ constexpr int32_t FieldEarthX = 780, FieldEarthY = 4;
 // (2, 0) to (2, 2), about (674, 354) to (540, 420)); above the chat lines.
 constexpr TRect FightersArea{150, 150, 720, 440};
 // How long the demo's spells and strikes after the Wolf's fall may take to play, before the next
-// command phase: about two minutes at the script's pace, with room for a busy machine.
+// command phase: about two and a half minutes at the script's pace, with room for a busy machine.
 constexpr int DemoFightSpellsSeconds = 300;
 
 constexpr uint32_t PlayerBodyRgb = 0x3060E0;
@@ -194,12 +196,74 @@ constexpr TLaterSpell LaterSpells[] = {{"blessing", &BannerPixel},
                                        {"peach_strike", &OpaquePixel<SamplePeachHeroRgb>},
                                        {"great_bow", &OpaquePixel<SampleGreatBowRgb>},
                                        {"snake_dash", &OpaquePixel<SampleSnakeRgb>}};
+// The demo fight's last spells by their pictures' colours. The opaque ones show as drawn; the
+// ones added to what lies under them are told by the band each channel comes to over the field's
+// earth: the channels the picture fills, and the one where the earth still shows through.
+struct TChannelBands {
+  uint8_t low[3];
+  uint8_t high[3];
+};
+bool Within(uint32_t p, const TChannelBands& b) {
+  for (int c = 0; c < 3; ++c) {
+    const uint32_t v = p >> (16 - 8 * c) & 0xFF;
+    if (v < b.low[c] || v > b.high[c]) return false;
+  }
+  return true;
+}
+bool GodWaterPixel(uint32_t p) {
+  return Within(p, {{0x68, 0xD0, 0x9C}, {0xA0, 0xFC, 0xBC}});
+}
+bool RoastFlamePixel(uint32_t p) {
+  return Within(p, {{0xF8, 0x98, 0x20}, {0xFF, 0xC8, 0x44}});
+}
+bool FrostRingPixel(uint32_t p) {
+  return Within(p, {{0x40, 0xA8, 0x58}, {0x74, 0xD8, 0x7C}});
+}
+bool LightningBallPixel(uint32_t p) {
+  return Within(p, {{0xBC, 0x30, 0xF8}, {0xF0, 0x5C, 0xFF}});
+}
+bool JugglePixel(uint32_t p) {
+  return Within(p, {{0x40, 0xA8, 0xF8}, {0x74, 0xD8, 0xFF}});
+}
+bool IceShardsOrFrostPixel(uint32_t p) {
+  return NearRgb(p, SampleIceShardRgb) || FrostRingPixel(p);
+}
 bool AnyIn(const TRgbImage& shot, const TRect& area, bool (*shows)(uint32_t)) {
   for (int32_t y = area.Top; y < area.Bottom; ++y)
     for (int32_t x = area.Left; x < area.Right; ++x)
       if (shows(shot.At(x, y))) return true;
   return false;
 }
+
+// The last spells of the demo fight, each by its colour anywhere on the screen: the god water's
+// waves over the player's side, the shooting stars' shells, Red Hare's roasting fire balls, the
+// Boar's toothed balls, the Crow's ice shards or frost ring, the Boar's lightning ball, the
+// Crow's war elephants, and the Brawler come over to the Boar's side to juggle it (or the
+// juggle's flash).
+constexpr TRect WholeScreen{0, 0, 800, 600};
+template <bool (*Is)(uint32_t)>
+bool ShowsAnywhere(const TRgbImage& shot) {
+  return AnyIn(shot, WholeScreen, Is);
+}
+template <uint32_t Rgb>
+bool OpaqueAnywhere(const TRgbImage& shot) {
+  return ShowsIn(shot, WholeScreen, Rgb);
+}
+bool BrawlerJuggles(const TRgbImage& shot) {
+  return ShowsIn(shot, {150, 100, 440, 340}, SampleBrawlerRgb) || ShowsAnywhere<&JugglePixel>(shot);
+}
+struct TLastSpell {
+  const char* name;
+  bool (*shows)(const TRgbImage&);
+};
+constexpr TLastSpell LastSpells[] = {{"god_water", &ShowsAnywhere<&GodWaterPixel>},
+                                     {"shooting_stars", &OpaqueAnywhere<SampleShellRgb>},
+                                     {"roast_flame", &ShowsAnywhere<&RoastFlamePixel>},
+                                     {"toothed_balls", &OpaqueAnywhere<SampleToothedBallRgb>},
+                                     {"cold_adularia", &ShowsAnywhere<&IceShardsOrFrostPixel>},
+                                     {"lightning_ball", &ShowsAnywhere<&LightningBallPixel>},
+                                     {"war_elephants", &OpaqueAnywhere<SampleElephantRgb>},
+                                     {"juggle", &BrawlerJuggles}};
 
 // A monster lies: its figure wider than tall on its cell.
 bool Lies(const TRgbImage& shot, const TRect& cell, uint32_t rgb) {
@@ -300,6 +364,7 @@ TEST_F(FightE2E, TheFightRequestOpensTheFieldWithItsFightersAndTheCommandPhase) 
   EXPECT_TRUE(ShowsIn(shot, FightersArea, PlayerBodyRgb)) << "the player is not on the field";
   EXPECT_TRUE(ShowsIn(shot, FightersArea, FieldWenRgb)) << "Wen is not on the field";
   EXPECT_TRUE(ShowsIn(shot, FightersArea, FieldRedHareRgb)) << "Red Hare is not on the field";
+  EXPECT_TRUE(ShowsIn(shot, WholeScreen, SampleBrawlerRgb)) << "the Brawler is not on the field";
   // The command phase: its countdown stands in the middle of the field; the golden blanks it,
   // as it changes every second.
   const auto commanding = [](const TRgbImage& screen) {
@@ -350,6 +415,14 @@ TEST_F(FightE2E, EachCommandFellsItsMonsterAndTheLastEndsTheFightWithTheResults)
     });
     if (!turn) Keep(shot, std::string("demo_fight_turn_") + t.name);
     ASSERT_TRUE(turn) << "no turn of the player's before the command at the " << t.name;
+    // Before the spells, and after them with the lights that stay to the end of the fight, no
+    // picture on the field passes for one of the last spells.
+    if (k <= 1)
+      for (const TLastSpell& spell : LastSpells)
+        if (spell.shows(shot)) {
+          Keep(shot, std::string("demo_fight_not_") + spell.name);
+          ADD_FAILURE() << spell.name << " shows before the command at the " << t.name;
+        }
     if (k == 1)
       written =
           MatchGoldenBlanking(main, FightersArea, {CountdownArea}, "demo_fight_turn", ready) ||
@@ -460,6 +533,9 @@ TEST_F(FightE2E, EachCommandFellsItsMonsterAndTheLastEndsTheFightWithTheResults)
             {std::string(answer.name) + " answer", [rgb = answer.rgb](const TRgbImage& s) {
                return ShowsIn(s, {0, 0, 800, 600}, rgb);
              }});
+      // Then the last spells.
+      for (const TLastSpell& spell : LastSpells)
+        spells.push_back({std::string(spell.name) + " spell", spell.shows});
       const bool all = WaitFor(
           [&] {
             shot = input_.CaptureWindow(main);

@@ -3,7 +3,8 @@
 // seated as the demo's; the follower's fire ball volley, the Crow's falling stone, the healing,
 // the fire amulet, the Crow's rain of arrows, the Boar's ice and the follower's ice play in turn;
 // the amulet's flames stay on the player and the Crow stays under ice afterwards; then the
-// blessing, whose glow stays on the own row, Red Hare's sword dash and the monsters' five answers.
+// blessing, whose glow stays on the own row, Red Hare's sword dash and the monsters' five answers;
+// after the strikes, the last spells, the Brawler's juggle among them.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include <span>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fight/attack.h"
@@ -75,49 +77,47 @@ class DemoSpells : public FightSocketTest {
       e.kind = id < 40 ? 4 : 6;
       npcs.push_back(e);
     }
+    // The Brawler, of model 34, and the war elephant of the stampede.
+    for (const auto& [id, kind] : {std::pair<uint16_t, uint8_t>{14, 34}, {31005, 9}}) {
+      NpcEntry e;
+      e.npcId = id;
+      e.name = "n" + std::to_string(id);
+      e.kind = kind;
+      npcs.push_back(e);
+    }
     const std::vector<uint8_t> file = NpcFile(npcs);
     folder_.Write("Data/Npc.Dat", std::string(file.begin(), file.end()));
   }
   // The demo's field: the player and its followers Wen and Red Hare, the Wolf fallen, the Boar
   // and the Crow; waits until the followers have run in onto their cells.
-  void OpenDemoField() {
-    server_->Reply(FightStartMessage(
-        3, 0,
-        {DemoCombatant(2, DemoSpellsOwnId, 0, 2, 2, 500),
-         DemoCombatant(4, 11, DemoSpellsOwnId, 2, 1, 300),
-         DemoCombatant(4, 12, DemoSpellsOwnId, 2, 0, 300), DemoCombatant(6, 41, 0, 1, 2, 0),
-         DemoCombatant(6, 42, 0, 1, 1, 400), DemoCombatant(6, 43, 0, 1, 3, 400)}));
-    ASSERT_TRUE(FramesUntil([] { return FightField != nullptr && FCtrl->DispatchHold == 0; }));
-    ASSERT_TRUE(FramesUntil([] {
-      const int32_t p = FightField->FighterAt(2, 1);
-      return p >= 0 && FightField->Attacks[size_t(p)]->Number == 0;
-    }));
+  // The places of the followers and the two monsters standing.
+  struct TDemoPlaces {
+    int32_t wen, redHare, boar, crow;
+  };
+  static TDemoPlaces DemoPlaces() {
+    return {FightField->FighterAt(2, 1), FightField->FighterAt(2, 0), FightField->FighterAt(1, 1),
+            FightField->FighterAt(1, 3)};
   }
-  // The replies sent one by one, each once the one before has played: each starts its effect on
-  // its caster's runner, which is idle again afterwards.
-  struct TPlayed {
+  // A reply of the script arrives: the caster's runner takes the effect and plays it out.
+  struct TDemoCast {
     int32_t caster;
     uint16_t number;
   };
-  void PlaysInTurn(const std::vector<std::string>& replies, std::span<const TPlayed> played) {
-    ASSERT_LE(played.size(), replies.size());
-    for (size_t i = 0; i < played.size(); ++i) {
-      SCOPED_TRACE(i);
-      server_->Reply(replies[i]);
-      TAttack& runner = *FightField->Attacks[size_t(played[i].caster)];
-      ASSERT_TRUE(FramesUntil([&] { return runner.Number == played[i].number; }));
-      ASSERT_TRUE(FramesUntil([&] { return runner.Number == 0; }));
-    }
+  void PlaysOut(const std::string& reply, const TDemoCast& cast) {
+    server_->Reply(reply);
+    TAttack& runner = *FightField->Attacks[size_t(cast.caster)];
+    ASSERT_TRUE(FramesUntil([&] { return runner.Number == cast.number; }));
+    ASSERT_TRUE(FramesUntil([&] { return runner.Number == 0; }));
   }
-  // Each reply in turn plays its effect on its caster to the end; none of them changes a
-  // fighter's hit points or leaves one off its cell.
-  void PlayInTurnChangingNothing(const std::vector<std::string>& replies,
-                                 const std::vector<TPlayed>& played) {
-    ASSERT_EQ(replies.size(), played.size());
+  // The hit points of each place, 0 where no fighter stands.
+  static std::vector<uint16_t> HitPoints() {
     std::vector<uint16_t> hp;
     for (int32_t p = 0; p < FighterPlaces; ++p)
       hp.push_back(FightField->Fighter(p) ? FightField->Fighter(p)->Hp : 0);
-    ASSERT_NO_FATAL_FAILURE(PlaysInTurn(replies, played));
+    return hp;
+  }
+  // Every fighter has the hit points it had and stands on its cell.
+  static void ExpectOnTheirCellsWith(const std::vector<uint16_t>& hp) {
     for (int32_t p = 0; p < FighterPlaces; ++p) {
       const TFightHum* f = FightField->Fighter(p);
       if (!f || !f->InUse()) continue;
@@ -126,6 +126,40 @@ class DemoSpells : public FightSocketTest {
       EXPECT_EQ(f->X, cell.X) << "place " << p;
       EXPECT_EQ(f->Y, cell.Y) << "place " << p;
     }
+  }
+  // With the Brawler, it stands on (2, 3) as the demo's opening seats it.
+  void OpenDemoField(bool brawler = false) {
+    std::vector<FightCombatant> seated{DemoCombatant(2, DemoSpellsOwnId, 0, 2, 2, 500),
+                                       DemoCombatant(4, 11, DemoSpellsOwnId, 2, 1, 300),
+                                       DemoCombatant(4, 12, DemoSpellsOwnId, 2, 0, 300),
+                                       DemoCombatant(6, 41, 0, 1, 2, 0),
+                                       DemoCombatant(6, 42, 0, 1, 1, 400),
+                                       DemoCombatant(6, 43, 0, 1, 3, 400)};
+    if (brawler) seated.push_back(DemoCombatant(6, 14, 0, 2, 3, 300));
+    server_->Reply(FightStartMessage(3, 0, seated));
+    ASSERT_TRUE(FramesUntil([] { return FightField != nullptr && FCtrl->DispatchHold == 0; }));
+    ASSERT_TRUE(FramesUntil([] {
+      const int32_t p = FightField->FighterAt(2, 1);
+      return p >= 0 && FightField->Attacks[size_t(p)]->Number == 0;
+    }));
+  }
+  // The replies sent one by one, each once the one before has played: each starts its effect on
+  // its caster's runner, which is idle again afterwards.
+  void PlaysInTurn(const std::vector<std::string>& replies, std::span<const TDemoCast> played) {
+    ASSERT_LE(played.size(), replies.size());
+    for (size_t i = 0; i < played.size(); ++i) {
+      SCOPED_TRACE(i);
+      ASSERT_NO_FATAL_FAILURE(PlaysOut(replies[i], played[i]));
+    }
+  }
+  // Each reply in turn plays its effect on its caster to the end; none of them changes a
+  // fighter's hit points or leaves one off its cell.
+  void PlayInTurnChangingNothing(const std::vector<std::string>& replies,
+                                 const std::vector<TDemoCast>& played) {
+    ASSERT_EQ(replies.size(), played.size());
+    const std::vector<uint16_t> hp = HitPoints();
+    ASSERT_NO_FATAL_FAILURE(PlaysInTurn(replies, played));
+    ExpectOnTheirCellsWith(hp);
     EXPECT_EQ(FightField->ShakeScreen, 0);
   }
 };
@@ -141,8 +175,8 @@ TEST_F(DemoSpells, TheVolleyTheStoneTheHealingTheAmuletTheArrowsAndTheIcePlayInT
   const int32_t own = FightField->FighterAt(2, 2);
   ASSERT_GE(wen, 0);
   ASSERT_GE(crow, 0);
-  const TPlayed spells[] = {{wen, 75},   {crow, 15},  {wen, 54}, {wen, 105},
-                            {crow, 140}, {boar, 175}, {wen, 46}};
+  const TDemoCast spells[] = {{wen, 75},   {crow, 15},  {wen, 54}, {wen, 105},
+                              {crow, 140}, {boar, 175}, {wen, 46}};
   ASSERT_NO_FATAL_FAILURE(PlaysInTurn(replies, spells));
   EXPECT_EQ(FightField->Fighter(boar)->Hp, 400 - 80);
   // The arrows took 20 and the ice 15 of each of the player's row.
@@ -171,9 +205,9 @@ TEST_F(DemoSpells, TheBlessingTheDashAndTheMonstersAnswersPlayInTurn) {
   const int32_t boar = FightField->FighterAt(1, 1);
   const int32_t crow = FightField->FighterAt(1, 3);
   ASSERT_GE(redHare, 0);
-  const TPlayed spells[] = {{wen, 75},   {crow, 15},  {wen, 54},   {wen, 105},     {crow, 140},
-                            {boar, 175}, {wen, 46},   {wen, 228},  {redHare, 217}, {boar, 247},
-                            {crow, 231}, {boar, 230}, {crow, 218}, {boar, 227}};
+  const TDemoCast spells[] = {{wen, 75},   {crow, 15},  {wen, 54},   {wen, 105},     {crow, 140},
+                              {boar, 175}, {wen, 46},   {wen, 228},  {redHare, 217}, {boar, 247},
+                              {crow, 231}, {boar, 230}, {crow, 218}, {boar, 227}};
   ASSERT_NO_FATAL_FAILURE(PlaysInTurn(replies, spells));
   // The blessing stays on the own row.
   for (int32_t p : {redHare, wen, own}) {
@@ -248,10 +282,7 @@ TEST_F(DemoSpells, TheStrikesTradedAfterTheSpellsPlayInTurnAndChangeNothing) {
   ASSERT_EQ(replies.size(), 7u) << "the demo script's block of strikes";
   OpenDemoField();
   if (HasFatalFailure()) return;
-  const int32_t wen = FightField->FighterAt(2, 1);
-  const int32_t redHare = FightField->FighterAt(2, 0);
-  const int32_t boar = FightField->FighterAt(1, 1);
-  const int32_t crow = FightField->FighterAt(1, 3);
+  const auto [wen, redHare, boar, crow] = DemoPlaces();
   ASSERT_GE(redHare, 0);
   // Wen's tai chi lightning and fire god's wrath, Red Hare's spirit axe; the Boar's giant snake,
   // sea of fire and earth sword, the Crow's yellow-scarf anger.
@@ -311,7 +342,7 @@ TEST_F(DemoSpells, TheAngerAndTheGoldShieldPlayAndTheirStatusesStay) {
   ASSERT_GE(wen, 0);
   ASSERT_GE(redHare, 0);
   ASSERT_GE(own, 0);
-  const TPlayed spells[] = {{redHare, 178}, {wen, 36}};
+  const TDemoCast spells[] = {{redHare, 178}, {wen, 36}};
   ASSERT_NO_FATAL_FAILURE(PlaysInTurn(replies, spells));
   EXPECT_EQ(FightField->Strongs[size_t(redHare)]->Number, 178);
   EXPECT_EQ(FightField->Fighter(redHare)->StrongLook, 54);
@@ -319,6 +350,53 @@ TEST_F(DemoSpells, TheAngerAndTheGoldShieldPlayAndTheirStatusesStay) {
   EXPECT_EQ(FightField->Varies[size_t(own)]->Number, 36);
   EXPECT_EQ(FightField->Fighter(own)->StateLook, 115);
   EXPECT_EQ(FightField->Varies[size_t(own)]->Lights[6]->Active, 10501);
+  ExpectOnTheirCellsWith(hp);
   EXPECT_EQ(FightField->ShakeScreen, 0);
+}
+
+// The last spells of the demo fight, as the demo server sends them after the strikes: each plays
+// on its caster in turn (the Brawler's juggle through the close-combat strike of its model: it
+// walks up to the Boar, which goes up in the air), and when they are over no fighter has lost a
+// hit point or stands off its cell or out of its height, and the screen is still and undarkened.
+TEST_F(DemoSpells, TheLastSpellsPlayInTurnAndLeaveTheFieldAsItWas) {
+  const std::vector<std::string> replies = DemoScriptReplies(
+      "# -- Last spells of the demo fight", "# -- End of the last spells of the demo fight");
+  ASSERT_EQ(replies.size(), 8u) << "the demo script's block of last spells";
+  OpenDemoField(true);
+  if (HasFatalFailure()) return;
+  const auto [wen, redHare, boar, crow] = DemoPlaces();
+  const int32_t brawler = FightField->FighterAt(2, 3);
+  ASSERT_GE(brawler, 0);
+  const std::vector<uint16_t> hp = HitPoints();
+  // Wen's god water and shooting stars, Red Hare's roasting fire; the Boar's toothed balls, the
+  // Crow's cold adularia, the Boar's lightning, the Crow's war elephants.
+  const TDemoCast spells[] = {{wen, 64},   {wen, 34},   {redHare, 207}, {boar, 35},
+                              {crow, 203}, {boar, 122}, {crow, 37}};
+  for (size_t i = 0; i < std::size(spells); ++i) {
+    SCOPED_TRACE(i);
+    PlaysOut(replies[i], spells[i]);
+    if (HasFatalFailure()) return;
+  }
+  // Last the Brawler's juggle: it walks (action 40) up to the Boar and throws it at least 100 px
+  // up.
+  const TFightHum& b = *FightField->Fighter(boar);
+  const TPoint boarCell = b.GetCellPoint();
+  server_->Reply(replies.back());
+  TAttack& runner = *FightField->Attacks[size_t(brawler)];
+  ASSERT_TRUE(FramesUntil([&] { return runner.Number == 51; }));
+  bool walked = false, lifted = false;
+  ASSERT_TRUE(FramesUntil([&] {
+    walked = walked || FightField->Fighter(brawler)->Action == 40;
+    lifted = lifted || b.Y <= boarCell.Y - 100;
+    return runner.Number == 0;
+  }));
+  EXPECT_TRUE(walked) << "the Brawler did not walk to the Boar";
+  EXPECT_TRUE(lifted) << "the Boar was not juggled";
+  ExpectOnTheirCellsWith(hp);
+  for (int32_t p = 0; p < FighterPlaces; ++p)
+    if (const TFightHum* f = FightField->Fighter(p); f && f->InUse())
+      EXPECT_EQ(f->EffectB, 10) << "place " << p;
+  EXPECT_EQ(FightField->ShakeScreen, 0);
+  EXPECT_EQ(FightField->DarkenOn, 0);
 }
 }  // namespace
