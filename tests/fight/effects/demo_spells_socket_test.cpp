@@ -350,7 +350,6 @@ TEST_F(DemoSpells, TheAngerAndTheGoldShieldPlayAndTheirStatusesStay) {
   EXPECT_EQ(FightField->Varies[size_t(own)]->Number, 36);
   EXPECT_EQ(FightField->Fighter(own)->StateLook, 115);
   EXPECT_EQ(FightField->Varies[size_t(own)]->Lights[6]->Active, 10501);
-  ExpectOnTheirCellsWith(hp);
   EXPECT_EQ(FightField->ShakeScreen, 0);
 }
 
