@@ -321,8 +321,8 @@ void RevCharacterDeletion(const std::string& data) {
   switch (result) {
     case 1:
       PanelText(cp874("ลบตัวละครสำเร็จ"));
-      if (FriendMailReader) FriendMailReader->ListLogFiles();
-      if (ArmyMailReader) ArmyMailReader->ListLogFiles();
+      if (Px_ReadMailForm) Px_ReadMailForm->DeleteLogs();
+      if (Px_ArmyReadMailForm) Px_ArmyReadMailForm->DeleteLogs();
       break;
     case 2:
       PanelText(cp874("ใส่รหัสผ่านลบตัวละครผิดพลาด"));
