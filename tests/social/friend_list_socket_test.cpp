@@ -194,5 +194,23 @@ TEST_F(FriendListWindow, TheArmyPageKeepsRowZeroEmptyAndMailsAMemberThroughTheAr
   EXPECT_EQ(got.back(), TBodyBuilder(39, 4).I32(WalkerId).Text("muster").Bytes());
 }
 
+TEST_F(FriendListWindow, AListPastTheTableOrCutAnywhereStaysInsideIt) {
+  std::vector<TFriendEntry> many;
+  for (uint32_t id = 1000; id < 1300; ++id) many.push_back({id, "F"});
+  Deliver(FriendListBody(many), [] { return FriendCount == MostFriends; });
+  EXPECT_EQ(FriendList[size_t(MostFriends)].Id, 1255u) << "the 256th friend is the last kept";
+  OpenFriendList();
+  for (int32_t i = 0; i < 60; ++i) ClickOn(Vu_ICQList->NextPageButton);
+  EXPECT_EQ(Vu_ICQList->FriendPage, MostFriends / FriendRows);
+  const std::string full =
+      FriendListBody({{101, "GM"}, {7, "Walker", 30, 2, 1, 3, 1, 2, 1}, {8, "B"}});
+  for (size_t n = 3; n < full.size(); ++n) server_->Reply(full.substr(0, n));
+  server_->Reply(full);
+  ASSERT_TRUE(FramesUntil([] { return FriendCount == 2 && FriendList[2].Id == 8; }));
+  EXPECT_EQ(FriendList[1].Name, "Walker");
+  EXPECT_EQ(FriendList[1].Look2, 2u);
+  EXPECT_EQ(FriendList[1].Highlight, 1);
+}
+
 }  // namespace
 }  // namespace friend_list_socket_test
