@@ -315,7 +315,8 @@ void RevPasswordChange(const std::string& data) {
   }
 }
 
-// Message 35/2: the result of a character deletion.
+// Message 35/2: the result of a character deletion. A deleted character takes its mail logs of
+// both kinds along (the readers' DeleteLogs).
 void RevCharacterDeletion(const std::string& data) {
   const uint8_t result = BodyAt(data, 2).U8();
   switch (result) {
