@@ -5,9 +5,12 @@
 // five-group sliders' three bars; the arena rank window with a full page of
 // five ranked rows, and the cart-to-inn window with four followers, six inn
 // generals and its journey bar; the point shop with a full page of ten goods,
-// its list filled from the goods index on every frame; and the slot machine
-// spinning with its 24 bulbs and its lit cells. Reports the time per frame
-// and its share of the 30 ms frame tick.
+// its list filled from the goods index on every frame; the slot machine
+// spinning with its 24 bulbs and its lit cells; and the friend list's army
+// page of 104 members against a full world-player cache of 2,100 players (its
+// header lines, the online count over the whole member table, five rows with
+// their figures, levels, presence and got-mail frames). Reports the time per
+// frame and its share of the 30 ms frame tick.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -26,8 +29,11 @@
 #include "items/item_table.h"
 #include "media/picture_store.h"
 #include "media/role_show.h"
+#include "media/text_system.h"
 #include "platform/display.h"
 #include "platform/files.h"
+#include "social/icq_list.h"
+#include "social/organ_manage.h"
 #include "spriteblit/spriteblit.h"
 #include "tools/bmp_writer.h"
 #include "tools/jma_writer.h"
@@ -39,6 +45,8 @@
 #include "ui/ui_handler.h"
 #include "world/characters/follow_npc.h"
 #include "world/characters/human.h"
+#include "world/characters/w_hum_manage.h"
+#include "world/characters/world_player.h"
 #include "world/player/player.h"
 
 namespace {
@@ -444,4 +452,116 @@ void BM_SlotMachineSpinningFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_SlotMachineSpinningFrame)->Unit(benchmark::kMicrosecond);
 
+}  // namespace
+
+namespace {
+// The friend list on its army page: 104 member records (the commander, three deputies and 99
+// members, every one with a figure of set 006 or 007 and mail waiting), every one of them and
+// 2,000 other players in the world-player cache.
+struct TFriendListFixture {
+  TFriendListFixture() {
+    fv_Init(0);
+    fv_CheckMMX_Bit16(1);
+    draw.Initialize();
+    folder.Write("pic\\images.Bmg",
+                 EncodePack({{"form_Mailplus.bmp", EncodeBmp(Picture(290, 444, 0x283848))},
+                             {"online.bmp", EncodeBmp(Picture(16, 16, 0x20C040))},
+                             {"offline.bmp", EncodeBmp(Picture(16, 16, 0x606060))},
+                             {"Icon_LV.bmp", EncodeBmp(Picture(18, 12, 0x408060))},
+                             {"anim_Gotmail.bmp", EncodeBmp(Picture(70, 50, 0xC0A020))},
+                             {"Number_MB2.bmp", EncodeBmp(Picture(110, 12, 0xF0F0F0))}}));
+    PicDB = new TPx_CachePicDB;
+    PicDB->SetDXDraw(&draw);
+    PicDB->BudgetBytes = 1638400;
+    PicDB->RegisterPack(AppPath + "pic\\images.Bmg");
+    InitTextSystem(draw);
+    WriteFigureSet(folder, "006", 6001, 0x80A040);
+    WriteFigureSet(folder, "007", 7001, 0x4080A0);
+    kind1 = std::make_unique<Trole_show>("006", 26);
+    kind2 = std::make_unique<Trole_show>("007", 27);
+    RoleShow006 = kind1.get();
+    RoleShow007 = kind2.get();
+    InfoHuman = new THuman(-2);
+    Player = new TPlayer;
+    Player->Id = 5000;  // no member: every row but the empty one has its mail button
+    Player->OrganId = 21;
+    WHumManage = new TWHumManage;
+    OrganManage = new THx_OrganManage;
+    OrganManage->ArmyName = "Lions";
+    OrganManage->DeputyCount = 3;
+    OrganManage->FoundingDate = 46357.0;
+    OrganManage->ArmyMemberCount = ArmyMemberSlots - 1;
+    for (int32_t i = 1; i < ArmyMemberSlots; ++i) {
+      TArmyMember& m = OrganManage->ArmyMembers[size_t(i)];
+      m.Id = uint32_t(i);
+      m.Name = "Member" + std::to_string(i);
+      m.Level = uint8_t(i);
+      m.BodyKind = uint8_t(1 + i % 2);
+      m.Figure = 1;
+      m.Unread = 1;
+    }
+    for (int32_t e = 1; e <= 2100; ++e) {
+      TWorldPlayer* w = TWHumManage::MakeEntry(e);
+      w->Id = e <= ArmyMemberSlots ? e : 100000 + e;
+      w->Name = "P" + std::to_string(e);
+      w->BodyType = uint8_t(1 + e % 2);
+      w->LookNo = 1;
+    }
+    Px_HInputDevice = new TPx_HInputDevice;
+    Px_UIHandler = new TPx_UIHandler(Px_HInputDevice);
+    window = new TVu_ICQList;
+    Px_UIHandler->Add(window);
+    window->Show();
+    window->SelectPage(1);
+    Px_HInputDevice->SetMousePos(0, 590);
+  }
+  ~TFriendListFixture() {
+    delete Px_UIHandler;
+    Px_UIHandler = nullptr;
+    delete Px_HInputDevice;
+    Px_HInputDevice = nullptr;
+    delete OrganManage;
+    OrganManage = nullptr;
+    TWHumManage::FreeCache();
+    delete WHumManage;
+    WHumManage = nullptr;
+    delete Player;
+    Player = nullptr;
+    delete InfoHuman;
+    InfoHuman = nullptr;
+    RoleShow006 = RoleShow007 = nullptr;
+    FreeTextSystem();
+    delete PicDB;
+    PicDB = nullptr;
+  }
+  ProgramFolder folder;
+  TDXDraw draw;
+  std::unique_ptr<Trole_show> kind1, kind2;
+  TVu_ICQList* window = nullptr;  // the registry's
+};
+
+void BM_FriendListArmyPageFrame(benchmark::State& state) {
+  TFriendListFixture fixture;
+  Px_UIHandler->UpdateAll();
+  Px_UIHandler->Frame();
+  if (!fixture.window->Visible || fixture.window->PageKind != 1 ||
+      !fixture.window->MailButtons[1].Visible) {
+    FailRun(state, "the friend list shows no army page to draw");
+    return;
+  }
+  double totalMs = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    Px_HInputDevice->ClearStopObject();
+    Px_UIHandler->UpdateAll();
+    Px_UIHandler->Frame();
+    benchmark::DoNotOptimize(fixture.window->BlinkFrame);
+    totalMs +=
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  }
+  state.counters["ms_per_frame"] = benchmark::Counter(totalMs, benchmark::Counter::kAvgIterations);
+  state.counters["share_of_30ms_tick"] =
+      benchmark::Counter(totalMs / FrameTickMs, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_FriendListArmyPageFrame)->Unit(benchmark::kMicrosecond);
 }  // namespace

@@ -315,14 +315,15 @@ void RevPasswordChange(const std::string& data) {
   }
 }
 
-// Message 35/2: the result of a character deletion.
+// Message 35/2: the result of a character deletion. A deleted character takes its mail logs of
+// both kinds along (the readers' DeleteLogs).
 void RevCharacterDeletion(const std::string& data) {
   const uint8_t result = BodyAt(data, 2).U8();
   switch (result) {
     case 1:
       PanelText(cp874("ลบตัวละครสำเร็จ"));
-      if (FriendMailReader) FriendMailReader->ListLogFiles();
-      if (ArmyMailReader) ArmyMailReader->ListLogFiles();
+      if (Px_ReadMailForm) Px_ReadMailForm->DeleteLogs();
+      if (Px_ArmyReadMailForm) Px_ArmyReadMailForm->DeleteLogs();
       break;
     case 2:
       PanelText(cp874("ใส่รหัสผ่านลบตัวละครผิดพลาด"));

@@ -127,9 +127,9 @@ void CreateResult(const std::string& data) {
 void ArmyRecord(const std::string& data) {
   if (OrganManage) OrganManage->ReceiveArmyInfo(data);
   if (Px_ArmyForm && OrganManage) Px_ArmyForm->DeclarationMemo = OrganManage->Declaration;
-  if (ArmyMailReader) ArmyMailReader->LoadUnreadMail();
+  if (Px_ArmyReadMailForm) Px_ArmyReadMailForm->LoadUnreadMail();
   if (Vu_ICQList && Vu_ICQList->Visible) {
-    if (Vu_ICQList->MailLayout == 0) Vu_ICQList->ShowMailPage(1);
+    if (Vu_ICQList->WideLayout == 0) Vu_ICQList->SetLayout(1);
     Vu_ICQList->RefreshPage();
   }
   if (Px_InputBar) Px_InputBar->SetExtended(true);
@@ -157,7 +157,7 @@ void ArmyMail(const std::string& data) {
   const int32_t senderId = r.I32();
   const double date = r.Double();
   const std::string text = r.Text();
-  if (ArmyMailReader) ArmyMailReader->AddMail(senderId, text, date);
+  if (Px_ArmyReadMailForm) Px_ArmyReadMailForm->ReceiveMail(uint32_t(senderId), text, date);
   PlayEffect(AppPath + "sound\\m004.wav");
   if (Px_InputBar) Px_InputBar->SetMailBlink();
 }
@@ -165,7 +165,7 @@ void ArmyMail(const std::string& data) {
 void MemberLeft(const std::string& data) {
   const int32_t id = BodyAt(data, 2).I32();
   if (OrganManage) OrganManage->MemberRemoved(uint32_t(id));
-  if (Vu_ICQList && Vu_ICQList->Visible && Vu_ICQList->Page == 1) Vu_ICQList->RefreshPage();
+  if (Vu_ICQList && Vu_ICQList->Visible && Vu_ICQList->PageKind == 1) Vu_ICQList->RefreshPage();
   RefreshArmyListIfShown();
   if (!Player || id != Player->Id) return;
   if (Px_MainStatus && Px_MainStatus->ArmyLayout) Px_MainStatus->SetArmyButton(false);
@@ -180,10 +180,9 @@ void MemberLeft(const std::string& data) {
 void LeftTheArmy() {
   if (OrganManage) OrganManage->LeftArmy();
   if (!Vu_ICQList || !Vu_ICQList->Visible) return;
-  if (Vu_ICQList->MailLayout != 0) Vu_ICQList->ShowMailPage(0);
-  if (Vu_ICQList->Page == 1) {
-    Vu_ICQList->Page = 0;
-    Vu_ICQList->RefreshPage();
+  if (Vu_ICQList->WideLayout != 0) Vu_ICQList->SetLayout(0);
+  if (Vu_ICQList->PageKind == 1) {
+    Vu_ICQList->SelectPage(0);
   }
 }
 

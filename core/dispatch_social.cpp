@@ -271,7 +271,7 @@ void RevFriendMail(const std::string& data) {
   const int32_t id = in.I32();
   const double time = in.Double();
   const std::string text = in.Text();
-  if (FriendMailReader) FriendMailReader->AddMail(id, text, time);
+  if (Px_ReadMailForm) Px_ReadMailForm->ReceiveMail(uint32_t(id), text, time);
   PlayEffect(AppPath + "sound\\m004.wav", 0);
   if (Px_InputBar) Px_InputBar->SetMailBlink();
   if (Vu_ICQFuncJoin) Vu_ICQFuncJoin->NoteMailTime();
@@ -279,18 +279,18 @@ void RevFriendMail(const std::string& data) {
 
 void RevFriendInvitation(const std::string& data) {
   const int32_t id = BodyAt(data, 2).I32();
-  if (Vu_ICQFuncJoin) Vu_ICQFuncJoin->ShowInvitation(id);
+  if (Vu_ICQList) Vu_ICQList->ShowInvitation(id);
 }
 
 void RevFriendAnswer(const std::string& data) {
   TBodyReader in = BodyAt(data, 2);
   const int32_t id = in.I32();
   const uint8_t answer = in.U8();
-  if (Vu_ICQList) Vu_ICQList->LastAnswerId = id;
+  if (Vu_ICQList) Vu_ICQList->InviteId = uint32_t(id);
   const std::string name = GetWorldPlayerName(id);
   const std::string& player = cp874("ผู้เล่น ");
   if (answer == 1) {
-    if (Vu_ICQList) Vu_ICQList->AddFriend(id);
+    if (Vu_ICQList) Vu_ICQList->AddFriendRecord(id);
     ShowPanel(player + name + cp874(" ตอบรับการเชิญเป็นสหายสนิท"), 2000);
   } else if (answer == 2) {
     ShowPanel(player + name + cp874(" ปฏิเสธเข้าสู่สหายสนิท"), 2000);
@@ -500,7 +500,7 @@ constexpr TSubCodeCase SocialSubCodes[] = {
     {14, 2, RevFriendInvitation},
     {14, 3, RevFriendAnswer},
     {14, 4, RevFriendRemoved},
-    {14, 5, To<&Vu_ICQList, &TVu_ICQList::RevFriendList>},
+    {14, 5, To<&Vu_ICQList, &TVu_ICQList::ReadFriendList>},
     {14, 6, RevFriendMailFull},
     {14, 7, To<&HumManage, &THumManage::ReceiveCrowdNotice>},
     {16, 1, To<&Vu_Question, &TVu_Question::RevQuestion>},

@@ -315,8 +315,8 @@ void TForm1::CreateWindows() {
   Registered(Ko_TestForm1);
   Registered(Ko_WillCloseForm1);
   Registered(Px_SendMailForm);
-  Registered(FriendMailReader)->MailKind = 0;
-  Registered(ArmyMailReader)->MailKind = 1;
+  Registered(Px_ReadMailForm)->MailKind = 0;
+  Registered(Px_ArmyReadMailForm)->MailKind = 1;
   Registered(Vu_ICQList);
   Registered(Vu_Question);
   Registered(Ep_Question);

@@ -475,7 +475,7 @@ void TForm1::WMChar(uint8_t ch) {
   if (!FocusOnTextField() && InWorld()) {
     TPx_Editor* editor = nullptr;
     if (Px_SendMailForm && Px_SendMailForm->Visible)
-      editor = &Px_SendMailForm->TextEditor;
+      editor = &Px_SendMailForm->Text;
     else if (Px_InputBar && Px_InputBar->Visible)
       editor = &Px_InputBar->LineEditor;
     if (editor) {

@@ -41,12 +41,12 @@ std::optional<std::string> ArmyCreate(uint8_t) {
 
 std::optional<std::string> ArmyMailToOne(uint8_t) {
   if (!Px_SendMailForm) return std::nullopt;
-  return MessageHead(39, 4) + Id4(Px_SendMailForm->ReceiverId) + Px_SendMailForm->TextEditor.Text;
+  return MessageHead(39, 4) + Id4(Px_SendMailForm->RecipientId) + Px_SendMailForm->Text.Text;
 }
 
 std::optional<std::string> ArmyMailToAll(uint8_t) {
   if (!Px_SendMailForm) return std::nullopt;
-  return MessageHead(39, 5) + Px_SendMailForm->TextEditor.Text;
+  return MessageHead(39, 5) + Px_SendMailForm->Text.Text;
 }
 
 std::optional<std::string> Declaration(uint8_t) {

@@ -17,7 +17,7 @@
 namespace {
 std::optional<std::string> Presence(uint8_t) {
   if (!Vu_ICQList) return std::nullopt;
-  return MessageHead(5, 7) + char(Vu_ICQList->Presence);
+  return MessageHead(5, 7) + char(Vu_ICQList->MyState);
 }
 
 std::optional<std::string> Party(uint8_t subCode) {
@@ -58,25 +58,25 @@ std::optional<std::string> VowAnswer(uint8_t) {
          char(Player->VowAnswer);
 }
 
-// Friends and mail: the composer's mail, the close friend asked with its kind, the friend
-// selected.
+// Friends and mail: the composer's mail, the close friend invited, the invitation's answer, the
+// friend whose removal was confirmed.
 std::optional<std::string> Friends(uint8_t subCode) {
   const std::string head = MessageHead(14, subCode);
   const auto id = [](int32_t value) { return TFConnect::LongToStr4(uint32_t(value)); };
   switch (subCode) {
     case 1:
       if (Px_SendMailForm)
-        return head + id(Px_SendMailForm->ReceiverId) + Px_SendMailForm->TextEditor.Text;
+        return head + id(int32_t(Px_SendMailForm->RecipientId)) + Px_SendMailForm->Text.Text;
       break;
     case 2:
-      if (Vu_ICQList) return head + id(Vu_ICQList->AskedFriendId);
+      if (Vu_ICQList) return head + id(int32_t(Vu_ICQList->InviteId));
       break;
     case 3:
       if (Vu_ICQList)
-        return head + id(Vu_ICQList->AskedFriendId) + char(Vu_ICQList->AskedFriendKind);
+        return head + id(int32_t(Vu_ICQList->InviteId)) + char(Vu_ICQList->InviteAnswer);
       break;
     case 4:
-      if (Vu_ICQList) return head + id(Vu_ICQList->SelectedFriendId);
+      if (Vu_ICQList) return head + id(int32_t(Vu_ICQList->DeleteId));
       break;
     default:
       break;

@@ -76,8 +76,8 @@ void ResetWindows() {
   if (Px_ArmyForm) Px_ArmyForm->ClearEmblemEditor();
   if (Px_AllyListForm) Px_AllyListForm->ClearRows();
   if (TalkMsgForm) TalkMsgForm->ClearAll();
-  SaveAndEmptyMail(FriendMailReader);
-  SaveAndEmptyMail(ArmyMailReader);
+  SaveAndEmptyMail(Px_ReadMailForm);
+  SaveAndEmptyMail(Px_ArmyReadMailForm);
   if (Px_BlockMsgList) {
     Px_BlockMsgList->SaveToFile();
     Px_BlockMsgList->ClearView();
@@ -98,7 +98,7 @@ void ShowServerListOnly() {
   if (Px_SelectServer) Px_SelectServer->Show();
   if (Form1) Form1->OnTransitionDone = nullptr;
   if (Px_MsgPanel) Px_MsgPanel->Setup("panel10", 250, 120, 300, 145, true, 0, 0, 50, 50);
-  if (Vu_ICQList) Vu_ICQList->FriendIds.clear();
+  ClearFriendTable();
   if (Nz_Slotform) Nz_Slotform->Reset();
 }
 

@@ -132,7 +132,7 @@ std::vector<TDebugButton> DebugButtons() {
       {"ICQ", 80, 180, NoRight, nothing},
       {"加入友", 150, 180, 105,
        [](TKo_DebugMenu&) {
-         if (Vu_ICQList && Vu_ICQList->FriendIds.size() < DebugFriendLimit) ArmMouseMode(5);
+         if (Vu_ICQList && FriendCount < DebugFriendLimit) ArmMouseMode(5);
        }},
       {"裝備", 10, 210, 105,
        [](TKo_DebugMenu&) {

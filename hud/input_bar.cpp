@@ -609,8 +609,8 @@ void TPx_InputBar::ButtonClick(int32_t v) {
       return ToggleWindow(Px_TeamForm);
     case 1:
       if (Vu_ICQList) {
-        Vu_ICQList->Page = 0;
-        Vu_ICQList->RefreshPage();
+        Vu_ICQList->SelectPage(0);
+        Vu_ICQList->JumpToFirstUnread();
         Vu_ICQList->Toggle();
       }
       return;

@@ -339,7 +339,7 @@ void TPx_MainStatus::ButtonClick(int32_t v) {
       }
       break;
     case 8:
-      if (!Vu_ICQList || Vu_ICQList->FriendIds.size() < 256) PickMode(5, 5);
+      if (FriendCount < MostFriends) PickMode(5, 5);
       break;
     case 58:
       PickMode(18, 2);

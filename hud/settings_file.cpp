@@ -32,7 +32,11 @@ int32_t LineOf(const std::vector<std::string>& lines, const std::string& key) {
 }  // namespace
 
 std::string SettingsFilePath(uint32_t characterId) {
-  return AppPath + "user\\save" + std::to_string(characterId ^ SettingsNameKey) + ".dat";
+  return AppPath + "user\\save" + std::to_string(UserFileNameId(characterId)) + ".dat";
+}
+
+uint32_t UserFileNameId(uint32_t id) {
+  return id ^ SettingsNameKey;
 }
 
 bool TSettingsFile::Load(const std::string& path) {

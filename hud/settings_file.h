@@ -12,6 +12,9 @@
 // The file of the character: the id mixed with a constant of the client's
 // own, so that the name does not show the id.
 std::string SettingsFilePath(uint32_t characterId);
+// A player's id as the user files' names carry it (the settings file, the mail logs): mixed with
+// that one constant.
+uint32_t UserFileNameId(uint32_t id);
 
 class TSettingsFile {
  public:

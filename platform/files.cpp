@@ -346,6 +346,11 @@ bool DeleteFile(const std::string& path) {
   return fs::remove(ResolvePath(path), ec);
 }
 
+bool RemoveDir(const std::string& path) {
+  std::error_code ec;
+  return DirectoryExists(path) && fs::remove(ResolvePath(path), ec);
+}
+
 bool RenameFile(const std::string& from, const std::string& to) {
   std::error_code ec;
   fs::rename(ResolvePath(from), ResolvePath(to), ec);

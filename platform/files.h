@@ -42,6 +42,8 @@ bool EntryExists(const std::string& path);
 bool DirectoryExists(const std::string& path);
 bool ForceDirectories(const std::string& path);
 bool DeleteFile(const std::string& path);
+// An empty folder; false for a missing one or one that still holds entries.
+bool RemoveDir(const std::string& path);
 bool RenameFile(const std::string& from, const std::string& to);
 int64_t FileSize(const std::string& path);  // -1 when missing
 

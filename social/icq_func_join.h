@@ -1,22 +1,15 @@
 #pragma once
-// TVu_ICQFuncJoin: the invite-to-friends dialog (global Vu_ICQFuncJoin,
-// made by the start-up loader).
-#include <cstdint>
-
+// TVu_ICQFuncJoin: a small form on the picture "IcqMsg" (global Vu_ICQFuncJoin, made by the
+// start-up loader) that keeps the frame tick of the last friend mail; nothing shows it.
 #include "ui/form.h"
 
-// Not built yet: the window's own controls, drawing and requests; it keeps the inviter and the last
-// friend mail's time.
 class TVu_ICQFuncJoin : public TPx_Form {
  public:
-  // The player whose friend invitation is asked.
-  int32_t InviterId = 0;
-  // When the last friend mail came (date-time).
-  double MailTime = 0;
-  void ShowInvitation(int32_t id) {
-    InviterId = id;
-    Show();
-  }
+  TVu_ICQFuncJoin();
+
+  double LastMailStamp = 0;  // frame tick of the last friend mail (14/1)
+  double Interval = 200.0;
+
   void NoteMailTime();
 };
 

@@ -6,9 +6,10 @@
 #include "social/organ_manage.h"
 
 bool IsFriend(int32_t id) {
-  if (!Vu_ICQList) return false;
-  const auto& ids = Vu_ICQList->FriendIds;
-  return std::find(ids.begin(), ids.end(), id) != ids.end();
+  // Record 0, the GM mailbox, is no friend.
+  for (int32_t i = 1; i <= std::clamp(FriendCount, 0, MostFriends); ++i)
+    if (FriendList[size_t(i)].Id == uint32_t(id)) return true;
+  return false;
 }
 
 bool IsArmyMember(int32_t id) {

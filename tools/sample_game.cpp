@@ -553,6 +553,46 @@ void AddSlotMachinePictures(std::vector<PackMember>& members) {
 }
 // -- End of the slot machine.
 
+// -- The friend list and mail: the list's two layouts, the readers and the composer, the
+// presence and got-mail pictures (two 70 x 25 frames, one above the other) and the buttons.
+std::vector<uint8_t> GotMailFrames() {
+  Canvas c(70, 50, 0xC0A020);
+  c.Fill(0, 25, 70, 25, 0x20A0C0);
+  c.Label(0, 0, 70, 25, "Mail!");
+  c.Label(0, 25, 70, 25, "Mail!");
+  return c.Bmp();
+}
+
+void AddFriendAndMailPictures(std::vector<PackMember>& members) {
+  members.push_back({"form_Mail.bmp", Plain(290, 414, 0x283848)});
+  members.push_back({"form_Mailplus.bmp", Plain(290, 444, 0x283848)});
+  members.push_back({"form_MailReceive.bmp", Plain(300, 315, 0x304030)});
+  members.push_back({"Form_MailSend.bmp", Plain(300, 280, 0x403030)});
+  members.push_back({"form_invitation2.bmp", Named("Invitation", 165, 167, 0x804060)});
+  members.push_back({"anim_Gotmail.bmp", GotMailFrames()});
+  members.push_back({"online.bmp", Named("on", 16, 16, 0x20C040)});
+  members.push_back({"offline.bmp", Named("off", 16, 16, 0x606060)});
+  members.push_back({"OnBusy.bmp", Named("busy", 16, 16, 0xC04020)});
+  members.push_back({"Away.bmp", Named("away", 16, 16, 0xC0C020)});
+  members.push_back({"icon_mail.bmp", Named("Mail", 40, 20, 0x406080)});
+  members.push_back({"Icon_Heart.bmp", Named("<3", 16, 16, 0xD02060)});
+  members.push_back({"icon_bado01.bmp", Named("GM", 58, 58, 0x805020)});
+  members.push_back({"icon_bado02.bmp", Named("GM", 58, 58, 0x805020)});
+  members.push_back({"icon_NextMail.bmp", Named("Next", 70, 25, 0x404040)});
+  members.push_back({"icon_PrevMail.bmp", Named("Prev", 70, 25, 0x404040)});
+  for (const char* name :
+       {"btn_Mail", "btn_DeleteFriend", "btn_ArmyMail1", "btn_reply", "btn_NextMail",
+        "btn_PrevMail", "btn_deleteMail", "btn_send", "btn_PastMail"})
+    members.push_back({std::string(name) + ".bmp", Button(name, 70, 25, 0x305878)});
+  for (int32_t k = 0; k < 4; ++k) {
+    const std::string name = "Btn_State" + std::to_string(k);
+    members.push_back({name + ".bmp", Button(name, 70, 25, 0x406040)});
+  }
+  members.push_back({"Btn_FriendMail.bmp", Button("Friends", 55, 30, 0x504070)});
+  members.push_back({"Btn_ArmyMail.bmp", Button("Army", 55, 30, 0x504070)});
+}
+// -- End of the friend list and mail.
+
 std::vector<uint8_t> WindowPack() {
   std::vector<PackMember> members = {
       {"icon_SelectServer.bmp", Named("icon_SelectServer", 180, 20, 0x6040A0)},
@@ -756,6 +796,7 @@ std::vector<uint8_t> WindowPack() {
   AddArmyWindowPictures(members);        // the livelihood window and the member list
   AddWarpCartArenaPictures(members);     // the teleport menus, the carts and the arena ranks
   AddSlotMachinePictures(members);       // the wheel of fortune
+  AddFriendAndMailPictures(members);
   return EncodePack(members);
 }
 

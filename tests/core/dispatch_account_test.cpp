@@ -71,8 +71,8 @@ class AccountReplies : public DispatcherTest {
     Own(Vu_ICQList);
     Own(Px_ArmyList);
     Own(Px_AllyListForm);
-    Own(FriendMailReader);
-    Own(ArmyMailReader);
+    Own(Px_ReadMailForm);
+    Own(Px_ArmyReadMailForm);
     Own(Px_SelectServer);
     Own(Px_CafeIDForm);
     Own(Px_Undeviating);
@@ -231,10 +231,10 @@ TEST_F(AccountReplies, PrivatePartnerGoesOfflineEverywhere) {
   Px_InputBar->PartnerId = 777;
   Px_InputBar->LineEditor.SetText("hello");
   Px_InputBar->PartnerList.Lines = {"Som", "Dang"};
-  Vu_ICQList->FriendIds = {777};
+  FriendList[1].Id = 777;
+  FriendCount = 1;
   Vu_ICQList->Show();
-  Vu_ICQList->Page = 1;
-  Vu_ICQList->Rows = {1};
+  ASSERT_EQ(Vu_ICQList->RowCached[1], 1) << "the friend is in the cache";
 
   Receive(TBodyBuilder(1, 1).I32(777));
 
@@ -249,7 +249,7 @@ TEST_F(AccountReplies, PrivatePartnerGoesOfflineEverywhere) {
   EXPECT_EQ(Px_InputBar->PartnerList.Lines, std::vector<std::string>{"Dang"});
   EXPECT_EQ(WHumManage->IndexOfId(777), 0);
   EXPECT_EQ(WorldPlayers[5], nullptr);
-  EXPECT_TRUE(Vu_ICQList->Rows.empty()) << "the friend page is rebuilt";
+  EXPECT_EQ(Vu_ICQList->RowCached[1], 0) << "the friend page is rebuilt";
   EXPECT_EQ(Players[4], nullptr);
   EXPECT_EQ(HumManage->PlayerCount, 0);
   EXPECT_EQ(HumManage->HighestPlayerSlot, 0);

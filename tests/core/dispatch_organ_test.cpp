@@ -59,7 +59,7 @@ class OrganMessages : public DispatcherTest {
     Own(Px_ArmyCommand);
     Own(Px_DonateForm);
     Own(Px_ArmyWeaponBank);
-    Own(ArmyMailReader);
+    Own(Px_ArmyReadMailForm);
     Own(Px_CoupleList);
     Own(Px_WeddingFriendList);
     Own(Px_Invatation);
@@ -134,11 +134,11 @@ std::string ArmyOf11(double dissolve) {
 
 TEST_F(OrganMessages, ArmyRecordRefreshesWhatIsShownAndWarnsOfADissolution) {
   Vu_ICQList->Show();
-  Vu_ICQList->Page = 1;
+  Vu_ICQList->PageKind = 1;
   Px_ArmyForm->Show();
   Receive(ArmyOf11(Day(2026, 3, 5)));
-  EXPECT_EQ(Vu_ICQList->MailLayout, 1);
-  EXPECT_EQ(Vu_ICQList->Rows, std::vector<int32_t>{11});
+  EXPECT_EQ(Vu_ICQList->WideLayout, 1);
+  EXPECT_TRUE(Vu_ICQList->MailButtons[1].Visible) << "the commander's row";
   EXPECT_TRUE(Px_InputBar->Extended);
   EXPECT_EQ(Px_ArmyForm->MemberCount, 1u);
   EXPECT_EQ(ChatTexts(), std::vector<std::string>{
@@ -147,10 +147,11 @@ TEST_F(OrganMessages, ArmyRecordRefreshesWhatIsShownAndWarnsOfADissolution) {
 }
 
 TEST_F(OrganMessages, ArmyRecordLeavesHiddenWindowsAndSaysNothingWithoutADate) {
-  Vu_ICQList->Page = 1;
+  Vu_ICQList->PageKind = 1;
+  const uint8_t layout = Vu_ICQList->WideLayout;
   Receive(ArmyOf11(0.0));
-  EXPECT_EQ(Vu_ICQList->MailLayout, 0);
-  EXPECT_TRUE(Vu_ICQList->Rows.empty());
+  EXPECT_EQ(Vu_ICQList->WideLayout, layout);
+  EXPECT_FALSE(Vu_ICQList->MailButtons[1].Visible);
   EXPECT_EQ(Px_ArmyForm->MemberCount, 0u);
   EXPECT_TRUE(Px_InputBar->Extended);
   EXPECT_TRUE(TalkMsgForm->List->Messages.empty());
@@ -198,21 +199,21 @@ TEST_F(OrganMessages, DissolveDateBeyondTheCalendarIsStoredButNotTold) {
 TEST_F(OrganMessages, ArmyMailIsStoredAndTheMailIconBlinks) {
   const double sent = Day(2026, 1, 2) + 0.5;
   Receive(TBodyBuilder(39, 5).I32(77).Double(sent).Text(cp874("พรุ่งนี้รวมพล")));
-  ASSERT_EQ(ArmyMailReader->Mails.size(), 1u);
-  EXPECT_EQ(ArmyMailReader->Mails[0].SenderId, 77);
-  EXPECT_EQ(ArmyMailReader->Mails[0].Date, sent);
-  EXPECT_EQ(ArmyMailReader->Mails[0].Text, cp874("พรุ่งนี้รวมพล"));
+  ASSERT_EQ(Px_ArmyReadMailForm->QueueCount, 1);
+  EXPECT_EQ(Px_ArmyReadMailForm->Queue[0].SenderId, 77u);
+  EXPECT_EQ(Px_ArmyReadMailForm->Queue[0].SentTime, sent);
+  EXPECT_EQ(Px_ArmyReadMailForm->Queue[0].Text, cp874("พรุ่งนี้รวมพล"));
   EXPECT_TRUE(Px_InputBar->MailBlink);
 }
 
 TEST_F(OrganMessages, ArmyMailCutInItsDateTakesTheMissingByteAsZero) {
   const std::string body = TBodyBuilder(39, 5).I32(77).Double(1.0);
   Receive(body.substr(0, body.size() - 1));
-  ASSERT_EQ(ArmyMailReader->Mails.size(), 1u);
+  ASSERT_EQ(Px_ArmyReadMailForm->QueueCount, 1);
   uint64_t bits;
-  std::memcpy(&bits, &ArmyMailReader->Mails[0].Date, sizeof bits);
+  std::memcpy(&bits, &Px_ArmyReadMailForm->Queue[0].SentTime, sizeof bits);
   EXPECT_EQ(bits, 0x00F0000000000000u) << "1.0 without its top byte";
-  EXPECT_EQ(ArmyMailReader->Mails[0].Text, "");
+  EXPECT_EQ(Px_ArmyReadMailForm->Queue[0].Text, "");
   EXPECT_TRUE(Px_InputBar->MailBlink);
 }
 
@@ -248,12 +249,13 @@ TEST_F(OrganMessages, AnotherMemberLeavingKeepsTheArmyWindowsOpen) {
   Receive(ArmyWith({11, 12}));
   ShowArmyWindows();
   Vu_ICQList->Show();
-  Vu_ICQList->Page = 1;
+  Vu_ICQList->PageKind = 1;
+  Vu_ICQList->MailButtons[1].SetVisible(false);
   MarkListRows();
   Receive(TBodyBuilder(39, 6).I32(11));
   EXPECT_EQ(OrganManage->MemberIds(), (std::vector<int32_t>{10, 12}));
   EXPECT_TRUE(ListRefreshed());
-  EXPECT_EQ(Vu_ICQList->Rows, (std::vector<int32_t>{10, 12}));
+  EXPECT_TRUE(Vu_ICQList->MailButtons[1].Visible) << "the army page is rebuilt";
   EXPECT_TRUE(Px_ArmyForm->Visible && Px_ArmyCommand->Visible && Px_AllyListForm->Visible &&
               Px_DonateForm->Visible && Px_ArmyWeaponBank->Visible);
   EXPECT_EQ(Px_MainStatus->ArmyLayout, 1);
@@ -263,10 +265,10 @@ TEST_F(OrganMessages, ThePlayerLeavingClosesTheArmyWindows) {
   Receive(ArmyWith({uint32_t(Player->Id)}));
   ShowArmyWindows();
   Vu_ICQList->Show();  // on the friends' page: not rebuilt
-  Vu_ICQList->Rows = {1};
+  Vu_ICQList->MailButtons[0].SetVisible(false);
   Receive(TBodyBuilder(39, 6).I32(Player->Id));
   EXPECT_EQ(OrganManage->MemberIds(), std::vector<int32_t>{10});
-  EXPECT_EQ(Vu_ICQList->Rows, std::vector<int32_t>{1});
+  EXPECT_FALSE(Vu_ICQList->MailButtons[0].Visible);
   EXPECT_EQ(Px_MainStatus->ArmyLayout, 0);
   EXPECT_FALSE(Px_ArmyForm->Visible || Px_ArmyCommand->Visible || Px_AllyListForm->Visible ||
                Px_DonateForm->Visible || Px_ArmyWeaponBank->Visible);
@@ -277,9 +279,9 @@ TEST_F(OrganMessages, NewMemberShowsInTheListsThatAreOpen) {
   Cache(1, -3, "A");
   Cache(2, 4, "B");
   Vu_ICQList->Show();
-  Vu_ICQList->Page = 1;
+  Vu_ICQList->PageKind = 1;
   Receive(TBodyBuilder(39, 8).I32(-3));
-  EXPECT_EQ(Vu_ICQList->Rows, std::vector<int32_t>{-3});
+  EXPECT_TRUE(Vu_ICQList->MailButtons[1].Visible) << "the new member fills the commander's record";
   EXPECT_EQ(Px_ArmyList->RowOnline, (std::array<uint8_t, 5>{})) << "hidden, so not rebuilt";
   Px_ArmyList->Show();
   MarkListRows();

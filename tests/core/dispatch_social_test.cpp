@@ -60,7 +60,7 @@ class SocialMessages : public DispatcherTest {
     Own(Hx_AskTeamMenu);
     Own(Hx_FNpcTeamMenu);
     Own(WHumManage);
-    Own(FriendMailReader);
+    Own(Px_ReadMailForm);
     Own(Vu_ICQFuncJoin);
     Own(Vu_ICQList);
     Own(Vu_Question);
@@ -281,27 +281,27 @@ TEST_F(SocialMessages, TheNamedMemberIsSetAndCleared) {
 TEST_F(SocialMessages, FriendMailIsStoredAnnouncedAndTimed) {
   TFakeClock clock(1000, 46001.25);
   Receive(TBodyBuilder(14, 1).I32(88).Double(45999.5).Text(cp874("คิดถึง")));
-  ASSERT_EQ(FriendMailReader->Mails.size(), 1u);
-  EXPECT_EQ(FriendMailReader->Mails[0].SenderId, 88);
-  EXPECT_EQ(FriendMailReader->Mails[0].Text, cp874("คิดถึง"));
-  EXPECT_EQ(FriendMailReader->Mails[0].Date, 45999.5);
+  ASSERT_EQ(Px_ReadMailForm->QueueCount, 1);
+  EXPECT_EQ(Px_ReadMailForm->Queue[0].SenderId, 88u);
+  EXPECT_EQ(Px_ReadMailForm->Queue[0].Text, cp874("คิดถึง"));
+  EXPECT_EQ(Px_ReadMailForm->Queue[0].SentTime, 45999.5);
   EXPECT_TRUE(Px_InputBar->MailBlink);
-  EXPECT_EQ(Vu_ICQFuncJoin->MailTime, 46001.25);
+  EXPECT_EQ(Vu_ICQFuncJoin->LastMailStamp, double(FrameTime)) << "the frame tick of the mail";
 }
 
 TEST_F(SocialMessages, FriendMailShorterThanItsTimeIsStoredWithTimeZero) {
   Receive(TBodyBuilder(14, 1).I32(88).U32(0));
-  ASSERT_EQ(FriendMailReader->Mails.size(), 1u);
-  EXPECT_EQ(FriendMailReader->Mails[0].SenderId, 88);
-  EXPECT_EQ(FriendMailReader->Mails[0].Date, 0.0);
-  EXPECT_EQ(FriendMailReader->Mails[0].Text, "");
+  ASSERT_EQ(Px_ReadMailForm->QueueCount, 1);
+  EXPECT_EQ(Px_ReadMailForm->Queue[0].SenderId, 88u);
+  EXPECT_EQ(Px_ReadMailForm->Queue[0].SentTime, 0.0);
+  EXPECT_EQ(Px_ReadMailForm->Queue[0].Text, "");
   EXPECT_TRUE(Px_InputBar->MailBlink);
 }
 
 TEST_F(SocialMessages, FriendInvitationIsAsked) {
   Receive(TBodyBuilder(14, 2).I32(66));
-  EXPECT_TRUE(Vu_ICQFuncJoin->Visible);
-  EXPECT_EQ(Vu_ICQFuncJoin->InviterId, 66);
+  EXPECT_FALSE(Vu_ICQFuncJoin->Visible) << "nothing shows the little form";
+  EXPECT_EQ(Vu_ICQList->InviteId, 66u);
 }
 
 struct FriendAnswerCase {
@@ -322,10 +322,11 @@ TEST_P(FriendAnswers, NameThePlayerAndAddOnAgreement) {
   const FriendAnswerCase& c = GetParam();
   if (c.cached) Cache(12, 66, "น้อย");
   Receive(TBodyBuilder(14, 3).I32(66).U8(c.answer));
-  EXPECT_EQ(Vu_ICQList->LastAnswerId, 66);
+  EXPECT_EQ(Vu_ICQList->InviteId, 66u);
   EXPECT_EQ(PanelText(), cp874(c.text));
   EXPECT_EQ(Px_MsgPanel->DisplayTime, 2000u);
-  EXPECT_EQ(Vu_ICQList->FriendIds, c.added ? std::vector<int32_t>{66} : std::vector<int32_t>{});
+  EXPECT_EQ(FriendCount, c.added ? 1 : 0);
+  EXPECT_EQ(FriendList[1].Id, c.added ? 66u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -338,9 +339,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SocialMessages, FriendRemovedAndMailBoxFull) {
-  Vu_ICQList->FriendIds = {5, 66, 9};
+  for (const uint32_t id : {5u, 66u, 9u}) FriendList[size_t(++FriendCount)].Id = id;
   Receive(TBodyBuilder(14, 4).I32(66));
-  EXPECT_EQ(Vu_ICQList->FriendIds, (std::vector<int32_t>{5, 9}));
+  EXPECT_EQ(FriendCount, 2);
+  EXPECT_EQ(FriendList[1].Id, 5u);
+  EXPECT_EQ(FriendList[2].Id, 9u);
+  EXPECT_EQ(FriendList[3].Id, 0u);
   Receive(TBodyBuilder(14, 6));
   EXPECT_EQ(PanelText(), cp874("ตู้ Mail สหายสนิทเต็มแล้ว!!"));
   EXPECT_EQ(Px_MsgPanel->DisplayTime, 2000u);

@@ -119,9 +119,9 @@ TEST_F(MainWindowTest, WindowsRegisterInTheirOrderAndTheServerListShows) {
   EXPECT_EQ(Place(Px_SkinSelectForm), 0);
   EXPECT_EQ(Place(Px_SystemForm), 1);
   EXPECT_EQ(Place(Ub_GSForm->Amount) + 1, Place(Ub_GSForm)) << "the shop registers its dialog";
-  EXPECT_EQ(Place(FriendMailReader) + 1, Place(ArmyMailReader));
-  EXPECT_EQ(FriendMailReader->MailKind, 0);
-  EXPECT_EQ(ArmyMailReader->MailKind, 1);
+  EXPECT_EQ(Place(Px_ReadMailForm) + 1, Place(Px_ArmyReadMailForm));
+  EXPECT_EQ(Px_ReadMailForm->MailKind, 0);
+  EXPECT_EQ(Px_ArmyReadMailForm->MailKind, 1);
   EXPECT_EQ(Place(Lv_Day55EasyForm) + 1, Place(Px_MsgPanel)) << "the second group follows";
   EXPECT_LT(Place(Px_MsgPanel), Place(Px_AskPanel));
   EXPECT_EQ(Px_MsgPanel->OpenLeft, 250);

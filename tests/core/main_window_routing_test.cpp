@@ -211,9 +211,9 @@ TEST_F(WorldInput, APartyMemberClicksCharactersOnlyInThePickingModes) {
 // Where each request a click on another player can make keeps the player
 // it asked.
 std::vector<int32_t*> EveryPlayerRequest() {
-  std::vector<int32_t*> all{&TeamManage->TargetId,       &TradeManage->PartnerId,
-                            &TradeFNpcManage->PartnerId, &Vu_ICQList->AskedFriendId,
-                            &OrganManage->TargetId,      &Px_HotKeyForm->TargetId};
+  std::vector<int32_t*> all{&TeamManage->TargetId, &TradeManage->PartnerId,
+                            &TradeFNpcManage->PartnerId, &OrganManage->TargetId,
+                            &Px_HotKeyForm->TargetId};
   for (int32_t& id : Vu_GMForm->Values) all.push_back(&id);
   return all;
 }
@@ -236,6 +236,14 @@ TEST_F(WorldInput, AClickOnAPlayerAsksWhatTheMouseModeAsks) {
         sent.push_back((*SedQueue)[i].substr(4));
     return sent;
   };
+  auto requestsOf = [](int from, char code) {
+    std::vector<std::string> sent;
+    for (int i = from; i < SedQueue->Count(); ++i)
+      if ((*SedQueue)[i].size() > 4 && (*SedQueue)[i][4] == code)
+        sent.push_back((*SedQueue)[i].substr(4));
+    return sent;
+  };
+  const std::string friendInvite = std::string("\x0E\x02", 2) + TFConnect::LongToStr4(Id);
   const std::string duel =
       std::string("\x0B\x02\x02", 3) + TFConnect::LongToStr4(Id) + std::string(2, '\0');
   const std::vector<std::pair<uint8_t, std::vector<int32_t*>>> cases{
@@ -248,7 +256,7 @@ TEST_F(WorldInput, AClickOnAPlayerAsksWhatTheMouseModeAsks) {
       {15, {&Px_HotKeyForm->TargetId}},
       {9, {&TradeManage->PartnerId}},
       {10, {&TradeFNpcManage->PartnerId}},
-      {5, {&Vu_ICQList->AskedFriendId}},
+      {5, {}},
       {6, {&Vu_GMForm->Values[0]}},
       {7, {&Vu_GMForm->Values[1]}},
       {8, {&Vu_GMForm->Values[2]}},
@@ -266,6 +274,10 @@ TEST_F(WorldInput, AClickOnAPlayerAsksWhatTheMouseModeAsks) {
     // Only the duel of mode 1 asks a fight of a player who is not fighting, 100 px away.
     EXPECT_EQ(fightRequests(queued),
               mode == 1 ? std::vector<std::string>{duel} : std::vector<std::string>{})
+        << "mode " << int(mode);
+    // The friend cursor invites the player at once and keeps no id parked.
+    EXPECT_EQ(requestsOf(queued, 14),
+              mode == 5 ? std::vector<std::string>{friendInvite} : std::vector<std::string>{})
         << "mode " << int(mode);
     for (int32_t* id : EveryPlayerRequest()) {
       const bool wanted = std::find(asked.begin(), asked.end(), id) != asked.end();

@@ -120,13 +120,13 @@ void Target() {
   OrganManage->RightValue = 1;
 }
 void Mail() {
-  Px_SendMailForm->ReceiverId = 77;
-  Px_SendMailForm->TextEditor.Text = "hi";
+  Px_SendMailForm->RecipientId = 77;
+  Px_SendMailForm->Text.Text = "hi";
 }
 void Friends() {
-  Vu_ICQList->AskedFriendId = 0x0102;
-  Vu_ICQList->AskedFriendKind = 4;
-  Vu_ICQList->SelectedFriendId = 99;
+  Vu_ICQList->InviteId = 0x0102;
+  Vu_ICQList->InviteAnswer = 4;
+  Vu_ICQList->DeleteId = 99;
 }
 void Emblem() {
   for (size_t i = 0; i < Px_ArmyForm->EditedEmblem.size(); ++i)

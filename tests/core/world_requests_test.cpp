@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
         WorldRequestCase{"chat_all", 2, 1, Line("yo"), {Bytes({2, 1, 'y', 'o'})}},
         WorldRequestCase{"officer_posts", 5, 6, [] { Ym_OfficerView->HeldBits = {3, 7}; },
                     {Bytes({5, 6, 3, 7})}},
-        WorldRequestCase{"presence_busy", 5, 7, [] { Vu_ICQList->Presence = 2; }, {Bytes({5, 7, 2})}},
+        WorldRequestCase{"presence_busy", 5, 7, [] { Vu_ICQList->MyState = 2; }, {Bytes({5, 7, 2})}},
         WorldRequestCase{"fight_command_window", 11, 0, [] { FightForm1->EndChoice = 1; },
                     {Bytes({11, 0, 1})}},
         WorldRequestCase{"fight_command_keys", 11, 1, [] { FightForm1->EndChoice = 3; },

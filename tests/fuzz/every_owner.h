@@ -305,8 +305,8 @@ inline void MakeEveryOwner() {
   Px_ArmyList = new TPx_ArmyList;
   Px_WeddingFriendList = new TPx_WeddingFriendList;
   Px_ArmyCommand = new TPx_ArmyCommand;
-  FriendMailReader = new TPx_ReadMailForm;
-  ArmyMailReader = new TPx_ReadMailForm;
+  Px_ReadMailForm = new TPx_ReadMailForm;
+  Px_ArmyReadMailForm = new TPx_ReadMailForm;
   Vu_ICQFuncJoin = new TVu_ICQFuncJoin;
   Px_ChildForm = new TPx_ChildForm;
   Hx_FNpcTeamMenu = new THx_FNpcTeamMenu;

@@ -263,13 +263,13 @@ TEST_F(Rename, TheNoticeRenamesEveryTableThatHoldsTheNameCutToItsField) {
   }));
   ASSERT_EQ(HumManage->IndexOfId(RenameOtherId), 0) << "the far player is not on the map";
   for (const int32_t id : {RenameOtherId, RenameNearId}) {
-    Vu_ICQList->AddFriend(id);
+    FriendList[size_t(++FriendCount)].Id = uint32_t(id);
     OrganManage->MemberAdded(id);
   }
   const std::string longName = "ABCDEFGHIJKLMNOPQRST";  // 20 characters
   Reply(TBodyBuilder(67, 1).U8(0).I32(RenameOtherId).Text(longName));
   EXPECT_EQ(WHumManage->GetById(RenameOtherId)->Name, longName.substr(0, 17));
-  EXPECT_EQ(Vu_ICQList->FriendNames[0], longName.substr(0, 14));
+  EXPECT_EQ(FriendList[1].Name, longName.substr(0, 14));
   EXPECT_EQ(OrganManage->FindMember(RenameOtherId)->Name, longName.substr(0, 14));
   EXPECT_NE(LastChatLine().find(cp874("ขอแสดงความยินดี") + "Far"), std::string::npos);
   EXPECT_EQ(HumManage->IndexOfId(RenameOtherId), 0) << "no map character is made";
@@ -277,7 +277,7 @@ TEST_F(Rename, TheNoticeRenamesEveryTableThatHoldsTheNameCutToItsField) {
   Reply(TBodyBuilder(67, 1).U8(0).I32(RenameNearId).Text(longName));
   EXPECT_EQ(HumManage->OnMap(RenameNearId)->Name, longName.substr(0, 17));
   EXPECT_EQ(WHumManage->GetById(RenameNearId)->Name, longName.substr(0, 17));
-  EXPECT_EQ(Vu_ICQList->FriendNames[1], longName.substr(0, 14));
+  EXPECT_EQ(FriendList[2].Name, longName.substr(0, 14));
   EXPECT_EQ(OrganManage->FindMember(RenameNearId)->Name, longName.substr(0, 14));
 
   // The player's own: the player and the status window's name take 17 characters.
@@ -294,7 +294,7 @@ TEST_F(Rename, TheNoticeRenamesEveryTableThatHoldsTheNameCutToItsField) {
 
 // A notice of 14 characters, the longest the editor and the check take, is stored whole.
 TEST_F(Rename, AFourteenCharacterNameIsStoredWhole) {
-  Vu_ICQList->AddFriend(RenameOwnId);
+  FriendList[size_t(++FriendCount)].Id = uint32_t(RenameOwnId);
   // The player commands an army of its own: the army record holds it.
   TArmyInfoFixture army;
   army.Name = "Own";

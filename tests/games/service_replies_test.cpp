@@ -45,7 +45,7 @@ class ServiceReplies : public DispatcherTest {
     Own(PointCardForm);
     Cache(5, 6100, "Cached");
     OrganManage->MemberAdded(6100);
-    Vu_ICQList->AddFriend(6100);
+    FriendList[size_t(++FriendCount)].Id = uint32_t(6100);
   }
   // The message cut after each of its bytes from the sub-code on, then whole (a bare code byte
   // is the dispatcher's own failure).
@@ -82,7 +82,7 @@ TEST_F(ServiceReplies, CutAndLyingBodiesStayWithinTheirTables) {
   EXPECT_EQ(SpecialSkill->Count, 4) << "at most the four places";
   EXPECT_EQ(WHumManage->GetById(6100)->Name, std::string(17, 'x'));
   EXPECT_EQ(OrganManage->FindMember(6100)->Name, std::string(14, 'x'));
-  EXPECT_EQ(Vu_ICQList->FriendNames[0], std::string(14, 'x'));
+  EXPECT_EQ(FriendList[1].Name, std::string(14, 'x'));
   // A cut 67/1 reads its missing result and id as 0, which is the fixture's own player.
   Receive(TBodyBuilder(67, 1).U8(0).I32(Player->Id).Text("Self"));
   EXPECT_EQ(Player->Name, "Self");

@@ -359,8 +359,9 @@ TEST_F(WorldPresence, AFriendArmyMemberOrAllyEnteringRefreshesItsList) {
   Own(OrganManage);
   Own(Px_ArmyList);
   Own(Px_AllyListForm);
-  Vu_ICQList->FriendIds = {7001};
-  Vu_ICQList->Page = 1;                   // the page that lists the army members
+  FriendList[1].Id = 7001;
+  FriendCount = 1;
+  Vu_ICQList->PageKind = 1;               // the page that lists the army members
   OrganManage->ArmyMembers[1].Id = 7002;  // as the army record (39/2) leaves it
   OrganManage->ArmyMemberCount = 4;
   OrganManage->ArmyList.push_back(std::make_unique<TArmyEntry>(TArmyEntry{.LeaderId = 7003}));
@@ -372,9 +373,9 @@ TEST_F(WorldPresence, AFriendArmyMemberOrAllyEnteringRefreshesItsList) {
     Receive(OtherEnterBody(m));
   };
   enter(4, 7001);
-  EXPECT_TRUE(Vu_ICQList->Rows.empty()) << "coming into view refreshes nothing";
+  EXPECT_FALSE(Vu_ICQList->MailButtons[1].Visible) << "coming into view refreshes nothing";
   enter(3, 7001);
-  EXPECT_EQ(Vu_ICQList->Rows, std::vector<int32_t>{7002});
+  EXPECT_TRUE(Vu_ICQList->MailButtons[1].Visible) << "the commander's row";
   // A refresh takes each row's presence from the cache again; rows marked 9 show whether it came.
   const std::array<uint8_t, 5> marked{9, 9, 9, 9, 9};
   Px_ArmyList->RowOnline = marked;

@@ -26,6 +26,7 @@
 #include "tools/fight_message_writer.h"
 #include "tools/jma_writer.h"
 #include "tools/jpeg_writer.h"
+#include "tools/mail_log_writer.h"
 #include "tools/map_data_writer.h"
 #include "tools/map_writer.h"
 #include "tools/mmg_writer.h"
@@ -723,6 +724,21 @@ void SlotMachineSeeds(TCorpus& c) {
   c.Add(TBodyBuilder(72, 6).U16(65535));
 }
 
+// Friends and mail (code 14): a friend list of the GM mailbox and two friends, one whose name
+// length runs past the end; mail with a text past the 152 characters; a list of 300 friends.
+void FriendSeeds(TCorpus& c) {
+  TBodyBuilder list(14, 5);
+  list.U32(101).LText("GM").U32(0).U32(0).U32(0).U8(0);
+  list.U32(7).LText("Walker").U8(30).U8(2).U8(1).U8(3).U32(123456789).U32(987654321).U8(1);
+  c.Add(list.Bytes() + TBodyBuilder().U32(8).U8(64).Text("Cut").Bytes());
+  TBodyBuilder many(14, 5);
+  for (uint32_t id = 1; id <= 300; ++id) many.U32(id).LText("F").U32(0).U32(0).U32(0).U8(0);
+  c.Add(many.Bytes());
+  c.Add(TBodyBuilder(14, 1).I32(7).Double(46000.5).Text(std::string(200, 'm')).Bytes());
+  c.Add(TBodyBuilder(14, 1).I32(101).Double(1.0).Text("^inviation^hi").Bytes());
+  c.Add(TBodyBuilder(14, 4).I32(7).Bytes());
+}
+
 void DispatcherSeeds(TCorpus& c) {
   for (const std::string& body : CaseBodies()) c.Add(body);
   SportAndEmblemSeeds(c);
@@ -753,6 +769,7 @@ void DispatcherSeeds(TCorpus& c) {
   CharacterServiceSeeds(c);
   ChessAndShopSeeds(c);
   SlotMachineSeeds(c);
+  FriendSeeds(c);
   // Map points at the ends of the i32 range: the chariots of 41/1 and a player's jump of 41/13
   // (the own id of the fuzz target's player, 0, and another).
   const int32_t ends[] = {INT32_MAX, INT32_MIN, -1, 65536};
@@ -994,6 +1011,17 @@ void EmblemStoreSeeds(TCorpus& c) {
   c.Add(other);
   c.Add(std::string());
 }
+
+// Mail logs: three records of correspondent 7, one an invitation, one with a text of all 152
+// characters; one cut in its last record; one whose length byte claims more than a text holds.
+void MailLogSeeds(TCorpus& c) {
+  const std::string full = MailLogFile({{7, "hello", 46000.5},
+                                        {7, "^inviation^come to the wedding", 46001.25},
+                                        {7, std::string(152, 'x'), 46002.0}});
+  c.Add(full);
+  c.Add(full.substr(0, full.size() - 40));
+  c.Add(MailLogFile({{7, "short", 1.0, 250}, {9, "not a friend", 2.0}}));
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -1055,6 +1083,8 @@ int main(int argc, char** argv) {
     EmblemStoreSeeds(emblemStore);
     TCorpus warps(root, "warp_table_fuzz");
     WarpTableSeeds(warps);
+    TCorpus mailLogs(root, "mail_logs_fuzz");
+    MailLogSeeds(mailLogs);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "fuzz_seeds: %s\n", e.what());
     return 1;

@@ -95,7 +95,7 @@ constexpr TPlayerOffer PlayerOffers[] = {
      }},
     {5,
      [](const THuman& t, int32_t) {
-       if (Vu_ICQList) Vu_ICQList->AskCloseFriend(t.Id);
+       if (Vu_ICQList) Vu_ICQList->AddCloseFriend();
      }},
     {6, [](const THuman& t, int32_t) { ActAsStaff(&TVu_GMForm::AskQuestion, t); }},
     {7, [](const THuman& t, int32_t) { ActAsStaff(&TVu_GMForm::MutePlayer, t); }},

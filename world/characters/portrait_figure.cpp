@@ -58,6 +58,12 @@ void DrawPortraitOf(const THuman& Character, int32_t X, int32_t Y) {
   DrawRolePortrait(f);
 }
 
+bool DrawLargeRolePortrait(THuman& Figure) {
+  if (Figure.BodyType == 1) return DrawWindowLayer(RoleShow004, 4000 + Figure.LookNo, Figure);
+  if (Figure.BodyType == 2) return DrawWindowLayer(RoleShow005, 5000 + Figure.LookNo, Figure);
+  return false;
+}
+
 bool DrawNpcSetFigure(THuman& Figure) {
   return DrawWindowLayer(RoleShow001, 1000 + Figure.LookNo, Figure);
 }

@@ -42,3 +42,6 @@ bool DrawNpcSetFigure(THuman& Figure);
 // The whole figure at its screen position, with every layer it wears, as the
 // world draws it (THuman::DrawFigure).
 void DrawWholeFigure(THuman& Figure);
+// The large portrait of the mail windows: body kind 1 from the set 004
+// (4000 + its model number), kind 2 from the set 005 (5000 + it).
+bool DrawLargeRolePortrait(THuman& Figure);
