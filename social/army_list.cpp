@@ -241,7 +241,7 @@ void TPx_ArmyList::StateButtonClick(int32_t index) {
   } else {
     const uint8_t state = uint8_t(index - 1);
     if (Player) Player->Presence = state;
-    if (Vu_ICQList) Vu_ICQList->Presence = state;
+    if (Vu_ICQList) Vu_ICQList->MyState = state;
   }
   StateButtons[0].SetHint(cp874(PresenceNames[size_t(index)]));
   if (index == 0) return;
