@@ -245,9 +245,13 @@ template <bool (*Is)(uint32_t)>
 bool ShowsAnywhere(const TRgbImage& shot) {
   return AnyIn(shot, WholeScreen, Is);
 }
+// An opaque picture: a disc's worth of its colour, more than the few pixels where lights added
+// over a figure's edge may happen to reach it.
 template <uint32_t Rgb>
 bool OpaqueAnywhere(const TRgbImage& shot) {
-  return ShowsIn(shot, WholeScreen, Rgb);
+  return CountIn(shot, WholeScreen, [](uint32_t r, uint32_t g, uint32_t b) {
+           return NearRgb(r << 16 | g << 8 | b, Rgb);
+         }) >= 40;
 }
 bool BrawlerJuggles(const TRgbImage& shot) {
   return ShowsIn(shot, {150, 100, 440, 340}, SampleBrawlerRgb) || ShowsAnywhere<&JugglePixel>(shot);
