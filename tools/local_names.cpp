@@ -345,7 +345,18 @@ struct Scanner {
     }
     const size_t end = m.assign != std::string::npos ? m.assign : s.size();
     const bool isConst = Has(s, end, "const") || Has(s, end, "constexpr");
-    if (Collects(isStatic, isConst)) Add(LastName(s, end));
+    if (!Collects(isStatic, isConst)) return;
+    Add(LastName(s, end));
+    // The later declarators of one declaration (constexpr int A = 1, B = 2;): each name that
+    // follows a comma outside brackets and stands before its '=' or the next comma.
+    int depth = 0;
+    for (size_t i = end; i < s.size(); ++i) {
+      const std::string& t = s[i];
+      if (t == "(" || t == "[" || t == "{") ++depth;
+      if (t == ")" || t == "]" || t == "}") --depth;
+      if (depth != 0 || t != "," || i + 1 >= s.size() || !IsIdent(s[i + 1])) continue;
+      if (i + 2 == s.size() || s[i + 2] == "=" || s[i + 2] == "," || s[i + 2] == "{") Add(s[i + 1]);
+    }
   }
 
   // A '{' at namespace scope, outside parentheses: a namespace, a class or

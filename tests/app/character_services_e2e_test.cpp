@@ -26,7 +26,7 @@ constexpr uint32_t RenameEditorRgb = 0x101828;
 constexpr TRect QuestionArea{250, 60, 560, 224};
 constexpr uint32_t OkRgb = 0x287828;
 // The hair style and dye windows at (400, 100): their arrows and slider buttons.
-constexpr uint32_t ArrowRgb = 0x806020, UpRgb = 0x208030;
+constexpr uint32_t ServicesArrowRgb = 0x806020, UpRgb = 0x208030;
 
 class ServicesE2E : public SampleGameE2E {
  protected:
@@ -112,7 +112,7 @@ TEST_F(ServicesE2E, TheRenameItemRenamesThePlayerOnceConfirmed) {
   if (HasFatalFailure()) return;
   TPoint arrow;
   ASSERT_TRUE(WaitFor([&] {
-    return FindRgb(main, TRect{590, 230, 620, 250}, ArrowRgb, arrow);
+    return FindRgb(main, TRect{590, 230, 620, 250}, ServicesArrowRgb, arrow);
   })) << "no hair style window";
   ClickGame(main, 400 + 190 + 10, 100 + 130 + 8);
   ClickGame(main, 400 + 50 + 20, 100 + 350 + 10);

@@ -38,7 +38,7 @@ namespace {
 using namespace table_rows;
 
 constexpr int32_t GeneralOwnId = 4001, PartnerId = 3005;
-constexpr uint16_t Wen = 11, Red = 12, Guan = 30, Helm = 701, Charm = 702;
+constexpr uint16_t Wen = 11, Red = 12, Guan = 30, Helm = 701, TradeCharm = 702;
 // The generals' figures in the NPC set, and the trade window's background.
 constexpr uint16_t WenLook = 5, GuanLook = 7;
 constexpr uint32_t WenRgb = 0x40C060, GuanRgb = 0xE08030, TradeFormRgb = 0x303848;
@@ -78,7 +78,7 @@ class GeneralTrade : public ItemsSocketTest {
     folder_.Write("pic/images2.Bmg", std::string(pack.begin(), pack.end()));
     folder_.Write("Data/Item.Dat", ItemFile()
                                        .Add(Item(Helm).Name("helm").Kind(2))
-                                       .Add(Item(Charm).Name("charm").Kind(0))
+                                       .Add(Item(TradeCharm).Name("charm").Kind(0))
                                        .Bytes());
   }
   void SetUp() override {
@@ -122,7 +122,7 @@ class GeneralTrade : public ItemsSocketTest {
     b.I32(250).U16(Guan).U8(30).U16(800).U16(700).U16(300).U16(250).LText("Guan");
     b.U8(baseLoyalty).U8(counters[0]).U8(counters[1]).U8(counters[2]).U8(2);
     b.U16(Helm).U8(7).U8(1).U8(2).U8(3).U32(0);
-    b.U16(Charm).U8(0).U8(0).U8(0).U8(0).U32(0);
+    b.U16(TradeCharm).U8(0).U8(0).U8(0).U8(0).U32(0);
     TBodyBuilder block;
     block.U16(Guan).LText("Guan");
     for (int i = 0; i < 10; ++i) block.U8(0);

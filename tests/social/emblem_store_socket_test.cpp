@@ -26,7 +26,7 @@
 
 namespace emblem_store_socket_test {
 namespace {
-constexpr int32_t EmblemOwnId = 4601, WalkerId = 4602, StanderId = 4603;
+constexpr int32_t EmblemOwnId = 4601, EmblemWalkerId = 4602, EmblemStanderId = 4603;
 constexpr uint32_t Lions = 77, Bears = 88, Owls = 99;
 constexpr uint8_t EmblemServer = 3;
 
@@ -48,27 +48,28 @@ class EmblemStore : public ItemsSocketTest {
     ItemsSocketTest::SetUp();
     if (HasFatalFailure()) return;
     ServerNo = EmblemServer;
-    for (const auto& [id, x] : {std::pair{WalkerId, 460}, std::pair{StanderId, 520}}) {
+    for (const auto& [id, x] : {std::pair{EmblemWalkerId, 460}, std::pair{EmblemStanderId, 520}}) {
       TLookMessage other;
       other.Id = id;
       other.MapNo = 1;
       other.X = x;
       other.Y = 300;
-      other.Name = id == WalkerId ? "Walker" : "Stander";
+      other.Name = id == EmblemWalkerId ? "Walker" : "Stander";
       server_->Reply(OtherEnterMessage(other));
     }
     ASSERT_TRUE(Settled([] {
-      return HumManage->IndexOfId(WalkerId) != 0 && HumManage->IndexOfId(StanderId) != 0;
+      return HumManage->IndexOfId(EmblemWalkerId) != 0 &&
+             HumManage->IndexOfId(EmblemStanderId) != 0;
     }));
     // The local player and Walker in the Lions, Stander in the Bears.
     TBodyBuilder armies(39, 9);
     armies.I32(EmblemOwnId).I32(Lions).LText("Lions");
-    armies.I32(WalkerId).I32(Lions).LText("Lions");
-    armies.I32(StanderId).I32(Bears).LText("Bears");
+    armies.I32(EmblemWalkerId).I32(Lions).LText("Lions");
+    armies.I32(EmblemStanderId).I32(Bears).LText("Bears");
     Deliver(armies, [] { return Walker() && Walker()->OrganId == Lions; });
   }
-  static TPlayers* Walker() { return HumManage->OnMap(WalkerId); }
-  static TPlayers* Stander() { return HumManage->OnMap(StanderId); }
+  static TPlayers* Walker() { return HumManage->OnMap(EmblemWalkerId); }
+  static TPlayers* Stander() { return HumManage->OnMap(EmblemStanderId); }
   std::string FileBytes() const {
     std::string bytes;
     ReadWholeFile(AppPath + EmblemFile(), bytes);
