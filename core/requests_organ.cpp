@@ -94,7 +94,7 @@ std::optional<std::string> BankPutIn(uint8_t) {
 
 std::optional<std::string> Building(uint8_t subCode) {
   if (!Nz_StreetLvUpForm) return std::nullopt;
-  return MessageHead(39, subCode) + char(Nz_StreetLvUpForm->Choice);
+  return MessageHead(39, subCode) + char(Nz_StreetLvUpForm->Kind);
 }
 
 std::optional<std::string> AllianceProposal(uint8_t) {

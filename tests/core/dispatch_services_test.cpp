@@ -387,6 +387,8 @@ TEST_F(DispatchServices, WindowsOpenedByTheirMessages) {
       {36, 20, ShipSkillTreeForm}, {36, 21, Nz_StreetBuildForm},    {36, 22, Tq_MEExtractor},
       {36, 23, Px_ChildForm},      {36, 24, Tq_DragonBoatStanding},
   };
+  // The city building window opens only in a siege city.
+  Player->MapNo = CityTable[1].CityMap;
   for (const auto& [code, sub, window] : windows) {
     ASSERT_FALSE(window->Visible) << int(code) << "/" << int(sub);
     Receive(TBodyBuilder(code, sub));
