@@ -17,7 +17,9 @@
 #include "platform/random.h"
 #include "platform/virtual_keys.h"
 #include "tests/items/items_socket_fixture.h"
+#include "tests/kit/golden_check.h"
 #include "tests/kit/pixel565.h"
+#include "tests/kit/png_image.h"
 #include "tools/bmp_writer.h"
 #include "tools/body_builder.h"
 #include "tools/jpeg_writer.h"
@@ -125,6 +127,18 @@ TEST_F(DiceGame, ARoundStakedOnTheTableIsThrownByTheServerToldAndBookedOnce) {
 
   Stake("100");
   EXPECT_FALSE(Oy_Bet->Visible);
+  // The table waiting for a side: the cup down over the rolling dice, the counters below with
+  // the stake of 100 and the 5000 carried.
+  ClearPanel();
+  Frame();
+  Frame();
+  std::vector<uint16_t> pixels;
+  for (int32_t y = 0; y < 600; ++y)
+    for (int32_t x = 0; x < 800; ++x) pixels.push_back(At(x, y));
+  const std::string golden =
+      std::string(CLIENT_SOURCE_DIR) + "/tests/games/golden/bi_da_xiao_staked.png";
+  if (UpdateOrCompareGolden(ImageFromPixels16(pixels.data(), 800 * 2, 800, 600, false), golden))
+    GTEST_SKIP() << "wrote " << golden;
   ClickOn(Oy_BackGround->BigButton, 100, 100);
   ASSERT_TRUE(Run([this] { return Game().Stage == 4; }));
   EXPECT_EQ(Panel(), cp874("เปิด!"));
@@ -164,6 +178,73 @@ TEST_F(DiceGame, ARoundStakedOnTheTableIsThrownByTheServerToldAndBookedOnce) {
   EXPECT_EQ(Sent(57), (std::vector<std::string>{TBodyBuilder(57, 1)}));
   Deliver(TBodyBuilder(57, 2), [] { return SportManage->Kind == 0; });
   EXPECT_FALSE(Oy_BackGround->Visible);
+}
+
+// Each stage a throw enters, with the fake-clock time it came after the previous one and the
+// frames it took.
+struct TDiceStep {
+  uint8_t from, to;
+  uint32_t leastMs, mostMs;  // on the fake clock
+};
+
+TEST_F(DiceGame, AThrowRunsItsStagesInOrderOnTheClock) {
+  GiveMoney(5000);
+  Start();
+  if (HasFatalFailure()) return;
+  std::vector<std::pair<uint8_t, uint32_t>> entered;  // stage, tick
+  const auto record = [&] {
+    if (entered.empty() || entered.back().first != Game().Stage)
+      entered.push_back({Game().Stage, clock_->Tick()});
+  };
+  const auto run = [&](auto done) {
+    for (int32_t i = 0; i < 400 && !done(); ++i) {
+      clock_->Advance(20);
+      ReadSocket();
+      Frame();
+      record();
+    }
+    return done();
+  };
+  record();
+  ASSERT_TRUE(run([this] { return Game().Stage == 1; }));
+  // The player takes a while to stake and choose: stage 1 waits.
+  clock_->Advance(5000);
+  for (int i = 0; i < 5; ++i) Frame();
+  EXPECT_EQ(Game().Stage, 1);
+  Stake("1000");
+  ClickOn(Oy_BackGround->SmallButton, 100, 100);
+  record();
+  ASSERT_TRUE(run([this] { return Game().BetSent == 1; }));
+  // No answer yet: the throw waits in stage 4 however long it takes.
+  for (int i = 0; i < 50; ++i) {
+    clock_->Advance(100);
+    Frame();
+  }
+  EXPECT_EQ(Game().Stage, 4);
+  EXPECT_EQ(Sent(58), (std::vector<std::string>{TBodyBuilder(58, 2).I32(1000)}));
+  server_->Reply(TBodyBuilder(58, 1).U8(6).U8(5).U8(4).U8(1).I32(1000));
+  ASSERT_TRUE(run([this] { return Game().Stage == 0 || Game().Stage == 9; }));
+  ASSERT_TRUE(run([this] { return Game().Stage == 1; }));
+
+  // The cup's 245 pixels of way (its 90 and the rest's 245 less 90) take 17 frames of 15 pixels
+  // each way; the panel's texts and the outcome last their 1000 ms, the counters 1020 ms. Stage 0
+  // passes within the frame that enters it.
+  const std::vector<TDiceStep> want = {
+      {9, 1, 16 * 20, 25 * 20}, {1, 4, 5000, 20000}, {4, 5, 5000, 30000}, {5, 6, 16 * 20, 25 * 20},
+      {6, 7, 1000, 1600},       {7, 12, 1000, 1600}, {12, 9, 1020, 1100}, {9, 1, 16 * 20, 25 * 20}};
+  std::string seen;
+  for (const auto& [stage, tick] : entered)
+    seen += std::to_string(stage) + "@" + std::to_string(tick) + " ";
+  ASSERT_EQ(entered.size(), want.size() + 1) << seen;
+  for (size_t i = 0; i < want.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(entered[i].first, want[i].from);
+    EXPECT_EQ(entered[i + 1].first, want[i].to);
+    const uint32_t ms = entered[i + 1].second - entered[i].second;
+    EXPECT_GE(ms, want[i].leastMs);
+    EXPECT_LE(ms, want[i].mostMs);
+  }
+  EXPECT_EQ(Player->Money, 6000) << "the win of 1000 booked once";
 }
 
 struct TDiceStakeCase {
