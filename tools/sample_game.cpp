@@ -262,17 +262,22 @@ std::vector<uint8_t> SkillFrame(int32_t size);
 std::vector<uint8_t> GlyphStrip(const std::string& glyphs, int32_t w, int32_t h, bool down,
                                 int32_t size, uint32_t rgb);
 
+// A canvas of the screen's 800 x 600 as a JPEG.
+std::vector<uint8_t> ScreenJpeg(const Canvas& c) {
+  JpegPicture jpeg;
+  jpeg.width = 800;
+  jpeg.height = 600;
+  jpeg.pixels = c.Rgb();
+  return EncodeJpeg(jpeg);
+}
+
 // The demonstration scene's stage: a curtain of stripes over a floor, named.
 std::vector<uint8_t> SportDemoBackground() {
   Canvas c(800, 600, 0x502020);
   for (int32_t x = 0; x < 800; x += 40) c.Fill(x, 0, 20, 420, 0x702828);
   c.Fill(0, 420, 800, 180, 0x605040);
   c.Label(0, 20, 800, 40, "51007.jpg: the demonstration scene", "", 14, true);
-  JpegPicture jpeg;
-  jpeg.width = 800;
-  jpeg.height = 600;
-  jpeg.pixels = c.Rgb();
-  return EncodeJpeg(jpeg);
+  return ScreenJpeg(c);
 }
 
 std::vector<uint8_t> Background(int32_t n) {
@@ -560,11 +565,7 @@ std::vector<uint8_t> BigSmallTable() {
   Canvas c(800, 600, 0x1E5A32);
   c.Fill(60, 290, 680, 230, 0x28703E);
   c.Label(0, 20, 800, 40, "BiDaXiao.jpg: the big/small table", "", 14, true);
-  JpegPicture jpeg;
-  jpeg.width = 800;
-  jpeg.height = 600;
-  jpeg.pixels = c.Rgb();
-  return EncodeJpeg(jpeg);
+  return ScreenJpeg(c);
 }
 
 void AddBigSmallPictures(std::vector<PackMember>& members) {
@@ -575,8 +576,8 @@ void AddBigSmallPictures(std::vector<PackMember>& members) {
   members.push_back({"btn_readme.bmp", Button("btn_readme", 70, 25, 0x286878, "Rules")});
   members.push_back({"panel16.bmp", Plain(120, 21, 0x202020)});
   for (int32_t i = 1; i <= 4; ++i)
-    members.push_back({"icon_price" + std::to_string(i) + ".bmp",
-                       Named(std::to_string(i), 16, 16, 0x806020)});
+    members.push_back(
+        {"icon_price" + std::to_string(i) + ".bmp", Named(std::to_string(i), 16, 16, 0x806020)});
   members.push_back({"L10251.bmp", Strip("~", 20, 20, 20, 0xD0D0D0)});
   members.push_back({"L10252.bmp", Strip("", 20, 20, 6, 0xF0F0F0)});
 }
