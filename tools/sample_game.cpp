@@ -579,7 +579,8 @@ void AddBigSmallPictures(std::vector<PackMember>& members) {
     members.push_back(
         {"icon_price" + std::to_string(i) + ".bmp", Named(std::to_string(i), 16, 16, 0x806020)});
   members.push_back({"L10251.bmp", Strip("~", 20, 20, 20, 0xD0D0D0)});
-  members.push_back({"L10252.bmp", Strip("", 20, 20, 6, 0xF0F0F0)});
+  // One 74 x 59 row per face, as the three-dice game draws them too.
+  members.push_back({"L10252.bmp", Strip("", 74, 59, 6, 0xF0F0F0)});
 }
 // -- End of the big/small dice game.
 
