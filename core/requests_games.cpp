@@ -60,8 +60,8 @@ std::optional<std::string> ShipSkillShot(uint8_t) {
 // Byte 1 of the big/small stake is its kind, whatever sub-code the caller gave.
 std::optional<std::string> DiceStake(uint8_t) {
   if (!Oy_BiDaXiao) return std::nullopt;
-  return std::string{char(58), char(Oy_BiDaXiao->BetKind)} +
-         TFConnect::LongToStr4(uint32_t(Oy_BiDaXiao->BetAmount));
+  return std::string{char(58), char(Oy_BiDaXiao->Side)} +
+         TFConnect::LongToStr4(uint32_t(Oy_BiDaXiao->Bet));
 }
 
 std::optional<std::string> ThreeDiceStake(uint8_t) {

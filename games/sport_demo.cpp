@@ -2,28 +2,16 @@
 // a missing one is simply not drawn.
 #include "games/sport_demo.h"
 
+#include "games/sport_manage.h"
 #include "media/picture_pack.h"
 #include "media/picture_store.h"
 #include "world/characters/demo_hum.h"
 
 TSportDemo* SportDemo = nullptr;
 
-namespace {
-// A picture's index, looked for in the packs of its kind when the store does not hold it yet.
-int32_t SportDemoPicture(const char* name, uint8_t kind) {
-  if (!PicDB) return -1;
-  const auto index = [&] {
-    return kind == PackKindJpeg ? PicDB->GetJpegIndex(name) : PicDB->GetIndex(name);
-  };
-  if (const int32_t found = index(); found != -1) return found;
-  PicDB->FindInPacks(name, kind, 0);
-  return index();
-}
-}  // namespace
-
 TSportDemo::TSportDemo()
-    : BackIndex(SportDemoPicture(SportDemoBack, PackKindJpeg)),
-      ShadowIndex(SportDemoPicture(SportDemoShadow, PackKindBitmap)),
+    : BackIndex(SportPicture(SportDemoBack, PackKindJpeg)),
+      ShadowIndex(SportPicture(SportDemoShadow, PackKindBitmap)),
       Figure(std::make_unique<TDemoHum>()) {
   Figure->LoadNpcRecord(SportDemoNpc, false);
   // Position, target and the start of the step on one point: the figure stands still.

@@ -12,9 +12,21 @@
 #include "games/sbd_manager.h"
 #include "games/sport_demo.h"
 #include "games/zm_chess_main.h"
+#include "media/picture_pack.h"
+#include "media/picture_store.h"
 #include "world/events/event_manage.h"
 
 TSportManage* SportManage = nullptr;
+
+int32_t SportPicture(const std::string& name, uint8_t kind) {
+  if (!PicDB) return -1;
+  const auto index = [&] {
+    return kind == PackKindJpeg ? PicDB->GetJpegIndex(name) : PicDB->GetIndex(name);
+  };
+  if (const int32_t found = index(); found != -1) return found;
+  PicDB->FindInPacks(name, kind, 0);
+  return index();
+}
 
 namespace {
 enum class TSportEvent { Click, DblClick, MouseDown, MouseUp, MouseMove };

@@ -2,6 +2,7 @@
 // The mini-game manager (TSportManage, global SportManage): which mini-game runs, its object,
 // its frame calls and the main window's mouse handed on to it.
 #include <cstdint>
+#include <string>
 
 #include "platform/types.h"
 
@@ -44,3 +45,7 @@ class TSportManage {
 };
 
 extern TSportManage* SportManage;
+
+// A mini-game's picture of that pack kind, looked for in the packs when the store does not hold
+// it yet; -1 when there is none.
+int32_t SportPicture(const std::string& name, uint8_t kind);

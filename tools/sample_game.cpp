@@ -262,17 +262,22 @@ std::vector<uint8_t> SkillFrame(int32_t size);
 std::vector<uint8_t> GlyphStrip(const std::string& glyphs, int32_t w, int32_t h, bool down,
                                 int32_t size, uint32_t rgb);
 
+// A canvas of the screen's 800 x 600 as a JPEG.
+std::vector<uint8_t> ScreenJpeg(const Canvas& c) {
+  JpegPicture jpeg;
+  jpeg.width = 800;
+  jpeg.height = 600;
+  jpeg.pixels = c.Rgb();
+  return EncodeJpeg(jpeg);
+}
+
 // The demonstration scene's stage: a curtain of stripes over a floor, named.
 std::vector<uint8_t> SportDemoBackground() {
   Canvas c(800, 600, 0x502020);
   for (int32_t x = 0; x < 800; x += 40) c.Fill(x, 0, 20, 420, 0x702828);
   c.Fill(0, 420, 800, 180, 0x605040);
   c.Label(0, 20, 800, 40, "51007.jpg: the demonstration scene", "", 14, true);
-  JpegPicture jpeg;
-  jpeg.width = 800;
-  jpeg.height = 600;
-  jpeg.pixels = c.Rgb();
-  return EncodeJpeg(jpeg);
+  return ScreenJpeg(c);
 }
 
 std::vector<uint8_t> Background(int32_t n) {
@@ -553,6 +558,32 @@ void AddSlotMachinePictures(std::vector<PackMember>& members) {
 }
 // -- End of the slot machine.
 
+// -- The big/small dice game: the table (a JPEG of its own), the cup, the stake coin, the big
+// and small areas, the table's buttons, the counter frame and labels, and the dice: a rolling
+// die of 20 frames (L10251) and the six faces (L10252).
+std::vector<uint8_t> BigSmallTable() {
+  Canvas c(800, 600, 0x1E5A32);
+  c.Fill(60, 290, 680, 230, 0x28703E);
+  c.Label(0, 20, 800, 40, "BiDaXiao.jpg: the big/small table", "", 14, true);
+  return ScreenJpeg(c);
+}
+
+void AddBigSmallPictures(std::vector<PackMember>& members) {
+  members.push_back({"BiDaXiao_Crust.bmp", Named("cup", 120, 90, 0xA04020)});
+  members.push_back({"GdMoney3.bmp", Named("$", 16, 10, 0xE0C000)});
+  members.push_back({"BiDaXiao_Da.bmp", Named("BIG 11-18", 248, 188, 0x803030)});
+  members.push_back({"BiDaXiao_Xiao.bmp", Named("SMALL 3-10", 250, 188, 0x303080)});
+  members.push_back({"btn_readme.bmp", Button("btn_readme", 70, 25, 0x286878, "Rules")});
+  members.push_back({"panel16.bmp", Plain(120, 21, 0x202020)});
+  for (int32_t i = 1; i <= 4; ++i)
+    members.push_back(
+        {"icon_price" + std::to_string(i) + ".bmp", Named(std::to_string(i), 16, 16, 0x806020)});
+  members.push_back({"L10251.bmp", Strip("~", 20, 20, 20, 0xD0D0D0)});
+  // One 74 x 59 row per face, as the three-dice game draws them too.
+  members.push_back({"L10252.bmp", Strip("", 74, 59, 6, 0xF0F0F0)});
+}
+// -- End of the big/small dice game.
+
 // -- The friend list and mail: the list's two layouts, the readers and the composer, the
 // presence and got-mail pictures (two 70 x 25 frames, one above the other) and the buttons.
 std::vector<uint8_t> GotMailFrames() {
@@ -796,6 +827,7 @@ std::vector<uint8_t> WindowPack() {
   AddArmyWindowPictures(members);        // the livelihood window and the member list
   AddWarpCartArenaPictures(members);     // the teleport menus, the carts and the arena ranks
   AddSlotMachinePictures(members);       // the wheel of fortune
+  AddBigSmallPictures(members);          // the big/small dice game
   AddFriendAndMailPictures(members);
   return EncodePack(members);
 }
@@ -2335,6 +2367,7 @@ void WriteSampleGame(const std::string& folder) {
   // The mini-games' demonstration scene: its whole-screen picture and the shadow its figure
   // stands on.
   Put(root, "pic/map30.Jmg", EncodePack({{"51007.jpg", SportDemoBackground()}}));
+  Put(root, "pic/map31.Jmg", EncodePack({{"BiDaXiao.jpg", BigSmallTable()}}));
   Put(root, skin + "Shadow.bmp", EncodeSolidBmp(24, 12, 0x303030));
 
   constexpr uint32_t cursorColours[12] = {0xFFF0F0F0, 0xFFF0C040, 0xFF40C0F0, 0xFFF06060,

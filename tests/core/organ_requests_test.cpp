@@ -198,8 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
         OrganRequestCase{"game_start", 57, 1, Nothing, Pair(57, 1)},
         OrganRequestCase{"big_small", 58, 7,
                          [] {
-                           Oy_BiDaXiao->BetKind = 2;
-                           Oy_BiDaXiao->BetAmount = 500;
+                           Oy_BiDaXiao->Side = 2;
+                           Oy_BiDaXiao->Bet = 500;
                          },
                          Bytes({0x3A, 0x02, 0xF4, 0x01, 0x00, 0x00})},
         OrganRequestCase{"three_dice", 59, 1, [] { SBDManager->BetAmount = 1000; },

@@ -739,6 +739,14 @@ void FriendSeeds(TCorpus& c) {
   c.Add(TBodyBuilder(14, 4).I32(7).Bytes());
 }
 
+// The big/small throw: whole, cut, faces outside a die's six and a loss of a negative amount.
+void BigSmallSeeds(TCorpus& c) {
+  const std::string whole = TBodyBuilder(58, 1).U8(1).U8(2).U8(6).U8(0).I32(100);
+  for (size_t n = 1; n < whole.size(); ++n) c.Add(whole.substr(0, n));
+  c.Add(whole);
+  c.Add(TBodyBuilder(58, 1).U8(0).U8(7).U8(255).U8(1).I32(-5));
+}
+
 void DispatcherSeeds(TCorpus& c) {
   for (const std::string& body : CaseBodies()) c.Add(body);
   SportAndEmblemSeeds(c);
@@ -769,6 +777,7 @@ void DispatcherSeeds(TCorpus& c) {
   CharacterServiceSeeds(c);
   ChessAndShopSeeds(c);
   SlotMachineSeeds(c);
+  BigSmallSeeds(c);
   FriendSeeds(c);
   // Map points at the ends of the i32 range: the chariots of 41/1 and a player's jump of 41/13
   // (the own id of the fuzz target's player, 0, and another).
