@@ -517,6 +517,12 @@ void AddCharacterServicePictures(std::vector<PackMember>& members) {
 }
 // -- End of the character services.
 
+// -- The bliss bag: its item picture.
+void AddBlissBagPictures(std::vector<PackMember>& members) {
+  members.push_back({"46100.bmp", Named("Bag", 32, 32, 0xC08020)});
+}
+// -- End of the bliss bag.
+
 // -- The teleport menus, the horse carts and the arena ranks: the sky teleport item, the warp
 // buttons of the sample's destinations, the cart windows and the arena rank window.
 void AddWarpCartArenaPictures(std::vector<PackMember>& members) {
@@ -797,6 +803,7 @@ std::vector<uint8_t> WindowPack() {
   AddWarpCartArenaPictures(members);     // the teleport menus, the carts and the arena ranks
   AddSlotMachinePictures(members);       // the wheel of fortune
   AddFriendAndMailPictures(members);
+  AddBlissBagPictures(members);  // the bliss bag
   return EncodePack(members);
 }
 
@@ -2126,6 +2133,8 @@ void WriteSampleTables(const std::string& folder) {
   items.Add(Item(46191).Name("Hair dye").Picture(46191).Kind(9).Category(38).UseKind(56));
   // The sky teleport item (category 38, use kind 6), which opens the sky teleport menu.
   items.Add(Item(46200).Name("Sky warp").Picture(46200).Kind(9).Category(38).UseKind(6));
+  // The bliss bag, whose contents a right click on it shows.
+  items.Add(Item(46100).Name("Bliss bag").Picture(46100).Kind(9));
   // The point shop's placeholder row of an empty sub-category.
   items.Add(Item(65500).Name("Nothing on sale").Picture(501).Kind(9));
   Put(root, "Data/Item.Dat", items.Bytes());
@@ -2234,6 +2243,10 @@ void WriteSampleTables(const std::string& folder) {
                                                   {"RG.Dat", 7},         {"QxoTw.Dat", 31}};
   for (const auto& [name, size] : plain)
     Put(root, std::string("Data/") + name, TRecordFileWriter(size).Bytes());
+  // The bliss bag gives one kind of three: Herbs, a coat, the music player.
+  TRecordFileWriter blissBags(190);
+  blissBags.Add(BlissBag(46100, 1, {{501, 5}, {502, 1}, {46012, 1}}));
+  Put(root, "Data/BlissBag.Dat", blissBags.Bytes());
   for (const auto& [name, bytes] : EmptyDialogueTables()) Put(root, name, bytes);
 }
 
