@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "games/hole_game.h"
+#include "platform/clock.h"
 #include "platform/codepage.h"
 #include "tests/games/services_fixture.h"
 #include "tests/kit/pixel565.h"
@@ -19,6 +20,17 @@ namespace {
 using namespace services_fixture;
 constexpr int32_t HoleOwnId = 7711;
 constexpr uint32_t HoleGround = 0x305030, HoleShut = 0x806040, HoleOpen = 0x202020;
+// The opened hole's three frames, each of its own colour; the first is HoleOpen.
+constexpr uint32_t HoleOpenFrames[3] = {HoleOpen, 0x602020, 0x206020};
+
+std::vector<uint8_t> HoleOpenStrip() {
+  BmpPicture strip;
+  strip.width = 127;
+  strip.height = 3 * 64;
+  for (int32_t y = 0; y < strip.height; ++y)
+    for (int32_t x = 0; x < strip.width; ++x) strip.pixels.push_back(HoleOpenFrames[y / 64]);
+  return EncodeBmp(strip);
+}
 
 class HoleGame : public ServicesTest {
  protected:
@@ -33,7 +45,7 @@ class HoleGame : public ServicesTest {
     folder_.Write("Data/Item.Dat", items.Bytes());
     std::vector<PackMember> pictures = {
         {"PicHole1.bmp", EncodeSolidBmp(800, 600, HoleGround)},
-        {"Icon_BHole.bmp", EncodeSolidBmp(127, 192, HoleOpen)},
+        {"Icon_BHole.bmp", HoleOpenStrip()},
         {"btn_Close.bmp", EncodeSolidBmp(70, 75, 0x606060)},
     };
     // The holes are buttons: a frame for each state, the pointer's among them.
@@ -85,6 +97,26 @@ TEST_F(HoleGame, EachDugHoleSendsItsRequestUntilTheTwentyFifthDealsANewGrid) {
     EXPECT_EQ(HolePixel(n), Rgb565(HoleShut)) << "hole " << n << " in the new deal";
   EXPECT_TRUE(W().Visible);
   EXPECT_TRUE(Requests(23, 56).empty());
+}
+
+TEST_F(HoleGame, ADugHoleOpensInThreeFramesTwoHundredMillisecondsApartAndStaysOpen) {
+  Give(THx_HoleGame::ChristmasCoin);
+  Open();
+  if (HasFatalFailure()) return;
+  // Taken before the click, so that the hole's own stamp is no earlier.
+  uint32_t since = GetTickCount();
+  Dig(3);
+  EXPECT_EQ(HolePixel(3), Rgb565(HoleOpenFrames[0]));
+  // Each frame follows the one before once 200 ms have passed on the clock, and only then.
+  for (int32_t f = 1; f <= 2; ++f) {
+    int32_t steps = 0;
+    while (HolePixel(3) == Rgb565(HoleOpenFrames[f - 1]) && steps++ < 100) clock_->Advance(10);
+    EXPECT_EQ(HolePixel(3), Rgb565(HoleOpenFrames[f])) << "frame " << f;
+    EXPECT_GE(TickDiff(since, GetTickCount()), 200u) << "frame " << f;
+    since = GetTickCount();
+  }
+  clock_->Advance(1000);
+  EXPECT_EQ(HolePixel(3), Rgb565(HoleOpenFrames[2])) << "the last frame stays";
 }
 
 TEST_F(HoleGame, AFullBagIsRefusedAndSendsNothing) {
