@@ -189,6 +189,8 @@ constexpr std::array GameRows{
     TRequestRow{23, 50, PointGoodsPurchase},
     TRequestRow{44, 2, SpecialSkillChoice},
     TRequestRow{23, 4, DebugGetItem},
+    TRequestRow{23, 55, BarePair<23>},
+    TRequestRow{23, 56, BarePair<23>},
 };
 }  // namespace
 

@@ -522,6 +522,30 @@ void AddCharacterServicePictures(std::vector<PackMember>& members) {
 }
 // -- End of the character services.
 
+// -- The bliss bag: its item picture.
+void AddBlissBagPictures(std::vector<PackMember>& members) {
+  members.push_back({"46100.bmp", Named("Bag", 32, 32, 0xC08020)});
+}
+// -- End of the bliss bag.
+
+// -- The hole game and the egg announcement: the field, the holes (each a button of three
+// states), the opened hole's three frames, the Christmas coin, the egg window and its eggs.
+void AddHoleGamePictures(std::vector<PackMember>& members) {
+  members.push_back({"PicHole1.bmp", Plain(800, 600, 0x305030)});
+  for (int32_t v = 1; v <= 3; ++v)
+    for (int32_t k = 1; k <= 3; ++k) {
+      const std::string name = "Icon_hole" + std::to_string(v) + std::to_string(k);
+      members.push_back({name + ".bmp", Button("hole", 127, 63, 0x806040)});
+    }
+  members.push_back({"Icon_BHole.bmp", Strip("open", 127, 64, 3, 0x202020)});
+  members.push_back({"31097.bmp", Named("Coin", 32, 32, 0xD0B020)});
+  members.push_back({"Form_RollEgg.bmp", Plain(228, 286, 0x503040)});
+  for (int32_t k = 1; k <= 3; ++k)
+    members.push_back({"Icon_Egg" + std::to_string(k) + ".bmp",
+                       Named("Egg" + std::to_string(k), 32, 32, 0xE0E0C0)});
+}
+// -- End of the hole game and the egg announcement.
+
 // -- The teleport menus, the horse carts and the arena ranks: the sky teleport item, the warp
 // buttons of the sample's destinations, the cart windows and the arena rank window.
 void AddWarpCartArenaPictures(std::vector<PackMember>& members) {
@@ -829,6 +853,8 @@ std::vector<uint8_t> WindowPack() {
   AddSlotMachinePictures(members);       // the wheel of fortune
   AddBigSmallPictures(members);          // the big/small dice game
   AddFriendAndMailPictures(members);
+  AddBlissBagPictures(members);  // the bliss bag
+  AddHoleGamePictures(members);  // the hole game and the egg announcement
   return EncodePack(members);
 }
 
@@ -2158,6 +2184,10 @@ void WriteSampleTables(const std::string& folder) {
   items.Add(Item(46191).Name("Hair dye").Picture(46191).Kind(9).Category(38).UseKind(56));
   // The sky teleport item (category 38, use kind 6), which opens the sky teleport menu.
   items.Add(Item(46200).Name("Sky warp").Picture(46200).Kind(9).Category(38).UseKind(6));
+  // The Christmas coin, spent on a hole of the hole game.
+  items.Add(Item(31097).Name("Christmas coin").Picture(31097).Kind(9));
+  // The bliss bag, whose contents a right click on it shows.
+  items.Add(Item(46100).Name("Bliss bag").Picture(46100).Kind(9));
   // The point shop's placeholder row of an empty sub-category.
   items.Add(Item(65500).Name("Nothing on sale").Picture(501).Kind(9));
   Put(root, "Data/Item.Dat", items.Bytes());
@@ -2266,6 +2296,23 @@ void WriteSampleTables(const std::string& folder) {
                                                   {"RG.Dat", 7},         {"QxoTw.Dat", 31}};
   for (const auto& [name, size] : plain)
     Put(root, std::string("Data/") + name, TRecordFileWriter(size).Bytes());
+  // The bliss bag gives one kind of three: Herbs, a coat, the music player.
+  TRecordFileWriter blissBags(190);
+  blissBags.Add(BlissBag(46100, 1, {{501, 5}, {502, 1}, {46012, 1}}));
+  Put(root, "Data/BlissBag.Dat", blissBags.Bytes());
+  // The eggs' prizes: six of the first kind (two pages), one of each other kind.
+  TRecordFileWriter eggs(7);
+  for (const auto& [kind, item, count] :
+       std::initializer_list<std::tuple<uint8_t, uint16_t, uint16_t>>{{1, 501, 3},
+                                                                      {1, 502, 1},
+                                                                      {1, 46012, 1},
+                                                                      {1, 46180, 1},
+                                                                      {1, 46190, 1},
+                                                                      {1, 46191, 1},
+                                                                      {2, 501, 5},
+                                                                      {3, 502, 2}})
+    eggs.Add(RollEgg(kind, item, count));
+  Put(root, "Data/RG.Dat", eggs.Bytes());
   for (const auto& [name, bytes] : EmptyDialogueTables()) Put(root, name, bytes);
 }
 

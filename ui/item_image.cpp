@@ -87,7 +87,7 @@ void TPx_ItemImage::RightUp(TShiftState Shift, int32_t X, int32_t Y) {
   TPx_Component::RightUp(Shift, X, Y);
   const uint16_t id = uint16_t(ItemId);
   if (FBlissBag && FBlissBag->IndexOf(id) != 0 && Tq_BlissBagList) {
-    Tq_BlissBagList->SetItem(id);
+    Tq_BlissBagList->ShowBag(id);
     Tq_BlissBagList->Show();
   }
 }
