@@ -175,17 +175,16 @@ INSTANTIATE_TEST_SUITE_P(
         PanelCase{"hole_reason_3", Sub(66, 14, 3), nullptr, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(GameMessages, MechanismBoxStartsStopsAndOpensUnlessBusy) {
+TEST_F(GameMessages, MechanismBoxStartsStopsAndOpens) {
   Receive(TBodyBuilder(65, 1));
-  EXPECT_EQ(Tq_ApparatusMenu->AutoMode, 1);
+  EXPECT_TRUE(Tq_ApparatusMenu->Running);
   Receive(TBodyBuilder(65, 2));
-  EXPECT_EQ(Tq_ApparatusMenu->AutoMode, 0);
-  Tq_ApparatusMenu->Busy = 1;
-  Receive(TBodyBuilder(65, 5));
+  EXPECT_FALSE(Tq_ApparatusMenu->Running);
   EXPECT_FALSE(Tq_ApparatusMenu->Visible);
-  Tq_ApparatusMenu->Busy = 0;
   Receive(TBodyBuilder(65, 5));
   EXPECT_TRUE(Tq_ApparatusMenu->Visible);
+  Receive(TBodyBuilder(65, 5));
+  EXPECT_TRUE(Tq_ApparatusMenu->Visible) << "a second word leaves it open";
 }
 
 TEST_F(GameMessages, PlayerBytesOfTheRaceAndTheChildComeFromOffsetTwo) {
