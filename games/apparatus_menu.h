@@ -14,6 +14,9 @@
 class TTq_ItemImage;
 class TTq_MyScrollButton;
 
+// Not built yet: the companion figure beside the box (the box's look by the player's element,
+// standing, working or spent) and the two turning gears drawn without the fight's screen shake;
+// the box draws neither.
 class TTq_ApparatusMenu : public TPx_FixedForm {
  public:
   static constexpr uint16_t BoxItem = 46164;
