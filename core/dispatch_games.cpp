@@ -106,18 +106,6 @@ void RevCompanions(const std::string& data) {
   HumManage->ReceiveCompanions(switches);
 }
 
-void AutoFightStarts(const std::string&) {
-  if (Tq_ApparatusMenu) Tq_ApparatusMenu->StartAuto();
-}
-
-void AutoFightStops(const std::string&) {
-  if (Tq_ApparatusMenu) Tq_ApparatusMenu->StopAuto();
-}
-
-void ShowApparatusMenu(const std::string&) {
-  if (Tq_ApparatusMenu) Tq_ApparatusMenu->ShowUnlessBusy();
-}
-
 void HoleGameRefusal(const std::string& data) {
   const uint8_t reason = BodyAt(data, 2).U8();
   if (reason == 1)
@@ -193,11 +181,11 @@ constexpr TSubCodeCase GameSubCodes[] = {
     {63, 20, To<&Nz_WBManageOrgManage, &TNz_WBManageOrgManage::RevRanking>},
     {63, 21, To<&Nz_WaterBattleHelp, &TNz_WaterBattleHelp::RevInfo>},
     {63, 22, To<&Nz_WaterBattleHelp, &TNz_WaterBattleHelp::ShowPage>},
-    {65, 1, AutoFightStarts},
-    {65, 2, AutoFightStops},
+    {65, 1, To<&Tq_ApparatusMenu, &TTq_ApparatusMenu::StartAuto>},
+    {65, 2, To<&Tq_ApparatusMenu, &TTq_ApparatusMenu::StopAuto>},
     {65, 3, RevCompanion},
     {65, 4, RevCompanions},
-    {65, 5, ShowApparatusMenu},
+    {65, 5, To<&Tq_ApparatusMenu, &TTq_ApparatusMenu::RevShow>},
     {65, 6, To<&Tq_ApparatusMenu, &TTq_ApparatusMenu::RevCrystals>},
     {65, 7, To<&Tq_ApparatusMenu, &TTq_ApparatusMenu::RevCrystalFull>},
     {66, 1, To<&Ub_GSForm, &TUb_GSForm::RevBuy>},

@@ -206,7 +206,7 @@ bool TForm1::WalkAllowed(bool byKeys) const {
   if (p.MarkLightMode != 0 || p.ChariotRequestPending != 0) return false;
   if (SportManage && SportManage->Kind != 0) return false;
   if (p.MagicBeanShown != 0) return false;
-  if (!byKeys) return !(Tq_ApparatusMenu && Tq_ApparatusMenu->AutoMode != 0);
+  if (!byKeys) return !(Tq_ApparatusMenu && Tq_ApparatusMenu->WalkActive);
   if (p.InWaterWar() || p.SaleOpen != 0) return false;
   if (p.RidingNpc != 0 && !((p.RiddenNpcKind >= 1 && p.RiddenNpcKind <= 5) || p.RiddenNpcKind == 7))
     return false;

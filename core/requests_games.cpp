@@ -100,8 +100,10 @@ std::optional<std::string> LakeBattleJoin(uint8_t) {
 std::optional<std::string> AutoFightSettings(uint8_t) {
   if (!Tq_ApparatusMenu) return std::nullopt;
   std::string body = MessageHead(65, 1);
-  for (uint8_t b : Tq_ApparatusMenu->Settings) body += char(b);
-  for (bool on : Tq_ApparatusMenu->Switches) body += char(on ? 1 : 0);
+  const TTq_ApparatusMenu& box = *Tq_ApparatusMenu;
+  for (uint8_t r = 1; r <= 2; ++r)
+    body += {char(box.Rows[r].HpPercent), char(box.Rows[r].SpPercent)};
+  for (uint8_t i = 1; i <= 4; ++i) body += char(box.ReturnFlags[i] ? 1 : 0);
   return body;
 }
 

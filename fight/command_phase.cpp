@@ -404,7 +404,7 @@ uint8_t TFightField::ChooseAutoTarget(uint8_t side, uint8_t n) const {
 
 void TFightField::AutoCommand() {
   if (!Player || Player->FightState == 0 || OwnWatches() || AutoPlay == 0) return;
-  const bool box = Tq_ApparatusMenu && Tq_ApparatusMenu->AutoMode != 0;
+  const bool box = Tq_ApparatusMenu && Tq_ApparatusMenu->Running;
   if (Player->AutoPillFights == 0 && !box) return;
   const TFightHum* own = Fighter(0);
   const uint8_t enemy = own->Side != 1 ? 1 : 2;
@@ -412,9 +412,7 @@ void TFightField::AutoCommand() {
     TFightHum* c = Fighter(CommandedFighter);
     if (!c) return;
     const uint8_t kept = Player->AutoPillCommand;
-    if (box)
-      Player->AutoPillCommand =
-          CommandedFighter == 0 ? Tq_ApparatusMenu->OwnMode : Tq_ApparatusMenu->OtherMode;
+    if (box) Player->AutoPillCommand = Tq_ApparatusMenu->Rows[CommandedFighter == 0 ? 1 : 2].Action;
     const uint8_t mode = Player->AutoPillCommand;
     TFightHum* target = nullptr;
     if (mode >= 1 && mode <= 4) {

@@ -198,8 +198,8 @@ TFightField::TFightField(uint8_t fieldType, uint16_t fightKind) : FieldType(fiel
   HideWhenVisible(ThingAccountForm);
   HideWhenVisible(MoneyAccountForm);
 
-  const bool autoAsked = (Player && Player->AutoPillFights >= 1) ||
-                         (Tq_ApparatusMenu && Tq_ApparatusMenu->AutoMode != 0);
+  const bool autoAsked =
+      (Player && Player->AutoPillFights >= 1) || (Tq_ApparatusMenu && Tq_ApparatusMenu->Running);
   if (autoAsked && FightManage && FightManage->AutoFightAllowedHere()) AutoPlay = 1;
 
   if (FightManage) {
@@ -275,7 +275,7 @@ TFightField::~TFightField() {
     MouseInfo->FightScene = 0;
     MouseInfo->SetWorldCursor(0);
   }
-  const bool boxAuto = Tq_ApparatusMenu && Tq_ApparatusMenu->AutoMode != 0;
+  const bool boxAuto = Tq_ApparatusMenu && Tq_ApparatusMenu->Running;
   if (!boxAuto && !watching && AutoPlay != 0 && Player) Player->CountDownFights();
   if (Px_SkillForm && Px_SkillForm->Visible) Px_SkillForm->RefreshButtons();
   if (Player && Player->MapMode == 2 && px_MapFrame) px_MapFrame->Show();

@@ -1,77 +1,124 @@
 #pragma once
-// TTq_ApparatusMenu: the mechanism box, the automatic fight box with its
-// choices, thresholds, crystal stone slots and remaining time (global
-// Tq_ApparatusMenu, made by the start-up loader).
+// TTq_ApparatusMenu: the mechanism box, the auto-play device the player carries as an item. It
+// keeps the thresholds and fight actions of the own character and of the follower, the walk
+// switch, the four return conditions, three crystal stones and the remaining running time; it
+// asks the server to start and stop and follows the server's word (global Tq_ApparatusMenu,
+// made by the start-up loader).
 #include <array>
 #include <cstdint>
 #include <string>
 
+#include "ui/button.h"
 #include "ui/form.h"
 
 class TTq_ItemImage;
+class TTq_MyScrollButton;
 
-// Not built yet: the window's own controls, picture, drawing and requests, and what its server
-// messages change beyond the crystal stones; it keeps the automatic mode, the busy flag and the
-// crystal stone slots with their cells.
-class TTq_ApparatusMenu : public TPx_Form {
+// Not built yet: the companion figure beside the box (the box's look by the player's element,
+// standing, working or spent) and the two turning gears drawn without the fight's screen shake;
+// the box draws neither.
+class TTq_ApparatusMenu : public TPx_FixedForm {
  public:
+  static constexpr uint16_t BoxItem = 46164;
+  static constexpr uint16_t WarpCrystal = 46162;
+  // Fight actions of a row: none, ordinary attack, the skill on F1, defend.
+  static constexpr uint8_t ActionNone = 0, ActionAttack = 3, ActionSkill = 4, ActionDefend = 5;
+
   TTq_ApparatusMenu();
 
-  // Not built yet: server messages, each handed the whole body, that change nothing yet.
-  void RevTimeLeft(const std::string&) {}
-  void RevCrystalFull(const std::string&) {}
-  // 65/6: records of a slot 1..3, the stone's item id and its uses left; other slots are skipped.
-  void RevCrystals(const std::string& data);
-
+  // A row of settings: 1 the own character, 2 the follower in the party.
+  struct TRow {
+    uint8_t HpPercent = 0;
+    uint8_t SpPercent = 0;
+    uint8_t Action = 0;
+  };
+  std::array<TRow, 3> Rows{};  // 1..2
+  bool WalkOn = false;
+  std::array<bool, 5> ReturnFlags{};  // 1..4
+  // Automatic walking was started by this box and is under way.
+  bool WalkActive = false;
   // A crystal stone slot: no stone while the id is 0; a stone with no uses left is used up.
   struct TCrystal {
     uint16_t ItemId = 0;
     uint16_t Uses = 0;
   };
   std::array<TCrystal, 4> Crystals{};  // 1..3
+  // The server has started the box.
+  bool Running = false;
+  // The window was put away with its hide button; the status bar then offers to bring it back.
+  bool HiddenByUser = false;
   // The stones' cells, children of the box, shown for the slots that hold a stone.
   std::array<TTq_ItemImage*, 4> CrystalIcons{};  // 1..3
-  // The slot 1..3 holding the stone, 0 when none does.
-  uint8_t FindCrystal(uint16_t id) const;
-  // The first slot 1..3 without a stone, 0 when all three hold one.
-  uint8_t FreeCrystalSlot() const;
-  // Each drawing of the box first puts the stones' cells in step with the slots.
-  void Draw() override;
-  void UpdateCrystalIcons();
-  // 1 while automatic fighting runs.
-  uint8_t AutoMode = 0;
-  // Not built yet: the box's two automatic modes (1..5), for the own character and for the other
-  // own fighters; they stay at the normal attack on the first enemy.
-  uint8_t OwnMode = 1;
-  uint8_t OtherMode = 1;
-  // Not built yet: the end of the box's running time (a date-time), which its server messages
-  // set; it stays 0, so that the box has no time left.
+  // Running time left in days, and the date-time it ends (0 while not known).
+  double RemainingTime = 0;
   double EndTime = 0;
-  // While set, the box does not open at the server's word.
-  uint8_t Busy = 0;
-  void StartAuto() { AutoMode = 1; }
-  void StopAuto() { AutoMode = 0; }
-  void ShowUnlessBusy() {
-    if (!Busy) Show();
+  int32_t WarpIcon = -1;
+
+  // The widgets, children of the window. Sliders and their buttons: [row][0 HP, 1 SP].
+  std::array<std::array<TTq_MyScrollButton*, 2>, 3> Sliders{};
+  std::array<std::array<TPx_Button*, 2>, 3> MinusButtons{};
+  std::array<std::array<TPx_Button*, 2>, 3> PlusButtons{};
+  // Action buttons of a row: [row][0 attack, 1 skill, 2 defend].
+  std::array<std::array<TPx_Button*, 3>, 3> ActionButtons{};
+  TPx_Button* WalkButton = nullptr;
+  TPx_Button* WarpButton = nullptr;
+  TPx_Button* ReturnButton = nullptr;
+  TPx_FixedButton* StartButton = nullptr;
+  TPx_FixedButton* PauseButton = nullptr;
+  TPx_FixedButton* HideButton = nullptr;
+  TPx_FixedButton* CloseButton = nullptr;
+  TPx_Button* PetBox = nullptr;
+  std::array<TPx_Button*, 4> CrystalBoxes{};  // 1..3
+
+  void Show() override;
+  void Hide() override;
+  void Draw() override;
+
+  // Server messages, each handed the whole body from the sub-code on.
+  void RevStarted(const std::string& data);        // 65/1
+  void RevStopped(const std::string& data);        // 65/2
+  void RevShow(const std::string& data);           // 65/5
+  void RevCrystals(const std::string& data);       // 65/6
+  void RevCrystalFull(const std::string& data);    // 65/7
+  void RevRemainingTime(const std::string& data);  // 11/11
+  void StartAuto(const std::string& data) { RevStarted(data); }
+  void StopAuto(const std::string& data) { RevStopped(data); }
+
+  // The first slot 1..3 holding the stone, 0 when none does.
+  uint8_t FindCrystal(uint16_t id) const;
+  // The first slot 1..3 whose stone is used up or missing, 0 when none.
+  uint8_t FreeCrystalSlot() const;
+  void UpdateCrystalIcons();
+  // Whether the box may be used where the own player stands (the fight's rule).
+  static bool AllowedHere();
+  // The NPC record of the companion figure for a player element 1..4, 0 for any other.
+  static uint16_t FigureNo(uint8_t element) {
+    return element >= 1 && element <= 4 ? uint16_t(40040 + element) : 0;
   }
-  // Set while the box is switched on (the map change clears it), and while its wander option is
-  // chosen: the player then walks about by itself.
-  uint8_t SwitchedOn = 0;
-  uint8_t WanderOption = 0;
-  // Not built yet: the box's four setting bytes and four switches, which request 65/1 carries.
-  std::array<uint8_t, 4> Settings{};
-  std::array<bool, 4> Switches{};
-  // Not built yet: the maps where the automatic fight box may not be used; it may be used
-  // everywhere.
-  static bool AllowedHere() { return true; }
-  // The NPC record of the mechanism companion of a kind 1..4, 0 for any other kind.
-  static uint16_t FigureNo(uint8_t kind) { return kind >= 1 && kind <= 4 ? 40040 + kind : 0; }
-  // Back to the state of a new box: no automatic fighting, not busy.
-  void Reset() {
-    AutoMode = 0;
-    Busy = 0;
-    Crystals = {};
-  }
+  // Back to the state of a new box (its remaining time is kept).
+  void Reset();
+
+  // The player's requests.
+  void StartPressed();
+  void PausePressed();
+  void Step(uint8_t row, uint8_t line, int32_t delta);
+  void ChooseAction(uint8_t row, uint8_t action);
+  void ToggleWalk();
+  void ToggleReturnWindow();
+  void WarpPressed();
+
+ private:
+  void UpdateFrame();
+  void SetLocked(bool locked);
+  void UpdateHints();
+  void Countdown();
+  void SetBagIconDraggable(bool on);
 };
+
+// Run every frame by the status bar's restore button: a box item that is gone or above the
+// player's level ends the hidden state and, while the box runs, asks the server to stop.
+void CheckApparatusItem();
+// Whether the box item is in the bag and usable at the player's level.
+bool ApparatusItemUsable();
 
 extern TTq_ApparatusMenu* Tq_ApparatusMenu;

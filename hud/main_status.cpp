@@ -13,6 +13,7 @@
 #include "fight/calculator.h"
 #include "fight/fight_field.h"
 #include "fight/fight_hum.h"
+#include "games/apparatus_menu.h"
 #include "hud/skill_form.h"
 #include "hud/status_info_form.h"
 #include "items/equip_form2.h"
@@ -131,6 +132,20 @@ TPx_MainStatus::TPx_MainStatus() {
     b.OnLeftUpTag = [this](int32_t v) { ButtonClick(v); };
     AddChild(&b);
   }
+  GearButton.Setup("Light_Gear03", 710, 472, 68, 70);
+  GearButton.SrcWidth = 68;
+  GearButton.SrcHeight = 70;
+  GearButton.Interval = 150;
+  GearButton.Visible = false;
+  GearButton.OnLeftUp = [this] {
+    if (Tq_ApparatusMenu) Tq_ApparatusMenu->Show();
+    GearButton.Visible = false;
+  };
+  GearButton.OnRightDown = [this] {
+    if (Tq_ApparatusMenu) Tq_ApparatusMenu->HiddenByUser = false;
+    GearButton.Visible = false;
+  };
+  AddChild(&GearButton);
   SetupStrip(RecruitButton, "btn_058", 243, 2, 24, 24);
   RecruitButton.Tag = 58;
   RecruitButton.SetHint(cp874("รับสมัครสมาชิกกลุ่ม"));
@@ -361,6 +376,14 @@ void TPx_MainStatus::Draw() {
   SlideFrame();
   TPx_FixedForm::Draw();
   DrawPortrait();
+  UpdateGearButton();
+}
+
+void TPx_MainStatus::UpdateGearButton() {
+  const TTq_ApparatusMenu* box = Tq_ApparatusMenu;
+  const bool sliding = SlideStep != 0 && SlideStep != SlideSteps + 1;
+  GearButton.Visible = box && !box->Visible && box->HiddenByUser && !sliding;
+  GearButton.Animate = box && box->Running;
 }
 
 void TPx_MainStatus::DrawPortrait() {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "games/dynamic_button.h"
 #include "hud/hot_key_form.h"
 #include "ui/button.h"
 #include "ui/form.h"
@@ -88,8 +89,11 @@ class TPx_MainStatus : public TPx_FixedForm {
   // The left offset of the bar at slide step s (1..14) for a bar width.
   static int32_t SlideOffset(int32_t step, int32_t width);
 
-  // Not built yet: the mechanism box's gear button and the ship layout's gauges; neither is
-  // drawn.
+  // Not built yet: the ship layout's gauges; they are not drawn.
+  // The mechanism box's gear: shown while the box window was put away with its hide button,
+  // turning while the box runs; a click brings the box back, a right press dismisses it.
+  TTq_DynamicButton GearButton;
+  void UpdateGearButton();
   // The mirror of the shortcut bar's normal slots for the commanded fighter in a fight, and of
   // its ship slots in the lake battle (main_status_slots.cpp).
   std::array<THotKeyImage, 11> FightSlots;  // 1..10

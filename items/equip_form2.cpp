@@ -795,7 +795,12 @@ void TPx_EquipForm2::BagCellDblClick(int32_t slot) {
       EquipRefusal("ระดับไม่พอ ไม่สามารถใช้", 1500);
       return;
     }
-    // Not built yet: the mechanism box window; the box opens nothing.
+    if (Tq_ApparatusMenu) {
+      if (Tq_ApparatusMenu->Visible)
+        Tq_ApparatusMenu->Hide();
+      else
+        Tq_ApparatusMenu->Show();
+    }
     return;
   }
   if (use == 191 || use == 192) {

@@ -81,7 +81,7 @@ bool InDemonForm() {
 }
 
 bool MechanismBoxRuns() {
-  return Tq_ApparatusMenu && Tq_ApparatusMenu->SwitchedOn != 0;
+  return Tq_ApparatusMenu && Tq_ApparatusMenu->WalkActive;
 }
 
 bool OnSiegeMap(uint8_t kind) {

@@ -37,6 +37,8 @@ class TFakeClock {
 
   void Advance(uint32_t ms);
   void SetTick(uint32_t tick);
+  // Moves the date-time by a number of days, backwards too (the user sets the clock).
+  void ShiftNow(TDateTime days) { now_ += days; }
   uint32_t Tick() const { return tick_; }
   TDateTime NowValue() const { return now_; }
 

@@ -546,6 +546,31 @@ void AddHoleGamePictures(std::vector<PackMember>& members) {
 }
 // -- End of the hole game and the egg announcement.
 
+// -- The mechanism box: its item and the warp crystal, the box window with its sliders, action
+// and switch buttons, the return-condition window's icons and the status bar's gear.
+void AddMechanismBoxPictures(std::vector<PackMember>& members) {
+  members.push_back({"46164.bmp", Named("Box", 32, 32, 0x806020)});
+  members.push_back({"46162.bmp", Named("Warp", 32, 32, 0x2090A0)});
+  members.push_back({"form_AutomaticBox.bmp", Plain(234, 454, 0x30303C)});
+  members.push_back({"icon_rail1.bmp", Plain(106, 16, 0x202020)});
+  members.push_back({"btn_Ball.bmp", Plain(14, 42, 0xC0C0C0)});
+  members.push_back({"icon_SP1.bmp", Plain(100, 10, 0x3050D0)});
+  members.push_back({"icon_Warp.bmp", Named("Warp", 24, 24, 0x2090A0)});
+  for (const char* name : {"Btn_Attack", "Btn_Skill2", "Btn_Defense", "Btn_Off_Gray", "btn_Set_Up"})
+    members.push_back({std::string(name) + ".bmp", Button(name, 44, 25, 0x404850, name)});
+  for (const char* name : {"Btn_Attack_Red", "Btn_Skill2_Red", "Btn_Defense_Red", "Btn_On_Red"})
+    members.push_back({std::string(name) + ".bmp", Button(name, 44, 25, 0xA02828, name)});
+  for (const char* name : {"Btn_Start", "Btn_Pause", "Btn_Hide"})
+    members.push_back({std::string(name) + ".bmp", Strip(name, 44, 25, 3, 0x306040)});
+  members.push_back({"btn_PetBox.bmp", Named("Pet", 73, 68, 0x403020)});
+  members.push_back({"btn_SparBox.bmp", Plain(14, 11, 0x605030)});
+  members.push_back({"Light_Gear03.bmp", Strip("Gear", 68, 70, 3, 0x807060)});
+  for (int32_t i = 1; i <= 4; ++i)
+    members.push_back({"icon_ReturnCodition" + std::to_string(i) + ".bmp",
+                       Named("R" + std::to_string(i), 30, 30, 0x405060)});
+}
+// -- End of the mechanism box.
+
 // -- The teleport menus, the horse carts and the arena ranks: the sky teleport item, the warp
 // buttons of the sample's destinations, the cart windows and the arena rank window.
 void AddWarpCartArenaPictures(std::vector<PackMember>& members) {
@@ -849,6 +874,7 @@ std::vector<uint8_t> WindowPack() {
   AddMusicPlayerPictures(members);       // the music player
   AddCharacterServicePictures(members);  // rename, hair, dyes and the other services
   AddArmyWindowPictures(members);        // the livelihood window and the member list
+  AddMechanismBoxPictures(members);      // the mechanism box
   AddWarpCartArenaPictures(members);     // the teleport menus, the carts and the arena ranks
   AddSlotMachinePictures(members);       // the wheel of fortune
   AddBigSmallPictures(members);          // the big/small dice game
@@ -2188,6 +2214,9 @@ void WriteSampleTables(const std::string& folder) {
   items.Add(Item(31097).Name("Christmas coin").Picture(31097).Kind(9));
   // The bliss bag, whose contents a right click on it shows.
   items.Add(Item(46100).Name("Bliss bag").Picture(46100).Kind(9));
+  // The mechanism box (category 38) and its warp crystal stone (use kind 192).
+  items.Add(Item(46164).Name("Mechanism box").Picture(46164).Kind(9).Category(38));
+  items.Add(Item(46162).Name("Warp crystal").Picture(46162).Kind(9).Category(38).UseKind(192));
   // The point shop's placeholder row of an empty sub-category.
   items.Add(Item(65500).Name("Nothing on sale").Picture(501).Kind(9));
   Put(root, "Data/Item.Dat", items.Bytes());
@@ -2405,6 +2434,9 @@ void WriteSampleGame(const std::string& folder) {
   // skin folder are found then, and a name is looked for once.
   Put(root, skin + "icon_rail2.bmp", EncodeSolidBmp(40, 4, 0x282828));
   Put(root, skin + "icon_HP2.bmp", EncodeSolidBmp(40, 4, 0xD03030));
+  // The mechanism box's minus and plus buttons, whose names do not fit in a pack's directory.
+  Put(root, skin + "btn_Arrowhead_Subtract.bmp", EncodeSolidBmp(13, 13, 0x607080));
+  Put(root, skin + "btn_Arrowhead_Add.bmp", EncodeSolidBmp(13, 13, 0x607080));
 
   Put(root, "pic/images.Bmg", WindowPack());
   Put(root, "pic/Web01.bmp", Strip("Web01: official site", 200, 45, 3, 0x305080));

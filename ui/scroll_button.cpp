@@ -228,6 +228,11 @@ void TPx_ScrollButton::Draw() {
   const TPoint at = GetScreenPos();
   DrawBarPieces(PictureIndex, TRect{SrcLeft, SrcTop, SrcLeft + SrcWidth, SrcTop + SrcHeight},
                 RailEnd, at.X, at.Y, Length(), Vertical);
+  DrawThumb();
+}
+
+void TPx_ScrollButton::DrawThumb() {
+  const TPoint at = GetScreenPos();
   if (Vertical) {
     const int32_t left = ThumbSrcLeft + ThumbState * ThumbWidth;
     DrawBarPieces(ThumbPicture,

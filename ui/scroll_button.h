@@ -71,6 +71,8 @@ class TPx_ScrollButton : public TPx_Component {
   void MouseWheelUp(TShiftState Shift, TPoint MousePos, bool& Handled) override;
   void Frame(TPx_HInputDevice* Device) override;
   void Draw() override;
+  // The thumb alone, from the picture row of its state, centred across the rail.
+  void DrawThumb();
 
  private:
   void ThumbFromLength();

@@ -175,17 +175,16 @@ INSTANTIATE_TEST_SUITE_P(
         PanelCase{"hole_reason_3", Sub(66, 14, 3), nullptr, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(GameMessages, MechanismBoxStartsStopsAndOpensUnlessBusy) {
+TEST_F(GameMessages, MechanismBoxStartsStopsAndOpens) {
   Receive(TBodyBuilder(65, 1));
-  EXPECT_EQ(Tq_ApparatusMenu->AutoMode, 1);
+  EXPECT_TRUE(Tq_ApparatusMenu->Running);
   Receive(TBodyBuilder(65, 2));
-  EXPECT_EQ(Tq_ApparatusMenu->AutoMode, 0);
-  Tq_ApparatusMenu->Busy = 1;
-  Receive(TBodyBuilder(65, 5));
+  EXPECT_FALSE(Tq_ApparatusMenu->Running);
   EXPECT_FALSE(Tq_ApparatusMenu->Visible);
-  Tq_ApparatusMenu->Busy = 0;
   Receive(TBodyBuilder(65, 5));
   EXPECT_TRUE(Tq_ApparatusMenu->Visible);
+  Receive(TBodyBuilder(65, 5));
+  EXPECT_TRUE(Tq_ApparatusMenu->Visible) << "a second word leaves it open";
 }
 
 TEST_F(GameMessages, PlayerBytesOfTheRaceAndTheChildComeFromOffsetTwo) {
@@ -231,6 +230,34 @@ TEST_F(GameMessages, ItemsBoughtWithPointsAreToldWithTheServersText) {
   Receive(TBodyBuilder(66, 24).U8(1).U16(0x0103).U8(3).Text(news));
   Receive(TBodyBuilder(66, 24).U8(1).U16(0x0102).U8(3));
   EXPECT_EQ(TalkMsgForm->List->Messages.size(), 1u);
+}
+
+// The box's bodies cut at every length: a crystal record read past the end holds zeros, a
+// remaining time cut short reads its missing bytes as 0, and no slot outside 1..3 is written.
+TEST_F(GameMessages, MechanismBoxBodiesCutAtEveryLengthStayInsideTheBox) {
+  TBodyBuilder crystals(65, 6);
+  for (uint8_t slot : {uint8_t(1), uint8_t(0), uint8_t(4), uint8_t(3), uint8_t(255)})
+    crystals.U8(slot).U16(uint16_t(46150 + slot)).U16(uint16_t(slot + 1));
+  const std::string crystalBody = crystals;
+  const std::string timeBody = TBodyBuilder(11, 11).Double(1.5);
+  TTq_ApparatusMenu& box = *Tq_ApparatusMenu;
+  for (size_t n = 2; n <= crystalBody.size(); ++n) {
+    SCOPED_TRACE(n);
+    box.Crystals = {};
+    Receive(crystalBody.substr(0, n));
+    const size_t records = n < 2 ? 0 : (n - 2) / 5;
+    EXPECT_EQ(box.Crystals[0].ItemId, 0) << "slot 0 is no slot";
+    EXPECT_EQ(box.Crystals[1].ItemId, records >= 1 ? 46151 : 0);
+    EXPECT_EQ(box.Crystals[3].ItemId, records >= 4 ? 46153 : 0);
+  }
+  for (size_t n = 2; n <= timeBody.size(); ++n) {
+    SCOPED_TRACE(n);
+    box.RemainingTime = -1;
+    Receive(timeBody.substr(0, n));
+    // The double's low bytes come first: cut short, only its high bytes read as 0.
+    EXPECT_NEAR(box.RemainingTime, n == timeBody.size() ? 1.5 : 0.0, 1e-300);
+  }
+  for (size_t n = 2; n <= 3; ++n) Receive(TBodyBuilder(65, 7).U8(1).Bytes().substr(0, n));
 }
 
 }  // namespace

@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
         RoutedWalkCase{"Request41", [] { Player->ChariotRequestPending = 2; }, false, 0},
         RoutedWalkCase{"MiniGame", [] { SportManage->Kind = 1; }, false, 0},
         RoutedWalkCase{"MagicBeanShown", [] { Player->MagicBeanShown = 1; }, false, 0},
-        RoutedWalkCase{"MechanismBoxAuto", [] { Tq_ApparatusMenu->AutoMode = 1; }, false, 1},
+        RoutedWalkCase{"MechanismBoxAuto", [] { Tq_ApparatusMenu->WalkActive = true; }, false, 1},
         RoutedWalkCase{"InTheWaterWar", [] { Player->MapMode = 1; }, true, 0},
         RoutedWalkCase{"StallOpen", [] { Player->SaleOpen = 1; }, true, 0},
         RoutedWalkCase{"RidingNpcKind9",

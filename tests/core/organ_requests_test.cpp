@@ -221,8 +221,9 @@ INSTANTIATE_TEST_SUITE_P(
                          Pair(63, 3).U8(5)},
         OrganRequestCase{"auto_fight", 65, 1,
                          [] {
-                           Tq_ApparatusMenu->Settings = {1, 2, 3, 4};
-                           Tq_ApparatusMenu->Switches = {true, false, false, true};
+                           Tq_ApparatusMenu->Rows[1] = {1, 2, 3};
+                           Tq_ApparatusMenu->Rows[2] = {3, 4, 5};
+                           Tq_ApparatusMenu->ReturnFlags = {false, true, false, false, true};
                          },
                          Bytes({65, 1, 1, 2, 3, 4, 1, 0, 0, 1})},
         OrganRequestCase{"auto_fight_2", 65, 2, Nothing, Pair(65, 2)},

@@ -157,15 +157,6 @@ class WarpMenus : public ItemsSocketTest {
     }
     return got;
   }
-  void PressOn(const TPx_GrBasic& part) {
-    const TPoint at = part.GetScreenPos();
-    Input().Move(at.X + 5, at.Y + 5);
-    Frame();
-    Input().Press();
-    Frame();
-    Input().Release();
-    Frame();
-  }
   // The question without its blanks and line breaks, which the panel's wrapping moves.
   static std::string Question() {
     std::string text = ShownText(*Px_AskPanel);

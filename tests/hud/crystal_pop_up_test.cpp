@@ -29,6 +29,7 @@ class CrystalPopUp : public HudWorldTest {
                                   .Add(Item(RedCrystal).Name("red stone").Picture(31).Kind(9))
                                   .Add(Item(BlueCrystal).Name("blue stone").Picture(31).Kind(9))
                                   .Add(Item(SpentCrystal).Name("dust").Picture(32).Kind(9))
+                                  .Add(Item(TTq_ApparatusMenu::BoxItem).Name("box").Kind(9))
                                   .Bytes();
     folder_.Write("Data/Item.Dat", items);
     WritePictures({{"31.bmp", EncodeSolidBmp(30, 30, CrystalColour)},
@@ -53,6 +54,8 @@ class CrystalPopUp : public HudWorldTest {
                        .U16(9)
                        .U8(2)
                        .U16(RedCrystal));
+    // The box stays open only while its item is in the bag.
+    server_->Reply(TBodyBuilder(23, 6).U16(TTq_ApparatusMenu::BoxItem).U16(1).U32(0).U32(0));
     Deliver(TBodyBuilder(65, 5), [] { return Tq_ApparatusMenu->Visible; });
   }
   // The mouse comes to rest at a point: the frame that finds what is under it, then the one that

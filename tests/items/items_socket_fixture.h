@@ -98,6 +98,16 @@ class ItemsSocketTest : public FightSocketTest {
     Input().Release();
     Frame();
   }
+  // A press and release over a part, each in a frame of its own.
+  void PressOn(const TPx_GrBasic& part) {
+    const TPoint at = part.GetScreenPos();
+    Input().Move(at.X + 5, at.Y + 5);
+    Frame();
+    Input().Press();
+    Frame();
+    Input().Release();
+    Frame();
+  }
   void DoubleClickOn(const TPx_GrBasic& part, int32_t dx, int32_t dy) {
     const TPoint at = part.GetScreenPos();
     Input().Move(at.X + dx, at.Y + dy);

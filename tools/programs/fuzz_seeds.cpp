@@ -747,7 +747,24 @@ void BigSmallSeeds(TCorpus& c) {
   c.Add(TBodyBuilder(58, 1).U8(0).U8(7).U8(255).U8(1).I32(-5));
 }
 
+// The mechanism box (code 65 and 11/11): crystal records of every slot number with one cut
+// short, companions past the map's players, the refusals, and remaining times at the ends.
+void MechanismBoxSeeds(TCorpus& c) {
+  TBodyBuilder crystals(65, 6);
+  for (uint8_t slot : {uint8_t(0), uint8_t(1), uint8_t(3), uint8_t(4), uint8_t(255)})
+    crystals.U8(slot).U16(46162).U16(slot);
+  c.Add(crystals.Bytes() + TBodyBuilder().U8(2).U16(46150).Bytes());
+  TBodyBuilder many(65, 4);
+  for (int32_t id = 1; id <= 700; ++id) many.I32(id).U8(uint8_t(id & 1));
+  c.Add(many);
+  c.Add(TBodyBuilder(65, 3).I32(0).U8(1));
+  for (uint8_t reason = 0; reason <= 3; ++reason) c.Add(TBodyBuilder(65, 7).U8(reason));
+  for (double days : {0.0, -1.0, 1e300, 0.5}) c.Add(TBodyBuilder(11, 11).Double(days));
+  c.Add(TBodyBuilder(11, 11).U32(0));
+}
+
 void DispatcherSeeds(TCorpus& c) {
+  MechanismBoxSeeds(c);
   for (const std::string& body : CaseBodies()) c.Add(body);
   SportAndEmblemSeeds(c);
   // The window-opening family's arena, city-building and extractor rows, the extractor's counts

@@ -14,9 +14,9 @@ void TPlayer::ReceiveCompanion(int32_t id, bool on) {
 }
 
 void TPlayer::CompanionWander() {
-  if (TeamState == 2 || !Tq_ApparatusMenu || !Tq_ApparatusMenu->SwitchedOn) return;
+  if (TeamState == 2 || !Tq_ApparatusMenu || !Tq_ApparatusMenu->WalkActive) return;
   if (AutoWalking) StopAutoWalk();
-  if (!Tq_ApparatusMenu->WanderOption || !Idle) return;
+  if (!Tq_ApparatusMenu->WalkOn || !Idle) return;
   WanderIndex = uint8_t(WanderIndex % 8 + 1);
   const TPoint offset = WalkLeg(WanderIndex);
   const int32_t x = WanderAnchor.X + offset.X - (Map ? Map->ViewX + Map->OffsetX : 0);

@@ -181,6 +181,6 @@ void TPlayer::CloseWindowsOnMapChange() {
        std::initializer_list<TPx_GrBasic*>{Hx_MoneyMenu, Hx_ThrowMoenyMenu, Hx_VenderMenu,
                                            Px_StatusInfoForm, Px_EquipForm2, Tq_ApparatusMenu})
     HideWindow(w);
-  if (Tq_ApparatusMenu) Tq_ApparatusMenu->SwitchedOn = 0;
+  if (Tq_ApparatusMenu) Tq_ApparatusMenu->WalkActive = false;
   if (raceMap) HideWindow(Px_EmotiomForm);
 }

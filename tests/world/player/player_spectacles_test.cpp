@@ -240,7 +240,7 @@ TEST_F(MapChange, TheMapsModeAndNumberChooseTheWindowsClosed) {
     for (TPx_GrBasic* w : std::vector<TPx_GrBasic*>{InterForm, Px_AskPanel, WaterWarBankForm,
                                                     Hx_MoneyMenu, Tq_ApparatusMenu, Px_EmotiomForm})
       w->Show();
-    Tq_ApparatusMenu->SwitchedOn = 1;
+    Tq_ApparatusMenu->WalkActive = true;
     HumManage->Fireworks.push_back(std::make_unique<TLight>());
     Player->MapMode = c.mapMode;
     // The map change that message 12 leaves pending, taken at once: the new map's number
@@ -253,7 +253,7 @@ TEST_F(MapChange, TheMapsModeAndNumberChooseTheWindowsClosed) {
     EXPECT_FALSE(WaterWarBankForm->Visible);
     EXPECT_EQ(Hx_MoneyMenu->Visible, !c.secondGroup);
     EXPECT_EQ(Tq_ApparatusMenu->Visible, !c.secondGroup);
-    EXPECT_EQ(Tq_ApparatusMenu->SwitchedOn, c.secondGroup ? 0 : 1);
+    EXPECT_EQ(Tq_ApparatusMenu->WalkActive, !c.secondGroup);
     EXPECT_EQ(Px_EmotiomForm->Visible, !c.emotes);
     EXPECT_TRUE(HumManage->Fireworks.empty());
   }
