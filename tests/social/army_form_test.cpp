@@ -22,6 +22,7 @@
 #include "social/army_weapon_info.h"
 #include "social/change_declare_form.h"
 #include "social/city_manage.h"
+#include "social/donate_form.h"
 #include "social/organ_manage.h"
 #include "tests/hud/hud_world_fixture.h"
 #include "tests/kit/scoped_working_folder.h"
@@ -365,6 +366,55 @@ TEST_F(ArmyFormWindow, TheDeclarationEditorLoadsSendsAndIsAnswered) {
   // The answer renews the army window's declaration.
   Deliver(TBodyBuilder(39, 11).Bytes() + "New rules",
           [] { return Px_ArmyForm->DeclarationMemo.Text == "New rules"; });
+}
+
+TEST_F(ArmyFormWindow, AHeldCityIsNamedUnderTheFoundingDate) {
+  ArmyOf(0, {}, {});
+  // 41/5: city 1 held by Lions (army 21), city 3 by another army.
+  const auto city = [](uint8_t n, const std::string& owner, uint32_t army) {
+    TBodyBuilder b(41, 5);
+    b.U8(n).U8(2).U8(0).LText(owner);
+    for (int k = 0; k < 8; ++k) b.U32(0);  // no commanders named on either side
+    b.U32(army).LText("").U32(0);          // no rival
+    return b.Bytes();
+  };
+  Deliver(city(1, "Lions", 21), [] { return CityManage->Cities[1].OwnerName == "Lions"; });
+  Deliver(city(3, "Tigers", 22), [] { return CityManage->Cities[3].OwnerName == "Tigers"; });
+  PressArmyButton();
+  ASSERT_TRUE(Px_ArmyForm->Visible);
+  EXPECT_EQ(Px_ArmyForm->CityText, cp874("เมือง:") + CityTable[1].Name + " ");
+  Frame();
+  const TPoint at = Px_ArmyForm->GetScreenPos();
+  ExpectTextEnd(at.X + 20, at.Y + 124, 250, Px_ArmyForm->CityText);
+}
+
+TEST_F(ArmyFormWindow, TheDonationWindowTakesTheOwnMerit) {
+  TArmyInfoFixture army;
+  army.Name = "Lions";
+  army.Entries = {TArmyMemberFixture{.Id = CommanderId, .Name = "Head", .Merit = 5},
+                  TArmyMemberFixture{.Id = uint32_t(OwnId), .Name = "Me", .Merit = 321}};
+  Deliver(ArmyInfoBody(army), [] { return OrganManage->ArmyMemberCount == 5; });
+  Deliver(TBodyBuilder(39, 9).I32(OwnId).I32(21).LText("Lions").U8(0),
+          [] { return Player->OrganId == 21; });
+  PressArmyButton();
+  ClickOn(Px_ArmyForm->TabButtons[1]);
+  ASSERT_EQ(Px_ArmyForm->Page, 1);
+  EXPECT_FALSE(Px_ArmyForm->MainButtons[0].Visible || Px_ArmyForm->DeclarationPanel.Visible);
+  ASSERT_TRUE(Px_ArmyForm->DonateButton.Visible);
+  ClickOn(Px_ArmyForm->DonateButton);
+  EXPECT_TRUE(Px_DonateForm->Visible);
+  EXPECT_EQ(Px_DonateForm->Merit, 321);
+  ClickOn(Px_ArmyForm->TabButtons[2]);
+  EXPECT_FALSE(Px_ArmyForm->WeaponBankButton.Visible) << "a member has no weapon bank";
+}
+
+TEST_F(ArmyFormWindow, AnEmptyDeclarationAnswerEmptiesTheMemo) {
+  TArmyInfoFixture army;
+  army.Name = "Lions";
+  army.Declaration = "Old";
+  army.Entries.push_back(TArmyMemberFixture{.Id = uint32_t(OwnId), .Name = "Head"});
+  Deliver(ArmyInfoBody(army), [] { return Px_ArmyForm->DeclarationMemo.Text == "Old"; });
+  Deliver(TBodyBuilder(39, 11).Bytes(), [] { return Px_ArmyForm->DeclarationMemo.Text.empty(); });
 }
 
 class ArmyFormOnClosedMap : public ArmyFormWindow {
