@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "core/frame_globals.h"
 #include "core/protocol.h"
 #include "games/sport_manage.h"
+#include "media/emblems.h"
 #include "media/picture_store.h"
 #include "platform/codepage.h"
 #include "social/ally_list_form.h"
@@ -125,8 +127,24 @@ TPx_ArmyForm::TPx_ArmyForm() {
   }
   SetupFixedButton(*this, WeaponBankButton, "btn_weaponBank", (Width - 70) / 2, 398, 70, 25);
   WeaponBankButton.OnLeftUp = [this] { WeaponBankClick(); };
+  RestoreSurfaces();
   SetTextColor(65535);
   SelectPage(0);
+}
+
+void TPx_ArmyForm::RestoreSurfaces() {
+  PreviewSurface = std::make_unique<TDirectDrawSurface>();
+  PreviewSurface->SetSize(24, 24);
+  PreviewSurface->Fill(0);
+  DrawPreview();
+}
+
+void TPx_ArmyForm::DrawPreview() {
+  if (!PreviewSurface || !Player || !OrganManage) return;
+  const TEnsign* emblem = OrganManage->EmblemAt(Player->Emblem);
+  if (!emblem) return;
+  PreviewSurface->Fill(0);
+  DrawEnsign(*emblem, PreviewSurface.get(), 0, 0);
 }
 
 void TPx_ArmyForm::SetTextColor(uint16_t Colour) {
@@ -141,6 +159,7 @@ void TPx_ArmyForm::Show() {
   }
   TPx_Form::Show();
   SelectPage(0);
+  DrawPreview();
   Refresh();
   CityText.clear();
   if (CityManage && Player && !Player->OrganName.empty())
@@ -151,6 +170,8 @@ void TPx_ArmyForm::Show() {
 }
 
 void TPx_ArmyForm::Refresh() {
+  // An emblem that came while the window is open shows at once.
+  DrawPreview();
   if (OrganManage) {
     MemberCount = OrganManage->MemberIds().size();
     DissolveDate = OrganManage->DissolveDate;
@@ -197,6 +218,7 @@ void TPx_ArmyForm::SelectPage(uint8_t page) {
                           std::find(OrganManage->PostIds.begin() + 1, OrganManage->PostIds.end(),
                                     own) != OrganManage->PostIds.end();
   WeaponBankButton.SetVisible(page == 2 && postHolder);
+  if (page <= 1) DrawPreview();
   if (page == 0) {
     Refresh();
   } else {
@@ -286,6 +308,9 @@ void TPx_ArmyForm::Draw() {
     DrawArmyHeader(TArmyHeaderPlace{at.X + 20, at.X + 20, at.Y + 70, at.X + 140, 150}, TextStyle,
                    TextColor);
     if (PicDB) PicDB->Draw(PreviewFrame, at.X + 237, at.Y + 63, true);
+    TDirectDrawSurface* back = BackSurface();
+    if (Player && Player->Emblem != -1 && back && PreviewSurface)
+      back->Draw(at.X + 242, at.Y + 68, PreviewSurface.get(), true);
   }
   if (Page == 0 && !CityText.empty())
     DrawArmyText(at.X + 20, at.Y + 124, TextStyle, TextColor, 256, CityText);

@@ -6,8 +6,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "platform/display.h"
 #include "social/organ_manage.h"
 #include "ui/button.h"
 #include "ui/form.h"
@@ -26,8 +28,8 @@ class TPx_ArmyForm : public TPx_Form {
  public:
   TPx_ArmyForm();
 
-  // Makes the emblem surfaces again after the display lost its surfaces.
-  void RestoreSurfaces() {}
+  // Makes the emblem preview again after the display lost its surfaces and redraws it.
+  void RestoreSurfaces();
   // Not built yet: the emblem editor; clearing it changes nothing.
   void ClearEmblemEditor() {}
   // Not built yet: the emblem being edited, which request 39/18 uploads.
@@ -57,6 +59,9 @@ class TPx_ArmyForm : public TPx_Form {
   TPx_panel DeclarationPanel;
   TPx_Memo DeclarationMemo;
   TPx_ScrollButton DeclarationScroll;
+  // The army's emblem, 24 x 24, drawn in the preview frame on the information and resources
+  // pages.
+  std::unique_ptr<TDirectDrawSurface> PreviewSurface;
 
   void SetTextColor(uint16_t Colour) override;
   void Draw() override;
@@ -78,6 +83,8 @@ class TPx_ArmyForm : public TPx_Form {
 
  private:
   void ShowWeaponButtons();
+  // The local player's army emblem into the preview surface.
+  void DrawPreview();
   // The value of row k of the current weapon sub-page.
   int32_t WeaponValue(int32_t row) const;
 };

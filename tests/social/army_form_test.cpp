@@ -14,6 +14,7 @@
 #include "hud/input_bar.h"
 #include "items/rank_table.h"
 #include "items/taboo_table.h"
+#include "media/emblems.h"
 #include "platform/codepage.h"
 #include "platform/text_output.h"
 #include "social/army_create_form.h"
@@ -28,6 +29,7 @@
 #include "tests/kit/scoped_working_folder.h"
 #include "tools/army_message_writer.h"
 #include "tools/body_builder.h"
+#include "tools/emblem_file_writer.h"
 #include "tools/record_file_writer.h"
 #include "ui/talk_msg_form_plus.h"
 #include "world/player/player.h"
@@ -415,6 +417,27 @@ TEST_F(ArmyFormWindow, AnEmptyDeclarationAnswerEmptiesTheMemo) {
   army.Entries.push_back(TArmyMemberFixture{.Id = uint32_t(OwnId), .Name = "Head"});
   Deliver(ArmyInfoBody(army), [] { return Px_ArmyForm->DeclarationMemo.Text == "Old"; });
   Deliver(TBodyBuilder(39, 11).Bytes(), [] { return Px_ArmyForm->DeclarationMemo.Text.empty(); });
+}
+
+TEST_F(ArmyFormWindow, TheArmysEmblemStandsInThePreviewFrame) {
+  ArmyOf(0, {}, {});
+  const uint16_t lion = EnsignPalette[11];
+  ASSERT_NE(lion, 0);
+  Deliver(EmblemListBody({{21, 1}}), [] { return OrganManage->Emblems.size() == 1; });
+  Deliver(EmblemDataBody({{21, 1, SolidEmblemPixels(11)}}), [] { return Player->Emblem == 0; });
+  PressArmyButton();
+  ASSERT_TRUE(Px_ArmyForm->Visible);
+  const auto previewShows = [this](uint16_t colour) {
+    const TPoint at = Px_ArmyForm->GetScreenPos();
+    return Shown().Pixel(at.X + 242 + 12, at.Y + 68 + 12) == colour;
+  };
+  ASSERT_TRUE(FramesUntil([&] { return previewShows(lion); }));
+  ClickOn(Px_ArmyForm->TabButtons[1]);
+  Frame();
+  EXPECT_TRUE(previewShows(lion)) << "the resources page too";
+  ClickOn(Px_ArmyForm->TabButtons[2]);
+  Frame();
+  EXPECT_FALSE(previewShows(lion)) << "not on the weapons page";
 }
 
 class ArmyFormOnClosedMap : public ArmyFormWindow {
