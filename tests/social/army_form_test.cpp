@@ -129,7 +129,7 @@ class ArmyFormWindow : public HudWorldTest {
   }
 };
 
-struct PostCase {
+struct ArmyPostCase {
   const char* name;
   uint32_t commander;  // 0: the local player
   std::vector<uint32_t> deputies;
@@ -138,13 +138,13 @@ struct PostCase {
 };
 
 TEST_F(ArmyFormWindow, TheActionButtonsFollowThePost) {
-  const PostCase cases[] = {
+  const ArmyPostCase cases[] = {
       {"commander", 0, {}, 0.0, {true, true, false, true, true, false}},
       {"commander, dissolving", 0, {}, 47000.0, {true, true, false, true, true, true}},
       {"deputy", CommanderId, {0}, 47000.0, {true, true, true, false, true, false}},
       {"member", CommanderId, {}, 47000.0, {true, true, true, false, true, false}},
   };
-  for (const PostCase& c : cases) {
+  for (const ArmyPostCase& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<uint32_t> members = {MemberId};
     if (c.commander != 0 && c.deputies.empty()) members.push_back(0);
@@ -262,7 +262,7 @@ class ArmyCreateWindow : public ArmyFormWindow {
   }
 };
 
-struct FoundCase {
+struct ArmyFoundCase {
   const char* name;
   int32_t rank;
   std::string typed;
@@ -272,14 +272,14 @@ struct FoundCase {
 };
 
 TEST_F(ArmyCreateWindow, TheRankAndTheWordsAreCheckedBeforeTheName) {
-  const FoundCase cases[] = {
+  const ArmyFoundCase cases[] = {
       {"rank 12", 12, "Lions", false, "ระดับขุนนางของท่านไม่สามารถสร้างกองทัพ", "Lions"},
       {"rank 13", 13, "Lions", false, nullptr, "Lions"},
       {"enter", 13, "Tigers", true, nullptr, "Tigers"},
       {"word inside", 13, "xBADy", false, "ชื่อกลุ่มไม่ถูกต้องจึงล้มเหลว", ""},
       {"word at the end", 20, "Mybad", true, "ชื่อกลุ่มไม่ถูกต้องจึงล้มเหลว", ""},
   };
-  for (const FoundCase& c : cases) {
+  for (const ArmyFoundCase& c : cases) {
     SCOPED_TRACE(c.name);
     if (!Px_ArmyCreateForm->Visible) PressArmyButton();
     ASSERT_TRUE(Px_ArmyCreateForm->Visible);
@@ -457,13 +457,13 @@ TEST_F(ArmyFormOnClosedMap, TheWindowRefusesToOpen) {
 }  // namespace army_form_test
 
 namespace army_form_dates {
-struct DateCase {
+struct ArmyDateCase {
   double when;
   const char* text;
 };
 
 TEST(ArmyDates, ServerDatesOutsideTheCalendarShowNothing) {
-  const DateCase cases[] = {
+  const ArmyDateCase cases[] = {
       {46357.0, "2026/12/1"},
       {36585.75, "2000/2/29"},
       {0.0, "1899/12/30"},
@@ -472,6 +472,6 @@ TEST(ArmyDates, ServerDatesOutsideTheCalendarShowNothing) {
       {-1.0e300, ""},
       {1.0e18, ""},
   };
-  for (const DateCase& c : cases) EXPECT_EQ(ArmyDateText(c.when), c.text) << c.when;
+  for (const ArmyDateCase& c : cases) EXPECT_EQ(ArmyDateText(c.when), c.text) << c.when;
 }
 }  // namespace army_form_dates
