@@ -111,7 +111,7 @@ void CreateResult(const std::string& data) {
     }
     if (OrganManage) OrganManage->ArmyCreated(name);
     if (Px_ArmyForm) Px_ArmyForm->Show();
-    if (Px_ChangeDeclareForm) Px_ChangeDeclareForm->DeclarationText = RulesHelpText();
+    if (Px_ChangeDeclareForm) Px_ChangeDeclareForm->LoadText(RulesHelpText());
     return;
   }
   static constexpr std::array<const char*, 5> texts = {
@@ -126,7 +126,7 @@ void CreateResult(const std::string& data) {
 
 void ArmyRecord(const std::string& data) {
   if (OrganManage) OrganManage->ReceiveArmyInfo(data);
-  if (Px_ArmyForm && OrganManage) Px_ArmyForm->DeclarationMemo = OrganManage->Declaration;
+  if (Px_ArmyForm && OrganManage) Px_ArmyForm->SetDeclaration(OrganManage->Declaration);
   if (Px_ArmyReadMailForm) Px_ArmyReadMailForm->LoadUnreadMail();
   if (Vu_ICQList && Vu_ICQList->Visible) {
     if (Vu_ICQList->WideLayout == 0) Vu_ICQList->SetLayout(1);
@@ -319,7 +319,7 @@ void DissolveDate(const std::string& data) {
 }
 
 void RulesHelp(const std::string&) {
-  if (Px_ArmyForm) Px_ArmyForm->DeclarationMemo = RulesHelpText();
+  if (Px_ArmyForm) Px_ArmyForm->SetDeclaration(RulesHelpText());
 }
 
 template <void (THx_OrganManage::*Ask)(int32_t)>

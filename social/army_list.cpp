@@ -56,8 +56,12 @@ uint8_t ArmyListDigits(int32_t v) {
   return uint8_t(std::to_string(v).size());
 }
 
+}  // namespace
+
 // The date part of a date-time as year/month/day without leading zeros.
-std::string ArmyListDate(double when) {
+std::string ArmyDateText(double when) {
+  // A date the server sent that no calendar holds shows nothing.
+  if (!std::isfinite(when) || std::fabs(when) > 3.0e6) return std::string();
   // Days since 1899-12-30 to a civil date.
   const int64_t days = int64_t(std::floor(when)) - 25569;  // to days since 1970-01-01
   const int64_t z = days + 719468;
@@ -71,7 +75,20 @@ std::string ArmyListDate(double when) {
   const int64_t y = yoe + era * 400 + (m <= 2 ? 1 : 0);
   return std::to_string(y) + "/" + std::to_string(m) + "/" + std::to_string(d);
 }
-}  // namespace
+
+void DrawArmyHeader(const TArmyHeaderPlace& place, uint8_t style, uint16_t colour) {
+  if (!OrganManage) return;
+  const THx_OrganManage& o = *OrganManage;
+  const int32_t left = place.Left;
+  DrawArmyText(place.NameX, place.Top, style, ArmyListNameColour, place.Width, o.ArmyName);
+  DrawArmyText(left, place.Top + 17, style, colour, place.Width,
+               cp874("คนในกองทัพ:") + std::to_string(o.ArmyMemberCount - 3 + o.DeputyCount));
+  CountOnlineMembers();
+  DrawArmyText(place.OnlineX, place.Top + 17, style, colour, 150,
+               cp874("คนที่ online:") + std::to_string(ArmyOnlineCount));
+  DrawArmyText(left, place.Top + 34, style, colour, 200,
+               cp874("เวลาที่ก่อตั้ง:") + ArmyDateText(o.FoundingDate));
+}
 
 void CountOnlineMembers() {
   ArmyOnlineCount = 1;
@@ -303,14 +320,8 @@ void TPx_ArmyList::Draw() {
   if (!OrganManage) return;
   const THx_OrganManage& o = *OrganManage;
   if (MemberPage == 0) {
-    DrawArmyText(at.X + 25, at.Y + 44, TextStyle, ArmyListNameColour, 180, o.ArmyName);
-    DrawArmyText(at.X + 20, at.Y + 61, TextStyle, TextColor, 180,
-                 cp874("คนในกองทัพ:") + std::to_string(o.ArmyMemberCount - 3 + o.DeputyCount));
-    CountOnlineMembers();
-    DrawArmyText(at.X + 150, at.Y + 61, TextStyle, TextColor, 150,
-                 cp874("คนที่ online:") + std::to_string(ArmyOnlineCount));
-    DrawArmyText(at.X + 20, at.Y + 78, TextStyle, TextColor, 200,
-                 cp874("เวลาที่ก่อตั้ง:") + ArmyListDate(o.FoundingDate));
+    DrawArmyHeader(TArmyHeaderPlace{at.X + 20, at.X + 25, at.Y + 44, at.X + 150, 180}, TextStyle,
+                   TextColor);
     for (int32_t i = 2; i <= 4; ++i) {
       if (o.ArmyMembers[size_t(i)].Id != 0) continue;
       DrawArmyText(at.X + 20, at.Y + 44 + 58 * i, TextStyle, TextColor, 138, cp874("รองแม่ทัพ:"));

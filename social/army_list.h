@@ -5,6 +5,7 @@
 // the local player's own presence.
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "ui/button.h"
 #include "ui/form.h"
@@ -16,6 +17,22 @@ extern const std::array<const char*, 4> PresenceNames;
 // cache holds.
 void CountOnlineMembers();
 extern int32_t ArmyOnlineCount;
+
+// The date part of a date-time as year/month/day without leading zeros; empty for a value no
+// calendar holds.
+std::string ArmyDateText(double when);
+
+// Where an army window draws the army's header: the name at (NameX, Top), the member and online
+// counts a line below (the member count at Left, the online count at OnlineX) and the founding
+// date under them at Left; the name and member count Width pixels wide.
+struct TArmyHeaderPlace {
+  int32_t Left = 0;
+  int32_t NameX = 0;
+  int32_t Top = 0;
+  int32_t OnlineX = 0;
+  int32_t Width = 0;
+};
+void DrawArmyHeader(const TArmyHeaderPlace& place, uint8_t style, uint16_t colour);
 
 class TPx_ArmyList : public TPx_FixedForm {
  public:

@@ -422,6 +422,24 @@ void AddArmyWindowPictures(std::vector<PackMember>& members) {
   for (const char* name :
        {"Btn_ArmyList1", "Btn_ArmyList2", "Btn_ArmyList2_", "Btn_ArmyList3", "Btn_ArmyList4"})
     members.push_back({std::string(name) + ".bmp", Button(name, 44, 25, 0x305060)});
+  // The army window: its tabs, action buttons, weapon rows and value boxes.
+  static constexpr const char* armyMain[] = {"Members", "List",   "Leave",
+                                             "Declare", "Allies", "Dissolve"};
+  for (size_t i = 0; i < std::size(armyMain); ++i) {
+    const std::string name = "Btn_ArmyMain" + std::to_string(i + 1);
+    members.push_back({name + ".bmp", Button(name, 70, 25, 0x305060, armyMain[i])});
+  }
+  for (const auto& [name, label] :
+       {std::pair{"Btn_ArmyMail", "Army"}, std::pair{"btn_Resource", "Goods"},
+        std::pair{"btn_weaponry", "Arms"}, std::pair{"btn_ensign", "Emblem"}})
+    members.push_back({std::string(name) + ".bmp", Button(name, 55, 30, 0x385068, label)});
+  for (int32_t k = 1; k <= 22; ++k) {
+    const std::string name = "Btn_weapon" + std::to_string(k);
+    members.push_back({name + ".bmp", Button(name, 70, 25, 0x305060, "Arms " + std::to_string(k))});
+  }
+  members.push_back({"btn_Donate.bmp", Button("btn_Donate", 70, 25, 0x305060, "Donate")});
+  members.push_back({"btn_weaponBank.bmp", Button("btn_weaponBank", 70, 25, 0x305060, "Bank")});
+  members.push_back({"panel16.bmp", Plain(60, 18, 0xE0E0D0)});
 }
 
 // The player's own windows: the status window with its buttons and raise arrows, the pentagon,
