@@ -737,6 +737,8 @@ void FriendSeeds(TCorpus& c) {
   c.Add(TBodyBuilder(14, 1).I32(7).Double(46000.5).Text(std::string(200, 'm')).Bytes());
   c.Add(TBodyBuilder(14, 1).I32(101).Double(1.0).Text("^inviation^hi").Bytes());
   c.Add(TBodyBuilder(14, 4).I32(7).Bytes());
+  c.Add(TBodyBuilder(14, 2).I32(7).Bytes());
+  for (const uint8_t result : {0, 1, 2, 3}) c.Add(TBodyBuilder(14, 3).I32(7).U8(result).Bytes());
 }
 
 void DispatcherSeeds(TCorpus& c) {
