@@ -449,7 +449,7 @@ TEST_F(OrganMessages, InvitationCardCarriesTheSenderNameAboveTheText) {
   Receive(TBodyBuilder(45, 10).I32(55).Double(7.25).Text("see you"));
   EXPECT_TRUE(Px_Invatation->Visible);
   EXPECT_EQ(Px_Invatation->SenderId, 55);
-  EXPECT_EQ(Px_Invatation->Text, "Nok\rsee you");
+  EXPECT_EQ(Px_Invatation->Text.Text, "Nok\rsee you");
   EXPECT_EQ(Px_Invatation->Date, 7.25);
 }
 

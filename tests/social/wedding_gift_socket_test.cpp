@@ -1,7 +1,8 @@
 // The wedding's couple list and cash gift over the scripted server's socket: the server opens the
 // couple list (45/5), which asks for the couples (45/4) and lists them without the local player's
 // own; a line clicked opens the cash gift window, and an amount typed for the groom leaves as one
-// gift (45/2) answered by the server's result text.
+// gift (45/2) answered by the server's result text. An invitation card (45/10) shows the
+// sender's name over the text on the card picture.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include "platform/codepage.h"
 #include "social/cash_gift_form.h"
 #include "social/couple_list.h"
+#include "social/invatation.h"
 #include "tests/social/friends_fixture.h"
 #include "tools/body_builder.h"
 #include "tools/character_message_writer.h"
@@ -88,6 +90,20 @@ TEST_F(WeddingGift, ACoupleOffTheCacheIsRefusedAndClosingTheListHoldsTheEvent) {
   ClickOn(Px_CoupleList->CloseBottomButton);
   EXPECT_FALSE(Px_CoupleList->Visible);
   EXPECT_TRUE(EventManage->AwaitingReply) << "the wedding's event waits for the server";
+}
+
+TEST_F(WeddingGift, AnInvitationCardShowsTheSenderOverTheTextOnTheCard) {
+  Deliver(TBodyBuilder(45, 10).I32(WalkerId).Double(46022.5).Text("Come to our wedding!"),
+          [] { return Px_Invatation->Visible; });
+  EXPECT_EQ(Px_Invatation->Text.Text, "Walker\rCome to our wedding!");
+  EXPECT_EQ(Px_Invatation->SenderId, WalkerId);
+  EXPECT_FALSE(Px_Invatation->HeaderText.empty()) << "the date it was sent";
+  Frame();
+  const TPoint at = Px_Invatation->GetScreenPos();
+  EXPECT_EQ(ShownAt(at.X + 19 + 150, at.Y + 56 + 150), Pixel565(CardRgb)) << "the card picture";
+  EXPECT_EQ(ShownAt(at.X + 8, at.Y + 300), Pixel565(WindowRgb)) << "the window around it";
+  ClickOn(Px_Invatation->CloseBottomButton);
+  EXPECT_FALSE(Px_Invatation->Visible);
 }
 
 }  // namespace
