@@ -26,12 +26,7 @@ TPx_CoupleList::TPx_CoupleList() {
   CoupleLines.SetTextColor(White);
   CoupleLines.OnClickSelect = [this](int32_t index) { SelectCouple(index); };
   ListPanel.AddChild(&CoupleLines);
-  ScrollBar.Setup("rail_H3", ListPanel.Width - 15, 0, 15, ListPanel.Height, true, 0, 0, 15, 50);
-  ScrollBar.SetPicture("bar_H3", 0, 0, 15, 30);
-  ScrollBar.SetEndSizes(10, 16);
-  ScrollBar.CanFocus = false;
-  ListPanel.AddChild(&ScrollBar);
-  CoupleLines.SetScrollBar(&ScrollBar);
+  SetupListScrollBar(ListPanel, ScrollBar, CoupleLines);
   SetupCloseButton(*this, CloseTopButton, "btn_Close_S", Width - 23, 5, 17, 17);
   SetupFixedButton(*this, CloseBottomButton, "btn_Close", (Width - 70) / 2, Height - 44, 70, 25);
   CloseBottomButton.SetHint("[ESC]");

@@ -48,12 +48,7 @@ TPx_WeddingFriendList::TPx_WeddingFriendList() {
   NameList.OnClickSelect = [this](int32_t index) { ToggleMark(index); };
   NameList.OnScroll = [this] { RefreshMarks(); };
   ListPanel.AddChild(&NameList);
-  ScrollBar.Setup("rail_H3", ListPanel.Width - 15, 0, 15, ListPanel.Height, true, 0, 0, 15, 50);
-  ScrollBar.SetPicture("bar_H3", 0, 0, 15, 30);
-  ScrollBar.SetEndSizes(10, 16);
-  ScrollBar.CanFocus = false;
-  ListPanel.AddChild(&ScrollBar);
-  NameList.SetScrollBar(&ScrollBar);
+  SetupListScrollBar(ListPanel, ScrollBar, NameList);
   for (int32_t b = 0; b < CheckRows; ++b) {
     TPx_FixedButton& c = CheckButtons[size_t(b)];
     SetupStrip(c, "btn_UnCheck", 5, 5 + 20 * b, 17, 17);

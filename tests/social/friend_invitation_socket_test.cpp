@@ -10,6 +10,7 @@
 
 #include "platform/clock.h"
 #include "platform/codepage.h"
+#include "social/couple_list.h"
 #include "tests/kit/demo_script.h"
 #include "tests/social/friends_fixture.h"
 #include "tools/body_builder.h"
@@ -155,12 +156,16 @@ TEST_F(FriendInvitation, TheDemoServersStanderInvitesBackAndJoinsTheList) {
   const std::vector<std::string> on = DemoScriptBodies(first, last, "on"),
                                  replies = DemoScriptBodies(first, last);
   ASSERT_EQ(on.size(), 2u);
-  ASSERT_EQ(replies.size(), 2u);
+  ASSERT_EQ(replies.size(), 4u) << "the invitation, the list, and the wedding three seconds on";
   constexpr int32_t DemoStanderId = 3002;
   TLookMessage stander;
   stander.Id = DemoStanderId;
   stander.Name = "Stander";
   Enters(stander);
+  TLookMessage walker;
+  walker.Id = 3001;
+  walker.Name = "Walker";
+  Enters(walker);
   ClickPlayer(5, DemoStanderId);
   const std::vector<std::string> invited = Sent(1);
   ASSERT_EQ(invited.size(), 1u);
@@ -177,6 +182,22 @@ TEST_F(FriendInvitation, TheDemoServersStanderInvitesBackAndJoinsTheList) {
   EXPECT_EQ(FriendList[2].Level, 28);
   OpenFriendList();
   EXPECT_TRUE(Vu_ICQList->MailButtons[2].Visible);
+  // The wedding's block: the couple list the server opens asks for the couples and shows them.
+  server_->Reply(replies[2]);
+  Deliver(replies[3], [] { return Px_CoupleList->Visible; });
+  const std::vector<std::string> asked = SentOf({45}, 1);
+  ASSERT_EQ(asked.size(), 1u);
+  const std::vector<std::string> weddingOn =
+      DemoScriptBodies("# ---- The wedding of Walker and Stander (begin)",
+                       "# ---- The wedding of Walker and Stander (end)", "on");
+  const std::vector<std::string> weddingReplies =
+      DemoScriptBodies("# ---- The wedding of Walker and Stander (begin)",
+                       "# ---- The wedding of Walker and Stander (end)");
+  ASSERT_EQ(weddingOn.size(), 2u);
+  ASSERT_EQ(weddingReplies.size(), 2u);
+  EXPECT_EQ(asked[0], weddingOn[0]);
+  Deliver(weddingReplies[0], [] { return Px_CoupleList->Couples.size() == 1; });
+  EXPECT_EQ(Px_CoupleList->CoupleLines.Lines[0], "Walker" + cp874(" และ ") + "Stander");
 }
 
 }  // namespace
