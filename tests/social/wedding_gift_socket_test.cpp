@@ -92,6 +92,22 @@ TEST_F(WeddingGift, ACoupleOffTheCacheIsRefusedAndClosingTheListHoldsTheEvent) {
   EXPECT_TRUE(EventManage->AwaitingReply) << "the wedding's event waits for the server";
 }
 
+TEST_F(WeddingGift, AnAmountPastAThirtyTwoBitNumberStopsTheGifts) {
+  CouplesShown();
+  if (HasFatalFailure()) return;
+  ClickOn(Px_CoupleList->CoupleLines, 30, 8);
+  ASSERT_TRUE(FramesUntil([] { return Px_CashGiftForm->Visible; }));
+  ClickOn(Px_CashGiftForm->AmountEditors[0], 4, 8);
+  Input().Text("99999999999");
+  Frame();
+  ClearPanel();
+  ClickOn(Px_CashGiftForm->OkButton);
+  Idle();
+  EXPECT_TRUE(Px_CashGiftForm->Visible) << "the window stays for the amount to be mended";
+  EXPECT_EQ(Panel(), cp874("ผิดพลาดนอกเหนือ"));
+  EXPECT_EQ(ReceivedOf(45).size(), 1u) << "only the couple list's request";
+}
+
 TEST_F(WeddingGift, AnInvitationCardShowsTheSenderOverTheTextOnTheCard) {
   Deliver(TBodyBuilder(45, 10).I32(WalkerId).Double(46022.5).Text("Come to our wedding!"),
           [] { return Px_Invatation->Visible; });
