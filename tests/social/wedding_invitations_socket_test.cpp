@@ -10,11 +10,14 @@
 #include <vector>
 
 #include "platform/virtual_keys.h"
+#include "social/organ_manage.h"
 #include "social/wedding_friend_list.h"
 #include "tests/social/friends_fixture.h"
+#include "tools/army_message_writer.h"
 #include "tools/body_builder.h"
 #include "tools/character_message_writer.h"
 #include "world/characters/hum_manage.h"
+#include "world/player/player.h"
 
 namespace wedding_invitations_socket_test {
 namespace {
@@ -94,6 +97,29 @@ TEST_F(WeddingInvitations, UnmarkedNamesGetNothingButTheOthersCountAll) {
   const std::vector<std::string> got = SentOf({14, 45}, 1);
   ASSERT_EQ(got.size(), 1u) << "no friend mail";
   EXPECT_EQ(got[0], TBodyBuilder(45, 1).I32(2).I32(4504).Text("Hi").Bytes());
+}
+
+TEST_F(WeddingInvitations, AMemberSeesFourTabsAndTheArmyWithoutThemselves) {
+  ClickOn(W().CancelButton);
+  ASSERT_FALSE(W().Visible);
+  TArmyInfoFixture army;
+  army.Name = "Lions";
+  army.Entries = {TArmyMemberFixture{.Id = uint32_t(WalkerId), .Name = "Walker"},
+                  TArmyMemberFixture{}, TArmyMemberFixture{}, TArmyMemberFixture{},
+                  TArmyMemberFixture{.Id = uint32_t(Player->Id), .Name = "Me"}};
+  Deliver(ArmyInfoBody(army), [] { return OrganManage->ArmyMemberCount >= 5; });
+  Player->OrganId = 9;
+  Deliver(TBodyBuilder(45, 4), [] { return Px_WeddingFriendList->Visible; });
+  EXPECT_TRUE(W().TabButtons[0].Visible);
+  EXPECT_EQ(W().TabButtons[1].Left, 12 + 55);
+  EXPECT_EQ(W().Tab, 0);
+  EXPECT_EQ(W().NameList.Lines, std::vector<std::string>{"Walker"}) << "never the player";
+  WriteText("Come!");
+  ClickOn(W().OkButton);
+  const std::vector<std::string> got = SentOf({14, 39, 45}, 2);
+  ASSERT_EQ(got.size(), 2u) << "the member's and the friend's mail; no others";
+  EXPECT_EQ(got[0], TBodyBuilder(39, 4).I32(WalkerId).Text("^inviation^Come!").Bytes());
+  EXPECT_EQ(got[1], TBodyBuilder(14, 1).I32(WalkerId).Text("^inviation^Come!").Bytes());
 }
 
 }  // namespace
