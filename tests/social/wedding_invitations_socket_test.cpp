@@ -102,13 +102,7 @@ TEST_F(WeddingInvitations, UnmarkedNamesGetNothingButTheOthersCountAll) {
 TEST_F(WeddingInvitations, AMemberSeesFourTabsAndTheArmyWithoutThemselves) {
   ClickOn(W().CancelButton);
   ASSERT_FALSE(W().Visible);
-  TArmyInfoFixture army;
-  army.Name = "Lions";
-  army.Entries = {TArmyMemberFixture{.Id = uint32_t(WalkerId), .Name = "Walker"},
-                  TArmyMemberFixture{}, TArmyMemberFixture{}, TArmyMemberFixture{},
-                  TArmyMemberFixture{.Id = uint32_t(Player->Id), .Name = "Me"}};
-  Deliver(ArmyInfoBody(army), [] { return OrganManage->ArmyMemberCount >= 5; });
-  Player->OrganId = 9;
+  JoinLions();
   Deliver(TBodyBuilder(45, 4), [] { return Px_WeddingFriendList->Visible; });
   EXPECT_TRUE(W().TabButtons[0].Visible);
   EXPECT_EQ(W().TabButtons[1].Left, 12 + 55);
