@@ -600,8 +600,7 @@ void InvitationCard(const std::string& data) {
   const int32_t senderId = r.I32();
   const double date = r.Double();
   const std::string text = r.Text();
-  if (Px_Invatation)
-    Px_Invatation->ReceiveCard(senderId, GetWorldPlayerName(senderId) + "\r" + text, date);
+  if (Px_Invatation) Px_Invatation->ReceiveInvitation(senderId, text, date);
 }
 
 void CoupleEntries(const std::string& data) {

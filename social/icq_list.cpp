@@ -7,7 +7,9 @@
 #include "core/protocol.h"
 #include "hud/input_bar.h"
 #include "media/emblems.h"
+#include "media/sound.h"
 #include "platform/codepage.h"
+#include "platform/files.h"
 #include "social/friend_figure.h"
 #include "social/membership.h"
 #include "social/organ_manage.h"
@@ -19,6 +21,7 @@
 #include "world/characters/human.h"
 #include "world/characters/players.h"
 #include "world/characters/w_hum_manage.h"
+#include "world/characters/world_player.h"
 #include "world/player/player.h"
 #include "world/rights.h"
 
@@ -452,18 +455,81 @@ void TVu_ICQList::ReadFriendList(const std::string& Data) {
   if (Px_ReadMailForm) Px_ReadMailForm->LoadUnreadMail();
 }
 
+namespace {
+constexpr int32_t IcqInvitationMs = 10000;
+
+// Requests of the friend list that leave only while the connection is online.
+void IcqSendOnline(uint8_t SubCode) {
+  if (ConnectionOpen != 0 && FConnect) FConnect->Send(14, SubCode);
+}
+}  // namespace
+
+void TVu_ICQList::ShowInvitation(int32_t Id) {
+  InviteId = uint32_t(Id);
+  if (!Px_AskPanel) return;
+  Px_AskPanel->SetSpeaker(nullptr, false);
+  Px_AskPanel->AskTimed(
+      GetWorldPlayerName(Id) + cp874(" ยืนยันเชิญท่านเข้าสู่สหายสนิท"), IcqInvitationMs,
+      [] {
+        if (Vu_ICQList) Vu_ICQList->AcceptInvitation();
+      },
+      [] {
+        if (Vu_ICQList) Vu_ICQList->RefuseInvitation();
+      },
+      [] {
+        if (Vu_ICQList) Vu_ICQList->InvitationTimedOut();
+      });
+}
+
+void TVu_ICQList::AcceptInvitation() {
+  if (FriendCount >= MostFriends) {
+    PanelMessage(cp874("สหายสนิทมากเกินไป ไม่สามารถเข้าได้"), 2000);
+    RefuseInvitation();
+    return;
+  }
+  InviteAnswer = 1;
+  IcqSendOnline(3);
+  InviteAnswer = 0;
+  InviteId = 0;
+}
+
+void TVu_ICQList::RefuseInvitation() {
+  PlayEffect(AppPath + "sound\\WA0018.wav", 0);
+  InviteAnswer = 2;
+  IcqSendOnline(3);
+  InviteId = 0;
+  InviteAnswer = 0;
+}
+
+void TVu_ICQList::InvitationTimedOut() {
+  InviteAnswer = 3;
+  IcqSendOnline(3);
+  InviteAnswer = 0;
+}
+
 void TVu_ICQList::AddFriendRecord(int32_t Id) {
   if (uint32_t(Id) == GmMailboxId || FriendCount >= MostFriends) return;
   TFriendRecord& f = FriendList[size_t(++FriendCount)];
   f = TFriendRecord{};
   f.Id = uint32_t(Id);
-  f.Name = GetWorldPlayerName(Id).substr(0, 14);
+  if (const TWorldPlayer* w = WHumManage ? WHumManage->GetById(Id) : nullptr) {
+    const TCachedLooks looks = CachedLooks(*w);
+    f.Name = w->Name.substr(0, 14);
+    f.Level = w->StatByteB;
+    f.Element = w->StatByteA;
+    f.BodyKind = w->BodyType;
+    f.Figure = uint8_t(w->LookNo);
+    f.Reserved = w->LookByte;
+    f.Look1 = looks.Look1;
+    f.Look2 = looks.Look2;
+  }
   RefreshPage();
 }
 
 void TVu_ICQList::FriendRemoved(int32_t Id) {
   for (int32_t i = 1; i <= std::clamp(FriendCount, 0, MostFriends); ++i) {
     if (FriendList[size_t(i)].Id != uint32_t(Id)) continue;
+    PanelMessage(cp874("ผู้เล่น ") + FriendList[size_t(i)].Name + cp874(" ออกจากรายชื่อสหายสนิท"), 2000);
     std::move(FriendList.begin() + i + 1, FriendList.begin() + FriendCount + 1,
               FriendList.begin() + i);
     FriendList[size_t(FriendCount)] = TFriendRecord{};

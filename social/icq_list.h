@@ -61,7 +61,7 @@ class TVu_ICQList : public TPx_FixedForm {
   std::array<int32_t, 5> ElementPictures{-1, -1, -1, -1, -1};
   int32_t TitleIcon = -1, LevelIcon = -1, HeartIcon = -1;
   uint32_t InviteId = 0;
-  uint8_t InviteAnswer = 0;
+  uint8_t InviteAnswer = 0;  // 1 accepted, 2 refused, 3 no answer in time (request 14/3)
   uint8_t TextStyle = 2;
   int32_t RowShift = 26;
   uint8_t WideLayout = 1;
@@ -95,12 +95,16 @@ class TVu_ICQList : public TPx_FixedForm {
 
   // 14/5: the friend list, entries to the end of the body; id 101 fills record 0.
   void ReadFriendList(const std::string& Data);
-  // Not built yet: the invitation question; the inviter is only kept.
-  void ShowInvitation(int32_t Id) { InviteId = uint32_t(Id); }
-  // Not built yet: the friend record made from the world-player cache; the id is appended
-  // alone (never 101, never past the table).
+  // 14/2: a player asks to become a close friend; the question waits ten seconds and its three
+  // outcomes answer with 14/3.
+  void ShowInvitation(int32_t Id);
+  void AcceptInvitation();
+  void RefuseInvitation();
+  void InvitationTimedOut();
+  // 14/3 result 1: the new friend's record from the world-player cache (the id alone when the
+  // cache does not know it; never 101, never past the table).
   void AddFriendRecord(int32_t Id);
-  // Not built yet: the removal notice; the record is taken out and the page refreshed.
+  // 14/4: the friend is taken out with a notice; the page is refreshed in every case.
   void FriendRemoved(int32_t Id);
 
   // The buttons' handlers.

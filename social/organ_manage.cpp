@@ -408,6 +408,13 @@ void THx_OrganManage::ReceiveArmyInfo(const std::string& data) {
   RefreshIfShown(Px_AllyListForm);
 }
 
+TCachedLooks CachedLooks(const TWorldPlayer& Entry) {
+  uint8_t second[9];
+  std::copy(Entry.Dyes.begin() + 9, Entry.Dyes.begin() + 15, second);
+  std::copy(Entry.Dyes.begin() + 24, Entry.Dyes.begin() + 27, second + 6);
+  return {LookNumber(&Entry.Dyes[0], 9), LookNumber(second, 9)};
+}
+
 void THx_OrganManage::MemberAdded(uint32_t id) {
   const TWorldPlayer* w = Cached(id);
   if (!w) return;
@@ -421,11 +428,9 @@ void THx_OrganManage::MemberAdded(uint32_t id) {
     m->Element = w->StatByteA;
     m->BodyKind = w->BodyType;
     m->Figure = uint8_t(w->LookNo);
-    m->Look1 = LookNumber(&w->Dyes[0], 9);
-    uint8_t second[9];
-    std::copy(w->Dyes.begin() + 9, w->Dyes.begin() + 15, second);
-    std::copy(w->Dyes.begin() + 24, w->Dyes.begin() + 27, second + 6);
-    m->Look2 = LookNumber(second, 9);
+    const TCachedLooks looks = CachedLooks(*w);
+    m->Look1 = looks.Look1;
+    m->Look2 = looks.Look2;
     m->Highlight = 0;
   }
   if (Px_AllyListForm) Px_AllyListForm->Refresh();

@@ -208,3 +208,12 @@ class THx_OrganManage {
 };
 
 extern THx_OrganManage* OrganManage;
+
+// The two appearance numbers of a world-player cache entry: its dye digits 0..8, and 9..14
+// followed by 24..26, each a decimal digit, most significant first.
+class TWorldPlayer;
+struct TCachedLooks {
+  uint32_t Look1 = 0;
+  uint32_t Look2 = 0;
+};
+TCachedLooks CachedLooks(const TWorldPlayer& Entry);

@@ -7,6 +7,7 @@
 #include "ui/editor.h"
 #include "ui/item_image.h"
 #include "ui/scroll_button.h"
+#include "ui/select_text.h"
 
 void SetupStrip(TPx_GrBasic& part, const std::string& picture, int32_t left, int32_t top,
                 int32_t width, int32_t height) {
@@ -147,4 +148,13 @@ void SetupItemCell(TPx_ItemImage& cell, int32_t tag, int32_t left, int32_t top, 
   cell.Setup(picture, left, top, size, size, true, 0, 0, 32, 32);
   cell.Tag = tag;
   cell.DragEnabled = false;
+}
+
+void SetupListScrollBar(TPx_GrBasic& panel, TPx_ScrollButton& bar, TPx_SelectText& list) {
+  bar.Setup("rail_H3", panel.Width - 15, 0, 15, panel.Height, true, 0, 0, 15, 50);
+  bar.SetPicture("bar_H3", 0, 0, 15, 30);
+  bar.SetEndSizes(10, 16);
+  bar.CanFocus = false;
+  panel.AddChild(&bar);
+  list.SetScrollBar(&bar);
 }

@@ -17,6 +17,7 @@ class TPx_FixedButton;
 class TPx_GrBasic;
 class TPx_ItemImage;
 class TPx_ScrollButton;
+class TPx_SelectText;
 
 // The part at (left, top) of its parent, width x height, showing the frames of its picture
 // strip that are its own size, the first one at the strip's corner.
@@ -74,3 +75,6 @@ TPx_ScrollButton* MakeWideListBar(TPx_GrBasic* parent, int32_t left, int32_t top
 // picture (the given one until an item fills it).
 void SetupItemCell(TPx_ItemImage& cell, int32_t tag, int32_t left, int32_t top, int32_t size = 32,
                    const char* picture = "");
+
+// The list panel's scroll bar on the H3 rail down the panel's right edge, scrolling the list.
+void SetupListScrollBar(TPx_GrBasic& panel, TPx_ScrollButton& bar, TPx_SelectText& list);

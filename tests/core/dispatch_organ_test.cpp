@@ -444,12 +444,36 @@ TEST_F(OrganMessages, GuestGiftNamesTheGuestFromTheWorldPlayerCache) {
   EXPECT_EQ(ShownText(*Px_MsgPanel), cp874("เก็บจากแขกที่มา  เงินของขวัญ 2000000000 ตำลึง"));
 }
 
+// The wedding replies cut at every length, and a couple list whose count lies past the body:
+// the windows keep what the bytes hold and nothing more.
+TEST_F(OrganMessages, CutWeddingBodiesStayInsideTheWindows) {
+  Cache(2100, 55, "Nok");
+  const std::vector<std::string> bodies = {
+      TBodyBuilder(45, 1).U8(0).I32(55).Double(46000.5),
+      TBodyBuilder(45, 2).I32(55).U8(0),
+      TBodyBuilder(45, 3).I32(55).Double(46000.5).U8(2),
+      TBodyBuilder(45, 6).U8(3),
+      TBodyBuilder(45, 9).I32(55).I32(100),
+      TBodyBuilder(45, 10).I32(55).Double(46000.5).Text("see you"),
+      TBodyBuilder(45, 12).I32(1000000).I32(55).I32(56).I32(57),
+      TBodyBuilder(45, 13).U8(4),
+  };
+  for (const std::string& body : bodies)
+    for (size_t n = 2; n <= body.size(); ++n) {
+      SCOPED_TRACE(n);
+      Receive(body.substr(0, n));
+      ASSERT_LE(Px_CoupleList->Couples.size(), 2u) << "no couple beyond the body's pairs";
+      ASSERT_EQ(Px_CoupleList->CoupleLines.Lines.size(), Px_CoupleList->Couples.size());
+    }
+  EXPECT_EQ(Px_Invatation->Text.Text, "Nok\rsee you");
+}
+
 TEST_F(OrganMessages, InvitationCardCarriesTheSenderNameAboveTheText) {
   Cache(2100, 55, "Nok");
   Receive(TBodyBuilder(45, 10).I32(55).Double(7.25).Text("see you"));
   EXPECT_TRUE(Px_Invatation->Visible);
   EXPECT_EQ(Px_Invatation->SenderId, 55);
-  EXPECT_EQ(Px_Invatation->Text, "Nok\rsee you");
+  EXPECT_EQ(Px_Invatation->Text.Text, "Nok\rsee you");
   EXPECT_EQ(Px_Invatation->Date, 7.25);
 }
 

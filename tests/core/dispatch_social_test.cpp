@@ -302,6 +302,9 @@ TEST_F(SocialMessages, FriendInvitationIsAsked) {
   Receive(TBodyBuilder(14, 2).I32(66));
   EXPECT_FALSE(Vu_ICQFuncJoin->Visible) << "nothing shows the little form";
   EXPECT_EQ(Vu_ICQList->InviteId, 66u);
+  EXPECT_TRUE(Px_AskPanel->Visible);
+  EXPECT_EQ(ShownText(*Px_AskPanel), cp874(" ยืนยันเชิญท่านเข้าสู่สหายสนิท"))
+      << "an inviter the cache does not know has no name";
 }
 
 struct FriendAnswerCase {
@@ -340,7 +343,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SocialMessages, FriendRemovedAndMailBoxFull) {
   for (const uint32_t id : {5u, 66u, 9u}) FriendList[size_t(++FriendCount)].Id = id;
+  FriendList[2].Name = cp874("น้อย");
+  Vu_ICQList->DeleteId = 66;
+  Receive(TBodyBuilder(14, 4).I32(77));
+  EXPECT_EQ(PanelText(), "") << "a stranger is named nowhere";
+  EXPECT_EQ(FriendCount, 3);
+  EXPECT_EQ(Vu_ICQList->DeleteId, 0u);
   Receive(TBodyBuilder(14, 4).I32(66));
+  EXPECT_EQ(PanelText(), cp874("ผู้เล่น น้อย ออกจากรายชื่อสหายสนิท"));
+  EXPECT_EQ(Px_MsgPanel->DisplayTime, 2000u);
   EXPECT_EQ(FriendCount, 2);
   EXPECT_EQ(FriendList[1].Id, 5u);
   EXPECT_EQ(FriendList[2].Id, 9u);
@@ -348,6 +359,35 @@ TEST_F(SocialMessages, FriendRemovedAndMailBoxFull) {
   Receive(TBodyBuilder(14, 6));
   EXPECT_EQ(PanelText(), cp874("ตู้ Mail สหายสนิทเต็มแล้ว!!"));
   EXPECT_EQ(Px_MsgPanel->DisplayTime, 2000u);
+}
+
+// The friend replies cut at every length, a name whose length runs past the body and more
+// accepted invitations than the table holds: nothing is written outside the table.
+TEST_F(SocialMessages, CutFriendBodiesStayInsideTheTable) {
+  Cache(12, 66, "Walker");
+  TBodyBuilder list(14, 5);
+  list.U32(101).LText("GM").U32(0).U32(0).U32(0).U8(0);
+  list.U32(66).LText("Walker").U8(30).U8(2).U8(1).U8(3).U32(123456789).U32(987654321).U8(1);
+  const std::vector<std::string> bodies = {
+      TBodyBuilder(14, 1).I32(66).Double(46000.5).Text("hi"),
+      TBodyBuilder(14, 2).I32(66),
+      TBodyBuilder(14, 3).I32(66).U8(1),
+      TBodyBuilder(14, 4).I32(66),
+      list.Bytes() + TBodyBuilder().U32(8).U8(255).Text("Cut inside the name").Bytes(),
+  };
+  for (const std::string& body : bodies)
+    for (size_t n = 2; n <= body.size(); ++n) {
+      SCOPED_TRACE(n);
+      Receive(body.substr(0, n));
+      ASSERT_GE(FriendCount, 0);
+      ASSERT_LE(FriendCount, MostFriends);
+    }
+  Receive(TBodyBuilder(14, 5));
+  EXPECT_EQ(FriendCount, 0) << "an empty list empties the table";
+  for (int i = 0; i < 300; ++i) Receive(TBodyBuilder(14, 3).I32(1000 + i).U8(1));
+  EXPECT_EQ(FriendCount, MostFriends) << "a full table takes no further friend";
+  EXPECT_EQ(FriendList[size_t(MostFriends)].Id, uint32_t(1000 + MostFriends - 1));
+  for (const TFriendRecord& f : FriendList) EXPECT_LE(f.Name.size(), 14u);
 }
 
 TEST_F(SocialMessages, QuizQuestionFillsTheWindowAndHidesItsParts) {

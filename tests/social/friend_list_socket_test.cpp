@@ -163,13 +163,7 @@ TEST_F(FriendListWindow, DeletingAFriendAsksAndSendsOnOk) {
 }
 
 TEST_F(FriendListWindow, TheArmyPageKeepsRowZeroEmptyAndMailsAMemberThroughTheArmy) {
-  TArmyInfoFixture army;
-  army.Name = "Lions";
-  army.Entries = {TArmyMemberFixture{.Id = uint32_t(WalkerId), .Name = "Walker"},
-                  TArmyMemberFixture{}, TArmyMemberFixture{}, TArmyMemberFixture{},
-                  TArmyMemberFixture{.Id = uint32_t(Player->Id), .Name = "Me"}};
-  Deliver(ArmyInfoBody(army), [] { return OrganManage->ArmyMemberCount >= 5; });
-  Player->OrganId = 9;
+  JoinLions();
   OpenFriendList();
   ASSERT_EQ(Vu_ICQList->WideLayout, 1) << "a member sees the page tabs";
   const TPoint tab = Vu_ICQList->PageButtons[1].GetScreenPos();

@@ -13,14 +13,17 @@
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "social/icq_list.h"
+#include "social/organ_manage.h"
 #include "social/read_mail_form.h"
 #include "social/send_mail_form.h"
 #include "tests/items/items_socket_fixture.h"
+#include "tools/army_message_writer.h"
 #include "tools/bmp_writer.h"
 #include "tools/body_builder.h"
 #include "tools/character_message_writer.h"
 #include "tools/mail_log_writer.h"
 #include "world/characters/hum_manage.h"
+#include "world/player/player.h"
 
 namespace friends_fixture {
 constexpr int32_t WalkerId = 4502, HeavenlyId = 120, StanderId = 4503;
@@ -109,6 +112,17 @@ class FriendsTest : public ItemsSocketTest {
     all.insert(all.end(), more.begin(), more.end());
     const int32_t count = int32_t(all.size()) - 1;
     Deliver(FriendListBody(all), [count] { return FriendCount == count; });
+  }
+  // The army "Lions" with Walker in command and the local player ("Me") a member.
+  void JoinLions() {
+    using namespace friends_fixture;
+    TArmyInfoFixture army;
+    army.Name = "Lions";
+    army.Entries = {TArmyMemberFixture{.Id = uint32_t(WalkerId), .Name = "Walker"},
+                    TArmyMemberFixture{}, TArmyMemberFixture{}, TArmyMemberFixture{},
+                    TArmyMemberFixture{.Id = uint32_t(Player->Id), .Name = "Me"}};
+    Deliver(ArmyInfoBody(army), [] { return OrganManage->ArmyMemberCount >= 5; });
+    Player->OrganId = 9;
   }
   void OpenFriendList() {
     if (!Vu_ICQList->Visible) Input().Key('F', ssCtrl);

@@ -737,6 +737,14 @@ void FriendSeeds(TCorpus& c) {
   c.Add(TBodyBuilder(14, 1).I32(7).Double(46000.5).Text(std::string(200, 'm')).Bytes());
   c.Add(TBodyBuilder(14, 1).I32(101).Double(1.0).Text("^inviation^hi").Bytes());
   c.Add(TBodyBuilder(14, 4).I32(7).Bytes());
+  c.Add(TBodyBuilder(14, 2).I32(7).Bytes());
+  for (const uint8_t result : {0, 1, 2, 3}) c.Add(TBodyBuilder(14, 3).I32(7).U8(result).Bytes());
+  // Weddings (code 45): a couple list whose count lies past its pairs, a card, the results.
+  c.Add(TBodyBuilder(45, 12).I32(1000000).I32(7).I32(8).I32(9).Bytes());
+  c.Add(TBodyBuilder(45, 10).I32(7).Double(46000.5).Text("come").Bytes());
+  for (const uint8_t sub : {4, 5}) c.Add(TBodyBuilder(45, sub).Bytes());
+  for (const uint8_t result : {0, 1, 6, 255}) c.Add(TBodyBuilder(45, 1).U8(result).I32(7).Bytes());
+  c.Add(TBodyBuilder(45, 6).U8(0).Bytes());
 }
 
 // The big/small throw: whole, cut, faces outside a die's six and a loss of a negative amount.

@@ -8,10 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
 #include <iterator>
 #include <span>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +22,7 @@
 #include "fight/vary.h"
 #include "media/light.h"
 #include "tests/fight/fight_socket_fixture.h"
+#include "tests/kit/demo_script.h"
 #include "tools/body_builder.h"
 #include "tools/fight_message_writer.h"
 #include "tools/npc_writer.h"
@@ -32,22 +31,8 @@
 namespace {
 constexpr int32_t DemoSpellsOwnId = 6400;
 
-// The bodies of the reply lines of a block of the demo script, from the line that starts with its
-// first marker to the one that starts with its last (the block's first copy).
 std::vector<std::string> DemoScriptReplies(const std::string& first, const std::string& last) {
-  std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/tools/demo_server.script");
-  std::vector<std::string> out;
-  bool inside = false;
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind(first, 0) == 0) inside = true;
-    if (line.rfind(last, 0) == 0) break;
-    if (!inside || line.rfind("reply ", 0) != 0) continue;
-    std::istringstream hex(line.substr(6));
-    std::string body;
-    for (std::string byte; hex >> byte;) body.push_back(char(std::stoi(byte, nullptr, 16)));
-    out.push_back(body);
-  }
-  return out;
+  return DemoScriptBodies(first, last);
 }
 
 // The demo script's block of spells.
