@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/body_reader.h"
+#include "core/frame_globals.h"
 #include "core/startup_windows.h"
 #include "core/wire_transport.h"
 #include "fight/fight_field.h"
