@@ -23,7 +23,7 @@ uint32_t NineDigits(const std::array<uint8_t, 45>& look, const std::array<size_t
 
 TEp_BodySet::TEp_BodySet() : Preview(MakePreviewFigure(4)), CloseUp(MakePreviewFigure(0)) {
   Name = "Ep_BodySet";
-  Setup("Form_NewRole_6", 200, 100, 486, 368, true, 0, 0, 486, 368);
+  SetupStrip(*this, "Form_NewRole_6", 200, 100, 486, 368);
   Visible = false;
   BarPictures = SliderBarPictures();
   FramePicture = PictureNamed("form_NewRole_2");

@@ -46,7 +46,7 @@ void DrawRightNumber(int32_t x, int32_t y, int32_t value) {
 
 TPointCardForm::TPointCardForm() {
   Name = "PointCardForm";
-  Setup("Form_ItemsOnSale", 66, 160, 668, 280, true, 0, 0, 668, 280);
+  SetupStrip(*this, "Form_ItemsOnSale", 66, 160, 668, 280);
   Visible = false;
   const auto close = [this] { Hide(); };
   CloseButton = MakeCloseButton(this, "btn_close", 569, 236, 70, 25, close);

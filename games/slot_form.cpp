@@ -91,7 +91,7 @@ uint8_t SlotFreeBagSlots() {
 
 TNz_Slotform::TNz_Slotform() {
   Name = "Slotform";
-  Setup("form_Slot", 120, 100, 490, 490, true, 0, 0, 490, 490);
+  SetupStrip(*this, "form_Slot", 120, 100, 490, 490);
   SetMargins(100, 100, 44, 14);
   Visible = false;
   CloseButton = MakeCloseButton(this, "btn_close_s", Width - 23, 5, 17, 17, [this] {

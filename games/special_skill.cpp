@@ -38,7 +38,7 @@ void SpecialText(int32_t x, int32_t y, uint16_t colour, const std::string& text)
 
 TSpecialSkill::TSpecialSkill() : Preview(MakePreviewFigure(0)) {
   Name = "SpecialSkill";
-  Setup("Form_ForthSkill", 190, 135, 240, 414, true, 0, 0, 240, 414);
+  SetupStrip(*this, "Form_ForthSkill", 190, 135, 240, 414);
   Visible = false;
   Preview->SetAction(SpecialStandPose);
   SetupFixedButton(*this, PreviousButton, "Arrow_L2", 15, 190, 27, 19);

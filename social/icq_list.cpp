@@ -70,7 +70,7 @@ void ClearFriendTable() {
 
 TVu_ICQList::TVu_ICQList() {
   Name = "Vu_ICQList";
-  Setup("form_Mailplus", 510, 0, IcqWidth, IcqWideHeight, true, 0, 0, IcqWidth, IcqWideHeight);
+  SetupStrip(*this, "form_Mailplus", 510, 0, IcqWidth, IcqWideHeight);
   Visible = false;
   SetHint("Mail [Ctrl+F]");
   SetupCloseButton(*this, CloseTopButton, "btn_close_s", Width - 23, 5, 17, 17);
@@ -170,7 +170,7 @@ void TVu_ICQList::SetLayout(uint8_t Wide) {
   const bool wide = Wide != 0;
   const std::string picture = wide ? "form_Mailplus" : "form_Mail";
   const int32_t height = wide ? IcqWideHeight : IcqNarrowHeight;
-  Setup(picture, Left, Top, IcqWidth, height, true, 0, 0, IcqWidth, height);
+  SetupStrip(*this, picture, Left, Top, IcqWidth, height);
   RowShift = wide ? 26 : 0;
   PrevPageButton.Top = NextPageButton.Top = wide ? 368 : 342;
   for (TPx_FixedButton& t : PageButtons) t.SetVisible(wide);

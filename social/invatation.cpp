@@ -11,7 +11,7 @@ TPx_Invatation* Px_Invatation = nullptr;
 
 TPx_Invatation::TPx_Invatation() {
   Name = "Px_Invatation";
-  Setup("form_MailReceive", 10, 50, 300, 315, true, 0, 0, 300, 315);
+  SetupStrip(*this, "form_MailReceive", 10, 50, 300, 315);
   Visible = false;
   Text.SetBounds(21, 58, 165, 167);
   Text.ReadOnly = true;

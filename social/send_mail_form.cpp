@@ -17,7 +17,7 @@ TPx_SendMailForm* Px_SendMailForm = nullptr;
 
 TPx_SendMailForm::TPx_SendMailForm() {
   Name = "Px_SendMailForm";
-  Setup("Form_MailSend", 10, 50, 300, 280, true, 0, 0, 300, 280);
+  SetupStrip(*this, "Form_MailSend", 10, 50, 300, 280);
   Visible = false;
   Text.Setup("", 21, 60, 165, 167);
   Text.TextColor = 0xFFE0;
