@@ -40,9 +40,12 @@ void SetupRulesWindow(TPx_Form& window, TRulesWindowParts& parts) {
   bar->CanFocus = false;
   memo->SetScrollBar(bar);
   // Dragging the bar or paging on its rail moves the text with it.
-  bar->OnChange = [memo, bar] {
+  const auto follow = [memo, bar] {
     memo->TopLine = std::clamp(bar->Position, 0, std::max(0, memo->LineCount - 1));
   };
+  bar->OnChange = follow;
+  bar->OnPageUp = follow;
+  bar->OnPageDown = follow;
 
   const auto hide = [&window] { window.Hide(); };
   parts.OkButton = MakeCloseButton(&window, "btn_OK", 190, 250, 70, 25, hide);
@@ -59,5 +62,5 @@ void SetRulesText(TRulesWindowParts& parts, const std::string& text) {
 void DrawRulesIcon(const TPx_Form& window, const TRulesWindowParts& parts) {
   if (!PicDB || parts.IconIndex == -1) return;
   const TPoint at = window.GetScreenPos();
-  PicDB->DrawColorKey(parts.IconIndex, at.X, at.Y);
+  PicDB->Draw(parts.IconIndex, at.X, at.Y, true);
 }

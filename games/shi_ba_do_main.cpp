@@ -69,9 +69,9 @@ void TShiBaDoMain::Draw() {
   if (!PicDB) return;
   for (int32_t i = 1; i <= 3; ++i) {
     const int32_t x0 = 180 * (i - 1);
-    if (PriceIndex[size_t(i)] != -1) PicDB->DrawColorKey(PriceIndex[size_t(i)], x0 + 220, 503);
-    if (PanelIndex != -1) PicDB->DrawColorKey(PanelIndex, x0 + 258, 500);
-    if (PriceIndex[4] != -1) PicDB->DrawColorKey(PriceIndex[4], x0 + 260, 505);
+    if (PriceIndex[size_t(i)] != -1) PicDB->Draw(PriceIndex[size_t(i)], x0 + 220, 503, true);
+    if (PanelIndex != -1) PicDB->Draw(PanelIndex, x0 + 258, 500, true);
+    if (PriceIndex[4] != -1) PicDB->Draw(PriceIndex[4], x0 + 260, 505, true);
   }
   if (!TextRenderer || !SBDManager) return;
   const TSBDManager& game = *SBDManager;

@@ -34,7 +34,8 @@ namespace {
 constexpr int32_t SbdOwnId = 7811;
 constexpr uint32_t SbdTable = 0x283060, SbdGold3 = 0xF0D000, SbdGold4 = 0xD07000,
                    SbdGold5 = 0x90F020, SbdRolling = 0x30C0F0, SbdFaces = 0xE0E0F0,
-                   SbdDice = 0xC02080, SbdWin = 0xF04040, SbdLose = 0x4040F0;
+                   SbdDice = 0xC02080, SbdWin = 0xF04040, SbdLose = 0x4040F0, SbdBox = 0x604830,
+                   SbdLabel = 0x806020, SbdCoin = 0xA0A0A0;
 constexpr const char* SbdNoMoney = "เงินทองบนตัวท่านไม่พอแล้ว!";
 
 std::string SbdBytes(const std::vector<uint8_t>& v) {
@@ -59,7 +60,11 @@ class ThreeDice : public ItemsSocketTest {
                                        {"Btn_TDice1.bmp", EncodeSolidBmp(42, 36, SbdDice)},
                                        {"btn_readme.bmp", EncodeSolidBmp(70, 25, 0x286878)},
                                        {"btn_quit.bmp", EncodeSolidBmp(70, 25, 0x902828)},
-                                       {"panel16.bmp", EncodeSolidBmp(120, 21, 0x202020)},
+                                       {"panel16.bmp", EncodeSolidBmp(120, 21, SbdBox)},
+                                       {"Icon_Price1.bmp", EncodeSolidBmp(30, 16, SbdLabel)},
+                                       {"Icon_Price2.bmp", EncodeSolidBmp(30, 16, SbdLabel)},
+                                       {"Icon_Price3.bmp", EncodeSolidBmp(30, 16, SbdLabel)},
+                                       {"Icon_Price4.bmp", EncodeSolidBmp(16, 12, SbdCoin)},
                                        {"Form_ThrowMoney.bmp", EncodeSolidBmp(200, 90, 0x3A3050)},
                                        {"Btn_Ok.bmp", EncodeSolidBmp(70, 25, 0x287828)},
                                        {"btn_Cancel.bmp", EncodeSolidBmp(70, 25, 0x902828)},
@@ -303,6 +308,12 @@ TEST_F(ThreeDice, ARoundOverTheSocketShowsTheDiceTheBannerAndTheAmounts) {
   EXPECT_TRUE(DiceButtonShown()) << "the next game may start";
   EXPECT_TRUE(Seen({380, 100, 460, 180}, SbdWin));
   EXPECT_FALSE(Seen({300, 90, 560, 200}, SbdLose));
+  // The three amount boxes with their labels and coins.
+  for (int32_t x0 : {0, 180, 360}) {
+    EXPECT_EQ(At(x0 + 225, 508), Rgb565(SbdLabel)) << x0;
+    EXPECT_EQ(At(x0 + 300, 518), Rgb565(SbdBox)) << x0;
+    EXPECT_EQ(At(x0 + 262, 507), Rgb565(SbdCoin)) << x0;
+  }
   const std::vector<uint16_t> pixels = Screen();
   const std::string golden =
       std::string(CLIENT_SOURCE_DIR) + "/tests/games/golden/three_dice_won.png";
