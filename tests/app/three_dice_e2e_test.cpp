@@ -14,8 +14,9 @@ using namespace client_e2e;
 
 // The sample's table fill, the stake dialog's fill, its OK button, the dice button and the red
 // letters of the win banner.
-constexpr uint32_t TableRgb = 0x283060, DialogRgb = 0x3A3050, OkRgb = 0x287828,
-                   DiceButtonRgb = 0xC02080, WinLetterRgb = 0xF03030;
+constexpr uint32_t ThreeDiceTableRgb = 0x283060, ThreeDiceDialogRgb = 0x3A3050,
+                   ThreeDiceOkRgb = 0x287828, ThreeDiceButtonRgb = 0xC02080,
+                   ThreeDiceWinRgb = 0xF03030;
 
 class ThreeDiceE2E : public SampleGameE2E {
  protected:
@@ -24,7 +25,7 @@ class ThreeDiceE2E : public SampleGameE2E {
     const TRgbImage shot = input_.CaptureWindow(window);
     int32_t n = 0;
     for (int32_t y = 0; y < 560; y += 4)
-      for (int32_t x = 0; x < 800; x += 4) n += NearRgb(shot.At(x, y), TableRgb);
+      for (int32_t x = 0; x < 800; x += 4) n += NearRgb(shot.At(x, y), ThreeDiceTableRgb);
     return n;
   }
 };
@@ -41,18 +42,18 @@ TEST_F(ThreeDiceE2E, ARoundStakedAndRolledEndsInTheWinBanner) {
 
   // The stake area opens the dialog at (300, 400); OK takes the 100 it opens with.
   ClickGame(main, 500, 512);
-  ASSERT_TRUE(WaitFor([&] { return Shows(main, 300 + 150, 400 + 5, DialogRgb); }))
+  ASSERT_TRUE(WaitFor([&] { return Shows(main, 300 + 150, 400 + 5, ThreeDiceDialogRgb); }))
       << "no stake dialog; drawn: " << Shot(main, "three_dice_stake");
-  ClickButton(main, 300 + 25, 400 + 46, 70, 25, OkRgb);
+  ClickButton(main, 300 + 25, 400 + 46, 70, 25, ThreeDiceOkRgb);
   if (HasFatalFailure()) return;
-  ASSERT_TRUE(WaitFor([&] { return !Shows(main, 300 + 150, 400 + 5, DialogRgb); }))
+  ASSERT_TRUE(WaitFor([&] { return !Shows(main, 300 + 150, 400 + 5, ThreeDiceDialogRgb); }))
       << "the dialog stays; drawn: " << Shot(main, "three_dice_staked");
 
-  ClickButton(main, 620, 430, 42, 36, DiceButtonRgb);
+  ClickButton(main, 620, 430, 42, 36, ThreeDiceButtonRgb);
   if (HasFatalFailure()) return;
   PointerAway(main);
   TPoint at;
-  const bool won = WaitFor([&] { return FindRgb(main, {300, 95, 560, 200}, WinLetterRgb, at); });
+  const bool won = WaitFor([&] { return FindRgb(main, {300, 95, 560, 200}, ThreeDiceWinRgb, at); });
   ASSERT_TRUE(won) << "no win banner; drawn: " << Shot(main, "three_dice_won");
   const std::string log = server_.Stop();
   EXPECT_NE(log.find("shown 3B01:2:4 64 00 00 00"), std::string::npos) << log;
