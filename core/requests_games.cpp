@@ -66,7 +66,7 @@ std::optional<std::string> DiceStake(uint8_t) {
 
 std::optional<std::string> ThreeDiceStake(uint8_t) {
   if (!SBDManager) return std::nullopt;
-  return MessageHead(59, 1) + TFConnect::LongToStr4(uint32_t(SBDManager->BetAmount));
+  return MessageHead(59, 1) + TFConnect::LongToStr4(uint32_t(SBDManager->Stake));
 }
 
 std::optional<std::string> ChessRequest(uint8_t) {

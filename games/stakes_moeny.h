@@ -1,8 +1,15 @@
 #pragma once
-// TStakesMoeny: three-dice stake window (global StakesMoeny, made by the start-up loader).
-#include "ui/form.h"
+// TStakesMoeny: the three-dice stake dialog (global StakesMoeny, made by the start-up loader):
+// the amount dialog of throwing money, opening at 100, whose OK takes 100..10000 gold within the
+// carried money as the game's stake.
+#include "items/throw_moeny_menu.h"
 
-// Not built yet: the window's own controls, drawing and requests.
-class TStakesMoeny : public TPx_Form {};
+class TStakesMoeny : public THx_ThrowMoenyMenu {
+ public:
+  TStakesMoeny();
+
+  void Show() override;
+  void OnStakeOk();
+};
 
 extern TStakesMoeny* StakesMoeny;

@@ -626,11 +626,18 @@ void AddSlotMachinePictures(std::vector<PackMember>& members) {
 // -- The big/small dice game: the table (a JPEG of its own), the cup, the stake coin, the big
 // and small areas, the table's buttons, the counter frame and labels, and the dice: a rolling
 // die of 20 frames (L10251) and the six faces (L10252).
-std::vector<uint8_t> BigSmallTable() {
-  Canvas c(800, 600, 0x1E5A32);
-  c.Fill(60, 290, 680, 230, 0x28703E);
-  c.Label(0, 20, 800, 40, "BiDaXiao.jpg: the big/small table", "", 14, true);
+// A dice game's whole-screen table: its cloth with a lighter felt and its name at the top.
+std::vector<uint8_t> DiceTableJpeg(uint32_t cloth, const TRect& felt, uint32_t feltRgb,
+                                   const char* label) {
+  Canvas c(800, 600, cloth);
+  c.Fill(felt.Left, felt.Top, felt.Right - felt.Left, felt.Bottom - felt.Top, feltRgb);
+  c.Label(0, 20, 800, 40, label, "", 14, true);
   return ScreenJpeg(c);
+}
+
+std::vector<uint8_t> BigSmallTable() {
+  return DiceTableJpeg(0x1E5A32, {60, 290, 740, 520}, 0x28703E,
+                       "BiDaXiao.jpg: the big/small table");
 }
 
 void AddBigSmallPictures(std::vector<PackMember>& members) {
@@ -648,6 +655,27 @@ void AddBigSmallPictures(std::vector<PackMember>& members) {
   members.push_back({"L10252.bmp", Strip("", 74, 59, 6, 0xF0F0F0)});
 }
 // -- End of the big/small dice game.
+
+// -- The three-dice game: the table (a JPEG of its own), the two larger gold piles, the dice
+// button, the rules icon and the blue letters of the loss banner. The smallest pile, the dice,
+// the counters' frame and labels and the table's buttons are the big/small game's.
+std::vector<uint8_t> ThreeDiceTable() {
+  return DiceTableJpeg(0x283060, {140, 240, 660, 390}, 0x304078,
+                       "ShiBaDo.jpg: the three-dice table");
+}
+
+void AddThreeDicePictures(std::vector<PackMember>& members) {
+  members.push_back({"GdMoney4.bmp", Named("$$", 20, 12, 0xD07000)});
+  members.push_back({"GdMoney5.bmp", Named("$$$", 24, 14, 0x90C020)});
+  members.push_back({"Btn_TDice1.bmp", Button("Btn_TDice1", 42, 36, 0xC02080, "Roll")});
+  members.push_back({"icon_HELP.bmp", Named("?", 30, 20, 0x20A070)});
+  constexpr uint32_t lossRgb = 0x4060F0;
+  members.push_back(
+      {"Word_LB.bmp", GlyphStrip("ABCDEFGHIJKLMNOPQRSTUVWXYZ", 27, 36, true, 24, lossRgb)});
+  members.push_back(
+      {"Word_SB.bmp", GlyphStrip("abcdefghijklmnopqrstuvwxyz", 24, 39, true, 24, lossRgb)});
+}
+// -- End of the three-dice game.
 
 // -- The friend list and mail: the list's two layouts, the readers and the composer, the
 // presence and got-mail pictures (two 70 x 25 frames, one above the other) and the buttons.
@@ -900,6 +928,7 @@ std::vector<uint8_t> WindowPack() {
   AddWarpCartArenaPictures(members);     // the teleport menus, the carts and the arena ranks
   AddSlotMachinePictures(members);       // the wheel of fortune
   AddBigSmallPictures(members);          // the big/small dice game
+  AddThreeDicePictures(members);         // the three-dice game
   AddFriendAndMailPictures(members);
   AddBlissBagPictures(members);  // the bliss bag
   AddHoleGamePictures(members);  // the hole game and the egg announcement
@@ -2478,6 +2507,7 @@ void WriteSampleGame(const std::string& folder) {
   // stands on.
   Put(root, "pic/map30.Jmg", EncodePack({{"51007.jpg", SportDemoBackground()}}));
   Put(root, "pic/map31.Jmg", EncodePack({{"BiDaXiao.jpg", BigSmallTable()}}));
+  Put(root, "pic/map28.Jmg", EncodePack({{"ShiBaDo.jpg", ThreeDiceTable()}}));
   Put(root, skin + "Shadow.bmp", EncodeSolidBmp(24, 12, 0x303030));
 
   constexpr uint32_t cursorColours[12] = {0xFFF0F0F0, 0xFFF0C040, 0xFF40C0F0, 0xFFF06060,

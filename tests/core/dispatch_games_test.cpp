@@ -175,6 +175,50 @@ INSTANTIATE_TEST_SUITE_P(
         PanelCase{"hole_reason_3", Sub(66, 14, 3), nullptr, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The three-dice game's messages after the ones that set the table up: who rolls is told with
+// each roll that can be shown; nothing else of code 59 speaks.
+struct ThreeDiceTextCase {
+  std::vector<std::string> before;
+  PanelCase shown;
+};
+void PrintTo(const ThreeDiceTextCase& c, std::ostream* os) {
+  *os << c.shown.name;
+}
+
+class ThreeDicePanelTexts : public GameMessages,
+                            public ::testing::WithParamInterface<ThreeDiceTextCase> {};
+
+TEST_P(ThreeDicePanelTexts, ShowWhoRollsForItsTime) {
+  Receive(TBodyBuilder(57, 1).U8(2).U8(0));
+  ASSERT_NE(SBDManager, nullptr);
+  for (const std::string& body : GetParam().before) Receive(body);
+  Px_MsgPanel->Hide();
+  Px_MsgPanel->Lines.clear();
+  Receive(GetParam().shown.body);
+  ExpectPanel(GetParam().shown);
+}
+
+std::string ThreeDiceRoll(uint8_t a, uint8_t b, uint8_t c, uint8_t code) {
+  return TBodyBuilder(59, 2).U8(a).U8(b).U8(c).U8(code);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ThreeDice, ThreeDicePanelTexts,
+    ::testing::Values(
+        ThreeDiceTextCase{{}, {"player_rolls", ThreeDiceRoll(1, 1, 4, 4), "ผู้เล่นทอดลูกเต๋า!", 1200}},
+        ThreeDiceTextCase{{Sub(59, 1, 1)},
+                          {"banker_rolls", ThreeDiceRoll(6, 6, 6, 7), "คอมพิวเตอร์ทอดลูกเต๋า!", 1200}},
+        ThreeDiceTextCase{
+            {Sub(59, 1, 1), Sub(59, 1, 3)},
+            {"turn_3_is_not_a_side", ThreeDiceRoll(2, 2, 5, 5), "คอมพิวเตอร์ทอดลูกเต๋า!", 1200}},
+        ThreeDiceTextCase{{}, {"a_die_of_0", ThreeDiceRoll(0, 1, 1, 1), nullptr, 0}},
+        ThreeDiceTextCase{{}, {"a_die_of_7", ThreeDiceRoll(1, 7, 1, 1), nullptr, 0}},
+        ThreeDiceTextCase{{}, {"result_code_8", ThreeDiceRoll(1, 1, 2, 8), nullptr, 0}},
+        ThreeDiceTextCase{{}, {"turn", Sub(59, 1, 1), nullptr, 0}},
+        ThreeDiceTextCase{{ThreeDiceRoll(3, 3, 1, 1)}, {"outcome", Sub(59, 3, 2), nullptr, 0}},
+        ThreeDiceTextCase{{}, {"sub_code_4", Sub(59, 4, 1), nullptr, 0}}),
+    [](const auto& info) { return std::string(info.param.shown.name); });
+
 TEST_F(GameMessages, MechanismBoxStartsStopsAndOpens) {
   Receive(TBodyBuilder(65, 1));
   EXPECT_TRUE(Tq_ApparatusMenu->Running);

@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
                            Oy_BiDaXiao->Bet = 500;
                          },
                          Bytes({0x3A, 0x02, 0xF4, 0x01, 0x00, 0x00})},
-        OrganRequestCase{"three_dice", 59, 1, [] { SBDManager->BetAmount = 1000; },
+        OrganRequestCase{"three_dice", 59, 1, [] { SBDManager->Stake = 1000; },
                          Pair(59, 1).I32(1000)},
         OrganRequestCase{"chess", 60, 1, [] { Oy_ZMChessMain->Request = "\x03\x04"; },
                          Pair(60, 1).U8(3).U8(4)},

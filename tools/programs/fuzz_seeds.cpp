@@ -755,6 +755,20 @@ void BigSmallSeeds(TCorpus& c) {
   c.Add(TBodyBuilder(58, 1).U8(0).U8(7).U8(255).U8(1).I32(-5));
 }
 
+// The three-dice game (code 59): a start, rolls of both sides whole and cut, die values and
+// result codes outside their ranges, turns and outcomes of every kind.
+void ThreeDiceSeeds(TCorpus& c) {
+  c.Add(TBodyBuilder(57, 1).U8(2).U8(1));
+  const std::string roll = TBodyBuilder(59, 2).U8(3).U8(3).U8(5).U8(5);
+  for (size_t n = 1; n < roll.size(); ++n) c.Add(roll.substr(0, n));
+  c.Add(roll);
+  c.Add(TBodyBuilder(59, 2).U8(0).U8(7).U8(255).U8(1));
+  c.Add(TBodyBuilder(59, 2).U8(6).U8(6).U8(6).U8(7));
+  c.Add(TBodyBuilder(59, 2).U8(1).U8(2).U8(3).U8(8));
+  for (const uint8_t turn : {0, 1, 2, 3}) c.Add(TBodyBuilder(59, 1).U8(turn));
+  for (const uint8_t outcome : {0, 1, 2, 3, 4}) c.Add(TBodyBuilder(59, 3).U8(outcome));
+}
+
 // The mechanism box (code 65 and 11/11): crystal records of every slot number with one cut
 // short, companions past the map's players, the refusals, and remaining times at the ends.
 void MechanismBoxSeeds(TCorpus& c) {
@@ -803,6 +817,7 @@ void DispatcherSeeds(TCorpus& c) {
   ChessAndShopSeeds(c);
   SlotMachineSeeds(c);
   BigSmallSeeds(c);
+  ThreeDiceSeeds(c);
   FriendSeeds(c);
   // Map points at the ends of the i32 range: the chariots of 41/1 and a player's jump of 41/13
   // (the own id of the fuzz target's player, 0, and another).
