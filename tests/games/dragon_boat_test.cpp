@@ -10,6 +10,7 @@
 
 #include "core/door_lights.h"
 #include "core/frame_globals.h"
+#include "core/wire_transport.h"
 #include "games/dragon_boat.h"
 #include "games/dragon_boat_standing.h"
 #include "platform/clock.h"
@@ -21,8 +22,10 @@
 #include "tools/bmp_writer.h"
 #include "tools/event_pack_writer.h"
 #include "tools/pack_writer.h"
+#include "tools/sty_writer.h"
 #include "ui/char_msg.h"
 #include "ui/talk_msg_form.h"
+#include "world/events/movie.h"
 #include "world/map/map.h"
 #include "world/player/player.h"
 
@@ -70,6 +73,11 @@ class DragonBoat : public ItemsSocketTest {
     }
     const std::vector<uint8_t> events = EventPack({{"12000.eve", EncodeEveBlob(blob)}});
     folder_.Write("Data/Eve.Emg", std::string(events.begin(), events.end()));
+    // A race scene of ten frames, 100 ms each.
+    StyScene race;
+    for (int32_t f = 0; f <= 10; ++f) race.frames.push_back({100});
+    const std::vector<uint8_t> sty = EncodeSty(race);
+    folder_.Write("sty/31.sty", std::string(sty.begin(), sty.end()));
     working_.emplace(folder_.Path());
   }
   // The server moves the player to the map.
@@ -391,6 +399,16 @@ TEST_F(DragonBoat, TheServerRowsTheBoatsAndTheFinishStopsThem) {
   for (int32_t i = 0; i < 30; ++i) Frame();
   EXPECT_EQ(Player->X, stopped) << "the finish stops the boat where it is";
   EXPECT_LT(Player->X, x0 + 300);
+}
+
+TEST_F(DragonBoat, ARaceScenePlaysItsStyleInTheRaceMovieModeUntilItEnds) {
+  Scene(BoatRaceMap);
+  if (HasFatalFailure()) return;
+  Deliver({TBodyBuilder(70, 4).U16(31)});
+  EXPECT_EQ(FCtrl->MovieMode, 3);
+  ASSERT_NE(CurrentMovie, nullptr);
+  EXPECT_EQ(CurrentMovie->FrameCount, 10);
+  ASSERT_TRUE(FramesUntil([] { return FCtrl->MovieMode == 0; })) << "the scene ends";
 }
 
 class DragonBoatBoard : public DragonBoat {
