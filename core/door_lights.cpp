@@ -38,6 +38,14 @@ void THx_Door::Clear() {
   Count = 0;
 }
 
+bool THx_Door::LitAt(int32_t x, int32_t y) const {
+  for (uint8_t i = 1; i <= std::min(Count, MaxLights); ++i) {
+    const THx_DoorLight* light = Lights[i].get();
+    if (light && light->Picture >= 0 && light->X == x && light->Y == y) return true;
+  }
+  return false;
+}
+
 void THx_Door::DropLightAt(int32_t x, int32_t y) {
   for (uint8_t i = 1; i <= std::min(Count, MaxLights); ++i) {
     THx_DoorLight* light = Lights[i].get();

@@ -159,7 +159,10 @@ void TTq_DragonBoat::RevAnnounce(const std::string& data) {
 void TTq_DragonBoat::RevArenaOpen(const std::string&) {
   ArenaOpen = true;
   if (BoatScene() == LakeMap && EventManage && Hx_Door) {
-    if (const std::optional<TPoint> at = EventManage->DoorLightPlace(ArenaDoor))
+    // An arena opened again keeps its one light: a second would outlast the closing, which
+    // puts out only the first.
+    const std::optional<TPoint> at = EventManage->DoorLightPlace(ArenaDoor);
+    if (at && !Hx_Door->LitAt(at->X, at->Y))
       Hx_Door->AddLight("SmallDoorLight", at->X, at->Y, TEventManage::DoorLightLevel,
                         TEventManage::DoorLightFrameMs, TEventManage::DoorLightFrames);
   }

@@ -359,6 +359,18 @@ TEST_F(DragonBoatArena, TheDoorLightComesWithTheOpeningAndGoesWithTheClosing) {
                                                        "เหล่าวีรบุรุษ VE dovovu ทั้งหลาย รีบมาดูกันเร็ว!!"));
   Deliver({TBodyBuilder(70, 1).U8(3)});
   EXPECT_EQ(DoorPixel(), dark) << "the closing announcement puts the light out";
+  // Opened twice, once by the map's loading and once more by the server: one closing is enough.
+  Deliver({TBodyBuilder(70, 2)});
+  Scene(BoatOtherMap);
+  if (HasFatalFailure()) return;
+  Scene(TTq_DragonBoat::LakeMap);
+  if (HasFatalFailure()) return;
+  const uint16_t lit = DoorPixel();
+  EXPECT_NE(lit, dark);
+  Deliver({TBodyBuilder(70, 2), TBodyBuilder(70, 2)});
+  EXPECT_EQ(DoorPixel(), lit) << "one light, however often the arena opens";
+  Deliver({TBodyBuilder(70, 1).U8(3)});
+  EXPECT_EQ(DoorPixel(), dark);
 }
 
 TEST_F(DragonBoatArena, TheLakeMapLoadsTheLightOnlyWhileTheArenaIsOpen) {
