@@ -449,6 +449,19 @@ class DragonBoatBoard : public DragonBoat {
     for (int32_t i = 1; i <= 5; ++i) rows.push_back(RowShowsWins(i));
     return rows;
   }
+  // Whether row i shows a name: light text where the name stands, right of the one-digit wins.
+  std::vector<bool> Names() {
+    Frame();
+    std::vector<bool> rows;
+    for (int32_t i = 1; i <= 5; ++i) {
+      const TPoint p = W().RowPanels[size_t(i - 1)].GetScreenPos();
+      int32_t light = 0;
+      for (int32_t y = p.Y + 14; y < p.Y + 34; ++y)
+        for (int32_t x = p.X + 195; x < p.X + 300; ++x) light += (At(x, y) & 0xF800) >= 0xC000;
+      rows.push_back(light > 10);
+    }
+    return rows;
+  }
 };
 
 TEST_F(DragonBoatBoard, SixBoatsMakeTwoPagesTheSecondWithOneRow) {
@@ -456,8 +469,10 @@ TEST_F(DragonBoatBoard, SixBoatsMakeTwoPagesTheSecondWithOneRow) {
   Open();
   if (HasFatalFailure()) return;
   EXPECT_EQ(Rows(), (std::vector<bool>{true, true, true, true, true}));
+  EXPECT_EQ(Names(), (std::vector<bool>{true, true, true, true, true}));
   ClickOn(W().NextButton);
   EXPECT_EQ(Rows(), (std::vector<bool>{true, false, false, false, false}));
+  EXPECT_EQ(Names(), (std::vector<bool>{true, false, false, false, false}));
   ClickOn(W().NextButton);
   EXPECT_EQ(W().PageNo, 2) << "the last page";
   ClickOn(W().PrevButton);
