@@ -1,5 +1,7 @@
 #include "core/door_lights.h"
 
+#include <algorithm>
+
 #include "core/main_window.h"
 #include "core/time_helpers.h"
 #include "games/sport_manage.h"
@@ -34,6 +36,23 @@ void THx_Door::AddLight(const std::string& pictureName, int32_t x, int32_t y, ui
 void THx_Door::Clear() {
   for (uint8_t i = 1; i <= MaxLights; ++i) Lights[i].reset();
   Count = 0;
+}
+
+bool THx_Door::LitAt(int32_t x, int32_t y) const {
+  for (uint8_t i = 1; i <= std::min(Count, MaxLights); ++i) {
+    const THx_DoorLight* light = Lights[i].get();
+    if (light && light->Picture >= 0 && light->X == x && light->Y == y) return true;
+  }
+  return false;
+}
+
+void THx_Door::DropLightAt(int32_t x, int32_t y) {
+  for (uint8_t i = 1; i <= std::min(Count, MaxLights); ++i) {
+    THx_DoorLight* light = Lights[i].get();
+    if (!light || light->X != x || light->Y != y) continue;
+    light->Picture = -1;
+    return;
+  }
 }
 
 void THx_Door::Draw() {

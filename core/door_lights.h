@@ -37,6 +37,10 @@ class THx_Door {
   void AddLight(const std::string& pictureName, int32_t x, int32_t y, uint8_t level,
                 uint32_t frameTime, uint8_t frameCount);
   void Clear();
+  // Whether a light that is drawn stands at (x, y).
+  bool LitAt(int32_t x, int32_t y) const;
+  // The first light standing at (x, y) loses its picture and is drawn no more.
+  void DropLightAt(int32_t x, int32_t y);
   void Draw();
 };
 

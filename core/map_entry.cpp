@@ -110,7 +110,7 @@ void TFCtrl::EnterMap() {
   if (Px_MsgPanel) Px_MsgPanel->Setup("panel4", 100, 20, 300, 145, true, 0, 0, 50, 50);
   if (Form1) Form1->StartTransition(2);
   if (Hx_VenderMenu) Hx_VenderMenu->ClearMarks();
-  if (Tq_DragonBoat) Tq_DragonBoat->Running = 0;
+  if (Tq_DragonBoat) Tq_DragonBoat->ArenaOpen = false;
   if (Player) Player->DragonBoatState = 0;
 }
 

@@ -4,19 +4,15 @@
 
 #include "core/body_reader.h"
 #include "core/cross_server.h"
-#include "core/frame_globals.h"
+#include "games/ranking_board.h"
 #include "media/number_strips.h"
 #include "platform/codepage.h"
 #include "ui/gr_basic.h"
-#include "ui/scroll_button.h"
-#include "ui/window_parts.h"
 
 TOy_GalaxyRankForm* Oy_GalaxyRankForm = nullptr;
 
 namespace {
-constexpr int32_t GalaxyRowHeight = 40;
-constexpr int32_t GalaxyVisibleRows = 5;
-constexpr uint16_t GalaxyWhite = 65535;
+constexpr int32_t GalaxyVisibleRows = RankingBoardRows;
 constexpr size_t GalaxyTeamNameAt = 5, GalaxyTeamNameChars = 14, GalaxyRankAt = 20;
 }  // namespace
 
@@ -52,37 +48,8 @@ std::string GalaxyServerName(uint8_t serverNo) {
 
 TOy_GalaxyRankForm::TOy_GalaxyRankForm() {
   Name = "Oy_GalaxyRankForm";
-  Setup("form_modulePlus", (ScreenWidth - 389) / 2, (ScreenHeight - 400) / 2, 389, 345, true, 0, 0,
-        200, 205);
-  SetMargins(85, 65, 60, 20);
-  Visible = false;
-  List.SetBounds(18, 69, Width - 49, 200);
-  List.RowPitchPx = GalaxyRowHeight;
-  List.TextColor = GalaxyWhite;
-  for (int32_t i = 1; i <= GalaxyVisibleRows; ++i) {
-    TPx_panel& p = RankPanels[size_t(i - 1)];
-    p.Setup("Panel22", List.Left - 1, List.Top + GalaxyRowHeight * (i - 1) - 3, List.Width - 1, 41,
-            true, 0, 0, 120, 21);
-    p.SetMargins(5, 5, 5, 5);
-    p.PixelHitTest = false;
-    AddChild(&p);
-  }
-  AddChild(&List);
-  ScrollBar = new TPx_ScrollButton(this);
-  ScrollBar->Setup("rail_H3", List.Left + List.Width + 3, List.Top, 15, List.Height);
-  ScrollBar->SetPicture("bar_H3", 0, 0, 15, 130);
-  ScrollBar->SetEndSizes(12, 15);
-  List.SetScrollBar(ScrollBar);
-  SetupFixedButton(*this, SmallCloseButton, "btn_close_s", 367, 5, 17, 17);
-  SetupFixedButton(*this, CloseButton, "btn_close", (Width - 70) / 2, Height - 37, 70, 25);
-  for (TPx_FixedButton* b : {&SmallCloseButton, &CloseButton}) b->OnLeftUp = [this] { Hide(); };
-  CloseButton.SetHint("[ESC]");
-  SetupFixedButton(*this, PrevButton, "Arrow_L2", CloseButton.Left - 36, CloseButton.Top - 30, 27,
-                   19);
-  SetupFixedButton(*this, NextButton, "Arrow_R2", CloseButton.Left + CloseButton.Width + 6,
-                   CloseButton.Top - 30, 27, 19);
-  PrevButton.SetHint("[ESC]");
-  NextButton.SetHint("[ESC]");
+  SetupRankingBoard(
+      *this, {List, ScrollBar, RankPanels, SmallCloseButton, CloseButton, PrevButton, NextButton});
   PrevButton.OnLeftUp = [this] { PrevPage(); };
   NextButton.OnLeftUp = [this] { NextPage(); };
 }
@@ -169,17 +136,11 @@ void TOy_GalaxyRankForm::RevRankList(const std::string& data) {
 void TOy_GalaxyRankForm::Draw() {
   List.TextColor = TextColor;
   TPx_Form::Draw();
-  const TPoint at = GetScreenPos();
   const std::string title = Page >= 1 && Page <= Contests.size() ? Contests[Page - 1u].Title
                                                                  : cp874("ปัจจุบันยังไม่มีการลงชื่อรับสมัคร");
-  DrawWidgetText(at.X + (Width - 9 * int32_t(title.size())) / 2, at.Y + 32, GalaxyWhite, 0, Width,
-                 20, title);
-  const int32_t m = at.X + (PrevButton.Left + PrevButton.Width + NextButton.Left) / 2;
-  const int32_t y0 = at.Y + PrevButton.Top + 3;
-  DrawWidgetText(m - 3, y0, TextColor, 0, 150, 20, cp874("ตรวจสอบรายชื่อ:"));
-  const int32_t digits = int32_t(std::to_string(Page).size());
-  DrawNumber(m - 12 * digits - 6, y0, Page, 11, 9, false, false);
-  DrawNumber(m + 11, y0, ContestCount, 11, 9, false, false);
+  DrawRankingBoardTitle(*this, title);
+  DrawRankingBoardPages(*this, PrevButton, NextButton, cp874("ตรวจสอบรายชื่อ:"), 150, Page,
+                        ContestCount);
   if (Page < 1 || Page > Contests.size()) return;
   const std::vector<TEntry>& entries = Entries[Page - 1u];
   const int32_t last = std::min<int32_t>(List.GetCount(), List.TopIndex + GalaxyVisibleRows);

@@ -564,6 +564,18 @@ void AddHoleGamePictures(std::vector<PackMember>& members) {
 }
 // -- End of the hole game and the egg announcement.
 
+// -- The dragon-boat race: the start and finish pictures, the win counter's icon, the light of
+// the lake map's doors (six frames, drawn added to the ground) and the standings board's close
+// button.
+void AddDragonBoatPictures(std::vector<PackMember>& members) {
+  members.push_back({"02_start.bmp", Named("START", 300, 120, 0x20A040)});
+  members.push_back({"L10788.bmp", Named("FINISH", 300, 120, 0xC03030)});
+  members.push_back({"Icon_WinNum.bmp", Named("Wins", 56, 20, 0x806020)});
+  members.push_back({"SmallDoorLight.bmp", Plain(40, 6 * 40, 0x302810)});
+  members.push_back({"btn_close.bmp", Button("btn_close", 70, 25, 0x604040, "Close")});
+}
+// -- End of the dragon-boat race.
+
 // -- The mechanism box: its item and the warp crystal, the box window with its sliders, action
 // and switch buttons and the status bar's gear (the return-condition window's icons lie loose in
 // the skin folder).
@@ -930,8 +942,9 @@ std::vector<uint8_t> WindowPack() {
   AddBigSmallPictures(members);          // the big/small dice game
   AddThreeDicePictures(members);         // the three-dice game
   AddFriendAndMailPictures(members);
-  AddBlissBagPictures(members);  // the bliss bag
-  AddHoleGamePictures(members);  // the hole game and the egg announcement
+  AddBlissBagPictures(members);    // the bliss bag
+  AddHoleGamePictures(members);    // the hole game and the egg announcement
+  AddDragonBoatPictures(members);  // the dragon-boat race
   return EncodePack(members);
 }
 
@@ -964,6 +977,7 @@ constexpr SampleBlock SampleGardenDoor{39, 34, 2, 1};  // x 760..799, y 660..679
 constexpr SampleBlock LakePier{39, 26, 2, 1};          // x 760..799, y 500..519
 constexpr SampleBlock GardenGate{59, 31, 4, 1};        // x 1160..1239, y 600..619
 constexpr SampleBlock SeaQuay{21, 1, 2, 60};           // x 400..439, the map's height
+constexpr SampleBlock LakeArenaDoor{27, 16, 2, 1};     // x 520..559, y 300..319
 
 void MarkDoor(Canvas& c, const SampleBlock& door) {
   const int32_t x = (door.column - 1) * 20, y = (door.row - 1) * 20;
@@ -1070,6 +1084,7 @@ MapFile PutSampleLake(const fs::path& root) {
   c.Fill(LakeShoreX, 0, 1216 - LakeShoreX, 1024, 0x2A5A9A);
   c.Fill(LakeShoreX, 0, 4, 1024, 0xC8B878);
   MarkDoor(c, LakePier);
+  MarkDoor(c, LakeArenaDoor);
   MapFile map = OpenMap(LakeMapWidth, LakeMapHeight);
   const std::vector<PackMember> pieces = CutPieces(c, 12001, map);
   for (int32_t column = LakeShoreX / 20 + 1; column <= LakeMapWidth / 20; ++column)
@@ -1128,6 +1143,25 @@ MapFile PutSampleGarden(const fs::path& root) {
   const std::vector<PackMember> pieces = CutPieces(c, GardenMapNo, map);
   map.name = "Garden";
   Put(root, "pic/map4.Jmg", EncodePack(pieces));
+  return map;
+}
+
+// The fifth sample map: map 49911, the first race map of the dragon-boat race, 1600 x 600
+// pixels of water in three JPEG pieces of its own (pic\map5.Jmg) with lanes and the finish line
+// at x 1280. The player arrives at its west end through the lake map's arena door.
+constexpr int32_t RaceMapNo = 49911;
+constexpr int32_t RaceMapWidth = 1600, RaceMapHeight = 600, RaceFinishX = 1280;
+
+MapFile PutSampleRace(const fs::path& root) {
+  Canvas c(RaceMapWidth, 640, 0x2868A8);
+  for (int32_t y = 100; y < RaceMapHeight; y += 100) c.Fill(0, y, RaceMapWidth, 3, 0xE0E0E0);
+  c.Fill(RaceFinishX, 0, 8, 640, 0xF0F040);
+  c.Fill(0, 0, RaceMapWidth, 40, 0x5A7A3A);
+  c.Fill(0, 560, RaceMapWidth, 80, 0x5A7A3A);
+  MapFile map = OpenMap(RaceMapWidth, RaceMapHeight);
+  const std::vector<PackMember> pieces = CutPieces(c, RaceMapNo, map);
+  map.name = "Dragon-boat race";
+  Put(root, "pic/map5.Jmg", EncodePack(pieces));
   return map;
 }
 
@@ -1467,7 +1501,8 @@ void PutSampleMap(const fs::path& root) {
       GroundPackage({{SampleMapNo, map},
                      {LakeMapNo, PutSampleLake(root)},
                      {SeaMapNo, PutSampleSea(root)},
-                     {GardenMapNo, PutSampleGarden(root)}}));
+                     {GardenMapNo, PutSampleGarden(root)},
+                     {RaceMapNo, PutSampleRace(root)}}));
   Put(root, "Data/Wem.MMG", WemPackage(records));
 }
 
@@ -1661,6 +1696,18 @@ void PutSampleEvents(const fs::path& root) {
   pier.Marker = {1, 780, 510};
   lake.doors = {pier};
   lake.events = {{1, "pier", 0, {}}};
+  // The dragon-boat arena's door, event object 39 of the lake map, north-west of where the player
+  // arrives and away from the demo's walks: its light shows while the arena is open. The objects
+  // before it are doors of no event and no place.
+  for (uint16_t k = 2; k < 39; ++k) {
+    TDoor none;
+    none.Number = k;
+    lake.doors.push_back(none);
+  }
+  TDoor arena = SampleDoor(39, 2, LakeArenaDoor.column, LakeArenaDoor.row, LakeArenaDoor.columns);
+  arena.Marker = {1, 540, 310};
+  lake.doors.push_back(arena);
+  lake.events.push_back({2, "arena", 0, {}});
   EveBlob sea;
   sea.title = "Sea";
   // The sea's quay back to the lake, west of where the ship arrives and as long as the sea is

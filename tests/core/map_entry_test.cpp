@@ -118,7 +118,7 @@ TEST_F(MapEntry, EntersTheWorldWithItsWindowsFreshAndShownAndTellsTheServer) {
   Player->PlaceAt(640, 480);
   Player->RememberedPositions.fill(TPoint{1, 2});
   Player->DragonBoatState = 1;
-  Tq_DragonBoat->Running = 1;
+  Tq_DragonBoat->ArenaOpen = true;
   MapOnceFlags.fill(1);
   HumManage->IdTable.fill(9);
   PlayerSkillBook[2][7] = {12001, 3};
@@ -163,7 +163,7 @@ TEST_F(MapEntry, EntersTheWorldWithItsWindowsFreshAndShownAndTellsTheServer) {
   EXPECT_TRUE(Px_MsgPanel->UseSrcRect);
   EXPECT_EQ(Px_MsgPanel->SrcWidth, 50);
   EXPECT_EQ(Form1->TransKind, 2) << "the screen fades in";
-  EXPECT_EQ(Tq_DragonBoat->Running, 0);
+  EXPECT_FALSE(Tq_DragonBoat->ArenaOpen);
   EXPECT_EQ(Player->DragonBoatState, 0);
 }
 

@@ -562,3 +562,61 @@ TEST_F(ServerScriptTest, AStandInIsAnsweredWhenTheClientStaysSilentAndOnlyThen) 
   EXPECT_TRUE(server_->Failures().empty());
 }
 }  // namespace
+
+namespace {
+// The demo's dragon-boat block as the demo server plays it: the chat line opens the arena, the
+// lake's arena door leads to the race map, the arrival starts the countdown, each stroke moves the
+// boat further on, a player who stops rowing is rowed for, and the ninth stroke finishes the race
+// with the wins, the winner and the standings.
+std::string DemoBlock(const std::string& name) {
+  std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/tools/demo_server.script");
+  std::string block, line;
+  bool inside = false;
+  while (std::getline(in, line)) {
+    if (line == "# ---- " + name + " (begin) ----") inside = true;
+    if (inside) block += line + "\n";
+    if (line == "# ---- " + name + " (end) ----") break;
+  }
+  return block;
+}
+
+TEST_F(ServerScriptTest, TheDemoRaceRunsFromTheArenaDoorToTheStandings) {
+  const std::string block = DemoBlock("The dragon-boat race");
+  ASSERT_FALSE(block.empty());
+  // The login the copies take the player's id from, and the way onto the lake map.
+  Play("on 01\nend\non 14 08 01 00\nreply 14 08\nstage lake\nend\n" + block);
+  const std::string id("\x39\x30\x00\x00", 4);
+  std::string expected;
+  const auto send = [&](const std::string& body, const std::vector<std::string>& answers) {
+    socket_.SendText(Frame(body));
+    for (const std::string& a : answers) expected += Frame(a);
+    ASSERT_TRUE(Until([&] { return received_.size() >= expected.size(); }));
+    EXPECT_EQ(TScriptedServer::Hex(received_), TScriptedServer::Hex(expected));
+  };
+  send(std::string("\x01\x00", 2) + id, {});
+  send(
+      "\x02\x02"
+      "dragonboat",
+      {std::string("\x46\x01\x01", 3), std::string("\x46\x02", 2)});
+  send(std::string("\x14\x08\x01\x00", 4), {std::string("\x14\x08", 2)});
+  send(std::string("\x14\x08\x27\x00", 4),
+       {std::string("\x14\x08", 2),
+        "\x0C" + id + std::string("\xF7\xC2\xC8\x00\x2C\x01\x00\x00", 8)});
+  const std::string moves = std::string("\x46\x03\x01", 3) + id;
+  send(std::string("\x0C\x01", 2), {std::string("\x05\x04", 2), std::string("\x46\x07", 2),
+                                    moves + std::string("\xC8\x00\x2C\x01\x00", 5)});
+  const std::string stroke("\x46\x01", 2);
+  for (int32_t k = 1; k <= 8; ++k) {
+    const int32_t x = 200 + 120 * k;
+    send(stroke, {moves + char(x & 0xFF) + char(x >> 8) + std::string("\x2C\x01\x64", 3)});
+  }
+  std::string board("\x46\x06\x06", 3);
+  for (const auto& [name, wins] : std::vector<std::pair<std::string, char>>{
+           {"Walker", 5}, {"Stander", 4}, {"Carter", 3}, {"Seller", 2}, {"Wen", 2}, {"Rower", 1}})
+    board += char(name.size()) + name + wins;
+  send(stroke,
+       {moves + std::string("\x00\x05\x2C\x01\x64", 5), "\x46\x05\x01" + id,
+        std::string("\x46\x08\x01", 3), "\x46\x01\x07" + id, board, std::string("\x24\x18", 2)});
+  EXPECT_TRUE(server_->Failures().empty());
+}
+}  // namespace

@@ -724,6 +724,31 @@ void SlotMachineSeeds(TCorpus& c) {
   c.Add(TBodyBuilder(72, 6).U16(65535));
 }
 
+// The dragon-boat race (code 70): every announcement kind and some past the table, the winner's
+// name, boat moves whose count runs past the records, a finish, a race scene, standings of more
+// than ten racers and with a lying count, the wins; and 36/24, which opens the standings.
+void DragonBoatSeeds(TCorpus& c) {
+  for (uint8_t kind : {0, 1, 2, 3, 4, 5, 6, 8, 9, 255}) c.Add(TBodyBuilder(70, 1).U8(kind));
+  c.Add(TBodyBuilder(70, 1).U8(7).I32(0));
+  c.Add(TBodyBuilder(70, 1).U8(7).I32(6100));
+  c.Add(TBodyBuilder(70, 2));
+  TBodyBuilder moves(70, 3);
+  moves.U8(255);
+  for (int32_t id : {0, 6100, -1}) moves.I32(id).U16(65535).U16(0).U8(255);
+  c.Add(moves);
+  c.Add(TBodyBuilder(70, 4).U16(65535));
+  c.Add(TBodyBuilder(70, 5).U8(255).I32(0).I32(6100));
+  TBodyBuilder board(70, 6);
+  board.U8(12);
+  for (int32_t k = 1; k <= 12; ++k) board.LText("Racer" + std::to_string(k)).U8(uint8_t(k));
+  c.Add(board);
+  c.Add(TBodyBuilder(70, 6).U8(255).U8(200).Text("Cut"));
+  c.Add(TBodyBuilder(70, 7));
+  c.Add(TBodyBuilder(70, 8).U8(255));
+  c.Add(TBodyBuilder(70, 9).U8(1));
+  c.Add(TBodyBuilder(36, 24));
+}
+
 // Friends and mail (code 14): a friend list of the GM mailbox and two friends, one whose name
 // length runs past the end; mail with a text past the 152 characters; a list of 300 friends.
 void FriendSeeds(TCorpus& c) {
@@ -816,6 +841,7 @@ void DispatcherSeeds(TCorpus& c) {
   CharacterServiceSeeds(c);
   ChessAndShopSeeds(c);
   SlotMachineSeeds(c);
+  DragonBoatSeeds(c);
   BigSmallSeeds(c);
   ThreeDiceSeeds(c);
   FriendSeeds(c);

@@ -53,7 +53,9 @@ bool Within(TDateTime now, TDateTime from, TDateTime to) {
 
 // The doors whose light shows only at some times or to some players.
 bool DoorLightShown(uint16_t mapNo, uint16_t door) {
-  if (mapNo == 12000 && door == 39 && !(Tq_DragonBoat && Tq_DragonBoat->Running != 0)) return false;
+  if (mapNo == TTq_DragonBoat::LakeMap && door == TTq_DragonBoat::ArenaDoor &&
+      !(Tq_DragonBoat && Tq_DragonBoat->ArenaOpen))
+    return false;
   const bool noticed = Player && Player->EventNoticeFlag != 0;
   if (!noticed && ((mapNo == 12403 && door == 5) || (mapNo == 12405 && door == 2))) return false;
   const TDateTime now = Now();
@@ -251,11 +253,18 @@ void TEventManage::AddDoorLights() {
     TDoor& door = *Doors[i];
     door.X = CellLeft(door.X);
     door.Y = CellTop(door.Y);
-    if (door.Marker.Kind != 1 || (door.Marker.X == 0 && door.Marker.Y == 0)) continue;
-    if (!DoorLightShown(mapNo, uint16_t(i)) || !Hx_Door) continue;
+    const std::optional<TPoint> at = DoorLightPlace(i);
+    if (!at || !DoorLightShown(mapNo, uint16_t(i)) || !Hx_Door) continue;
     const char* picture = mapNo % 1000 == 0 ? "SmallDoorLight" : "DoorLight";
-    Hx_Door->AddLight(picture, door.Marker.X + OffsetX(), door.Marker.Y + OffsetY(), 24, 300, 6);
+    Hx_Door->AddLight(picture, at->X, at->Y, DoorLightLevel, DoorLightFrameMs, DoorLightFrames);
   }
+}
+
+std::optional<TPoint> TEventManage::DoorLightPlace(size_t n) const {
+  if (n < 1 || n > std::min<size_t>(DoorCount, DoorLimit) || !Doors[n]) return std::nullopt;
+  const TDoorMarker& m = Doors[n]->Marker;
+  if (m.Kind != 1 || (m.X == 0 && m.Y == 0)) return std::nullopt;
+  return TPoint{m.X + OffsetX(), m.Y + OffsetY()};
 }
 
 void TEventManage::ClearScene() {

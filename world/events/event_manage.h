@@ -4,10 +4,12 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/types.h"
 #include "world/events/event_objects.h"
 #include "world/events/event_pack.h"
 
@@ -57,6 +59,12 @@ class TEventManage : public TEventTables {
   void ClearScene();
   // Shows the arrival name once, then chooses the map's music.
   void ShowPendingMessage();
+  // Every door light turns through its frames alike.
+  static constexpr uint8_t DoorLightLevel = 24, DoorLightFrames = 6;
+  static constexpr uint32_t DoorLightFrameMs = 300;
+  // Where the light of door n stands on the map (its marker plus the map's origin); none for a
+  // door without a light marker.
+  std::optional<TPoint> DoorLightPlace(size_t n) const;
 
   // The position checks of every world frame: doors walked into, roles
   // touched, trigger areas and the chase.
