@@ -184,12 +184,11 @@ void TPx_SystemForm::NoAnswer() {
 void TPx_SystemForm::ShowBattleRules() {
   if (!Player) return;
   if (Player->BattleEventKind != 0 && Nz_BattleHelp) {
-    Nz_BattleHelp->Kind = Player->BattleEventKind;
-    Nz_BattleHelp->DisplayMode = 2;
+    Nz_BattleHelp->SetMode(Player->BattleEventKind, TNz_BattleHelp::InformationMode);
     Nz_BattleHelp->Show();
   }
   if (Player->LakeBattleKind != 0 && Nz_WaterBattleHelp) {
-    Nz_WaterBattleHelp->DisplayMode = 2;
+    Nz_WaterBattleHelp->SetMode(TNz_BattleHelp::InformationMode);
     Nz_WaterBattleHelp->Show();
   }
 }
