@@ -5,6 +5,8 @@
 // the system menu shows the rules of the battle the player takes part in.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,11 +17,15 @@
 #include "hud/system_form.h"
 #include "items/thing_manage.h"
 #include "platform/codepage.h"
+#include "platform/virtual_keys.h"
 #include "tests/items/items_socket_fixture.h"
 #include "tools/body_builder.h"
 #include "tools/record_file_writer.h"
+#include "tools/server_script.h"
 #include "ui/button.h"
+#include "ui/char_msg.h"
 #include "ui/memo.h"
+#include "ui/talk_msg_form.h"
 #include "world/player/player.h"
 
 namespace battle_windows_test {
@@ -232,6 +238,74 @@ TEST_F(BattleWindows, TheSystemMenuShowsTheRulesOfTheBattlesThePlayerTakesPartIn
   ClickOn(*Nz_BattleHelp->CloseButton);
   EXPECT_FALSE(Nz_BattleHelp->Visible);
   EXPECT_EQ(Requests(63, 2).size(), 0u);
+}
+// The demo script's lines from the line starting with `first` to the one starting with `last`.
+std::string DemoBlock(const std::string& first, const std::string& last) {
+  std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/tools/demo_server.script");
+  std::string block;
+  bool inside = false;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind(first, 0) == 0) inside = true;
+    if (line.rfind(last, 0) == 0) break;
+    if (inside) block += line + "\n";
+  }
+  return block;
+}
+
+// The demo's block as the demo server plays it, its minute's wait made short: the chat line
+// "battle" announces the battle and asks; left unanswered, the server starts the battle all the
+// same; OK then joins battle 2 with 100 battle points.
+TEST_F(BattleWindows, TheDemoServersLandBattleAnnouncesAsksAndJoins) {
+  std::istringstream block(
+      DemoBlock("# ---- The land battle (begin)", "# ---- The land battle (end)"));
+  std::vector<TScriptLine> lines;
+  std::string error;
+  ASSERT_TRUE(ReadServerScript(block, "land battle", lines, error)) << error;
+  ASSERT_EQ(lines.size(), 3u);
+  ChangeLongWaits(lines, 300);
+  for (const TScriptLine& line : lines) ASSERT_TRUE(AddScriptStep(*server_, line));
+  TalkMsgForm->List->ClearMessages();
+  const auto said = [](const char* utf8) {
+    for (const TPx_CharMsg::TMessage& m : TalkMsgForm->List->Messages)
+      if (m.Channel == 0 && SaidPart(m.Text) == cp874(utf8)) return true;
+    return false;
+  };
+  Input().Key(vkReturn);
+  Input().Text("battle");
+  Input().Key(vkReturn);
+  TNz_BattleHelp& w = *Nz_BattleHelp;
+  ASSERT_TRUE(Settled([&] { return w.Visible; }));
+  EXPECT_TRUE(said("การรบกำลังจะเริ่มต้นขึ้นแล้ว ขอให้ผู้เล่นทุกท่านรีบเข้าสนามรบเตรียมตัว"));
+  EXPECT_TRUE(JoinButtons(w));
+  EXPECT_EQ(w.RulesMemo->Lines[0], cp874("[การศึกที่จวี้ลู่]"));
+  // Nobody answers: the server starts the battle without the newcomer; the question stays.
+  const char* started = "การรบเริ่มต้นขึ้นแล้ว, ขอให้ผู้เล่นทุกท่านเฝ้ารักษาสนามรบ!!";
+  ASSERT_TRUE(FramesUntil([&] { return said(started); }));
+  EXPECT_TRUE(w.Visible);
+  TalkMsgForm->List->ClearMessages();
+  ClickOn(*w.OkButton);
+  ASSERT_TRUE(Settled([&] { return said(started) && Player->BattlePoints == 100; }));
+  EXPECT_EQ(Player->ExpBonusA, 2) << "the newcomer fights in battle 2";
+  EXPECT_EQ(Requests(63, 2),
+            (std::vector<std::string>{TBodyBuilder(63, 2).U8(2).I32(BattleOwnId)}));
+}
+// The demo's gift block: the chat line "gifts" gives 100 points and opens the exchange; the gift
+// chosen comes into the bag.
+TEST_F(BattleWindows, TheDemoServersGiftsComeIntoTheBag) {
+  std::istringstream block(
+      DemoBlock("# ---- The battle gifts (begin)", "# ---- The battle gifts (end)"));
+  std::vector<TScriptLine> lines;
+  std::string error;
+  ASSERT_TRUE(ReadServerScript(block, "battle gifts", lines, error)) << error;
+  ASSERT_EQ(lines.size(), 2u);
+  for (const TScriptLine& line : lines) ASSERT_TRUE(AddScriptStep(*server_, line));
+  Input().Key(vkReturn);
+  Input().Text("gifts");
+  Input().Key(vkReturn);
+  ASSERT_TRUE(Settled([this] { return Gift().Visible && Player->BattlePoints == 100; }));
+  ASSERT_EQ(ShownNames().front(), "gift9");
+  ClickRow(0);
+  ASSERT_TRUE(Settled([] { return ThingManage->FindBagItem(FirstGift + 8, false) != 0; }));
 }
 }  // namespace
 }  // namespace battle_windows_test
