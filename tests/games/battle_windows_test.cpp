@@ -220,8 +220,10 @@ TEST_F(BattleWindows, TheLakeRulesCountTheGroupsPlayersAndAskToJoinIt) {
 }
 
 TEST_F(BattleWindows, TheSystemMenuShowsTheRulesOfTheBattlesThePlayerTakesPartIn) {
-  Player->BattleEventKind = 2;
-  Player->LakeBattleKind = 1;
+  // The server names the land battle and the lake group the player takes part in.
+  server_->Reply(TBodyBuilder(63, 3).U8(2));
+  server_->Reply(TBodyBuilder(63, 10).U8(1));
+  ASSERT_TRUE(Settled([] { return Player->ExpBonusA == 2 && Player->ExpBonusB == 1; }));
   ClickOn(Px_InputBar->FunctionButtons[4]);
   ASSERT_TRUE(Px_SystemForm->Visible);
   const TPx_GrBasic& help = Px_SystemForm->MenuButtons[TPx_SystemForm::HelpButton];
