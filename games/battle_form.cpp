@@ -37,12 +37,6 @@ std::string GiftPadLeft(const std::string& text, size_t width) {
 int32_t GiftPoints() {
   return Player ? Player->BattlePoints : 0;
 }
-
-// The number drawn with its last digit at x.
-void GiftNumberEndingAt(int32_t x, int32_t y, int32_t value) {
-  const int32_t digits = int32_t(std::to_string(value < 0 ? -int64_t(value) : value).size());
-  DrawNumber(x - 10 * (digits - 1), y, value, 11, 9, false, false);
-}
 }  // namespace
 
 TNz_Battleform::TNz_Battleform() {
@@ -157,9 +151,9 @@ void TNz_Battleform::Draw() {
     TextRenderer->TextOut(at.X + 210, at.Y + 253, TextColor == GiftDarkText ? 0 : 2, TextColor, 0,
                           100, 16, cp874("ตรวจสอบรายชื่อ:"), nullptr, 0, end);
   }
-  GiftNumberEndingAt(at.X + 200, at.Y + 253, Page);
+  DrawNumberEndingAt(at.X + 200, at.Y + 253, Page, 11, 9, 10);
   DrawNumber(at.X + 220, at.Y + 253, PageCount, 11, 9, false, false);
-  GiftNumberEndingAt(at.X + 305, at.Y + 222, GiftPoints());
+  DrawNumberEndingAt(at.X + 305, at.Y + 222, GiftPoints(), 11, 9, 10);
   if (!PicDB) return;
   if (DotPictures[0] >= 0) PicDB->Draw(DotPictures[0], at.X + 105, at.Y + 220, true);
   if (DotPictures[1] >= 0) PicDB->Draw(DotPictures[1], at.X + 320, at.Y + 220, true);

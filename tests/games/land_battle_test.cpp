@@ -82,12 +82,16 @@ TEST_F(LandBattle, AMapChangeTakesTheMapsRoleInTheLandBattles) {
   EXPECT_EQ(NzBatterManage->RoleOf(0), 0) << "the empty entries hold no map";
 }
 
+// Where a message's text shows: a system announcement in the chat, or the message panel for
+// 1,200 ms.
+enum class LandShown { Chat, Panel };
+
 struct LandLineCase {
   const char* name;
   std::string body;
-  // The chat line said by the system on channel 0 (UTF-8, the NPC's and players' names in
-  // ASCII); null: no line at all.
+  // The text (UTF-8, the NPC's and players' names in ASCII); null: nothing anywhere.
   const char* line;
+  LandShown where = LandShown::Chat;
 };
 void PrintTo(const LandLineCase& c, std::ostream* os) {
   *os << c.name;
@@ -102,11 +106,13 @@ std::string State(uint8_t state, uint8_t battle) {
 
 class LandBattleLines : public LandBattle, public ::testing::WithParamInterface<LandLineCase> {};
 
-TEST_P(LandBattleLines, AreSystemAnnouncementsInTheChat) {
+TEST_P(LandBattleLines, ShowInTheChatOrTheMessagePanel) {
   const LandLineCase& c = GetParam();
   const size_t before = ChatCount();
   Receive(c.body);
-  if (!c.line) {
+  const bool chat = c.line && c.where == LandShown::Chat;
+  ExpectPanel({c.name, c.body, chat ? nullptr : c.line, 1200});
+  if (!chat) {
     EXPECT_EQ(ChatCount(), before);
     return;
   }
@@ -115,6 +121,10 @@ TEST_P(LandBattleLines, AreSystemAnnouncementsInTheChat) {
   EXPECT_EQ(m.SpeakerId, 0);
   EXPECT_EQ(m.Channel, 0);
   EXPECT_EQ(SaidPart(m.Text), cp874(c.line));
+}
+
+LandLineCase Refusal(const char* name, uint8_t number, const char* text) {
+  return {name, Sub(63, 2, number), text, LandShown::Panel};
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -152,32 +162,17 @@ INSTANTIATE_TEST_SUITE_P(
         LandLineCase{"the player is praised", TBodyBuilder(63, 1).U8(8).I32(LandOwnId),
                      "ขอแสดงความยินดีMeผู้เล่นมีผลงานการรบอันยอดเยี่ยม ได้รับพระราชทานจอก 1จอก!"},
         LandLineCase{"a player not cached", TBodyBuilder(63, 1).U8(8).I32(6301), nullptr},
-        LandLineCase{"state 9", State(9), nullptr}, LandLineCase{"state 0", State(0), nullptr}));
-
-class LandBattleRefusals : public LandBattle, public ::testing::WithParamInterface<PanelCase> {};
-
-TEST_P(LandBattleRefusals, ShowTheirTextsForAMoment) {
-  Receive(GetParam().body);
-  ExpectPanel(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LandBattleRefusals,
-    ::testing::Values(
-        PanelCase{"over", Sub(63, 2, 1), "การรบยุติลงแล้ว!", 1200},
-        PanelCase{"not_in", Sub(63, 2, 2), "ท่านไม่ได้เข้าร่วมการรบนี้!", 1200},
-        PanelCase{"rest_leave", Sub(63, 2, 3), "พักผ่อนไม่ถึง3นาที,ไม่สามารถออกจากเขตเตรียมตัว", 1200},
-        PanelCase{"full", Sub(63, 2, 4), "จำนวนผู้เข้าร่วมรบเต็มแล้ว", 1200},
-        PanelCase{"rest_group", Sub(63, 2, 5), "พักผ่อนไม่ถึง3นาที,ไม่สามารถตั้งกลุ่ม", 1200},
-        PanelCase{"other_rest", Sub(63, 2, 6), "ฝ่ายตรงข้ามพักผ่อนไม่ถึง3นาที", 1200},
-        PanelCase{"not_joined", Sub(63, 2, 7), "ยังไม่ได้เข้าร่วมการรบ,ไม่สามารถตั้งกลุ่ม", 1200},
-        PanelCase{"other_not_joined", Sub(63, 2, 8), "ฝ่ายตรงข้ามยังไม่ได้เข้าร่วมการรบ,ไม่สามารถตั้งกลุ่ม",
-                  1200},
-        PanelCase{"elsewhere", Sub(63, 2, 9), "ท่านได้เข้าร่วมการรบอื่นแล้ว", 1200},
-        PanelCase{"no_charm", Sub(63, 2, 10), "บนตัวไม่มียันต์พยัคฆ์โยกทหาร!", 1200},
-        PanelCase{"zero", Sub(63, 2, 0), nullptr, 0},
-        PanelCase{"eleven", Sub(63, 2, 11), nullptr, 0},
-        PanelCase{"last", Sub(63, 2, 255), nullptr, 0}));
+        LandLineCase{"state 9", State(9), nullptr}, LandLineCase{"state 0", State(0), nullptr},
+        Refusal("over", 1, "การรบยุติลงแล้ว!"), Refusal("not in", 2, "ท่านไม่ได้เข้าร่วมการรบนี้!"),
+        Refusal("rest before leaving", 3, "พักผ่อนไม่ถึง3นาที,ไม่สามารถออกจากเขตเตรียมตัว"),
+        Refusal("full", 4, "จำนวนผู้เข้าร่วมรบเต็มแล้ว"),
+        Refusal("rest before a group", 5, "พักผ่อนไม่ถึง3นาที,ไม่สามารถตั้งกลุ่ม"),
+        Refusal("the other side rests", 6, "ฝ่ายตรงข้ามพักผ่อนไม่ถึง3นาที"),
+        Refusal("not joined", 7, "ยังไม่ได้เข้าร่วมการรบ,ไม่สามารถตั้งกลุ่ม"),
+        Refusal("the other side not joined", 8, "ฝ่ายตรงข้ามยังไม่ได้เข้าร่วมการรบ,ไม่สามารถตั้งกลุ่ม"),
+        Refusal("in another battle", 9, "ท่านได้เข้าร่วมการรบอื่นแล้ว"),
+        Refusal("no charm", 10, "บนตัวไม่มียันต์พยัคฆ์โยกทหาร!"), Refusal("refusal 0", 0, nullptr),
+        Refusal("refusal 11", 11, nullptr), Refusal("refusal 255", 255, nullptr)));
 
 TEST_F(LandBattle, HostileBodiesOfEveryStateCutAtEveryLengthReadNothingOutsideTheTables) {
   for (int state = 0; state <= 255; ++state) {
