@@ -19,7 +19,10 @@
 #include "platform/codepage.h"
 #include "platform/virtual_keys.h"
 #include "tests/items/items_socket_fixture.h"
+#include "tests/kit/pixel565.h"
+#include "tools/bmp_writer.h"
 #include "tools/body_builder.h"
+#include "tools/pack_writer.h"
 #include "tools/record_file_writer.h"
 #include "tools/server_script.h"
 #include "ui/button.h"
@@ -115,6 +118,54 @@ TEST_F(BattleWindows, NineGiftsMakeThreePagesTheDearestFirstAndTheArrowsStopAtTh
   for (int i = 0; i < 3; ++i) ClickOn(Gift().PreviousButton);
   EXPECT_EQ(Gift().Page, 1);
   EXPECT_EQ(ShownNames().front(), "gift9");
+}
+
+// The exchange drawn with pictures of plain colours: the window, its two dots and the gifts'.
+constexpr uint32_t GiftSkin = 0x384050, GiftDot1 = 0xC04030, GiftDot2 = 0x3040C0,
+                   GiftIcon9 = 0xE0E020, GiftIconOther = 0x20A040;
+class BattleGiftPictures : public BattleWindows {
+ protected:
+  void Prepare() override {
+    BattleWindows::Prepare();
+    std::vector<PackMember> pictures = {
+        {"Form_BattleGift.bmp", EncodeSolidBmp(452, 250, GiftSkin)},
+        {"BattleDot1.bmp", EncodeSolidBmp(12, 12, GiftDot1)},
+        {"BattleDot2.bmp", EncodeSolidBmp(12, 12, GiftDot2)},
+    };
+    for (int32_t n = 1; n <= 9; ++n)
+      pictures.push_back({std::to_string(900 + n) + ".bmp",
+                          EncodeSolidBmp(32, 32, n == 9 ? GiftIcon9 : GiftIconOther)});
+    const std::vector<uint8_t> pack = EncodePack(pictures);
+    folder_.Write("pic/images.Bmg", std::string(pack.begin(), pack.end()));
+  }
+  uint16_t At(int32_t x, int32_t y) {
+    const TPoint w = Gift().GetScreenPos();
+    return Shown().Pixel(w.X + x, w.Y + y);
+  }
+  // Whether the colour shows anywhere in the window's rectangle (x, y, width, height).
+  bool Shows(uint32_t rgb, int32_t x, int32_t y, int32_t width, int32_t height) {
+    for (int32_t dy = 0; dy < height; ++dy)
+      for (int32_t dx = 0; dx < width; ++dx)
+        if (At(x + dx, y + dy) == Rgb565(rgb)) return true;
+    return false;
+  }
+};
+
+TEST_F(BattleGiftPictures, TheWindowShowsItsDotsAndTheDearestGiftsPictureFirst) {
+  OpenGifts(70);
+  Frame();
+  const TPoint w = Gift().GetScreenPos();
+  EXPECT_EQ(w.X, (800 - 452) / 2);
+  EXPECT_EQ(w.Y, (600 - 250) / 2);
+  EXPECT_EQ(At(440, 20), Rgb565(GiftSkin));
+  EXPECT_EQ(At(105 + 6, 220 + 6), Rgb565(GiftDot1));
+  EXPECT_EQ(At(320 + 6, 220 + 6), Rgb565(GiftDot2));
+  EXPECT_TRUE(Shows(GiftIcon9, 19, 60, 60, 35)) << "gift 9's picture on the first row";
+  EXPECT_FALSE(Shows(GiftIcon9, 19, 95, 60, 105)) << "and on no other";
+  ClickOn(Gift().NextButton);
+  Frame();
+  EXPECT_FALSE(Shows(GiftIcon9, 19, 60, 60, 140)) << "page 2 lists gifts 5 to 2";
+  EXPECT_TRUE(Shows(GiftIconOther, 19, 60, 60, 35));
 }
 
 class BattleGiftsOfEqualPrice : public BattleWindows {
