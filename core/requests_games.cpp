@@ -83,18 +83,18 @@ std::optional<std::string> LottoNumbers(uint8_t) {
 
 std::optional<std::string> BattleGift(uint8_t) {
   if (!Nz_Battleform) return std::nullopt;
-  return MessageHead(63, 1) + TFConnect::WordToStr2(Nz_Battleform->Value);
+  return MessageHead(63, 1) + TFConnect::WordToStr2(Nz_Battleform->SelectedItemId);
 }
 
 std::optional<std::string> BattleJoin(uint8_t) {
   if (!Nz_BattleHelp || !Player) return std::nullopt;
-  return MessageHead(63, 2) + char(Nz_BattleHelp->Choice) +
+  return MessageHead(63, 2) + char(Nz_BattleHelp->BattleNo) +
          TFConnect::LongToStr4(uint32_t(Player->Id));
 }
 
 std::optional<std::string> LakeBattleJoin(uint8_t) {
   if (!Nz_WaterBattleHelp) return std::nullopt;
-  return MessageHead(63, 3) + char(Nz_WaterBattleHelp->Choice);
+  return MessageHead(63, 3) + char(Nz_WaterBattleHelp->Group);
 }
 
 std::optional<std::string> AutoFightSettings(uint8_t) {

@@ -1,18 +1,33 @@
 #pragma once
-// The land battle (TNzBatterManage, global NzBatterManage).
+// The land battle (TNzBatterManage, global NzBatterManage): the three battles with their camps
+// and battle maps, the map role of a map, and the battle's course and the server's refusals.
+#include <array>
 #include <cstdint>
 #include <string>
 
-// Not built yet: the land battle and its roster; no role is known and the server messages change
-// nothing.
+// A map of a land battle with the place a player is put there (the client does not read it).
+struct TLandBattleMap {
+  uint16_t MapNo = 0;  // 0: an empty entry
+  uint16_t X = 0;
+  uint16_t Y = 0;
+};
+
+struct TLandBattle {
+  std::string Name;  // code page 874
+  TLandBattleMap Head;
+  std::array<TLandBattleMap, 10> Members{};
+};
+
 class TNzBatterManage {
  public:
-  // 1 for an army head of the battle roster, 2 for an army member, 0 otherwise; the
-  // roster is not kept yet.
-  uint8_t RoleOf(uint16_t) const { return 0; }
-  // Server messages, each handed the whole body; none changes anything yet.
-  void RevBattleState(const std::string&) {}
-  void RevResult(const std::string&) {}
+  // The battles, 1-based; record 0 stays empty and gives the empty name.
+  static const std::array<TLandBattle, 4>& Battles();
+  // 1 a battle's head map (its camp), 2 one of its battle maps, 0 any other map.
+  uint8_t RoleOf(uint16_t mapNo) const;
+  // 63/1: the battle's course as a system announcement in the chat.
+  void RevBattleState(const std::string& data);
+  // 63/2: a refusal of the server in the message panel.
+  void RevResult(const std::string& data);
 };
 
 extern TNzBatterManage* NzBatterManage;

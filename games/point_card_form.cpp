@@ -36,12 +36,6 @@ std::string RecordShortText(const TItemRecord& record, size_t at, size_t most) {
 int32_t Balance() {
   return Player ? Player->ShopPoints : 0;
 }
-
-// The digits of a number right-aligned so that its last digit starts at x.
-void DrawRightNumber(int32_t x, int32_t y, int32_t value) {
-  const int32_t digits = int32_t(std::to_string(value < 0 ? -int64_t(value) : value).size());
-  DrawNumber(x - 10 * (digits - 1), y, value, 11, 9, false, false);
-}
 }  // namespace
 
 TPointCardForm::TPointCardForm() {
@@ -163,7 +157,7 @@ void TPointCardForm::Draw() {
     TextRenderer->TextOut(at.X + (dark ? 272 : 210), at.Y + 245, dark ? 0 : 2, TextColor, 0, 150,
                           20, cp874("ตรวจสอบรายชื่อ:"), nullptr, 0, end);
   }
-  DrawRightNumber(at.X + 262, at.Y + 245, Page);
+  DrawNumberEndingAt(at.X + 262, at.Y + 245, Page, 11, 9, 10);
   DrawNumber(at.X + 282, at.Y + 245, PageCount, 11, 9, false, false);
-  DrawRightNumber(at.X + 330, at.Y + 212, Balance());
+  DrawNumberEndingAt(at.X + 330, at.Y + 212, Balance(), 11, 9, 10);
 }

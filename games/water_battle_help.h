@@ -1,24 +1,29 @@
 #pragma once
-// TNz_WaterBattleHelp: the lake battle rules window (global
-// Nz_WaterBattleHelp, made by the start-up loader).
+// TNz_WaterBattleHelp: the rules window of the lake battle (global Nz_WaterBattleHelp, made by
+// the start-up loader) with the number of players in the group's sea maps; as a join question
+// (63/22) its OK asks to join the group (63/3).
+#include <array>
 #include <cstdint>
 #include <string>
 
-#include "ui/form.h"
+#include "games/battle_help.h"
 
-// Not built yet: the window's own controls, drawing and requests, and what its server messages
-// change.
-class TNz_WaterBattleHelp : public TPx_Form {
+class TNz_WaterBattleHelp : public TNz_BattleHelp {
  public:
-  // Server messages, each handed the whole body; none changes anything yet.
-  void RevInfo(const std::string&) {}
-  void ShowPage(const std::string&) {}
-  // Not built yet: what the kind and the display mode show (2: only the close button); they are
-  // kept.
-  uint8_t Kind = 0;
-  uint8_t DisplayMode = 0;
-  // Not built yet: the choice made in the window, which request 63/3 carries.
-  uint8_t Choice = 0;
+  TNz_WaterBattleHelp();
+
+  // The players of groups 1..5 (entry 0 is not used), as 63/21 last gave them.
+  std::array<uint8_t, 6> GroupCounts{};
+  // The group the rules count players of and request 63/3 asks to join.
+  uint8_t Group = 1;
+
+  void SetMode(uint8_t mode);
+  void FillText() override;
+  void OkClick() override;
+  // 63/22: battlefield and group, then the join question.
+  void RevJoinQuestion(const std::string& data);
+  // 63/21: the players of a group.
+  void RevGroupCount(const std::string& data);
 };
 
 extern TNz_WaterBattleHelp* Nz_WaterBattleHelp;

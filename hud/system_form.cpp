@@ -100,8 +100,9 @@ bool TPx_SystemForm::InFight() const {
 void TPx_SystemForm::Show() {
   TPx_Form::Show();
   LoadSkin();
-  const uint8_t battle = Player ? Player->BattleEventKind : 0;
-  const uint8_t lake = Player ? Player->LakeBattleKind : 0;
+  // The land battle the player fights in (63/3) and its lake battlefield group (63/10).
+  const uint8_t battle = Player ? Player->ExpBonusA : 0;
+  const uint8_t lake = Player ? Player->ExpBonusB : 0;
   MenuButtons[HelpButton].Visible = (battle >= 1 && battle <= 3) || (lake >= 1 && lake <= 5);
 }
 
@@ -183,13 +184,12 @@ void TPx_SystemForm::NoAnswer() {
 
 void TPx_SystemForm::ShowBattleRules() {
   if (!Player) return;
-  if (Player->BattleEventKind != 0 && Nz_BattleHelp) {
-    Nz_BattleHelp->Kind = Player->BattleEventKind;
-    Nz_BattleHelp->DisplayMode = 2;
+  if (Player->ExpBonusA != 0 && Nz_BattleHelp) {
+    Nz_BattleHelp->SetMode(Player->ExpBonusA, TNz_BattleHelp::InformationMode);
     Nz_BattleHelp->Show();
   }
-  if (Player->LakeBattleKind != 0 && Nz_WaterBattleHelp) {
-    Nz_WaterBattleHelp->DisplayMode = 2;
+  if (Player->ExpBonusB != 0 && Nz_WaterBattleHelp) {
+    Nz_WaterBattleHelp->SetMode(TNz_BattleHelp::InformationMode);
     Nz_WaterBattleHelp->Show();
   }
 }

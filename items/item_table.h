@@ -52,6 +52,8 @@ class TFItem : public TRecordTable {
   // The price NPC shops pay for the item.
   uint32_t GetSalePrice(uint16_t id) const;
   static constexpr size_t SalePriceAt = 88;
+  // The price in battle points of the battle gift exchange (16-bit); 0: no gift.
+  static constexpr size_t BattlePriceAt = 108;
   // The figure a worn item adds to a player of body type 1 or 2; 1000 (no
   // figure) for an id the table does not hold and for any other body type.
   uint16_t GetFigure(uint16_t id, uint8_t bodyType) const;

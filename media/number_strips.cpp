@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "media/picture_store.h"
@@ -94,6 +95,12 @@ void LoadNumberPictures() {
 void LoadWordPictures() {
   if (!PicDB) return;
   for (size_t i = 0; i < WordNames.size(); ++i) WordPictures[i] = PicDB->GetIndex(WordNames[i]);
+}
+
+void DrawNumberEndingAt(int32_t X, int32_t Y, int32_t Value, uint8_t Strip, uint8_t Size,
+                        int32_t DigitWidth) {
+  const auto digits = int32_t(std::to_string(std::llabs(int64_t{Value})).size());
+  DrawNumber(X - DigitWidth * (digits - 1), Y, Value, Strip, Size, false, false);
 }
 
 void DrawNumber(int32_t X, int32_t Y, int32_t Value, uint8_t Strip, uint8_t Size, bool Centre,

@@ -26,6 +26,10 @@ void LoadWordPictures();
 // centred on X and sizes 7 to 9 end at X.
 void DrawNumber(int32_t X, int32_t Y, int32_t Value, uint8_t Strip, uint8_t Size, bool Centre,
                 bool Software);
+// The same, not centred, on the back surface, right-aligned so that its last digit starts at X,
+// DigitWidth pixels a digit.
+void DrawNumberEndingAt(int32_t X, int32_t Y, int32_t Value, uint8_t Strip, uint8_t Size,
+                        int32_t DigitWidth);
 
 // The letters of Text in colour Colour (0, 2 or 4) scaled by Scale, each
 // character StepX, StepY further on (any other character leaves its step

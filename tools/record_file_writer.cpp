@@ -216,6 +216,15 @@ TItemRow& TItemRow::TaskId(uint16_t v) {
   return *this;
 }
 
+TItemRow& TItemRow::BattlePrice(uint16_t v) {
+  U16(108, v);
+  return *this;
+}
+TItemRow& TItemRow::Description(const std::string& v) {
+  Short(115, v, 255);
+  return *this;
+}
+
 TItemRow Item(uint16_t id) {
   return TItemRow(id);
 }

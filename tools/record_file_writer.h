@@ -95,6 +95,8 @@ class TItemRow : public TRecordBuilder {
   TItemRow& Sex(uint8_t v);
   TItemRow& RebirthNeeded(uint8_t v);
   TItemRow& TaskId(uint16_t v);
+  TItemRow& BattlePrice(uint16_t v);
+  TItemRow& Description(const std::string& v);
 };
 TItemRow Item(uint16_t id);
 TRecordFileWriter MarkFile(uint16_t version = 2);

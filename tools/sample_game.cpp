@@ -689,6 +689,14 @@ void AddThreeDicePictures(std::vector<PackMember>& members) {
 }
 // -- End of the three-dice game.
 
+// -- The battle gift exchange: its window and the two dots beside the points.
+void AddBattleGiftPictures(std::vector<PackMember>& members) {
+  members.push_back({"Form_BattleGift.bmp", Plain(452, 250, 0x38302A)});
+  members.push_back({"BattleDot1.bmp", Named("*", 12, 12, 0xC04030)});
+  members.push_back({"BattleDot2.bmp", Named("*", 12, 12, 0x3040C0)});
+}
+// -- End of the battle gift exchange.
+
 // -- The friend list and mail: the list's two layouts, the readers and the composer, the
 // presence and got-mail pictures (two 70 x 25 frames, one above the other) and the buttons.
 std::vector<uint8_t> GotMailFrames() {
@@ -945,6 +953,7 @@ std::vector<uint8_t> WindowPack() {
   AddBlissBagPictures(members);    // the bliss bag
   AddHoleGamePictures(members);    // the hole game and the egg announcement
   AddDragonBoatPictures(members);  // the dragon-boat race
+  AddBattleGiftPictures(members);  // the battle gift exchange
   return EncodePack(members);
 }
 
@@ -2316,6 +2325,25 @@ void WriteSampleTables(const std::string& folder) {
   items.Add(Item(46162).Name("Warp crystal").Picture(46162).Kind(9).Category(38).UseKind(192));
   // The point shop's placeholder row of an empty sub-category.
   items.Add(Item(65500).Name("Nothing on sale").Picture(501).Kind(9));
+  // The battle gift exchange's gifts, priced in battle points.
+  items.Add(Item(22001)
+                .Name("Camp ration")
+                .Picture(501)
+                .Kind(9)
+                .BattlePrice(30)
+                .Description("Bread of the camp"));
+  items.Add(Item(22002)
+                .Name("War banner")
+                .Picture(502)
+                .Kind(9)
+                .BattlePrice(80)
+                .Description("A banner of the land battles"));
+  items.Add(Item(22003)
+                .Name("General's seal")
+                .Picture(502)
+                .Kind(9)
+                .BattlePrice(150)
+                .Description("The seal of a general"));
   Put(root, "Data/Item.Dat", items.Bytes());
   PutSamplePointShop(root);
   // The task marks that unlock the teleport destinations: ids 9001..9003, flags 2001..2003.

@@ -209,15 +209,15 @@ INSTANTIATE_TEST_SUITE_P(
         OrganRequestCase{"chess_leave", 60, 2, Nothing, Pair(60, 2)},
         OrganRequestCase{"lotto", 61, 1, [] { LottoManager->Numbers = {3, 9, 14, 21, 30}; },
                          Bytes({0x3D, 0x01, 0x03, 0x09, 0x0E, 0x15, 0x1E})},
-        OrganRequestCase{"battle_gift", 63, 1, [] { Nz_Battleform->Value = 0x0201; },
+        OrganRequestCase{"battle_gift", 63, 1, [] { Nz_Battleform->SelectedItemId = 0x0201; },
                          Pair(63, 1).U16(0x0201)},
         OrganRequestCase{"battle_join", 63, 2,
                          [] {
-                           Nz_BattleHelp->Choice = 2;
+                           Nz_BattleHelp->BattleNo = 2;
                            Player->Id = 4444;
                          },
                          Pair(63, 2).U8(2).I32(4444)},
-        OrganRequestCase{"lake_battle_join", 63, 3, [] { Nz_WaterBattleHelp->Choice = 5; },
+        OrganRequestCase{"lake_battle_join", 63, 3, [] { Nz_WaterBattleHelp->Group = 5; },
                          Pair(63, 3).U8(5)},
         OrganRequestCase{"auto_fight", 65, 1,
                          [] {

@@ -13,7 +13,7 @@
 #include "games/water_battle_manage.h"
 #include "games/water_manage.h"
 #include "platform/files.h"
-#include "tests/kit/dispatch_fixture.h"
+#include "tests/games/battle_map_fixture.h"
 #include "tools/body_builder.h"
 #include "tools/npc_writer.h"
 #include "tools/program_folder.h"
@@ -45,37 +45,15 @@ std::string MapChange(uint16_t mapNo) {
   return TBodyBuilder(12).I32(OwnId).U16(mapNo).U16(600).U16(600).U16(0);
 }
 
-class WaterShips : public DispatcherTest {
+class WaterShips : public BattleMapTest {
  protected:
   void SetUp() override {
     DispatcherTest::SetUp();
-    Own(HumManage);
-    Own(EventManage);
-    Own(Nz_WaterBattleManage);
-    Own(WaterManage);
-    folder_.emplace();
-    folder_->Write("Data\\Npc.Dat",
-                   NpcFile({ShipEntry(JunkNpc, 1472, 1), ShipEntry(FrigateNpc, 1475, 4)}));
-    FNpc = new TFNpc;
-    FNpc->LoadFromFile(AppPath + "Data\\Npc.Dat");
-    Map = new TMap(nullptr, "");
-    FCtrl->LoggedIn = 1;
-    Player->Id = OwnId;
-  }
-  void TearDown() override {
-    HumManage->ClearPlayers();
-    delete Map;
-    Map = nullptr;
-    delete FNpc;
-    FNpc = nullptr;
-    folder_.reset();
-    DispatcherTest::TearDown();
+    SetUpMap(OwnId, {ShipEntry(JunkNpc, 1472, 1), ShipEntry(FrigateNpc, 1475, 4)});
   }
   static std::string OwnShip(uint16_t ship, uint8_t slot) {
     return TBodyBuilder(15, 15).U16(ship).U8(slot);
   }
-
-  std::optional<ProgramFolder> folder_;
 };
 
 struct RoleCase {

@@ -167,8 +167,8 @@ struct HelpCase {
 class SystemHelpButton : public SystemMenu, public ::testing::WithParamInterface<HelpCase> {};
 
 TEST_P(SystemHelpButton, ShowsDuringABattleEventOrALakeBattle) {
-  Player->BattleEventKind = GetParam().battle;
-  Player->LakeBattleKind = GetParam().lake;
+  Player->ExpBonusA = GetParam().battle;
+  Player->ExpBonusB = GetParam().lake;
   Open();
   EXPECT_EQ(Px_SystemForm->MenuButtons[TPx_SystemForm::HelpButton].Visible, GetParam().shown);
 }

@@ -810,8 +810,32 @@ void MechanismBoxSeeds(TCorpus& c) {
   c.Add(TBodyBuilder(11, 11).U32(0));
 }
 
+// The land battle's states and refusals (63/1, 63/2) and the battle windows' questions (63/8,
+// 63/21, 63/22): every state with battles and groups past the tables, NPC ids past the NPC
+// table's index, and each body cut at every length.
+void LandBattleSeeds(TCorpus& c) {
+  const auto cuts = [&c](const std::string& whole) {
+    for (size_t n = 2; n <= whole.size(); ++n) c.Add(whole.substr(0, n));
+  };
+  for (uint8_t state = 0; state <= 9; ++state)
+    for (uint8_t battle : {uint8_t(0), uint8_t(2), uint8_t(4), uint8_t(255)})
+      cuts(TBodyBuilder(63, 1).U8(state).U8(battle).U32(0x10001u).U16(5000).U8(1));
+  c.Add(TBodyBuilder(63, 1).U8(6).U32(7).U16(10000));
+  c.Add(TBodyBuilder(63, 1).U8(8).I32(-1));
+  c.Add(TBodyBuilder(63, 1).U8(255).U8(255));
+  for (uint8_t number : {uint8_t(0), uint8_t(1), uint8_t(10), uint8_t(11), uint8_t(255)})
+    c.Add(TBodyBuilder(63, 2).U8(number));
+  for (uint8_t battle : {uint8_t(0), uint8_t(3), uint8_t(5), uint8_t(255)})
+    c.Add(TBodyBuilder(63, 8).U8(battle));
+  for (uint8_t group : {uint8_t(0), uint8_t(1), uint8_t(5), uint8_t(6), uint8_t(255)}) {
+    cuts(TBodyBuilder(63, 21).U8(group).U8(40));
+    cuts(TBodyBuilder(63, 22).U8(1).U8(group));
+  }
+}
+
 void DispatcherSeeds(TCorpus& c) {
   MechanismBoxSeeds(c);
+  LandBattleSeeds(c);
   for (const std::string& body : CaseBodies()) c.Add(body);
   SportAndEmblemSeeds(c);
   // The window-opening family's arena, city-building and extractor rows, the extractor's counts

@@ -515,10 +515,6 @@ class TPlayer : public TBasePlayer {
   // no server message sets yet; until then no fight counts as an event fight.
   uint8_t GuardPostKind = 0;
   uint8_t EventFightMode = 0;
-  // Not built yet: the messages of the battle events and the lake battles that set the kind of
-  // each the player takes part in (battle events 1..3, lake battles 1..5); they stay 0.
-  uint8_t BattleEventKind = 0;
-  uint8_t LakeBattleKind = 0;
   // The rank table's record that the rank value reaches, as the noble rank window last found it.
   uint8_t RankNumber = 0;
   // Not built yet: the messages that set these states the item rules read: the demon form and
@@ -548,6 +544,8 @@ class TPlayer : public TBasePlayer {
   uint8_t WebSaleState = 0;
   std::unique_ptr<TLight> BonusLight;
   uint8_t BonusLightKeep = 0;
+  // The land battle the player fights in (63/3, 1..3) and its lake battlefield group (63/10,
+  // 1..5), 0 for none: the system menu shows their rules.
   uint8_t ExpBonusA = 0;
   uint8_t ExpBonusB = 0;
   int32_t ExpBonusTimeA = 0;
