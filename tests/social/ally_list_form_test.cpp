@@ -14,6 +14,7 @@
 #include "social/army_form.h"
 #include "social/organ_manage.h"
 #include "tests/hud/hud_world_fixture.h"
+#include "tests/kit/demo_script.h"
 #include "tools/army_message_writer.h"
 #include "tools/body_builder.h"
 #include "tools/emblem_file_writer.h"
@@ -322,6 +323,22 @@ TEST_F(AllyList, ShortListsWriteNothingOutsideTheRows) {
   // An entry announcing a leader name far longer than the body.
   after(TBodyBuilder(43, 4).U32(0).U32(40).U32(7).U8(200).Bytes() + "ab");
   EXPECT_EQ(Px_AllyListForm->ArmyLines.GetCount(), 1);
+}
+
+// The demo's army list, as its server sends it on the chat line "allies", shown to a member of
+// the Lions (Walker, 3001, commands): the Eagles alone, allied with the Lions.
+TEST_F(AllyList, TheDemosMemberSeesTheEaglesAllied) {
+  ArmyOf(3001);
+  const std::vector<std::string> replies =
+      DemoScriptBodies("# ---- The emblem page and the allies list (begin)",
+                       "# ---- The emblem page and the allies list (end)");
+  ASSERT_EQ(replies.size(), 1u);
+  Deliver(replies[0], [] { return OrganManage->OwnArmyEntry.AllianceId == 5; });
+  ASSERT_NO_FATAL_FAILURE(OpenAllies());
+  ASSERT_TRUE(Px_AllyListForm->Visible);
+  ASSERT_EQ(Px_AllyListForm->ArmyLines.GetCount(), 1);
+  EXPECT_EQ(Px_AllyListForm->ArmyLines.Lines[0],
+            "Eagles         " + Pad(cp874("พันธมิตรฝ่ายเรา"), 10) + "   2 Hawk          ");
 }
 
 }  // namespace
