@@ -202,6 +202,12 @@ TEST_F(AllyList, EmblemsAndPresenceStandBesideTheirLines) {
   EXPECT_NE(emblemPixel(1), EnsignPalette[6]) << "the Bears have no emblem";
   EXPECT_EQ(markPixel(0), Rgb(OnlineColour));
   EXPECT_EQ(markPixel(1), Rgb(OfflineColour));
+  // After the display lost its surfaces the emblem is drawn again.
+  Form1->DXDraw1->LoseSurfaces();
+  Form1->DXDraw1->Restore();
+  ASSERT_TRUE(Form1->DXDraw1->CanDraw());
+  Frame();
+  EXPECT_EQ(emblemPixel(0), EnsignPalette[6]);
 }
 
 TEST_F(AllyList, TheButtonsSendTheSwitchTheReloadAndTheLeave) {

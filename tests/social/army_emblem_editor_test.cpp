@@ -419,6 +419,27 @@ TEST_F(EmblemEditor, TheCommanderUploadsTheDrawing) {
   EXPECT_EQ(sent[0], std::string("\x27\x12", 2) + Packed(seen));
 }
 
+TEST_F(EmblemEditor, TheDrawingAndTheSamplesComeBackAfterTheSurfacesAreLost) {
+  WriteSample("aaa", 2);
+  ArmyOf(0);
+  ASSERT_NO_FATAL_FAILURE(OpenEmblemPage());
+  ChooseColour(1);
+  ToolButton(2);
+  Stroke({0, 0}, {23, 23});
+  const auto preview = [this](int32_t x, int32_t y) {
+    MoveAside();
+    return Shown().Pixel(At().X + 242 + x, At().Y + 68 + y);
+  };
+  ASSERT_EQ(preview(0, 0), EnsignPalette[1]);
+  ASSERT_EQ(Thumbnail(0), EnsignPalette[2]);
+  Form1->DXDraw1->LoseSurfaces();
+  Form1->DXDraw1->Restore();
+  ASSERT_TRUE(Form1->DXDraw1->CanDraw());
+  EXPECT_EQ(preview(0, 0), EnsignPalette[1]) << "the drawing's corner in the preview";
+  EXPECT_EQ(preview(23, 12), EnsignPalette[1]) << "its right edge";
+  EXPECT_EQ(Thumbnail(0), EnsignPalette[2]);
+}
+
 TEST_F(EmblemEditor, AMemberHasNoUploadButton) {
   ArmyOf(CommanderId);
   ASSERT_NO_FATAL_FAILURE(OpenEmblemPage());
