@@ -361,6 +361,18 @@ TEST_F(EmblemEditor, TheArmysOwnEmblemLeadsTheStrip) {
   EXPECT_EQ(Thumbnail(1), EnsignPalette[2]);
 }
 
+TEST_F(EmblemEditor, TheArmysNewEmblemJoinsTheOpenStripFirst) {
+  WriteSample("aaa", 2);
+  ArmyOf(0);
+  ASSERT_NO_FATAL_FAILURE(OpenEmblemPage());
+  ASSERT_EQ(Thumbnail(0), EnsignPalette[2]);
+  const std::array<uint8_t, 288> pixels = SolidEmblemPixels(9);
+  Deliver(TBodyBuilder(39, 30).U8(1).Bytes() + std::string(pixels.begin(), pixels.end()),
+          [] { return Player->Emblem != -1; });
+  EXPECT_EQ(Thumbnail(0), EnsignPalette[9]);
+  EXPECT_EQ(Thumbnail(1), EnsignPalette[2]);
+}
+
 TEST_F(EmblemEditor, TheStripMovesOnlyWhileSamplesLieBeyondIt) {
   for (uint8_t k = 1; k <= 5; ++k) WriteSample("s" + std::to_string(k), k);
   ArmyOf(0);
