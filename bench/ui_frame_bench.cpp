@@ -590,6 +590,7 @@ struct TEmblemWindowsFixture {
                              {"btn_module1.bmp", EncodeBmp(Picture(70, 75, 0x385068))},
                              {"icon_online.bmp", EncodeBmp(Picture(16, 16, 0x20C040))},
                              {"icon_offline.bmp", EncodeBmp(Picture(16, 16, 0x606060))}}));
+    InitEnsignPalette();
     TEnsign sample;
     for (int32_t n = 0; n < EnsignPixels; ++n) SetEnsignPixel(sample, n, uint8_t(n % 16));
     for (int32_t k = 0; k < 6; ++k)

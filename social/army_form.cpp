@@ -128,7 +128,7 @@ TPx_ArmyForm::TPx_ArmyForm() {
   SetupFixedButton(*this, WeaponBankButton, "btn_weaponBank", (Width - 70) / 2, 398, 70, 25);
   WeaponBankButton.OnLeftUp = [this] { WeaponBankClick(); };
   CreateEmblemPage();
-  InitEnsignPalette();
+  // The emblem palette is filled by the main window before the loader makes the windows.
   ClearEmblemEditor();
   RestoreSurfaces();
   SetTextColor(65535);

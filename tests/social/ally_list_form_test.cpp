@@ -24,15 +24,15 @@
 
 namespace ally_list_form_test {
 namespace {
-constexpr uint32_t CommanderId = 6300, TigerLeader = 7100, BearLeader = 7200;
-constexpr uint32_t OnlineColour = 0x10E010, OfflineColour = 0xE01010;
+constexpr uint32_t AllyCommanderId = 6300, TigerLeader = 7100, BearLeader = 7200;
+constexpr uint32_t AllyOnlineColour = 0x10E010, AllyOfflineColour = 0xE01010;
 
 class AllyList : public HudWorldTest {
  protected:
   void PrepareFiles() override {
     std::vector<PackMember> pictures = {
-        {"icon_online.bmp", EncodeSolidBmp(16, 16, OnlineColour)},
-        {"icon_offline.bmp", EncodeSolidBmp(16, 16, OfflineColour)},
+        {"icon_online.bmp", EncodeSolidBmp(16, 16, AllyOnlineColour)},
+        {"icon_offline.bmp", EncodeSolidBmp(16, 16, AllyOfflineColour)},
     };
     for (const std::string name :
          {"Btn_ArmyMail", "btn_Resource", "btn_weaponry", "btn_ensign", "Btn_DisableAllyFunc",
@@ -107,7 +107,7 @@ class AllyList : public HudWorldTest {
   }
 };
 
-std::string Pad(const std::string& s, size_t w) {
+std::string AllyPad(const std::string& s, size_t w) {
   return s.size() >= w ? s : s + std::string(w - s.size(), ' ');
 }
 
@@ -125,9 +125,9 @@ TEST_F(AllyList, TheLinesStandInTheirColumns) {
   const std::string ours = cp874("พันธมิตรฝ่ายเรา"), theirs = cp874("พันธมิตรฝ่ายเขา"),
                     none = cp874("ไม่มีพันธมิตร");
   const std::vector<std::string> expected = {
-      "Tigers         " + Pad(ours, 10) + "   4 Stripes       ",
-      "Bears          " + Pad(none, 10) + "  12 Grizzly       ",
-      fourteen + " " + Pad(theirs, 10) + " 123 A_leader_of_16_b",
+      "Tigers         " + AllyPad(ours, 10) + "   4 Stripes       ",
+      "Bears          " + AllyPad(none, 10) + "  12 Grizzly       ",
+      fourteen + " " + AllyPad(theirs, 10) + " 123 A_leader_of_16_b",
   };
   EXPECT_EQ(Px_AllyListForm->ArmyLines.Lines, expected);
 }
@@ -149,9 +149,9 @@ TEST_F(AllyList, TheLeaveButtonWaitsForAnAlliance) {
 }
 
 TEST_F(AllyList, AMemberSeesOneLineOfAllies) {
-  ArmyOf(CommanderId);
+  ArmyOf(AllyCommanderId);
   // The commander's reload reached the member's client too.
-  std::vector<TArmyEntryFixture> armies = Armies(9, CommanderId);
+  std::vector<TArmyEntryFixture> armies = Armies(9, AllyCommanderId);
   armies.push_back({9, 34, 7400, "Mane", "Wolves", 2});
   Deliver(ArmyListBody(armies), [] { return OrganManage->ArmyList.size() == 3; });
   const size_t asked = Count(43, 4);
@@ -167,13 +167,14 @@ TEST_F(AllyList, AMemberSeesOneLineOfAllies) {
   EXPECT_EQ(Count(43, 4), asked) << "only the commander asks for the list";
   // One presence mark: the first line alone.
   const TPoint at = Px_AllyListForm->GetScreenPos();
-  EXPECT_EQ(Shown().Pixel(at.X + 416 + 8, at.Y + 62 + 8 + 8), Rgb(OfflineColour));
-  EXPECT_NE(Shown().Pixel(at.X + 416 + 8, at.Y + 62 + 8 + 36 + 8), Rgb(OfflineColour));
+  EXPECT_EQ(Shown().Pixel(at.X + 416 + 8, at.Y + 62 + 8 + 8), Rgb(AllyOfflineColour));
+  EXPECT_NE(Shown().Pixel(at.X + 416 + 8, at.Y + 62 + 8 + 36 + 8), Rgb(AllyOfflineColour));
 }
 
 TEST_F(AllyList, AMemberWithoutAlliesIsToldAndTheWindowCloses) {
-  ArmyOf(CommanderId);
-  Deliver(ArmyListBody(Armies(0, CommanderId)), [] { return OrganManage->ArmyList.size() == 2; });
+  ArmyOf(AllyCommanderId);
+  Deliver(ArmyListBody(Armies(0, AllyCommanderId)),
+          [] { return OrganManage->ArmyList.size() == 2; });
   ASSERT_NO_FATAL_FAILURE(OpenAllies());
   EXPECT_FALSE(Px_AllyListForm->Visible);
   EXPECT_EQ(PanelText(), cp874("กองทัพนี้ไม่มีพันธมิตร"));
@@ -200,8 +201,8 @@ TEST_F(AllyList, EmblemsAndPresenceStandBesideTheirLines) {
   Frame();
   EXPECT_EQ(emblemPixel(0), EnsignPalette[6]);
   EXPECT_NE(emblemPixel(1), EnsignPalette[6]) << "the Bears have no emblem";
-  EXPECT_EQ(markPixel(0), Rgb(OnlineColour));
-  EXPECT_EQ(markPixel(1), Rgb(OfflineColour));
+  EXPECT_EQ(markPixel(0), Rgb(AllyOnlineColour));
+  EXPECT_EQ(markPixel(1), Rgb(AllyOfflineColour));
   // After the display lost its surfaces the emblem is drawn again.
   Form1->DXDraw1->LoseSurfaces();
   Form1->DXDraw1->Restore();
@@ -275,7 +276,7 @@ TEST_F(AllyList, TheQuestionsAskFirstAndSendOnlyOnOk) {
   }
 }
 
-struct ProposalCase {
+struct AllyProposalCase {
   const char* name;
   bool leaderOnline;
   uint32_t ownAlliance;
@@ -284,12 +285,12 @@ struct ProposalCase {
 
 TEST_F(AllyList, ADoubleClickProposesAnAllianceOnlyWhenItCan) {
   ArmyOf(0);
-  const ProposalCase cases[] = {
+  const AllyProposalCase cases[] = {
       {"leader offline", false, 0, false},
       {"own army allied", true, 9, false},
       {"both free, leader online", true, 0, true},
   };
-  for (const ProposalCase& c : cases) {
+  for (const AllyProposalCase& c : cases) {
     SCOPED_TRACE(c.name);
     if (c.leaderOnline && WHumManage->IndexOfId(int32_t(BearLeader)) == 0)
       ASSERT_NO_FATAL_FAILURE(Known(int32_t(BearLeader), "Grizzly"));
@@ -344,7 +345,7 @@ TEST_F(AllyList, TheDemosMemberSeesTheEaglesAllied) {
   ASSERT_TRUE(Px_AllyListForm->Visible);
   ASSERT_EQ(Px_AllyListForm->ArmyLines.GetCount(), 1);
   EXPECT_EQ(Px_AllyListForm->ArmyLines.Lines[0],
-            "Eagles         " + Pad(cp874("พันธมิตรฝ่ายเรา"), 10) + "   2 Hawk          ");
+            "Eagles         " + AllyPad(cp874("พันธมิตรฝ่ายเรา"), 10) + "   2 Hawk          ");
 }
 
 }  // namespace

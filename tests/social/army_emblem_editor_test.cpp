@@ -32,10 +32,10 @@
 
 namespace army_emblem_editor_test {
 namespace {
-constexpr uint32_t CommanderId = 6300, MemberId = 6200;
-constexpr uint8_t Unknown = 255;
+constexpr uint32_t EditorCommanderId = 6300, EditorMemberId = 6200;
+constexpr uint8_t EditorUnknownColour = 255;
 
-using Cell = std::pair<int32_t, int32_t>;
+using EditorCell = std::pair<int32_t, int32_t>;
 
 // The palette picture's swatch of colour c, a colour of its own for every c.
 uint32_t SwatchRgb(uint8_t c) {
@@ -91,7 +91,8 @@ class EmblemEditor : public HudWorldTest {
     TArmyInfoFixture army;
     army.Name = "Lions";
     army.Entries.push_back(TArmyMemberFixture{.Id = head, .Name = "Head"});
-    army.Entries.push_back(TArmyMemberFixture{.Id = commander == 0 ? MemberId : uint32_t(OwnId)});
+    army.Entries.push_back(
+        TArmyMemberFixture{.Id = commander == 0 ? EditorMemberId : uint32_t(OwnId)});
     Deliver(ArmyInfoBody(army), [head] { return Player->ArmyLeaderId == head; });
     Deliver(TBodyBuilder(39, 9).I32(OwnId).I32(21).LText("Lions").U8(0),
             [] { return Player->OrganId == 21; });
@@ -122,14 +123,15 @@ class EmblemEditor : public HudWorldTest {
       for (int32_t y = 0; y < 24; ++y) {
         const TPoint p = CellCentre(x, y);
         const auto* it = std::find(swatch.begin(), swatch.end(), Shown().Pixel(p.X, p.Y));
-        cells[size_t(24 * x + y)] = it == swatch.end() ? Unknown : uint8_t(it - swatch.begin());
+        cells[size_t(24 * x + y)] =
+            it == swatch.end() ? EditorUnknownColour : uint8_t(it - swatch.begin());
       }
     return cells;
   }
   // The cells not blank.
-  std::set<Cell> Painted() {
+  std::set<EditorCell> Painted() {
     const TEmblemCells cells = SeenCells();
-    std::set<Cell> out;
+    std::set<EditorCell> out;
     for (int32_t n = 0; n < 576; ++n)
       if (cells[size_t(n)] != 15) out.insert({n / 24, n % 24});
     return out;
@@ -139,7 +141,7 @@ class EmblemEditor : public HudWorldTest {
   }
   void ToolButton(int32_t i) { ClickOn(Px_ArmyForm->ToolButtons[size_t(i)]); }
   // A press on cell a, the pointer dragged to cell b, the release there.
-  void Stroke(Cell a, Cell b) {
+  void Stroke(EditorCell a, EditorCell b) {
     const TPoint pa = CellCentre(a.first, a.second), pb = CellCentre(b.first, b.second);
     Input().Move(pa.X, pa.Y);
     Frame();
@@ -164,14 +166,14 @@ class EmblemEditor : public HudWorldTest {
 
 // The 288 bytes of an emblem of these cells, packed here as the file keeps them: pixel
 // n = 24x + y, two to a byte, the even one high.
-std::string Packed(const TEmblemCells& cells) {
+std::string EditorPacked(const TEmblemCells& cells) {
   std::string out(288, '\0');
   for (size_t n = 0; n < 576; ++n)
     out[n / 2] = char(uint8_t(out[n / 2]) | (n % 2 == 0 ? cells[n] << 4 : cells[n]));
   return out;
 }
 
-TEmblemCells AllCells(uint8_t colour) {
+TEmblemCells EditorAllCells(uint8_t colour) {
   TEmblemCells c;
   c.fill(colour);
   return c;
@@ -180,29 +182,29 @@ TEmblemCells AllCells(uint8_t colour) {
 TEST_F(EmblemEditor, AFreshGridIsBlankWithThePenChosenAndNothingToUndo) {
   ArmyOf(0);
   ASSERT_NO_FATAL_FAILURE(OpenEmblemPage());
-  EXPECT_EQ(SeenCells(), AllCells(15));
+  EXPECT_EQ(SeenCells(), EditorAllCells(15));
   for (int32_t i = 0; i < 5; ++i) EXPECT_EQ(Px_ArmyForm->ToolButtons[size_t(i)].StayDown, i == 0);
   ToolButton(5);
-  EXPECT_EQ(SeenCells(), AllCells(15)) << "undo finds nothing before the cleared grid";
+  EXPECT_EQ(SeenCells(), EditorAllCells(15)) << "undo finds nothing before the cleared grid";
 }
 
-struct ShapeCase {
+struct EditorShapeCase {
   const char* name;
   int32_t button;  // 0 pen, 1 line, 2 rectangle, 3 ellipse
-  Cell from, to;
-  std::set<Cell> cells;  // empty: see count
+  EditorCell from, to;
+  std::set<EditorCell> cells;  // empty: see count
   size_t count;
 };
 
 TEST_F(EmblemEditor, TheToolsPaintTheirShapes) {
   ArmyOf(0);
   ASSERT_NO_FATAL_FAILURE(OpenEmblemPage());
-  std::set<Cell> twoRows;
+  std::set<EditorCell> twoRows;
   for (int32_t x = 2; x <= 5; ++x)
     for (int32_t y = 2; y <= 3; ++y) twoRows.insert({x, y});
-  std::set<Cell> column;
+  std::set<EditorCell> column;
   for (int32_t y = 3; y <= 9; ++y) column.insert({3, y});
-  const ShapeCase cases[] = {
+  const EditorShapeCase cases[] = {
       {"line (0, 0)-(23, 5)", 1, {0, 0}, {23, 5}, {}, 24},
       {"rectangle of one cell", 2, {2, 2}, {2, 2}, {{2, 2}}, 1},
       {"rectangle of two rows", 2, {2, 2}, {5, 3}, twoRows, 8},
@@ -210,24 +212,24 @@ TEST_F(EmblemEditor, TheToolsPaintTheirShapes) {
       {"pen pressed without moving", 0, {7, 7}, {7, 7}, {}, 0},
       {"ellipse of one cell", 3, {9, 9}, {9, 9}, {{9, 9}}, 1},
   };
-  for (const ShapeCase& c : cases) {
+  for (const EditorShapeCase& c : cases) {
     SCOPED_TRACE(c.name);
     ToolButton(7);
     ASSERT_TRUE(Painted().empty());
     ChooseColour(4);
     ToolButton(c.button);
     Stroke(c.from, c.to);
-    const std::set<Cell> painted = Painted();
+    const std::set<EditorCell> painted = Painted();
     EXPECT_EQ(painted.size(), c.count);
     if (!c.cells.empty()) EXPECT_EQ(painted, c.cells);
-    for (const Cell& p : painted) EXPECT_EQ(SeenCells()[size_t(24 * p.first + p.second)], 4);
+    for (const EditorCell& p : painted) EXPECT_EQ(SeenCells()[size_t(24 * p.first + p.second)], 4);
   }
   // The line: one cell per column, from corner to corner.
   ToolButton(7);
   ToolButton(1);
   Stroke({0, 0}, {23, 5});
   std::set<int32_t> columns;
-  for (const Cell& p : Painted()) columns.insert(p.first);
+  for (const EditorCell& p : Painted()) columns.insert(p.first);
   EXPECT_EQ(columns.size(), 24u);
   EXPECT_TRUE(Painted().contains({0, 0}) && Painted().contains({23, 5}));
 }
@@ -238,10 +240,11 @@ TEST_F(EmblemEditor, AnEllipseTouchesItsBoxAtTheFourMiddles) {
   ChooseColour(2);
   ToolButton(3);
   Stroke({4, 4}, {12, 10});
-  const std::set<Cell> painted = Painted();
-  for (const Cell& p : {Cell{4, 7}, Cell{12, 7}, Cell{8, 4}, Cell{8, 10}})
+  const std::set<EditorCell> painted = Painted();
+  for (const EditorCell& p :
+       {EditorCell{4, 7}, EditorCell{12, 7}, EditorCell{8, 4}, EditorCell{8, 10}})
     EXPECT_TRUE(painted.contains(p)) << p.first << "," << p.second;
-  for (const Cell& p : painted) {
+  for (const EditorCell& p : painted) {
     EXPECT_TRUE(p.first >= 4 && p.first <= 12 && p.second >= 4 && p.second <= 10);
     EXPECT_FALSE(p.first > 5 && p.first < 11 && p.second > 5 && p.second < 9) << "the inside";
   }
@@ -298,7 +301,7 @@ TEST_F(EmblemEditor, TwentyOneStrokesKeepTwentyStates) {
   ToolButton(2);
   for (int32_t k = 0; k < 21; ++k) Stroke({k, 0}, {k, 0});
   for (int32_t k = 0; k < 25; ++k) ToolButton(5);
-  EXPECT_EQ(Painted(), (std::set<Cell>{{0, 0}, {1, 0}})) << "19 strokes undone, no further";
+  EXPECT_EQ(Painted(), (std::set<EditorCell>{{0, 0}, {1, 0}})) << "19 strokes undone, no further";
   for (int32_t k = 0; k < 25; ++k) ToolButton(6);
   EXPECT_EQ(Painted().size(), 21u) << "all redone";
 }
@@ -311,12 +314,12 @@ TEST_F(EmblemEditor, ANewStrokeAfterAnUndoLosesTheRedo) {
   Stroke({0, 0}, {0, 0});
   Stroke({1, 0}, {1, 0});
   ToolButton(5);
-  EXPECT_EQ(Painted(), (std::set<Cell>{{0, 0}}));
+  EXPECT_EQ(Painted(), (std::set<EditorCell>{{0, 0}}));
   Stroke({2, 0}, {2, 0});
   ToolButton(6);
-  EXPECT_EQ(Painted(), (std::set<Cell>{{0, 0}, {2, 0}}));
+  EXPECT_EQ(Painted(), (std::set<EditorCell>{{0, 0}, {2, 0}}));
   ToolButton(5);
-  EXPECT_EQ(Painted(), (std::set<Cell>{{0, 0}}));
+  EXPECT_EQ(Painted(), (std::set<EditorCell>{{0, 0}}));
 }
 
 TEST_F(EmblemEditor, APenPressWithoutMovingRecordsAState) {
@@ -327,9 +330,9 @@ TEST_F(EmblemEditor, APenPressWithoutMovingRecordsAState) {
   Stroke({4, 4}, {4, 4});
   ToolButton(0);
   Stroke({9, 9}, {9, 9});
-  EXPECT_EQ(Painted(), (std::set<Cell>{{4, 4}}));
+  EXPECT_EQ(Painted(), (std::set<EditorCell>{{4, 4}}));
   ToolButton(5);
-  EXPECT_EQ(Painted(), (std::set<Cell>{{4, 4}})) << "the pen's state undone first";
+  EXPECT_EQ(Painted(), (std::set<EditorCell>{{4, 4}})) << "the pen's state undone first";
   ToolButton(5);
   EXPECT_TRUE(Painted().empty());
 }
@@ -346,9 +349,9 @@ TEST_F(EmblemEditor, TheSampleNamedSample255ComesLast) {
   EXPECT_NE(Thumbnail(3), EnsignPalette[1]) << "nothing after it";
   // A click on a thumbnail draws that sample into the grid, as one undoable step.
   ClickAt(At().X + 56 + 28 + 12, At().Y + 68 + 12);
-  EXPECT_EQ(SeenCells(), AllCells(3));
+  EXPECT_EQ(SeenCells(), EditorAllCells(3));
   ToolButton(5);
-  EXPECT_EQ(SeenCells(), AllCells(15));
+  EXPECT_EQ(SeenCells(), EditorAllCells(15));
 }
 
 TEST_F(EmblemEditor, TheArmysOwnEmblemLeadsTheStrip) {
@@ -403,7 +406,7 @@ TEST_F(EmblemEditor, SavingWritesThePackedCellsAsMySample) {
   EXPECT_EQ(PanelText(), cp874("บันทึกตัวอย่างตรากลุ่ม"));
   std::ifstream in(folder_.Path() / "user" / "MySample.ens", std::ios::binary);
   const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(file, Packed(seen));
+  EXPECT_EQ(file, EditorPacked(seen));
   MoveAside();
   EXPECT_EQ(Shown().Pixel(At().X + 56, At().Y + 68), EnsignPalette[1])
       << "the saved sample joins the strip, its cell (0, 0) drawn";
@@ -428,7 +431,7 @@ TEST_F(EmblemEditor, TheCommanderUploadsTheDrawing) {
   const std::vector<std::string> sent = SentSinceMark(39);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].size(), 290u);
-  EXPECT_EQ(sent[0], std::string("\x27\x12", 2) + Packed(seen));
+  EXPECT_EQ(sent[0], std::string("\x27\x12", 2) + EditorPacked(seen));
 }
 
 TEST_F(EmblemEditor, TheDrawingAndTheSamplesComeBackAfterTheSurfacesAreLost) {
@@ -453,7 +456,7 @@ TEST_F(EmblemEditor, TheDrawingAndTheSamplesComeBackAfterTheSurfacesAreLost) {
 }
 
 TEST_F(EmblemEditor, AMemberHasNoUploadButton) {
-  ArmyOf(CommanderId);
+  ArmyOf(EditorCommanderId);
   ASSERT_NO_FATAL_FAILURE(OpenEmblemPage());
   EXPECT_FALSE(Px_ArmyForm->UploadButton.Visible);
   EXPECT_TRUE(Px_ArmyForm->SaveButton.Visible);
