@@ -8,8 +8,6 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
@@ -19,6 +17,7 @@
 #include "hud/input_bar.h"
 #include "media/emblems.h"
 #include "platform/codepage.h"
+#include "platform/files.h"
 #include "social/army_form.h"
 #include "social/emblem_cells.h"
 #include "social/organ_manage.h"
@@ -186,6 +185,16 @@ TEST_F(EmblemEditor, AFreshGridIsBlankWithThePenChosenAndNothingToUndo) {
   for (int32_t i = 0; i < 5; ++i) EXPECT_EQ(Px_ArmyForm->ToolButtons[size_t(i)].StayDown, i == 0);
   ToolButton(5);
   EXPECT_EQ(SeenCells(), EditorAllCells(15)) << "undo finds nothing before the cleared grid";
+  // The chosen colour's yellow mark around its swatch: colour 0 first, then the one clicked.
+  const auto marked = [this](uint8_t c) {
+    MoveAside();
+    return Shown().Pixel(At().X + 140 + 3 + 15 * (c % 8), At().Y + 372 + 3 + 15 * (c / 8)) ==
+           Rgb(0xFFFF00);
+  };
+  EXPECT_TRUE(marked(0));
+  ChooseColour(13);
+  EXPECT_TRUE(marked(13));
+  EXPECT_FALSE(marked(0));
 }
 
 struct EditorShapeCase {
@@ -404,8 +413,8 @@ TEST_F(EmblemEditor, SavingWritesThePackedCellsAsMySample) {
   const TEmblemCells seen = SeenCells();
   ClickOn(Px_ArmyForm->SaveButton);
   EXPECT_EQ(PanelText(), cp874("บันทึกตัวอย่างตรากลุ่ม"));
-  std::ifstream in(folder_.Path() / "user" / "MySample.ens", std::ios::binary);
-  const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string file;
+  ASSERT_TRUE(ReadWholeFile((folder_.Path() / "user" / "MySample.ens").string(), file));
   EXPECT_EQ(file, EditorPacked(seen));
   MoveAside();
   EXPECT_EQ(Shown().Pixel(At().X + 56, At().Y + 68), EnsignPalette[1])
