@@ -9,7 +9,10 @@
 // spinning with its 24 bulbs and its lit cells; and the friend list's army
 // page of 104 members against a full world-player cache of 2,100 players (its
 // header lines, the online count over the whole member table, five rows with
-// their figures, levels, presence and got-mail frames). Reports the time per
+// their figures, levels, presence and got-mail frames); the army window's
+// emblem page (576 cell swatches, an ellipse in progress over them, the
+// preview and five sample thumbnails) and the commander's allies list with
+// five lines, each with its presence mark and emblem. Reports the time per
 // frame and its share of the 30 ms frame tick.
 #include <benchmark/benchmark.h>
 
@@ -27,11 +30,14 @@
 #include "games/gs_form.h"
 #include "games/slot_form.h"
 #include "items/item_table.h"
+#include "media/emblems.h"
 #include "media/picture_store.h"
 #include "media/role_show.h"
 #include "media/text_system.h"
 #include "platform/display.h"
 #include "platform/files.h"
+#include "social/ally_list_form.h"
+#include "social/army_form.h"
 #include "social/army_list.h"
 #include "social/icq_list.h"
 #include "social/organ_manage.h"
@@ -565,6 +571,124 @@ void BM_FriendListArmyPageFrame(benchmark::State& state) {
       benchmark::Counter(totalMs / FrameTickMs, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_FriendListArmyPageFrame)->Unit(benchmark::kMicrosecond);
+}  // namespace
+
+namespace {
+// The army window on its emblem page and the allies list, both over the same pictures: the
+// palette, the skins and the presence marks; six emblem samples in the user folder and an
+// emblem for each of the six armies of the list.
+struct TEmblemWindowsFixture {
+  TEmblemWindowsFixture() {
+    fv_Init(0);
+    fv_CheckMMX_Bit16(1);
+    draw.Initialize();
+    folder.Write("pic\\images.Bmg",
+                 EncodePack({{"form_modulePlus.bmp", EncodeBmp(Picture(200, 206, 0x283848))},
+                             {"form_module.bmp", EncodeBmp(Picture(200, 180, 0x283848))},
+                             {"icon_Pallette.bmp", EncodeBmp(Picture(124, 34, 0x80A040))},
+                             {"panel9.bmp", EncodeBmp(Picture(50, 50, 0x202830))},
+                             {"panel10.bmp", EncodeBmp(Picture(50, 50, 0x202830))},
+                             {"btn_module1.bmp", EncodeBmp(Picture(70, 75, 0x385068))},
+                             {"icon_online.bmp", EncodeBmp(Picture(16, 16, 0x20C040))},
+                             {"icon_offline.bmp", EncodeBmp(Picture(16, 16, 0x606060))}}));
+    InitEnsignPalette();
+    TEnsign sample;
+    for (int32_t n = 0; n < EnsignPixels; ++n) SetEnsignPixel(sample, n, uint8_t(n % 16));
+    for (int32_t k = 0; k < 6; ++k)
+      folder.Write("user\\sample" + std::to_string(k) + ".ens",
+                   std::string(sample.begin(), sample.end()));
+    PicDB = new TPx_CachePicDB;
+    PicDB->SetDXDraw(&draw);
+    PicDB->BudgetBytes = 1638400;
+    PicDB->RegisterPack(AppPath + "pic\\images.Bmg");
+    InitTextSystem(draw);
+    Player = new TPlayer;
+    Player->Id = 5000;
+    Player->ArmyLeaderId = 5000;
+    Player->OrganId = 21;
+    WHumManage = new TWHumManage;
+    OrganManage = new THx_OrganManage;
+    OrganManage->PostIds[1] = 5000;
+    for (uint32_t a = 0; a < 6; ++a) {
+      auto e = std::make_unique<TArmyEntry>();
+      e->ArmyId = 30 + a;
+      e->LeaderId = 7000 + a;
+      e->Name = "Army" + std::to_string(a);
+      e->LeaderName = "Leader" + std::to_string(a);
+      e->Order = uint8_t(a);
+      OrganManage->ArmyList.push_back(std::move(e));
+      TEmblemRecord r;
+      r.ArmyId = 30 + a;
+      r.Pixels = sample;
+      r.Version = 1;
+      OrganManage->Emblems.push_back(r);
+    }
+    Px_HInputDevice = new TPx_HInputDevice;
+    Px_UIHandler = new TPx_UIHandler(Px_HInputDevice);
+    army = new TPx_ArmyForm;
+    Px_UIHandler->Add(army);
+    allies = new TPx_AllyListForm;
+    Px_UIHandler->Add(allies);
+    Px_HInputDevice->SetMousePos(0, 590);
+  }
+  ~TEmblemWindowsFixture() {
+    delete Px_UIHandler;
+    Px_UIHandler = nullptr;
+    delete Px_HInputDevice;
+    Px_HInputDevice = nullptr;
+    delete OrganManage;
+    OrganManage = nullptr;
+    delete WHumManage;
+    WHumManage = nullptr;
+    delete Player;
+    Player = nullptr;
+    FreeTextSystem();
+    delete PicDB;
+    PicDB = nullptr;
+  }
+  ProgramFolder folder;
+  TDXDraw draw;
+  TPx_ArmyForm* army = nullptr;        // the registry's
+  TPx_AllyListForm* allies = nullptr;  // the registry's
+};
+
+void BM_ArmyEmblemPageFrame(benchmark::State& state) {
+  TEmblemWindowsFixture fixture;
+  TPx_ArmyForm& form = *fixture.army;
+  form.Show();
+  form.SelectPage(3);
+  for (int32_t n = 0; n < EnsignPixels; ++n) form.Cells[size_t(n)] = uint8_t((n / 7) % 16);
+  form.UpdatePreview();
+  // An ellipse across most of the grid, being dragged.
+  form.Tool = 4;
+  form.Drawing = 1;
+  form.StrokeStart = {1, 2};
+  form.StrokeEnd = {22, 20};
+  Px_UIHandler->UpdateAll();
+  Px_UIHandler->Frame();
+  if (!form.Visible || form.Page != 3 || form.Samples.size() != 6 || form.PalettePicture < 0) {
+    FailRun(state, "the emblem page shows no grid, samples or palette to draw");
+    return;
+  }
+  TimeRegistryFrames(state, [&] { benchmark::DoNotOptimize(form.EditorEmblem); });
+}
+BENCHMARK(BM_ArmyEmblemPageFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_AllyListFiveEmblemLinesFrame(benchmark::State& state) {
+  TEmblemWindowsFixture fixture;
+  TPx_AllyListForm& form = *fixture.allies;
+  form.Show();
+  Px_UIHandler->UpdateAll();
+  Px_UIHandler->Frame();
+  bool allEmblems = true;
+  for (uint8_t has : form.RowHasEmblem) allEmblems = allEmblems && has == 1;
+  if (!form.Visible || form.ArmyLines.GetCount() != 6 || !allEmblems) {
+    FailRun(state, "the allies list shows no five lines with emblems to draw");
+    return;
+  }
+  TimeRegistryFrames(state, [&] { benchmark::DoNotOptimize(form.RowOnline); });
+}
+BENCHMARK(BM_AllyListFiveEmblemLinesFrame)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 namespace {

@@ -464,7 +464,7 @@ void AllianceAnswer(const std::string& data) {
   if (!OrganManage) return;
   if (result == 1) {
     OrganManage->ReceiveAllianceAccepted(other, alliance);
-    if (Px_AllyListForm) Px_AllyListForm->Refresh();
+    if (Px_AllyListForm && Px_AllyListForm->Visible) Px_AllyListForm->FillList();
   }
   if (Px_AskPanel) Px_AskPanel->SetSpeaker(nullptr, false);
   const TArmyEntry* army = OrganManage->FindArmyEntry(other);
@@ -491,7 +491,7 @@ void AllianceLeft(const std::string& data) {
     text = cp874("ออกจากพันธมิตร พบผิดพลาดอื่นๆ");
   }
   PanelMessage(text, 5000);
-  if (Px_AllyListForm) Px_AllyListForm->Refresh();
+  if (Px_AllyListForm && Px_AllyListForm->Visible) Px_AllyListForm->FillList();
   if ((!OrganManage || OrganManage->OwnArmyEntry.AllianceId == 0) && Px_InputBar &&
       Px_InputBar->Channel == 7)
     Px_InputBar->SetChannel(2);

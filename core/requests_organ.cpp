@@ -73,7 +73,7 @@ std::optional<std::string> AllianceSwitch(uint8_t) {
 // Always the whole 288 bytes of the emblem, whatever they hold.
 std::optional<std::string> EmblemUpload(uint8_t) {
   if (!Px_ArmyForm) return std::nullopt;
-  const auto& e = Px_ArmyForm->EditedEmblem;
+  const auto& e = Px_ArmyForm->EditorEmblem;
   return MessageHead(39, 18) + TFConnect::BufferToStr(e.data(), e.size());
 }
 

@@ -74,7 +74,7 @@ void ResetWindows() {
     OrganManage->Reset();
   }
   if (Px_ArmyForm) Px_ArmyForm->ClearEmblemEditor();
-  if (Px_AllyListForm) Px_AllyListForm->ClearRows();
+  if (Px_AllyListForm) Px_AllyListForm->ClearEmblems();
   if (TalkMsgForm) TalkMsgForm->ClearAll();
   SaveAndEmptyMail(Px_ReadMailForm);
   SaveAndEmptyMail(Px_ArmyReadMailForm);

@@ -127,6 +127,9 @@ TPx_ArmyForm::TPx_ArmyForm() {
   }
   SetupFixedButton(*this, WeaponBankButton, "btn_weaponBank", (Width - 70) / 2, 398, 70, 25);
   WeaponBankButton.OnLeftUp = [this] { WeaponBankClick(); };
+  CreateEmblemPage();
+  // The emblem palette is filled by the main window before the loader makes the windows.
+  ClearEmblemEditor();
   RestoreSurfaces();
   SetTextColor(65535);
   SelectPage(0);
@@ -136,7 +139,13 @@ void TPx_ArmyForm::RestoreSurfaces() {
   PreviewSurface = std::make_unique<TDirectDrawSurface>();
   PreviewSurface->SetSize(24, 24);
   PreviewSurface->Fill(0);
-  DrawPreview();
+  CreateThumbnails();
+  if (Page == 0) DrawPreview();
+  if (Page == 3) {
+    BuildSampleList();
+    RedrawThumbnails();
+    UpdatePreview();
+  }
 }
 
 void TPx_ArmyForm::DrawPreview() {
@@ -160,6 +169,8 @@ void TPx_ArmyForm::Show() {
   TPx_Form::Show();
   SelectPage(0);
   DrawPreview();
+  BuildSampleList();
+  RedrawThumbnails();
   Refresh();
   CityText.clear();
   if (CityManage && Player && !Player->OrganName.empty())
@@ -169,9 +180,15 @@ void TPx_ArmyForm::Show() {
   if (!CityText.empty()) CityText = cp874("เมือง:") + CityText;
 }
 
+void TPx_ArmyForm::Hide() {
+  TPx_Form::Hide();
+  FirstSample = 0;
+}
+
 void TPx_ArmyForm::Refresh() {
-  // An emblem that came while the window is open shows at once.
-  DrawPreview();
+  // An emblem that came while the window is open shows at once; the emblem page's preview
+  // shows the drawing.
+  if (Page != 3) DrawPreview();
   if (OrganManage) {
     MemberCount = OrganManage->MemberIds().size();
     DissolveDate = OrganManage->DissolveDate;
@@ -218,6 +235,7 @@ void TPx_ArmyForm::SelectPage(uint8_t page) {
                           std::find(OrganManage->PostIds.begin() + 1, OrganManage->PostIds.end(),
                                     own) != OrganManage->PostIds.end();
   WeaponBankButton.SetVisible(page == 2 && postHolder);
+  ShowEmblemPage(page == 3);
   if (page <= 1) DrawPreview();
   if (page == 0) {
     Refresh();
@@ -324,6 +342,10 @@ void TPx_ArmyForm::Draw() {
       DrawArmyText(at.X + 102, at.Y + 140 + 32 * i, 0, ArmyFormValueColour, 200,
                    std::to_string(o.Resources[size_t(i + 1)]));
     }
+  if (Page == 3 && PicDB) {
+    PicDB->Draw(PalettePicture, at.X + 140, at.Y + 372, true);
+    PicDB->Draw(PreviewFrame, at.X + 237, at.Y + 63, true);
+  }
   if (Page == 2) {
     ShowWeaponButtons();
     for (int32_t k = 0; k < 11; ++k) {

@@ -187,7 +187,10 @@ void THx_OrganManage::ReceiveEmblemUpdate(const std::string& data) {
   EmblemEachMapPlayer([own, index](TPlayers& p) {
     if (p.OrganId == own) p.Emblem = index;
   });
-  if (Px_ArmyForm && Px_ArmyForm->Visible) Px_ArmyForm->Refresh();
+  if (Px_ArmyForm && Px_ArmyForm->Visible) {
+    Px_ArmyForm->ArmyEmblemChanged();
+    Px_ArmyForm->Refresh();
+  }
   PanelMessage(cp874("ปรับปรุงตราของกลุ่มนี้"), 3000);
 }
 

@@ -637,7 +637,7 @@ void THx_OrganManage::ReceiveArmyList(const std::string& data) {
       ArmyList.push_back(std::move(e));
   }
   SortArmyList();
-  RefreshIfShown(Px_AllyListForm);
+  if (Px_AllyListForm && Px_AllyListForm->Visible) Px_AllyListForm->FillList();
 }
 
 void THx_OrganManage::ReceiveAllianceAccepted(uint32_t otherArmyId, uint32_t allianceId) {
@@ -667,7 +667,7 @@ void THx_OrganManage::ReceiveAllianceDissolved() {
 void THx_OrganManage::ReceiveArmyLeftAlliance(uint32_t armyId) {
   if (TArmyEntry* e = FindArmyEntry(armyId)) e->AllianceId = 0;
   SortArmyList();
-  RefreshIfShown(Px_AllyListForm);
+  if (Px_AllyListForm && Px_AllyListForm->Visible) Px_AllyListForm->FillList();
 }
 
 void THx_OrganManage::SetResource(uint8_t key, int32_t value) {

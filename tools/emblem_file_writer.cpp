@@ -37,3 +37,7 @@ std::string EmblemDataBody(const std::vector<TEmblemFixture>& armies) {
     b.U32(a.ArmyId).U8(a.Version).Text(std::string(a.Pixels.begin(), a.Pixels.end()));
   return b;
 }
+
+std::string EnsignFileBytes(const std::array<uint8_t, 288>& pixels) {
+  return std::string(pixels.begin(), pixels.end());
+}

@@ -21,3 +21,6 @@ std::array<uint8_t, 288> BlankEmblemPixels();
 std::string EmblemFileBytes(const std::vector<TEmblemFixture>& records);
 std::string EmblemListBody(const std::vector<TEmblemFixture>& armies);
 std::string EmblemDataBody(const std::vector<TEmblemFixture>& armies);
+
+// An emblem sample file (user\<name>.ens): the 288 pixel bytes, nothing else.
+std::string EnsignFileBytes(const std::array<uint8_t, 288>& pixels);

@@ -443,6 +443,42 @@ void AddArmyWindowPictures(std::vector<PackMember>& members) {
   members.push_back({"panel16.bmp", Plain(60, 18, 0xE0E0D0)});
 }
 
+// The army window's emblem page: the palette of the sixteen emblem colours (the blank one light
+// grey), the grid's frame, the file and tool buttons' skin and icons and the preview frame; and
+// the allies list: its title, its notes, the presence marks and the alliance buttons.
+void AddEmblemAndAlliesPictures(std::vector<PackMember>& members) {
+  static constexpr uint16_t emblemColours[16] = {0x8000, 0xF800, 0xFC00, 0xFFE0, 0x07E0, 0x0400,
+                                                 0x041F, 0x841F, 0x0014, 0x8010, 0xF810, 0xFC18,
+                                                 0x0020, 0x8410, 0xFFFF, 0};
+  Canvas palette(124, 34, 0x282828);
+  for (int32_t c = 0; c < 16; ++c) {
+    const uint16_t p = emblemColours[c];
+    const uint32_t rgb = c == 15 ? 0xC8C8C8
+                                 : uint32_t(p >> 11 << 3) << 16 |
+                                       uint32_t((p >> 5 & 63) << 2) << 8 | uint32_t((p & 31) << 3);
+    palette.Fill(4 + 15 * (c % 8), 4 + 15 * (c / 8), 14, 14, rgb);
+  }
+  members.push_back({"icon_Pallette.bmp", palette.Bmp()});
+  members.push_back({"panel9.bmp", Panel(0x202830, 8)});
+  members.push_back({"btn_module1.bmp", Button("btn_module1", 70, 25, 0x385068, " ")});
+  for (const auto& [name, label] :
+       {std::pair{"icon_loadFile", "Ld"}, std::pair{"icon_SaveFile", "Sv"},
+        std::pair{"icon_UpLoad", "Up"}, std::pair{"icon_pen", "Pn"},
+        std::pair{"icon_drawLine", "Ln"}, std::pair{"icon_DrawRect", "Rc"},
+        std::pair{"icon_DrawCircle", "El"}, std::pair{"icon_fill", "Fl"},
+        std::pair{"icon_Undo", "Un"}, std::pair{"icon_Redo", "Re"}, std::pair{"icon_Del", "Cl"}})
+    members.push_back({std::string(name) + ".bmp", Named(label, 18, 14, 0x506070)});
+  members.push_back({"Icon_PreviewFrame.bmp", Plain(34, 34, 0x605030)});
+  members.push_back({"icon_allies.bmp", Named("Allies", 60, 20, 0x6040A0)});
+  members.push_back({"icon_AllyInfo.bmp", Named("Army  State  Order  Leader", 380, 18, 0x404858)});
+  members.push_back({"icon_online.bmp", Named("on", 24, 16, 0x30C030)});
+  members.push_back({"icon_offline.bmp", Named("off", 24, 16, 0x606060)});
+  for (const auto& [name, label] :
+       {std::pair{"Btn_DisableAllyFunc", "Refuse"}, std::pair{"Btn_EnableAllyFunc", "Accept"},
+        std::pair{"Btn_UpdateAllyInfo", "Reload"}, std::pair{"btn_LeaveAlly", "Leave"}})
+    members.push_back({std::string(name) + ".bmp", Button(name, 70, 25, 0x305060, label)});
+}
+
 // The player's own windows: the status window with its buttons and raise arrows, the pentagon,
 // the system menu with its fourteen buttons and the express switch, and the officer posts.
 void AddPlayerWindowPictures(std::vector<PackMember>& members) {
@@ -944,6 +980,7 @@ std::vector<uint8_t> WindowPack() {
   AddMusicPlayerPictures(members);       // the music player
   AddCharacterServicePictures(members);  // rename, hair, dyes and the other services
   AddArmyWindowPictures(members);        // the livelihood window and the member list
+  AddEmblemAndAlliesPictures(members);   // the emblem page and the allies list
   AddMechanismBoxPictures(members);      // the mechanism box
   AddWarpCartArenaPictures(members);     // the teleport menus, the carts and the arena ranks
   AddSlotMachinePictures(members);       // the wheel of fortune
@@ -2495,6 +2532,22 @@ void PutSampleMusic(const fs::path& root) {
   Put(root, "Mp3s/WM0006.mp3", MakeMp3(mp3));
 }
 
+// -- Two emblem samples for the army window's emblem page (user\*.ens, 288 pixel bytes, pixel
+// n = 24 x column + row, the even pixel in the high half): green and blue stripes down the
+// columns on the blank, and a red cross.
+void PutSampleEmblems(const fs::path& root) {
+  std::vector<uint8_t> stripes(288), cross(288);
+  for (int32_t n = 0; n < 576; ++n) {
+    const int32_t x = n / 24, y = n % 24;
+    const uint8_t s = x % 6 < 2 ? 4 : x % 6 < 4 ? 6 : 15;
+    const uint8_t c = (x >= 10 && x <= 13) || (y >= 10 && y <= 13) ? 1 : 15;
+    stripes[size_t(n / 2)] |= uint8_t(n % 2 == 0 ? s << 4 : s);
+    cross[size_t(n / 2)] |= uint8_t(n % 2 == 0 ? c << 4 : c);
+  }
+  Put(root, "user/Stripes.ens", stripes);
+  Put(root, "user/Cross.ens", cross);
+}
+
 // -- The music player's tracks, beside the map music in the mp3s folder: one tagged in an ID3v1
 // tag with an album, one in an ID3v2 tag with a Thai title, one without a tag, and in the play
 // list file a track of the folder's extra folder under a title of its own (its full file name
@@ -2602,6 +2655,7 @@ void WriteSampleGame(const std::string& folder) {
   PutSampleEvents(root);
   PutSampleMusic(root);
   PutSampleMusicPlayer(root);  // the music player's tracks
+  PutSampleEmblems(root);      // the emblem editor's samples
   WriteSampleScene(folder);
 }
 

@@ -283,7 +283,7 @@ TEST_F(AccountReplies, OfflineArmyMemberAndAllyRebuildOnlyTheVisibleLists) {
   Receive(TBodyBuilder(1, 1).I32(42));
   EXPECT_NE(Px_ArmyList->RowOnline, marked);
   EXPECT_EQ(Px_AllyListForm->Rebuilds, 0) << "hidden";
-  Px_AllyListForm->Show();
+  Px_AllyListForm->Visible = true;  // open without its own list request and fill
   Px_ArmyList->RowOnline = marked;
   Receive(TBodyBuilder(1, 1).I32(42));
   EXPECT_EQ(Px_AllyListForm->Rebuilds, 1);

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
+
 #include <cstring>
 
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -229,6 +231,10 @@ bool ListRefreshed() {
 void ShowArmyWindows() {
   Px_ArmyForm->Show();
   Px_ArmyCommand->Show();
+  // A member's allies list opens only on an ally: the army is in alliance 9 with the Tigers.
+  OrganManage->OwnArmyEntry.AllianceId = 9;
+  OrganManage->ArmyList.push_back(
+      std::make_unique<TArmyEntry>(TArmyEntry{.AllianceId = 9, .ArmyId = 30, .LeaderId = 77}));
   Px_AllyListForm->Show();
   Px_DonateForm->Show();
   Px_ArmyWeaponBank->Show();

@@ -129,8 +129,8 @@ void Friends() {
   Vu_ICQList->DeleteId = 99;
 }
 void Emblem() {
-  for (size_t i = 0; i < Px_ArmyForm->EditedEmblem.size(); ++i)
-    Px_ArmyForm->EditedEmblem[i] = uint8_t(i);
+  for (size_t i = 0; i < Px_ArmyForm->EditorEmblem.size(); ++i)
+    Px_ArmyForm->EditorEmblem[i] = uint8_t(i);
 }
 std::string EmblemBody() {
   std::string body = "\x27\x12";
