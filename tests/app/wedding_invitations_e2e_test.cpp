@@ -14,11 +14,11 @@ namespace {
 using namespace client_e2e;
 
 // The sample's recipients window: its title, the text tab, OK; the card's picture.
-constexpr uint32_t InvitationTitleRgb = 0x804060, OtherTabRgb = 0x504070, TextTabRgb = 0x704050,
-                   OkRgb = 0x287828, CardRgb = 0x804060;
-constexpr TRect RecipientsArea{510, 0, 800, 474};
-constexpr TRect TabRow{510, 25, 800, 65};
-constexpr TRect CardArea{29, 106, 29 + 165, 106 + 167};
+constexpr uint32_t WeddingTitleRgb = 0x804060, WeddingOthersTabRgb = 0x504070,
+                   WeddingTextTabRgb = 0x704050, WeddingOkRgb = 0x287828, WeddingCardRgb = 0x804060;
+constexpr TRect WeddingRecipientsArea{510, 0, 800, 474};
+constexpr TRect WeddingTabRow{510, 25, 800, 65};
+constexpr TRect WeddingCardArea{29, 106, 29 + 165, 106 + 167};
 
 class WeddingInvitationsE2E : public SampleGameE2E {
  protected:
@@ -40,34 +40,35 @@ TEST_F(WeddingInvitationsE2E, TheChatLineOpensTheRecipientsAndOkBringsWalkersCar
   TypeText("wedding");
   PressKey("Return");
   const bool opened = WaitFor([&] {
-    return Covers(main, {530, 5, 650, 25}, InvitationTitleRgb, 600);
+    return Covers(main, {530, 5, 650, 25}, WeddingTitleRgb, 600);
   });
   ASSERT_TRUE(opened) << "no recipients window; drawn: " << Shot(main, "wedding_recipients");
-  EXPECT_FALSE(Covers(main, CardArea, CardRgb, 2000)) << "no card before the invitations";
+  EXPECT_FALSE(Covers(main, WeddingCardArea, WeddingCardRgb, 2000))
+      << "no card before the invitations";
 
   // The text tab stands last in the row, wherever the army tab puts it.
   TPoint tab{};
-  ASSERT_TRUE(FindRgb(main, TabRow, TextTabRgb, tab))
+  ASSERT_TRUE(FindRgb(main, WeddingTabRow, WeddingTextTabRgb, tab))
       << "no text tab; drawn: " << Shot(main, "wedding_tabs");
   // Stander, on the map, is invited as one of the others; then the text.
-  ClickButton(main, tab.X - 1 - 55, tab.Y - 1, 55, 30, OtherTabRgb);
+  ClickButton(main, tab.X - 1 - 55, tab.Y - 1, 55, 30, WeddingOthersTabRgb);
   if (HasFatalFailure()) return;
-  ClickGame(main, RecipientsArea.Left + 90, 407);
+  ClickGame(main, WeddingRecipientsArea.Left + 90, 407);
   if (HasFatalFailure()) return;
   TypeText("Stander");
   PressKey("Return");
-  ClickButton(main, tab.X - 1, tab.Y - 1, 55, 30, TextTabRgb);
+  ClickButton(main, tab.X - 1, tab.Y - 1, 55, 30, WeddingTextTabRgb);
   if (HasFatalFailure()) return;
-  ClickGame(main, RecipientsArea.Left + 40, 90);
+  ClickGame(main, WeddingRecipientsArea.Left + 40, 90);
   if (HasFatalFailure()) return;
   TypeText("Come");
-  ClickButton(main, RecipientsArea.Left + 40, 434, 70, 25, OkRgb);
+  ClickButton(main, WeddingRecipientsArea.Left + 40, 434, 70, 25, WeddingOkRgb);
   if (HasFatalFailure()) return;
   const bool sent = WaitFor([&] { return SeenInLog(server_.Log(), "2D01:2:4") >= 1; });
   EXPECT_TRUE(sent) << "no invitations at the server: " << server_.Log();
-  const bool card = WaitFor([&] { return Covers(main, CardArea, CardRgb, 8000); });
+  const bool card = WaitFor([&] { return Covers(main, WeddingCardArea, WeddingCardRgb, 8000); });
   EXPECT_TRUE(card) << "no invitation card; drawn: " << Shot(main, "wedding_card");
-  EXPECT_FALSE(Covers(main, {530, 5, 650, 25}, InvitationTitleRgb, 600))
+  EXPECT_FALSE(Covers(main, {530, 5, 650, 25}, WeddingTitleRgb, 600))
       << "the recipients window closes once the invitations are sent";
   server_.Stop();
 }
