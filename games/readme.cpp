@@ -10,10 +10,11 @@ constexpr uint16_t ReadmeTextColour = 65504;
 }  // namespace
 
 TOy_Readme::TOy_Readme() {
-  Setup("form_module", ScreenWidth - ReadmeW, ScreenHeight / 4, ReadmeW, ReadmeH);
+  Setup("form_module", ScreenWidth - ReadmeW, ScreenHeight / 4, ReadmeW, ReadmeH, true, 0, 0, 200,
+        180);
   SetMargins(64, 38, 44, 14);
   Visible = false;
-  Frame10.Setup("Panel10", 20, 35, 355, 270);
+  Frame10.Setup("Panel10", 20, 35, 355, 270, true, 0, 0, 50, 50);
   Frame10.SetMargins(7, 7, 7, 7);
   Frame10.HoverStates = false;
   AddChild(&Frame10);

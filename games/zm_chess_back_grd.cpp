@@ -76,7 +76,6 @@ TOy_ZMChessBackGrd::TOy_ZMChessBackGrd() {
     Clickables.push_back(&ActionButtons[a]);
   }
   ReadmeButton.Setup("btn_readme", 720, 100, 70, 25, TRect{0, 0, 70, 25});
-  ReadmeButton.Mode = 1;
   ReadmeButton.Visible = 1;
   ReadmeButton.OnClick = [] {
     if (Oy_SGHelp) Oy_SGHelp->Show();

@@ -73,7 +73,7 @@ TOy_Line TOy_Page::Line(int32_t i) const {
 TOy_ZMChessResult::TOy_ZMChessResult() : ListPage(20, 20, ZMCResultW - 40, ZMCResultH - 40, 24) {
   Name = "ZMChessResult";
   Setup("panel21", (ScreenWidth - ZMCResultW) / 2, (ScreenHeight - ZMCResultH) / 2, ZMCResultW,
-        ZMCResultH);
+        ZMCResultH, true, 0, 0, 50, 50);
   SetMargins(5, 5, 5, 5);
   Visible = false;
   const int32_t middle = ZMCResultW / 2;

@@ -18,7 +18,7 @@ constexpr int32_t ZMCWaitDotMs = 500;
 
 TOy_ZMChessWait::TOy_ZMChessWait() {
   Name = "ZMChessWait";
-  Setup("panel21", (ScreenWidth - ZMCWaitW) / 2, 120, ZMCWaitW, ZMCWaitH);
+  Setup("panel21", (ScreenWidth - ZMCWaitW) / 2, 120, ZMCWaitW, ZMCWaitH, true, 0, 0, 50, 50);
   SetMargins(5, 5, 5, 5);
   Visible = false;
   SetupFixedButton(*this, QuitButton, "btn_QuitGame", (ZMCWaitW - 70) / 2, 40, 70, 25);

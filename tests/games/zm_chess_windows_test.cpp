@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,7 +19,9 @@
 #include "games/zm_chess_player.h"
 #include "games/zm_chess_result.h"
 #include "games/zm_chess_wait.h"
+#include "platform/application.h"
 #include "platform/codepage.h"
+#include "platform/virtual_keys.h"
 #include "tests/items/items_socket_fixture.h"
 #include "tests/kit/golden_check.h"
 #include "tests/kit/pixel565.h"
@@ -26,6 +30,7 @@
 #include "tools/body_builder.h"
 #include "tools/jpeg_writer.h"
 #include "tools/pack_writer.h"
+#include "tools/server_script.h"
 #include "world/player/player.h"
 
 namespace zm_chess_windows_test {
@@ -377,6 +382,60 @@ TEST_F(ChessTable, TheRulesButtonOpensTheRulesAndItsButtonClosesThem) {
   EXPECT_EQ(Oy_SGHelp->Top, 600 / 4);
   ClickOn(Oy_SGHelp->CloseButton, 20, 10);
   EXPECT_FALSE(Oy_SGHelp->Visible);
+}
+// The demo server's lines from the big/small block (its answer to leaving a game) to the end of the
+// chess block, as standing answers of the test's server.
+void AddDemoChessBlock(TScriptedServer& server) {
+  std::ifstream file(std::string(CLIENT_SOURCE_DIR) + "/tools/demo_server.script");
+  std::string text, line;
+  bool inside = false;
+  while (std::getline(file, line)) {
+    if (line.rfind("# ---- The big/small dice game (begin)", 0) == 0) inside = true;
+    if (inside) text += line + "\n";
+    if (line.rfind("# ---- The chess-piece game (end)", 0) == 0) break;
+  }
+  std::istringstream in(text);
+  std::vector<TScriptLine> lines;
+  std::string error;
+  ASSERT_TRUE(ReadServerScript(in, "demo", lines, error)) << error;
+  ASSERT_FALSE(lines.empty());
+  for (const TScriptLine& l : lines) ASSERT_TRUE(AddScriptStep(server, l));
+}
+
+TEST_F(ChessTable, TheDemoSeatsTheNewcomerPlaysAPickAndADiscardAndEndsInWalkersWin) {
+  ASSERT_NO_FATAL_FAILURE(AddDemoChessBlock(*server_));
+  const int32_t before = Player->Money;
+  Deliver(TBodyBuilder(26, 1).I32(5000), [&] { return Player->Money == before + 5000; });
+  const int32_t money = Player->Money;
+  Input().Text("chess");
+  Frame();
+  Input().Key(vkReturn);
+  // The server's deal runs on its own clock: frames go on until the turn is the newcomer's.
+  const auto until = [this](auto done) {
+    return Application->ProcessMessagesUntil(
+        [&] {
+          Frame();
+          return done();
+        },
+        60000);
+  };
+  ASSERT_TRUE(until([] { return Oy_ZMChessMain && Oy_ZMChessBackGrd->ActionButtons[3].Visible; }));
+  EXPECT_EQ(Game().SeatIds, (std::array<int32_t, 5>{0, TableOwnId, 3001, 3002, 3003}));
+  const TOy_SGBtn& pick = Table().ActionButtons[3];
+  ClickAt(pick.X + 50, pick.Y + 50);
+  ASSERT_TRUE(until([this] { return Table().ActionButtons[5].Visible == 1; }));
+  EXPECT_EQ(Game().Player->Pieces[5], 11) << "the pile's piece";
+  ClickAt(Table().HandSprites[2].X + 31, Table().HandSprites[2].Y + 31);
+  ASSERT_TRUE(until([] { return Oy_ZMChessResult->Visible; }));
+  EXPECT_EQ(Sent(60),
+            (std::vector<std::string>{TBodyBuilder(60, 1).U8(3), TBodyBuilder(60, 1).U8(5).U8(2)}));
+  EXPECT_EQ(Game().SeatWins, (std::array<int32_t, 5>{0, -200, 550, -200, -200}));
+  EXPECT_EQ(Oy_ZMChessResult->Page(1)->Lines[1][0], Game().SeatNames[2]) << "Walker's bill";
+  ClickOn(Oy_ZMChessResult->BillButton, 20, 10);
+  ASSERT_TRUE(until([&] { return Player->Money == money - 200; }));
+  ClickOn(Oy_ZMChessResult->QuitButton, 20, 10);
+  ASSERT_TRUE(until([] { return Oy_ZMChessMain == nullptr; })) << "57/1 answered by 57/2";
+  EXPECT_FALSE(Oy_ZMChessBackGrd->Visible);
 }
 }  // namespace
 }  // namespace zm_chess_windows_test
