@@ -39,7 +39,7 @@ bool ZMCGameOver(uint8_t state) {
   return state == 5 || state == 6 || state == 8;
 }
 
-int32_t ZMCPicture(const std::string& name) {
+int32_t ZMCTablePicture(const std::string& name) {
   return SportPicture(name, PackKindBitmap);
 }
 }  // namespace
@@ -87,14 +87,14 @@ TOy_ZMChessBackGrd::~TOy_ZMChessBackGrd() = default;
 
 // The pictures come with the game's packs, which may be found only once the game is first shown.
 void TOy_ZMChessBackGrd::LookUpPictures() {
-  PieceIndex = ZMCPicture("ZMC_Piece");
-  StatusIndex = ZMCPicture("ZMC_Status");
-  for (size_t n = 1; n <= 7; ++n) BingoIndex[n] = ZMCPicture("ZMC_Bingo" + std::to_string(n));
-  for (size_t n = 1; n <= 6; ++n) EffectIndex[n] = ZMCPicture("ZMC_Eff" + std::to_string(n));
+  PieceIndex = ZMCTablePicture("ZMC_Piece");
+  StatusIndex = ZMCTablePicture("ZMC_Status");
+  for (size_t n = 1; n <= 7; ++n) BingoIndex[n] = ZMCTablePicture("ZMC_Bingo" + std::to_string(n));
+  for (size_t n = 1; n <= 6; ++n) EffectIndex[n] = ZMCTablePicture("ZMC_Eff" + std::to_string(n));
   for (size_t i = 1; i <= 5; ++i) HandSprites[i].Picture = PieceIndex;
   for (size_t a = 1; a <= 4; ++a)
-    ActionButtons[a].Picture = ZMCPicture("ZMC_Btn" + std::to_string(a));
-  ReadmeButton.Picture = ZMCPicture("btn_readme");
+    ActionButtons[a].Picture = ZMCTablePicture("ZMC_Btn" + std::to_string(a));
+  ReadmeButton.Picture = ZMCTablePicture("btn_readme");
 }
 
 void TOy_ZMChessBackGrd::Show() {

@@ -44,22 +44,22 @@ std::string TableBytes(const std::vector<uint8_t>& v) {
 }
 
 // The face colour of a piece sheet cell: every cell its own, the backs' row (4) one colour.
-uint32_t CellColour(int32_t column, int32_t row) {
+uint32_t TableCellColour(int32_t column, int32_t row) {
   if (row == 4) return TableBack;
   return uint32_t(0x200000 * (column + 1) + 0x3000 * (row + 1) + 0x80);
 }
 
-std::vector<uint8_t> PieceSheet() {
+std::vector<uint8_t> TablePieceSheet() {
   BmpPicture sheet;
   sheet.width = 7 * 62;
   sheet.height = 5 * 62;
   for (int32_t y = 0; y < sheet.height; ++y)
-    for (int32_t x = 0; x < sheet.width; ++x) sheet.pixels.push_back(CellColour(x / 62, y / 62));
+    for (int32_t x = 0; x < sheet.width; ++x) sheet.pixels.push_back(TableCellColour(x / 62, y / 62));
   return EncodeBmp(sheet);
 }
 
 // A three-frame strip w x 3h of one colour with a keyed hole at (10..29, 10..29) in each frame.
-std::vector<uint8_t> HoledStrip(int32_t w, int32_t h, uint32_t rgb) {
+std::vector<uint8_t> TableHoledStrip(int32_t w, int32_t h, uint32_t rgb) {
   BmpPicture strip;
   strip.width = w;
   strip.height = 3 * h;
@@ -71,7 +71,7 @@ std::vector<uint8_t> HoledStrip(int32_t w, int32_t h, uint32_t rgb) {
   return EncodeBmp(strip);
 }
 
-TBodyBuilder& Counts(TBodyBuilder& b, uint8_t s1, uint8_t s2, uint8_t s3, uint8_t s4) {
+TBodyBuilder& TableCounts(TBodyBuilder& b, uint8_t s1, uint8_t s2, uint8_t s3, uint8_t s4) {
   return b.U8(s1).U8(s2).U8(s3).U8(s4);
 }
 
@@ -85,12 +85,12 @@ class ChessTable : public ItemsSocketTest {
     back.pixels.assign(size_t(800) * 600, TableFelt);
     folder_.Write("pic/map31.Jmg", TableBytes(EncodePack({{"ZMChess.jpg", EncodeJpeg(back)}})));
     std::vector<PackMember> members = {
-        {"ZMC_Piece.bmp", PieceSheet()},
+        {"ZMC_Piece.bmp", TablePieceSheet()},
         {"ZMC_Status.bmp", EncodeSolidBmp(170, 80, TablePanel)},
-        {"ZMC_Btn1.bmp", HoledStrip(72, 90, TableButton)},
-        {"ZMC_Btn2.bmp", HoledStrip(68, 90, TableButton)},
-        {"ZMC_Btn3.bmp", HoledStrip(72, 90, TableButton)},
-        {"ZMC_Btn4.bmp", HoledStrip(78, 90, TableButton)},
+        {"ZMC_Btn1.bmp", TableHoledStrip(72, 90, TableButton)},
+        {"ZMC_Btn2.bmp", TableHoledStrip(68, 90, TableButton)},
+        {"ZMC_Btn3.bmp", TableHoledStrip(72, 90, TableButton)},
+        {"ZMC_Btn4.bmp", TableHoledStrip(78, 90, TableButton)},
         {"btn_readme.bmp", EncodeSolidBmp(70, 75, 0x808080)},
         {"btn_GetBill.bmp", EncodeSolidBmp(70, 75, 0x30A030)},
         {"btn_WantConti.bmp", EncodeSolidBmp(70, 75, 0x3030A0)},
@@ -212,7 +212,7 @@ TEST_F(ChessTable, TheTableShowsThePileTheHandsAndThePanels) {
   // The own hand face up at 460 in its sorted order, cell (kind - 1, colour - 1).
   const std::vector<std::pair<uint8_t, int32_t>> own = {{11, 1}, {12, 2}, {17, 3}, {23, 4}};
   for (const auto& [code, slot] : own)
-    EXPECT_EQ(At(160 + 62 * slot + 31, 460 + 50), Rgb565(CellColour(code % 10 - 1, code / 10 - 1)))
+    EXPECT_EQ(At(160 + 62 * slot + 31, 460 + 50), Rgb565(TableCellColour(code % 10 - 1, code / 10 - 1)))
         << int(code);
   EXPECT_TRUE(Felt(160 + 62 * 5 + 31 + 31, 460 + 50)) << "no fifth piece";
   // The others' hands as backs: the right place's first slot scaled at its height.
@@ -254,9 +254,9 @@ TEST_F(ChessTable, ARoundPlayedByClicksIsBilledCollectedOnceAndLeft) {
   ASSERT_EQ(Sent(60), (std::vector<std::string>{TBodyBuilder(60, 1).U8(3)}));
   // The pile's piece is a fourth of a kind: the hand wins, declared with button 2.
   TBodyBuilder picked = TBodyBuilder(60, 1).U8(3).U8(15);
-  Play(Counts(picked, 5, 4, 4, 4).U8(27));
+  Play(TableCounts(picked, 5, 4, 4, 4).U8(27));
   ASSERT_TRUE(FramesUntil([this] { return Table().ActionButtons[2].Mode == 1; }));
-  EXPECT_EQ(At(160 + 62 * 5 + 31 + 31, 460 + 50), Rgb565(CellColour(6, 1))) << "the fifth piece";
+  EXPECT_EQ(At(160 + 62 * 5 + 31 + 31, 460 + 50), Rgb565(TableCellColour(6, 1))) << "the fifth piece";
   const TOy_SGBtn& win = Table().ActionButtons[2];
   ClickAt(win.X + 50, win.Y + 50);
   EXPECT_EQ(Sent(60),
