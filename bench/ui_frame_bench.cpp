@@ -113,20 +113,27 @@ struct TFixture {
 // The registry's frames while the state runs, timed: the time per frame and its share of the
 // tick; `observe` keeps what a frame makes from being optimised away.
 template <typename F>
-void TimeRegistryFrames(benchmark::State& state, F observe) {
+void TimeFrames(benchmark::State& state, F frame) {
   double totalMs = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    Px_HInputDevice->ClearStopObject();
-    Px_UIHandler->UpdateAll();
-    Px_UIHandler->Frame();
-    observe();
+    frame();
     totalMs +=
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   }
   state.counters["ms_per_frame"] = benchmark::Counter(totalMs, benchmark::Counter::kAvgIterations);
   state.counters["share_of_30ms_tick"] =
       benchmark::Counter(totalMs / FrameTickMs, benchmark::Counter::kAvgIterations);
+}
+
+template <typename F>
+void TimeRegistryFrames(benchmark::State& state, F observe) {
+  TimeFrames(state, [&] {
+    Px_HInputDevice->ClearStopObject();
+    Px_UIHandler->UpdateAll();
+    Px_UIHandler->Frame();
+    observe();
+  });
 }
 
 // The registry, its input device and the local player, freed.
@@ -684,18 +691,11 @@ void BM_ChessTableFullFrame(benchmark::State& state) {
     FailRun(state, "the chess table drew no full table");
     return;
   }
-  double totalMs = 0;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
+  TimeFrames(state, [&] {
     table.DrawTable();
     table.DrawOver();
     benchmark::DoNotOptimize(fixture.still[size_t(300 * 800 + 400)]);
-    totalMs +=
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  }
-  state.counters["ms_per_frame"] = benchmark::Counter(totalMs, benchmark::Counter::kAvgIterations);
-  state.counters["share_of_30ms_tick"] =
-      benchmark::Counter(totalMs / FrameTickMs, benchmark::Counter::kAvgIterations);
+  });
 }
 BENCHMARK(BM_ChessTableFullFrame)->Unit(benchmark::kMicrosecond);
 }  // namespace

@@ -54,7 +54,8 @@ std::vector<uint8_t> TablePieceSheet() {
   sheet.width = 7 * 62;
   sheet.height = 5 * 62;
   for (int32_t y = 0; y < sheet.height; ++y)
-    for (int32_t x = 0; x < sheet.width; ++x) sheet.pixels.push_back(TableCellColour(x / 62, y / 62));
+    for (int32_t x = 0; x < sheet.width; ++x)
+      sheet.pixels.push_back(TableCellColour(x / 62, y / 62));
   return EncodeBmp(sheet);
 }
 
@@ -212,7 +213,8 @@ TEST_F(ChessTable, TheTableShowsThePileTheHandsAndThePanels) {
   // The own hand face up at 460 in its sorted order, cell (kind - 1, colour - 1).
   const std::vector<std::pair<uint8_t, int32_t>> own = {{11, 1}, {12, 2}, {17, 3}, {23, 4}};
   for (const auto& [code, slot] : own)
-    EXPECT_EQ(At(160 + 62 * slot + 31, 460 + 50), Rgb565(TableCellColour(code % 10 - 1, code / 10 - 1)))
+    EXPECT_EQ(At(160 + 62 * slot + 31, 460 + 50),
+              Rgb565(TableCellColour(code % 10 - 1, code / 10 - 1)))
         << int(code);
   EXPECT_TRUE(Felt(160 + 62 * 5 + 31 + 31, 460 + 50)) << "no fifth piece";
   // The others' hands as backs: the right place's first slot scaled at its height.
@@ -256,7 +258,8 @@ TEST_F(ChessTable, ARoundPlayedByClicksIsBilledCollectedOnceAndLeft) {
   TBodyBuilder picked = TBodyBuilder(60, 1).U8(3).U8(15);
   Play(TableCounts(picked, 5, 4, 4, 4).U8(27));
   ASSERT_TRUE(FramesUntil([this] { return Table().ActionButtons[2].Mode == 1; }));
-  EXPECT_EQ(At(160 + 62 * 5 + 31 + 31, 460 + 50), Rgb565(TableCellColour(6, 1))) << "the fifth piece";
+  EXPECT_EQ(At(160 + 62 * 5 + 31 + 31, 460 + 50), Rgb565(TableCellColour(6, 1)))
+      << "the fifth piece";
   const TOy_SGBtn& win = Table().ActionButtons[2];
   ClickAt(win.X + 50, win.Y + 50);
   EXPECT_EQ(Sent(60),
