@@ -394,6 +394,8 @@ void TOy_ZMChessMain::ReadFinalHands(const std::string& data, size_t at, bool al
     }
   }
   if (allRows && SeatValid(own)) SeatHands[own] = Player->Pieces;
+  // The table shows the own final hand from its row, as it shows the others'.
+  if (!allRows) CopyHand();
 }
 
 void TOy_ZMChessMain::PlayResultSound() const {

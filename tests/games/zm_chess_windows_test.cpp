@@ -269,6 +269,9 @@ TEST_F(ChessTable, ARoundPlayedByClicksIsBilledCollectedOnceAndLeft) {
   for (int32_t s = 2; s <= 4; ++s) over.U8(4).U8(12).U8(13).U8(14).U8(15);
   Play(over);
   ASSERT_NO_FATAL_FAILURE(UntilResult());
+  // The hands revealed: the own final hand face up in the discards' style, below the window.
+  EXPECT_EQ(At(160 + 62 + 31, 460 + 50), Rgb565(TableCellColour(6, 2)));
+  EXPECT_EQ(At(160 + 62 * 5 + 31 + 31, 460 + 50), Rgb565(TableCellColour(6, 3)));
   TOy_ZMChessResult& result = *Oy_ZMChessResult;
   EXPECT_EQ(result.Mode, 1);
   EXPECT_TRUE(result.BillButton.Visible);
