@@ -12,8 +12,11 @@
 // their figures, levels, presence and got-mail frames); the army window's
 // emblem page (576 cell swatches, an ellipse in progress over them, the
 // preview and five sample thumbnails) and the commander's allies list with
-// five lines, each with its presence mark and emblem. Reports the time per
-// frame and its share of the 30 ms frame tick.
+// five lines, each with its presence mark and emblem; and the chess-piece
+// table at its fullest (the table picture, 32 pile pieces scaled, 32 discards
+// in their rows, four full hands, the sprites, four panels with their figures,
+// names and money). Reports the time per frame and its share of the 30 ms
+// frame tick.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -28,7 +31,13 @@
 #include "games/cart_to_inn_form.h"
 #include "games/galaxy_rank_form.h"
 #include "games/gs_form.h"
+#include "games/sg_help.h"
 #include "games/slot_form.h"
+#include "games/zm_chess_back_grd.h"
+#include "games/zm_chess_main.h"
+#include "games/zm_chess_player.h"
+#include "games/zm_chess_result.h"
+#include "games/zm_chess_wait.h"
 #include "items/item_table.h"
 #include "media/emblems.h"
 #include "media/picture_store.h"
@@ -44,6 +53,7 @@
 #include "spriteblit/spriteblit.h"
 #include "tools/bmp_writer.h"
 #include "tools/jma_writer.h"
+#include "tools/jpeg_writer.h"
 #include "tools/pack_writer.h"
 #include "tools/program_folder.h"
 #include "tools/record_file_writer.h"
@@ -110,20 +120,27 @@ struct TFixture {
 // The registry's frames while the state runs, timed: the time per frame and its share of the
 // tick; `observe` keeps what a frame makes from being optimised away.
 template <typename F>
-void TimeRegistryFrames(benchmark::State& state, F observe) {
+void TimeFrames(benchmark::State& state, F frame) {
   double totalMs = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    Px_HInputDevice->ClearStopObject();
-    Px_UIHandler->UpdateAll();
-    Px_UIHandler->Frame();
-    observe();
+    frame();
     totalMs +=
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   }
   state.counters["ms_per_frame"] = benchmark::Counter(totalMs, benchmark::Counter::kAvgIterations);
   state.counters["share_of_30ms_tick"] =
       benchmark::Counter(totalMs / FrameTickMs, benchmark::Counter::kAvgIterations);
+}
+
+template <typename F>
+void TimeRegistryFrames(benchmark::State& state, F observe) {
+  TimeFrames(state, [&] {
+    Px_HInputDevice->ClearStopObject();
+    Px_UIHandler->UpdateAll();
+    Px_UIHandler->Frame();
+    observe();
+  });
 }
 
 // The registry, its input device and the local player, freed.
@@ -571,6 +588,123 @@ void BM_FriendListArmyPageFrame(benchmark::State& state) {
       benchmark::Counter(totalMs / FrameTickMs, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_FriendListArmyPageFrame)->Unit(benchmark::kMicrosecond);
+
+// The chess-piece table with every place full: the table's own pictures, the seated players in
+// the world-player cache with figures of set 006, and the table drawn as the game draws it in the
+// world layer and above the overlays.
+struct TChessTableFixture {
+  TChessTableFixture() : still(size_t(800) * 600) {
+    fv_Init(0);
+    fv_CheckMMX_Bit16(1);
+    draw.Initialize();
+    BmpPicture sheet = Picture(7 * 62, 5 * 62, 0xC0A060);
+    for (int32_t y = 0; y < sheet.height; ++y)
+      for (int32_t x = 0; x < sheet.width; ++x)
+        if (x % 62 < 4 || y % 62 < 4) sheet.pixels[size_t(y * sheet.width + x)] = 0x00FF00;
+    std::vector<PackMember> members = {{"ZMC_Piece.bmp", EncodeBmp(sheet)},
+                                       {"ZMC_Status.bmp", EncodeBmp(Picture(170, 80, 0x405878))},
+                                       {"btn_readme.bmp", EncodeBmp(Picture(70, 25, 0x286878))}};
+    for (int32_t a = 1; a <= 4; ++a)
+      members.push_back(
+          {"ZMC_Btn" + std::to_string(a) + ".bmp", EncodeBmp(Picture(78, 270, 0x806020))});
+    folder.Write("pic\\images.Bmg", EncodePack(members));
+    JpegPicture table;
+    table.width = 800;
+    table.height = 600;
+    table.pixels.assign(size_t(800) * 600, 0x2A5030);
+    folder.Write("pic\\map31.Jmg", EncodePack({{"ZMChess.jpg", EncodeJpeg(table)}}));
+    PicDB = new TPx_CachePicDB;
+    PicDB->SetDXDraw(&draw);
+    PicDB->BudgetBytes = 1638400;
+    PicDB->RegisterPack(AppPath + "pic\\images.Bmg");
+    PicDB->RegisterPack(AppPath + "pic\\map31.Jmg");
+    PicDB->SetTargetBuffer(still.data());
+    InitTextSystem(draw);
+    WriteFigureSet(folder, "006", 6001, 0x80A040);
+    kind1 = std::make_unique<Trole_show>("006", 26);
+    RoleShow006 = kind1.get();
+    Player = new TPlayer;
+    Player->Id = 4000;
+    Player->Name = "Newcomer";
+    Player->Money = 123456;
+    Player->BodyType = 1;
+    Player->LookNo = 1;
+    WHumManage = new TWHumManage;
+    for (int32_t e = 1; e <= 3; ++e) {
+      TWorldPlayer* w = TWHumManage::MakeEntry(e);
+      w->Id = 4000 + e;
+      w->Name = "Seat" + std::to_string(e + 1);
+      w->BodyType = 1;
+      w->LookNo = 1;
+    }
+    Oy_ZMChessResult = new TOy_ZMChessResult;
+    Oy_ZMChessBackGrd = new TOy_ZMChessBackGrd;
+    Oy_ZMChessMain = new TOy_ZMChessMain;
+    TOy_ZMChessMain& game = *Oy_ZMChessMain;
+    game.Player->Seat = 1;
+    game.State = 3;
+    game.TurnSeat = 3;
+    game.TurnLight = 2;
+    game.PileCount = 32;
+    game.DiscardCount = 32;
+    for (size_t i = 1; i <= 32; ++i) game.Discards[i] = uint8_t(10 * (1 + i % 2) + 1 + i % 7);
+    for (size_t seat = 1; seat <= 4; ++seat) {
+      game.SeatState[seat] = 1;
+      game.SeatIds[seat] = int32_t(4000 + seat - 1);
+      game.SeatNames[seat] = "Seat" + std::to_string(seat);
+      game.SeatCash[seat] = 5000;
+      for (size_t slot = 1; slot <= 5; ++slot)
+        game.SeatHands[seat][slot] = uint8_t(10 * (1 + seat % 2) + slot);
+    }
+    game.Player->Pieces = game.SeatHands[1];
+    game.CopyHand();
+  }
+  ~TChessTableFixture() {
+    delete Oy_ZMChessMain;
+    Oy_ZMChessMain = nullptr;
+    delete Oy_ZMChessBackGrd;
+    Oy_ZMChessBackGrd = nullptr;
+    delete Oy_ZMChessResult;
+    Oy_ZMChessResult = nullptr;
+    TWHumManage::FreeCache();
+    delete WHumManage;
+    WHumManage = nullptr;
+    delete Player;
+    Player = nullptr;
+    RoleShow006 = nullptr;
+    FreeTextSystem();
+    delete PicDB;
+    PicDB = nullptr;
+  }
+  ProgramFolder folder;
+  TDXDraw draw;
+  std::vector<uint16_t> still;
+  std::unique_ptr<Trole_show> kind1;
+};
+
+void BM_ChessTableFullFrame(benchmark::State& state) {
+  TChessTableFixture fixture;
+  TOy_ZMChessBackGrd& table = *Oy_ZMChessBackGrd;
+  table.DrawTable();
+  table.DrawOver();
+  // The pile's first piece, a discard of the last row and the own hand's fifth piece must reach
+  // the world's buffer, or there is nothing to measure.
+  const auto at = [&](int32_t x, int32_t y) { return fixture.still[size_t(y * 800 + x)]; };
+  const TRect pile = TOy_ZMChessBackGrd::PilePlace(1);
+  const uint16_t back = uint16_t(0xC0 >> 3 << 11 | 0xA0 >> 2 << 5 | 0x60 >> 3);
+  if (table.BackIndex == -1 || table.PieceIndex == -1 || table.StatusIndex == -1 ||
+      at(pile.Left + 20, pile.Top + 20) != back || at(160 + 62 * 5 + 31 + 30, 460 + 30) != back ||
+      at(400, 200 + 49 * 5 + 20) != back) {
+    FailRun(state, "the chess table drew no full table");
+    return;
+  }
+  TimeFrames(state, [&] {
+    table.DrawTable();
+    table.DrawOver();
+    benchmark::DoNotOptimize(fixture.still[size_t(300 * 800 + 400)]);
+  });
+}
+BENCHMARK(BM_ChessTableFullFrame)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 namespace {

@@ -1,15 +1,11 @@
 #pragma once
-// TOy_SGHelp: chess-piece game rules window (constructor inherited from TOy_Readme) (global
-// Oy_SGHelp, made by the start-up loader).
-#include <string>
+// TOy_SGHelp: chess-piece game rules window (global Oy_SGHelp, made by the start-up loader); the
+// game writes its rules into it when it starts.
+#include "games/readme.h"
 
-#include "ui/form.h"
-
-// Not built yet: the window's own controls and drawing; its memo is the text it keeps.
-class TOy_SGHelp : public TPx_Form {
+class TOy_SGHelp : public TOy_Readme {
  public:
-  TOy_SGHelp() { Visible = false; }
-  std::string MemoText;
+  TOy_SGHelp() { Name = "SGHelp"; }
 };
 
 extern TOy_SGHelp* Oy_SGHelp;

@@ -20,7 +20,10 @@
 #include "ui/gr_basic.h"
 #include "ui/talk_msg_form_plus.h"
 #include "world/characters/hum_manage.h"
+#include "world/characters/human.h"
 #include "world/characters/players.h"
+#include "world/characters/w_hum_manage.h"
+#include "world/characters/world_player.h"
 #include "world/player/player.h"
 
 TOy_ZMChessMain* Oy_ZMChessMain = nullptr;
@@ -29,6 +32,7 @@ namespace {
 constexpr int32_t ZMCCountdownStart = 5;
 constexpr int32_t ZMCNoticeMs = 1500;
 constexpr int32_t ZMCEffectMs = 1000;
+constexpr int32_t ZMCDefaultLook = 444444444;
 
 void ZMCSound(const char* name) {
   PlayEffect(AppPath + name);
@@ -80,7 +84,7 @@ TOy_ZMChessMain::TOy_ZMChessMain() : Player(std::make_unique<TOy_ZMChessPlayer>(
   if (Oy_SGHelp) {
     std::string rules;
     for (const char* line : ZMCRulesLines) rules += cp874(line) + "\r";
-    Oy_SGHelp->MemoText = rules;
+    Oy_SGHelp->SetRules(rules);
   }
   if (Oy_ZMChessBackGrd) {
     Oy_ZMChessBackGrd->Hide();
@@ -110,8 +114,21 @@ int32_t TOy_ZMChessMain::RelativePosition(int32_t seat, int32_t ownSeat) {
   return place == 0 ? 4 : place;
 }
 
-void TOy_ZMChessMain::PrepareFigure(uint8_t) {
-  // Not built yet: the table window's figure of the seated character.
+void TOy_ZMChessMain::PrepareFigure(uint8_t seat) {
+  if (!SeatValid(seat) || !Oy_ZMChessBackGrd || !Oy_ZMChessBackGrd->Figure) return;
+  THuman& figure = *Oy_ZMChessBackGrd->Figure;
+  const int32_t id = SeatIds[seat];
+  if (::Player && id == ::Player->Id) {
+    figure.Dyes = ::Player->Dyes;
+    figure.BodyType = ::Player->BodyType;
+    figure.LookNo = ::Player->LookNo;
+  } else if (const TWorldPlayer* known = WHumManage ? WHumManage->GetById(id) : nullptr) {
+    figure.Dyes = known->Dyes;
+    figure.BodyType = known->BodyType;
+    figure.LookNo = known->LookNo;
+  } else {
+    TWHumManage::SplitLook(figure.Dyes, ZMCDefaultLook, ZMCDefaultLook);
+  }
 }
 
 std::string TOy_ZMChessMain::SeatName(uint8_t seat) const {
@@ -377,6 +394,8 @@ void TOy_ZMChessMain::ReadFinalHands(const std::string& data, size_t at, bool al
     }
   }
   if (allRows && SeatValid(own)) SeatHands[own] = Player->Pieces;
+  // The table shows the own final hand from its row, as it shows the others'.
+  if (!allRows) CopyHand();
 }
 
 void TOy_ZMChessMain::PlayResultSound() const {
@@ -527,6 +546,7 @@ void TOy_ZMChessMain::PrepareNextGame() {
   DealSeat = 0;
   DealtCount = 0;
   PileCount = 32;
+  WonByDiscard = 0;
   const int32_t seat = Player->Seat;
   Player = std::make_unique<TOy_ZMChessPlayer>();
   Player->Seat = seat;
@@ -605,6 +625,7 @@ void TOy_ZMChessMain::WriteBill(uint8_t winner, uint8_t payer, int32_t page,
   if (!bill || !SeatValid(winner)) return;
   const bool picked = payer == 0;
   const uint8_t own = OwnSeat();
+  if (!picked) WonByDiscard = 1;
   bill->SetLine(SeatName(winner), ZMCBingo(6), 1, "");
   QueueEffect(picked ? 2 : 5, winner, ZMCEffectMs, false);
   int32_t line = 2;
@@ -731,7 +752,8 @@ void TOy_ZMChessMain::Draw() {
         e = TEffect{};
         --EffectCount;
       } else {
-        ++drawn;  // Not built yet: the effect pictures, drawn by the table window.
+        ++drawn;
+        if (Oy_ZMChessBackGrd) Oy_ZMChessBackGrd->DrawEffect(e.Kind, e.Seat);
       }
     }
   }

@@ -63,6 +63,7 @@ class TOy_ZMChessMain {
   uint8_t EffectCount = 0;
   std::array<TEffect, 8> Effects{};  // 1..7
   uint8_t Waiting = 1;
+  uint8_t WonByDiscard = 0;  // a bill of this game was won with a discard
 
   // 60/1 the own moves, 60/2 the other players, 60/3 the game's flow, 60/4 the registration.
   void RevMyMove(const std::string& data);
@@ -88,14 +89,17 @@ class TOy_ZMChessMain {
   void PenaltyLine(uint8_t seat);
   // 1 own (bottom), 2 right, 3 top, 4 left.
   static int32_t RelativePosition(int32_t seat, int32_t ownSeat);
+  // The table's figure takes the looks of the seat's character: the own one's, else the world's
+  // record of its id, else the default looks.
   void PrepareFigure(uint8_t seat);
+  // The own row of the table and the hand sprites take the own pieces.
+  void CopyHand();
 
  private:
   uint8_t OwnSeat() const;
   bool SeatValid(int32_t seat) const { return seat >= 1 && seat <= 4; }
   // The turn passes to `next`.
   void ChangeTurn(uint8_t next);
-  void CopyHand();
   void HideActionButtons();
   void WithdrawActions();
   void QueueEffect(uint8_t kind, uint8_t seat, int32_t duration, bool startNow);

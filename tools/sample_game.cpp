@@ -733,6 +733,60 @@ void AddBattleGiftPictures(std::vector<PackMember>& members) {
 }
 // -- End of the battle gift exchange.
 
+// -- The chess-piece game: the table (a JPEG of its own), the piece sheet (62 x 62 cells: the
+// kinds across, the two colours face up, then as discards, and the backs below), the seats'
+// panels, the four action buttons of three states, the bill's pictures, the effects and the
+// result and waiting windows' skin and buttons. Pure green is the key around the pieces.
+std::vector<uint8_t> ChessTableJpeg() {
+  Canvas c(800, 600, 0x2A5030);
+  c.Fill(120, 90, 560, 420, 0x33663C);
+  c.Label(0, 560, 800, 30, "ZMChess.jpg: the chess-piece table", "", 14, true);
+  return ScreenJpeg(c);
+}
+
+std::vector<uint8_t> ChessPieceSheet() {
+  constexpr int32_t cell = 62;
+  Canvas c(7 * cell, 5 * cell, 0x00FF00);
+  const char* const kinds[] = {"G", "A", "E", "H", "R", "C", "S"};
+  for (int32_t row = 0; row < 4; ++row)
+    for (int32_t k = 0; k < 7; ++k) {
+      const uint32_t face = row % 2 == 0 ? 0xF0E0C0 : 0xD0E0F0;
+      c.Fill(k * cell + 4, row * cell + 4, cell - 8, cell - 8, row >= 2 ? 0xB0A890 : face);
+      c.Border(k * cell + 4, row * cell + 4, cell - 8, cell - 8, 3,
+               row % 2 == 0 ? 0xC02020 : 0x202080);
+      c.Label(k * cell, row * cell, cell, cell, kinds[k], "", 14, true);
+    }
+  for (int32_t k = 0; k < 4; ++k) {
+    c.Fill(k * cell + 4, 4 * cell + 4, cell - 8, cell - 8, 0x806040);
+    c.Border(k * cell + 4, 4 * cell + 4, cell - 8, cell - 8, 3, 0x503018);
+  }
+  return c.Bmp();
+}
+
+void AddChessPiecePictures(std::vector<PackMember>& members) {
+  members.push_back({"ZMC_Piece.bmp", ChessPieceSheet()});
+  members.push_back({"ZMC_Status.bmp", Plain(170, 80, 0x405878)});
+  const char* const actions[] = {"Eat", "Win", "Pick", "Pass"};
+  const int32_t widths[] = {72, 68, 72, 78};
+  for (int32_t a = 1; a <= 4; ++a)
+    members.push_back(
+        {"ZMC_Btn" + std::to_string(a) + ".bmp",
+         Button("ZMC_Btn" + std::to_string(a), widths[a - 1], 90, 0x806020, actions[a - 1])});
+  for (int32_t n = 1; n <= 7; ++n)
+    members.push_back({"ZMC_Bingo" + std::to_string(n) + ".bmp",
+                       Named("Bonus " + std::to_string(n), 60, 20, 0x705010)});
+  const char* const effects[] = {"Start!", "Picked win!", "Pays", "Drawn", "Win!", "*"};
+  for (int32_t n = 1; n <= 6; ++n)
+    members.push_back({"ZMC_Eff" + std::to_string(n) + ".bmp",
+                       Named(effects[n - 1], n == 6 ? 150 : 200, n == 6 ? 120 : 60, 0xA06010)});
+  members.push_back({"panel21.bmp", Panel(0x283848, 5)});
+  members.push_back({"btn_GetBill.bmp", Button("btn_GetBill", 70, 25, 0x2A7030, "Collect")});
+  members.push_back({"btn_WantConti.bmp", Button("btn_WantConti", 70, 25, 0x2A5070, "Again")});
+  members.push_back({"btn_WantQuit.bmp", Button("btn_WantQuit", 70, 25, 0x703028, "Leave")});
+  members.push_back({"btn_QuitGame.bmp", Button("btn_QuitGame", 70, 25, 0x703028, "Leave")});
+}
+// -- End of the chess-piece game.
+
 // -- The friend list and mail: the list's two layouts, the readers and the composer, the
 // presence and got-mail pictures (two 70 x 25 frames, one above the other) and the buttons.
 std::vector<uint8_t> GotMailFrames() {
@@ -986,6 +1040,7 @@ std::vector<uint8_t> WindowPack() {
   AddSlotMachinePictures(members);       // the wheel of fortune
   AddBigSmallPictures(members);          // the big/small dice game
   AddThreeDicePictures(members);         // the three-dice game
+  AddChessPiecePictures(members);        // the chess-piece game
   AddFriendAndMailPictures(members);
   AddBlissBagPictures(members);    // the bliss bag
   AddHoleGamePictures(members);    // the hole game and the egg announcement
@@ -2634,7 +2689,8 @@ void WriteSampleGame(const std::string& folder) {
   // The mini-games' demonstration scene: its whole-screen picture and the shadow its figure
   // stands on.
   Put(root, "pic/map30.Jmg", EncodePack({{"51007.jpg", SportDemoBackground()}}));
-  Put(root, "pic/map31.Jmg", EncodePack({{"BiDaXiao.jpg", BigSmallTable()}}));
+  Put(root, "pic/map31.Jmg",
+      EncodePack({{"BiDaXiao.jpg", BigSmallTable()}, {"ZMChess.jpg", ChessTableJpeg()}}));
   Put(root, "pic/map28.Jmg", EncodePack({{"ShiBaDo.jpg", ThreeDiceTable()}}));
   Put(root, skin + "Shadow.bmp", EncodeSolidBmp(24, 12, 0x303030));
 
