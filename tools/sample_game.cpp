@@ -651,6 +651,11 @@ void AddBigSmallPictures(std::vector<PackMember>& members) {
 }
 // -- End of the big/small dice game.
 
+// -- The lotto (below, after the colour key): its pictures.
+void AddLottoPictures(std::vector<PackMember>& members);
+std::vector<uint8_t> LottoScreen(const std::string& title, uint32_t rgb);
+// -- End of the lotto.
+
 // -- The friend list and mail: the list's two layouts, the readers and the composer, the
 // presence and got-mail pictures (two 70 x 25 frames, one above the other) and the buttons.
 std::vector<uint8_t> GotMailFrames() {
@@ -896,6 +901,7 @@ std::vector<uint8_t> WindowPack() {
   AddWarpCartArenaPictures(members);     // the teleport menus, the carts and the arena ranks
   AddSlotMachinePictures(members);       // the wheel of fortune
   AddBigSmallPictures(members);          // the big/small dice game
+  AddLottoPictures(members);             // the lotto and its drawing machine
   AddFriendAndMailPictures(members);
   AddBlissBagPictures(members);  // the bliss bag
   AddHoleGamePictures(members);  // the hole game and the egg announcement
@@ -1403,6 +1409,66 @@ void AddValueDigitPictures(std::vector<PackMember>& pictures) {
   pictures.push_back(
       {"Number_MB2.bmp", GlyphStrip("0123456789", 11, 12, false, 10, ValueDigitRgb)});
 }
+
+// -- The lotto: the betting screen's and the drawing machine's whole-screen pictures (JPEGs of
+// their own), the 42 balls (a round ball on the colour key in three rows: plain, under the
+// mouse, chosen), the pool's large digits, the blinking words, the bet table and the prize
+// table, the machine's five frames, the rolling ball, the buttons, and the red and white digits
+// of the matches and the prize shares.
+std::vector<uint8_t> LottoScreen(const std::string& title, uint32_t rgb) {
+  Canvas c(800, 600, rgb);
+  c.Fill(110, 170, 420, 220, Lighter(rgb, 1));
+  c.Label(0, 560, 800, 30, title, "", 14, true);
+  return ScreenJpeg(c);
+}
+
+std::vector<uint8_t> LottoBallStrip(int32_t n, int32_t side, uint32_t plain) {
+  Canvas c(side, side * 3, ColourKey);
+  const uint32_t rows[3] = {plain, Lighter(plain, 3), 0xE0B020};
+  const int32_t r = side - 2;
+  for (int32_t row = 0; row < 3; ++row) {
+    for (int32_t y = 0; y < side; ++y)
+      for (int32_t x = 0; x < side; ++x) {
+        const int32_t dx = 2 * x - (side - 1), dy = 2 * y - (side - 1);
+        if (dx * dx + dy * dy <= r * r) c.Fill(x, row * side + y, 1, 1, rows[row]);
+      }
+    if (n > 0) c.Label(0, row * side, side, side, std::to_string(n), "", 12, true);
+  }
+  return KeyedBmp(c);
+}
+
+std::vector<uint8_t> LottoPrizeTable() {
+  Canvas c(300, 140, 0x283048);
+  c.Border(0, 0, 300, 140, 1, Lighter(0x283048, 3));
+  c.Label(5, 0, 95, 22, "Total", "", 10, true);
+  const char* classes[5] = {"1st", "2nd", "3rd", "4th", "General"};
+  for (int32_t k = 1; k <= 5; ++k) c.Label(5, 23 + 20 * k, 95, 20, classes[k - 1]);
+  return c.Bmp();
+}
+
+void AddLottoPictures(std::vector<PackMember>& members) {
+  for (int32_t n = 1; n <= 42; ++n)
+    members.push_back({"Ball0" + std::to_string(n) + ".bmp", LottoBallStrip(n, 40, 0x3070C0)});
+  for (int32_t d = 0; d <= 9; ++d)
+    members.push_back({"LNum" + std::to_string(d) + ".bmp",
+                       GlyphStrip(std::to_string(d), 26, 36, false, 26, 0xF0D040)});
+  members.push_back({"LWord01.bmp", Named("Lotto pool", 150, 40, 0x603060)});
+  members.push_back({"LWord02.bmp", Named("Pick five numbers!", 300, 40, 0x306060)});
+  members.push_back({"LWord03.bmp", Named("Pick five numbers!", 300, 40, 0x60A0A0)});
+  members.push_back({"LTable01.bmp", Plain(200, 450, 0x283048)});
+  members.push_back({"LTable02.bmp", LottoPrizeTable()});
+  members.push_back({"machine.bmp", Strip("machine", 462, 228, 5, 0x405060)});
+  members.push_back({"Lottosball.bmp", LottoBallStrip(0, 20, 0xF0F0F0)});
+  members.push_back({"Btn_ClearN.bmp", Button("Btn_ClearN", 90, 30, 0x605030, "Clear")});
+  members.push_back({"Btn_Sel.bmp", Button("Btn_Sel", 90, 30, 0x306050, "Random")});
+  members.push_back({"Btn_Makebet.bmp", Button("Btn_Makebet", 90, 30, 0x307030, "Bet")});
+  members.push_back({"Btn_LHelp.bmp", Button("Btn_LHelp", 90, 30, 0x286878, "Rules")});
+  members.push_back({"Btn_Lexit.bmp", Button("Btn_Lexit", 90, 30, 0x803030, "Leave")});
+  members.push_back({"Number_MR2.bmp", GlyphStrip("0123456789", 11, 12, false, 10, 0xF04040)});
+  members.push_back({"Number_MW2.bmp", GlyphStrip("0123456789", 11, 12, false, 10, 0xF8F8F8)});
+  members.push_back({"Number_sr.bmp", GlyphStrip("0123456789", 16, 17, false, 12, 0xF06060)});
+}
+// -- End of the lotto.
 
 void PutSampleMap(const fs::path& root) {
   const Canvas ground = SampleGround();
@@ -2465,6 +2531,10 @@ void WriteSampleGame(const std::string& folder) {
   // stands on.
   Put(root, "pic/map30.Jmg", EncodePack({{"51007.jpg", SportDemoBackground()}}));
   Put(root, "pic/map31.Jmg", EncodePack({{"BiDaXiao.jpg", BigSmallTable()}}));
+  Put(root, "pic/map28.Jmg",
+      EncodePack(
+          {{"LOGround01.jpg", LottoScreen("LOGround01.jpg: the lotto", 0x1E2A50)},
+           {"LOGround02.jpg", LottoScreen("LOGround02.jpg: the drawing machine", 0x3A2418)}}));
   Put(root, skin + "Shadow.bmp", EncodeSolidBmp(24, 12, 0x303030));
 
   constexpr uint32_t cursorColours[12] = {0xFFF0F0F0, 0xFFF0C040, 0xFF40C0F0, 0xFFF06060,
