@@ -565,7 +565,8 @@ void AddHoleGamePictures(std::vector<PackMember>& members) {
 // -- End of the hole game and the egg announcement.
 
 // -- The mechanism box: its item and the warp crystal, the box window with its sliders, action
-// and switch buttons, the return-condition window's icons and the status bar's gear.
+// and switch buttons, its two gears, the return-condition window's icons and the status bar's
+// gear.
 void AddMechanismBoxPictures(std::vector<PackMember>& members) {
   members.push_back({"46164.bmp", Named("Box", 32, 32, 0x806020)});
   members.push_back({"46162.bmp", Named("Warp", 32, 32, 0x2090A0)});
@@ -583,6 +584,10 @@ void AddMechanismBoxPictures(std::vector<PackMember>& members) {
   members.push_back({"btn_PetBox.bmp", Named("Pet", 73, 68, 0x403020)});
   members.push_back({"btn_SparBox.bmp", Plain(14, 11, 0x605030)});
   members.push_back({"Light_Gear03.bmp", Strip("Gear", 68, 70, 3, 0x807060)});
+  // The box's two gears, six frames that turn while the box runs.
+  for (int32_t g = 1; g <= 2; ++g)
+    members.push_back({"Light_Gear0" + std::to_string(g) + ".bmp",
+                       Strip("G" + std::to_string(g), 36, 36, 6, 0x706858)});
   for (int32_t i = 1; i <= 4; ++i)
     members.push_back({"icon_ReturnCodition" + std::to_string(i) + ".bmp",
                        Named("R" + std::to_string(i), 30, 30, 0x405060)});
