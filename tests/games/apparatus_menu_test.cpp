@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "fight/fight_field.h"
 #include "games/apparatus_menu.h"
 #include "games/my_scroll_button.h"
 #include "games/return_condition_menu.h"
@@ -267,6 +268,17 @@ TEST_F(MechanismBox, TheGearsTurnWhileTheBoxRunsAndRestOnTheirFirstFrame) {
   EXPECT_EQ(frames(40).size(), 6u) << "all six frames turn by";
   Deliver(TBodyBuilder(65, 2), [&] { return !b.Running; });
   EXPECT_EQ(frames(20), std::set<uint16_t>{Rgb565(GearFrame(0))}) << "at rest after the stop";
+  // A fight's shaking screen does not move the gears off the box: gear 1's left edge stays at
+  // Left + 30.
+  FightField = new TFightField;
+  FightField->ShakeScreen = 1;
+  FightField->ShakeOffset = TPoint{6, 6};
+  Frame();
+  const int32_t y = b.Top + 5 + 52 - 10;
+  EXPECT_EQ(Shown().Pixel(b.Left + 30, y), Rgb565(GearFrame(0)));
+  EXPECT_NE(Shown().Pixel(b.Left + 29, y), Rgb565(GearFrame(0)));
+  delete FightField;
+  FightField = nullptr;
 }
 
 TEST_F(MechanismBox, TheCompanionTakesThePetBoxPlaceOnceTheTimeIsKnown) {
