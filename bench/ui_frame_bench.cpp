@@ -12,13 +12,15 @@
 // their figures, levels, presence and got-mail frames); the army window's
 // emblem page (576 cell swatches, an ellipse in progress over them, the
 // preview and five sample thumbnails) and the commander's allies list with
-// five lines, each with its presence mark and emblem; and the chess-piece
-// table at its fullest (the table picture, 32 pile pieces scaled, 32 discards
-// in their rows, four full hands, the sprites, four panels with their figures,
-// names and money). Reports the time per frame and its share of the 30 ms
-// frame tick.
+// five lines, each with its presence mark and emblem; the chess-piece table at
+// its fullest (the table picture, 32 pile pieces scaled, 32 discards in their
+// rows, four full hands, the sprites, four panels with their figures, names
+// and money); and the lotto betting screen with its 42 balls, a full list of
+// 20 bets, five chosen balls and a seven-digit pool over its full-screen
+// picture. Reports the time per frame and its share of the 30 ms frame tick.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -32,6 +34,7 @@
 #include "games/galaxy_rank_form.h"
 #include "games/gs_form.h"
 #include "games/sg_help.h"
+#include "games/lotto_manager.h"
 #include "games/slot_form.h"
 #include "games/zm_chess_back_grd.h"
 #include "games/zm_chess_main.h"
@@ -40,6 +43,7 @@
 #include "games/zm_chess_wait.h"
 #include "items/item_table.h"
 #include "media/emblems.h"
+#include "media/number_strips.h"
 #include "media/picture_store.h"
 #include "media/role_show.h"
 #include "media/text_system.h"
@@ -823,6 +827,77 @@ void BM_AllyListFiveEmblemLinesFrame(benchmark::State& state) {
   TimeRegistryFrames(state, [&] { benchmark::DoNotOptimize(form.RowOnline); });
 }
 BENCHMARK(BM_AllyListFiveEmblemLinesFrame)->Unit(benchmark::kMicrosecond);
+// The lotto betting screen on its own pictures: the board's 42 ball strips (one under the
+// mouse, five chosen), 20 bets of five two-digit numbers, the pool's digits, the words and the
+// table over the full-screen picture.
+struct TLottoFixture {
+  TLottoFixture() {
+    fv_Init(0);
+    fv_CheckMMX_Bit16(1);
+    draw.Initialize();
+    buffer.assign(size_t(draw.SurfaceWidth()) * size_t(draw.SurfaceHeight()), 0);
+    JpegPicture back;
+    back.width = 800;
+    back.height = 600;
+    back.pixels.assign(size_t(800) * 600, 0x204060);
+    folder.Write("pic\\lotto.Jmg", EncodePack({{"LOGround01.jpg", EncodeJpeg(back)}}));
+    std::vector<PackMember> members = {{"LTable01.bmp", EncodeBmp(Picture(200, 440, 0x604020))},
+                                       {"Number_MB2.bmp", EncodeBmp(Picture(110, 12, 0xC0C0C0))}};
+    for (int32_t n = 1; n <= 42; ++n)
+      members.push_back(
+          {"Ball0" + std::to_string(n) + ".bmp", EncodeBmp(Picture(40, 120, 0x2080F0))});
+    for (int32_t d = 0; d <= 9; ++d)
+      members.push_back(
+          {"LNum" + std::to_string(d) + ".bmp", EncodeBmp(Picture(26, 36, 0xF0C000))});
+    for (int32_t w = 1; w <= 3; ++w)
+      members.push_back(
+          {"LWord0" + std::to_string(w) + ".bmp", EncodeBmp(Picture(300, 60, 0xE0E0E0))});
+    folder.Write("pic\\lotto.Bmg", EncodePack(members));
+    PicDB = new TPx_CachePicDB;
+    PicDB->SetDXDraw(&draw);
+    PicDB->SetTargetBuffer(buffer.data());
+    PicDB->BudgetBytes = 1638400;
+    PicDB->RegisterPack(AppPath + "pic\\lotto.Jmg");
+    PicDB->RegisterPack(AppPath + "pic\\lotto.Bmg");
+    LoadNumberPictures();
+    LottoManager = new TLottoManager;
+    for (int32_t k = 1; k <= 20; ++k)
+      LottoManager->RevBetRecord(std::string{char(1), char(1), char(k), char(10 + k), char(20 + k),
+                                             char(30 + k), char(40)});
+    for (int32_t n : {3, 14, 25, 36, 42}) LottoManager->ToggleNumber(n);
+    LottoManager->RevPoolAmount(std::string{char(2), char(0x87), char(0xD6), char(0x12), char(0)});
+    LottoManager->MouseMove(TShiftState{}, 145, 205);
+  }
+  ~TLottoFixture() {
+    delete LottoManager;
+    LottoManager = nullptr;
+    delete PicDB;
+    PicDB = nullptr;
+  }
+  ProgramFolder folder;
+  TDXDraw draw;
+  std::vector<uint16_t> buffer;
+};
+
+void BM_LottoBettingScreenFrame(benchmark::State& state) {
+  TLottoFixture fixture;
+  TLottoManager& lotto = *LottoManager;
+  const bool pictures = lotto.BackIndex != -1 && lotto.TableIndex != -1 &&
+                        std::none_of(lotto.BallIndex.begin() + 1, lotto.BallIndex.end(),
+                                     [](int32_t i) { return i == -1; }) &&
+                        NumberPictures[LottoPlainDigits] != -1;
+  if (!pictures || lotto.BetCount != 20 || lotto.ChosenCount != 5 || lotto.PoolAmount != 1234567 ||
+      lotto.HoverColumn != 1) {
+    FailRun(state, "the betting screen has not its pictures, bets, choice, pool and hover");
+    return;
+  }
+  TimeFrames(state, [&] {
+    lotto.Draw();
+    benchmark::DoNotOptimize(fixture.buffer.data());
+  });
+}
+BENCHMARK(BM_LottoBettingScreenFrame)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 namespace {

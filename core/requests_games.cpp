@@ -77,7 +77,7 @@ std::optional<std::string> ChessRequest(uint8_t) {
 std::optional<std::string> LottoNumbers(uint8_t) {
   if (!LottoManager) return std::nullopt;
   std::string body = MessageHead(61, 1);
-  for (uint8_t n : LottoManager->Numbers) body += char(n);
+  for (uint8_t n : LottoManager->Chosen) body += char(n);
   return body;
 }
 

@@ -7,7 +7,9 @@
 #include "core/protocol.h"
 #include "fight/fight_field.h"
 #include "fight/fight_manage.h"
+#include "games/look_preview.h"
 #include "games/my_scroll_button.h"
+#include "games/no_shake_light.h"
 #include "games/return_condition_menu.h"
 #include "games/tq_item_image.h"
 #include "games/warp_menu.h"
@@ -23,6 +25,7 @@
 #include "ui/talk_msg_form_plus.h"
 #include "ui/window_parts.h"
 #include "world/characters/follow_npc.h"
+#include "world/characters/human.h"
 #include "world/player/player.h"
 
 TTq_ApparatusMenu* Tq_ApparatusMenu = nullptr;
@@ -134,8 +137,12 @@ TTq_ApparatusMenu::TTq_ApparatusMenu() {
     icon->Visible = false;
     CrystalIcons[slot] = icon;
   }
+  for (size_t gear = 1; gear < Gears.size(); ++gear)
+    Gears[gear] = std::make_unique<TTq_NoShakeLight>();
   Reset();
 }
+
+TTq_ApparatusMenu::~TTq_ApparatusMenu() = default;
 
 void TTq_ApparatusMenu::Show() {
   TPx_FixedForm::Show();
@@ -160,8 +167,10 @@ void TTq_ApparatusMenu::Reset() {
     for (uint8_t a = 0; a < 3; ++a)
       ActionButtons[r][a]->PictureIndex = PictureNamed(ApparatusActionPictures[a]);
   }
+  StopGears();
   Running = false;
   HiddenByUser = false;
+  Figure.reset();
   EndTime = 0;
   PetBox->Visible = true;
   for (size_t slot = 1; slot < CrystalBoxes.size(); ++slot) CrystalBoxes[slot]->Visible = true;
@@ -234,6 +243,7 @@ void TTq_ApparatusMenu::PausePressed() {
 
 void TTq_ApparatusMenu::RevStarted(const std::string&) {
   Running = true;
+  StartGears();
   SetBagIconDraggable(false);
   if (WalkOn && Player) {
     Player->WanderAnchor = {Player->X, Player->Y};
@@ -254,6 +264,7 @@ void TTq_ApparatusMenu::RevStopped(const std::string&) {
     if (Px_InputBar) Px_InputBar->SetFightButtons(Px_InputBar->FightButtonsShown);
   }
   SetBagIconDraggable(true);
+  StopGears();
   Running = false;
   WalkActive = false;
 }
@@ -363,11 +374,57 @@ void TTq_ApparatusMenu::Countdown() {
     RemainingTime = left;
 }
 
+// Both gears on their pictures, 6 frames of 150 ms, still in place: turning while the box runs,
+// else showing their first frame.
+void TTq_ApparatusMenu::StartGears() {
+  for (size_t gear = 1; gear < Gears.size(); ++gear)
+    if (Gears[gear])
+      Gears[gear]->StartByName("Light_Gear0" + std::to_string(gear), 150, 1, 6, 6, 0,
+                               Gears[gear]->X, Gears[gear]->Y, 255, true, 52, 0, 0, 0.36, 1);
+}
+
+void TTq_ApparatusMenu::StopGears() {
+  for (size_t gear = 1; gear < Gears.size(); ++gear)
+    if (Gears[gear])
+      Gears[gear]->StartByName("Light_Gear0" + std::to_string(gear), 150, 1, 1, 6, 0,
+                               Gears[gear]->X, Gears[gear]->Y, 255, false, 52, 0, 0, 0.36, 1);
+}
+
+void TTq_ApparatusMenu::DrawGears() {
+  const std::array<TPoint, 3> at{TPoint{}, TPoint{Left + 45, Top + 5},
+                                 TPoint{Left - 51, Top + 402}};
+  for (size_t gear = 1; gear < Gears.size(); ++gear) {
+    if (!Gears[gear]) continue;
+    Gears[gear]->X = at[gear].X;
+    Gears[gear]->Y = at[gear].Y;
+    Gears[gear]->Update();
+    Gears[gear]->Draw();
+  }
+}
+
+// The companion stands while the box waits, works while it runs and lies spent once the running
+// time is over.
+void TTq_ApparatusMenu::UpdateFigure() {
+  if (EndTime != 0 && !Figure) {
+    Figure = MakePreviewFigure(5);
+    Figure->LoadNpcRecord(FigureNo(Player ? Player->Element : 0), false);
+    Figure->SetAction(16);
+  }
+  if (!Figure) return;
+  const uint8_t action = Now() >= EndTime ? 26 : Running ? 0 : 16;
+  if (Figure->Action != action) Figure->SetAction(action);
+  const TPoint p = GetScreenPos();
+  Figure->ScreenX = p.X - 36;
+  Figure->ScreenY = p.Y + 6;
+}
+
 void TTq_ApparatusMenu::UpdateFrame() {
   SetLocked(Running);
   UpdateHints();
   for (size_t slot = 1; slot < CrystalBoxes.size(); ++slot)
     CrystalBoxes[slot]->Visible = Crystals[slot].ItemId == 0;
+  UpdateFigure();
+  PetBox->Visible = !Figure;
   Countdown();
   UpdateCrystalIcons();
   if (!ApparatusItemUsable()) {
@@ -381,7 +438,9 @@ void TTq_ApparatusMenu::Draw() {
   UpdateFrame();
   if (!Visible) return;
   TPx_FixedForm::Draw();
-  if (EndTime != 0) {
+  DrawGears();
+  if (Figure && Figure->Visible) {
+    DrawPreviewFigure(*Figure, Figure->ScreenX, Figure->ScreenY);
     char clock[16];
     const double fraction = RemainingTime - std::floor(RemainingTime);
     const int32_t seconds = int32_t(std::lround(fraction * 86400)) % 86400;

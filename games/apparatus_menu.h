@@ -6,17 +6,19 @@
 // made by the start-up loader).
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "ui/button.h"
 #include "ui/form.h"
 
+class THuman;
 class TTq_ItemImage;
 class TTq_MyScrollButton;
+class TTq_NoShakeLight;
 
-// Not built yet: the companion figure beside the box (the box's look by the player's element,
-// standing, working or spent) and the two turning gears drawn without the fight's screen shake;
-// the box draws neither.
+// Beside the box stands its companion figure (the box's look by the player's element: standing,
+// working or spent), and two gears turn on it while it runs.
 class TTq_ApparatusMenu : public TPx_FixedForm {
  public:
   static constexpr uint16_t BoxItem = 46164;
@@ -25,6 +27,7 @@ class TTq_ApparatusMenu : public TPx_FixedForm {
   static constexpr uint8_t ActionNone = 0, ActionAttack = 3, ActionSkill = 4, ActionDefend = 5;
 
   TTq_ApparatusMenu();
+  ~TTq_ApparatusMenu() override;
 
   // A row of settings: 1 the own character, 2 the follower in the party.
   struct TRow {
@@ -47,6 +50,10 @@ class TTq_ApparatusMenu : public TPx_FixedForm {
   bool Running = false;
   // The window was put away with its hide button; the status bar then offers to bring it back.
   bool HiddenByUser = false;
+  // The companion figure, made once the end of the running time is known.
+  std::unique_ptr<THuman> Figure;
+  // The two gears, 1 at the box's top and 2 at its lower left.
+  std::array<std::unique_ptr<TTq_NoShakeLight>, 3> Gears;
   // The stones' cells, children of the box, shown for the slots that hold a stone.
   std::array<TTq_ItemImage*, 4> CrystalIcons{};  // 1..3
   // Running time left in days, and the date-time it ends (0 while not known).
@@ -112,6 +119,10 @@ class TTq_ApparatusMenu : public TPx_FixedForm {
   void SetLocked(bool locked);
   void UpdateHints();
   void Countdown();
+  void UpdateFigure();
+  void StartGears();
+  void StopGears();
+  void DrawGears();
   void SetBagIconDraggable(bool on);
 };
 

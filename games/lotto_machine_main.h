@@ -1,9 +1,14 @@
 #pragma once
-// TLottoMachineMain: lotto drawing machine window (global LottoMachineMain, made by the start-up
-// loader).
-#include "ui/form.h"
+// TLottoMachineMain: the leave button of the lotto drawing machine (global LottoMachineMain,
+// made by the start-up loader); the machine itself is drawn by the running TMachineManager.
+#include "games/lotto_main.h"
+#include "ui/button.h"
 
-// Not built yet: the window's own controls, drawing and requests.
-class TLottoMachineMain : public TPx_Form {};
+class TLottoMachineMain : public TLottoScreenForm {
+ public:
+  TLottoMachineMain();
+
+  TPx_FixedButton ExitButton;
+};
 
 extern TLottoMachineMain* LottoMachineMain;

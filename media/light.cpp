@@ -114,7 +114,7 @@ bool TLight::FrameDue(uint32_t Interval) {
 
 bool TLight::Draw(bool Software) {
   if ((X <= 0 && Y <= 0) || Active == 0) return true;
-  if (FightField) SetOffset(FightField->ShakeOffset);
+  if (FightField && FollowsShake) SetOffset(FightField->ShakeOffset);
   JitterStep();
   DrawShadow();
   OrbitStep();

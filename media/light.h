@@ -80,6 +80,8 @@ class TLight {
   int32_t JitterX = 0;
   int32_t JitterY = 0;
   bool Mirror = false;  // software draws are mirrored
+  // A window's animation keeps its place while a fight shakes the screen.
+  bool FollowsShake = true;
 
   void StartByName(const std::string& Name, uint32_t Interval, uint8_t First, uint8_t Last,
                    uint8_t Rows, uint8_t NewMode, int32_t StartX, int32_t StartY, uint8_t NewAlpha,

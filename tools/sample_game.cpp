@@ -613,8 +613,8 @@ void AddDragonBoatPictures(std::vector<PackMember>& members) {
 // -- End of the dragon-boat race.
 
 // -- The mechanism box: its item and the warp crystal, the box window with its sliders, action
-// and switch buttons and the status bar's gear (the return-condition window's icons lie loose in
-// the skin folder).
+// and switch buttons, its two gears and the status bar's gear (the return-condition window's
+// icons lie loose in the skin folder).
 void AddMechanismBoxPictures(std::vector<PackMember>& members) {
   members.push_back({"46164.bmp", Named("Box", 32, 32, 0x806020)});
   members.push_back({"46162.bmp", Named("Warp", 32, 32, 0x2090A0)});
@@ -632,6 +632,10 @@ void AddMechanismBoxPictures(std::vector<PackMember>& members) {
   members.push_back({"btn_PetBox.bmp", Named("Pet", 73, 68, 0x403020)});
   members.push_back({"btn_SparBox.bmp", Plain(14, 11, 0x605030)});
   members.push_back({"Light_Gear03.bmp", Strip("Gear", 68, 70, 3, 0x807060)});
+  // The box's two gears, six frames that turn while the box runs.
+  for (int32_t g = 1; g <= 2; ++g)
+    members.push_back({"Light_Gear0" + std::to_string(g) + ".bmp",
+                       Strip("G" + std::to_string(g), 36, 36, 6, 0x706858)});
 }
 // -- End of the mechanism box.
 
@@ -786,6 +790,11 @@ void AddChessPiecePictures(std::vector<PackMember>& members) {
   members.push_back({"btn_QuitGame.bmp", Button("btn_QuitGame", 70, 25, 0x703028, "Leave")});
 }
 // -- End of the chess-piece game.
+
+// -- The lotto (below, after the colour key): its pictures.
+void AddLottoPictures(std::vector<PackMember>& members);
+std::vector<uint8_t> LottoScreen(const std::string& title, uint32_t rgb);
+// -- End of the lotto.
 
 // -- The friend list and mail: the list's two layouts, the readers and the composer, the
 // presence and got-mail pictures (two 70 x 25 frames, one above the other) and the buttons.
@@ -1041,6 +1050,7 @@ std::vector<uint8_t> WindowPack() {
   AddBigSmallPictures(members);          // the big/small dice game
   AddThreeDicePictures(members);         // the three-dice game
   AddChessPiecePictures(members);        // the chess-piece game
+  AddLottoPictures(members);             // the lotto and its drawing machine
   AddFriendAndMailPictures(members);
   AddBlissBagPictures(members);    // the bliss bag
   AddHoleGamePictures(members);    // the hole game and the egg announcement
@@ -1571,6 +1581,66 @@ void AddValueDigitPictures(std::vector<PackMember>& pictures) {
   pictures.push_back(
       {"Number_MB2.bmp", GlyphStrip("0123456789", 11, 12, false, 10, ValueDigitRgb)});
 }
+
+// -- The lotto: the betting screen's and the drawing machine's whole-screen pictures (JPEGs of
+// their own), the 42 balls (a round ball on the colour key in three rows: plain, under the
+// mouse, chosen), the pool's large digits, the blinking words, the bet table and the prize
+// table, the machine's five frames, the rolling ball, the buttons, and the red and white digits
+// of the matches and the prize shares.
+std::vector<uint8_t> LottoScreen(const std::string& title, uint32_t rgb) {
+  Canvas c(800, 600, rgb);
+  c.Fill(110, 170, 420, 220, Lighter(rgb, 1));
+  c.Label(0, 560, 800, 30, title, "", 14, true);
+  return ScreenJpeg(c);
+}
+
+std::vector<uint8_t> LottoBallStrip(int32_t n, int32_t side, uint32_t plain) {
+  Canvas c(side, side * 3, ColourKey);
+  const uint32_t rows[3] = {plain, Lighter(plain, 3), 0xE0B020};
+  const int32_t r = side - 2;
+  for (int32_t row = 0; row < 3; ++row) {
+    for (int32_t y = 0; y < side; ++y)
+      for (int32_t x = 0; x < side; ++x) {
+        const int32_t dx = 2 * x - (side - 1), dy = 2 * y - (side - 1);
+        if (dx * dx + dy * dy <= r * r) c.Fill(x, row * side + y, 1, 1, rows[row]);
+      }
+    if (n > 0) c.Label(0, row * side, side, side, std::to_string(n), "", 12, true);
+  }
+  return KeyedBmp(c);
+}
+
+std::vector<uint8_t> LottoPrizeTable() {
+  Canvas c(300, 140, 0x283048);
+  c.Border(0, 0, 300, 140, 1, Lighter(0x283048, 3));
+  c.Label(5, 0, 95, 22, "Total", "", 10, true);
+  const char* classes[5] = {"1st", "2nd", "3rd", "4th", "General"};
+  for (int32_t k = 1; k <= 5; ++k) c.Label(5, 23 + 20 * k, 95, 20, classes[k - 1]);
+  return c.Bmp();
+}
+
+void AddLottoPictures(std::vector<PackMember>& members) {
+  for (int32_t n = 1; n <= 42; ++n)
+    members.push_back({"Ball0" + std::to_string(n) + ".bmp", LottoBallStrip(n, 40, 0x3070C0)});
+  for (int32_t d = 0; d <= 9; ++d)
+    members.push_back({"LNum" + std::to_string(d) + ".bmp",
+                       GlyphStrip(std::to_string(d), 26, 36, false, 26, 0xF0D040)});
+  members.push_back({"LWord01.bmp", Named("Lotto pool", 150, 40, 0x603060)});
+  members.push_back({"LWord02.bmp", Named("Pick five numbers!", 300, 40, 0x306060)});
+  members.push_back({"LWord03.bmp", Named("Pick five numbers!", 300, 40, 0x60A0A0)});
+  members.push_back({"LTable01.bmp", Plain(200, 450, 0x283048)});
+  members.push_back({"LTable02.bmp", LottoPrizeTable()});
+  members.push_back({"machine.bmp", Strip("machine", 462, 228, 5, 0x405060)});
+  members.push_back({"Lottosball.bmp", LottoBallStrip(0, 20, 0xF0F0F0)});
+  members.push_back({"Btn_ClearN.bmp", Button("Btn_ClearN", 90, 30, 0x605030, "Clear")});
+  members.push_back({"Btn_Sel.bmp", Button("Btn_Sel", 90, 30, 0x306050, "Random")});
+  members.push_back({"Btn_Makebet.bmp", Button("Btn_Makebet", 90, 30, 0x307030, "Bet")});
+  members.push_back({"Btn_LHelp.bmp", Button("Btn_LHelp", 90, 30, 0x286878, "Rules")});
+  members.push_back({"Btn_Lexit.bmp", Button("Btn_Lexit", 90, 30, 0x803030, "Leave")});
+  members.push_back({"Number_MR2.bmp", GlyphStrip("0123456789", 11, 12, false, 10, 0xF04040)});
+  members.push_back({"Number_MW2.bmp", GlyphStrip("0123456789", 11, 12, false, 10, 0xF8F8F8)});
+  members.push_back({"Number_sr.bmp", GlyphStrip("0123456789", 16, 17, false, 12, 0xF06060)});
+}
+// -- End of the lotto.
 
 void PutSampleMap(const fs::path& root) {
   const Canvas ground = SampleGround();
@@ -2691,7 +2761,11 @@ void WriteSampleGame(const std::string& folder) {
   Put(root, "pic/map30.Jmg", EncodePack({{"51007.jpg", SportDemoBackground()}}));
   Put(root, "pic/map31.Jmg",
       EncodePack({{"BiDaXiao.jpg", BigSmallTable()}, {"ZMChess.jpg", ChessTableJpeg()}}));
-  Put(root, "pic/map28.Jmg", EncodePack({{"ShiBaDo.jpg", ThreeDiceTable()}}));
+  Put(root, "pic/map28.Jmg",
+      EncodePack(
+          {{"ShiBaDo.jpg", ThreeDiceTable()},
+           {"LOGround01.jpg", LottoScreen("LOGround01.jpg: the lotto", 0x1E2A50)},
+           {"LOGround02.jpg", LottoScreen("LOGround02.jpg: the drawing machine", 0x3A2418)}}));
   Put(root, skin + "Shadow.bmp", EncodeSolidBmp(24, 12, 0x303030));
 
   constexpr uint32_t cursorColours[12] = {0xFFF0F0F0, 0xFFF0C040, 0xFF40C0F0, 0xFFF06060,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <ostream>
@@ -218,6 +219,82 @@ INSTANTIATE_TEST_SUITE_P(
         ThreeDiceTextCase{{ThreeDiceRoll(3, 3, 1, 1)}, {"outcome", Sub(59, 3, 2), nullptr, 0}},
         ThreeDiceTextCase{{}, {"sub_code_4", Sub(59, 4, 1), nullptr, 0}}),
     [](const auto& info) { return std::string(info.param.shown.name); });
+
+// The lotto's answers and notices and the mechanism box's refusals, with the betting screen up.
+class LottoAndBoxTexts : public GameMessages, public ::testing::WithParamInterface<PanelCase> {
+ protected:
+  void SetUp() override {
+    GameMessages::SetUp();
+    Receive(TBodyBuilder(57, 1).U8(4));
+    ASSERT_NE(LottoManager, nullptr);
+    Px_MsgPanel->Hide();
+  }
+};
+
+TEST_P(LottoAndBoxTexts, ShowTheTextOfTheByteForItsTime) {
+  Receive(GetParam().body);
+  ExpectPanel(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, LottoAndBoxTexts,
+    ::testing::Values(
+        PanelCase{"bet_closed", Sub(61, 3, 1), "ปิดการรับแทงแล้ว โปรดมาอุดหนุนใหม่งวดหน้า!", 1200},
+        PanelCase{"bet_failed", Sub(61, 3, 2), "การรับแทงล้มเหลว!", 1200},
+        PanelCase{"bet_taken", Sub(61, 3, 3), "การรับแทงสำเร็จ ขอให้ถูกรางวัลใหญ่!", 1200},
+        PanelCase{"bet_result_4", Sub(61, 3, 4), nullptr, 0},
+        PanelCase{"bet_result_0", Sub(61, 3, 0), nullptr, 0},
+        PanelCase{"notice_no_prize", Sub(61, 5, 3), "สลากสุดสุขสันต์งวดนี้ท่านไม่ถูกรางวัล", 1200},
+        PanelCase{"notice_closed", Sub(61, 5, 5), "ปิดการรับแทงแล้ว โปรดมาอุดหนุนใหม่งวดหน้า!", 1200},
+        PanelCase{"notice_none_left", Sub(61, 5, 6), "ไม่มีสลากที่จะแลกรางวัลแล้ว โปรดรอการออกสลากงวดหน้า",
+                  1200},
+        PanelCase{"notice_claim_first", Sub(61, 5, 7), "โปรดแลกรางวัลของงวดก่อนแล้วจึงค่อยแทงใหม่", 1200},
+        PanelCase{"box_stone_full", Sub(65, 7, 1),
+                  "ระดับแข็งแกร่งของหินผลึกนี้ถึงระดับสูงสุดแล้ว ไม่สามารถเพิ่มความแข็งแกร่งได้อีก", 1200},
+        PanelCase{"box_needs_time", Sub(65, 7, 2), "กล่องกลไกจำเป็นต้องมีจำนวนเวลาจึงจะใช้ได้", 1200},
+        PanelCase{"box_reason_3", Sub(65, 7, 3), nullptr, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Server bodies of every length, with numbers outside 1..42: what the tables hold stays inside
+// them and only numbers of the board are kept.
+TEST_F(GameMessages, LottoBodiesCutAtEveryLengthStayInTheirTables) {
+  Receive(TBodyBuilder(57, 1).U8(6));
+  ASSERT_NE(MachineManager, nullptr);
+  const std::string drawn = TBodyBuilder(61, 9).U8(0).U8(43).U8(255).U8(7).U8(42).U8(1).Bytes();
+  for (size_t n = 2; n <= drawn.size(); ++n) Receive(drawn.substr(0, n));
+  const std::array<uint8_t, 6> want{0, 0, 0, 7, 42, 1};
+  EXPECT_EQ(MachineManager->Drawn, want);
+  EXPECT_EQ(MachineManager->EffectState, 1) << "the ball starts";
+
+  const std::string record = TBodyBuilder(61, 7).U8(1).U8(200).U8(2).U8(3).U8(4).U8(255).Bytes();
+  for (int32_t round = 0; round < 4; ++round)
+    for (size_t n = 2; n <= record.size(); ++n) Receive(record.substr(0, n));
+  EXPECT_EQ(MachineManager->BetCount, 4 * (record.size() - 1));
+  // Records 14 and 20 are the whole body and the body cut before its last byte.
+  EXPECT_EQ(MachineManager->Bets[13], (TLottoBet{200, 2, 3, 4, 255}));
+  EXPECT_EQ(MachineManager->Bets[19], (TLottoBet{200, 2, 3, 4, 0}));
+  EXPECT_EQ(MachineManager->Bets[0], TLottoBet{}) << "the first, cut after its sub-code";
+
+  const std::string prize = TBodyBuilder(61, 8).U8(5).I32(3).I32(900).Bytes();
+  for (size_t n = 2; n <= prize.size(); ++n) Receive(prize.substr(0, n));
+  for (uint8_t k : {0, 6, 255}) Receive(TBodyBuilder(61, 8).U8(k).I32(1).I32(100000));
+  EXPECT_EQ(MachineManager->Prizes[4].Share, 300);
+  // The amount's low byte alone (132), then three whole bodies; the other classes add nothing.
+  EXPECT_EQ(MachineManager->PrizeTotal, 132 + 3 * 900);
+  Receive(TBodyBuilder(61, 8).U8(1).I32(-1).I32(int32_t(0x80000000u)));
+  EXPECT_EQ(MachineManager->Prizes[0].Share, 0) << "no winners above 0";
+
+  Receive(TBodyBuilder(57, 2));
+  Receive(TBodyBuilder(57, 1).U8(4));
+  ASSERT_NE(LottoManager, nullptr);
+  const std::string bet = TBodyBuilder(61, 1).U8(2).U8(9).U8(8).U8(7).U8(6).U8(5).Bytes();
+  for (int32_t round = 0; round < 4; ++round)
+    for (size_t n = 2; n <= bet.size(); ++n) Receive(bet.substr(0, n));
+  EXPECT_EQ(LottoManager->BetCount, 4 * (bet.size() - 1));
+  EXPECT_EQ(LottoManager->PrizeState, 2) << "from the last stored record";
+  for (size_t n = 2; n <= 6; ++n) Receive(TBodyBuilder(61, 2).I32(-7).Bytes().substr(0, n));
+  EXPECT_EQ(LottoManager->PoolAmount, -7);
+}
 
 TEST_F(GameMessages, MechanismBoxStartsStopsAndOpens) {
   Receive(TBodyBuilder(65, 1));

@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
         OrganRequestCase{"chess", 60, 1, [] { Oy_ZMChessMain->Request = "\x03\x04"; },
                          Pair(60, 1).U8(3).U8(4)},
         OrganRequestCase{"chess_leave", 60, 2, Nothing, Pair(60, 2)},
-        OrganRequestCase{"lotto", 61, 1, [] { LottoManager->Numbers = {3, 9, 14, 21, 30}; },
+        OrganRequestCase{"lotto", 61, 1, [] { LottoManager->Chosen = {3, 9, 14, 21, 30}; },
                          Bytes({0x3D, 0x01, 0x03, 0x09, 0x0E, 0x15, 0x1E})},
         OrganRequestCase{"battle_gift", 63, 1, [] { Nz_Battleform->SelectedItemId = 0x0201; },
                          Pair(63, 1).U16(0x0201)},

@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "fight/fight_field.h"
 #include "games/apparatus_menu.h"
 #include "games/my_scroll_button.h"
 #include "games/return_condition_menu.h"
@@ -22,6 +24,7 @@
 #include "tools/bmp_writer.h"
 #include "tools/pack_writer.h"
 #include "tools/record_file_writer.h"
+#include "world/characters/human.h"
 #include "world/player/player.h"
 
 namespace apparatus_menu_test {
@@ -29,6 +32,19 @@ namespace {
 constexpr int32_t BoxOwnId = 7651;
 constexpr uint16_t BoxItem = TTq_ApparatusMenu::BoxItem;
 constexpr uint32_t BoxHpFill = 0xE02020, BoxSpFill = 0x2020E0, BoxRail = 0x406040;
+
+// A gear's six 30 x 20 frames, each in a colour of its own.
+uint32_t GearFrame(int32_t f) {
+  return 0x10A040 + uint32_t(f) * 0x200000;
+}
+std::vector<uint8_t> GearStrip() {
+  BmpPicture strip;
+  strip.width = 30;
+  strip.height = 120;
+  for (int32_t y = 0; y < 120; ++y)
+    for (int32_t x = 0; x < 30; ++x) strip.pixels.push_back(GearFrame(y / 20));
+  return EncodeBmp(strip);
+}
 
 std::string Bytes(std::initializer_list<int> v) {
   std::string s;
@@ -53,6 +69,8 @@ class MechanismBox : public ItemsSocketTest {
         {"btn_PetBox.bmp", EncodeSolidBmp(73, 68, 0x605030)},
         {"btn_SparBox.bmp", EncodeSolidBmp(14, 11, 0x605030)},
         {"Light_Gear03.bmp", EncodeSolidBmp(68, 210, 0x908070)},
+        {"Light_Gear01.bmp", GearStrip()},
+        {"Light_Gear02.bmp", GearStrip()},
         {"form_module.bmp", EncodeSolidBmp(200, 180, 0x405060)}};
     for (const char* name :
          {"Btn_Attack", "Btn_Skill2", "Btn_Defense", "Btn_Attack_Red", "Btn_Skill2_Red",
@@ -223,6 +241,70 @@ TEST_F(MechanismBox, TheCountdownAsksEachFrameOnceTimeIsUpAndAClockSetBackKeepsT
   const size_t before = ReceivedUpToFence(countdown).size();
   Idle();
   EXPECT_EQ(ReceivedUpToFence(countdown).size(), before);
+}
+
+TEST_F(MechanismBox, TheGearsTurnWhileTheBoxRunsAndRestOnTheirFirstFrame) {
+  OpenBox();
+  if (HasFatalFailure()) return;
+  TTq_ApparatusMenu& b = box();
+  // Gear 1 stands on (Left + 45, Top + 5), its frame's bottom 52 pixels lower; gear 2 on
+  // (Left - 51, Top + 402).
+  const auto gear = [&](int32_t g) {
+    const int32_t x = g == 1 ? b.Left + 45 : b.Left - 51, y = g == 1 ? b.Top + 5 : b.Top + 402;
+    return Shown().Pixel(x, y + 52 - 10);
+  };
+  const auto frames = [&](int32_t n) {
+    std::set<uint16_t> seen;
+    for (int32_t i = 0; i < n; ++i) {
+      clock_->Advance(50);
+      Frame();
+      seen.insert(gear(1));
+    }
+    return seen;
+  };
+  EXPECT_EQ(frames(20), std::set<uint16_t>{Rgb565(GearFrame(0))}) << "at rest before the start";
+  EXPECT_EQ(gear(2), Rgb565(GearFrame(0)));
+  Deliver(TBodyBuilder(65, 1), [&] { return b.Running; });
+  EXPECT_EQ(frames(40).size(), 6u) << "all six frames turn by";
+  Deliver(TBodyBuilder(65, 2), [&] { return !b.Running; });
+  EXPECT_EQ(frames(20), std::set<uint16_t>{Rgb565(GearFrame(0))}) << "at rest after the stop";
+  // A fight's shaking screen does not move the gears off the box: gear 1's left edge stays at
+  // Left + 30.
+  FightField = new TFightField;
+  FightField->ShakeScreen = 1;
+  FightField->ShakeOffset = TPoint{6, 6};
+  Frame();
+  const int32_t y = b.Top + 5 + 52 - 10;
+  EXPECT_EQ(Shown().Pixel(b.Left + 30, y), Rgb565(GearFrame(0)));
+  EXPECT_NE(Shown().Pixel(b.Left + 29, y), Rgb565(GearFrame(0)));
+  delete FightField;
+  FightField = nullptr;
+}
+
+TEST_F(MechanismBox, TheCompanionTakesThePetBoxPlaceOnceTheTimeIsKnown) {
+  OpenBox();
+  if (HasFatalFailure()) return;
+  TTq_ApparatusMenu& b = box();
+  const auto petBox = [&] {
+    return Shown().Pixel(b.Left - 73 + 36, b.Top - 28 + 34) == Rgb565(0x605030);
+  };
+  Frame();
+  EXPECT_TRUE(petBox());
+  EXPECT_EQ(b.Figure, nullptr);
+  Deliver(TimeLeft(2), [&] { return b.RemainingTime != 0; });
+  ASSERT_TRUE(FramesUntil([&] { return !petBox(); }));
+  ASSERT_NE(b.Figure, nullptr);
+  EXPECT_EQ(b.Figure->Action, 16) << "standing while the box waits";
+  Deliver(TBodyBuilder(65, 1), [&] { return b.Running; });
+  Frame();
+  EXPECT_EQ(b.Figure->Action, 0) << "working while it runs";
+  clock_->ShiftNow(3);
+  Frame();
+  EXPECT_EQ(b.Figure->Action, 26) << "spent once the time is over";
+  b.Reset();
+  EXPECT_EQ(b.Figure, nullptr);
+  Frame();
+  EXPECT_TRUE(petBox());
 }
 
 TEST_F(MechanismBox, TheBoxItemLeavingTheBagWhileRunningHidesTheBoxAndStopsIt) {

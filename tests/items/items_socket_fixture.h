@@ -92,7 +92,11 @@ class ItemsSocketTest : public FightSocketTest {
   // A click on a part of a window, a frame letting the pointer's part be found first.
   void ClickOn(const TPx_GrBasic& part, int32_t dx = 8, int32_t dy = 8) {
     const TPoint at = part.GetScreenPos();
-    Input().Move(at.X + dx, at.Y + dy);
+    ClickAt(at.X + dx, at.Y + dy);
+  }
+  // A click at a point of the screen, a frame letting what lies under it be found first.
+  void ClickAt(int32_t x, int32_t y) {
+    Input().Move(x, y);
     Frame();
     Input().Press();
     Input().Release();

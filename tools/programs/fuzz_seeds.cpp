@@ -833,11 +833,34 @@ void LandBattleSeeds(TCorpus& c) {
   }
 }
 
+// The lotto screens started and fed: bet records past the 20 kept, numbers outside the board,
+// prize classes outside 1..5, amounts at the ends of the range, bodies cut short.
+std::vector<std::string> LottoBodies() {
+  std::vector<std::string> out;
+  out.push_back(TBodyBuilder(57, 1).U8(4));
+  for (uint8_t state : {uint8_t(0), uint8_t(2), uint8_t(255)})
+    out.push_back(TBodyBuilder(61, 1).U8(state).U8(4).U8(9).U8(10).U8(43).U8(255));
+  out.push_back(TBodyBuilder(61, 1).U8(1).U8(4));
+  for (const int32_t pool : {0, 1234567, -1, INT32_MAX, INT32_MIN})
+    out.push_back(TBodyBuilder(61, 2).I32(pool));
+  for (uint8_t result = 0; result <= 4; ++result) out.push_back(TBodyBuilder(61, 3).U8(result));
+  out.push_back(TBodyBuilder(57, 2));
+  out.push_back(TBodyBuilder(57, 1).U8(6));
+  out.push_back(TBodyBuilder(61, 7).U8(0).U8(1).U8(2).U8(3).U8(4).U8(41));
+  for (uint8_t k : {uint8_t(0), uint8_t(1), uint8_t(5), uint8_t(6), uint8_t(255)})
+    out.push_back(TBodyBuilder(61, 8).U8(k).I32(k == 1 ? 0 : -1).I32(INT32_MIN));
+  out.push_back(TBodyBuilder(61, 8).U8(2).I32(3).I32(1000));
+  out.push_back(TBodyBuilder(61, 9).U8(1).U8(2).U8(3).U8(4).U8(5).U8(41));
+  out.push_back(TBodyBuilder(61, 9).U8(0).U8(43).U8(255).U8(42));
+  return out;
+}
+
 void DispatcherSeeds(TCorpus& c) {
   MechanismBoxSeeds(c);
   LandBattleSeeds(c);
   for (const std::string& body : CaseBodies()) c.Add(body);
   SportAndEmblemSeeds(c);
+  for (const std::string& body : LottoBodies()) c.Add(body);
   // The window-opening family's arena, city-building and extractor rows, the extractor's counts
   // and the level change: whole, cut, and with counts past what they hold.
   std::string ranks = TBodyBuilder(36, 9).U8(99).U8(1).U16(2);
@@ -882,17 +905,21 @@ void DispatcherSeeds(TCorpus& c) {
 // The case bodies three to a seed, each behind its u16 length, for the
 // target that draws a world frame after them.
 void WorldFrameSeeds(TCorpus& c) {
-  const std::vector<std::string> bodies = CaseBodies();
-  for (size_t first = 0; first < bodies.size(); first += 3) {
-    std::string seed;
-    for (size_t i = first; i < bodies.size() && i < first + 3; ++i) {
-      const std::string& b = bodies[i];
-      seed += char(b.size() & 0xFF);
-      seed += char(b.size() >> 8);
-      seed += b;
+  const auto framed = [&c](const std::vector<std::string>& bodies, size_t perSeed) {
+    for (size_t first = 0; first < bodies.size(); first += perSeed) {
+      std::string seed;
+      for (size_t i = first; i < bodies.size() && i < first + perSeed; ++i) {
+        const std::string& b = bodies[i];
+        seed += char(b.size() & 0xFF);
+        seed += char(b.size() >> 8);
+        seed += b;
+      }
+      c.Add(seed);
     }
-    c.Add(seed);
-  }
+  };
+  framed(CaseBodies(), 3);
+  // The lotto screens drawn with their bets, pool, prizes and balls.
+  framed(LottoBodies(), 13);
 }
 
 // Frames of the case bodies, a handful to a seed, scrambled as they come
