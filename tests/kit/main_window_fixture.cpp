@@ -7,6 +7,7 @@
 #include "items/water_war_bank_manage.h"
 #include "media/ground.h"
 #include "media/picture_store.h"
+#include "media/text_system.h"
 #include "platform/display.h"
 #include "platform/files.h"
 #include "tools/jma_writer.h"
@@ -25,6 +26,9 @@ void FreeWhatTheReleaseLeaves() {
   CurrentMovie = nullptr;
   delete[] FrozenBuf;
   FrozenBuf = nullptr;
+  // The program keeps its renderer, and the lines of each text's first wrapping, to the end; a
+  // test starts with none, so that no text keeps a wrapping an earlier test gave it.
+  FreeTextSystem();
 }
 
 void MainWindowTest::SetUp() {
