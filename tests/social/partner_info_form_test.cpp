@@ -13,6 +13,7 @@
 #include "platform/codepage.h"
 #include "social/partner_info_form.h"
 #include "tests/hud/hud_world_fixture.h"
+#include "tests/kit/demo_script.h"
 #include "tools/body_builder.h"
 #include "tools/jma_writer.h"
 #include "world/characters/human.h"
@@ -144,6 +145,20 @@ TEST_F(PartnerWindow, ANameLongerThanTheBodyTakesWhatIsThere) {
   ClickOn(Px_StatusInfoForm->PartnerButton);
   ASSERT_TRUE(Nz_partnerInfoForm->Visible);
   ExpectTextEnd(At().X + 75, At().Y + 45, 150, "Walk");
+}
+TEST_F(PartnerWindow, TheDemoServersDonationAnswerAndMarriageShow) {
+  const std::vector<std::string> replies = DemoScriptBodies(
+      "# ---- The donation and the partner (begin)", "# ---- The donation and the partner (end)");
+  ASSERT_EQ(replies.size(), 3u);
+  Deliver(replies[0], [] { return Px_MsgPanel->Visible; });
+  EXPECT_EQ(PanelText(), cp874("บริจาคสำเร็จ"));
+  Deliver(replies[1], [] { return Player->PartnerId == 3001; });
+  Deliver(replies[2], [] { return Nz_partnerInfoForm->Figure->Name == "Walker"; });
+  ASSERT_NO_FATAL_FAILURE(OpenStatus());
+  ClickOn(Px_StatusInfoForm->PartnerButton);
+  ASSERT_TRUE(Nz_partnerInfoForm->Visible);
+  ExpectTextEnd(At().X + 75, At().Y + 45, 150, "Walker");
+  ExpectTextEnd(At().X + 100, At().Y + 110, 138, cp874("แต่งงานผ้า"));
 }
 }  // namespace
 }  // namespace partner_info_form_test
