@@ -589,12 +589,13 @@ struct TDonateFixture {
     InitTextSystem(draw);
     using namespace table_rows;
     TRecordFileWriter items = ItemFile();
+    // Donation kinds 1..8 and 10..21: every one offered.
     for (uint16_t k = 0; k < 20; ++k)
       items.Add(Item(uint16_t(400 + k))
                     .Name("goods")
                     .Picture(12)
                     .Kind(9)
-                    .U8(46, uint8_t(k + 1))
+                    .U8(46, uint8_t(k < 8 ? k + 1 : k + 2))
                     .U8(47, uint8_t(3 + k)));
     for (uint16_t k = 5; k <= 9; ++k)
       items.Add(Item(uint16_t(53000 + k)).Name("cart").Picture(12).Kind(9).Category(53));
