@@ -32,8 +32,8 @@
 
 namespace donate_form_test {
 namespace {
-constexpr uint32_t CommanderId = 6300;
-constexpr uint16_t VkBack = 8;
+constexpr uint32_t DonateCommanderId = 6300;
+constexpr uint16_t DonateVkBack = 8;
 constexpr int32_t ArmyNo = 21, OwnMerit = 321;
 // Items of the fixture: two plain goods, two siege carts, and goods the window never offers.
 constexpr uint16_t Herb = 330, Ore = 331, Cart = 53011, ListedCart = 10505, ListedHerb = 19209,
@@ -98,10 +98,10 @@ class DonateWindow : public HudWorldTest {
     if (commander) {
       army.Entries = {TArmyMemberFixture{.Id = uint32_t(OwnId), .Name = "Me", .Merit = OwnMerit}};
     } else {
-      army.Entries = {TArmyMemberFixture{.Id = CommanderId, .Name = "Head", .Merit = 5},
+      army.Entries = {TArmyMemberFixture{.Id = DonateCommanderId, .Name = "Head", .Merit = 5},
                       TArmyMemberFixture{.Id = uint32_t(OwnId), .Name = "Me", .Merit = OwnMerit}};
     }
-    const uint32_t head = commander ? uint32_t(OwnId) : CommanderId;
+    const uint32_t head = commander ? uint32_t(OwnId) : DonateCommanderId;
     Deliver(ArmyInfoBody(army), [head] { return Player->ArmyLeaderId == head; });
     Deliver(TBodyBuilder(39, 9).I32(OwnId).I32(ArmyNo).LText("Lions").U8(0),
             [] { return Player->OrganId == ArmyNo; });
@@ -150,7 +150,7 @@ class DonateWindow : public HudWorldTest {
   // The editor's text replaced by typed digits.
   void Type(TPx_Editor& editor, const std::string& digits) {
     ClickOn(editor);
-    for (size_t i = 0; i < editor.Text.size() + 2; ++i) Input().Key(VkBack);
+    for (size_t i = 0; i < editor.Text.size() + 2; ++i) Input().Key(DonateVkBack);
     Frame();
     Input().Text(digits);
     Frame();

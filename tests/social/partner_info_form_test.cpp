@@ -21,7 +21,7 @@
 
 namespace partner_info_form_test {
 namespace {
-constexpr int32_t WalkerId = 7007;
+constexpr int32_t PartnerWalkerId = 7007;
 constexpr uint32_t StatusRgb = 0x283848, OnlineRgb = 0x00FF00, OfflineRgb = 0x800000,
                    HeartRgb = 0xC00060, FigureRgb = 0x40C0E0, OtherFigureRgb = 0xE0A040;
 
@@ -45,8 +45,9 @@ class PartnerWindow : public HudWorldTest {
   }
   // 45/3: married to Walker since a date, with the anniversary byte.
   void Marry(uint8_t anniversary) {
-    Deliver(TBodyBuilder(45, 3).I32(WalkerId).Double(46000.0).U8(anniversary),
-            [=] { return Player->PartnerId == WalkerId && Player->PartnerState == anniversary; });
+    Deliver(TBodyBuilder(45, 3).I32(PartnerWalkerId).Double(46000.0).U8(anniversary), [=] {
+      return Player->PartnerId == PartnerWalkerId && Player->PartnerState == anniversary;
+    });
   }
   void OpenStatus() {
     ClickOn(Px_MainStatus->Buttons[1]);
@@ -112,7 +113,7 @@ TEST_F(PartnerWindow, AnUncachedPartnerIsOfflineAndDrawnFromTheLookNumbers) {
   Marry(3);
   // Walker: level 30, element 2, body kind 1, figure 3; no world-player cache entry.
   Deliver(TBodyBuilder(45, 16)
-              .U32(WalkerId)
+              .U32(PartnerWalkerId)
               .LText("Walker")
               .U8(30)
               .U8(2)
@@ -137,7 +138,7 @@ TEST_F(PartnerWindow, AnUncachedPartnerIsOfflineAndDrawnFromTheLookNumbers) {
 
 TEST_F(PartnerWindow, ANameLongerThanTheBodyTakesWhatIsThere) {
   Marry(1);
-  Deliver(TBodyBuilder(45, 16).U32(WalkerId).U8(200).Text("Walk").Bytes(),
+  Deliver(TBodyBuilder(45, 16).U32(PartnerWalkerId).U8(200).Text("Walk").Bytes(),
           [] { return Nz_partnerInfoForm->Figure->Name == "Walk"; });
   EXPECT_EQ(Nz_partnerInfoForm->Figure->Level, 0);
   EXPECT_EQ(Nz_partnerInfoForm->Look1, 0u);
