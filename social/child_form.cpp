@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/input_device.h"
 #include "items/base_thing.h"
 #include "items/equip_form2.h"
 #include "items/item_table.h"
@@ -150,6 +151,15 @@ void TPx_ChildForm::Frame(TPx_HInputDevice* Device) {
   RefreshCells();
   UpdateMood();
   TPx_Form::Frame(Device);
+  // The satiety in percent over the mood picture, in the friend list's tip colours (red on
+  // orange, canvas colours).
+  const TPoint at = GetScreenPos();
+  const int32_t mx = Device->MouseX - at.X, my = Device->MouseY - at.Y;
+  if (mx >= 150 && mx < 182 && my >= 37 && my < 69) {
+    char tip[16];
+    std::snprintf(tip, sizeof tip, "%d%%", SatietyPercent());
+    DrawTextTip(at.X + 150, at.Y + 37, tip, 0x0000FF, 0x3D8BF9);
+  }
 }
 
 void TPx_ChildForm::Draw() {

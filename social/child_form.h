@@ -10,7 +10,7 @@
 #include "ui/form.h"
 
 // Not built yet: the child's figure (the character records 15428 and 15429 in its mood poses) and
-// name, the maximum HP and SP lines, and the satiety tip over the mood picture.
+// name, and the maximum HP and SP lines.
 class TPx_ChildForm : public TPx_Form {
  public:
   TPx_ChildForm();

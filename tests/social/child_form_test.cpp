@@ -87,6 +87,24 @@ TEST_F(ChildWindow, TheMoodPictureFollowsTheSatiety) {
   }
 }
 
+TEST_F(ChildWindow, TheSatietyTipShowsOverTheMoodPicture) {
+  Satiety(1440);
+  const TPoint at = Px_ChildForm->GetScreenPos();
+  const uint16_t before = Shown().Pixel(at.X + 150, at.Y + 37);
+  Input().Move(at.X + 160, at.Y + 45);
+  Frame();
+  Frame();
+  // The tip's box stands at the picture's corner, its text "50%".
+  const TRect box = TextTipBoxAt(at.X + 150, at.Y + 37, "50%");
+  const int32_t y = (box.Top + box.Bottom) / 2;
+  EXPECT_EQ(Shown().Pixel(box.Left, y), Rgb(0xF98B3D)) << "the tip's frame";
+  EXPECT_EQ(Shown().Pixel(box.Right - 1, y), Rgb(0xF98B3D)) << "as wide as 50%";
+  Input().Move(at.X + 10, at.Y + 150);
+  Frame();
+  Frame();
+  EXPECT_EQ(Shown().Pixel(at.X + 150, at.Y + 37), before) << "gone with the mouse";
+}
+
 TEST_F(ChildWindow, AChildItemIsRefusedInOrderOrUsed) {
   Satiety(100);
   const struct {
