@@ -228,6 +228,7 @@ void TPx_DonateForm::ComputeItemGains() {
 }
 
 void TPx_DonateForm::MoneyChanged() {
+  CheckedMoneyText = MoneyEditor.Text;
   const int64_t v = DonateMoneyOf(MoneyEditor.Text);
   if (v < 0) {
     Gains[0] = 0;
@@ -239,6 +240,7 @@ void TPx_DonateForm::MoneyChanged() {
   MoneyMerit = int32_t(v / 10);
   Gains[0] = int32_t(v + DonateBonusOf(v, Bonus(1)));
   MoneyEditor.SetText(std::to_string(v));
+  CheckedMoneyText = MoneyEditor.Text;
 }
 
 void TPx_DonateForm::OkClick() {
@@ -265,6 +267,7 @@ void TPx_DonateForm::Hide() {
     Slots[i].ItemId = 0;
   }
   MoneyEditor.SetText("0");
+  CheckedMoneyText = "0";
   Gains = {};
   CurrentMerit = 0;
   ItemValue = 0;
@@ -273,6 +276,8 @@ void TPx_DonateForm::Hide() {
 
 void TPx_DonateForm::Frame(TPx_HInputDevice* Device) {
   if (Visible) RefreshSlots();
+  // A deletion changes the money as much as a typed digit.
+  if (Visible && MoneyEditor.Text != CheckedMoneyText) MoneyChanged();
   TPx_FixedForm::Frame(Device);
 }
 

@@ -62,6 +62,8 @@ class TPx_DonateForm : public TPx_FixedForm {
   int32_t ItemValue = 0;
   int32_t MoneyMerit = 0;
   std::string DonationString;
+  // The money text the check last ran on: the editor reports stored bytes, not deletions.
+  std::string CheckedMoneyText = "0";
   uint8_t TextMode = 0;
   int32_t TitleIcon = -1;
   int32_t GridIcon = -1;

@@ -281,6 +281,12 @@ TEST_F(DonateWindow, TheMoneyIsCheckedAgainstThePurseAndTheArmysLimit) {
     else
       EXPECT_FALSE(Px_MsgPanel->Visible);
   }
+  // A deletion is a change too: the gain follows the digits left.
+  Type(Px_DonateForm->MoneyEditor, "100");
+  Input().Key(DonateVkBack);
+  Frame();
+  EXPECT_EQ(Px_DonateForm->MoneyEditor.Text, "10");
+  EXPECT_EQ(Px_DonateForm->Gains[0], 10);
   // OK with more than the purse sends nothing and keeps the window.
   Type(Px_DonateForm->MoneyEditor, "501");
   ClickOn(Px_DonateForm->OkButton);
