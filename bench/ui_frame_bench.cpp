@@ -35,6 +35,7 @@
 #include "platform/display.h"
 #include "platform/files.h"
 #include "social/donate_form.h"
+#include "social/army_list.h"
 #include "social/icq_list.h"
 #include "social/organ_manage.h"
 #include "spriteblit/spriteblit.h"
@@ -645,4 +646,105 @@ void BM_DonateWindowFrame(benchmark::State& state) {
   TimeRegistryFrames(state, [&] { benchmark::DoNotOptimize(fixture.window->Slots[25].ItemId); });
 }
 BENCHMARK(BM_DonateWindowFrame)->Unit(benchmark::kMicrosecond);
+}  // namespace
+
+namespace {
+// The army member list on its second page: five full rows (a name, merit, level, presence, the
+// task-master mark, a lead-kind icon from the item table and the commander's four action buttons
+// each), one name highlighted, every member and 2,000 other players in the world-player cache.
+struct TArmyMemberListFixture {
+  TArmyMemberListFixture() {
+    fv_Init(0);
+    fv_CheckMMX_Bit16(1);
+    draw.Initialize();
+    std::vector<PackMember> pictures{{"form_Mailplus.bmp", EncodeBmp(Picture(290, 500, 0x283848))},
+                                     {"online.bmp", EncodeBmp(Picture(16, 16, 0x20C040))},
+                                     {"offline.bmp", EncodeBmp(Picture(16, 16, 0x606060))},
+                                     {"OnBusy.bmp", EncodeBmp(Picture(16, 16, 0xC04020))},
+                                     {"Away.bmp", EncodeBmp(Picture(16, 16, 0xC0C020))},
+                                     {"icon_TaskMaster.bmp", EncodeBmp(Picture(24, 24, 0x8040C0))},
+                                     {"Icon_LV.bmp", EncodeBmp(Picture(18, 12, 0x408060))},
+                                     {"Number_MB2.bmp", EncodeBmp(Picture(110, 12, 0xF0F0F0))},
+                                     {"530.bmp", EncodeBmp(Picture(28, 28, 0xA06030))}};
+    for (int32_t a = 1; a <= 4; ++a)
+      pictures.push_back(
+          {"Btn_ArmyList" + std::to_string(a) + ".bmp", EncodeBmp(Picture(132, 25, 0x304860))});
+    folder.Write("pic\\images.Bmg", EncodePack(pictures));
+    PicDB = new TPx_CachePicDB;
+    PicDB->SetDXDraw(&draw);
+    PicDB->BudgetBytes = 1638400;
+    PicDB->RegisterPack(AppPath + "pic\\images.Bmg");
+    InitTextSystem(draw);
+    TRecordFileWriter items = table_rows::ItemFile();
+    for (uint16_t n : {53001, 53002, 53003, 53004, 53012, 53013, 53014, 53015})
+      items.Add(table_rows::Item(n).Name("lead" + std::to_string(n)).Picture(530));
+    FItem = new TFItem;
+    FItem->ReadRecords(items.Bytes());
+    Player = new TPlayer;
+    Player->Id = 1;
+    Player->ArmyLeaderId = 1;
+    WHumManage = new TWHumManage;
+    OrganManage = new THx_OrganManage;
+    OrganManage->ArmyName = "Lions";
+    OrganManage->DeputyCount = 3;
+    OrganManage->ArmyMemberCount = 12;
+    OrganManage->PostIds[1] = 1;
+    for (int32_t i = 1; i <= OrganManage->ArmyMemberCount; ++i) {
+      TArmyMember& m = OrganManage->ArmyMembers[size_t(i)];
+      m.Id = uint32_t(i);
+      m.Name = "Member" + std::to_string(i);
+      m.Level = uint8_t(10 + i);
+      m.Merit = 1000 * i;
+      m.Rights[1] = 1;
+      m.Rights[size_t(2 + i % 8)] = 1;
+      m.Highlight = i == 7 ? 1 : 0;
+    }
+    for (int32_t e = 1; e <= 2100; ++e) {
+      TWorldPlayer* w = TWHumManage::MakeEntry(e);
+      w->Id = e <= OrganManage->ArmyMemberCount ? e : 100000 + e;
+      w->Name = "P" + std::to_string(e);
+      w->Presence = uint8_t(e % 3);
+    }
+    Px_HInputDevice = new TPx_HInputDevice;
+    Px_UIHandler = new TPx_UIHandler(Px_HInputDevice);
+    window = new TPx_ArmyList;
+    Px_UIHandler->Add(window);
+    window->Show();
+    window->NextPage();
+    Px_HInputDevice->SetMousePos(0, 590);
+  }
+  ~TArmyMemberListFixture() {
+    FreeRegistryAndPlayer();
+    delete OrganManage;
+    OrganManage = nullptr;
+    TWHumManage::FreeCache();
+    delete WHumManage;
+    WHumManage = nullptr;
+    delete FItem;
+    FItem = nullptr;
+    FreeTextSystem();
+    delete PicDB;
+    PicDB = nullptr;
+  }
+  ProgramFolder folder;
+  TDXDraw draw;
+  TPx_ArmyList* window = nullptr;  // the registry's
+};
+
+void BM_ArmyMemberListFrame(benchmark::State& state) {
+  TArmyMemberListFixture fixture;
+  Px_UIHandler->UpdateAll();
+  Px_UIHandler->Frame();
+  const TPx_ArmyList& list = *fixture.window;
+  bool full = list.Visible && list.MemberPage == 1;
+  for (int32_t r = 0; r < 5 && full; ++r)
+    full = list.RowOnline[size_t(r)] != 0 && list.RowLeadKind[size_t(r)] != 0 &&
+           list.ActionButtons[size_t(r)][0].Visible;
+  if (!full) {
+    FailRun(state, "the member list shows no page of five full rows to draw");
+    return;
+  }
+  TimeRegistryFrames(state, [&] { benchmark::DoNotOptimize(fixture.window->MemberPage); });
+}
+BENCHMARK(BM_ArmyMemberListFrame)->Unit(benchmark::kMicrosecond);
 }  // namespace

@@ -17,6 +17,7 @@
 #include "fight/strong.h"
 #include "fight/vary.h"
 #include "hud/input_bar.h"
+#include "hud/main_status.h"
 #include "media/light.h"
 #include "media/picture_store.h"
 #include "platform/codepage.h"
@@ -92,8 +93,17 @@ std::string ClassSuffix(const THuman&) {
   return "";
 }
 
-// Not built yet: the status bar's six status pictures; no status icon is drawn.
-void DrawStatusIcons(const TFightHum&, int32_t, int32_t) {}
+// The fighter's status icons that are on, in their order, each in the status bar's picture of
+// its kind, side by side from (x, y).
+void DrawStatusIcons(const TFightHum& f, int32_t x, int32_t y) {
+  if (!PicDB || !Px_MainStatus) return;
+  int32_t n = 0;
+  for (size_t i = 0; i < f.StatusIcons.size(); ++i) {
+    if (f.StatusIcons[i].Flag == 0) continue;
+    PicDB->Draw(Px_MainStatus->BuffPictures[i + 1], x + 20 * n, y, true);
+    ++n;
+  }
+}
 
 const char* const ElementNames[] = {"ไม่มี", "ดิน", "น้ำ", "ไฟ", "ลม", "จิต"};
 

@@ -1,6 +1,7 @@
 #include "tools/pack_writer.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -34,7 +35,13 @@ std::vector<uint8_t> EncodeRawPack(uint16_t count, const std::vector<PackEntry>&
 std::vector<uint8_t> EncodePack(const std::vector<PackMember>& members) {
   const uint32_t directoryEnd = 2 + 32 * uint32_t(members.size());
   size_t total = directoryEnd;
-  for (const PackMember& m : members) total += m.bytes.size();
+  for (const PackMember& m : members) {
+    // A longer name would be cut in the directory, and the reader would never find the member.
+    if (m.name.size() > 23)
+      throw std::invalid_argument("a pack's directory holds names of at most 23 characters: " +
+                                  m.name);
+    total += m.bytes.size();
+  }
   std::vector<uint8_t> out;
   out.reserve(total);
   Put(out, uint32_t(members.size()), 2);

@@ -11,6 +11,7 @@ struct PackMember {
   std::vector<uint8_t> bytes;
 };
 
+// Throws std::invalid_argument for a name longer than the directory holds.
 std::vector<uint8_t> EncodePack(const std::vector<PackMember>& members);
 
 // A directory written as given, for packs that lie: count need not match

@@ -422,6 +422,7 @@ void AddArmyWindowPictures(std::vector<PackMember>& members) {
   for (const char* name :
        {"Btn_ArmyList1", "Btn_ArmyList2", "Btn_ArmyList2_", "Btn_ArmyList3", "Btn_ArmyList4"})
     members.push_back({std::string(name) + ".bmp", Button(name, 44, 25, 0x305060)});
+  members.push_back({"icon_TaskMaster.bmp", Named("TM", 24, 16, 0x8040C0)});
   // The army window: its tabs, action buttons, weapon rows and value boxes.
   static constexpr const char* armyMain[] = {"Members", "List",   "Leave",
                                              "Declare", "Allies", "Dissolve"};
@@ -472,7 +473,6 @@ void AddPlayerWindowPictures(std::vector<PackMember>& members) {
   members.push_back({"btn_ExpressOn.bmp", Button("btn_ExpressOn", 70, 25, 0x386838, "Express")});
   members.push_back({"form_task.bmp", Plain(605, 354, 0x303848)});
   members.push_back({"icon_OfficerList.bmp", Named("icon_OfficerList", 80, 20, 0x6040A0)});
-  members.push_back({"icon_OfficerDiscribe.bmp", Named("icon_OfficerDiscribe", 80, 20, 0x6040A0)});
 }
 // -- The banks: the money bank and the item bank windows with their arrows, page buttons, view
 // toggles and the lock over the second page's closed blocks.
@@ -576,7 +576,8 @@ void AddHoleGamePictures(std::vector<PackMember>& members) {
 // -- End of the hole game and the egg announcement.
 
 // -- The mechanism box: its item and the warp crystal, the box window with its sliders, action
-// and switch buttons, the return-condition window's icons and the status bar's gear.
+// and switch buttons and the status bar's gear (the return-condition window's icons lie loose in
+// the skin folder).
 void AddMechanismBoxPictures(std::vector<PackMember>& members) {
   members.push_back({"46164.bmp", Named("Box", 32, 32, 0x806020)});
   members.push_back({"46162.bmp", Named("Warp", 32, 32, 0x2090A0)});
@@ -594,9 +595,6 @@ void AddMechanismBoxPictures(std::vector<PackMember>& members) {
   members.push_back({"btn_PetBox.bmp", Named("Pet", 73, 68, 0x403020)});
   members.push_back({"btn_SparBox.bmp", Plain(14, 11, 0x605030)});
   members.push_back({"Light_Gear03.bmp", Strip("Gear", 68, 70, 3, 0x807060)});
-  for (int32_t i = 1; i <= 4; ++i)
-    members.push_back({"icon_ReturnCodition" + std::to_string(i) + ".bmp",
-                       Named("R" + std::to_string(i), 30, 30, 0x405060)});
 }
 // -- End of the mechanism box.
 
@@ -699,6 +697,12 @@ void AddFriendAndMailPictures(std::vector<PackMember>& members) {
   }
   members.push_back({"Btn_FriendMail.bmp", Button("Friends", 55, 30, 0x504070)});
   members.push_back({"Btn_ArmyMail.bmp", Button("Army", 55, 30, 0x504070)});
+  // The wedding invitations' recipients window: its others tab, title and check boxes (the text
+  // tab and the name caption lie loose in the skin folder).
+  members.push_back({"Btn_Other.bmp", Button("Others", 55, 30, 0x504070)});
+  members.push_back({"icon_invitation.bmp", Named("Invitations", 120, 20, 0x804060)});
+  members.push_back({"btn_UnCheck.bmp", Plain(17, 17, 0x607080)});
+  members.push_back({"btn_Check.bmp", Named("v", 17, 17, 0x30A040)});
 }
 // -- End of the friend list and mail.
 
@@ -2201,8 +2205,7 @@ void PutSamplePointShop(const fs::path& root) {
   members.push_back({"icon_ItemsOnSale.bmp", Named("icon_ItemsOnSale", 120, 28, 0x404860)});
   members.push_back({"icon_YourCredit.bmp", Named("icon_YourCredit", 60, 18, 0x605030)});
   members.push_back({"icon_GS_ListBar.bmp", Plain(650, 22, 0x304860)});
-  for (const char* heading :
-       {"icon_GS_ItemName", "icon_GS_SellPrice", "icon_GS_ServerNumbers", "icon_GS_Memo"})
+  for (const char* heading : {"icon_GS_ItemName", "icon_GS_SellPrice", "icon_GS_Memo"})
     members.push_back({std::string(heading) + ".bmp", Named(heading, 90, 20, 0x405870)});
   members.push_back({"icon_GS_Memo_1.bmp", Plain(30, 52, 0xD06020)});
   members.push_back({"icon_Amounts.bmp", Named("icon_Amounts", 120, 28, 0x404860)});
@@ -2469,6 +2472,16 @@ void WriteSampleGame(const std::string& folder) {
   // The mechanism box's minus and plus buttons, whose names do not fit in a pack's directory.
   Put(root, skin + "btn_Arrowhead_Subtract.bmp", EncodeSolidBmp(13, 13, 0x607080));
   Put(root, skin + "btn_Arrowhead_Add.bmp", EncodeSolidBmp(13, 13, 0x607080));
+  // The generals window's description caption, the return-condition window's icons, the point
+  // shop's stock heading and the wedding invitations' text tab and name caption, for the same
+  // reason.
+  Put(root, skin + "icon_OfficerDiscribe.bmp", Named("icon_OfficerDiscribe", 80, 20, 0x6040A0));
+  for (int32_t i = 1; i <= 4; ++i)
+    Put(root, skin + "icon_ReturnCodition" + std::to_string(i) + ".bmp",
+        Named("R" + std::to_string(i), 30, 30, 0x405060));
+  Put(root, skin + "icon_GS_ServerNumbers.bmp", Named("icon_GS_ServerNumbers", 90, 20, 0x405870));
+  Put(root, skin + "btn_weddingInvitation.bmp", Button("Text", 55, 30, 0x704050));
+  Put(root, skin + "icon_InputPlayerName.bmp", Named("Name:", 60, 16, 0x404858));
 
   Put(root, "pic/images.Bmg", WindowPack());
   Put(root, "pic/Web01.bmp", Strip("Web01: official site", 200, 45, 3, 0x305080));

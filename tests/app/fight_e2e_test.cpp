@@ -253,6 +253,15 @@ bool OpaqueAnywhere(const TRgbImage& shot) {
            return NearRgb(r << 16 | g << 8 | b, Rgb);
          }) >= 40;
 }
+// The shells fly from Wen to the Boar's row. The lights that last on the player (the shield, the
+// blessing) add up over its blue body to a lilac that passes for the shells' colour, so the
+// player's cell is not looked at for them.
+bool ShellsShow(const TRgbImage& shot) {
+  const auto shell = [](uint32_t r, uint32_t g, uint32_t b) {
+    return NearRgb(r << 16 | g << 8 | b, SampleShellRgb);
+  };
+  return CountIn(shot, WholeScreen, shell) - CountIn(shot, PlayerCellArea, shell) >= 40;
+}
 bool BrawlerJuggles(const TRgbImage& shot) {
   return ShowsIn(shot, {150, 100, 440, 340}, SampleBrawlerRgb) || ShowsAnywhere<&JugglePixel>(shot);
 }
@@ -261,7 +270,7 @@ struct TLastSpell {
   bool (*shows)(const TRgbImage&);
 };
 constexpr TLastSpell LastSpells[] = {{"god_water", &ShowsAnywhere<&GodWaterPixel>},
-                                     {"shooting_stars", &OpaqueAnywhere<SampleShellRgb>},
+                                     {"shooting_stars", &ShellsShow},
                                      {"roast_flame", &ShowsAnywhere<&RoastFlamePixel>},
                                      {"toothed_balls", &OpaqueAnywhere<SampleToothedBallRgb>},
                                      {"cold_adularia", &ShowsAnywhere<&IceShardsOrFrostPixel>},

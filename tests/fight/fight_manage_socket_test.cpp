@@ -2,6 +2,7 @@
 // the real client window, whose frame loop plays the entry wipe and the exit transition.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,10 +19,14 @@
 #include "platform/codepage.h"
 #include "tests/fight/fight_socket_fixture.h"
 #include "tests/kit/message_text.h"
+#include "tests/kit/pixel565.h"
+#include "tools/bmp_writer.h"
 #include "tools/body_builder.h"
 #include "tools/character_message_writer.h"
 #include "tools/fight_message_writer.h"
+#include "tools/jma_writer.h"
 #include "tools/npc_writer.h"
+#include "tools/pack_writer.h"
 #include "tools/scripted_server.h"
 #include "ui/talk_msg_form_plus.h"
 #include "world/characters/follow_npc.h"
@@ -144,5 +149,69 @@ TEST_F(FightOverTheSocket, AWatchersEndClosesTheFieldAndTellsTheResults) {
   EXPECT_EQ(Player->Level, 9);
   EXPECT_EQ(Player->SpeechText, "LevelUP");
   EXPECT_EQ(Player->Followers[3]->SpeechText, "LevelUp");
+}
+// A watched fight shows the information box of the fighter under the mouse: after its status
+// icons (53/15), the icons that are on stand in its box in their order, each in the status bar's
+// picture of its kind; the one turned off again is gone.
+class InfoBoxOverTheSocket : public FightSocketTest {
+ protected:
+  InfoBoxOverTheSocket() : FightSocketTest(SocketOwnId) {}
+  void Prepare() override {
+    NpcEntry wolf;
+    wolf.npcId = SocketWolf;
+    wolf.name = "Wolf";
+    wolf.kind = 6;
+    const std::vector<uint8_t> npcs = NpcFile({wolf});
+    folder_.Write("Data/Npc.Dat", std::string(npcs.begin(), npcs.end()));
+    std::vector<PackMember> buffs;
+    for (size_t k = 0; k < BuffRgb.size(); ++k)
+      buffs.push_back({std::string(BuffNames[k]) + ".bmp", EncodeSolidBmp(16, 16, BuffRgb[k])});
+    const std::vector<uint8_t> pack = EncodePack(buffs);
+    folder_.Write("pic/images.Bmg", std::string(pack.begin(), pack.end()));
+    const JmaFiles figures = EncodeJma({AnimatedJmaFigure(1000, 24, 48, FigureRgb, 4)});
+    folder_.Write("jma/001.jma", std::string(figures.jma.begin(), figures.jma.end()));
+    folder_.Write("jma/001.jxa", std::string(figures.jxa.begin(), figures.jxa.end()));
+  }
+  static constexpr std::array<const char*, 6> BuffNames{"Buff_Def", "Buff_Ack", "Buff_Int",
+                                                        "Buff_Eff", "Buff_Imm", "Buff_Cur"};
+  static constexpr std::array<uint32_t, 6> BuffRgb{0xC04000, 0x40C000, 0x4000C0,
+                                                   0xC0C000, 0x00C0C0, 0x80F880};
+  static constexpr uint32_t FigureRgb = 0x808080;
+  // How many pixels of the shown screen have the colour, and the first of them.
+  int32_t ShownPixels(uint32_t rgb, TPoint* first = nullptr) {
+    const uint16_t want = Rgb565(rgb);
+    int32_t n = 0;
+    for (int32_t y = 0; y < 600; ++y)
+      for (int32_t x = 0; x < 800; ++x)
+        if (Shown().Pixel(x, y) == want && n++ == 0 && first) *first = {x, y};
+    return n;
+  }
+};
+
+TEST_F(InfoBoxOverTheSocket, TheBoxShowsTheIconsThatAreOnInTheirOrder) {
+  server_->Reply(FightStartMessage(
+      3, 0, {SocketRecord(4, 2, SocketOwnId, 255, 255), SocketRecord(1, 6, SocketWolf, 1, 2)}));
+  ASSERT_TRUE(FramesUntil([] { return FightField != nullptr && FCtrl->DispatchHold == 0; }));
+  ASSERT_EQ(FightManage->InspectMode, 1);
+  for (const auto& [code, on] :
+       {std::pair{68, 1}, std::pair{66, 1}, std::pair{67, 1}, std::pair{70, 1}, std::pair{67, 0}})
+    server_->Reply(TBodyBuilder(53, 15).U8(1).U8(2).U8(uint8_t(code)).U8(uint8_t(on)).U16(5));
+  const TFightHum& wolf = *FightField->Fighter(1);
+  ASSERT_TRUE(
+      FramesUntil([&] { return wolf.StatusIcons[1].Flag == 0 && wolf.StatusIcons[4].Flag; }));
+  EXPECT_EQ(ShownPixels(BuffRgb[0]), 0) << "no box without a fighter under the mouse";
+  // The mouse on the wolf's figure; the timer's gate lets the mouse reach the window.
+  TPoint figure{};
+  ASSERT_GT(ShownPixels(FigureRgb, &figure), 0) << "the wolf's figure is not drawn";
+  Form1->DXTimer1->SetEnabled(true);
+  Input().Move(figure.X + 2, figure.Y + 10);
+  ASSERT_TRUE(FramesUntil([] { return FightManage->CursorFighter.Valid != 0; }));
+  Frame();
+  const int32_t x = wolf.ScreenX + 30, y = wolf.ScreenY + 5;
+  for (const auto& [slot, kind] : {std::pair{0, 0}, std::pair{1, 2}, std::pair{2, 4}})
+    EXPECT_EQ(Shown().Pixel(x + 20 * slot + 8, y + 8), Rgb565(BuffRgb[size_t(kind)]))
+        << "slot " << slot;
+  EXPECT_EQ(ShownPixels(BuffRgb[1]), 0) << "the icon turned off is not drawn";
+  EXPECT_EQ(ShownPixels(BuffRgb[3]), 0);
 }
 }  // namespace
