@@ -15,9 +15,11 @@
 // five lines, each with its presence mark and emblem; the chess-piece table at
 // its fullest (the table picture, 32 pile pieces scaled, 32 discards in their
 // rows, four full hands, the sprites, four panels with their figures, names
-// and money); and the lotto betting screen with its 42 balls, a full list of
-// 20 bets, five chosen balls and a seven-digit pool over its full-screen
-// picture. Reports the time per frame and its share of the 30 ms frame tick.
+// and money); the lotto betting screen with its 42 balls, a full list of 20
+// bets, five chosen balls and a seven-digit pool over its full-screen picture;
+// and the army donation window over a full bag of 25 offered stacks, three of
+// them chosen, its cells rebuilt from the bag and the item records on every
+// frame. Reports the time per frame and its share of the 30 ms frame tick.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -52,6 +54,7 @@
 #include "social/ally_list_form.h"
 #include "social/army_form.h"
 #include "social/army_list.h"
+#include "social/donate_form.h"
 #include "social/icq_list.h"
 #include "social/organ_manage.h"
 #include "spriteblit/spriteblit.h"
@@ -898,6 +901,84 @@ void BM_LottoBettingScreenFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LottoBettingScreenFrame)->Unit(benchmark::kMicrosecond);
 
+}  // namespace
+
+namespace {
+// The donation window over a bag of 25 stacks that are all offered: plain goods of every kind
+// the window names and siege carts, three of them chosen.
+struct TDonateFixture {
+  TDonateFixture() {
+    fv_Init(0);
+    fv_CheckMMX_Bit16(1);
+    draw.Initialize();
+    folder.Write("pic\\images.Bmg",
+                 EncodePack({{"form_Donate.bmp", EncodeBmp(Picture(422, 325, 0x283848))},
+                             {"panel16.bmp", EncodeBmp(Picture(120, 20, 0x202020))},
+                             {"icon_Resource1.bmp", EncodeBmp(Picture(24, 24, 0x806040))},
+                             {"12.bmp", EncodeBmp(Picture(32, 32, 0x40A060))}}));
+    PicDB = new TPx_CachePicDB;
+    PicDB->SetDXDraw(&draw);
+    PicDB->BudgetBytes = 1638400;
+    PicDB->RegisterPack(AppPath + "pic\\images.Bmg");
+    InitTextSystem(draw);
+    using namespace table_rows;
+    TRecordFileWriter items = ItemFile();
+    // Donation kinds 1..8 and 10..21: every one offered.
+    for (uint16_t k = 0; k < 20; ++k)
+      items.Add(Item(uint16_t(400 + k))
+                    .Name("goods")
+                    .Picture(12)
+                    .Kind(9)
+                    .U8(46, uint8_t(k < 8 ? k + 1 : k + 2))
+                    .U8(47, uint8_t(3 + k)));
+    for (uint16_t k = 5; k <= 9; ++k)
+      items.Add(Item(uint16_t(53000 + k)).Name("cart").Picture(12).Kind(9).Category(53));
+    FItem = new TFItem;
+    FItem->ReadRecords(items.Bytes());
+    Player = new TPlayer;
+    Player->OrganId = 21;
+    Player->Money = 100000;
+    for (uint8_t i = 1; i <= 25; ++i) {
+      const uint16_t id = i <= 20 ? uint16_t(400 + i - 1) : uint16_t(53000 + i - 16);
+      Player->Bag[i].Put(id, 5, 0, 0, 0, 0, 0, 0);
+    }
+    OrganManage = new THx_OrganManage;
+    Px_HInputDevice = new TPx_HInputDevice;
+    Px_UIHandler = new TPx_UIHandler(Px_HInputDevice);
+    window = new TPx_DonateForm;
+    Px_UIHandler->Add(window);
+    window->Show();
+    for (int32_t n : {3, 12, 22}) window->SlotClick(n);
+    Px_HInputDevice->SetMousePos(0, 590);
+  }
+  ~TDonateFixture() {
+    FreeRegistryAndPlayer();
+    delete OrganManage;
+    OrganManage = nullptr;
+    delete FItem;
+    FItem = nullptr;
+    FreeTextSystem();
+    delete PicDB;
+    PicDB = nullptr;
+  }
+  ProgramFolder folder;
+  TDXDraw draw;
+  TPx_DonateForm* window = nullptr;  // the registry's
+};
+
+void BM_DonateWindowFrame(benchmark::State& state) {
+  TDonateFixture fixture;
+  Px_UIHandler->UpdateAll();
+  Px_UIHandler->Frame();
+  int32_t offered = 0;
+  for (int32_t i = 1; i <= 25; ++i) offered += fixture.window->Slots[size_t(i)].ItemId != 0;
+  if (!fixture.window->Visible || offered != 25 || fixture.window->Gains[5] == 0) {
+    FailRun(state, "the donation window offers no full bag to draw");
+    return;
+  }
+  TimeRegistryFrames(state, [&] { benchmark::DoNotOptimize(fixture.window->Slots[25].ItemId); });
+}
+BENCHMARK(BM_DonateWindowFrame)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 namespace {

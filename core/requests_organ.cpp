@@ -56,7 +56,7 @@ std::optional<std::string> Declaration(uint8_t) {
 
 std::optional<std::string> Donation(uint8_t) {
   if (!Px_DonateForm) return std::nullopt;
-  return MessageHead(39, 15) + Px_DonateForm->RequestText;
+  return MessageHead(39, 15) + Px_DonateForm->DonationString;
 }
 
 std::optional<std::string> MemberRight(uint8_t) {
@@ -84,12 +84,12 @@ std::optional<std::string> EmblemRequest(uint8_t) {
 
 std::optional<std::string> BankTakeOut(uint8_t) {
   if (!Px_ArmyWeaponBank) return std::nullopt;
-  return MessageHead(39, 52) + Px_ArmyWeaponBank->TakeOutText;
+  return MessageHead(39, 52) + Px_ArmyWeaponBank->BankString;
 }
 
 std::optional<std::string> BankPutIn(uint8_t) {
   if (!Px_ArmyWeaponBank) return std::nullopt;
-  return MessageHead(39, 53) + Px_ArmyWeaponBank->PutInText;
+  return MessageHead(39, 53) + Px_ArmyWeaponBank->BankString;
 }
 
 std::optional<std::string> Building(uint8_t subCode) {

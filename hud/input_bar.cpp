@@ -29,12 +29,14 @@
 #include "platform/virtual_keys.h"
 #include "social/army_create_form.h"
 #include "social/army_form.h"
+#include "social/child_skill_form.h"
 #include "social/icq_list.h"
 #include "social/organ_manage.h"
 #include "social/send_mail_form.h"
 #include "ui/talk_msg_form.h"
 #include "ui/talk_msg_form_plus.h"
 #include "ui/window_parts.h"
+#include "world/characters/follow_npc.h"
 #include "world/characters/w_hum_manage.h"
 #include "world/characters/world_player.h"
 #include "world/player/player.h"
@@ -114,6 +116,14 @@ bool InCache(int32_t id) {
 
 void ShowUnlessShown(TPx_GrBasic* window) {
   if (window && !window->Visible) window->Show();
+}
+
+// The player's general of this id is the child, which keeps skills of its own (kind 4).
+bool InputBarChildFighter(int32_t id) {
+  if (!Player) return false;
+  const int32_t slot = Player->FollowerIndexOfId(id);
+  if (slot < 1 || slot > 4 || !Player->Followers[size_t(slot)]) return false;
+  return Player->Followers[size_t(slot)]->SkillSource == 4;
 }
 
 // A button row's key: the letter and the button's value.
@@ -634,6 +644,8 @@ void TPx_InputBar::ButtonClick(int32_t v) {
         const uint8_t kind = commanded ? commanded->Kind : 0;
         if (place == 0 || (commanded && (kind == 1 || kind == 2 || kind == 9)))
           ShowUnlessShown(Px_MiniSkillForm);
+        else if (commanded && kind == 4 && InputBarChildFighter(commanded->Id))
+          ShowUnlessShown(Px_ChildSkillForm);
         else if (commanded && kind == 4)
           ShowUnlessShown(Px_NPCSkillForm);
       }

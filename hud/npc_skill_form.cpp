@@ -17,10 +17,9 @@ TPx_NPCSkillForm* Px_NPCSkillForm = nullptr;
 namespace {
 constexpr size_t GeneralBarSkillsAt = 66, GeneralBarSpecialAt = 85;
 constexpr int32_t GeneralBarSpecial = 4;
+}  // namespace
 
-// A skill on a button of the bar: its small icon, name and SP cost, disabled while the general's
-// SP are short of it.
-void PutGeneralBarSkill(Tpx_SkillButton& b, uint16_t id, const TFollowNpc& g) {
+void PutBarSkill(Tpx_SkillButton& b, uint16_t id, const TFollowNpc& g) {
   b.ItemId = id;
   b.PictureIndex = PictureNamed(SkillIconName(id) + "s");
   const uint16_t sp = FSkill ? FSkill->GetSpCost(id) : TFSkill::NoSpCost;
@@ -30,7 +29,25 @@ void PutGeneralBarSkill(Tpx_SkillButton& b, uint16_t id, const TFollowNpc& g) {
   }
   b.Disabled = sp > g.Sp;
 }
-}  // namespace
+
+void SetupBarButton(TPx_GrBasic& bar, Tpx_SkillButton& b, int32_t left, int32_t top, int32_t tag,
+                    const std::function<void(int32_t)>& click) {
+  b.Setup("", left, top, 27, 27, true, 0, 0, 24, 24);
+  b.ExtraPicture = PictureNamed("btn_blank2");
+  b.Tag = tag;
+  b.DragEnabled = false;
+  b.PixelHitTest = false;
+  b.OnLeftUpTag = click;
+  bar.AddChild(&b);
+}
+
+void ClearBarSkill(Tpx_SkillButton& b) {
+  b.ItemId = 0;
+  b.PictureIndex = -1;
+  b.SetHint({});
+  b.HintOn = false;
+  b.Disabled = false;
+}
 
 TPx_NPCSkillForm::TPx_NPCSkillForm() {
   Name = "Px_NPCSkillForm";
@@ -38,13 +55,8 @@ TPx_NPCSkillForm::TPx_NPCSkillForm() {
   Visible = false;
   for (int32_t i = 0; i <= 3; ++i) {
     Tpx_SkillButton& b = i < 3 ? Buttons[size_t(i)] : SpecialButton;
-    b.Setup("", 3, i < 3 ? 3 + 27 * i : 84, 27, 27, true, 0, 0, 24, 24);
-    b.ExtraPicture = PictureNamed("btn_blank2");
-    b.Tag = i < 3 ? i : GeneralBarSpecial;
-    b.DragEnabled = false;
-    b.PixelHitTest = false;
-    b.OnLeftUpTag = [this](int32_t n) { SkillClick(n); };
-    AddChild(&b);
+    SetupBarButton(*this, b, 3, i < 3 ? 3 + 27 * i : 84, i < 3 ? i : GeneralBarSpecial,
+                   [this](int32_t n) { SkillClick(n); });
   }
 }
 
@@ -60,14 +72,8 @@ void TPx_NPCSkillForm::Show() {
 }
 
 void TPx_NPCSkillForm::Clear() {
-  for (int32_t i = 0; i <= 3; ++i) {
-    Tpx_SkillButton& b = i < 3 ? Buttons[size_t(i)] : SpecialButton;
-    b.ItemId = 0;
-    b.PictureIndex = -1;
-    b.SetHint({});
-    b.HintOn = false;
-    b.Disabled = false;
-  }
+  for (Tpx_SkillButton& b : Buttons) ClearBarSkill(b);
+  ClearBarSkill(SpecialButton);
 }
 
 void TPx_NPCSkillForm::Fill(TFollowNpc* g) {
@@ -81,14 +87,14 @@ void TPx_NPCSkillForm::Fill(TFollowNpc* g) {
     AddSkill(ShownTreeSkill(NpcRecordWord(record, GeneralBarSkillsAt + 2 * k), owner));
   if (g->ExtraSkill != 0) {
     const uint16_t special = NpcRecordWord(record, GeneralBarSpecialAt);
-    if (special != 0) PutGeneralBarSkill(SpecialButton, special, *g);
+    if (special != 0) PutBarSkill(SpecialButton, special, *g);
   }
 }
 
 void TPx_NPCSkillForm::AddSkill(uint16_t id) {
   if (id == 0 || !General) return;
   for (Tpx_SkillButton& b : Buttons)
-    if (b.ItemId == 0) return PutGeneralBarSkill(b, id, *General);
+    if (b.ItemId == 0) return PutBarSkill(b, id, *General);
 }
 
 void TPx_NPCSkillForm::SkillClick(int32_t u) {

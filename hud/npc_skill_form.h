@@ -4,6 +4,7 @@
 // fight command of the general and always closes the bar.
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "hud/skill_button.h"
 #include "ui/form.h"
@@ -28,3 +29,12 @@ class TPx_NPCSkillForm : public TPx_FixedForm {
 };
 
 extern TPx_NPCSkillForm* Px_NPCSkillForm;
+
+// What the generals' and the child's bars share: a skill button of the bar at (left, top) over
+// the blank frame, its click running click(tag); a skill put on it (its small icon, name and SP
+// cost, disabled while the follower's SP are short of it; the placeholder has no hint); and the
+// button emptied.
+void SetupBarButton(TPx_GrBasic& bar, Tpx_SkillButton& b, int32_t left, int32_t top, int32_t tag,
+                    const std::function<void(int32_t)>& click);
+void PutBarSkill(Tpx_SkillButton& b, uint16_t id, const TFollowNpc& follower);
+void ClearBarSkill(Tpx_SkillButton& b);

@@ -113,7 +113,7 @@ TPx_StatusInfoForm::TPx_StatusInfoForm() : Figure(std::make_unique<THuman>(-2)) 
   SetupFixedButton(*this, PartnerButton, "Btn_partner", 159, 175, 44, 25);
   PartnerButton.TextColor = White;
   PartnerButton.OnLeftUp = [] {
-    if (Player && Player->PartnerId != 0) ToggleWindow(Nz_partnerInfoForm);
+    if (Nz_partnerInfoForm) Nz_partnerInfoForm->TogglePartner();
   };
   SetupFixedButton(*this, PreviousButton, "Arrow_L2", 42, 144, 27, 19);
   PreviousButton.OnLeftUp = [this] { ShowPreviousCharacter(); };

@@ -285,7 +285,7 @@ void TPx_ArmyForm::DonateClick() {
                                             int32_t(OrganManage->ArmyMembers.size()) - 1);
     for (int32_t i = 1; i <= count; ++i)
       if (own != 0 && OrganManage->ArmyMembers[size_t(i)].Id == own) {
-        Px_DonateForm->Merit = OrganManage->ArmyMembers[size_t(i)].Merit;
+        Px_DonateForm->CurrentMerit = OrganManage->ArmyMembers[size_t(i)].Merit;
         break;
       }
   }

@@ -441,6 +441,15 @@ void AddArmyWindowPictures(std::vector<PackMember>& members) {
   members.push_back({"btn_Donate.bmp", Button("btn_Donate", 70, 25, 0x305060, "Donate")});
   members.push_back({"btn_weaponBank.bmp", Button("btn_weaponBank", 70, 25, 0x305060, "Bank")});
   members.push_back({"panel16.bmp", Plain(60, 18, 0xE0E0D0)});
+  // The donation window: its frame, title, the warehouse and the item grid, the money
+  // decoration and the five resource icons.
+  members.push_back({"form_Donate.bmp", Plain(422, 325, 0x283848)});
+  members.push_back({"icon_Resource.bmp", Named("Donate", 90, 20, 0x385068)});
+  members.push_back({"icon_armyWareHouse.bmp", Named("Store", 40, 30, 0x506070)});
+  members.push_back({"icon_ItemGrids.bmp", Plain(188, 188, 0x202830)});
+  for (int32_t r = 1; r <= 5; ++r)
+    members.push_back({"icon_Resource" + std::to_string(r) + ".bmp",
+                       Named(std::to_string(r), 24, 24, 0x605030 + uint32_t(r) * 0x101008)});
 }
 
 // The army window's emblem page: the palette of the sixteen emblem colours (the blank one light
@@ -485,6 +494,8 @@ void AddPlayerWindowPictures(std::vector<PackMember>& members) {
   members.push_back({"form_status.bmp", Plain(228, 480, 0x284038)});
   for (const char* name : {"btn_Moral", "btn_Job", "Btn_partner"})
     members.push_back({std::string(name) + ".bmp", Button(name, 44, 25, 0x305060)});
+  // The partner window's title.
+  members.push_back({"partner.bmp", Named("Partner", 60, 20, 0x603048)});
   members.push_back({"arrow_upBig1.bmp", Button("arrow_upBig1", 17, 12, 0xB09020, "+")});
   members.push_back({"arrow_up1.bmp", Strip("^", 9, 10, 3, 0xC0C020)});
   members.push_back({"form_Moral.bmp", Plain(227, 360, 0x383028)});
@@ -2461,7 +2472,10 @@ void WriteSampleTables(const std::string& folder) {
   // The demo server's gifts: a stack of herbs, eaten (category 17), and a coat of kind 1 with
   // its own colours. The Shopkeeper sells them, at 20 and 100 (the shop price at record offset
   // 84).
-  items.Add(Item(501).Name("Herb").Picture(501).Kind(9).Category(17).U32(84, 20));
+  // Herbs may also be donated to the army: donation kind 10 (the third resource, record offset
+  // 46), worth 5 each (offset 47).
+  items.Add(
+      Item(501).Name("Herb").Picture(501).Kind(9).Category(17).U32(84, 20).U8(46, 10).U8(47, 5));
   items.Add(Item(502)
                 .Name("Coat")
                 .Picture(502)

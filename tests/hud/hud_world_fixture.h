@@ -5,6 +5,7 @@
 // display's input path between frames of the fake clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -19,6 +20,7 @@
 #include "media/bmp_decoder.h"
 #include "platform/application.h"
 #include "platform/sound_mixer.h"
+#include "platform/text_output.h"
 #include "tests/kit/local_player.h"
 #include "tests/kit/main_window_fixture.h"
 #include "tests/kit/message_text.h"
@@ -122,6 +124,21 @@ class HudWorldTest : public WorldSocketTest {
     std::erase(text, '\r');
     std::erase(text, '\n');
     return text;
+  }
+  // The rightmost column of white text in the band from (x, y) to (x + width, y + 16).
+  int32_t InkEnd(int32_t x, int32_t y, int32_t width) {
+    int32_t end = -1;
+    for (int32_t yy = y; yy < y + 16; ++yy)
+      for (int32_t xx = x; xx < x + width; ++xx)
+        if (Shown().Pixel(xx, yy) == White) end = std::max(end, xx);
+    return end;
+  }
+  // The text's ink ends within its advance, a few pixels of bearing short of it.
+  void ExpectTextEnd(int32_t x, int32_t y, int32_t width, const std::string& text) {
+    const int32_t end = InkEnd(x, y, width);
+    const int32_t advance = x + MeasureText(text, TTextFont{}).Width;
+    EXPECT_LE(end, advance) << text;
+    EXPECT_GE(end, advance - 5) << text;
   }
   // The screen's pixel of a colour 0xRRGGBB, as the display keeps it.
   static uint16_t Rgb(uint32_t c) {

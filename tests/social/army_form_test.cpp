@@ -107,21 +107,6 @@ class ArmyFormWindow : public HudWorldTest {
     Frame();
     ClickOn(Px_InputBar->FunctionButtons[5]);
   }
-  // The rightmost column of white text in the band from (x, y) to (x + width, y + 16).
-  int32_t InkEnd(int32_t x, int32_t y, int32_t width) {
-    int32_t end = -1;
-    for (int32_t yy = y; yy < y + 16; ++yy)
-      for (int32_t xx = x; xx < x + width; ++xx)
-        if (Shown().Pixel(xx, yy) == White) end = std::max(end, xx);
-    return end;
-  }
-  // The text's ink ends within its advance, a few pixels of bearing short of it.
-  void ExpectTextEnd(int32_t x, int32_t y, int32_t width, const std::string& text) {
-    const int32_t end = InkEnd(x, y, width);
-    const int32_t advance = x + MeasureText(text, TTextFont{}).Width;
-    EXPECT_LE(end, advance) << text;
-    EXPECT_GE(end, advance - 5) << text;
-  }
   std::vector<bool> MainShown() const {
     std::vector<bool> v;
     for (const TPx_FixedButton& b : Px_ArmyForm->MainButtons) v.push_back(b.Visible);
@@ -405,7 +390,7 @@ TEST_F(ArmyFormWindow, TheDonationWindowTakesTheOwnMerit) {
   ASSERT_TRUE(Px_ArmyForm->DonateButton.Visible);
   ClickOn(Px_ArmyForm->DonateButton);
   EXPECT_TRUE(Px_DonateForm->Visible);
-  EXPECT_EQ(Px_DonateForm->Merit, 321);
+  EXPECT_EQ(Px_DonateForm->CurrentMerit, 321);
   ClickOn(Px_ArmyForm->TabButtons[2]);
   EXPECT_FALSE(Px_ArmyForm->WeaponBankButton.Visible) << "a member has no weapon bank";
 }

@@ -87,14 +87,6 @@ class ArmyWindows : public HudWorldTest {
     working_.emplace(folder_.Path());
   }
 
-  // The rightmost column of white text in the band from (x, y) to (x + width, y + 16).
-  int32_t InkEnd(int32_t x, int32_t y, int32_t width) {
-    int32_t end = -1;
-    for (int32_t yy = y; yy < y + 16; ++yy)
-      for (int32_t xx = x; xx < x + width; ++xx)
-        if (Shown().Pixel(xx, yy) == White) end = std::max(end, xx);
-    return end;
-  }
   int32_t CountColour(int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint16_t colour) {
     int32_t n = 0;
     for (int32_t y = y0; y < y1; ++y)
@@ -103,12 +95,8 @@ class ArmyWindows : public HudWorldTest {
     return n;
   }
   static int32_t TextWidth(const std::string& text) { return MeasureText(text, TTextFont{}).Width; }
-  // The text's ink ends within its advance, a few pixels of bearing short of it.
   void ExpectTextEnd(int32_t x, int32_t y, const std::string& text) {
-    const int32_t end = InkEnd(x, y, 200);
-    const int32_t advance = x + TextWidth(text);
-    EXPECT_LE(end, advance) << text;
-    EXPECT_GE(end, advance - 5) << text;
+    HudWorldTest::ExpectTextEnd(x, y, 200, text);
   }
   // The requests of the code since the last look, without the event engine's step ends.
   std::vector<std::string> SentOf(uint8_t code) {

@@ -770,6 +770,18 @@ void FriendSeeds(TCorpus& c) {
   for (const uint8_t sub : {4, 5}) c.Add(TBodyBuilder(45, sub).Bytes());
   for (const uint8_t result : {0, 1, 6, 255}) c.Add(TBodyBuilder(45, 1).U8(result).I32(7).Bytes());
   c.Add(TBodyBuilder(45, 6).U8(0).Bytes());
+  // The partner's information: whole, and with a name longer than the body.
+  c.Add(TBodyBuilder(45, 16)
+            .U32(7)
+            .LText("Walker")
+            .U8(30)
+            .U8(2)
+            .U8(1)
+            .U8(3)
+            .U32(123456789)
+            .U32(987654321)
+            .Bytes());
+  c.Add(TBodyBuilder(45, 16).U32(7).U8(200).Text("Wal").Bytes());
 }
 
 // The big/small throw: whole, cut, faces outside a die's six and a loss of a negative amount.
