@@ -68,10 +68,8 @@ TOy_GalaxyRankForm::TOy_GalaxyRankForm() {
     AddChild(&p);
   }
   AddChild(&List);
-  ScrollBar = new TPx_ScrollButton(this);
-  ScrollBar->Setup("rail_H3", List.Left + List.Width + 3, List.Top, 15, List.Height);
-  ScrollBar->SetPicture("bar_H3", 0, 0, 15, 130);
-  ScrollBar->SetEndSizes(12, 15);
+  ScrollBar =
+      MakeRailBar(this, "rail_H3", "bar_H3", List.Left + List.Width + 3, List.Top, List.Height);
   List.SetScrollBar(ScrollBar);
   SetupFixedButton(*this, SmallCloseButton, "btn_close_s", 367, 5, 17, 17);
   SetupFixedButton(*this, CloseButton, "btn_close", (Width - 70) / 2, Height - 37, 70, 25);

@@ -154,7 +154,7 @@ void THumManage::DrawAliveCount() {
 }
 
 void THumManage::DrawExpBonus() {
-  if (!Player || !(Player->ExpBonusA || Player->ExpBonusB) ||
+  if (!Player || !(Player->BattleEventKind || Player->LakeBattleKind) ||
       (Player->PkFlag == 0 && Player->MapMode == 0))
     return;
   const int32_t y = CounterTop();

@@ -515,8 +515,8 @@ class TPlayer : public TBasePlayer {
   // no server message sets yet; until then no fight counts as an event fight.
   uint8_t GuardPostKind = 0;
   uint8_t EventFightMode = 0;
-  // Not built yet: the messages of the battle events and the lake battles that set the kind of
-  // each the player takes part in (battle events 1..3, lake battles 1..5); they stay 0.
+  // The land battle the player takes part in (1..3, 63/3) and its lake battlefield group (1..5,
+  // 63/10); 0 for none.
   uint8_t BattleEventKind = 0;
   uint8_t LakeBattleKind = 0;
   // The rank table's record that the rank value reaches, as the noble rank window last found it.
@@ -548,8 +548,6 @@ class TPlayer : public TBasePlayer {
   uint8_t WebSaleState = 0;
   std::unique_ptr<TLight> BonusLight;
   uint8_t BonusLightKeep = 0;
-  uint8_t ExpBonusA = 0;
-  uint8_t ExpBonusB = 0;
   int32_t ExpBonusTimeA = 0;
   int32_t ExpBonusTimeB = 0;
   int32_t BattlePoints = 0;
@@ -707,10 +705,6 @@ class TPlayer : public TBasePlayer {
   void DrawVisitor();
   // The windows a map change closes, by the new map's mode and number.
   void CloseWindowsOnMapChange();
-
-  // Not built yet: the lake battle's table, which gives each map entered its zone (0 none, 1 or
-  // 2 the lake battle's modes, 2 on the battle water); the player stands in none.
-  uint8_t LakeBattleZone = 0;
 
  private:
   // The path from the position's cell to the target's and its walk request (Sent); NoWay when no

@@ -23,16 +23,16 @@ TEST_F(CounterMessages, TheHoldTheBonusesAndTheCountdownReachTheLocalPlayer) {
               TBodyBuilder(63, 5).I32(123456), TBodyBuilder(63, 6).I32(90),
               TBodyBuilder(63, 10).U8(1), TBodyBuilder(41, 50).U8(9)});
   EXPECT_EQ(Player->Held, 1);
-  EXPECT_EQ(Player->ExpBonusA, 1);
+  EXPECT_EQ(Player->BattleEventKind, 1);
   EXPECT_EQ(Player->ExpBonusTimeA, -7);
   EXPECT_EQ(Player->BattlePoints, 123456);
   EXPECT_EQ(Player->ExpBonusTimeB, 90);
-  EXPECT_EQ(Player->ExpBonusB, 1);
+  EXPECT_EQ(Player->LakeBattleKind, 1);
   EXPECT_EQ(Player->CountdownSeconds, 9);
   EXPECT_EQ(Player->CountdownTick, GetTickCount());
   FromServer({TBodyBuilder(23, 41).U8(0), TBodyBuilder(63, 3).U8(0)});
   EXPECT_EQ(Player->Held, 0);
-  EXPECT_EQ(Player->ExpBonusA, 0);
+  EXPECT_EQ(Player->BattleEventKind, 0);
 }
 
 TEST_F(CounterMessages, HitPointsReachTheEventNpcsThereAndAnIndexPastTheTableCostsALine) {

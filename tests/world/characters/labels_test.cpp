@@ -748,7 +748,7 @@ TEST_F(Labels, CountersStandAtTheirPlacesInAndOutOfFights) {
     LifeManage->AliveCount = 3;
   };
   const auto bonus = [] {
-    Player->ExpBonusA = 1;
+    Player->BattleEventKind = 1;
     Player->PkFlag = 1;
     Player->ExpBonusTimeA = 6;
     Player->ExpBonusTimeB = 4;
