@@ -1671,9 +1671,9 @@ void PutSampleEvents(const fs::path& root) {
   quay.Rows = SeaQuay.rows;
   sea.doors = {quay};
   sea.events = {{1, "quay", 0, {}}};
-  // The raider stands north-east of where the ship arrives, away from the quay and the island.
-  // It owns no event: a click on it asks the server nothing.
-  TRole raider = StandingRole(2, SampleRaiderNpc, 0, 760, 420);
+  // The raider stands south of where the ship arrives, well below the ship's way east to the
+  // island and back west to the quay. It owns no event: a click on it asks the server nothing.
+  TRole raider = StandingRole(2, SampleRaiderNpc, 0, 600, 820);
   raider.EventCount = 0;
   raider.EventIds[1] = 0;
   sea.roles.push_back(raider);
