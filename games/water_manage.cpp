@@ -325,6 +325,10 @@ void TWaterManage::UpdatePlayerMark() {
   StepAndDraw(*TargetMark);
 }
 
+void TWaterManage::DrawTargetMark() {
+  if (TargetMark) TargetMark->Draw(false);
+}
+
 void TWaterManage::AnimateThingMarks() {
   for (size_t i = 1; i <= ItemSlots; ++i) {
     const TGdThing* thing = ItemInSlot(i);

@@ -34,6 +34,8 @@ class TWaterManage {
   // Whether the local player's water-war target is still there.
   bool TargetExists() const;
   std::unique_ptr<TLight> TargetMark;
+  // The mark drawn once more, over the figures of the character pass.
+  void DrawTargetMark();
   // A short effect at a screen point, in the first of three free slots (none free: none).
   void AddEffect(int32_t x, int32_t y);
   std::array<std::unique_ptr<TLight>, EffectSlots + 1> Effects{};  // 1..3
