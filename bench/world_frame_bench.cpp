@@ -10,8 +10,9 @@
 // searches for 50 walk messages in one tick. And the crowd's frame under
 // weather at its fullest (every weather pool full, 255 falling drops, 150
 // fireworks, 150 water balls in flight, the rain's darkening) with 400
-// clouds over a 12,000 x 12,000 map. Each figure is reported as a share of
-// the 30 ms tick, measured in the same run.
+// clouds over a 12,000 x 12,000 map. And the crowd's frame at sea, with 255 floating items lit
+// and marked and 40 wrecks, the water war's part stated as its share of the frame. Each figure is
+// reported as a share of the 30 ms tick, measured in the same run.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -27,6 +28,7 @@
 #include "core/input_device.h"
 #include "core/mouse_records.h"
 #include "core/wire_transport.h"
+#include "games/water_manage.h"
 #include "items/gd_thing_manage.h"
 #include "items/item_table.h"
 #include "media/picture_store.h"
@@ -40,15 +42,18 @@
 #include "tools/jma_writer.h"
 #include "tools/jpeg_writer.h"
 #include "tools/map_writer.h"
+#include "tools/npc_writer.h"
 #include "tools/pack_writer.h"
 #include "tools/program_folder.h"
 #include "tools/record_file_writer.h"
 #include "tools/wem_writer.h"
 #include "world/characters/hum_manage.h"
 #include "world/characters/players.h"
+#include "world/events/map_npc.h"
 #include "world/map/map.h"
 #include "world/map/path_search.h"
 #include "world/map/small_map.h"
+#include "world/npc_table.h"
 #include "world/player/player.h"
 #include "world/sky/cloud_manage.h"
 #include "world/sky/effect_manage.h"
@@ -333,6 +338,114 @@ void BM_WorldFrameDressed(benchmark::State& state) {
   state.counters["drawn_list"] = HumManage->DrawCount;
 }
 BENCHMARK(BM_WorldFrameDressed)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The crowd's frame at sea on a sea map of the lake battle: the 255 ground items float lit, each
+// with its pick mark (the player may take them all), 40 ships sink on the screen as wrecks
+// (a wreck that ends is sunk again), the boat icon runs and the target mark follows an event
+// NPC. The water war's own work is timed within the frame and reported as its share of it.
+struct TSeaWorld {
+  static constexpr size_t Sinking = TWaterManage::WreckSlots;
+  TSeaWorld() {
+    std::vector<PackMember> pictures;
+    pictures.push_back({"L0.bmp", EncodeSolidBmp(24, 5 * 24, 0xE0A020)});
+    pictures.push_back({"L10695.bmp", EncodeSolidBmp(30, 8 * 10, 0xF0F0F0)});
+    pictures.push_back({"L10682.bmp", EncodeSolidBmp(60, 4 * 30, 0x705030)});
+    pictures.push_back({"L10592.bmp", EncodeSolidBmp(30, 8 * 10, 0xF04040)});
+    pictures.push_back({"Boat01R.bmp", EncodeSolidBmp(40, 4 * 20, 0x305878)});
+    world.folder.Write("pic\\images31.Bmg", EncodePack(pictures));
+    world.store.RegisterPack(AppPath + "pic\\images31.Bmg");
+    NpcEntry ship;
+    ship.name = "Raider";
+    ship.npcId = 23;
+    ship.look = 1472;
+    ship.raw = {{62, 1}};
+    const std::vector<uint8_t> npcs = NpcFile({ship});
+    world.folder.Write("Data\\Npc.Dat", std::string(npcs.begin(), npcs.end()));
+    FNpc = new TFNpc;
+    FNpc->LoadFromFile(AppPath + "Data\\Npc.Dat");
+    for (size_t i = 1; i <= Sinking; ++i) {
+      auto* npc = new TMapNpc(int32_t(800 + i));
+      npc->LoadNpcRecord(23, false);
+      npc->PlaceAt(int32_t(40 + (i * 97) % 720), int32_t(60 + (i * 53) % 500));
+      npc->ScreenX = npc->X;
+      npc->ScreenY = npc->Y;
+      npc->RestPose = uint8_t(i % 8);
+      MapNpcs[i] = npc;
+    }
+    WaterManage = new TWaterManage;
+    Player->MapMode = 2;
+    Player->AtSea = 1;
+    Player->ShipKind = 1;
+    Player->ShipStopped = 1;
+    Player->WaterTargetKind = 3;
+    Player->WaterTargetIndex = 1;
+    WaterManage->SetBoatPicture(0);
+    WaterManage->SetPlayerMark();
+    // A minute on, everyone may take every item.
+    world.clock.Advance(61000);
+  }
+  ~TSeaWorld() {
+    delete WaterManage;
+    WaterManage = nullptr;
+    for (size_t i = 1; i <= Sinking; ++i) {
+      delete MapNpcs[i];
+      MapNpcs[i] = nullptr;
+    }
+    delete FNpc;
+    FNpc = nullptr;
+  }
+  // The frame as the frame tick runs it at sea, the water war's steps timed apart.
+  void Frame() {
+    world.clock.Advance(30);
+    FrameTime = timeGetTime();
+    HumManage->SetHoverObject(-1);
+    MoveAllHumans();
+    GdThingManage->UpdateScreenPositions();
+    Map->Draw();
+    HumManage->BuildDrawList();
+    auto t0 = std::chrono::steady_clock::now();
+    WaterManage->AnimateThingMarks();
+    WaterManage->AnimateThingLights();
+    WaterManage->UpdatePlayerMark();
+    sea += std::chrono::steady_clock::now() - t0;
+    HumManage->DrawHumans();
+    HumManage->DrawOverlays();
+    t0 = std::chrono::steady_clock::now();
+    WaterManage->Draw();
+    for (int32_t n = WaterManage->WreckCount(); n < int32_t(Sinking); ++n)
+      WaterManage->AddWreck(uint16_t(1 + n));
+    sea += std::chrono::steady_clock::now() - t0;
+  }
+  int32_t Lit() const {
+    int32_t n = 0;
+    for (size_t i = 1; i <= TWaterManage::ItemSlots; ++i)
+      n += WaterManage->ItemLights[i] && WaterManage->ItemMarks[i] ? 1 : 0;
+    return n;
+  }
+  TWorld world;
+  std::chrono::steady_clock::duration sea{};
+};
+
+void BM_WorldFrameAtSea(benchmark::State& state) {
+  TSeaWorld s;
+  s.Frame();
+  s.Frame();
+  if (s.Lit() != 255 || WaterManage->WreckCount() != 40 || !WaterManage->TargetMark)
+    FailRun(state, "the sea has not its 255 lit items, 40 wrecks and the target mark");
+  s.sea = {};
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    s.Frame();
+    benchmark::DoNotOptimize(s.world.buffer.data());
+  }
+  const std::chrono::duration<double> whole = std::chrono::steady_clock::now() - start;
+  const std::chrono::duration<double> sea = s.sea;
+  state.counters["tick_share"] = Share(start, state);
+  state.counters["sea_share_of_frame"] = whole.count() > 0 ? sea.count() / whole.count() : 0;
+  state.counters["lit_items"] = s.Lit();
+  state.counters["wrecks"] = WaterManage->WreckCount();
+}
+BENCHMARK(BM_WorldFrameAtSea)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The crowd under the heaviest sky: every weather kind on with its pool
 // full, the drops, fireworks and water balls at their table sizes, all held

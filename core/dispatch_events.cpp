@@ -305,8 +305,7 @@ void RevNpcWalk(const std::string& data) {
   if (TMapNpc* npc = MessageNpc(number)) npc->MoveTo(x, y);
 }
 
-// 22/3: the event NPC fades away; in the lake battle the water war shows
-// its effect there, whether the NPC is known or not.
+// 22/3: the event NPC fades away; at sea a sinking ship leaves its wreck.
 void RevNpcVanish(const std::string& data) {
   TBodyReader in = BodyAt(data, 2);
   const uint16_t number = in.U16();
@@ -315,7 +314,7 @@ void RevNpcVanish(const std::string& data) {
     npc->StartVanish(uint32_t(seconds) * 1000);
     if (npc->Id == MarkedNpcId && HumManage) HumManage->StartVanishEffect(npc->X, npc->Y);
   }
-  if (Player && Player->MapMode == 2 && WaterManage) WaterManage->ShowNpcEffect(number);
+  if (Player && Player->MapMode == 2 && WaterManage) WaterManage->AddWreck(number);
 }
 
 // 22/5: the event NPC stands on a point at once.

@@ -178,7 +178,7 @@ constexpr TSubCodeCase GameSubCodes[] = {
     {63, 11, To<&Nz_WaterBattleManage, &TNz_WaterBattleManage::RevBattleState>},
     {63, 12, To<&Nz_WaterBattleManage, &TNz_WaterBattleManage::RevRefusal>},
     {63, 13, To<&Nz_WBManageOrgManage, &TNz_WBManageOrgManage::RevNoArmy>},
-    {63, 20, To<&Nz_WBManageOrgManage, &TNz_WBManageOrgManage::RevRanking>},
+    {63, 20, To<&Nz_WBManageOrgManage, &TNz_WBManageOrgManage::RevRankRow>},
     {63, 21, To<&Nz_WaterBattleHelp, &TNz_WaterBattleHelp::RevGroupCount>},
     {63, 22, To<&Nz_WaterBattleHelp, &TNz_WaterBattleHelp::RevJoinQuestion>},
     {65, 1, To<&Tq_ApparatusMenu, &TTq_ApparatusMenu::StartAuto>},

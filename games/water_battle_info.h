@@ -1,9 +1,33 @@
 #pragma once
-// TNz_WaterBattleInFor: battlefield information window (global Nz_WaterBattleInFor, made by the
-// start-up loader).
-#include "ui/form.h"
+// TNz_WaterBattleInFor: the lake battle's information window (global Nz_WaterBattleInFor, made by
+// the start-up loader): the news of the player's own battlefield group, opened from the chat
+// bar's news button.
+#include <string>
 
-// Not built yet: the window's own controls, drawing and requests.
-class TNz_WaterBattleInFor : public TPx_Form {};
+#include "ui/button.h"
+#include "ui/form.h"
+#include "ui/memo.h"
+#include "ui/panel.h"
+
+class TPx_ScrollButton;
+
+class TNz_WaterBattleInFor : public TPx_Form {
+ public:
+  TNz_WaterBattleInFor();
+
+  TPx_Memo Title;
+  TPx_panel Backing;
+  TPx_Memo News;
+  TPx_ScrollButton* ScrollBar = nullptr;  // child
+  TPx_FixedButton CloseButton;
+  TPx_FixedButton SmallCloseButton;
+
+  // Opens only for a player in a lake battlefield group.
+  void Show() override;
+  // The news starts again with its heading line.
+  void Reset();
+  // A line of news; an empty text adds none.
+  void AddLine(const std::string& text);
+};
 
 extern TNz_WaterBattleInFor* Nz_WaterBattleInFor;

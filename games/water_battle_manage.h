@@ -31,10 +31,15 @@ class TNz_WaterBattleManage {
   // The role of a map in the lake battle: 1 a group's head map, 2 one of its sea maps, 3 its
   // extra map, 0 any other map.
   uint8_t RoleOf(uint16_t mapNo) const;
-  // Not built yet: the battle's course in the chat and its refusals; the messages (63/11,
-  // 63/12), each handed the whole body, change nothing.
-  void RevBattleState(const std::string&) {}
-  void RevRefusal(const std::string&) {}
+  // 63/11, the battle's course (state at offset 2), announced in the chat; the news of the
+  // player's own group also goes into the battlefield information window. Handed the body from
+  // its sub-code on.
+  void RevBattleState(const std::string& data);
+  // 63/12, a refusal of the server (number at offset 2) in the message panel.
+  void RevRefusal(const std::string& data);
+  // The line state 2..6 of 63/11 announces, empty for a state that announces nothing (state 4
+  // and an NPC the table lacks included).
+  static std::string BattleStateText(const std::string& data);
 };
 
 extern TNz_WaterBattleManage* Nz_WaterBattleManage;

@@ -5,15 +5,27 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
 
 #include "core/body_reader.h"
+#include "core/time_helpers.h"
 #include "fight/boat_skill_table.h"
+#include "hud/input_bar.h"
 #include "hud/main_status.h"
+#include "items/gd_thing.h"
+#include "items/gd_thing_manage.h"
+#include "media/picture_store.h"
 #include "platform/clock.h"
+#include "platform/codepage.h"
+#include "ui/gr_basic.h"
 #include "world/characters/hum_manage.h"
 #include "world/characters/players.h"
 #include "world/events/map_npc.h"
+#include "world/map/map.h"
 #include "world/map/map_frame.h"
+#include "world/npc_table.h"
 #include "world/player/player.h"
 
 TWaterManage* WaterManage = nullptr;
@@ -92,6 +104,107 @@ THullPoint AlongSlope(const THullPoint& p, int32_t distance, double slope, bool 
 double SlopeTo(const THullPoint& corner, int32_t x, int32_t y) {
   return (double(corner.Y) - y) / (double(corner.X) - x + 0.001);
 }
+
+// Every light at sea is started in place with these values; "L<number>" names a numbered one.
+struct TSeaLight {
+  uint32_t Interval;
+  uint8_t First, Last, Count;
+  uint8_t Mode;  // 1 stays where it is put, 2 stays and ends after its last frame
+  uint8_t Alpha;
+  bool Loop;
+  uint16_t Lift;
+};
+constexpr TSeaLight BoatIconLight{50, 1, 4, 4, 1, 255, true, 0};
+constexpr TSeaLight TargetMarkLight{80, 1, 8, 8, 1, 30, true, 50};
+constexpr TSeaLight ItemLight{150, 1, 5, 5, 1, 255, true, 25};
+constexpr TSeaLight PickMarkLight{80, 1, 8, 8, 1, 30, true, 23};
+constexpr TSeaLight WreckLight{200, 1, 4, 4, 2, 255, false, 80};
+constexpr TSeaLight EffectLight{50, 1, 7, 7, 2, 30, false, 50};
+constexpr double SeaLightSpeed = 0.36;
+constexpr int32_t BoatIconX = 715, BoatIconY = 523;
+constexpr uint32_t BoatTurnMs = 1000;
+constexpr size_t NpcShipKindByte = 62;
+
+void StartSeaLight(TLight& light, const std::string& picture, const TSeaLight& v, int32_t x,
+                   int32_t y, uint8_t first, uint8_t last, uint16_t lift) {
+  light.StartByName(picture, v.Interval, first, last, v.Count, v.Mode, x, y, v.Alpha, v.Loop, lift,
+                    0, 0, SeaLightSpeed, 1);
+}
+void StartSeaLight(TLight& light, const std::string& picture, const TSeaLight& v, int32_t x,
+                   int32_t y) {
+  StartSeaLight(light, picture, v, x, y, v.First, v.Last, v.Lift);
+}
+
+std::string SeaLightName(int32_t number) {
+  return "L" + std::to_string(number);
+}
+
+// A light's steps each frame: its motion, then its frame drawn and advanced.
+void StepAndDraw(TLight& light) {
+  light.Update();
+  light.Draw(false);
+}
+
+int32_t ViewX() {
+  return Map ? Map->ViewX : 0;
+}
+int32_t ViewY() {
+  return Map ? Map->ViewY : 0;
+}
+
+const TGdThing* ItemInSlot(size_t slot) {
+  const TGdThing* thing = GdThings[slot].get();
+  return thing && thing->Present ? thing : nullptr;
+}
+
+// The light of a floating item by its id; an id without one of its own takes "L0".
+std::string ItemLightName(uint32_t itemId) {
+  switch (itemId) {
+    case 31118:
+      return "L10674";
+    case 31119:
+      return "L10672";
+    case 31120:
+      return "L10673";
+    default:
+      return "L0";
+  }
+}
+
+// Not built yet: the map's flag that allows the mini-map at sea; no map carries it, so the
+// mini-map frame is never opened for the sea.
+bool SeaMiniMapAllowed() {
+  return false;
+}
+
+// The screen point of the local player's target, the event NPCs but of figure 477 moved 5
+// pixels right; false when there is none.
+bool TargetPoint(const TPlayer& p, int32_t& x, int32_t& y, const TMapNpc*& npc) {
+  npc = nullptr;
+  switch (p.WaterTargetKind) {
+    case 1:
+      x = p.ScreenX;
+      y = p.ScreenY;
+      return true;
+    case 2: {
+      const int32_t slot = p.WaterTargetIndex;
+      const TPlayers* other =
+          slot > 0 && size_t(slot) < Players.size() ? Players[size_t(slot)] : nullptr;
+      if (!other) return false;
+      x = other->ScreenX;
+      y = other->ScreenY;
+      return true;
+    }
+    case 3:
+      npc = MapNpcAt(p.WaterTargetIndex);
+      if (!npc) return false;
+      x = npc->ScreenX + (npc->LookNo != 477 ? 5 : 0);
+      y = npc->ScreenY;
+      return true;
+    default:
+      return false;
+  }
+}
 }  // namespace
 
 void TWaterManage::Draw() {
@@ -113,16 +226,297 @@ void TWaterManage::Draw() {
   }
   p.ChaseShip();
   RunBoatIcon();
+  StepAndDraw(*BoatIcon);
   RunShots();
   UpdateItemMarks();
   UpdateItemLights();
   UpdateWrecks();
   DrawWrecks();
+  FreeFinishedEffects();
   DrawEffects();
 }
 
+void TWaterManage::SetBoatPicture(uint8_t turn) {
+  static const std::array<const char*, 6> right{"Boat01R", "Boat02R", "Boat03R",
+                                                "Boat04R", "Boat05R", "Boat06R"};
+  static const std::array<const char*, 6> left{"Boat01L", "Boat02L", "Boat03L",
+                                               "Boat04L", "Boat05L", "Boat06L"};
+  BoatFirstFrame = 1;
+  BoatLastFrame = 4;
+  uint8_t kind = 1;
+  if (Player) {
+    if (Player->ShipKind < 1 || Player->ShipKind > 6) Player->ShipKind = 1;
+    kind = Player->ShipKind;
+  }
+  if (!BoatIcon) BoatIcon = std::make_unique<TLight>();
+  bool rightSide = true;
+  if (turn == 1 || turn == 2) {
+    rightSide = turn == 1;
+    BoatStamp = Now();
+  } else {
+    BoatLastFrame = 1;
+    const std::string& now = BoatIcon->PictureName;
+    rightSide = now.empty() || now.back() == 'R';
+  }
+  BoatPicture = (rightSide ? right : left)[kind - 1u];
+}
+
+void TWaterManage::RunBoatIcon() {
+  if (!BoatIcon) BoatIcon = std::make_unique<TLight>();
+  TLight& icon = *BoatIcon;
+  const bool changed = icon.PictureName != BoatPicture;
+  const bool turnDue = BoatFirstFrame != BoatLastFrame && icon.FirstFrame == icon.LastFrame;
+  if (changed || turnDue || MillisecondsSince(BoatStamp) >= BoatTurnMs)
+    StartSeaLight(icon, BoatPicture, BoatIconLight, BoatIconX, BoatIconY, BoatFirstFrame,
+                  BoatLastFrame, BoatIconLight.Lift);
+}
+
+bool TWaterManage::TargetExists() const {
+  if (!Player) return false;
+  const TPlayer& p = *Player;
+  switch (p.WaterTargetKind) {
+    case 1:
+      return true;
+    case 2:
+      return p.WaterTargetIndex > 0 && size_t(p.WaterTargetIndex) < Players.size() &&
+             Players[size_t(p.WaterTargetIndex)] != nullptr;
+    case 3: {
+      const TMapNpc* npc = MapNpcAt(p.WaterTargetIndex);
+      return npc && TimePassed(npc->VanishDuration, npc->VanishStart);
+    }
+    default:
+      return false;
+  }
+}
+
+void TWaterManage::SetPlayerMark() {
+  if (!Player) return;
+  const TPlayer& p = *Player;
+  if (p.WaterTargetKind >= 1 && p.WaterTargetKind <= 3 && !TargetMark)
+    TargetMark = std::make_unique<TLight>();
+  int32_t x = 0, y = 0;
+  const TMapNpc* npc = nullptr;
+  if (!TargetExists() || !TargetPoint(p, x, y, npc)) {
+    TargetMark.reset();
+    return;
+  }
+  if (!npc) {
+    StartSeaLight(*TargetMark, "L10591", TargetMarkLight, x, y);
+  } else if (npc->Kind == 17 || npc->Kind == 35) {
+    StartSeaLight(*TargetMark, "L10591", TargetMarkLight, x, y, TargetMarkLight.First,
+                  TargetMarkLight.Last, 80);
+  } else {
+    StartSeaLight(*TargetMark, "L10592", TargetMarkLight, x + 10, y, TargetMarkLight.First,
+                  TargetMarkLight.Last, 60);
+  }
+}
+
+void TWaterManage::UpdatePlayerMark() {
+  if (!Player) return;
+  int32_t x = 0, y = 0;
+  const TMapNpc* npc = nullptr;
+  if (!TargetExists() || !TargetPoint(*Player, x, y, npc)) {
+    TargetMark.reset();
+    return;
+  }
+  if (!TargetMark) return;
+  TargetMark->X = x;
+  TargetMark->Y = y;
+  StepAndDraw(*TargetMark);
+}
+
+void TWaterManage::DrawTargetMark() {
+  if (TargetMark) TargetMark->Draw(false);
+}
+
+void TWaterManage::AnimateThingMarks() {
+  for (size_t i = 1; i <= ItemSlots; ++i) {
+    const TGdThing* thing = ItemInSlot(i);
+    if (!thing || !ItemMarks[i]) continue;
+    ItemMarks[i]->X = thing->ScreenX;
+    ItemMarks[i]->Y = thing->ScreenY;
+    StepAndDraw(*ItemMarks[i]);
+  }
+}
+
+void TWaterManage::AnimateThingLights() {
+  for (size_t i = 1; i <= ItemSlots; ++i)
+    if (ItemLights[i]) ItemLights[i]->Draw(false);
+}
+
+void TWaterManage::UpdateItemMarks() {
+  const int32_t own = Player ? Player->Id : 0;
+  for (size_t i = 1; i <= ItemSlots; ++i) {
+    std::unique_ptr<TLight>& mark = ItemMarks[i];
+    const TGdThing* thing = ItemInSlot(i);
+    if (!thing || !thing->CanBePickedBy(own) || (mark && !ItemLights[i])) {
+      mark.reset();
+      continue;
+    }
+    if (mark) continue;
+    mark = std::make_unique<TLight>();
+    StartSeaLight(*mark, "L10695", PickMarkLight, thing->ScreenX, thing->ScreenY);
+  }
+}
+
+void TWaterManage::UpdateItemLights() {
+  for (size_t i = 1; i <= ItemSlots; ++i) {
+    std::unique_ptr<TLight>& light = ItemLights[i];
+    TGdThing* thing = GdThings[i].get();
+    if (!thing || !thing->Present) {
+      light.reset();
+      continue;
+    }
+    // At sea the item floats as its light alone.
+    thing->PictureIndex = -1;
+    if (!light) {
+      light = std::make_unique<TLight>();
+      StartSeaLight(*light, ItemLightName(thing->ItemId), ItemLight, thing->ScreenX,
+                    thing->ScreenY);
+    }
+    light->X = thing->ScreenX;
+    light->Y = thing->ScreenY;
+    light->Update();
+  }
+}
+
+void TWaterManage::AddWreck(uint16_t npcSlot) {
+  size_t free = 0;
+  for (size_t i = 1; i <= WreckSlots && free == 0; ++i)
+    if (!Wrecks[i]) free = i;
+  if (free == 0 || !FNpc) return;
+  const TMapNpc* npc = MapNpcAt(npcSlot);
+  if (!npc || !npc->Present) return;
+  if (npc->ScreenX < 0 || npc->ScreenX > 800 || npc->ScreenY < 0 || npc->ScreenY > 600) return;
+  const size_t record = npc->NpcRecordNo;
+  if (record == 0 || record >= FNpc->Records.size()) return;
+  const uint8_t kind = FNpc->Records[record].Bytes[NpcShipKindByte];
+  if (kind < 1 || kind > 6) return;
+  const int32_t side = (npc->RestPose & 7) <= 3 ? 0 : 1;
+  auto wreck = std::make_unique<TWreck>();
+  wreck->MapX = npc->X;
+  wreck->MapY = npc->Y;
+  StartSeaLight(*wreck, SeaLightName(10682 + 2 * (kind - 1) + side), WreckLight, npc->X - ViewX(),
+                npc->Y - ViewY());
+  Wrecks[free] = std::move(wreck);
+}
+
+int32_t TWaterManage::WreckCount() const {
+  return int32_t(std::count_if(Wrecks.begin(), Wrecks.end(), [](const auto& w) { return !!w; }));
+}
+
+void TWaterManage::UpdateWrecks() {
+  for (std::unique_ptr<TWreck>& wreck : Wrecks) {
+    if (!wreck) continue;
+    if (wreck->Active == 0) {
+      wreck.reset();
+      continue;
+    }
+    wreck->X = wreck->MapX - ViewX();
+    wreck->Y = wreck->MapY - ViewY();
+  }
+}
+
+void TWaterManage::DrawWrecks() {
+  for (std::unique_ptr<TWreck>& wreck : Wrecks)
+    if (wreck) StepAndDraw(*wreck);
+}
+
+void TWaterManage::AddEffect(int32_t x, int32_t y) {
+  for (size_t i = 1; i <= EffectSlots; ++i) {
+    if (Effects[i]) continue;
+    Effects[i] = std::make_unique<TLight>();
+    StartSeaLight(*Effects[i], "L10694", EffectLight, x, y);
+    return;
+  }
+}
+
+int32_t TWaterManage::EffectCount() const {
+  return int32_t(std::count_if(Effects.begin(), Effects.end(), [](const auto& e) { return !!e; }));
+}
+
+void TWaterManage::FreeFinishedEffects() {
+  for (std::unique_ptr<TLight>& effect : Effects)
+    if (effect && effect->Active == 0) effect.reset();
+}
+
+void TWaterManage::DrawEffects() {
+  for (std::unique_ptr<TLight>& effect : Effects)
+    if (effect) StepAndDraw(*effect);
+}
+
 void TWaterManage::ClearSea() {
-  GainEffects.clear();
+  ShotCount = 0;
+  PendingSailorLoss = PendingArmourLoss = PendingArmsCost = 0;
+  BoatIcon.reset();
+  TargetMark.reset();
+  for (std::unique_ptr<TWreck>& wreck : Wrecks) wreck.reset();
+  for (std::unique_ptr<TLight>& effect : Effects) effect.reset();
+}
+
+void TWaterManage::UpdateSeaLayout() {
+  if (!Player) return;
+  const TPlayer& p = *Player;
+  const uint8_t role = p.MapMode;
+  const bool shipLayout = Px_MainStatus && Px_MainStatus->StatusMode == 2;
+  auto toLand = [] {
+    if (Px_MainStatus) Px_MainStatus->SetInFight(false);
+    if (Px_InputBar) {
+      Px_InputBar->SetBarSize(0);
+      Px_InputBar->SlideStep = 8;
+    }
+  };
+  if (role != 0) {
+    if (px_MapFrame && !px_MapFrame->Visible && SeaMiniMapAllowed()) {
+      px_MapFrame->Left = 600;
+      px_MapFrame->Top = 60;
+      px_MapFrame->SetMap(Map);
+      px_MapFrame->Show();
+    }
+    if (OnBattlefieldShip(role) && !shipLayout) {
+      if (Px_MainStatus) Px_MainStatus->SetInFight(false);
+      if (Px_InputBar) {
+        Px_InputBar->SetBarSize(2);
+        Px_InputBar->SlideStep = 1;
+        Px_InputBar->FightButtonsShown = true;
+      }
+    } else if (role == 3 && shipLayout) {
+      toLand();
+    }
+    return;
+  }
+  if (p.InMiniMapMode()) return;
+  if (px_MapFrame) {
+    px_MapFrame->ShowSmall();
+    px_MapFrame->Hide();
+  }
+  if (shipLayout) toLand();
+}
+
+void TWaterManage::DrawShipStatus(int32_t x, int32_t y, int32_t sailors, int32_t armour,
+                                  int32_t arms, int32_t jewel, int32_t sailorMax, int32_t armourMax,
+                                  int32_t armsMax, int32_t jewelMax) const {
+  if (!Player || !OnBattlefieldShip(Player->MapMode) || !PicDB) return;
+  static const std::array<const char*, 4> bars{"icon_HP1", "Icon_Yellow", "icon_SP1", "icon_EXP1"};
+  static const std::array<const char*, 4> icons{"Icon_Sailor", "Icon_Armor", "Icon_Arms",
+                                                "Icon_Jewel"};
+  static const std::array<const char*, 4> labels{"Sailor", "Armor", "Arms", "Jewel"};
+  const std::array<int32_t, 4> shown{sailors, armour, arms, jewel};
+  const std::array<int32_t, 4> most{sailorMax, armourMax, armsMax, jewelMax};
+  constexpr uint16_t White = 65535;
+  for (size_t k = 0; k < 4; ++k) {
+    if (most[k] == 0) continue;
+    const int32_t row = y + 23 * int32_t(k);
+    PicDB->Draw(PictureNamed("icon_Rail1"), x + 52, row, true);
+    const int32_t width = std::min(shown[k], most[k]) * 100 / most[k];
+    PicDB->DrawRect(PictureNamed(bars[k]), x + 55, row + 3, TRect{0, 0, width, 10}, true);
+    PicDB->Draw(PictureNamed(icons[k]), x + 54, row - 5, true);
+    DrawWidgetText(x, row, White, 0, 48, 12, labels[k]);
+    char value[32];
+    std::snprintf(value, sizeof value, "%11s",
+                  (std::to_string(shown[k]) + "/" + std::to_string(most[k])).c_str());
+    DrawWidgetText(x + 64, row, White, 0, 100, 12, value);
+  }
 }
 
 void TWaterManage::EnterMap() {

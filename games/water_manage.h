@@ -1,48 +1,86 @@
 #pragma once
-// The water war on the map (TWaterManage, global WaterManage): the ship replies, the hull test
-// and the frame pass at sea.
+// The water war on the map (TWaterManage, global WaterManage): the ship replies, the hull test,
+// and what the client draws at sea that is not a character: the boat icon, the target mark, the
+// floating items' lights and pick marks, the wrecks, the small effects and the ship gauges.
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
-#include <vector>
+
+#include "media/light.h"
+#include "platform/clock.h"
+
+// A sinking wreck: a light that keeps the map point it sinks at.
+class TWreck : public TLight {
+ public:
+  int32_t MapX = 0;
+  int32_t MapY = 0;
+};
 
 class TWaterManage {
  public:
-  // Not built yet: the marks and lights of the floating items and the mark over the local
-  // player's target; none is kept or animated.
-  void AnimateThingMarks() {}
-  void AnimateThingLights() {}
-  void UpdatePlayerMark() {}
-  // Not built yet: the mark over the local player's target; the kind marked is only kept.
-  uint8_t MarkedKind = 0;
-  void SetPlayerMark(uint8_t kind) { MarkedKind = kind; }
-  // The gain effects put on the map, at their pixel positions.
-  struct TGainEffect {
-    int32_t X = 0;
-    int32_t Y = 0;
-  };
-  std::vector<TGainEffect> GainEffects;
-  void AddEffect(int32_t x, int32_t y) { GainEffects.push_back({x, y}); }
+  static constexpr size_t WreckSlots = 40;
+  static constexpr size_t EffectSlots = 3;
+  static constexpr size_t ItemSlots = 255;
+
+  // The floating items' pick marks (stepped and drawn, under the characters) and lights (drawn;
+  // stepped in UpdateItemLights), and the mark over the local player's target: called by the
+  // frame tick only on a sea map.
+  void AnimateThingMarks();
+  void AnimateThingLights();
+  void UpdatePlayerMark();
+  // The mark over the local player's water-war target, made or dropped for its kind.
+  void SetPlayerMark();
+  // Whether the local player's water-war target is still there.
+  bool TargetExists() const;
+  std::unique_ptr<TLight> TargetMark;
+  // The mark drawn once more, over the figures of the character pass.
+  void DrawTargetMark();
+  // A short effect at a screen point, in the first of three free slots (none free: none).
+  void AddEffect(int32_t x, int32_t y);
+  std::array<std::unique_ptr<TLight>, EffectSlots + 1> Effects{};  // 1..3
+  // How many effect slots play.
+  int32_t EffectCount() const;
   // The frame pass: on a sea map (lake-battle role 2) with the ship interface on, the local
   // player's ship is steered; on the other maps of a battlefield the ship's gauges show their
   // values at once.
   void Draw();
   // Not built yet: the ship-skill cooldowns; none runs.
   void UpdateSkillCooldowns() {}
-  // Not built yet: the boat icon, the shots with their lights and numbers, the floating items'
-  // marks and lights, the wrecks and the effects at sea; nothing is drawn.
-  void RunBoatIcon() {}
+  // The boat icon is restarted when its picture or frame range changed, and in every frame once
+  // a turn's second is over, so that it stands on its first frame.
+  void RunBoatIcon();
+  // Not built yet: the ship skills' shots with their lights and numbers; none flies.
   void RunShots() {}
-  void UpdateItemMarks() {}
-  void UpdateItemLights() {}
-  void UpdateWrecks() {}
-  void DrawWrecks() {}
-  void DrawEffects() {}
-  // Not built yet: of what leaving the sea frees (the shots, the boat icon, the target mark, the
-  // wrecks, the effects) only the gain effects are held, and they are dropped.
+  int32_t ShotCount = 0;
+  int32_t PendingSailorLoss = 0, PendingArmourLoss = 0, PendingArmsCost = 0;
+  // Per ground-item slot 1..255: the pick mark of an item the player may take, and the item's
+  // light in place of its picture.
+  void UpdateItemMarks();
+  void UpdateItemLights();
+  std::array<std::unique_ptr<TLight>, ItemSlots + 1> ItemLights{};
+  std::array<std::unique_ptr<TLight>, ItemSlots + 1> ItemMarks{};
+  // The wrecks follow the view from their map points; ended ones are freed.
+  void UpdateWrecks();
+  void DrawWrecks();
+  // An event NPC that starts to vanish (22/3) at sea leaves a wreck when it stands on the screen
+  // and its NPC record gives a ship kind 1..6.
+  void AddWreck(uint16_t npcSlot);
+  std::array<std::unique_ptr<TWreck>, WreckSlots + 1> Wrecks{};  // 1..40
+  int32_t WreckCount() const;
+  void FreeFinishedEffects();
+  void DrawEffects();
+  // Leaving the sea: the shots, the boat icon, the target mark, the wrecks and the effects go;
+  // the items' lights and marks stay.
   void ClearSea();
-  // Not built yet: the land and sea layouts of the mini-map frame, the status bar and the chat
-  // bar; the layout stays as it is. Called after a map entry (code 3) and a boarding.
-  void UpdateSeaLayout() {}
+  // The land and sea layouts of the mini-map frame, the status bar and the chat bar by the
+  // map's lake-battle role. Called after a map entry (code 3) and a boarding.
+  void UpdateSeaLayout();
+  // The ship gauges (sailors, armour, arms, jewel) inside the status bar's ship layout, on the
+  // battlefield's head and sea maps only.
+  void DrawShipStatus(int32_t x, int32_t y, int32_t sailors, int32_t armour, int32_t arms,
+                      int32_t jewel, int32_t sailorMax, int32_t armourMax, int32_t armsMax,
+                      int32_t jewelMax) const;
   // A map change (code 12), after the map's roles are set: without a fighting ship the ship
   // record is emptied; on a battlefield's map the ship interface is on, the ship lying still;
   // the sea's lights and the target are dropped.
@@ -55,13 +93,14 @@ class TWaterManage {
   void RevShipList(const std::string& data);
   void RevOtherShip(const std::string& data);
   void RevOwnShip(const std::string& data);
-  // The event NPC whose effect is shown, -1 for none.
-  int32_t EffectNpc = -1;
-  void ShowNpcEffect(uint16_t npc) { EffectNpc = npc; }
-  // Not built yet: the boat icon of the local player's ship; only the last command (0 cruise,
-  // 1 turn left, 2 turn right) is kept.
-  uint8_t BoatCommand = 0;
-  void SetBoatPicture(uint8_t command) { BoatCommand = command; }
+  // The boat icon of the local player's ship by its kind and the steering step: 1 a turn to
+  // the right, 2 to the left (each plays its turn for a second), any other keeps its side still.
+  void SetBoatPicture(uint8_t turn);
+  std::unique_ptr<TLight> BoatIcon = std::make_unique<TLight>();
+  uint8_t BoatFirstFrame = 1;
+  uint8_t BoatLastFrame = 1;
+  std::string BoatPicture;
+  TDateTime BoatStamp = 0;
   // Whether a map point lies inside the local player's hull, by the size of the ship's figure
   // and the player's heading.
   bool PointInHull(int32_t x, int32_t y) const;

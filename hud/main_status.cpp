@@ -14,6 +14,7 @@
 #include "fight/fight_field.h"
 #include "fight/fight_hum.h"
 #include "games/apparatus_menu.h"
+#include "games/water_manage.h"
 #include "hud/skill_form.h"
 #include "hud/status_info_form.h"
 #include "items/equip_form2.h"
@@ -195,6 +196,8 @@ void TPx_MainStatus::SetStatusMode(uint8_t mode) {
   if (mode == StatusMode) return;
   const bool inFight = Player && Player->FightState != 0;
   if (mode == 1 && !inFight) mode = 0;
+  // On a lake battlefield's head and sea maps the bar keeps its ship layout out of a fight.
+  if (!inFight && Player && Player->InWaterWar()) mode = 2;
   if (mode == StatusMode) return;
   StatusMode = mode;
   if (mode > 2) return;
@@ -486,7 +489,10 @@ void TPx_MainStatus::Frame(TPx_HInputDevice* Device) {
   }
   const TPoint mouse = Device ? Device->GetMousePoint() : TPoint{-1, -1};
   const int32_t x = Left;
-  const TPlayer& p = *Player;
+  TPlayer& p = *Player;
+  // The ship layout takes its place once the bar stands still, so that its buttons follow.
+  const bool still = SlideStep == 0 || SlideStep == SlideSteps + 1;
+  if (p.InWaterWar() && p.FightState == 0 && StatusMode != 2 && still) SetStatusMode(2);
   if (p.Level == 0) return;
   if (StatusMode == 1) {
     const int32_t own = Follower ? 435 : 631;
@@ -500,11 +506,31 @@ void TPx_MainStatus::Frame(TPx_HInputDevice* Device) {
       DrawBuffs(738 - x, 35, 1, mouse);
     }
     DrawRankIcons(x + 2, 82);
+  } else if (StatusMode == 2) {
+    DrawShipGauges(x + 2, 82, p);
   } else if (StatusMode == 0) {
     DrawBars(x + 2, 82, p);
     DrawRankIcons(x + 2, 135);
   }
   DrawTips(mouse);
+}
+
+int32_t TPx_MainStatus::ApproachValue(int32_t shown, int32_t actual, int32_t maximum) {
+  const int32_t distance = std::abs(actual - shown);
+  if (distance > maximum / 5) return actual;
+  const int32_t step = std::min(std::max(2 * (maximum / 500), 1), distance);
+  return shown < actual ? shown + step : shown - step;
+}
+
+void TPx_MainStatus::DrawShipGauges(int32_t x, int32_t y, TPlayer& p) {
+  if (p.SailorMax == 0 || p.ArmorMax == 0 || p.ArmsMax == 0 || p.JewelMax == 0) return;
+  p.SailorShown = uint16_t(ApproachValue(p.SailorShown, p.SailorNow, p.SailorMax));
+  p.ArmorShown = uint16_t(ApproachValue(p.ArmorShown, p.ArmorNow, p.ArmorMax));
+  p.ArmsShown = uint16_t(ApproachValue(p.ArmsShown, p.ArmsNow, p.ArmsMax));
+  p.JewelShown = uint8_t(ApproachValue(p.JewelShown, p.JewelNow, p.JewelMax));
+  if (WaterManage)
+    WaterManage->DrawShipStatus(x, y, p.SailorShown, p.ArmorShown, p.ArmsShown, p.JewelShown,
+                                p.SailorMax, p.ArmorMax, p.ArmsMax, p.JewelMax);
 }
 
 void DrawTextPieces(int32_t x, int32_t y, int32_t n, const std::string& text, uint16_t colour,

@@ -16,6 +16,7 @@
 #include "ui/form.h"
 
 class THuman;
+class TPlayer;
 
 class TPx_MainStatus : public TPx_FixedForm {
  public:
@@ -89,7 +90,10 @@ class TPx_MainStatus : public TPx_FixedForm {
   // The left offset of the bar at slide step s (1..14) for a bar width.
   static int32_t SlideOffset(int32_t step, int32_t width);
 
-  // Not built yet: the ship layout's gauges; they are not drawn.
+  // The value a gauge shows in the next frame: a step of twice the maximum's five-hundredths
+  // (at least 1) towards the actual value, the whole distance at once when it is more than a
+  // fifth of the maximum.
+  static int32_t ApproachValue(int32_t shown, int32_t actual, int32_t maximum);
   // The mechanism box's gear: shown while the box window was put away with its hide button,
   // turning while the box runs; a click brings the box back, a right press dismisses it.
   TTq_DynamicButton GearButton;
@@ -117,6 +121,8 @@ class TPx_MainStatus : public TPx_FixedForm {
   void DrawPortrait();
   void DrawBars(int32_t x, int32_t y, const THuman& who);
   void DrawRankIcons(int32_t x, int32_t y);
+  // The ship layout's four gauges, each a step nearer the ship's value.
+  void DrawShipGauges(int32_t x, int32_t y, TPlayer& p);
   void DrawBuffs(int32_t x, int32_t y, size_t group, TPoint mouse);
   void DrawTips(TPoint mouse);
 };

@@ -703,6 +703,32 @@ std::vector<uint8_t> BigSmallTable() {
                        "BiDaXiao.jpg: the big/small table");
 }
 
+// -- The water war and the lake battle: the boat icons, the target marks, the floating items'
+// lights and pick mark, the wrecks, the gain effect, the ship gauges and the ranking window.
+void AddWaterWarPictures(std::vector<PackMember>& members) {
+  for (int32_t kind = 1; kind <= 6; ++kind)
+    for (const char* side : {"R", "L"}) {
+      const std::string name = "Boat0" + std::to_string(kind) + side;
+      members.push_back({name + ".bmp", Strip(name, 64, 40, 4, 0x305878)});
+    }
+  members.push_back({"L10591.bmp", Strip("", 40, 16, 8, 0xF0E060)});
+  members.push_back({"L10592.bmp", Strip("", 40, 16, 8, 0xF06040)});
+  members.push_back({"L10672.bmp", Strip("", 28, 28, 5, 0xC08030)});
+  members.push_back({"L10673.bmp", Strip("", 28, 28, 5, 0x40A0C0)});
+  members.push_back({"L10674.bmp", Strip("", 28, 28, 5, 0x60C060)});
+  members.push_back({"L10695.bmp", Strip("", 36, 12, 8, 0xF0F0F0)});
+  for (int32_t n = 10682; n <= 10693; ++n)
+    members.push_back({"L" + std::to_string(n) + ".bmp", Strip("wreck", 64, 40, 4, 0x504030)});
+  members.push_back({"L10694.bmp", Strip("", 40, 40, 7, 0xE0F0FF)});
+  members.push_back({"Icon_Yellow.bmp", Plain(100, 10, 0xD0C020)});
+  members.push_back({"icon_EXP1.bmp", Plain(100, 10, 0xC0A030)});
+  for (const char* icon : {"Icon_Sailor", "Icon_Armor", "Icon_Arms", "Icon_Jewel"})
+    members.push_back(
+        {std::string(icon) + ".bmp", Named(std::string(icon).substr(5, 1), 14, 14, 0x406080)});
+  members.push_back({"form_OrganRank.bmp", Plain(452, 256, 0x304838)});
+}
+// -- End of the water war and the lake battle.
+
 void AddBigSmallPictures(std::vector<PackMember>& members) {
   members.push_back({"BiDaXiao_Crust.bmp", Named("cup", 120, 90, 0xA04020)});
   members.push_back({"GdMoney3.bmp", Named("$", 16, 10, 0xE0C000)});
@@ -1067,6 +1093,7 @@ std::vector<uint8_t> WindowPack() {
   AddHoleGamePictures(members);    // the hole game and the egg announcement
   AddDragonBoatPictures(members);  // the dragon-boat race
   AddBattleGiftPictures(members);  // the battle gift exchange
+  AddWaterWarPictures(members);    // the water war and the lake battle
   return EncodePack(members);
 }
 
@@ -1226,6 +1253,7 @@ constexpr SampleBlock SeaIsland{42, 28, 6, 6};  // x 820..939, y 540..659
 // The ship the demo server gives the player at sea: its NPC record and its figure in the NPC set.
 constexpr uint16_t SampleShipNpc = 21;
 constexpr uint16_t SampleShipFigure = 1472;
+constexpr uint16_t SampleRaiderNpc = 23;
 
 MapFile PutSampleSea(const fs::path& root) {
   Canvas c(SeaMapWidth, 1216, 0x2050A0);
@@ -1743,6 +1771,13 @@ void PutSampleDialogue(const fs::path& root) {
   ship.stats = {30, 0, 0, 0, 20, 0};
   ship.raw = {{46, 80}, {62, 1}};
   npcs.push_back(ship);
+  // The raider (NPC 23), an event NPC ship of hull kind 1 on the sea map that the demo server
+  // sinks: it leaves its wreck.
+  NpcEntry raider = ship;
+  raider.name = "Raider";
+  raider.npcId = SampleRaiderNpc;
+  raider.kind = 4;
+  npcs.push_back(raider);
   // The keepers of the later services, each appended so that no record before it moves: the
   // Scribe (NPC 5), who keeps the notice board, and the Pointkeeper (NPC 8), the point shop.
   for (const auto& [name, id] : {std::pair{"Scribe", 5}, std::pair{"Pointkeeper", 8}}) {
@@ -1898,6 +1933,12 @@ void PutSampleEvents(const fs::path& root) {
   quay.Rows = SeaQuay.rows;
   sea.doors = {quay};
   sea.events = {{1, "quay", 0, {}}};
+  // The raider stands south of where the ship arrives, well below the ship's way east to the
+  // island and back west to the quay. It owns no event: a click on it asks the server nothing.
+  TRole raider = StandingRole(2, SampleRaiderNpc, 0, 600, 820);
+  raider.EventCount = 0;
+  raider.EventIds[1] = 0;
+  sea.roles.push_back(raider);
   // The garden's gate to the lake, east of where the player arrives: the four cells
   // (1160..1239, 600..619).
   EveBlob gardenBlob;
@@ -2485,6 +2526,10 @@ void WriteSampleTables(const std::string& folder) {
                 .U32(84, 100));
   // The music item, which opens the music player when it is used (eaten, category 17).
   items.Add(Item(46012).Name("Music player").Picture(46012).Kind(9).Category(17));
+  // The floating items of the sea, each drawn at sea as its own light.
+  for (const auto& [id, name] :
+       {std::pair{31118, "Crate"}, std::pair{31119, "Barrel"}, std::pair{31120, "Chest"}})
+    items.Add(Item(uint16_t(id)).Name(name).Picture(uint16_t(id)).Kind(9).Category(17));
   // The character services' items (category 38): the rename item, the hair style item (use kind
   // 129) and the hair dye (use kind 56).
   items.Add(Item(46180).Name("New name").Picture(46180).Kind(9).Category(38));

@@ -143,6 +143,15 @@ TPx_ScrollButton* MakeWideListBar(TPx_GrBasic* parent, int32_t left, int32_t top
   return bar;
 }
 
+TPx_ScrollButton* MakeRailBar(TPx_GrBasic* parent, const char* rail, const char* thumb,
+                              int32_t left, int32_t top, int32_t height) {
+  auto* bar = new TPx_ScrollButton(parent);
+  bar->Setup(rail, left, top, 15, height);
+  bar->SetPicture(thumb, 0, 0, 15, 130);
+  bar->SetEndSizes(12, 15);
+  return bar;
+}
+
 void SetupItemCell(TPx_ItemImage& cell, int32_t tag, int32_t left, int32_t top, int32_t size,
                    const char* picture) {
   cell.Setup(picture, left, top, size, size, true, 0, 0, 32, 32);

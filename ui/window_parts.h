@@ -71,6 +71,11 @@ TPx_ScrollButton* MakeListBar(TPx_GrBasic* parent, int32_t left, int32_t top, in
 // 12 x 130 thumb; it takes no focus.
 TPx_ScrollButton* MakeWideListBar(TPx_GrBasic* parent, int32_t left, int32_t top, int32_t height);
 
+// A scroll bar at (left, top), 15 wide and height tall, on the rail picture with its 15 x 130
+// thumb and end sizes 12 and 15, as the rank and news windows put one beside their lists.
+TPx_ScrollButton* MakeRailBar(TPx_GrBasic* parent, const char* rail, const char* thumb,
+                              int32_t left, int32_t top, int32_t height);
+
 // An item cell at (left, top), size x size, that starts no drag, its tag `tag`, showing a 32 x 32
 // picture (the given one until an item fills it).
 void SetupItemCell(TPx_ItemImage& cell, int32_t tag, int32_t left, int32_t top, int32_t size = 32,

@@ -515,7 +515,7 @@ TEST_F(DispatchFightTest, EventNpcNumbersWithoutAnNpcAreIgnored) {
     EXPECT_NO_THROW(Receive(TBodyBuilder(22, 6).U16(number).U8(1)));
   }
   EXPECT_EQ(HumManage->VanishFxOn, 0);
-  EXPECT_EQ(WaterManage->EffectNpc, -1);
+  EXPECT_EQ(WaterManage->WreckCount(), 0);
 }
 
 TEST_F(DispatchFightTest, VanishingNpcShowsItsLightOnlyFor38010) {
@@ -531,16 +531,16 @@ TEST_F(DispatchFightTest, VanishingNpcShowsItsLightOnlyFor38010) {
   EXPECT_EQ(HumManage->VanishFxOn, 1);
   EXPECT_EQ(HumManage->VanishFxX, 640);
   EXPECT_EQ(HumManage->VanishFxY, 480);
-  EXPECT_EQ(WaterManage->EffectNpc, -1) << "outside the lake battle";
+  EXPECT_EQ(WaterManage->WreckCount(), 0) << "outside the lake battle";
 }
 
-TEST_F(DispatchFightTest, VanishInTheLakeBattleTellsTheWaterWarEvenWithoutTheNpc) {
+TEST_F(DispatchFightTest, VanishInTheLakeBattleLeavesNoWreckWithoutAShip) {
   Player->MapMode = 2;
   Receive(TBodyBuilder(22, 3).U16(42).U16(1));
-  EXPECT_EQ(WaterManage->EffectNpc, 42);
+  EXPECT_EQ(WaterManage->WreckCount(), 0) << "no NPC in the slot";
   PlaceNpc(9, 1);
   Receive(TBodyBuilder(22, 3).U16(9).U16(1));
-  EXPECT_EQ(WaterManage->EffectNpc, 9);
+  EXPECT_EQ(WaterManage->WreckCount(), 0) << "an NPC the table gives no ship kind";
   EXPECT_EQ(MapNpcs[9]->VanishState, 4);
 }
 

@@ -234,14 +234,14 @@ TEST_F(DispatchServices, MoneyGainedInTheWaterBattleShowsTheGainEffect) {
   Player->ScreenX = 320;
   Player->ScreenY = 240;
   Receive(TBodyBuilder(26, 1).I32(5));
-  EXPECT_TRUE(WaterManage->GainEffects.empty());
+  EXPECT_EQ(WaterManage->EffectCount(), 0);
   Player->MapMode = 2;
   Receive(TBodyBuilder(26, 1).I32(5));
-  ASSERT_EQ(WaterManage->GainEffects.size(), 1u);
-  EXPECT_EQ(WaterManage->GainEffects[0].X, 320);
-  EXPECT_EQ(WaterManage->GainEffects[0].Y, 240);
+  ASSERT_EQ(WaterManage->EffectCount(), 1);
+  EXPECT_EQ(WaterManage->Effects[1]->X, 320);
+  EXPECT_EQ(WaterManage->Effects[1]->Y, 240);
   Receive(TBodyBuilder(26, 1).I32(9999999));
-  EXPECT_EQ(WaterManage->GainEffects.size(), 1u) << "a refused gain shows no effect";
+  EXPECT_EQ(WaterManage->EffectCount(), 1) << "a refused gain shows no effect";
 }
 
 TEST_F(DispatchServices, ShipStoresAreClippedAndAlwaysTold) {
@@ -258,21 +258,21 @@ TEST_F(DispatchServices, ShipStoresAreClippedAndAlwaysTold) {
   Receive(TBodyBuilder(26, 8).U16(30));
   EXPECT_EQ(Player->SailorNow, 100);
   EXPECT_EQ(PanelText(), cp874("ได้รับ 30ทหารน้ำ"));
-  EXPECT_EQ(WaterManage->GainEffects.size(), 1u);
+  EXPECT_EQ(WaterManage->EffectCount(), 1);
 
   Receive(TBodyBuilder(26, 9).U8(20));
   EXPECT_EQ(Player->JewelNow, 250);
   EXPECT_EQ(PanelText(), cp874("ได้รับ 20ทรัพย์สิน"));
-  ASSERT_EQ(WaterManage->GainEffects.size(), 2u);
-  for (const TWaterManage::TGainEffect& e : WaterManage->GainEffects) {
-    EXPECT_EQ(e.X, 10) << "on the screen";
-    EXPECT_EQ(e.Y, 20);
+  ASSERT_EQ(WaterManage->EffectCount(), 2);
+  for (size_t slot : {1u, 2u}) {
+    EXPECT_EQ(WaterManage->Effects[slot]->X, 10) << "on the screen";
+    EXPECT_EQ(WaterManage->Effects[slot]->Y, 20);
   }
 
   Receive(TBodyBuilder(26, 10).U16(65535));
   EXPECT_EQ(Player->ArmsNow, 50);
   EXPECT_EQ(PanelText(), cp874("ได้รับ 65535ค่าดินปืน"));
-  EXPECT_EQ(WaterManage->GainEffects.size(), 2u) << "gunpowder has no effect";
+  EXPECT_EQ(WaterManage->EffectCount(), 2) << "gunpowder has no effect";
 }
 
 // Gains that are told play their sound; losses and silent gains play none.

@@ -867,9 +867,33 @@ std::vector<std::string> LottoBodies() {
   return out;
 }
 
+// The water war and the lake battle: a change onto a sea map first, so that the wrecks of 22/3
+// are tried at sea; the ship lists whole and with a partial pair; the battle's course, refusals
+// and ranking rows inside and outside 1..6; an event NPC's HP for an empty and a far slot.
+void WaterBattleSeeds(TCorpus& c) {
+  c.Add(TBodyBuilder(12).I32(0).U16(49401).U16(600).U16(600).U16(0));
+  c.Add(TBodyBuilder(15, 15).U16(21).U8(1));
+  c.Add(TBodyBuilder(15, 15).U16(0).U8(0));
+  c.Add(TBodyBuilder(15, 13).I32(1).U16(21).I32(2).U16(22).I32(3).U8(9));
+  c.Add(TBodyBuilder(15, 14).I32(1).U16(21));
+  for (uint16_t slot : {uint16_t(0), uint16_t(1), uint16_t(100), uint16_t(101), uint16_t(65535)})
+    c.Add(TBodyBuilder(22, 3).U16(slot).U16(5));
+  for (uint8_t state = 0; state <= 7; ++state)
+    c.Add(TBodyBuilder(63, 11).U8(state).U8(1).U8(3).U32(21));
+  for (uint8_t row : {uint8_t(0), uint8_t(1), uint8_t(6), uint8_t(7), uint8_t(255)})
+    c.Add(std::string(TBodyBuilder(63, 20).U8(row).U32(0).U8(200)) + std::string(18, 'A') +
+          std::string(TBodyBuilder(0).I32(-1)).substr(1));
+  for (uint8_t slot : {uint8_t(0), uint8_t(1), uint8_t(100), uint8_t(255)})
+    c.Add(TBodyBuilder(63, 7).U8(slot).U16(500));
+  for (uint8_t sub : {uint8_t(3), uint8_t(10), uint8_t(12), uint8_t(13)})
+    c.Add(TBodyBuilder(63, sub).U8(2));
+  c.Add(TBodyBuilder(36, 15));
+}
+
 void DispatcherSeeds(TCorpus& c) {
   MechanismBoxSeeds(c);
   LandBattleSeeds(c);
+  WaterBattleSeeds(c);
   for (const std::string& body : CaseBodies()) c.Add(body);
   SportAndEmblemSeeds(c);
   for (const std::string& body : LottoBodies()) c.Add(body);

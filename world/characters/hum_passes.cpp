@@ -6,6 +6,7 @@
 
 #include "core/wire_transport.h"
 #include "games/sport_manage.h"
+#include "games/water_manage.h"
 #include "hud/option_form.h"
 #include "items/gd_thing_manage.h"
 #include "media/light.h"
@@ -467,6 +468,9 @@ void THumManage::DrawHumans() {
   DrawGroundLayer(false);
   DrawGuestWarIcon();
   DrawFireworks();
+  // An event NPC marked as the water-war target keeps its mark over the figures.
+  if (Player->MapMode == 2 && Player->WaterTargetKind == PickEventNpc && WaterManage)
+    WaterManage->DrawTargetMark();
   DrawJoinLight();
   if (!campWar) return;
   for (int32_t slot = 1; slot <= HighestPlayerSlot; ++slot)

@@ -16,7 +16,7 @@ void THuman::SetWaterTargetSelf() {
   if (!Player || !HumManage || Player->MapMode != 2) return;
   Player->WaterTargetIndex = HumManage->ClickIndex;
   Player->WaterTargetKind = HumManage->ClickKind;
-  if (WaterManage) WaterManage->SetPlayerMark(HumManage->ClickKind);
+  if (WaterManage) WaterManage->SetPlayerMark();
 }
 
 void THuman::CheckTarget() {

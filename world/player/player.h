@@ -706,10 +706,6 @@ class TPlayer : public TBasePlayer {
   // The windows a map change closes, by the new map's mode and number.
   void CloseWindowsOnMapChange();
 
-  // Not built yet: the lake battle's table, which gives each map entered its zone (0 none, 1 or
-  // 2 the lake battle's modes, 2 on the battle water); the player stands in none.
-  uint8_t LakeBattleZone = 0;
-
  private:
   // The path from the position's cell to the target's and its walk request (Sent); NoWay when no
   // walk began; Refused when the last waypoint, tested by the siege-line rule as a click's walk

@@ -272,8 +272,8 @@ void TPlayer::PickupScan() {
     const bool touched = std::any_of(corners.begin(), corners.end(), [](const TPoint& c) {
       return WaterManage->PointInHull(c.X, c.Y);
     });
-    if (!touched) continue;
-    if (!thing->CanBePickedBy(Id)) return;
+    // An item the player may not take yet does not keep the hull from the items after it.
+    if (!touched || !thing->CanBePickedBy(Id)) continue;
     const bool room = ThingManage && ThingManage->FirstFreeBagSlot() != 0;
     if (thing->ItemId != AlwaysPickedItem && !room) {
       if (Px_MsgPanel) Px_MsgPanel->ShowMessage(cp874("ที่ว่างช่องสิ่งของบนตัวท่านไม่เพียงพอนะ"), BagFullMs);

@@ -291,9 +291,9 @@ TEST_F(Bag, ItemsGainedAtSeaStartTheEffectOnTheScreen) {
   Player->PlaceAt(700, 450);
   Player->MapMode = 2;
   Deliver(Added(Arrow, 3));
-  ASSERT_EQ(WaterManage->GainEffects.size(), 1u);
-  EXPECT_EQ(WaterManage->GainEffects[0].X, 400);
-  EXPECT_EQ(WaterManage->GainEffects[0].Y, 250);
+  ASSERT_EQ(WaterManage->EffectCount(), 1);
+  EXPECT_EQ(WaterManage->Effects[1]->X, 400);
+  EXPECT_EQ(WaterManage->Effects[1]->Y, 250);
   delete WaterManage;
   WaterManage = nullptr;
 }

@@ -72,7 +72,6 @@ static_assert(Declared<&TPlayer::PartnerId, &TPlayer::PartnerValue, &TPlayer::Pa
 static_assert(Declared<&TPlayer::ChildState, &TPlayer::ChildByteA, &TPlayer::ChildElement,
                        &TPlayer::ChildGrowth, &TPlayer::ChildWord, &TPlayer::ChildStats,
                        &TPlayer::ChildStatBytes> == 7);
-// The lake battle's zone; the inn's generals InnGenerals and the cart's CartGenerals.
-static_assert(Declared<&TPlayer::LakeBattleZone, &TPlayer::InnGenerals, &TPlayer::CartGenerals> ==
-              3);
+// The lake battle's map role MapMode; the inn's generals InnGenerals and the cart's CartGenerals.
+static_assert(Declared<&TPlayer::MapMode, &TPlayer::InnGenerals, &TPlayer::CartGenerals> == 3);
 }  // namespace

@@ -214,7 +214,7 @@ TEST_F(Ship, BoardingTakesTheRecordsValuesAndTheTurnIntervalByKind) {
   EXPECT_EQ(p.JewelNow, 0);
   EXPECT_EQ(p.ShipSkills[1].Level, 1);
   EXPECT_EQ(p.ShipSkills[4].Level, 1);
-  EXPECT_EQ(WaterManage->BoatCommand, 0);
+  EXPECT_EQ(WaterManage->BoatLastFrame, 1) << "boarding shows the boat icon still";
 
   Player->ShipSkills[2].SkillId = 44;
   EXPECT_EQ(Player->ShipSlotCount(), 1);
@@ -233,7 +233,8 @@ TEST_F(Ship, TurnsWrapAroundTheCompassAndWaitForTheInterval) {
   Player->ShipCommand(1);
   EXPECT_EQ(Player->RestPose, 0) << "left from 7 is 0";
   EXPECT_EQ(Player->Pose, 0);
-  EXPECT_EQ(WaterManage->BoatCommand, 1);
+  EXPECT_EQ(WaterManage->BoatLastFrame, 4) << "a turn plays the boat icon";
+  EXPECT_EQ(WaterManage->BoatPicture.back(), 'R');
   Player->ShipCommand(2);
   EXPECT_EQ(Player->RestPose, 0) << "the second turn waits 300 ms";
   clock_->Advance(299);
