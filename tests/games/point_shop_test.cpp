@@ -10,6 +10,7 @@
 
 #include "fight/fight_field.h"
 #include "games/gs_form.h"
+#include "items/equip_image.h"
 #include "items/thing_manage.h"
 #include "platform/codepage.h"
 #include "tests/items/items_socket_fixture.h"
