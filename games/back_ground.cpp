@@ -81,10 +81,11 @@ void TOy_BackGround::Draw() {
   const std::array<int32_t, 4> values{0, game.Payout, game.Bet, game.Cash};
   for (int32_t i = 1; i <= 3; ++i) {
     const int32_t x = CounterX(i), y = CounterY();
-    if (PanelIndex != -1) PicDB->DrawColorKey(PanelIndex, x, y);
+    // Drawn on the window's surface: the windows' pass comes after the world's buffer is shown.
+    if (PanelIndex != -1) PicDB->Draw(PanelIndex, x, y, true);
     if (LabelIndex[size_t(i)] != -1)
-      PicDB->DrawColorKey(LabelIndex[size_t(i)], x - labelWidth - 3, y + 2);
-    if (LabelIndex[4] != -1) PicDB->DrawColorKey(LabelIndex[4], x + 3, y + 2);
+      PicDB->Draw(LabelIndex[size_t(i)], x - labelWidth - 3, y + 2, true);
+    if (LabelIndex[4] != -1) PicDB->Draw(LabelIndex[4], x + 3, y + 2, true);
     if (!TextRenderer) continue;
     char text[32];
     std::snprintf(text, sizeof text, "%*d", frameWidth / 9, values[size_t(i)]);

@@ -31,7 +31,8 @@ namespace bi_da_xiao_test {
 namespace {
 constexpr int32_t DiceOwnId = 7801;
 constexpr uint32_t DiceTable = 0x206030, DiceCup = 0xA04020, DiceFace = 0xE0E0F0,
-                   DiceRolling = 0x30C0F0, DiceCoin = 0xF0D000;
+                   DiceRolling = 0x30C0F0, DiceCoin = 0xF0D000, DiceCounterFrame = 0x604828,
+                   DiceCounterLabel = 0x4878A0;
 constexpr const char* DiceNoStake = "โปรดตั้งค่าอีกครั้งเงินพนัน";
 
 std::string DiceBytes(const std::vector<uint8_t>& v) {
@@ -47,11 +48,17 @@ class DiceGame : public ItemsSocketTest {
     back.height = 600;
     back.pixels.assign(size_t(800) * 600, DiceTable);
     folder_.Write("pic/map31.Jmg", DiceBytes(EncodePack({{"BiDaXiao.jpg", EncodeJpeg(back)}})));
-    folder_.Write("pic/images.Bmg",
-                  DiceBytes(EncodePack({{"BiDaXiao_Crust.bmp", EncodeSolidBmp(120, 90, DiceCup)},
-                                        {"GdMoney3.bmp", EncodeSolidBmp(16, 10, DiceCoin)},
-                                        {"L10251.bmp", EncodeSolidBmp(20, 400, DiceRolling)},
-                                        {"L10252.bmp", EncodeSolidBmp(20, 120, DiceFace)}})));
+    folder_.Write(
+        "pic/images.Bmg",
+        DiceBytes(EncodePack({{"BiDaXiao_Crust.bmp", EncodeSolidBmp(120, 90, DiceCup)},
+                              {"GdMoney3.bmp", EncodeSolidBmp(16, 10, DiceCoin)},
+                              {"L10251.bmp", EncodeSolidBmp(20, 400, DiceRolling)},
+                              {"L10252.bmp", EncodeSolidBmp(20, 120, DiceFace)},
+                              {"panel16.bmp", EncodeSolidBmp(120, 21, DiceCounterFrame)},
+                              {"icon_price1.bmp", EncodeSolidBmp(30, 16, DiceCounterLabel)},
+                              {"icon_price2.bmp", EncodeSolidBmp(30, 16, DiceCounterLabel)},
+                              {"icon_price3.bmp", EncodeSolidBmp(30, 16, DiceCounterLabel)},
+                              {"icon_price4.bmp", EncodeSolidBmp(12, 16, DiceCounterLabel)}})));
   }
   TOy_BiDaXiao& Game() { return *Oy_BiDaXiao; }
   void Start() {
@@ -132,6 +139,11 @@ TEST_F(DiceGame, ARoundStakedOnTheTableIsThrownByTheServerToldAndBookedOnce) {
   ClearPanel();
   Frame();
   Frame();
+  // The three counters' frames at 320, 480 and 640, each with its label before it.
+  for (const int32_t x : {320, 480, 640}) {
+    EXPECT_EQ(At(x + 60, 520 + 18), Rgb565(DiceCounterFrame)) << x;
+    EXPECT_EQ(At(x - 20, 520 + 10), Rgb565(DiceCounterLabel)) << x;
+  }
   std::vector<uint16_t> pixels;
   for (int32_t y = 0; y < 600; ++y)
     for (int32_t x = 0; x < 800; ++x) pixels.push_back(At(x, y));
