@@ -24,14 +24,15 @@ namespace water_war_windows_test {
 namespace {
 constexpr int32_t WaterOwnId = 7701;
 // Ships: the fighting one needs mask bits 0x05; a second one; a third under repair.
-constexpr uint16_t Galley = 47001, Junk = 47002, Wreck = 47003;
+constexpr uint16_t WwGalley = 47001, WwJunk = 47002, WwWreck = 47003;
 // Fittings for the galley: one lacking bit 0x04, one with every bit and more.
-constexpr uint16_t ShortCannon = 47101, FullCannon = 47102;
+constexpr uint16_t WwShortCannon = 47101, WwFullCannon = 47102;
 // Fusion goods: a water-war ingredient, a water-war item of category 61, a plain herb.
-constexpr uint16_t Plank = 47201, Flag = 47202, Herb = 47203, Rope = 47204, Filler = 47300;
+constexpr uint16_t WwPlank = 47201, WwFlag = 47202, WwHerb = 47203, WwRope = 47204,
+                   WwFiller = 47300;
 
-TRecordBuilder WaterItem(uint16_t id, const char* name, uint8_t category, uint8_t kind,
-                         uint8_t mask) {
+TRecordBuilder WwWaterItem(uint16_t id, const char* name, uint8_t category, uint8_t kind,
+                           uint8_t mask) {
   TRecordBuilder row = table_rows::Item(id).Name(name).Picture(12).Category(category).Kind(kind);
   row.U8(WaterFittingMaskAt, mask);
   return row;
@@ -42,16 +43,17 @@ class WaterWarWindows : public ItemsSocketTest {
   WaterWarWindows() : ItemsSocketTest(WaterOwnId) {}
   void Prepare() override {
     TRecordFileWriter items = table_rows::ItemFile();
-    items.Add(WaterItem(Galley, "galley", 60, 6, 0x05));
-    items.Add(WaterItem(Junk, "junk", 60, 6, 0x01));
-    items.Add(WaterItem(Wreck, "wreck", 60, 6, 0x01));
-    items.Add(WaterItem(ShortCannon, "short", 61, 2, 0x01));
-    items.Add(WaterItem(FullCannon, "full", 61, 2, 0x0F));
-    items.Add(WaterItem(Plank, "plank", 60, 0, 0));
-    items.Add(WaterItem(Flag, "flag", 61, 0, 0));
-    items.Add(WaterItem(Herb, "herb", 0, 0, 0));
-    items.Add(WaterItem(Rope, "rope", 60, 0, 0));
-    for (uint16_t n = 0; n < 25; ++n) items.Add(WaterItem(uint16_t(Filler + n), "filler", 0, 0, 0));
+    items.Add(WwWaterItem(WwGalley, "galley", 60, 6, 0x05));
+    items.Add(WwWaterItem(WwJunk, "junk", 60, 6, 0x01));
+    items.Add(WwWaterItem(WwWreck, "wreck", 60, 6, 0x01));
+    items.Add(WwWaterItem(WwShortCannon, "short", 61, 2, 0x01));
+    items.Add(WwWaterItem(WwFullCannon, "full", 61, 2, 0x0F));
+    items.Add(WwWaterItem(WwPlank, "plank", 60, 0, 0));
+    items.Add(WwWaterItem(WwFlag, "flag", 61, 0, 0));
+    items.Add(WwWaterItem(WwHerb, "herb", 0, 0, 0));
+    items.Add(WwWaterItem(WwRope, "rope", 60, 0, 0));
+    for (uint16_t n = 0; n < 25; ++n)
+      items.Add(WwWaterItem(uint16_t(WwFiller + n), "filler", 0, 0, 0));
     folder_.Write("Data/Item.Dat", items.Bytes());
   }
   // 31/14 kind 2: the fighting slot and the ships of slots 1..3 (ship 3 under repair, the
@@ -59,13 +61,13 @@ class WaterWarWindows : public ItemsSocketTest {
   void GiveShips(uint8_t fighting) {
     TBodyBuilder list(31, 14);
     list.U8(2).U8(fighting);
-    const uint16_t ids[] = {Galley, Junk, Wreck};
+    const uint16_t ids[] = {WwGalley, WwJunk, WwWreck};
     for (uint8_t s = 1; s <= 3; ++s) {
-      list.U8(s).U16(ids[s - 1]).U16(0).U16(s == 1 ? ShortCannon : 0).U16(0).U16(0);
+      list.U8(s).U16(ids[s - 1]).U16(0).U16(s == 1 ? WwShortCannon : 0).U16(0).U16(0);
       list.U8(s == 3 ? 1 : 0);
     }
     server_->Reply(list);
-    ASSERT_TRUE(Settled([] { return Player->Ships[3].ItemId == Wreck; }));
+    ASSERT_TRUE(Settled([] { return Player->Ships[3].ItemId == WwWreck; }));
   }
   // 30/12: a stack in a water-war bank slot.
   void Bank(uint8_t slot, uint16_t id) {
@@ -140,7 +142,7 @@ TEST_F(WaterWarWindows, TheDocksRefusalsSendNothing) {
        [this] { DoubleClickCell(WaterWarInnForm->BankCells[1]); }, "ไอเท็มนี้ไม่สามารถติดตั้งบนเรือนี้"},
   };
   ASSERT_NO_FATAL_FAILURE(GiveShips(1));
-  ASSERT_NO_FATAL_FAILURE(Bank(1, ShortCannon));
+  ASSERT_NO_FATAL_FAILURE(Bank(1, WwShortCannon));
   for (const DockCase& c : cases) {
     ASSERT_NO_FATAL_FAILURE(Open(18, WaterWarInnForm));
     EXPECT_EQ(WaterWarInnForm->SelectedShip, 1) << c.name;
@@ -155,7 +157,7 @@ TEST_F(WaterWarWindows, TheDocksRefusalsSendNothing) {
 
 TEST_F(WaterWarWindows, AFittingWithEveryBitOfTheShipAndMoreGoesOn) {
   ASSERT_NO_FATAL_FAILURE(GiveShips(1));
-  ASSERT_NO_FATAL_FAILURE(Bank(4, FullCannon));
+  ASSERT_NO_FATAL_FAILURE(Bank(4, WwFullCannon));
   ASSERT_NO_FATAL_FAILURE(Open(18, WaterWarInnForm));
   DoubleClickCell(WaterWarInnForm->BankCells[4]);
   EXPECT_EQ(Requests(23, 58), std::vector<std::string>{Bytes({23, 58, 4})});
@@ -199,12 +201,15 @@ TEST_F(WaterWarWindows, TheShipKeysStopWhileTheDockIsOpen) {
 
 TEST_F(WaterWarWindows, TheBankSendsTheSelectedSlotsAscending) {
   for (int32_t n = 1; n <= 19; ++n) {
-    const uint16_t id = n == 2 ? Plank : n == 7 ? Flag : n == 19 ? Rope : uint16_t(Filler + n);
+    const uint16_t id = n == 2    ? WwPlank
+                        : n == 7  ? WwFlag
+                        : n == 19 ? WwRope
+                                  : uint16_t(WwFiller + n);
     ASSERT_NO_FATAL_FAILURE(Fill(id));
   }
   ASSERT_NO_FATAL_FAILURE(Open(17, WaterWarBankForm));
   // The other goods of the bag are not water-war items: the bank does not show them.
-  EXPECT_TRUE(FramesUntil([] { return WaterWarBankForm->BagCells[7].ItemId == Flag; }));
+  EXPECT_TRUE(FramesUntil([] { return WaterWarBankForm->BagCells[7].ItemId == WwFlag; }));
   EXPECT_EQ(WaterWarBankForm->BagCells[1].ItemId, 0u);
   ClickOn(WaterWarBankForm->DepositButton);
   ExpectPanel("โปรดเลือกสิ่งของที่ต้องการฝากเข้าจากด้านขวา");
@@ -217,22 +222,22 @@ TEST_F(WaterWarWindows, TheBankSendsTheSelectedSlotsAscending) {
 }
 
 TEST_F(WaterWarWindows, TheFusionRefusesInOrderAndASecondClickTakesOut) {
-  ASSERT_NO_FATAL_FAILURE(Fill(Flag));
-  ASSERT_NO_FATAL_FAILURE(Fill(Plank));
+  ASSERT_NO_FATAL_FAILURE(Fill(WwFlag));
+  ASSERT_NO_FATAL_FAILURE(Fill(WwPlank));
   ASSERT_NO_FATAL_FAILURE(Open(16, WaterWarMixForm));
   ClickOn(WaterWarMixForm->BagCells[1]);
-  EXPECT_EQ(WaterWarMixForm->FusionCells[1].ItemId, Flag);
+  EXPECT_EQ(WaterWarMixForm->FusionCells[1].ItemId, WwFlag);
   Player->MapNo = 10701;
   ClickOn(WaterWarMixForm->OkButton);
   ExpectPanel("สถานที่นี้ไม่สามารถใช้ความสามารถนี้ชั่วคราว");
   Player->MapNo = 1;
   ClickOn(WaterWarMixForm->OkButton);
   ExpectPanel("ไม่ใช่ไอเท็มรบทางน้ำไม่สามารถหลอมรวม");
-  EXPECT_EQ(WaterWarMixForm->FusionCells[1].ItemId, Flag) << "a refusal keeps the cells";
+  EXPECT_EQ(WaterWarMixForm->FusionCells[1].ItemId, WwFlag) << "a refusal keeps the cells";
   ClickOn(WaterWarMixForm->BagCells[1]);
   EXPECT_EQ(WaterWarMixForm->FusionCells[1].ItemId, 0u) << "the second click takes it out";
   ClickOn(WaterWarMixForm->BagCells[2]);
-  EXPECT_EQ(WaterWarMixForm->FusionCells[1].ItemId, Plank);
+  EXPECT_EQ(WaterWarMixForm->FusionCells[1].ItemId, WwPlank);
   ClickOn(WaterWarMixForm->OkButton);
   EXPECT_EQ(Requests(23, 57).size(), 1u);
   EXPECT_EQ(WaterWarMixForm->FusionCells[1].ItemId, 0u);
@@ -259,15 +264,15 @@ TEST_F(WaterWarWindows, TheRestoreQuestionNamesTheCostAndYesSendsItsKind) {
 TEST_F(WaterWarWindows, HostileBodiesStayInsideTheTables) {
   TBodyBuilder bankList(31, 14);
   bankList.U8(4);
-  for (uint8_t slot : {26, 255, 0}) bankList.U8(slot).U16(Plank).U8(1).U32(0).U32(0);
+  for (uint8_t slot : {26, 255, 0}) bankList.U8(slot).U16(WwPlank).U8(1).U32(0).U32(0);
   TBodyBuilder shipList(31, 14);
   shipList.U8(2).U8(9);
-  for (uint8_t slot : {6, 255}) shipList.U8(slot).U16(Galley).U16(1).U16(2).U16(3).U16(4).U8(1);
+  for (uint8_t slot : {6, 255}) shipList.U8(slot).U16(WwGalley).U16(1).U16(2).U16(3).U16(4).U8(1);
   const std::vector<std::string> bodies = {
       TBodyBuilder(36, 19).U8(3).I32(-1),
       TBodyBuilder(36, 19).U8(255).I32(0x7FFFFFFF),
-      TBodyBuilder(30, 12).U8(26).U16(Plank).U8(1).U32(0).U32(0),
-      TBodyBuilder(30, 12).U8(255).U16(Plank).U8(1).U32(0).U32(0),
+      TBodyBuilder(30, 12).U8(26).U16(WwPlank).U8(1).U32(0).U32(0),
+      TBodyBuilder(30, 12).U8(255).U16(WwPlank).U8(1).U32(0).U32(0),
       TBodyBuilder(30, 13).U8(200).U8(5),
       bankList,
       shipList,
