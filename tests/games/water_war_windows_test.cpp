@@ -181,6 +181,15 @@ TEST_F(WaterWarWindows, AnotherShipAsksFirstAndOkSendsIt) {
   // The same boat clicked again lets the selection go.
   ClickOn(WaterWarInnForm->BoatCells[2]);
   EXPECT_EQ(WaterWarInnForm->SelectedShip, 0);
+  // A ship that goes (31/14 kind 3) leaves the dock with no selection: the fight button then
+  // asks nothing.
+  ClickOn(WaterWarInnForm->BoatCells[3]);
+  ASSERT_EQ(WaterWarInnForm->SelectedShip, 3);
+  server_->Reply(TBodyBuilder(31, 14).U8(3).U8(3));
+  ASSERT_TRUE(Settled([] { return Player->Ships[3].ItemId == 0; }));
+  EXPECT_EQ(WaterWarInnForm->SelectedShip, 0);
+  ClickOn(WaterWarInnForm->AssignFightButton);
+  EXPECT_FALSE(Px_AskPanel->Visible);
 }
 
 TEST_F(WaterWarWindows, TheShipKeysStopWhileTheDockIsOpen) {
