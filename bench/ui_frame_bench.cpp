@@ -38,6 +38,7 @@
 #include "games/lotto_manager.h"
 #include "games/sg_help.h"
 #include "games/slot_form.h"
+#include "games/water_war_inn_form.h"
 #include "games/zm_chess_back_grd.h"
 #include "games/zm_chess_main.h"
 #include "games/zm_chess_player.h"
@@ -1080,4 +1081,75 @@ void BM_ArmyMemberListFrame(benchmark::State& state) {
   TimeRegistryFrames(state, [&] { benchmark::DoNotOptimize(fixture.window->MemberPage); });
 }
 BENCHMARK(BM_ArmyMemberListFrame)->Unit(benchmark::kMicrosecond);
+}  // namespace
+
+namespace {
+// The warship dock with five ships, the fighting one selected with four fittings, and a full
+// water-war bank: every frame rebuilds its 34 cells from the player's data.
+struct TDockFixture {
+  TDockFixture() {
+    fv_Init(0);
+    fv_CheckMMX_Bit16(1);
+    draw.Initialize();
+    folder.Write("pic\\images.Bmg",
+                 EncodePack({{"Form_WaterWarInn.bmp", EncodeBmp(Picture(251, 543, 0x283848))},
+                             {"Yes.bmp", EncodeBmp(Picture(16, 16, 0x20A020))},
+                             {"No.bmp", EncodeBmp(Picture(16, 16, 0xA02020))},
+                             {"12.bmp", EncodeBmp(Picture(32, 32, 0x40A060))}}));
+    PicDB = new TPx_CachePicDB;
+    PicDB->SetDXDraw(&draw);
+    PicDB->BudgetBytes = 1638400;
+    PicDB->RegisterPack(AppPath + "pic\\images.Bmg");
+    InitTextSystem(draw);
+    using namespace table_rows;
+    TRecordFileWriter items = ItemFile();
+    for (uint16_t k = 0; k < 30; ++k)
+      items.Add(Item(uint16_t(47000 + k)).Name("fitting").Picture(12).Kind(2).Category(61));
+    FItem = new TFItem;
+    FItem->ReadRecords(items.Bytes());
+    Player = new TPlayer;
+    for (uint8_t s = 1; s <= 5; ++s) {
+      Player->Ships[s].ItemId = uint16_t(47000 + s);
+      for (uint16_t& c : Player->Ships[s].Cargo) c = uint16_t(47010 + s);
+      Player->Ships[s].InUse = s == 4 ? 1 : 0;
+    }
+    Player->CurrentShip = 2;
+    for (uint8_t i = 1; i <= 25; ++i)
+      Player->WaterWarBank[i].Put(uint16_t(47000 + i % 30), 1, 0, 0, 0, 0, 0, 0);
+    Px_HInputDevice = new TPx_HInputDevice;
+    Px_UIHandler = new TPx_UIHandler(Px_HInputDevice);
+    window = new TWaterWarInnForm;
+    Px_UIHandler->Add(window);
+    window->Show();
+    Px_HInputDevice->SetMousePos(0, 590);
+  }
+  ~TDockFixture() {
+    FreeRegistryAndPlayer();
+    delete FItem;
+    FItem = nullptr;
+    FreeTextSystem();
+    delete PicDB;
+    PicDB = nullptr;
+  }
+  ProgramFolder folder;
+  TDXDraw draw;
+  TWaterWarInnForm* window = nullptr;  // the registry's
+};
+
+void BM_WarshipDockFrame(benchmark::State& state) {
+  TDockFixture fixture;
+  Px_UIHandler->UpdateAll();
+  Px_UIHandler->Frame();
+  int32_t filled = 0;
+  for (size_t i = 1; i <= 25; ++i) filled += fixture.window->BankCells[i].ItemId != 0;
+  for (size_t j = 1; j <= 4; ++j) filled += fixture.window->FittingCells[j].ItemId != 0;
+  for (size_t s = 1; s <= 5; ++s) filled += fixture.window->BoatCells[s].ItemId != 0;
+  if (!fixture.window->Visible || fixture.window->SelectedShip != 2 || filled != 34) {
+    FailRun(state, "the dock shows no full set of cells to draw");
+    return;
+  }
+  TimeRegistryFrames(state,
+                     [&] { benchmark::DoNotOptimize(fixture.window->BankCells[25].ItemId); });
+}
+BENCHMARK(BM_WarshipDockFrame)->Unit(benchmark::kMicrosecond);
 }  // namespace

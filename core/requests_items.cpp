@@ -9,6 +9,7 @@
 #include "core/protocol.h"
 #include "core/request_table.h"
 #include "games/water_manage.h"
+#include "games/water_war_inn_form.h"
 #include "hud/hot_key_form.h"
 #include "items/attr_regress_form.h"
 #include "items/bi_img_list.h"
@@ -142,6 +143,13 @@ std::optional<std::string> FloatingItem(uint8_t) {
   return MessageHead(23, 57) + char(WaterManage->PickupIndex);
 }
 
+// The dock fits the fighting ship from a water-war bank slot (23/58) or takes fitting 1..4 off
+// it (23/59).
+std::optional<std::string> DockFitting(uint8_t subCode) {
+  if (!WaterWarInnForm) return std::nullopt;
+  return MessageHead(23, subCode) + char(WaterWarInnForm->FittingSlot);
+}
+
 // The second-generation warrior loses the skills of a group for the item of a bag slot.
 std::optional<std::string> ChildSkillsForItem(uint8_t) {
   if (!Tq_ChildSkillDelForm) return std::nullopt;
@@ -224,6 +232,8 @@ constexpr std::array ItemRows{
     TRequestRow{23, 52, PackMove},
     TRequestRow{23, 53, BarePair<23>},  // the player stopped grilling or an activity
     TRequestRow{23, 57, FloatingItem},
+    TRequestRow{23, 58, DockFitting},
+    TRequestRow{23, 59, DockFitting},
     // The notice board, the give-back windows and the staff windows.
     TRequestRow{24, 1, StaffMark},
     TRequestRow{24, 2, StaffMark},

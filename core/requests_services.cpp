@@ -7,6 +7,7 @@
 
 #include "core/protocol.h"
 #include "core/request_table.h"
+#include "games/water_war_bank_form.h"
 #include "items/money_account_form.h"
 #include "items/sale_menu.h"
 #include "items/sale_net_menu.h"
@@ -57,6 +58,12 @@ std::optional<std::string> WebSaleTakeBack(uint8_t) {
   return MessageHead(23, 43) + Hx_SaleNetMenu->GetBody;
 }
 
+// The water-war bank's selected slots, ascending.
+std::optional<std::string> WaterBankMove(uint8_t subCode) {
+  if (!WaterWarBankForm) return std::nullopt;
+  return MessageHead(30, subCode) + WaterWarBankForm->RequestText;
+}
+
 constexpr std::array ServiceRows{
     TRequestRow{23, 34, WarehouseMove}, TRequestRow{23, 35, WarehouseMove},
     TRequestRow{23, 40, SaleStoreMove}, TRequestRow{23, 41, SaleStoreMove},
@@ -67,6 +74,7 @@ constexpr std::array ServiceRows{
     TRequestRow{30, 1, ItemBankMove},   TRequestRow{30, 2, ItemBankMove},
     TRequestRow{30, 3, BarePair<30>},   TRequestRow{30, 4, ItemBankMove},
     TRequestRow{30, 5, ItemBankMove},   TRequestRow{30, 8, BarePair<30>},
+    TRequestRow{30, 6, WaterBankMove},  TRequestRow{30, 7, WaterBankMove},
 };
 }  // namespace
 

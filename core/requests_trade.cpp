@@ -7,6 +7,7 @@
 
 #include "core/protocol.h"
 #include "core/request_table.h"
+#include "games/water_war_inn_form.h"
 #include "items/equip_form2.h"
 #include "items/equip_image.h"
 #include "items/inn_fnpc_form.h"
@@ -91,6 +92,12 @@ std::optional<std::string> GeneralRebirth(uint8_t subCode) {
   return MessageHead(44, subCode) + char(Px_NPCUpgradeForm->RequestPlace);
 }
 
+// The dock's selected ship.
+std::optional<std::string> DockShip(uint8_t subCode) {
+  if (!WaterWarInnForm) return std::nullopt;
+  return MessageHead(31, subCode) + char(WaterWarInnForm->SelectedShip);
+}
+
 constexpr std::array TradeRows{
     TRequestRow{25, 1, AskTrade},
     TRequestRow{25, 2, ConfirmOffer},
@@ -108,6 +115,12 @@ constexpr std::array TradeRows{
     TRequestRow{31, 2, InnGenerals},
     TRequestRow{31, 3, InnGenerals},
     TRequestRow{31, 4, InnGenerals},
+    // The warship dock: leave for the selected ship, the selected ship to fight, and the
+    // restores of the marines and the gunpowder.
+    TRequestRow{31, 5, DockShip},
+    TRequestRow{31, 6, DockShip},
+    TRequestRow{31, 7, BarePair<31>},
+    TRequestRow{31, 8, BarePair<31>},
     TRequestRow{44, 1, GeneralRebirth},
     TRequestRow{44, 3, GeneralRebirth},
 };

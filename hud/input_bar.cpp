@@ -37,6 +37,7 @@
 #include "ui/talk_msg_form_plus.h"
 #include "ui/window_parts.h"
 #include "world/characters/follow_npc.h"
+#include "world/characters/hum_manage.h"
 #include "world/characters/w_hum_manage.h"
 #include "world/characters/world_player.h"
 #include "world/player/player.h"
@@ -694,6 +695,8 @@ bool TPx_InputBar::HandleHotKey(uint16_t key, TShiftState shift) {
 
 bool TPx_InputBar::HandleShipHotKey(uint16_t key, TShiftState shift) {
   if (Player && Player->ShipDialogOpen()) return false;
+  // The dock, bank and restore windows and the question panel take the keys while open.
+  if (HumManage && HumManage->WaterDialogOpen()) return false;
   // The anchor button has no key.
   constexpr std::array<TAltKey, 4> keys{{{'F', 1}, {'T', 2}, {'S', 4}, {'H', 5}}};
   return TakeAltKey(key, shift, keys, [this](int32_t j) { ShipButtonClick(j); });

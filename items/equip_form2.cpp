@@ -911,6 +911,23 @@ void TPx_EquipForm2::PutIntoCompoundCell(uint8_t slot, uint8_t cell, int32_t cou
   c.SetHint(name);
 }
 
+bool CompoundRefused(const TThing& thing) {
+  if (thing.ForSale != 0) {
+    EquipRefusal("สิ่งของขายไม่สามารถหลอมรวม", 1500);
+    return true;
+  }
+  if (thing.InDelivery != 0) {
+    EquipRefusal("สิ่งของนี้กำลังส่งด่วน,ไม่สามารถหลอมรวม", 1200);
+    return true;
+  }
+  if (ItemField(thing.Id, EquipNoCompoundAt) != 0 ||
+      (ItemField(thing.Id, TFItem::RestrictionsAt) & 0x04) != 0) {
+    EquipRefusal("สิ่งของนี้ไม่สามารถหลอมรวม", 1500);
+    return true;
+  }
+  return false;
+}
+
 void TPx_EquipForm2::CompoundBagCellLeftUp(int32_t slot) {
   if (IgnoreCompoundUp) {
     IgnoreCompoundUp = false;
@@ -918,20 +935,7 @@ void TPx_EquipForm2::CompoundBagCellLeftUp(int32_t slot) {
   }
   const TBaseThing* stack = BagStack(slot);
   if (!stack || stack->Id == 0) return;
-  const TThing& thing = Player->Bag[size_t(slot)];
-  if (thing.ForSale != 0) {
-    EquipRefusal("สิ่งของขายไม่สามารถหลอมรวม", 1500);
-    return;
-  }
-  if (thing.InDelivery != 0) {
-    EquipRefusal("สิ่งของนี้กำลังส่งด่วน,ไม่สามารถหลอมรวม", 1200);
-    return;
-  }
-  if (ItemField(stack->Id, EquipNoCompoundAt) != 0 ||
-      (ItemField(stack->Id, TFItem::RestrictionsAt) & 0x04) != 0) {
-    EquipRefusal("สิ่งของนี้ไม่สามารถหลอมรวม", 1500);
-    return;
-  }
+  if (CompoundRefused(Player->Bag[size_t(slot)])) return;
   if (BagCells[size_t(slot)]->CompoundReserved != 0) {
     ClearCompoundCell(uint8_t(CompoundCellOfSlot(slot)));
     return;

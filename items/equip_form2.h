@@ -22,6 +22,7 @@ class TPx_DragItem;
 class TPx_GrBasic;
 class TLight;
 class TBaseThing;
+class TThing;
 
 // The couriers by their index 1..18 (entry 0 is index 1): a player leading one may deliver.
 inline constexpr uint16_t CourierIds[] = {22002, 22003, 22004, 22005, 22028, 22029,
@@ -210,5 +211,8 @@ class TPx_EquipForm2 : public TPx_FixedForm {
 
 // True when the last mouse event's shift state is Ctrl with the left or the right button.
 bool CtrlWithButton();
+// The bag stack may not go into a fusion: offered for sale, sent by express delivery, or its
+// record forbids it; the refusal is shown.
+bool CompoundRefused(const TThing& thing);
 
 extern TPx_EquipForm2* Px_EquipForm2;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/body_reader.h"
+#include "games/water_war_inn_form.h"
 #include "items/bag_entry.h"
 #include "platform/codepage.h"
 #include "ui/talk_msg_form_plus.h"
@@ -60,6 +61,8 @@ void RemoveShip(TBodyReader& in) {
     Player->CurrentShip = 0;
   }
   *ship = {};
+  // The dock's selection names no ship once one has gone.
+  if (WaterWarInnForm) WaterWarInnForm->SelectedShip = 0;
 }
 }  // namespace
 

@@ -528,6 +528,15 @@ void AddBankPictures(std::vector<PackMember>& members) {
 // -- End of the banks.
 // -- The inn: the keeper's icon and the question's answers; the generals window with the buttons
 // of its general and party rows and the icons of the party members' elements and careers.
+// The warship dock's frame and the marks of the fighting ship and of a ship under repair; the
+// water-war bank's frame. Their buttons are the generals window's and the bank's.
+void AddWaterWarDockPictures(std::vector<PackMember>& members) {
+  members.push_back({"Form_WaterWarInn.bmp", Plain(251, 543, 0x203848)});
+  members.push_back({"Form_WaterWarBank.bmp", Plain(440, 298, 0x203848)});
+  members.push_back({"Yes.bmp", Named("Yes", 24, 14, 0x288850)});
+  members.push_back({"No.bmp", Named("No", 24, 14, 0x885028)});
+}
+
 void AddInnAndGeneralsPictures(std::vector<PackMember>& members) {
   members.push_back({"icon_inn.bmp", Named("icon_inn", 40, 30, 0x705838)});
   members.push_back({"btn_YES.bmp", Button("btn_YES", 44, 25, 0x288850, "Yes")});
@@ -1077,6 +1086,7 @@ std::vector<uint8_t> WindowPack() {
   AddPlayerWindowPictures(members);
   AddBankPictures(members);              // the banks
   AddInnAndGeneralsPictures(members);    // the inn and the generals window
+  AddWaterWarDockPictures(members);      // the warship dock and the water-war bank
   AddMusicPlayerPictures(members);       // the music player
   AddCharacterServicePictures(members);  // rename, hair, dyes and the other services
   AddArmyWindowPictures(members);        // the livelihood window and the member list

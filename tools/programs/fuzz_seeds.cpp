@@ -890,6 +890,21 @@ void WaterBattleSeeds(TCorpus& c) {
   c.Add(TBodyBuilder(36, 15));
 }
 
+// The water-war windows: 36/16 to 36/18 open them, 36/19 asks with known, unknown and cut kinds
+// and costs; the bank's and the ships' slots past their tables.
+void WaterWarWindowSeeds(TCorpus& c) {
+  for (uint8_t sub : {uint8_t(16), uint8_t(17), uint8_t(18)}) c.Add(TBodyBuilder(36, sub));
+  for (uint8_t kind : {uint8_t(0), uint8_t(1), uint8_t(2), uint8_t(3), uint8_t(255)})
+    c.Add(TBodyBuilder(36, 19).U8(kind).I32(kind == 2 ? INT32_MIN : 1234567));
+  c.Add(TBodyBuilder(36, 19).U8(1));
+  for (uint8_t slot : {uint8_t(0), uint8_t(25), uint8_t(26), uint8_t(255)}) {
+    c.Add(TBodyBuilder(30, 12).U8(slot).U16(47001).U8(1).U32(0).U32(0));
+    c.Add(TBodyBuilder(31, 14).U8(4).U8(slot).U16(47001).U8(1).U32(0).U32(0));
+    c.Add(
+        TBodyBuilder(31, 14).U8(2).U8(slot).U8(slot).U16(47001).U16(1).U16(2).U16(3).U16(4).U8(1));
+  }
+}
+
 void DispatcherSeeds(TCorpus& c) {
   MechanismBoxSeeds(c);
   LandBattleSeeds(c);
@@ -928,6 +943,7 @@ void DispatcherSeeds(TCorpus& c) {
   BigSmallSeeds(c);
   ThreeDiceSeeds(c);
   FriendSeeds(c);
+  WaterWarWindowSeeds(c);
   // Map points at the ends of the i32 range: the chariots of 41/1 and a player's jump of 41/13
   // (the own id of the fuzz target's player, 0, and another).
   const int32_t ends[] = {INT32_MAX, INT32_MIN, -1, 65536};
