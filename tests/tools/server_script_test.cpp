@@ -477,6 +477,27 @@ TEST(DemoScript, ReadsWhole) {
   EXPECT_TRUE(ReadServerScript(in, "demo_server.script", lines, error)) << error;
   EXPECT_FALSE(lines.empty());
 }
+
+// The first block whose bytes fit answers: a chat line the demo listens for ("dock", "lotto")
+// must stand before Walker's answer to every other line, or Walker answers it.
+TEST(DemoScript, EveryChatLineItListensForStandsBeforeTheAnswerToAnyLine) {
+  std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/tools/demo_server.script");
+  ASSERT_TRUE(in.good());
+  std::string line;
+  int32_t number = 0, generic = 0;
+  std::vector<std::pair<int32_t, std::string>> specific;
+  while (std::getline(in, line)) {
+    ++number;
+    if (line.rfind("on 02 02", 0) != 0) continue;
+    if (line == "on 02 02")
+      generic = generic == 0 ? number : generic;
+    else
+      specific.push_back({number, line});
+  }
+  ASSERT_NE(generic, 0) << "no answer to any chat line";
+  ASSERT_FALSE(specific.empty());
+  for (const auto& [at, text] : specific) EXPECT_LT(at, generic) << text;
+}
 }  // namespace
 
 namespace {
