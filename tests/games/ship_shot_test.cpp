@@ -32,6 +32,7 @@ constexpr uint16_t ShotRaider = 30912;
 constexpr uint16_t Volley = 31001, Shell = 31011, Plain = 31018;
 constexpr uint8_t VolleyCooldown = 5, VolleyRange = 3, VolleyArms = 2;
 constexpr int32_t ShotFirstNpcPick = 800;
+constexpr uint32_t ShellRgb = 0xF08000;
 
 std::string Damage(uint8_t combination, uint16_t sailor, uint16_t armour, uint16_t arms,
                    int32_t attacker, int32_t target) {
@@ -75,8 +76,9 @@ class ShipShots : public ItemsSocketTest {
                     .Cooldown(VolleyCooldown));
     folder_.Write("Data/Skill2.Dat", ships.Bytes());
     std::vector<PackMember> pictures;
-    for (const char* name : {"L10637", "L10601", "L10570", "L10600"})
+    for (const char* name : {"L10601", "L10570", "L10600"})
       pictures.push_back({std::string(name) + ".bmp", EncodeSolidBmp(20, 4 * 20, 0xE0E0E0)});
+    pictures.push_back({"L10637.bmp", EncodeSolidBmp(20, 4 * 20, ShellRgb)});
     const std::vector<uint8_t> pack = EncodePack(pictures);
     folder_.Write("pic/images.Bmg", std::string(pack.begin(), pack.end()));
   }
