@@ -29,7 +29,7 @@ constexpr int32_t ShotOwnId = 7961;
 constexpr uint16_t ShotShip = 30911;
 constexpr uint16_t ShotRaider = 30912;
 // A volley skill (one or two further shots), a single shell and a skill outside the pictures.
-constexpr uint16_t Volley = 31001, Shell = 31011, Plain = 31018;
+constexpr uint16_t Volley = 31001, Shell = 31011, ShotPlainSkill = 31018;
 constexpr uint8_t VolleyCooldown = 5, VolleyRange = 3, VolleyArms = 2;
 constexpr int32_t ShotFirstNpcPick = 800;
 constexpr uint32_t ShellRgb = 0xF08000;
@@ -68,7 +68,7 @@ class ShipShots : public ItemsSocketTest {
     folder_.Write("Data/Npc.Dat", std::string(file.begin(), file.end()));
     using namespace table_rows;
     TRecordFileWriter ships = BoatSkillFile();
-    for (uint16_t id : {Volley, Shell, Plain})
+    for (uint16_t id : {Volley, Shell, ShotPlainSkill})
       ships.Add(BoatSkill(id)
                     .Name("Gun")
                     .Ammunition(VolleyArms)
@@ -88,7 +88,7 @@ class ShipShots : public ItemsSocketTest {
     ASSERT_NO_FATAL_FAILURE(Play(TBodyBuilder(15, 15).U16(ShotShip).U8(1)));
     ASSERT_EQ(Player->MapMode, 2);
     ASSERT_NO_FATAL_FAILURE(
-        Play(TBodyBuilder(8, 5).U16(Volley).U8(1).U16(Shell).U8(1).U16(Plain).U8(1)));
+        Play(TBodyBuilder(8, 5).U16(Volley).U8(1).U16(Shell).U8(1).U16(ShotPlainSkill).U8(1)));
     ASSERT_EQ(Player->ShipSkills[1].SkillId, Volley);
     ASSERT_NO_FATAL_FAILURE(Play(TBodyBuilder(8, 6).U8(3).U16(50)));
     ASSERT_EQ(Player->ArmsNow, 50);
@@ -298,7 +298,7 @@ TEST_F(ShipShots, ShotsWhoseNpcGoesAreFreedAndTheSlotsRunOut) {
   for (int i = 0; i < 130; ++i) {
     server_->Reply(Shot(3, ShotOwnId, 5, Volley, 0));
   }
-  ASSERT_NO_FATAL_FAILURE(Play(Shot(3, ShotOwnId, 5, Plain, 1)));
+  ASSERT_NO_FATAL_FAILURE(Play(Shot(3, ShotOwnId, 5, ShotPlainSkill, 1)));
   EXPECT_EQ(WaterManage->FreeShotSlot(), 0u) << "250 slots at the most";
   EXPECT_LE(WaterManage->ShotCount, 250);
   delete MapNpcs[5];
