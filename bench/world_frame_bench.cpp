@@ -11,8 +11,9 @@
 // weather at its fullest (every weather pool full, 255 falling drops, 150
 // fireworks, 150 water balls in flight, the rain's darkening) with 400
 // clouds over a 12,000 x 12,000 map. And the crowd's frame at sea, with 255 floating items lit
-// and marked and 40 wrecks, the water war's part stated as its share of the frame. Each figure is
-// reported as a share of the 30 ms tick, measured in the same run.
+// and marked and 40 wrecks, the water war's part stated as its share of the frame; and the same
+// sea with its 250 ship-skill shots and 500 floating numbers all live. Each figure is reported
+// as a share of the 30 ms tick, measured in the same run.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -28,6 +29,8 @@
 #include "core/input_device.h"
 #include "core/mouse_records.h"
 #include "core/wire_transport.h"
+#include "fight/fight_number.h"
+#include "games/sea_warfare.h"
 #include "games/water_manage.h"
 #include "items/gd_thing_manage.h"
 #include "items/item_table.h"
@@ -352,6 +355,11 @@ struct TSeaWorld {
     pictures.push_back({"L10682.bmp", EncodeSolidBmp(60, 4 * 30, 0x705030)});
     pictures.push_back({"L10592.bmp", EncodeSolidBmp(30, 8 * 10, 0xF04040)});
     pictures.push_back({"Boat01R.bmp", EncodeSolidBmp(40, 4 * 20, 0x305878)});
+    // The volley's flight in its eight directions and its splash.
+    for (int32_t k = 0; k < 8; ++k)
+      pictures.push_back(
+          {"L" + std::to_string(10570 + k) + ".bmp", EncodeSolidBmp(16, 6 * 16, 0xC0C0C0)});
+    pictures.push_back({"L10600.bmp", EncodeSolidBmp(40, 4 * 40, 0x80A0E0)});
     world.folder.Write("pic\\images31.Bmg", EncodePack(pictures));
     world.store.RegisterPack(AppPath + "pic\\images31.Bmg");
     NpcEntry ship;
@@ -446,6 +454,71 @@ void BM_WorldFrameAtSea(benchmark::State& state) {
   state.counters["wrecks"] = WaterManage->WreckCount();
 }
 BENCHMARK(BM_WorldFrameAtSea)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The sea at its busiest: every one of the 250 shot slots holds a volley shot of the local
+// player's at one of the 40 ships, and both of every slot's floating numbers run; a shot or
+// number that ends is made again before the next frame, outside the timing.
+struct TShotSea : TSeaWorld {
+  void Refill() {
+    TWaterManage& w = *WaterManage;
+    for (size_t i = 1; i <= TWaterManage::ShotSlots; ++i) {
+      if (!w.Shots[i]) {
+        auto shot = std::make_unique<TSeaWarfare>();
+        shot->Source = {1, 0};
+        shot->Target = {3, int32_t(1 + i % Sinking)};
+        shot->SetSkill(31001);
+        shot->Hit = uint8_t(i % 2);
+        shot->Stage = 1;
+        w.Shots[i] = std::move(shot);
+        ++w.ShotCount;
+      }
+      const TPoint at = ShotEndScreenPoint(w.Shots[i]->Target);
+      for (auto* numbers : {&w.SailorNumbers, &w.ArmourNumbers}) {
+        if ((*numbers)[i]) continue;
+        (*numbers)[i] = std::make_unique<TNumber>();
+        (*numbers)[i]->Start("33", 3, at.X, at.Y, at.X, at.Y - 100, 0.2, 4);
+      }
+    }
+  }
+  int32_t Shots() const {
+    return int32_t(std::count_if(WaterManage->Shots.begin(), WaterManage->Shots.end(),
+                                 [](const auto& s) { return !!s; }));
+  }
+  int32_t Numbers() const {
+    int32_t n = 0;
+    for (size_t i = 1; i <= TWaterManage::ShotSlots; ++i)
+      n += (WaterManage->SailorNumbers[i] ? 1 : 0) + (WaterManage->ArmourNumbers[i] ? 1 : 0);
+    return n;
+  }
+};
+
+void BM_WorldFrameSeaShots(benchmark::State& state) {
+  TShotSea s;
+  s.Refill();
+  s.Frame();
+  s.Refill();
+  if (s.Shots() != 250 || s.Numbers() != 500)
+    FailRun(state, "the sea has not its 250 shots and 500 numbers");
+  s.sea = {};
+  std::chrono::steady_clock::duration refills{};
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    s.Frame();
+    const auto t0 = std::chrono::steady_clock::now();
+    s.Refill();
+    refills += std::chrono::steady_clock::now() - t0;
+    benchmark::DoNotOptimize(s.world.buffer.data());
+  }
+  const std::chrono::duration<double> whole = std::chrono::steady_clock::now() - start - refills;
+  const std::chrono::duration<double> sea = s.sea;
+  const double frames = double(state.iterations());
+  state.counters["frame_ms"] = frames > 0 ? whole.count() * 1000 / frames : 0;
+  state.counters["tick_share"] = frames > 0 ? whole.count() * 1000 / frames / 30 : 0;
+  state.counters["sea_share_of_frame"] = whole.count() > 0 ? sea.count() / whole.count() : 0;
+  state.counters["shots"] = s.Shots();
+  state.counters["numbers"] = s.Numbers();
+}
+BENCHMARK(BM_WorldFrameSeaShots)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The crowd under the heaviest sky: every weather kind on with its pool
 // full, the drops, fireworks and water balls at their table sizes, all held

@@ -561,7 +561,7 @@ constexpr TSubCodeCase SocialSubCodes[] = {
     {41, 50, RevCountdown},
     {41, 51, To<&CityManage, &TCityManage::RevSiegeCart>},
     {41, 52, To<&CityManage, &TCityManage::RevCityLevels>},
-    {64, 1, To<&WaterManage, &TWaterManage::RevWaterWar>},
+    {64, 1, To<&WaterManage, &TWaterManage::RevShot>},
     {64, 2, To<&px_MapFrame, &Tpx_MapFrame::ReceivePing>},
     {64, 3, RevEventNpcHps},
 };

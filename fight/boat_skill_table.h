@@ -31,6 +31,7 @@ class TFBoatSkill : public TIdRecordTable {
   // The bytes and the next grade answer 0 when the table lacks the ship skill.
   uint8_t GetMaxLevel(uint16_t id) const { return ByteOf(id, MaxLevelAt); }
   uint8_t GetCooldown(uint16_t id) const { return ByteOf(id, CooldownAt); }
+  uint8_t GetRange(uint16_t id) const { return ByteOf(id, RangeAt); }
   uint8_t GetTargetCount(uint16_t id) const { return ByteOf(id, TargetCountAt); }
   uint8_t GetLearnCost(uint16_t id) const { return ByteOf(id, LearnCostAt); }
   uint8_t GetLevelUpCost(uint16_t id) const { return ByteOf(id, LevelUpCostAt); }

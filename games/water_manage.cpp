@@ -8,8 +8,10 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/body_reader.h"
+#include "core/protocol.h"
 #include "core/time_helpers.h"
 #include "fight/boat_skill_table.h"
 #include "hud/input_bar.h"
@@ -19,6 +21,7 @@
 #include "media/picture_store.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
+#include "platform/random.h"
 #include "ui/gr_basic.h"
 #include "world/characters/hum_manage.h"
 #include "world/characters/players.h"
@@ -205,6 +208,23 @@ bool TargetPoint(const TPlayer& p, int32_t& x, int32_t& y, const TMapNpc*& npc) 
       return false;
   }
 }
+// A water-war target or shot end that is still there: the local player always, a player while
+// its slot is filled, an event NPC once its timed change is over.
+bool ShotEndExists(const TShotEnd& end) {
+  switch (end.Kind) {
+    case 1:
+      return true;
+    case 2:
+      return end.Index > 0 && size_t(end.Index) < Players.size() &&
+             Players[size_t(end.Index)] != nullptr;
+    case 3: {
+      const TMapNpc* npc = MapNpcAt(end.Index);
+      return npc && TimePassed(npc->VanishDuration, npc->VanishStart);
+    }
+    default:
+      return false;
+  }
+}
 }  // namespace
 
 void TWaterManage::Draw() {
@@ -228,6 +248,8 @@ void TWaterManage::Draw() {
   RunBoatIcon();
   StepAndDraw(*BoatIcon);
   RunShots();
+  RunShotLights();
+  RunNumbers();
   UpdateItemMarks();
   UpdateItemLights();
   UpdateWrecks();
@@ -272,21 +294,7 @@ void TWaterManage::RunBoatIcon() {
 }
 
 bool TWaterManage::TargetExists() const {
-  if (!Player) return false;
-  const TPlayer& p = *Player;
-  switch (p.WaterTargetKind) {
-    case 1:
-      return true;
-    case 2:
-      return p.WaterTargetIndex > 0 && size_t(p.WaterTargetIndex) < Players.size() &&
-             Players[size_t(p.WaterTargetIndex)] != nullptr;
-    case 3: {
-      const TMapNpc* npc = MapNpcAt(p.WaterTargetIndex);
-      return npc && TimePassed(npc->VanishDuration, npc->VanishStart);
-    }
-    default:
-      return false;
-  }
+  return Player && ShotEndExists({Player->WaterTargetKind, Player->WaterTargetIndex});
 }
 
 void TWaterManage::SetPlayerMark() {
@@ -446,6 +454,7 @@ void TWaterManage::DrawEffects() {
 }
 
 void TWaterManage::ClearSea() {
+  for (size_t i = 1; i <= ShotSlots; ++i) FreeShot(i);
   ShotCount = 0;
   PendingSailorLoss = PendingArmourLoss = PendingArmsCost = 0;
   BoatIcon.reset();
@@ -617,12 +626,11 @@ bool TWaterManage::PointInHull(int32_t x, int32_t y) const {
 }
 
 bool TWaterManage::BoatSkillReady(uint16_t skillId) const {
-  if (!Player || !FBoatSkill || skillId == 0) return false;
+  if (!Player || !FBoatSkill || skillId == 0 || FBoatSkill->IndexOf(skillId) == 0) return false;
   const int32_t slot = Player->ShipSkillSlotOf(skillId);
   if (slot == 0) return false;
-  constexpr double MsPerDay = 86400000.0;
-  const double sinceMs = (Now() - Player->ShipSkills[size_t(slot)].UsedAt) * MsPerDay;
-  return sinceMs >= FBoatSkill->GetCooldown(skillId) * 1000.0 &&
+  return TimePassed(FBoatSkill->GetCooldown(skillId) * 1000u,
+                    Player->ShipSkills[size_t(slot)].UsedAt) &&
          FBoatSkill->GetAmmunition(skillId) <= Player->ArmsNow;
 }
 
@@ -630,4 +638,320 @@ bool TWaterManage::TargetIsAllied() const {
   if (!Player || Player->WaterTargetKind != PickEventNpc) return false;
   const TMapNpc* npc = MapNpcAt(Player->WaterTargetIndex);
   return npc && (npc->Kind == 17 || npc->Kind == 35);
+}
+
+bool TWaterManage::BoatSkillInRange(uint16_t skillId) const {
+  if (!Player || !FBoatSkill) return false;
+  const TPlayer& p = *Player;
+  int32_t x = 0, y = 0;
+  if (p.WaterTargetKind == 2) {
+    const int32_t slot = p.WaterTargetIndex;
+    const TPlayers* other =
+        slot > 0 && size_t(slot) < Players.size() ? Players[size_t(slot)] : nullptr;
+    if (!other) return false;
+    x = other->X;
+    y = other->Y;
+  } else {
+    const TMapNpc* npc = MapNpcAt(p.WaterTargetIndex);
+    if (!npc) return false;
+    x = npc->X;
+    y = npc->Y;
+  }
+  const double dx = double(x) - p.X, dy = double(y) - p.Y;
+  const int64_t d = std::llround(std::sqrt(dx * dx + dy * dy));
+  return d <= int64_t(FBoatSkill->GetRange(skillId)) * 24 + 50;
+}
+
+void TWaterManage::UseBoatSkill(uint16_t skillId) {
+  if (!Player) return;
+  TPlayer& p = *Player;
+  TPlayer::TShipSkillShot& shot = p.ShipSkillShot;
+  if (p.WaterTargetIndex == 0) {
+    shot.SkillId = 0;
+    return;
+  }
+  if (p.WaterTargetKind == 2) {
+    const int32_t slot = p.WaterTargetIndex;
+    const TPlayers* other =
+        slot > 0 && size_t(slot) < Players.size() ? Players[size_t(slot)] : nullptr;
+    if (!other) return;
+    shot.TargetKind = 2;
+    shot.Target = other->Id;
+  } else if (p.WaterTargetKind == 3) {
+    shot.TargetKind = 3;
+    shot.Target = p.WaterTargetIndex;
+  } else {
+    return;
+  }
+  shot.SkillId = skillId;
+  if (FConnect) FConnect->Send(64, 1);
+  shot.Target = 0;
+  shot.SkillId = 0;
+}
+
+namespace {
+bool SeaOnScreen(int32_t x, int32_t y) {
+  return x >= 1 && x <= 799 && y >= 1 && y <= 599;
+}
+bool SeaNpcOnScreen(int32_t slot) {
+  const TMapNpc* npc = MapNpcAt(slot);
+  return npc && SeaOnScreen(npc->ScreenX, npc->ScreenY);
+}
+bool SeaIsLocal(int32_t id) {
+  return Player && id == Player->Id;
+}
+bool SeaPlayerOnScreen(int32_t id) {
+  if (SeaIsLocal(id)) return SeaOnScreen(Player->ScreenX, Player->ScreenY);
+  const TPlayers* other = PlayerInTable(id);
+  return other && SeaOnScreen(other->ScreenX, other->ScreenY);
+}
+TShotEnd SeaPlayerEnd(int32_t id) {
+  if (SeaIsLocal(id)) return {1, 0};
+  return {2, HumManage ? HumManage->IndexOfId(id) : 0};
+}
+bool SeaEndIsLocal(const TShotEnd& end) {
+  return end.Kind == 1 && end.Index == 0;
+}
+constexpr TSeaLight ShotFlightLight{150, 1, 0, 0, 4, 255, false, 0};
+constexpr double ShotFlightSpeed = 0.26;
+constexpr double NumberSpeed = 0.2;
+}  // namespace
+
+void TWaterManage::RevShot(const std::string& data) {
+  TBodyReader in = TBodyReader::Message(data, 1);
+  const uint8_t kind = in.U8();
+  const uint8_t combination = in.U8();
+  if (kind == 1) {
+    PendingSailorLoss = in.U16();
+    PendingArmourLoss = in.U16();
+    PendingArmsCost = in.U16();
+    return;
+  }
+  if (kind != 2 || !Player) return;
+  TPlayer& p = *Player;
+  const int32_t attacker = in.I32();
+  const int32_t target = in.I32();
+  bool visible = false;
+  switch (combination) {
+    case 1:
+      visible = SeaNpcOnScreen(attacker) || SeaNpcOnScreen(target);
+      break;
+    case 2:
+      visible = SeaIsLocal(target) || SeaNpcOnScreen(attacker) || SeaPlayerOnScreen(target);
+      break;
+    case 3:
+      visible = SeaIsLocal(attacker) || SeaPlayerOnScreen(attacker) || SeaNpcOnScreen(target);
+      break;
+    case 4:
+      visible = SeaIsLocal(attacker) || SeaIsLocal(target) || SeaPlayerOnScreen(attacker) ||
+                SeaPlayerOnScreen(target);
+      break;
+    default:
+      break;
+  }
+  if (!visible) return;
+  const uint16_t skillId = in.U16();
+  const uint8_t hitMode = in.U8();
+  const bool npcAttacks = combination == 1 || combination == 2;
+  const bool npcTarget = combination == 1 || combination == 3;
+  const TShotEnd source = npcAttacks ? TShotEnd{3, attacker} : SeaPlayerEnd(attacker);
+  const TShotEnd aimed = npcTarget ? TShotEnd{3, target} : SeaPlayerEnd(target);
+
+  if ((combination == 3 || combination == 4) && SeaIsLocal(attacker)) {
+    // The server charges what it reported; the gunpowder never wraps below nothing.
+    p.ArmsNow = uint16_t(std::max(0, int32_t(p.ArmsNow) - PendingArmsCost));
+    for (size_t i = 1; i <= 4; ++i) {
+      if (p.ShipSkills[i].SkillId != skillId) continue;
+      p.ShipSkills[i].UsedAt = Now();
+      p.ShipSkills[i].Busy = 1;
+    }
+    if (Px_MainStatus) Px_MainStatus->MirrorShortcutSlots();
+  }
+  if ((combination == 2 || combination == 4) && SeaIsLocal(target)) {
+    p.SailorNow = uint16_t(std::max(0, int32_t(p.SailorNow) - PendingSailorLoss));
+    p.ArmorNow = uint16_t(std::max(0, int32_t(p.ArmorNow) - PendingArmourLoss));
+  }
+  if (npcTarget) {
+    if (TMapNpc* npc = MapNpcAt(target)) {
+      npc->Hp = uint16_t(std::max(0, int32_t(npc->Hp) - PendingSailorLoss));
+      if (!TimePassed(npc->VanishDuration, npc->VanishStart)) return;
+    }
+  }
+
+  const size_t firstSlot = FreeShotSlot();
+  if (firstSlot == 0) return;
+  auto makeShot = [&] {
+    auto shot = std::make_unique<TSeaWarfare>();
+    shot->Stage = 1;
+    shot->Source = source;
+    shot->Target = aimed;
+    shot->SetSkill(skillId);
+    return shot;
+  };
+  Shots[firstSlot] = makeShot();
+  TSeaWarfare& first = *Shots[firstSlot];
+  std::vector<TSeaWarfare*> extras;
+  int32_t hits = 0;
+  for (uint32_t k = 1; k <= first.ExtraShots; ++k) {
+    const size_t slot = FreeShotSlot();
+    if (slot == 0) continue;
+    Shots[slot] = makeShot();
+    TSeaWarfare& extra = *Shots[slot];
+    extra.Hit = hitMode == 1 && Random(2) == 1 ? 1 : 0;
+    hits += extra.Hit;
+    extra.Created = Now();
+    extra.Delay = uint32_t(Random(150)) + 150 * k;
+    ++ShotCount;
+    extras.push_back(&extra);
+  }
+  if (hitMode == 1) {
+    first.Hit = hits == 0 || Random(2) == 1 ? 1 : 0;
+    hits += first.Hit;
+    TSeaWarfare* last = nullptr;
+    std::vector<TSeaWarfare*> order{&first};
+    order.insert(order.end(), extras.begin(), extras.end());
+    for (TSeaWarfare* shot : order) {
+      if (shot->Hit != 1) continue;
+      shot->SailorShare = PendingSailorLoss / hits;
+      shot->ArmourShare = PendingArmourLoss / hits;
+      last = shot;
+    }
+    if (last) {
+      last->SailorShare += PendingSailorLoss % hits;
+      last->ArmourShare += PendingArmourLoss % hits;
+    }
+    PendingSailorLoss = PendingArmourLoss = 0;
+  } else {
+    first.Hit = 0;
+  }
+  ++ShotCount;
+}
+
+size_t TWaterManage::FreeShotSlot() const {
+  for (size_t i = 1; i <= ShotSlots; ++i)
+    if (!Shots[i]) return i;
+  return 0;
+}
+
+void TWaterManage::FreeShot(size_t slot) {
+  if (slot == 0 || slot > ShotSlots) return;
+  if (Shots[slot] && ShotCount > 0) --ShotCount;
+  Shots[slot].reset();
+  SailorNumbers[slot].reset();
+  ArmourNumbers[slot].reset();
+}
+
+void TWaterManage::RunShots() {
+  const TSeaLight& fly = ShotFlightLight;
+  for (size_t i = 1; i <= ShotSlots; ++i) {
+    if (!Shots[i]) continue;
+    TSeaWarfare& shot = *Shots[i];
+    if (shot.Delay != 0 && !TimePassed(shot.Delay, shot.Created)) continue;
+    if (!ShotEndExists(shot.Source) || !ShotEndExists(shot.Target)) {
+      FreeShot(i);
+      continue;
+    }
+    switch (shot.Stage) {
+      case 1: {
+        shot.Aim();
+        const uint8_t d = uint8_t((Player ? Player->DirectionTo(shot.SourcePos.X, shot.SourcePos.Y,
+                                                                shot.TargetPos.X, shot.TargetPos.Y)
+                                          : 0) %
+                                  8);
+        const int32_t toX = shot.TargetPos.X + (shot.Hit == 1 ? 0 : shot.Scatter.X);
+        const int32_t toY = shot.TargetPos.Y + (shot.Hit == 1 ? 0 : shot.Scatter.Y);
+        shot.StartByName(SeaLightName(shot.DirPictures[d]), fly.Interval, 1, shot.FlightFrames,
+                         shot.FlightFrames, fly.Mode, shot.SourcePos.X, shot.SourcePos.Y, fly.Alpha,
+                         fly.Loop, fly.Lift, toX, toY, ShotFlightSpeed, 1);
+        shot.Stage = 2;
+        break;
+      }
+      case 2: {
+        if (shot.Active != 0) break;
+        const TPoint at = shot.TargetPos;
+        if (shot.Hit == 1) {
+          shot.WorldPoint = {at.X + ViewX(), at.Y + ViewY() - 100};
+          if (SeaEndIsLocal(shot.Source) || SeaEndIsLocal(shot.Target)) {
+            if (shot.SailorShare != 0) {
+              SailorNumbers[i] = std::make_unique<TNumber>();
+              SailorNumbers[i]->Start(std::to_string(shot.SailorShare), 3, at.X, at.Y, at.X,
+                                      at.Y - 100, NumberSpeed, 4);
+            }
+            if (shot.ArmourShare != 0) {
+              ArmourNumbers[i] = std::make_unique<TNumber>();
+              ArmourNumbers[i]->Start(std::to_string(shot.ArmourShare), 3, at.X, at.Y + 20, at.X,
+                                      at.Y - 80, NumberSpeed, 12);
+            }
+          }
+        } else {
+          // A miss splashes where it came down.
+          shot.WorldPoint = {at.X + shot.Scatter.X + Random(31) - 30 + ViewX(),
+                             at.Y + shot.Scatter.Y + Random(31) - 30 + ViewY()};
+          const uint8_t alpha = shot.ImpactPicture == 10601 ? 30 : 255;
+          shot.StartByName(SeaLightName(shot.ImpactPicture), 100, 1, 4, 4, 2,
+                           shot.WorldPoint.X - ViewX(), shot.WorldPoint.Y - ViewY(), alpha, true, 0,
+                           0, 0, SeaLightSpeed, 1);
+        }
+        shot.Stage = 3;
+        break;
+      }
+      case 3:
+        if (shot.Active == 0 && !SailorNumbers[i] && !ArmourNumbers[i]) FreeShot(i);
+        break;
+      default:
+        FreeShot(i);
+        break;
+    }
+  }
+}
+
+void TWaterManage::RunShotLights() {
+  int32_t handled = 0;
+  for (size_t i = 1; i <= ShotSlots && handled < ShotCount; ++i) {
+    if (!Shots[i]) continue;
+    ++handled;
+    TSeaWarfare& shot = *Shots[i];
+    const int32_t x = shot.WorldPoint.X - ViewX(), y = shot.WorldPoint.Y - ViewY();
+    if (shot.Mode == 3 || shot.Mode == 4) {
+      shot.TargetX = x;
+      shot.TargetY = y;
+      if (std::abs(shot.X - x) < 11) shot.X = x;
+      if (std::abs(shot.Y - y) < 11) shot.Y = y;
+    } else if (shot.Mode == 1 || shot.Mode == 2) {
+      shot.X = x;
+      shot.Y = y;
+    }
+    if (shot.Active == 0) continue;
+    StepAndDraw(shot);
+  }
+}
+
+void TWaterManage::RunNumbers() {
+  for (size_t i = 1; i <= ShotSlots; ++i) {
+    for (auto* numbers : {&SailorNumbers, &ArmourNumbers}) {
+      std::unique_ptr<TNumber>& number = (*numbers)[i];
+      if (!number) continue;
+      if (Shots[i]) {
+        number->EndX = Shots[i]->WorldPoint.X - ViewX();
+        number->EndY = Shots[i]->WorldPoint.Y - ViewY();
+      }
+      if (std::abs(number->X - number->EndX) < 6) number->X = number->EndX;
+      if (std::abs(number->Y - number->EndY) < 6) number->Y = number->EndY;
+      number->Update();
+      number->Draw();
+      if (number->Finished != 0) number.reset();
+    }
+  }
+}
+
+void TWaterManage::UpdateSkillCooldowns() {
+  if (!Player) return;
+  TPlayer& p = *Player;
+  for (size_t i = 1; i <= 4; ++i) {
+    if (Px_MainStatus) Px_MainStatus->MirrorShortcutSlots();
+    TPlayer::TShipSkillSlot& slot = p.ShipSkills[i];
+    if (slot.Busy == 1 && FBoatSkill &&
+        TimePassed(FBoatSkill->GetCooldown(slot.SkillId) * 1000u, slot.UsedAt))
+      slot.Busy = 0;
+  }
 }

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "fight/fight_number.h"
+#include "games/sea_warfare.h"
 #include "media/light.h"
 #include "platform/clock.h"
 
@@ -45,13 +47,27 @@ class TWaterManage {
   // player's ship is steered; on the other maps of a battlefield the ship's gauges show their
   // values at once.
   void Draw();
-  // Not built yet: the ship-skill cooldowns; none runs.
-  void UpdateSkillCooldowns() {}
+  // Each ship-skill slot whose reload time has passed since its last use is no longer busy;
+  // the status bar's mirrored slots are refreshed.
+  void UpdateSkillCooldowns();
   // The boat icon is restarted when its picture or frame range changed, and in every frame once
   // a turn's second is over, so that it stands on its first frame.
   void RunBoatIcon();
-  // Not built yet: the ship skills' shots with their lights and numbers; none flies.
-  void RunShots() {}
+  // The shots in slot order: each waits for its delay, flies, then shows its impact or splash
+  // and is freed once its light and numbers are done; a shot whose end is gone is freed.
+  void RunShots();
+  // The shots' lights keep their map points while the view scrolls, then are stepped and drawn.
+  void RunShotLights();
+  // The floating damage numbers follow their shots' map points; finished ones are freed.
+  void RunNumbers();
+  static constexpr size_t ShotSlots = 250;
+  std::array<std::unique_ptr<TSeaWarfare>, ShotSlots + 1> Shots{};  // 1..250
+  std::array<std::unique_ptr<TNumber>, ShotSlots + 1> SailorNumbers{};
+  std::array<std::unique_ptr<TNumber>, ShotSlots + 1> ArmourNumbers{};
+  // The first free shot slot 1..250, 0 when all are taken.
+  size_t FreeShotSlot() const;
+  // The shot and both of its numbers go.
+  void FreeShot(size_t slot);
   int32_t ShotCount = 0;
   int32_t PendingSailorLoss = 0, PendingArmourLoss = 0, PendingArmsCost = 0;
   // Per ground-item slot 1..255: the pick mark of an item the player may take, and the item's
@@ -85,8 +101,10 @@ class TWaterManage {
   // record is emptied; on a battlefield's map the ship interface is on, the ship lying still;
   // the sea's lights and the target are dropped.
   void EnterMap();
-  // Not built yet: the ship skills' shots (64/1); the body changes nothing.
-  void RevWaterWar(const std::string&) {}
+  // 64/1, handed the body from its sub-code on: kind 1 keeps the damage values of the attack
+  // to come; kind 2 applies them, charges the attacker's arms, starts the skill's reload and
+  // starts the shots, when the attack is to be seen.
+  void RevShot(const std::string& data);
   // 15/13, the ships of the players in view: pairs of player id and ship id to the end;
   // 15/14, one player's ship; 15/15, the local player's ship (0 none) and its fighting-ship
   // slot. Each is handed the body from its sub-code on; players not in the table are skipped.
@@ -107,15 +125,15 @@ class TWaterManage {
   // Whether the ship skill is in one of the ship's four slots, its reload time has passed since
   // that slot's last use and the ship carries the gunpowder it costs.
   bool BoatSkillReady(uint16_t skillId) const;
-  // Not built yet: the range of a ship skill against the water-warfare target; every target
-  // counts as in range.
-  bool BoatSkillInRange(uint16_t) const { return true; }
+  // Whether the water-warfare target lies within the ship skill's range: 24 pixels a step of
+  // range, and 50 more.
+  bool BoatSkillInRange(uint16_t skillId) const;
   // Whether the water-warfare target, a map character, fights on the player's side (character
   // kind 17 or 35).
   bool TargetIsAllied() const;
-  // Not built yet: the ship-skill shot at the water-warfare target (64/1); the skill is only kept.
-  uint16_t UsedBoatSkill = 0;
-  void UseBoatSkill(uint16_t skillId) { UsedBoatSkill = skillId; }
+  // The ship skill fired at the water-warfare target (64/1): nothing is sent without a target or
+  // at one that is neither a player nor an event NPC.
+  void UseBoatSkill(uint16_t skillId);
   // The ground item that request 23/57 asks for while it is built, 0 otherwise.
   uint8_t PickupIndex = 0;
 };

@@ -738,6 +738,14 @@ void AddWaterWarPictures(std::vector<PackMember>& members) {
 }
 // -- End of the water war and the lake battle.
 
+// -- The ship skills' shots: the volley's shell in its eight directions and its splash.
+void AddShipShotPictures(std::vector<PackMember>& members) {
+  for (int32_t n = 10570; n <= 10577; ++n)
+    members.push_back({"L" + std::to_string(n) + ".bmp", Strip("", 16, 16, 6, 0x202020)});
+  members.push_back({"L10600.bmp", Strip("", 40, 30, 4, 0xE0F0FF)});
+}
+// -- End of the ship skills' shots.
+
 void AddBigSmallPictures(std::vector<PackMember>& members) {
   members.push_back({"BiDaXiao_Crust.bmp", Named("cup", 120, 90, 0xA04020)});
   members.push_back({"GdMoney3.bmp", Named("$", 16, 10, 0xE0C000)});
@@ -1104,6 +1112,7 @@ std::vector<uint8_t> WindowPack() {
   AddDragonBoatPictures(members);  // the dragon-boat race
   AddBattleGiftPictures(members);  // the battle gift exchange
   AddWaterWarPictures(members);    // the water war and the lake battle
+  AddShipShotPictures(members);    // the ship skills' shots
   return EncodePack(members);
 }
 
@@ -2670,6 +2679,8 @@ void WriteSampleTables(const std::string& folder) {
                    .TargetCount(3)
                    .LearnCost(2)
                    .LevelUpCost(2))
+          // The volley the demo's ship carries at sea.
+          .Add(BoatSkill(31001).Name("Volley").Ammunition(2).Range(10).Cooldown(5).MaxLevel(1))
           .Bytes());
   Put(root, "Data/Formula.Dat", Formula(PlausibleGrowth()).Bytes());
   Put(root, "Data/Compound.Dat", CompoundFile().Bytes());

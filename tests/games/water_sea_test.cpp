@@ -88,12 +88,6 @@ class Sea : public ItemsSocketTest {
     const std::vector<uint8_t> pack = EncodePack(pictures);
     folder_.Write("pic/images.Bmg", std::string(pack.begin(), pack.end()));
   }
-  void Play(const std::string& body) {
-    server_->Reply(body);
-    server_->Reply(TBodyBuilder(11, 9));
-    ASSERT_TRUE(FramesUntil([this] { return !server_->Owes(); }));
-    Frame();
-  }
   void AtSea() {
     server_->Reply(TBodyBuilder(12).I32(SeaOwnId).U16(49401).U16(600).U16(600).U16(0));
     ASSERT_TRUE(Settled([] { return Player->MapNo == 49401; }));

@@ -22,6 +22,9 @@
 #include "tools/npc_writer.h"
 #include "tools/record_file_writer.h"
 #include "tools/skill_writer.h"
+#include "world/characters/hum_manage.h"
+#include "world/events/map_npc.h"
+#include "world/map/map.h"
 #include "world/player/player.h"
 
 namespace {
@@ -58,7 +61,7 @@ class HotKeyBar : public HudWorldTest {
     skills.Add(Skill(FightOnlySkill).Name("Rebirth").Element(1).TargetKind(7));
     folder_.Write("Data/Skill.Dat", skills.Bytes());
     TRecordFileWriter ships = BoatSkillFile();
-    ships.Add(BoatSkill(ShipSkill).Name("Cannon").Ammunition(3));
+    ships.Add(BoatSkill(ShipSkill).Name("Cannon").Ammunition(3).Range(10).Cooldown(5));
     ships.Add(BoatSkill(OtherShipSkill).Name("Arrows").Ammunition(1));
     NpcEntry ship;
     ship.npcId = BarShip;
@@ -399,7 +402,7 @@ TEST_P(ShipSlotUses, RefuseInTheirOrder) {
   Input().Key(vkF1);
   Frame();
   EXPECT_EQ(PanelText(), cp874(c.message));
-  EXPECT_EQ(WaterManage->UsedBoatSkill, 0);
+  EXPECT_TRUE(SentSinceMark(64).empty()) << "a refused ship skill is not fired";
 }
 
 INSTANTIATE_TEST_SUITE_P(Refusals, ShipSlotUses,
@@ -407,6 +410,66 @@ INSTANTIATE_TEST_SUITE_P(Refusals, ShipSlotUses,
                                            ShipUseCase{"NoTarget", 3,
                                                        "ยังไม่ได้เลือกเป้าหมายหรือเป้าหมายสูญสาย"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// F1 at a clicked event-NPC ship fires the cannon (64/1); the server's damage values and shot
+// lower the NPC's HP, and F1 is refused while the cannon reloads.
+TEST_F(LakeBattleBar, F1FiresTheShipSkillAtTheClickedNpcUntilItReloads) {
+  Arms(10);
+  constexpr size_t Slot = 5;
+  auto* npc = new TMapNpc(800 + int32_t(Slot));
+  npc->LoadNpcRecord(BarShip, false);
+  npc->Hp = 90;
+  npc->X = Player->X;
+  npc->Y = Player->Y - 120;
+  npc->ScreenX = npc->X - Map->ViewX;
+  npc->ScreenY = npc->Y - Map->ViewY;
+  delete MapNpcs[Slot];
+  MapNpcs[Slot] = npc;
+  Input().Move(npc->ScreenX, npc->ScreenY - 10);
+  Frame();
+  HumManage->SetHoverObject(npc->PickId);
+  Input().Press();
+  Input().Release();
+  ASSERT_TRUE(FramesUntil([] { return Player->WaterTargetKind == 3; }));
+  // The sailors mend a ship that lies still: it sails first.
+  Input().KeyDown(vkUp);
+  const bool sailing = FramesUntil([] { return Player->ShipStopped == 0; });
+  Input().KeyUp(vkUp);
+  ASSERT_TRUE(sailing);
+  const size_t before = server_->Received().size();
+  const auto fired = [this, before] {
+    std::vector<std::string> got;
+    const std::vector<std::string> all = server_->Received();
+    for (size_t i = before; i < all.size(); ++i)
+      if (uint8_t(all[i][0]) == 64) got.push_back(all[i]);
+    return got;
+  };
+  Input().Key(vkF1);
+  ASSERT_TRUE(FramesUntil([&] { return !fired().empty(); })) << PanelText();
+  // Down stops the ship again, so that its requests end.
+  Input().KeyDown(vkDown);
+  const bool stopped = FramesUntil([] { return Player->ShipStopped == 1; });
+  Input().KeyUp(vkDown);
+  ASSERT_TRUE(stopped);
+  MarkRequests();
+  EXPECT_TRUE(SentSinceMark(64).empty());
+  const std::vector<std::string> sent = fired();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0], std::string(TBodyBuilder(64, 1).U8(3).I32(int32_t(Slot)).U16(ShipSkill)));
+  EXPECT_EQ(sent[0].size(), 9u);
+  EXPECT_EQ(Player->ShipSkillShot.SkillId, 0) << "the send record is emptied";
+
+  Deliver(TBodyBuilder(64, 1).U8(1).U8(3).U16(30).U16(0).U16(3).I32(OwnId).I32(int32_t(Slot)),
+          [] { return WaterManage->PendingSailorLoss == 30; });
+  Deliver(TBodyBuilder(64, 1).U8(2).U8(3).I32(OwnId).I32(int32_t(Slot)).U16(ShipSkill).U8(1),
+          [npc] { return npc->Hp == 60; });
+  EXPECT_EQ(Player->ArmsNow, 7);
+  ASSERT_TRUE(FramesUntil([] { return !Px_MsgPanel->Visible; }));
+  Input().Key(vkF1);
+  Frame();
+  EXPECT_EQ(PanelText(), cp874("ต้องใช้เวลาจัดเตรียมดินปืน"));
+  EXPECT_TRUE(SentSinceMark(64).empty()) << "no second shot while the cannon reloads";
+}
 
 TEST_F(LakeBattleBar, F3UsesShipSlotThreeAndAlt3ShipSlotEight) {
   Arms(0);

@@ -73,6 +73,14 @@ class ItemsSocketTest : public FightSocketTest {
       return size_t(std::count(got.begin(), got.end(), std::string("\x14\x06", 2))) >= count;
     });
   }
+  // The server's message played: it and a bare reply after it have been read and dispatched,
+  // then one more frame shows what they changed.
+  void Play(const std::string& body) {
+    server_->Reply(body);
+    server_->Reply(TBodyBuilder(11, 9));
+    ASSERT_TRUE(FramesUntil([this] { return !server_->Owes(); }));
+    Frame();
+  }
   // Frames pass, and the server holds what it held: a later request would have come by now.
   void Idle() {
     for (int i = 0; i < 10; ++i) Frame();

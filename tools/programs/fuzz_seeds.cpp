@@ -905,10 +905,26 @@ void WaterWarWindowSeeds(TCorpus& c) {
   }
 }
 
+// The ship skills' 64/1 at sea: damage values, then shots of every combination and hit mode,
+// unknown kinds and combinations, slots past the tables and skills without pictures.
+void ShipShotSeeds(TCorpus& c) {
+  c.Add(TBodyBuilder(12).I32(0).U16(49401).U16(600).U16(600).U16(0));
+  c.Add(TBodyBuilder(64, 1).U8(1).U8(3).U16(100).U16(7).U16(2).I32(0).I32(5));
+  for (uint8_t combination :
+       {uint8_t(0), uint8_t(1), uint8_t(2), uint8_t(3), uint8_t(4), uint8_t(9)})
+    for (uint16_t skill : {uint16_t(31001), uint16_t(31011), uint16_t(31018), uint16_t(65535)})
+      c.Add(TBodyBuilder(64, 1).U8(2).U8(combination).I32(0).I32(5).U16(skill).U8(1));
+  for (int32_t slot : {-1, 0, 100, 101, 65535})
+    c.Add(TBodyBuilder(64, 1).U8(2).U8(1).I32(slot).I32(slot).U16(31001).U8(0));
+  c.Add(TBodyBuilder(64, 1).U8(7).U8(3));
+  c.Add(TBodyBuilder(64, 1).U8(2));
+}
+
 void DispatcherSeeds(TCorpus& c) {
   MechanismBoxSeeds(c);
   LandBattleSeeds(c);
   WaterBattleSeeds(c);
+  ShipShotSeeds(c);
   for (const std::string& body : CaseBodies()) c.Add(body);
   SportAndEmblemSeeds(c);
   for (const std::string& body : LottoBodies()) c.Add(body);

@@ -296,6 +296,7 @@ class THuman {
     uint16_t SkillId = 0;  // 0 empty
     uint8_t Level = 0;
     double UsedAt = 0;  // date-time of the last use
+    uint8_t Busy = 0;   // 1 while the reload runs
   };
   std::array<TShipSkillSlot, 5> ShipSkills{};  // 1..4
   uint8_t WaterWarByte = 0;
