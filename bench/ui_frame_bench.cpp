@@ -87,18 +87,24 @@ BmpPicture Picture(int32_t w, int32_t h, uint32_t colour) {
   return p;
 }
 
+// The blitting library, the display and a picture store over one pack of the given pictures in
+// the folder's pic\\images.Bmg, as the fixtures below start.
+void OpenPictures(ProgramFolder& folder, TDXDraw& draw, const std::vector<PackMember>& pictures) {
+  fv_Init(0);
+  fv_CheckMMX_Bit16(1);
+  draw.Initialize();
+  folder.Write("pic\\images.Bmg", EncodePack(pictures));
+  PicDB = new TPx_CachePicDB;
+  PicDB->SetDXDraw(&draw);
+  PicDB->BudgetBytes = 1638400;
+  PicDB->RegisterPack(AppPath + "pic\\images.Bmg");
+}
+
 struct TFixture {
   TFixture() {
-    fv_Init(0);
-    fv_CheckMMX_Bit16(1);
-    draw.Initialize();
-    folder.Write("pic\\images.Bmg",
-                 EncodePack({{"skin.bmp", EncodeBmp(Picture(20, 60, 0x406080))},
-                             {"strip.bmp", EncodeBmp(Picture(30, 60, 0x80A040))}}));
-    PicDB = new TPx_CachePicDB;
-    PicDB->SetDXDraw(&draw);
-    PicDB->BudgetBytes = 1638400;
-    PicDB->RegisterPack(AppPath + "pic\\images.Bmg");
+    OpenPictures(folder, draw,
+                 {{"skin.bmp", EncodeBmp(Picture(20, 60, 0x406080))},
+                  {"strip.bmp", EncodeBmp(Picture(30, 60, 0x80A040))}});
     Px_HInputDevice = new TPx_HInputDevice;
     Px_UIHandler = new TPx_UIHandler(Px_HInputDevice);
     for (int n = 0; n < WindowCount; ++n) {
@@ -179,19 +185,12 @@ void WriteFigureSet(ProgramFolder& folder, const std::string& name, int32_t acti
 // kind 1, the window's skin, slider frames and bars.
 struct TLookChangeFixture {
   TLookChangeFixture() {
-    fv_Init(0);
-    fv_CheckMMX_Bit16(1);
-    draw.Initialize();
-    folder.Write("pic\\images.Bmg",
-                 EncodePack({{"Form_NewRole_6.bmp", EncodeBmp(Picture(486, 368, 0x406080))},
-                             {"form_NewRole_2.bmp", EncodeBmp(Picture(200, 150, 0x604020))},
-                             {"icon_05.bmp", EncodeBmp(Picture(120, 16, 0xC02020))},
-                             {"icon_06.bmp", EncodeBmp(Picture(120, 16, 0x20C020))},
-                             {"icon_07.bmp", EncodeBmp(Picture(120, 16, 0x2020C0))}}));
-    PicDB = new TPx_CachePicDB;
-    PicDB->SetDXDraw(&draw);
-    PicDB->BudgetBytes = 1638400;
-    PicDB->RegisterPack(AppPath + "pic\\images.Bmg");
+    OpenPictures(folder, draw,
+                 {{"Form_NewRole_6.bmp", EncodeBmp(Picture(486, 368, 0x406080))},
+                  {"form_NewRole_2.bmp", EncodeBmp(Picture(200, 150, 0x604020))},
+                  {"icon_05.bmp", EncodeBmp(Picture(120, 16, 0xC02020))},
+                  {"icon_06.bmp", EncodeBmp(Picture(120, 16, 0x20C020))},
+                  {"icon_07.bmp", EncodeBmp(Picture(120, 16, 0x2020C0))}});
     WriteFigureSet(folder, "002", 2000, 0x80A040);
     WriteFigureSet(folder, "002h", 2105, 0x402010);
     WriteFigureSet(folder, "004", 4005, 0xA08060);
@@ -243,20 +242,13 @@ BENCHMARK(BM_LookChangeWindowFrame)->Unit(benchmark::kMicrosecond);
 // with its rank panel) and the cart-to-inn window with its rows full and the cart on its way.
 struct TRankCartFixture {
   TRankCartFixture() {
-    fv_Init(0);
-    fv_CheckMMX_Bit16(1);
-    draw.Initialize();
-    folder.Write("pic\\images.Bmg",
-                 EncodePack({{"form_modulePlus.bmp", EncodeBmp(Picture(200, 205, 0x406080))},
-                             {"Panel22.bmp", EncodeBmp(Picture(120, 21, 0x304050))},
-                             {"Form_Cart1.bmp", EncodeBmp(Picture(420, 330, 0x203040))},
-                             {"SelFNpcRect.bmp", EncodeBmp(Picture(171, 33, 0x404040))},
-                             {"icon_transition1.bmp", EncodeBmp(Picture(66, 11, 0x101010))},
-                             {"icon_transition2.bmp", EncodeBmp(Picture(66, 11, 0x20C0F0))}}));
-    PicDB = new TPx_CachePicDB;
-    PicDB->SetDXDraw(&draw);
-    PicDB->BudgetBytes = 1638400;
-    PicDB->RegisterPack(AppPath + "pic\\images.Bmg");
+    OpenPictures(folder, draw,
+                 {{"form_modulePlus.bmp", EncodeBmp(Picture(200, 205, 0x406080))},
+                  {"Panel22.bmp", EncodeBmp(Picture(120, 21, 0x304050))},
+                  {"Form_Cart1.bmp", EncodeBmp(Picture(420, 330, 0x203040))},
+                  {"SelFNpcRect.bmp", EncodeBmp(Picture(171, 33, 0x404040))},
+                  {"icon_transition1.bmp", EncodeBmp(Picture(66, 11, 0x101010))},
+                  {"icon_transition2.bmp", EncodeBmp(Picture(66, 11, 0x20C0F0))}});
     Player = new TPlayer;
     Player->Name = "Bench";
     Player->CartFlag = 1;
@@ -355,9 +347,6 @@ BENCHMARK(BM_CartToInnWindowFrame)->Unit(benchmark::kMicrosecond);
 // page and balance digits, the list rebuilt from the index each frame.
 struct TPointShopFixture {
   TPointShopFixture() {
-    fv_Init(0);
-    fv_CheckMMX_Bit16(1);
-    draw.Initialize();
     std::vector<PackMember> pictures{{"Form_GS.bmp", EncodeBmp(Picture(200, 206, 0x2C3C50))},
                                      {"Panel_GS.bmp", EncodeBmp(Picture(186, 144, 0x203040))},
                                      {"icon_GS_ListBar.bmp", EncodeBmp(Picture(650, 22, 0x304860))},
@@ -365,11 +354,7 @@ struct TPointShopFixture {
                                      {"btn_GS_1_1.bmp", EncodeBmp(Picture(51, 90, 0x386028))},
                                      {"Number_MB2.bmp", EncodeBmp(Picture(110, 12, 0xF0F0F0))},
                                      {"501.bmp", EncodeBmp(Picture(32, 32, 0x30A040))}};
-    folder.Write("pic\\images.Bmg", EncodePack(pictures));
-    PicDB = new TPx_CachePicDB;
-    PicDB->SetDXDraw(&draw);
-    PicDB->BudgetBytes = 1638400;
-    PicDB->RegisterPack(AppPath + "pic\\images.Bmg");
+    OpenPictures(folder, draw, pictures);
     TRecordFileWriter items = table_rows::ItemFile();
     for (uint16_t n = 0; n < 10; ++n)
       items.Add(table_rows::Item(uint16_t(501 + n)).Name("goods" + std::to_string(n)).Picture(501));
@@ -417,20 +402,13 @@ BENCHMARK(BM_PointShopFrame)->Unit(benchmark::kMicrosecond);
 // new win starts as soon as the wheel stops.
 struct TSlotFixture {
   TSlotFixture() {
-    fv_Init(0);
-    fv_CheckMMX_Bit16(1);
-    draw.Initialize();
     std::vector<PackMember> members = {{"form_Slot.bmp", EncodeBmp(Picture(490, 490, 0x382A48))},
                                        {"Icon_Slot.bmp", EncodeBmp(Picture(32, 32, 0x202838))},
                                        {"btn_close_s.bmp", EncodeBmp(Picture(17, 51, 0x902828))}};
     for (int32_t g = 1; g <= 4; ++g)
       members.push_back({"Icon_Bulb" + std::to_string(g) + ".bmp",
                          EncodeBmp(Picture(g <= 2 ? 60 : 95, (g <= 2 ? 12 : 19) * 5, 0xC0A020))});
-    folder.Write("pic\\images.Bmg", EncodePack(members));
-    PicDB = new TPx_CachePicDB;
-    PicDB->SetDXDraw(&draw);
-    PicDB->BudgetBytes = 1638400;
-    PicDB->RegisterPack(AppPath + "pic\\images.Bmg");
+    OpenPictures(folder, draw, members);
     Px_HInputDevice = new TPx_HInputDevice;
     Px_UIHandler = new TPx_UIHandler(Px_HInputDevice);
     Nz_Slotform = new TNz_Slotform;
@@ -492,20 +470,13 @@ namespace {
 // 2,000 other players in the world-player cache.
 struct TFriendListFixture {
   TFriendListFixture() {
-    fv_Init(0);
-    fv_CheckMMX_Bit16(1);
-    draw.Initialize();
-    folder.Write("pic\\images.Bmg",
-                 EncodePack({{"form_Mailplus.bmp", EncodeBmp(Picture(290, 444, 0x283848))},
-                             {"online.bmp", EncodeBmp(Picture(16, 16, 0x20C040))},
-                             {"offline.bmp", EncodeBmp(Picture(16, 16, 0x606060))},
-                             {"Icon_LV.bmp", EncodeBmp(Picture(18, 12, 0x408060))},
-                             {"anim_Gotmail.bmp", EncodeBmp(Picture(70, 50, 0xC0A020))},
-                             {"Number_MB2.bmp", EncodeBmp(Picture(110, 12, 0xF0F0F0))}}));
-    PicDB = new TPx_CachePicDB;
-    PicDB->SetDXDraw(&draw);
-    PicDB->BudgetBytes = 1638400;
-    PicDB->RegisterPack(AppPath + "pic\\images.Bmg");
+    OpenPictures(folder, draw,
+                 {{"form_Mailplus.bmp", EncodeBmp(Picture(290, 444, 0x283848))},
+                  {"online.bmp", EncodeBmp(Picture(16, 16, 0x20C040))},
+                  {"offline.bmp", EncodeBmp(Picture(16, 16, 0x606060))},
+                  {"Icon_LV.bmp", EncodeBmp(Picture(18, 12, 0x408060))},
+                  {"anim_Gotmail.bmp", EncodeBmp(Picture(70, 50, 0xC0A020))},
+                  {"Number_MB2.bmp", EncodeBmp(Picture(110, 12, 0xF0F0F0))}});
     InitTextSystem(draw);
     WriteFigureSet(folder, "006", 6001, 0x80A040);
     WriteFigureSet(folder, "007", 7001, 0x4080A0);
@@ -721,28 +692,21 @@ namespace {
 // emblem for each of the six armies of the list.
 struct TEmblemWindowsFixture {
   TEmblemWindowsFixture() {
-    fv_Init(0);
-    fv_CheckMMX_Bit16(1);
-    draw.Initialize();
-    folder.Write("pic\\images.Bmg",
-                 EncodePack({{"form_modulePlus.bmp", EncodeBmp(Picture(200, 206, 0x283848))},
-                             {"form_module.bmp", EncodeBmp(Picture(200, 180, 0x283848))},
-                             {"icon_Pallette.bmp", EncodeBmp(Picture(124, 34, 0x80A040))},
-                             {"panel9.bmp", EncodeBmp(Picture(50, 50, 0x202830))},
-                             {"panel10.bmp", EncodeBmp(Picture(50, 50, 0x202830))},
-                             {"btn_module1.bmp", EncodeBmp(Picture(70, 75, 0x385068))},
-                             {"icon_online.bmp", EncodeBmp(Picture(16, 16, 0x20C040))},
-                             {"icon_offline.bmp", EncodeBmp(Picture(16, 16, 0x606060))}}));
+    OpenPictures(folder, draw,
+                 {{"form_modulePlus.bmp", EncodeBmp(Picture(200, 206, 0x283848))},
+                  {"form_module.bmp", EncodeBmp(Picture(200, 180, 0x283848))},
+                  {"icon_Pallette.bmp", EncodeBmp(Picture(124, 34, 0x80A040))},
+                  {"panel9.bmp", EncodeBmp(Picture(50, 50, 0x202830))},
+                  {"panel10.bmp", EncodeBmp(Picture(50, 50, 0x202830))},
+                  {"btn_module1.bmp", EncodeBmp(Picture(70, 75, 0x385068))},
+                  {"icon_online.bmp", EncodeBmp(Picture(16, 16, 0x20C040))},
+                  {"icon_offline.bmp", EncodeBmp(Picture(16, 16, 0x606060))}});
     InitEnsignPalette();
     TEnsign sample;
     for (int32_t n = 0; n < EnsignPixels; ++n) SetEnsignPixel(sample, n, uint8_t(n % 16));
     for (int32_t k = 0; k < 6; ++k)
       folder.Write("user\\sample" + std::to_string(k) + ".ens",
                    std::string(sample.begin(), sample.end()));
-    PicDB = new TPx_CachePicDB;
-    PicDB->SetDXDraw(&draw);
-    PicDB->BudgetBytes = 1638400;
-    PicDB->RegisterPack(AppPath + "pic\\images.Bmg");
     InitTextSystem(draw);
     Player = new TPlayer;
     Player->Id = 5000;
@@ -909,18 +873,11 @@ namespace {
 // the window names and siege carts, three of them chosen.
 struct TDonateFixture {
   TDonateFixture() {
-    fv_Init(0);
-    fv_CheckMMX_Bit16(1);
-    draw.Initialize();
-    folder.Write("pic\\images.Bmg",
-                 EncodePack({{"form_Donate.bmp", EncodeBmp(Picture(422, 325, 0x283848))},
-                             {"panel16.bmp", EncodeBmp(Picture(120, 20, 0x202020))},
-                             {"icon_Resource1.bmp", EncodeBmp(Picture(24, 24, 0x806040))},
-                             {"12.bmp", EncodeBmp(Picture(32, 32, 0x40A060))}}));
-    PicDB = new TPx_CachePicDB;
-    PicDB->SetDXDraw(&draw);
-    PicDB->BudgetBytes = 1638400;
-    PicDB->RegisterPack(AppPath + "pic\\images.Bmg");
+    OpenPictures(folder, draw,
+                 {{"form_Donate.bmp", EncodeBmp(Picture(422, 325, 0x283848))},
+                  {"panel16.bmp", EncodeBmp(Picture(120, 20, 0x202020))},
+                  {"icon_Resource1.bmp", EncodeBmp(Picture(24, 24, 0x806040))},
+                  {"12.bmp", EncodeBmp(Picture(32, 32, 0x40A060))}});
     InitTextSystem(draw);
     using namespace table_rows;
     TRecordFileWriter items = ItemFile();
@@ -988,9 +945,6 @@ namespace {
 // each), one name highlighted, every member and 2,000 other players in the world-player cache.
 struct TArmyMemberListFixture {
   TArmyMemberListFixture() {
-    fv_Init(0);
-    fv_CheckMMX_Bit16(1);
-    draw.Initialize();
     std::vector<PackMember> pictures{{"form_Mailplus.bmp", EncodeBmp(Picture(290, 500, 0x283848))},
                                      {"online.bmp", EncodeBmp(Picture(16, 16, 0x20C040))},
                                      {"offline.bmp", EncodeBmp(Picture(16, 16, 0x606060))},
@@ -1003,11 +957,7 @@ struct TArmyMemberListFixture {
     for (int32_t a = 1; a <= 4; ++a)
       pictures.push_back(
           {"Btn_ArmyList" + std::to_string(a) + ".bmp", EncodeBmp(Picture(132, 25, 0x304860))});
-    folder.Write("pic\\images.Bmg", EncodePack(pictures));
-    PicDB = new TPx_CachePicDB;
-    PicDB->SetDXDraw(&draw);
-    PicDB->BudgetBytes = 1638400;
-    PicDB->RegisterPack(AppPath + "pic\\images.Bmg");
+    OpenPictures(folder, draw, pictures);
     InitTextSystem(draw);
     TRecordFileWriter items = table_rows::ItemFile();
     for (uint16_t n : {53001, 53002, 53003, 53004, 53012, 53013, 53014, 53015})
@@ -1088,18 +1038,11 @@ namespace {
 // water-war bank: every frame rebuilds its 34 cells from the player's data.
 struct TDockFixture {
   TDockFixture() {
-    fv_Init(0);
-    fv_CheckMMX_Bit16(1);
-    draw.Initialize();
-    folder.Write("pic\\images.Bmg",
-                 EncodePack({{"Form_WaterWarInn.bmp", EncodeBmp(Picture(251, 543, 0x283848))},
-                             {"Yes.bmp", EncodeBmp(Picture(16, 16, 0x20A020))},
-                             {"No.bmp", EncodeBmp(Picture(16, 16, 0xA02020))},
-                             {"12.bmp", EncodeBmp(Picture(32, 32, 0x40A060))}}));
-    PicDB = new TPx_CachePicDB;
-    PicDB->SetDXDraw(&draw);
-    PicDB->BudgetBytes = 1638400;
-    PicDB->RegisterPack(AppPath + "pic\\images.Bmg");
+    OpenPictures(folder, draw,
+                 {{"Form_WaterWarInn.bmp", EncodeBmp(Picture(251, 543, 0x283848))},
+                  {"Yes.bmp", EncodeBmp(Picture(16, 16, 0x20A020))},
+                  {"No.bmp", EncodeBmp(Picture(16, 16, 0xA02020))},
+                  {"12.bmp", EncodeBmp(Picture(32, 32, 0x40A060))}});
     InitTextSystem(draw);
     using namespace table_rows;
     TRecordFileWriter items = ItemFile();
