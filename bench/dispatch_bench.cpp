@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "bench/run_failure.h"
+#include "bench/thread_clock.h"
 #include "core/protocol.h"
 #include "hud/channel_form.h"
 #include "items/thing_manage.h"
@@ -129,12 +130,6 @@ std::vector<TBody> Looks() {
 
 void Dispatch(const std::vector<TBody>& bodies) {
   for (const TBody& b : bodies) FConnect->Receive(b.Code, b.Data);
-}
-
-double ThreadSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
 // Times one tick's messages; the benchmark's own time is the tick's, and the

@@ -12,12 +12,15 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "bench/run_failure.h"
+#include "bench/thread_clock.h"
 #include "core/frame_globals.h"
 #include "core/mouse_records.h"
 #include "core/wire_transport.h"
@@ -300,10 +303,11 @@ TEffectFrames PlayEverywhere(uint16_t number) {
   StartEverywhere(number);
   std::vector<double> frames;
   for (int32_t frame = 0; frame < EffectFrameLimit && !RunnersIdle(); ++frame) {
-    const auto start = std::chrono::steady_clock::now();
+    // The thread's processor time: on a shared machine the wall clock of a frame mostly
+    // measured the other work that took the core.
+    const double start = ThreadSeconds();
     FightFrame(scene);
-    frames.push_back(
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    frames.push_back(ThreadSeconds() - start);
   }
   TEffectFrames out{number, 0, 0, int32_t(frames.size())};
   if (frames.empty()) return out;
@@ -315,8 +319,20 @@ TEffectFrames PlayEverywhere(uint16_t number) {
 
 void BM_EveryEffectEverywhere(benchmark::State& state) {
   std::vector<uint16_t> numbers;
+  // CLIENT_BENCH_EFFECTS (numbers separated by commas) plays only those, for profiling one.
+  std::set<uint16_t> only;
+  if (const char* list = std::getenv("CLIENT_BENCH_EFFECTS"))
+    for (const char* p = list; *p;) {
+      char* end = nullptr;
+      const unsigned long n = std::strtoul(p, &end, 10);
+      if (end == p) break;
+      only.insert(uint16_t(n));
+      p = *end == ',' ? end + 1 : end;
+    }
   for (const TEffectRow& row : EffectTable())
-    if (row.Kind != TEffectKind::Nothing && EffectOps(row.Number)) numbers.push_back(row.Number);
+    if (row.Kind != TEffectKind::Nothing && EffectOps(row.Number) &&
+        (only.empty() || only.count(row.Number)))
+      numbers.push_back(row.Number);
   if (numbers.empty()) return FailRun(state, "no effect number has its class");
   TEffectFrames heaviest, worst;
   double sumP95 = 0;

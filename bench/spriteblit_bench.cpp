@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "bench/run_failure.h"
+#include "bench/thread_clock.h"
 #include "spriteblit/blit_set.h"
 #include "spriteblit/simd_blits.h"
 #include "spriteblit/sprite_runs.h"
@@ -536,14 +537,6 @@ void CopyOpaqueRuns16(Buffers& b) {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(to + n - 16),
                      _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + n - 16)));
   }
-}
-
-// The processor time of this thread: on a machine shared with other work the
-// time others take of the same core is left out of every figure.
-double ThreadSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 // What a row per path and kind of sprite compares, in the order timed.

@@ -405,22 +405,30 @@ void TPx_CachePicDB::SoftBlit(int32_t Index, int32_t X, int32_t Y, const TRect& 
   if (!CutToPicture(source, X, Y, picture.Width, picture.Height)) return;
 
   const uint16_t* pixels = picture.Pixels.data();
-  std::vector<uint16_t> mirrored;
+  int32_t pitch = picture.Width;
   if (Mirror) {
-    mirrored.resize(size_t(picture.Width) * size_t(picture.Height) + 4);
-    for (int32_t y = 0; y < picture.Height; ++y) {
-      const uint16_t* in = pixels + size_t(y) * size_t(picture.Width);
-      std::reverse_copy(in, in + picture.Width,
-                        mirrored.data() + size_t(y) * size_t(picture.Width));
+    // Only the rectangle taken is mirrored, into a block of its own size: the effects draw one
+    // frame of a tall strip, and mirroring the whole strip for it cost more than the blit. The
+    // mirrored picture's columns [Left, Right) are the picture's [Width - Right, Width - Left),
+    // reversed.
+    const int32_t w = source.Right - source.Left, h = source.Bottom - source.Top;
+    thread_local std::vector<uint16_t> softBlitMirrorBlock;
+    softBlitMirrorBlock.resize(size_t(w) * size_t(h) + 4);
+    for (int32_t y = 0; y < h; ++y) {
+      const uint16_t* in = pixels + size_t(source.Top + y) * size_t(picture.Width) +
+                           size_t(picture.Width - source.Right);
+      std::reverse_copy(in, in + w, softBlitMirrorBlock.data() + size_t(y) * size_t(w));
     }
-    pixels = mirrored.data();
+    pixels = softBlitMirrorBlock.data();
+    pitch = w;
+    source = TRect{0, 0, w, h};
   }
   const fv_Rect rect = ToFv(source);
   if (Light)
-    fv_Clipper_LightAlpha_ColorKey_Blt(dw, dh, target, pixels, dw * 2, picture.Width * 2, X, Y,
-                                       &rect, Level);
+    fv_Clipper_LightAlpha_ColorKey_Blt(dw, dh, target, pixels, dw * 2, pitch * 2, X, Y, &rect,
+                                       Level);
   else
-    fv_Clipper_ColorKey_Blt(dw, dh, target, pixels, dw * 2, picture.Width * 2, X, Y, &rect);
+    fv_Clipper_ColorKey_Blt(dw, dh, target, pixels, dw * 2, pitch * 2, X, Y, &rect);
 }
 
 void TPx_CachePicDB::DrawColorKey(int32_t Index, int32_t X, int32_t Y, uint16_t* Dst) {
