@@ -5,8 +5,8 @@
 
 #include "ui/form.h"
 
-// Not built yet: the face pictures and the OK, Cancel and arrow buttons; nothing opens the window,
-// so its confirmed face stays 0.
+// Not built yet: the face pictures and the OK, Cancel and arrow buttons, which have no places or
+// actions of their own; nothing opens the window, so its confirmed face stays 0.
 class TVu_FaceSel : public TPx_Form {
  public:
   uint8_t Face = 0;

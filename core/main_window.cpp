@@ -56,6 +56,7 @@
 #include "media/sound.h"
 #include "media/text_system.h"
 #include "media/wmg_data.h"
+#include "platform/app_messages.h"
 #include "platform/application.h"
 #include "platform/codepage.h"
 #include "platform/dialogs.h"
@@ -181,6 +182,7 @@ TForm1::~TForm1() {
   // The loader and the sockets go first, with their events, so that none
   // reaches a half destroyed window.
   LoadingThread.reset();
+  AppMessages.reset();
   ClientSocket1.reset();
   ClientSocket3.reset();
   DXTimer1.reset();
@@ -237,6 +239,9 @@ void TForm1::CreateSteps() {
   Randomize();
   BreakHandle = InitTEBreak();
   if (Application) Application->OnException = [this](std::exception_ptr e) { HandleExcepts(e); };
+  AppMessages = std::make_unique<TAppMessages>([this](uint32_t message, uint32_t, uint32_t) {
+    if (message == CloseRequestMessage) WMCloseRequest();
+  });
   ConnectionOpen = 0;
 
   if (Application && !Application->ExeName.empty()) SetAppPathFromExe(Application->ExeName);

@@ -21,6 +21,7 @@
 #include "platform/types.h"
 
 class TLoadingThread;
+class TAppMessages;
 struct TTEBreak;
 
 class TForm1 : public TForm {
@@ -57,6 +58,8 @@ class TForm1 : public TForm {
   uint8_t DisplayFlag = 0;
   TTEBreak* BreakHandle = nullptr;
   std::unique_ptr<TLoadingThread> LoadingThread;
+  // The private messages between the running copies of the client.
+  std::unique_ptr<TAppMessages> AppMessages;
   int32_t StartPic = -1;
   uint8_t StartPicFrame = 0;
   int32_t StartPicWidth = 0;
@@ -178,9 +181,14 @@ class TForm1 : public TForm {
   void AutoUsePotion();
   bool ReadIniValue(const std::string& fileName, const std::string& section, const std::string& key,
                     std::string& value);
-  // Not built yet: the message reaches no other running client; the caller
-  // closes this one itself.
+  // The private message that closes every running client (0x8001).
+  static constexpr uint32_t CloseRequestMessage = 32769;
+  // Posts the private message, both parameters 0, to every running copy of
+  // the client, this one included.
   void BroadcastAppMessage(uint32_t message);
+  // The private message 32769 from a copy: this main window closes as if
+  // the player had closed it.
+  void WMCloseRequest();
 
   // Wire transport.
   void Hx_AddSedQueue(const std::string& body);

@@ -6,6 +6,7 @@
 #include "items/item_table.h"
 #include "items/thing_manage.h"
 #include "media/sound.h"
+#include "platform/app_messages.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
@@ -146,4 +147,10 @@ void TForm1::AboutSound() {
               z.Y * ZoneCell, z.Radius * ZoneCell);
 }
 
-void TForm1::BroadcastAppMessage(uint32_t) {}
+void TForm1::BroadcastAppMessage(uint32_t message) {
+  if (AppMessages) AppMessages->Broadcast(message, 0, 0);
+}
+
+void TForm1::WMCloseRequest() {
+  Close();
+}

@@ -68,7 +68,7 @@ constexpr uint8_t AutoRounds = 20;
 
 // Item record fields the command reads.
 constexpr size_t ItemUseKindAt = 21, ItemLinkAt = 22, ItemTypeAt = 49, ItemLevelAt = 83,
-                 ItemFlagAt = 111;
+                 ItemRebirthAt = 105, ItemFlagAt = 111;
 
 bool AmongIds(uint16_t v, std::initializer_list<uint16_t> list) {
   return std::find(list.begin(), list.end(), v) != list.end();
@@ -366,8 +366,10 @@ void TFightField::SelectItem(uint16_t id) {
                                  int32_t(ShortMs));
       return;
     }
-    // Not built yet: the item's rebirth level against the fighter's rebirth stage; a fighter
-    // is dressed from its character without the stage, and no fight message tells it.
+    if (CommandItemByte(id, ItemRebirthAt) > c->RebirthStage()) {
+      if (Px_MsgPanel) Px_MsgPanel->ShowMessage(cp874("ไม่สามารถใช้ไอเท็มนี้"), int32_t(ShortMs));
+      return;
+    }
   }
   c->ItemId = id;
   c->SkillId = 0;
@@ -536,7 +538,7 @@ void TFightHum::Click() {
       if (Player && CatchLevel(*this) > Player->Level + 40)
         return SayRefusal("ระดับผู้เล่นไม่พอไม่สามารถจับ", ShortMs);
       // Not built yet: the NPC record's not-catchable byte, whose place in the record is not
-      // known yet: no catch is refused for it.
+      // known: no catch is refused for it.
       if (AmongIds(Kind, {2, 4, 9, 14})) return SayRefusal("ไม่สามารถจับ", ShortMs);
       if (Player && Player->FollowerIndexOfId(Id) != 0)
         return SayRefusal("ในตัวของท่านมีขุนพลที่เหมือนกันอยู่แล้ว", ShortMs);

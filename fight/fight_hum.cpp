@@ -84,13 +84,15 @@ constexpr TModelShift ModelShifts[] = {{320, 200, 245}, {321, 169, 131}, {322, 2
                                        {323, 193, 335}, {324, 193, 263}, {325, 67, 331},
                                        {509, 193, 340}, {510, 185, 222}, {511, 39, 331}};
 
-// Not built yet: the siege-war uniform of a model and its look triples; no figure takes the
-// uniform.
+// Not built yet: the world's test of which models wear the siege-war uniform, and the look sets
+// that take its look (9, 1, 0); no figure takes the uniform.
 void PutOnSiegeUniform(THuman&) {}
 
-// Not built yet: a player's rebirth stage and class; no class name follows the element.
-std::string ClassSuffix(const THuman&) {
-  return "";
+// After the second rebirth a player's class name follows its element.
+std::string ClassSuffix(const THuman& h) {
+  static constexpr const char* ClassNames[] = {"", "จอมยุทธ", "จอมทัพ", "กุนซือ", "เซียน"};
+  if (h.RebirthStage() != 2 || h.Career < 1 || h.Career >= std::size(ClassNames)) return "";
+  return "/" + cp874(ClassNames[h.Career]);
 }
 
 // The fighter's status icons that are on, in their order, each in the status bar's picture of

@@ -30,8 +30,8 @@ bool IsDecimal(const std::string& text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// Not built yet: the own player's special-mode byte, in which the HP numbers go without their
-// label in the small digits; no mode is special yet.
+// Not built yet: the own player's special-mode byte, which no message sets; in that mode the HP
+// numbers go without their label in the small digits.
 uint8_t SpecialModeByte() {
   return 0;
 }

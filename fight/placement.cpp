@@ -105,6 +105,10 @@ void TFightHum::Place(const THuman& human, uint8_t row, uint8_t column, int32_t 
       Kind = kind;
     }
   }
+  // The stage and class belong to the character the fighter stands for, a mirror included:
+  // the item rules and the information box read them.
+  CartKind = human.CartKind;
+  Career = human.Career;
   if (Player && Player->SiegeFlag && CityManage) {
     if (Kind == 1 || Kind == 2) {
       WarSide = CityManage->SideOf(int32_t(human.OrganId));

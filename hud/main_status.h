@@ -108,7 +108,8 @@ class TPx_MainStatus : public TPx_FixedForm {
   void EmptyShipSkillSlot(uint8_t slot) { ClearShipSlot(slot); }
   // Whether the fight mirror's slot of a number is disabled (too little SP for its skill).
   bool ShortcutMirrorDisabled(int32_t slot) const;
-  // Not built yet: the skill of the selected shortcut slot; no slot holds one.
+  // Not built yet: the skill of the bar's selected shortcut slot, which nothing selects; automatic
+  // play keeps to the normal attack.
   uint16_t SelectedShortcutSkill() const { return 0; }
 
  private:

@@ -11,8 +11,6 @@
 TKo_WillCloseForm1* Ko_WillCloseForm1 = nullptr;
 
 namespace {
-// Every running client closes itself when it receives this message.
-constexpr uint32_t CloseRequestMessage = 32769;
 // The program goes a moment after the click.
 constexpr uint32_t ExitPauseMs = 100;
 
@@ -78,6 +76,6 @@ void TKo_WillCloseForm1::ExitClick() {
 void TKo_WillCloseForm1::FixClick() {
   // A missing updater changes nothing: the clients close all the same.
   StartProgram("Update.EXE");
-  if (Form1) Form1->BroadcastAppMessage(CloseRequestMessage);
+  if (Form1) Form1->BroadcastAppMessage(TForm1::CloseRequestMessage);
   CloseMainWindow();
 }

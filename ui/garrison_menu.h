@@ -3,7 +3,8 @@
 // by the start-up loader).
 #include "ui/form.h"
 
-// Not built yet: the window's own controls, drawing and requests.
+// Not built yet: the window's controls, drawing and requests; nothing shows it, so it stays an
+// empty hidden window.
 class THx_GarrisonMenu : public TPx_Form {};
 
 extern THx_GarrisonMenu* Hx_GarrisonMenu;

@@ -3,7 +3,8 @@
 // start-up loader).
 #include "ui/form.h"
 
-// Not built yet: the window's own controls, drawing and requests.
+// Not built yet: the window's controls, drawing and requests; nothing shows it, so it stays an
+// empty hidden window.
 class THx_GoFightNpcMenu : public TPx_Form {};
 
 extern THx_GoFightNpcMenu* Hx_GoFightNpcMenu;

@@ -63,6 +63,9 @@ constexpr uint16_t EnemyPoison = 21005;
 constexpr uint16_t Charm = 21006;
 constexpr uint16_t TownScroll = 21007;
 constexpr uint16_t OwnSideSupport = 21008;
+// Charms that ask for one and for two rebirths.
+constexpr uint16_t FirstRebirthCharm = 21009;
+constexpr uint16_t SecondRebirthCharm = 21010;
 // The skills of the fixture's table: TargetKindSkill + k has the target kind k.
 constexpr uint16_t TargetKindSkill = 11000;
 // The general's record skills, the extra one, and one of neither.
@@ -119,6 +122,8 @@ class CommandPhase : public FightSocketTest {
     items.Add(Item(Charm).Name("charm2").U8(21, 16));
     items.Add(Item(TownScroll).Name("scroll").U8(49, 25));
     items.Add(Item(OwnSideSupport).Name("support").U8(21, 17));
+    items.Add(Item(FirstRebirthCharm).Name("reborn1").RebirthNeeded(1).U8(21, 16));
+    items.Add(Item(SecondRebirthCharm).Name("reborn2").RebirthNeeded(2).U8(21, 16));
     items.Add(Item(25053).Name("self"));
     items.Add(Item(25085).Name("net"));
     items.Add(Item(46301).Name("victory"));
@@ -640,6 +645,55 @@ INSTANTIATE_TEST_SUITE_P(
                       SelectRefusalCase{"item_level",
                                         [] { FightField->SelectItem(HighLevelCharm); },
                                         "ระดับไม่พอ,ไม่สามารถใช้charm", 1200, 10000}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// An item that asks for more rebirths than the fighter has is refused and the turn's choice stays
+// the normal attack; the stage is the one the server gave the own character (23/69) before the
+// fight.
+struct RebirthCase {
+  const char* name;
+  uint8_t stage;
+  uint16_t item;
+  bool refused;
+};
+void PrintTo(const RebirthCase& c, std::ostream* os) {
+  *os << c.name;
+}
+class RebirthItemRule : public CommandPhase, public ::testing::WithParamInterface<RebirthCase> {};
+
+TEST_P(RebirthItemRule, RefusesAnItemAboveTheFightersStage) {
+  const RebirthCase& c = GetParam();
+  server_->Reply(
+      TBodyBuilder(23, 69).I32(PhaseOwnId).U8(0).I32(0).I32(0).U8(c.stage).U8(c.stage == 2));
+  StartFight();
+  ASSERT_EQ(Player->RebirthStage(), c.stage);
+  OpenPhase();
+  Px_MsgPanel->Hide();
+  FightField->SelectItem(c.item);
+  ClickFighter(1);
+  const std::vector<std::string> sent = Commands();
+  ASSERT_EQ(sent.size(), 1u);
+  if (c.refused) {
+    ASSERT_TRUE(Px_MsgPanel->Visible);
+    EXPECT_EQ(Shown(), Squeezed(cp874("ไม่สามารถใช้ไอเท็มนี้")));
+    EXPECT_EQ(Px_MsgPanel->DisplayTime, 1200u);
+    // The choice stayed the normal attack, which the click gives.
+    EXPECT_EQ(TScriptedServer::Hex(Head(sent[0])),
+              TScriptedServer::Hex(Bytes({50, 1, 2, 2, 1, 2, 10000 & 0xFF, 10000 >> 8})));
+    return;
+  }
+  EXPECT_FALSE(Px_MsgPanel->Visible);
+  EXPECT_EQ(TScriptedServer::Hex(Head(sent[0])),
+            TScriptedServer::Hex(Bytes({50, 2, 2, 2, 1, 2, c.item & 0xFF, c.item >> 8})));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fight, RebirthItemRule,
+    ::testing::Values(RebirthCase{"never_reborn_first_charm", 0, FirstRebirthCharm, true},
+                      RebirthCase{"first_stage_first_charm", 1, FirstRebirthCharm, false},
+                      RebirthCase{"first_stage_second_charm", 1, SecondRebirthCharm, true},
+                      RebirthCase{"second_stage_first_charm", 2, FirstRebirthCharm, false},
+                      RebirthCase{"second_stage_second_charm", 2, SecondRebirthCharm, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct AutoCase {

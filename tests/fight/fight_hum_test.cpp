@@ -2,6 +2,7 @@
 // and where its information box is written on the headless display.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/text_output.h"
 #include "platform/thai_break.h"
 #include "tests/fight/fighter_fixture.h"
+#include "world/player/player.h"
 
 namespace {
 constexpr uint16_t HumMonster = 7101;
@@ -191,5 +193,43 @@ TEST_F(FighterInfoBox, RowThreeColumnOneIsWrittenLeftColumnTwoRight) {
       EXPECT_GT(right, 50) << "column " << int(c.column);
     }
   }
+}
+
+// After the second rebirth the first line names the class after the element ("/" and the class
+// name): the line grows to the right; before it, and without a class, it stays the element.
+TEST_F(FighterInfoBox, TheSecondRebirthAddsTheClassNameToTheElement) {
+  struct TCase {
+    uint8_t stage, career;
+    bool longer;
+  };
+  const auto lineOneWidth = [this](uint8_t stage, uint8_t career) {
+    Field();
+    Form1->DXDraw1->Surface()->Fill(0);
+    Player->Element = 1;
+    Player->CartKind = stage;
+    Player->Career = career;
+    TFightHum& own = At(PlaceOwn(2, 2));
+    own.DrawInfoBox();
+    // The rightmost white pixel of the band of line 1 (y - 35 .. y - 21).
+    TDirectDrawSurface& back = *Form1->DXDraw1->Surface();
+    const uint16_t white = TextPixel(MapTextColor(65535), false);
+    int32_t right = 0;
+    for (int32_t py = own.ScreenY - 35; py < own.ScreenY - 21; ++py)
+      for (int32_t px = own.ScreenX; px < 800; ++px)
+        if (py >= 0 && back.Pixel(px, py) == white) right = std::max(right, px);
+    return right - own.ScreenX;
+  };
+  const int32_t plain = lineOneWidth(0, 0);
+  ASSERT_GT(plain, 30) << "the element name is not drawn";
+  for (const TCase c : {TCase{1, 1, false}, TCase{2, 0, false}, TCase{2, 1, true},
+                        TCase{2, 4, true}, TCase{2, 5, false}}) {
+    const int32_t width = lineOneWidth(c.stage, c.career);
+    if (c.longer)
+      EXPECT_GT(width, plain + 20) << "stage " << int(c.stage) << " class " << int(c.career);
+    else
+      EXPECT_EQ(width, plain) << "stage " << int(c.stage) << " class " << int(c.career);
+  }
+  Player->CartKind = 0;
+  Player->Career = 0;
 }
 }  // namespace

@@ -5,11 +5,14 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/cross_server.h"
+#include "core/main_window.h"
 #include "core/protocol.h"
 #include "hud/will_close_form.h"
 #include "media/bmp_decoder.h"
+#include "platform/app_messages.h"
 #include "platform/codepage.h"
 #include "tests/kit/byte_string.h"
 #include "tests/kit/server_list_clicks.h"
@@ -123,9 +126,33 @@ TEST_F(WillCloseDialog, FixStartsTheUpdaterOfTheProgramFolderAndEndsTheProgram) 
   ASSERT_TRUE(
       Until([] { return Ko_WillCloseForm1->Visible && Ko_WillCloseForm1->FixButton.Visible; }));
 
+  // Another copy of the client running beside this one.
+  std::vector<uint32_t> otherCopy;
+  TAppMessages other([&](uint32_t m, uint32_t w, uint32_t l) { otherCopy.push_back(m + w + l); },
+                     Form1->AppMessages->Folder());
+  ASSERT_TRUE(other.Listening());
+
   ClickAt(BackX, DialogButtonY);
   EXPECT_TRUE(Application->Terminated());
   EXPECT_TRUE(Until([&] { return folder_.Exists("updated"); }));
+  // The other copy is told to close too, the message with both parameters 0.
+  ASSERT_TRUE(Until([&] { return !otherCopy.empty(); }));
+  EXPECT_EQ(otherCopy, std::vector<uint32_t>{32769});
+}
+
+// The other side of it: a copy that started the updater tells this one to close, and it does,
+// as its close box would; any other private message changes nothing.
+TEST_F(WillCloseDialog, TheCloseMessageOfAnotherCopyEndsTheProgram) {
+  std::vector<uint32_t> heard;
+  TAppMessages other([&](uint32_t m, uint32_t, uint32_t) { heard.push_back(m); },
+                     Form1->AppMessages->Folder());
+  ASSERT_TRUE(other.Listening());
+  EXPECT_EQ(other.Broadcast(32770), 2) << "this client and the other copy itself";
+  ASSERT_TRUE(Until([&] { return heard.size() == 1; }));
+  for (int i = 0; i < 5; ++i) Frame();
+  EXPECT_FALSE(Application->Terminated());
+  EXPECT_EQ(other.Broadcast(32769), 2);
+  EXPECT_TRUE(Until([] { return Application->Terminated(); }));
 }
 
 TEST_F(WillCloseDialog, ADropInTheWorldShowsTheLastReasonWithTheWayBack) {
