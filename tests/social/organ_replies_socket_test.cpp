@@ -30,6 +30,7 @@
 #include "social/partner_info_form.h"
 #include "social/read_mail_form.h"
 #include "social/wedding_friend_list.h"
+#include "tests/kit/demo_script.h"
 #include "tests/social/friends_fixture.h"
 #include "tools/army_message_writer.h"
 #include "tools/body_builder.h"
@@ -598,6 +599,61 @@ TEST_F(OrganReplies, SubCodesNoRowListsChangeNothing) {
     const uint8_t code = after[k].empty() ? 0 : uint8_t(after[k][0]);
     EXPECT_TRUE(code != 39 && code != 43 && code != 45) << "request " << int(code);
   }
+}
+
+// The demo's block: what the demo server sends for the chat lines "armynews", "marry" and
+// "divorce", played to a world where its Walker (3001) and Stander (3002) stand; the answer OK
+// gives to the proposal is the request the block listens for.
+TEST_F(OrganReplies, TheDemoServersArmyNewsAndProposalShow) {
+  for (const auto& [id, name] : {std::pair{3001, "Walker"}, std::pair{3002, "Stander"}}) {
+    TLookMessage other;
+    other.Id = id;
+    other.MapNo = 1;
+    other.X = id == 3001 ? 430 : 470;
+    other.Y = 340;
+    other.Name = name;
+    server_->Reply(OtherEnterMessage(other));
+  }
+  ASSERT_TRUE(
+      Settled([] { return HumManage->IndexOfId(3001) != 0 && HumManage->IndexOfId(3002) != 0; }));
+  const std::string first = "# ---- The army's news and Walker's proposal (begin)",
+                    last = "# ---- The army's news and Walker's proposal (end)";
+  const std::vector<std::string> replies = DemoScriptBodies(first, last),
+                                 awaited = DemoScriptBodies(first, last, "on");
+  ASSERT_EQ(replies.size(), 8u);
+  ASSERT_EQ(awaited.size(), 4u);
+  const size_t chat = ChatCount();
+  Play(replies[0]);
+  ASSERT_EQ(ChatCount(), chat + 1);
+  EXPECT_NE(TalkMsgForm->List->Messages.back().Text.find(cp874(DissolveWarning) + "2027/3/31"),
+            std::string::npos);
+  Play(replies[1]);
+  const TPx_ReadMailForm& reader = *Px_ArmyReadMailForm;
+  ASSERT_GE(reader.QueueCount, 1);
+  EXPECT_EQ(reader.Queue[size_t(reader.QueueCount - 1)].Text, "Muster at the inn at dusk!");
+  EXPECT_TRUE(Px_InputBar->MailBlink);
+  ClearPanel();
+  Play(replies[2]);
+  EXPECT_EQ(Squeezed(Panel()), Squeezed("Stander" + cp874(" ตกลงรับตำแหน่งรองแม่ทัพ")));
+  EXPECT_EQ(Px_MsgPanel->DisplayTime, 1500u);
+  Play(replies[3]);
+  ASSERT_TRUE(Px_AskPanel->Visible) << "Walker's proposal";
+  ASSERT_TRUE(FramesUntil([] { return Px_AskPanel->OkButton->Visible; }));
+  ClickOn(*Px_AskPanel->OkButton);
+  const std::vector<std::string> answers = SentOf({45}, 1);
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_EQ(answers[0], awaited[2]) << "the answer the block waits for";
+  Play(replies[4]);
+  EXPECT_EQ(Player->PartnerId, 3001);
+  EXPECT_EQ(Panel(), cp874("แต่งงานสำเร็จ"));
+  Play(replies[5]);
+  EXPECT_NE(HumManage->OnMap(3001)->RingLight, nullptr);
+  Play(replies[6]);
+  EXPECT_EQ(Squeezed(Panel()), Squeezed(cp874("เก็บจากแขกที่มา ") + "Stander" + cp874(" เงินของขวัญ ") +
+                                        "200" + cp874(" ตำลึง")));
+  Play(replies[7]);
+  EXPECT_EQ(Player->PartnerId, 0);
+  EXPECT_EQ(Panel(), cp874("หย่าสำเร็จ"));
 }
 
 }  // namespace
