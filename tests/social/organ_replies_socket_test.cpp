@@ -165,16 +165,17 @@ TEST_F(OrganReplies, EveryRowReachesItsOwnerWithItsTextsAndTimes) {
          return OrganManage->PostIds[1] == uint32_t(RepliesOwnId) &&
                 OrganManage->ArmyMemberCount == 4 && Px_ArmyForm->Visible;
        }},
-      {"39/2 with a dissolve date",
-       {},
+      {"39/2 with a dissolve date and the friend list open",
+       [this] {
+         OpenFriendList();
+         EXPECT_EQ(Vu_ICQList->WideLayout, 0);
+       },
        Lions(dissolve),
        [] {
          return OrganManage->ArmyName == "Lions" && Member(WalkerId) && Px_InputBar->Extended &&
-                Px_ArmyForm->MemberCount == 2;
+                Px_ArmyForm->MemberCount == 2 && Vu_ICQList->WideLayout == 1;
        },
-       "",
-       0,
-       cp874(DissolveWarning) + "2027/1/15" + cp874("สลาย")},
+       "", 0, cp874(DissolveWarning) + "2027/1/15" + cp874("สลาย")},
       {"39/2 without a date", {}, Lions(0.0), [] { return OrganManage->DissolveDate == 0.0; }},
       {"39/3",
        {},
