@@ -18,6 +18,7 @@
 #include "hud/input_bar.h"
 #include "hud/main_status.h"
 #include "platform/codepage.h"
+#include "platform/files.h"
 #include "social/ally_list_form.h"
 #include "social/army_command.h"
 #include "social/army_form.h"
@@ -34,6 +35,7 @@
 #include "tests/social/friends_fixture.h"
 #include "tools/army_message_writer.h"
 #include "tools/body_builder.h"
+#include "tools/mail_log_writer.h"
 #include "ui/char_msg.h"
 #include "ui/gr_basic.h"
 #include "ui/talk_msg_form.h"
@@ -124,6 +126,12 @@ class OrganReplies : public FriendsTest {
   }
 };
 
+bool Queued(const TPx_ReadMailForm& reader, const std::string& text) {
+  for (int32_t k = 0; k < reader.QueueCount; ++k)
+    if (reader.Queue[size_t(k)].Text == text) return true;
+  return false;
+}
+
 const TArmyMember* Member(int32_t id) {
   return OrganManage->FindMember(uint32_t(id));
 }
@@ -169,11 +177,16 @@ TEST_F(OrganReplies, EveryRowReachesItsOwnerWithItsTextsAndTimes) {
        [this] {
          OpenFriendList();
          EXPECT_EQ(Vu_ICQList->WideLayout, 0);
+         // Army mail kept unread from an earlier session, which the record queues again.
+         ForceDirectories(Px_ArmyReadMailForm->LogFolder());
+         EXPECT_TRUE(WriteWholeFile(Px_ArmyReadMailForm->UnreadPath(),
+                                    MailLogFile({{uint32_t(WalkerId), "Kept for later", 2.0}})));
        },
        Lions(dissolve),
        [] {
          return OrganManage->ArmyName == "Lions" && Member(WalkerId) && Px_InputBar->Extended &&
-                Px_ArmyForm->MemberCount == 2 && Vu_ICQList->WideLayout == 1;
+                Px_ArmyForm->MemberCount == 2 && Vu_ICQList->WideLayout == 1 &&
+                Queued(*Px_ArmyReadMailForm, "Kept for later");
        },
        "", 0, cp874(DissolveWarning) + "2027/1/15" + cp874("สลาย")},
       {"39/2 without a date", {}, Lions(0.0), [] { return OrganManage->DissolveDate == 0.0; }},
