@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -90,10 +91,15 @@ class OrganReplies : public FriendsTest {
   static size_t ChatCount() { return TalkMsgForm->List->Messages.size(); }
   // A question on the ask panel, answered by Cancel as the player clicks it once the panel has
   // laid out its buttons.
-  void Refuse() {
+  void Refuse(const std::string& answer) {
     ASSERT_TRUE(FramesUntil([] { return Px_AskPanel->CancelButton->Visible; }));
+    const size_t before = server_->Received().size();
     ClickOn(*Px_AskPanel->CancelButton);
     EXPECT_TRUE(FramesUntil([] { return !Px_AskPanel->Visible; }));
+    EXPECT_TRUE(FramesUntil([&] {
+      const std::vector<std::string> got = server_->Received();
+      return std::find(got.begin() + std::ptrdiff_t(before), got.end(), answer) != got.end();
+    })) << "the refusal reaches the server";
   }
   static bool Asked(const std::string& question) {
     return Px_AskPanel->Visible && Squeezed(ShownText(*Px_AskPanel)) == Squeezed(question);
@@ -158,7 +164,7 @@ TEST_F(OrganReplies, EveryRowReachesItsOwnerWithItsTextsAndTimes) {
              Px_ArmyForm, Px_ArmyCommand, Px_AllyListForm, Px_DonateForm, Px_ArmyWeaponBank})
       if (!form->Visible) form->Show();
   };
-  const auto refuse = [this] { Refuse(); };
+  const auto refuse = [this](std::string answer) { return [this, answer] { Refuse(answer); }; };
   const std::vector<TOrganRow> rows = {
       {"39/1 refused",
        {},
@@ -197,7 +203,7 @@ TEST_F(OrganReplies, EveryRowReachesItsOwnerWithItsTextsAndTimes) {
        "",
        0,
        "",
-       refuse},
+       refuse(TBodyBuilder(39, 3).I32(WalkerId).U8(2))},
       {"39/4",
        {},
        TBodyBuilder(39, 4).I32(WalkerId).U8(1),
@@ -292,7 +298,7 @@ TEST_F(OrganReplies, EveryRowReachesItsOwnerWithItsTextsAndTimes) {
        "",
        0,
        "",
-       refuse},
+       refuse(TBodyBuilder(39, 14).I32(WalkerId).U8(2))},
       {"39/19",
        {},
        TBodyBuilder(39, 19).I32(WalkerId),
@@ -300,7 +306,7 @@ TEST_F(OrganReplies, EveryRowReachesItsOwnerWithItsTextsAndTimes) {
        "",
        0,
        "",
-       refuse},
+       refuse(TBodyBuilder(39, 13).I32(WalkerId).U8(2))},
       {"39/20",
        {},
        TBodyBuilder(39, 20),
@@ -414,7 +420,7 @@ TEST_F(OrganReplies, EveryRowReachesItsOwnerWithItsTextsAndTimes) {
        "",
        0,
        "",
-       refuse},
+       refuse(TBodyBuilder(43, 2).U32(TigersId).U8(2))},
       {"43/2",
        {},
        TBodyBuilder(43, 2).U8(1).U32(TigersId).U32(AllianceId),
@@ -484,7 +490,16 @@ TEST_F(OrganReplies, EveryRowReachesItsOwnerWithItsTextsAndTimes) {
          ClickOn(Px_WeddingFriendList->CancelButton);
          EXPECT_FALSE(Px_WeddingFriendList->Visible);
        }},
-      {"45/5", {}, TBodyBuilder(45, 5), [] { return Px_CoupleList->Visible; }},
+      {"45/5",
+       {},
+       TBodyBuilder(45, 5),
+       [this] {
+         // The list asks the server for the couples as it opens.
+         return Px_CoupleList->Visible && FramesUntil([this] {
+                  const std::vector<std::string> got = server_->Received();
+                  return std::find(got.begin(), got.end(), std::string("\x2D\x04", 2)) != got.end();
+                });
+       }},
       {"45/12",
        {},
        TBodyBuilder(45, 12).I32(2).I32(RepliesOwnId).I32(WalkerId).I32(WalkerId).I32(AngelId),
@@ -510,7 +525,7 @@ TEST_F(OrganReplies, EveryRowReachesItsOwnerWithItsTextsAndTimes) {
        "",
        0,
        "",
-       refuse},
+       refuse(TBodyBuilder(45, 3).I32(WalkerId).U8(1))},
       {"45/8",
        {},
        TBodyBuilder(45, 8).U8(2),
