@@ -2,7 +2,8 @@
 // server on its socket to the client entered on its map with Walker and Angel beside it: one
 // walk of the whole table in an order a server could send it, each row with what its owner
 // shows or keeps afterwards, the notice it gives with its display time and the chat line it
-// writes, or that it gives none. Then the sub-codes no row lists, which change nothing.
+// writes, or that it gives none. Then the sub-codes no row lists, which change nothing, and the
+// demo server's army news and proposal.
 #include <gtest/gtest.h>
 
 #include <algorithm>
