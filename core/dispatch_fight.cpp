@@ -57,6 +57,7 @@ constexpr TSubCodeCase FightSubCodes[] = {
     {11, 7, RevAutoPill},
     {11, 9, RevAutoHpPill},
     {11, 10, To<&FightManage, &TFightManage::RevFightType>},
+    // The message table calls it TTq_ApparatusMenu.RevTimeLeft.
     {11, 11, To<&Tq_ApparatusMenu, &TTq_ApparatusMenu::RevRemainingTime>},
     {11, 12, To<&Hx_VenderMenu, &THx_VenderMenu::RevStallPermit>},
     {11, 250, To<&FightManage, &TFightManage::StartFight>},

@@ -34,7 +34,9 @@ constexpr TSubCodeCase FollowerSubCodes[] = {
     {15, 10, To<&Lv_CartManage, &TLv_CartManage::RevCartList>},
     {15, 11, ClearCart},
     {15, 12, RevCartToInn},
+    // The message table calls it TWaterManage.RevShips.
     {15, 13, To<&WaterManage, &TWaterManage::RevShipList>},
+    // The message table calls it TWaterManage.RevShipOf.
     {15, 14, To<&WaterManage, &TWaterManage::RevOtherShip>},
     {15, 15, To<&WaterManage, &TWaterManage::RevOwnShip>},
     {15, 16, To<&HumManage, &THumManage::ReceiveFollowerChange>},

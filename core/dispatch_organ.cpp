@@ -626,53 +626,94 @@ void MarriageKind(const std::string& data) {
 }
 
 constexpr TSubCodeCase OrganSubCodes[] = {
+    // The message table calls it THx_OrganManage.ReceiveCreateResult.
     {39, 1, CreateResult},
     {39, 2, ArmyRecord},
+    // The message table calls it THx_OrganManage.ShowInvitation.
     {39, 3, Invitation},
+    // The message table calls it THx_OrganManage.ReceiveInviteResult.
     {39, 4, InviteAnswer},
+    // The message table calls the reader's part TPx_ReadMailForm.AddMail.
     {39, 5, ArmyMail},
     {39, 6, MemberLeft},
+    // The message table calls it THx_OrganManage.ReceiveLeaveResult.
     {39, 7, LeaveResult},
     {39, 8, MemberJoined},
+    // The message table calls it THx_OrganManage.RevArmyEntry.
     {39, 9, PlayerArmies},
+    // The message table calls it THx_OrganManage.ReceiveDissolveResult.
     {39, 10, DissolveResult},
     {39, 11, To<&Px_ChangeDeclareForm, &TPx_ChangeDeclareForm::DeclarationChanged>},
+    // The message table calls it THx_OrganManage.RevOfficerAdded.
     {39, 12, ToOrganWithId<&THx_OrganManage::ReceiveDeputyAppointed>},
+    // The message table calls it THx_OrganManage.RevOfficerRemoved.
     {39, 13, ToOrganWithId<&THx_OrganManage::ReceiveDeputyDismissed>},
+    // The message table reads 39/14 as a member's new post (u8 post, then the member's id) for
+    // THx_OrganManage.RevMemberPost; the army messages read the same bytes as the kind of a
+    // commander change (0 the old commander leaves, 1 becomes a deputy, 2 a member) and the new
+    // commander's id, which is what the server means: the army manager's reading holds.
     {39, 14, CommandChange},
+    // The message table calls it THx_OrganManage.ShowResultMessage.
     {39, 15, ArmyResult},
     {39, 16, DissolveDate},
+    // The message table calls it THx_OrganManage.ShowRulesHelp.
     {39, 17, RulesHelp},
+    // The message table calls it THx_OrganManage.AskDeputyOffer.
     {39, 18, AskOnBehalf<&THx_OrganManage::AskDeputy>},
+    // The message table calls it THx_OrganManage.AskLeaderOffer.
     {39, 19, AskOnBehalf<&THx_OrganManage::AskCommander>},
     {39, 20, ArmyMailFull},
+    // The message table calls it THx_OrganManage.RevTableValue1.
     {39, 21, ArmyCounter<&THx_OrganManage::SetResource, false>},
+    // The message table calls it THx_OrganManage.ReceiveDonateResult.
     {39, 22, DonateResult},
+    // The message table calls it THx_OrganManage.RevMemberMerit.
     {39, 23, MemberMerit},
+    // The message table calls it THx_OrganManage.RevCommandRights.
     {39, 24, MemberRight},
+    // The message table calls it THx_OrganManage.RevPostAccepted.
     {39, 25, PostAccepted},
+    // The message table calls it THx_OrganManage.RevTableValue2.
     {39, 26, ArmyCounter<&THx_OrganManage::SetWeapon, true>},
+    // The message table calls it THx_OrganManage.RevTableValue3.
     {39, 27, ArmyCounter<&THx_OrganManage::SetStore, true>},
+    // The message table calls it THx_OrganManage.ReceiveAllianceSwitch.
     {39, 28, AllianceSwitch},
     {39, 29, ArmySiegeRefusal},
     {39, 30, To<&OrganManage, &THx_OrganManage::ReceiveEmblemUpdate>},
     {39, 31, To<&OrganManage, &THx_OrganManage::RevEmblemList>},
     {39, 32, To<&OrganManage, &THx_OrganManage::RevEmblemData>},
+    // The message table calls it THx_OrganManage.RevArmyTitle.
     {39, 33, ArmyName},
     {39, 34, To<&OrganManage, &THx_OrganManage::ForceEmblemChange>},
+    // The message table calls it THx_OrganManage.RevResourceValue1.
     {39, 50, ResourceValue},
+    // The message table calls it THx_OrganManage.RevResourceEvent1.
     {39, 51, ResourceStart},
+    // The message table calls 39/53, 39/56 and 39/59 the first, second and third organisation
+    // resource dropped; they are the ends of the resource work, the production and the feather
+    // making, which clear their kind byte.
     {39, 53, WorkEnded<&TPlayer::ReceiveWorkEnd>},
+    // The message table calls it THx_OrganManage.RevResourceValue2.
     {39, 54, ProductionValue},
+    // The message table calls it THx_OrganManage.RevResourceEvent2.
     {39, 55, ProductionStart},
     {39, 56, WorkEnded<&TPlayer::ReceiveBuildEnd>},
+    // The message table calls it THx_OrganManage.RevResourceValue3.
     {39, 57, FeatherValue},
+    // The message table calls it THx_OrganManage.RevResourceEvent3.
     {39, 58, FeatherStart},
     {39, 59, WorkEnded<&TPlayer::ReceiveFeatherEnd>},
+    // The message table calls it THx_OrganManage.AskAllianceOffer.
     {43, 1, AllianceOffer},
+    // The message table calls it THx_OrganManage.ReceiveAllianceAnswer.
     {43, 2, AllianceAnswer},
+    // The message table calls it THx_OrganManage.ReceiveAllianceLeave.
     {43, 3, AllianceLeft},
+    // The message table calls 43/4 THx_OrganManage.RevAllyAdded; the body is the whole army
+    // list with every army's alliance, which the army manager reads as such.
     {43, 4, ArmyList},
+    // The message table calls it THx_OrganManage.RevAllyRemoved.
     {43, 5, ToOrganWithId<&THx_OrganManage::ReceiveArmyLeftAlliance>},
     {43, 6, AllianceSiegeRefusal},
     {45, 1, WeddingResult},
@@ -681,14 +722,19 @@ constexpr TSubCodeCase OrganSubCodes[] = {
     {45, 4, ShowWeddingFriendList},
     {45, 5, ShowCoupleList},
     {45, 6, GiftMoneyResult},
+    // The message table calls it TPlayer.AskMarriage.
     {45, 7, To<&Player, &TPlayer::ReceiveVowQuestion>},
     {45, 8, ProposalAnswer},
     {45, 9, GiftFromGuest},
+    // The message table calls the card's part TPx_Invatation.ReceiveCard.
     {45, 10, InvitationCard},
+    // The message table calls it TPlayer.RevWeddingNotice.
     {45, 11, To<&Player, &TPlayer::ReceiveWeddingBlessing>},
     {45, 12, CoupleEntries},
     {45, 13, MarriageKind},
+    // The message table calls it THumManage.RevWeddingState.
     {45, 14, To<&HumManage, &THumManage::ReceiveWeddingCouple>},
+    // The message table calls it TPlayer.RevWeddingCeremony.
     {45, 15, To<&Player, &TPlayer::ReceiveWeddingNotice>},
     {45, 16, To<&Nz_partnerInfoForm, &TNz_partnerInfoForm::ReceiveInfo>},
 };

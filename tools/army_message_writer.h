@@ -48,3 +48,8 @@ struct TArmyEntryFixture {
 
 // 43/4: the armies in the given order.
 std::string ArmyListBody(const std::vector<TArmyEntryFixture>& armies);
+
+// One reply of each row of the army (39), alliance (43) and marriage (45) replies in the
+// server's layout, whole, with the counts of the list replies lying past their entries where a
+// list has a count (45/12) or a counted name (39/9, 43/4).
+std::vector<std::string> OrganReplyBodies();

@@ -23,11 +23,13 @@
 #include "social/army_form.h"
 #include "social/army_list.h"
 #include "social/army_weapon_bank.h"
+#include "social/change_declare_form.h"
 #include "social/couple_list.h"
 #include "social/donate_form.h"
 #include "social/icq_list.h"
 #include "social/invatation.h"
 #include "social/organ_manage.h"
+#include "social/partner_info_form.h"
 #include "social/read_mail_form.h"
 #include "social/wedding_friend_list.h"
 #include "tests/kit/dispatch_fixture.h"
@@ -508,6 +510,30 @@ TEST_F(OrganMessages, CoupleListCountsNoneNegativeOrCut) {
   Px_CoupleList->AddCouple(8, 9);
   Receive(TBodyBuilder(45, 12).I32(0));
   EXPECT_TRUE(Px_CoupleList->Couples.empty());
+}
+
+// Every row's reply cut at every length after its sub-code, with the owners present and the
+// player in an army with an emblem, so that the cases read as deep as their bodies go: missing
+// bytes read as zeros and nothing is read past the body (the sanitizers' build watches).
+TEST_F(OrganMessages, EveryRowCutAtEveryLengthReadsOnlyItsBody) {
+  Own(HumManage);
+  Own(Px_AskPanel);
+  Own(Px_ChangeDeclareForm);
+  Own(Nz_partnerInfoForm);
+  Player->OrganId = 10;
+  Cache(1, 10, "C");
+  Cache(2, 12, "Walker");
+  const std::vector<std::string> bodies = OrganReplyBodies();
+  ASSERT_EQ(bodies.size(), 65u) << "one for each row of codes 39, 43 and 45";
+  for (const std::string& body : bodies)
+    for (size_t length = 2; length <= body.size(); ++length) {
+      const std::string cut = body.substr(0, length);
+      EXPECT_NO_THROW(FConnect->Receive(uint8_t(cut[0]), cut.substr(1)))
+          << int(uint8_t(body[0])) << "/" << int(uint8_t(body[1])) << " cut to " << length;
+    }
+  ASSERT_EQ(Px_CoupleList->Couples.size(), 2u) << "45/12 whole: its count lies past two pairs";
+  EXPECT_EQ(Px_CoupleList->Couples[1].FirstId, 11);
+  EXPECT_EQ(Px_CoupleList->Couples[1].SecondId, 13);
 }
 
 // Without any of the owners every case still reads only what is there and changes nothing else.

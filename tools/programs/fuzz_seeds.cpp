@@ -626,6 +626,8 @@ void ArmySeeds(TCorpus& c) {
       {{.AllianceId = 1, .ArmyId = 2, .LeaderId = 0, .Name = "own"},
        {.AllianceId = 1, .ArmyId = 3, .LeaderId = 6100, .LeaderName = "L", .Name = "b"},
        {.AllianceId = 0, .ArmyId = 4, .LeaderId = 7, .Name = "c", .Order = 2}}));
+  // Every row of the army, alliance and marriage replies in its own layout.
+  for (const std::string& body : OrganReplyBodies()) c.Add(body);
 }
 
 // The character services' openings and the rename's answers, well formed and lying: a forced
