@@ -142,10 +142,15 @@ std::string SeaLightName(int32_t number) {
   return "L" + std::to_string(number);
 }
 
+// The sea's lights are drawn with the world, into the frame buffer that is copied over the back
+// surface at the end of the world's layers: a light drawn onto the back surface before that copy
+// would never be seen.
+constexpr bool SeaLightsInFrameBuffer = true;
+
 // A light's steps each frame: its motion, then its frame drawn and advanced.
 void StepAndDraw(TLight& light) {
   light.Update();
-  light.Draw(false);
+  light.Draw(SeaLightsInFrameBuffer);
 }
 
 int32_t ViewX() {
@@ -174,10 +179,10 @@ std::string ItemLightName(uint32_t itemId) {
   }
 }
 
-// Not built yet: the map's flag that allows the mini-map at sea; no map carries it, so the
-// mini-map frame is never opened for the sea.
+// The mini-map comes to a battlefield's map on the maps the world's mini-map runs on: those of
+// the local player's scene mode 2.
 bool SeaMiniMapAllowed() {
-  return false;
+  return Player && Player->InMiniMapMode();
 }
 
 // The screen point of the local player's target, the event NPCs but of figure 477 moved 5
@@ -334,7 +339,7 @@ void TWaterManage::UpdatePlayerMark() {
 }
 
 void TWaterManage::DrawTargetMark() {
-  if (TargetMark) TargetMark->Draw(false);
+  if (TargetMark) TargetMark->Draw(SeaLightsInFrameBuffer);
 }
 
 void TWaterManage::AnimateThingMarks() {
@@ -349,7 +354,7 @@ void TWaterManage::AnimateThingMarks() {
 
 void TWaterManage::AnimateThingLights() {
   for (size_t i = 1; i <= ItemSlots; ++i)
-    if (ItemLights[i]) ItemLights[i]->Draw(false);
+    if (ItemLights[i]) ItemLights[i]->Draw(SeaLightsInFrameBuffer);
 }
 
 void TWaterManage::UpdateItemMarks() {
@@ -713,6 +718,12 @@ bool SeaEndIsLocal(const TShotEnd& end) {
   return end.Kind == 1 && end.Index == 0;
 }
 constexpr TSeaLight ShotFlightLight{150, 1, 0, 0, 4, 255, false, 0};
+// A light standing off the screen's top-left is neither drawn nor advanced, so a splash there
+// would never play out and its shot would keep the slot until the view came to it: nobody sees
+// it, and the shot ends as though it had played.
+bool SeaSplashUnseen(const TSeaWarfare& shot) {
+  return shot.X <= 0 && shot.Y <= 0;
+}
 constexpr double ShotFlightSpeed = 0.26;
 constexpr double NumberSpeed = 0.2;
 }  // namespace
@@ -896,7 +907,8 @@ void TWaterManage::RunShots() {
         break;
       }
       case 3:
-        if (shot.Active == 0 && !SailorNumbers[i] && !ArmourNumbers[i]) FreeShot(i);
+        if ((shot.Active == 0 || SeaSplashUnseen(shot)) && !SailorNumbers[i] && !ArmourNumbers[i])
+          FreeShot(i);
         break;
       default:
         FreeShot(i);

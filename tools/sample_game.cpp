@@ -738,11 +738,14 @@ void AddWaterWarPictures(std::vector<PackMember>& members) {
 }
 // -- End of the water war and the lake battle.
 
-// -- The ship skills' shots: the volley's shell in its eight directions and its splash.
+// -- The ship skills' shots: the volley's shell in its eight directions and its splash, and the
+// volley's icons, without which its shortcut slot would not fire it.
 void AddShipShotPictures(std::vector<PackMember>& members) {
   for (int32_t n = 10570; n <= 10577; ++n)
     members.push_back({"L" + std::to_string(n) + ".bmp", Strip("", 16, 16, 6, 0x202020)});
   members.push_back({"L10600.bmp", Strip("", 40, 30, 4, 0xE0F0FF)});
+  members.push_back({"icon_sk31001.bmp", Named("Volley", 32, 32, 0x704838)});
+  members.push_back({"icon_sk31001s.bmp", Named("V", 24, 24, 0x704838)});
 }
 // -- End of the ship skills' shots.
 
@@ -2679,8 +2682,10 @@ void WriteSampleTables(const std::string& folder) {
                    .TargetCount(3)
                    .LearnCost(2)
                    .LevelUpCost(2))
-          // The volley the demo's ship carries at sea.
-          .Add(BoatSkill(31001).Name("Volley").Ammunition(2).Range(10).Cooldown(5).MaxLevel(1))
+          // The volley the demo's ship carries at sea; its range (12 steps of 24 pixels, and 50)
+          // reaches the raider from anywhere on the ship's way to the island, where it comes to
+          // rest 297 pixels from it.
+          .Add(BoatSkill(31001).Name("Volley").Ammunition(2).Range(12).Cooldown(5).MaxLevel(1))
           .Bytes());
   Put(root, "Data/Formula.Dat", Formula(PlausibleGrowth()).Bytes());
   Put(root, "Data/Compound.Dat", CompoundFile().Bytes());

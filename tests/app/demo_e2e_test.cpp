@@ -97,10 +97,9 @@ TRect FindFigure(const TRgbImage& shot, uint32_t rgb, const TRect& area = Follow
   return r.Right == 0 ? TRect{} : r;
 }
 
-// The sea map: its water, the island's sand on a screen row above the ship, the ship's pennant,
-// and the area of the ship in the middle of the screen, round the player's point there.
-constexpr uint32_t SeaRgb = 0x2050A0, SeaSandRgb = 0xD8C890, PennantRgb = 0xE03030;
-constexpr int32_t SeaIslandRow = 250;
+// The sea map: its water, the ship's pennant, and the area of the ship in the middle of the
+// screen, round the player's point there (the island's sand: SeaIslandLeft).
+constexpr uint32_t SeaRgb = 0x2050A0, PennantRgb = 0xE03030;
 constexpr int32_t ShipX = 400, ShipY = 300;
 constexpr TRect ShipArea{ShipX - 56, ShipY - 56, ShipX + 56, ShipY + 56};
 
@@ -134,15 +133,6 @@ class DemoE2E : public SampleGameE2E {
   DemoE2E()
       : SampleGameE2E({"--show", "0901:15:6", "--show", "0601:2:5", "--show", "0202:2:5", "--show",
                        "0203:2:8", "--show", "2001:2:1"}) {}
-
-  // A key held down for a while, then let go.
-  void HoldKey(const std::string& keysym, int32_t ms) {
-    input_.Key(keysym, true);
-    input_.Sync();
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-    input_.Key(keysym, false);
-    input_.Sync();
-  }
 
   // The sample map's events, answered by the demo server's standing
   // answers: the Elder's trigger cell plays the story scene, a click on the
@@ -505,14 +495,8 @@ bool DemoE2E::SeaSteps(uint64_t main) {
   // where the player arrived, (700, 500), ends in it, and the server moves the player to the sea
   // map at (600, 600), the view at (200, 300), the island's sand at screen x 620..739.
   HoldKey("Right", 350);
-  // The island's west edge on a screen row above the ship, -1 when it is not there.
-  const auto islandLeft = [](const TRgbImage& screen) {
-    for (int32_t x = 0; x < 800; ++x)
-      if (NearRgb(screen.At(x, SeaIslandRow), SeaSandRgb)) return x;
-    return -1;
-  };
   const auto atSea = [&](const TRgbImage& screen) {
-    return NearRgb(screen.At(310, 110), SeaRgb) && islandLeft(screen) == 620;
+    return NearRgb(screen.At(310, 110), SeaRgb) && SeaIslandLeft(screen) == 620;
   };
   if (!WaitFor([&] { return atSea(input_.CaptureWindow(main)); })) {
     WritePng((fs::temp_directory_path() / "demo_sea.actual.png").string(),
@@ -534,18 +518,10 @@ bool DemoE2E::SeaSteps(uint64_t main) {
       << "the player did not board the ship";
   bool written = MatchGolden(main, ShipArea, "demo_ship", facingEast);
 
-  // The up arrow sets sail: the ship cruises east and the view goes with it, until the forward
-  // probe finds the island's cells ahead and the ship stops at the last free point, (800, 600),
-  // the island's edge then at screen x 420 (the view stops within a step of the ship's last
-  // frame of it).
-  HoldKey("Up", 200);
-  int32_t left = -1, still = 0;
-  EXPECT_TRUE(WaitFor([&] {
-    const int32_t now = islandLeft(input_.CaptureWindow(main));
-    still = now == left ? still + 1 : 0;
-    left = now;
-    return still >= 10 && left < 600;
-  })) << "the ship did not sail toward the island";
+  // Under sail the ship stops short of the island, the island's edge then at screen x 420 (the
+  // view stops within a step of the ship's last frame of it).
+  const int32_t left = SailToTheIsland(main);
+  EXPECT_GE(left, 0) << "the ship did not sail toward the island";
   EXPECT_GE(left, 400) << "the ship stops short of the island";
   EXPECT_LE(left, 430) << "the ship stops short of the island";
 

@@ -6,6 +6,7 @@
 // window and the new-character wizard.
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/types.h"
@@ -314,6 +316,36 @@ class SampleGameE2E : public ClientE2E {
     input_.Key(name, true);
     input_.Key(name, false);
     input_.Sync();
+  }
+  // A key held down for a while, as the steering of a walk or of a ship wants it, then let go.
+  void HoldKey(const std::string& keysym, int32_t ms) {
+    input_.Key(keysym, true);
+    input_.Sync();
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    input_.Key(keysym, false);
+    input_.Sync();
+  }
+
+  // At sea, where the sample sea's island lies east of the ship's arrival: the island's west edge
+  // on the screen row of its sand above the ship, -1 when it is not there.
+  static int32_t SeaIslandLeft(const TRgbImage& screen) {
+    for (int32_t x = 0; x < 800; ++x)
+      if (NearRgb(screen.At(x, 250), 0xD8C890)) return x;
+    return -1;
+  }
+  // The up arrow sets sail: the ship cruises east and the view goes with it, until the forward
+  // probe finds the island's cells ahead and the ship stops at the last free point, (800, 600).
+  // The island's west edge once the view has stood still for ten shots, -1 when it never did.
+  int32_t SailToTheIsland(uint64_t window) {
+    HoldKey("Up", 200);
+    int32_t left = -1, still = 0;
+    const bool rest = WaitFor([&] {
+      const int32_t now = SeaIslandLeft(input_.CaptureWindow(window));
+      still = now == left ? still + 1 : 0;
+      left = now;
+      return still >= 10 && left >= 0 && left < 600;
+    });
+    return rest ? left : -1;
   }
 
   // The program started and clicked through the agreement and the notice

@@ -3,6 +3,7 @@
 // of the loss each hitting shot shows, the flight and splash pictures, and hostile bodies.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -12,7 +13,10 @@
 #include "games/sea_warfare.h"
 #include "games/water_manage.h"
 #include "platform/random.h"
+#include "platform/virtual_keys.h"
+#include "spriteblit/spriteblit.h"
 #include "tests/items/items_socket_fixture.h"
+#include "tests/kit/pixel565.h"
 #include "tools/bmp_writer.h"
 #include "tools/body_builder.h"
 #include "tools/npc_writer.h"
@@ -32,7 +36,7 @@ constexpr uint16_t ShotRaider = 30912;
 constexpr uint16_t Volley = 31001, Shell = 31011, ShotPlainSkill = 31018;
 constexpr uint8_t VolleyCooldown = 5, VolleyRange = 3, VolleyArms = 2;
 constexpr int32_t ShotFirstNpcPick = 800;
-constexpr uint32_t ShellRgb = 0xF08000;
+constexpr uint32_t ShellRgb = 0xF08000, ShotSplashRgb = 0x40F0F0;
 
 std::string Damage(uint8_t combination, uint16_t sailor, uint16_t armour, uint16_t arms,
                    int32_t attacker, int32_t target) {
@@ -76,9 +80,14 @@ class ShipShots : public ItemsSocketTest {
                     .Cooldown(VolleyCooldown));
     folder_.Write("Data/Skill2.Dat", ships.Bytes());
     std::vector<PackMember> pictures;
-    for (const char* name : {"L10601", "L10570", "L10600"})
+    for (const char* name : {"L10570", "L10600"})
       pictures.push_back({std::string(name) + ".bmp", EncodeSolidBmp(20, 4 * 20, 0xE0E0E0)});
+    pictures.push_back({"L10601.bmp", EncodeSolidBmp(20, 4 * 20, ShotSplashRgb)});
     pictures.push_back({"L10637.bmp", EncodeSolidBmp(20, 4 * 20, ShellRgb)});
+    // The shortcut bar's ship slots use a skill by its key only when they show its icon.
+    for (uint16_t id : {Volley, Shell, ShotPlainSkill})
+      pictures.push_back(
+          {"icon_sk" + std::to_string(id) + "s.bmp", EncodeSolidBmp(24, 24, 0x305070)});
     const std::vector<uint8_t> pack = EncodePack(pictures);
     folder_.Write("pic/images.Bmg", std::string(pack.begin(), pack.end()));
   }
@@ -121,7 +130,31 @@ class ShipShots : public ItemsSocketTest {
     ASSERT_TRUE(FramesUntil([&] { return Player->WaterTargetKind == 3; }));
   }
   int64_t MsSince(TDateTime stamp) { return std::llround((Now() - stamp) * 86400000.0); }
+  // The ship set sailing (a ship lying still is being mended and fires nothing), or stopped
+  // again by the down key.
+  void Sail(uint16_t key, uint8_t stopped) {
+    Input().KeyDown(key);
+    const bool done = FramesUntil([stopped] { return Player->ShipStopped == stopped; });
+    Input().KeyUp(key);
+    ASSERT_TRUE(done);
+  }
+  // How many pixels of the shown screen have the value.
+  int32_t ShownCount(uint16_t value) {
+    int32_t n = 0;
+    for (int32_t y = 0; y < 600; ++y)
+      for (int32_t x = 0; x < 800; ++x) n += Shown().Pixel(x, y) == value;
+    return n;
+  }
 };
+
+// A pixel of the picture's colour added to the black sea at the blend level of the splash.
+uint16_t ShotLitOnBlack(uint32_t rgb, uint32_t level) {
+  const uint16_t source = Rgb565(rgb);
+  uint16_t lit = 0;
+  const fv_Rect one{0, 0, 1, 1};
+  fv_Clipper_LightAlpha_ColorKey_Blt(1, 1, &lit, &source, 2, 2, 0, 0, &one, level);
+  return lit;
+}
 
 TEST_F(ShipShots, AReloadOfFiveSecondsEndsAtFiveThousandMilliseconds) {
   ASSERT_NO_FATAL_FAILURE(AtSea());
@@ -274,6 +307,60 @@ TEST_F(ShipShots, TheShellFliesAsL10637InEveryDirectionAndSplashesFaintly) {
   EXPECT_EQ(LiveShots()[0]->Alpha, 30);
 }
 
+// The shell fired by its shortcut key at sea: the key sends 64/1 to the server, whose damage
+// values and shot (a miss) come back over the socket; the shell flies on the screen, then its
+// splash stands beside the raider in the shell's place.
+TEST_F(ShipShots, TheShellsKeyFiresItAndTheScreenShowsItFlyAndSplash) {
+  ASSERT_NO_FATAL_FAILURE(AtSea());
+  constexpr size_t slot = 5;
+  TMapNpc* raider = PlaceRaider(slot, 0, -90);
+  ASSERT_NO_FATAL_FAILURE(ClickRaider(*raider));
+  ASSERT_NO_FATAL_FAILURE(Sail(vkUp, 0));
+  const size_t before = ReceivedOf(64).size();
+  Input().Key(uint16_t(vkF1 + 1));  // the shell stands in ship slot 2
+  ASSERT_TRUE(FramesUntil([&] { return ReceivedOf(64).size() > before; })) << Panel();
+  ASSERT_NO_FATAL_FAILURE(Sail(vkDown, 1));
+  const std::vector<std::string> fired = ReceivedOf(64);
+  ASSERT_EQ(fired.size(), before + 1);
+  EXPECT_EQ(fired.back(), std::string(TBodyBuilder(64, 1).U8(3).I32(int32_t(slot)).U16(Shell)));
+
+  const uint16_t shell = Rgb565(ShellRgb);
+  ASSERT_EQ(ShownCount(shell), 0) << "no shell before the server's answer";
+  raider->Hp = 100;
+  server_->Reply(Damage(3, 20, 0, VolleyArms, ShotOwnId, int32_t(slot)));
+  server_->Reply(Shot(3, ShotOwnId, int32_t(slot), Shell, 0));
+  // One 20 x 20 frame of the shell on its arc from the ship to the raider.
+  ASSERT_TRUE(FramesUntil([&] { return ShownCount(shell) >= 300; })) << "the shell never flew";
+  EXPECT_EQ(raider->Hp, 80);
+  // Between the ship and the raider, at most the arc's height (83) and a frame over the raider.
+  const int32_t left = std::min(Player->ScreenX, raider->ScreenX) - 10;
+  const int32_t right = std::max(Player->ScreenX, raider->ScreenX) + 10;
+  for (int32_t y = 0; y < 600; ++y)
+    for (int32_t x = 0; x < 800; ++x)
+      if (Shown().Pixel(x, y) == shell) {
+        EXPECT_GE(x, left);
+        EXPECT_LT(x, right);
+        EXPECT_GE(y, raider->ScreenY - 83 - 20);
+        EXPECT_LT(y, Player->ScreenY);
+      }
+
+  // The splash, added to the sea at its level, where a miss comes down beside the raider.
+  const uint16_t splash = ShotLitOnBlack(ShotSplashRgb, 30);
+  ASSERT_NE(splash, 0);
+  ASSERT_TRUE(FramesUntil([&] { return ShownCount(splash) >= 300; })) << "no splash";
+  EXPECT_EQ(ShownCount(shell), 0) << "the shell has come down";
+  for (int32_t y = 0; y < 600; ++y)
+    for (int32_t x = 0; x < 800; ++x)
+      if (Shown().Pixel(x, y) == splash) {
+        EXPECT_NEAR(x, raider->ScreenX, 110);
+        EXPECT_NEAR(y, raider->ScreenY, 130);
+      }
+  // Its four frames played, the splash and its shot are gone.
+  ASSERT_TRUE(FramesUntil([] { return LiveShots().empty(); }));
+  Frame();
+  EXPECT_EQ(ShownCount(splash), 0);
+}
+
 TEST_F(ShipShots, AShotBetweenTwoNpcsOffTheScreenChangesNothing) {
   ASSERT_NO_FATAL_FAILURE(AtSea());
   TMapNpc* far = PlaceRaider(5, 900, 0);
@@ -305,6 +392,19 @@ TEST_F(ShipShots, ShotsWhoseNpcGoesAreFreedAndTheSlotsRunOut) {
   MapNpcs[5] = nullptr;
   ASSERT_TRUE(FramesUntil([] { return LiveShots().empty(); }));
   EXPECT_EQ(WaterManage->ShotCount, 0);
+}
+
+// A miss at a raider beyond the screen's top-left splashes where no light is drawn or advanced:
+// the shot ends all the same, and its slot is free again.
+TEST_F(ShipShots, ASplashOffTheScreensTopLeftEndsItsShot) {
+  ASSERT_NO_FATAL_FAILURE(AtSea());
+  PlaceRaider(5, -Player->ScreenX - 150, -Player->ScreenY - 150);
+  ASSERT_NO_FATAL_FAILURE(Play(Shot(3, ShotOwnId, 5, Shell, 0)));
+  ASSERT_EQ(LiveShots().size(), 1u);
+  ASSERT_TRUE(FramesUntil([] { return LiveShots().empty() || LiveShots()[0]->Stage == 3; }));
+  EXPECT_TRUE(FramesUntil([] { return LiveShots().empty(); })) << "the splash never ended";
+  EXPECT_EQ(WaterManage->ShotCount, 0);
+  EXPECT_EQ(WaterManage->FreeShotSlot(), 1u);
 }
 
 // 64/1 with unknown kinds, combinations and slots past the tables, cut at every length.

@@ -4,6 +4,7 @@
 // towards the ship's values.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -14,9 +15,11 @@
 #include "hud/main_status.h"
 #include "items/gd_thing.h"
 #include "items/gd_thing_manage.h"
+#include "platform/types.h"
 #include "platform/virtual_keys.h"
 #include "tests/items/items_socket_fixture.h"
 #include "tests/kit/golden_check.h"
+#include "tests/kit/pixel565.h"
 #include "tests/kit/png_image.h"
 #include "tools/bmp_writer.h"
 #include "tools/body_builder.h"
@@ -26,6 +29,7 @@
 #include "world/characters/hum_manage.h"
 #include "world/events/map_npc.h"
 #include "world/map/map.h"
+#include "world/map/map_frame.h"
 #include "world/npc_table.h"
 #include "world/player/player.h"
 
@@ -39,6 +43,9 @@ constexpr uint16_t SeaBarrel = 31119;  // a floating item with a light of its ow
 constexpr uint16_t SeaCrate = 31118;
 // The pick ids of the event NPCs follow the 800 of the players.
 constexpr int32_t SeaFirstNpcPick = 800;
+// The garden, a map of scene mode 2, whose mini-map frame is drawn in its own colour.
+constexpr uint16_t SeaGardenMap = 12501;
+constexpr uint32_t SeaMiniMapRgb = 0x6A4A8A;
 
 class Sea : public ItemsSocketTest {
  protected:
@@ -79,6 +86,7 @@ class Sea : public ItemsSocketTest {
     pictures.push_back({"L10687.bmp", EncodeSolidBmp(60, 4 * 30, 0x705030)});
     pictures.push_back({"L10592.bmp", EncodeSolidBmp(30, 8 * 10, 0xF04040)});
     pictures.push_back({"main_status_2.bmp", EncodeSolidBmp(244, 78, 0x283848)});
+    pictures.push_back({"panel17.bmp", EncodeSolidBmp(50, 50, SeaMiniMapRgb)});
     pictures.push_back({"icon_Rail1.bmp", EncodeSolidBmp(106, 16, 0x202430)});
     for (auto [name, rgb] : {std::pair{"icon_HP1", 0xC03030u}, std::pair{"Icon_Yellow", 0xD0C020u},
                              std::pair{"icon_SP1", 0x3050C0u}, std::pair{"icon_EXP1", 0xC0A030u}})
@@ -96,6 +104,24 @@ class Sea : public ItemsSocketTest {
     ASSERT_EQ(Player->AtSea, 1);
     // The status bar draws nothing for a player of level 0, which only the fixture's entry has.
     Player->Level = 12;
+  }
+  // The server moves the local player to a map with a map entry (3), which leaves the map's
+  // scene mode to be set after the sea's layout, as it enters.
+  void EnterByMapEntry(uint16_t mapNo) {
+    ASSERT_NO_FATAL_FAILURE(Enter(SeaOwnId, mapNo, {1, 0}, false));
+    ASSERT_TRUE(Settled([mapNo] { return Player->MapNo == mapNo; }));
+    Frame();
+  }
+  // The box of the mini-map frame's pixels on the screen; empty when none shows.
+  TRect MiniMapShown() {
+    const uint16_t panel = Rgb565(SeaMiniMapRgb);
+    TRect box{800, 600, 0, 0};
+    for (int32_t y = 0; y < 600; ++y)
+      for (int32_t x = 0; x < 800; ++x)
+        if (Shown().Pixel(x, y) == panel)
+          box = {std::min(box.Left, x), std::min(box.Top, y), std::max(box.Right, x + 1),
+                 std::max(box.Bottom, y + 1)};
+    return box.Right == 0 ? TRect{} : box;
   }
   static int32_t IconFrame() {
     const TLight& icon = *WaterManage->BoatIcon;
@@ -255,6 +281,46 @@ TEST_F(Sea, AClickedEventNpcGetsTheTargetMarkThatFollowsIt) {
   delete MapNpcs[5];
   MapNpcs[5] = nullptr;
   EXPECT_TRUE(FramesUntil([] { return WaterManage->TargetMark == nullptr; }));
+}
+
+// The garden's mini-map, closed with Esc, comes back at sea below the top right corner when the
+// server moves the player there while the garden's scene mode still holds.
+TEST_F(Sea, TheMiniMapOfTheMiniMapsSceneModeComesToSeaAt600And60) {
+  server_->Reply(TBodyBuilder(12).I32(SeaOwnId).U16(SeaGardenMap).U16(600).U16(600).U16(0));
+  ASSERT_TRUE(Settled([] { return Player->MapNo == SeaGardenMap && px_MapFrame->Visible; }));
+  Frame();
+  EXPECT_EQ(MiniMapShown().Left, MapFrameLeft) << "the garden's frame at the top right";
+  EXPECT_EQ(MiniMapShown().Top, MapFrameTop);
+  for (int i = 0; i < 10 && px_MapFrame->Visible; ++i) {
+    Input().Key(vkEscape);
+    Frame();
+  }
+  ASSERT_FALSE(px_MapFrame->Visible) << "Esc closes the mini-map";
+  Frame();
+  EXPECT_EQ(MiniMapShown().Right, 0);
+  ASSERT_NO_FATAL_FAILURE(EnterByMapEntry(49401));
+  ASSERT_EQ(Player->MapMode, 2);
+  const TRect shown = MiniMapShown();
+  EXPECT_EQ(shown.Left, 600);
+  EXPECT_EQ(shown.Top, 60);
+  EXPECT_EQ(shown.Right, 600 + MapFrameWidth);
+  EXPECT_EQ(shown.Bottom, 60 + MapFrameHeight);
+  EXPECT_EQ(px_MapFrame->ShownMap(), Map) << "the frame shows the current map";
+}
+
+// Every battlefield map is of scene mode 1: arriving there by a map change (12) or a map entry
+// (3), and boarding (15/15), leave the mini-map shut.
+TEST_F(Sea, ASeaOfAnotherSceneModeLeavesTheMiniMapShut) {
+  ASSERT_NO_FATAL_FAILURE(AtSea());
+  ASSERT_EQ(Player->SceneMode, 1);
+  Frame();
+  EXPECT_FALSE(px_MapFrame->Visible);
+  EXPECT_EQ(MiniMapShown().Right, 0);
+  ASSERT_NO_FATAL_FAILURE(EnterByMapEntry(49402));
+  ASSERT_EQ(Player->MapMode, 2);
+  ASSERT_NO_FATAL_FAILURE(Play(TBodyBuilder(15, 15).U16(SeaShip).U8(1)));
+  EXPECT_FALSE(px_MapFrame->Visible);
+  EXPECT_EQ(MiniMapShown().Right, 0);
 }
 
 // The sea drawn: the status bar's ship layout with its gauges, the boat icon still on its first
