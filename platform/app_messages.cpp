@@ -54,10 +54,10 @@ bool EndsWith(const std::string& s, const std::string& tail) {
 
 std::string TAppMessages::DefaultFolder() {
   if (HeadlessBackend())
-    return "/tmp/vedovu-copies-" + std::to_string(geteuid()) + "-" + std::to_string(getpid());
+    return "/tmp/client-copies-" + std::to_string(geteuid()) + "-" + std::to_string(getpid());
   if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && runtime[0] == '/')
-    return std::string(runtime) + "/vedovu-client";
-  return "/tmp/vedovu-client-" + std::to_string(geteuid());
+    return std::string(runtime) + "/client-copies";
+  return "/tmp/client-copies-" + std::to_string(geteuid());
 }
 
 TAppMessages::TAppMessages(TReceived received, std::string folder)
