@@ -987,7 +987,7 @@ struct TArmyMemberListFixture {
       TWorldPlayer* w = TWHumManage::MakeEntry(e);
       w->Id = e <= OrganManage->ArmyMemberCount ? e : 100000 + e;
       w->Name = "P" + std::to_string(e);
-      w->Presence = uint8_t(e % 3);
+      w->ExtraByte = uint8_t(e % 3);
     }
     Px_HInputDevice = new TPx_HInputDevice;
     Px_UIHandler = new TPx_UIHandler(Px_HInputDevice);

@@ -694,7 +694,6 @@ bool TPx_InputBar::HandleHotKey(uint16_t key, TShiftState shift) {
 }
 
 bool TPx_InputBar::HandleShipHotKey(uint16_t key, TShiftState shift) {
-  if (Player && Player->ShipDialogOpen()) return false;
   // The dock, bank and restore windows and the question panel take the keys while open.
   if (HumManage && HumManage->WaterDialogOpen()) return false;
   // The anchor button has no key.
@@ -705,17 +704,18 @@ bool TPx_InputBar::HandleShipHotKey(uint16_t key, TShiftState shift) {
 void TPx_InputBar::ShipButtonClick(int32_t j) {
   switch (j) {
     case 1:
-      if (Player) Player->FollowAtSea();
+      if (Player) Player->ToggleChase();
       return;
     case 2:
       if (Px_MainStatus) Px_MainStatus->ButtonClick(7);
       return;
     case 3:
       if (!Player) return;
-      if (Player->ShipAnchored != 0)
-        Player->ShipAnchored = 0;
+      // An anchored ship weighs anchor; a sailing one stops and tells the server.
+      if (Player->ShipStopped != 0)
+        Player->ShipStopped = 0;
       else
-        Player->DropAnchor();
+        Player->ShipCommand(3);
       return;
     case 4:
       if (FConnect) FConnect->Send(64, 2);

@@ -387,8 +387,10 @@ void THx_TradeFNpcMenu::ConfirmClick() {
     if (!g) return;
     if (g->TaskNpcKind == 0 || g->TaskNpcKind == 2)
       return ServiceNotice("Npc ภารกิจ ซื้อขายไม่ได้", 1200);
-    // Not built yet: the refusals of a general that died in the city siege war and of the
-    // second-generation warrior, whose flags the player's record does not keep yet.
+    if (Player->GeneralDiedInCityWar[size_t(ChosenGeneral)] != 0)
+      return ServiceNotice("ในช่วงเวลาสงครามโจมตีเมือง,ขุนพลที่ตายแล้วซื้อขายไม่ได้", 1200);
+    if (ChosenGeneral == Player->ChildFollowerSlot() && g->SkillSource == 4)
+      return ServiceNotice("นักรบรุ่นที่สองค้าขายไม่ได้", 1200);
     const uint8_t kind = FNpc ? FNpc->GetKind(uint16_t(g->NpcNumberOf())) : 0;
     const TPlayers* partner = Players[size_t(PartnerSlot)];
     const uint8_t cart = partner ? partner->CartKind : 0;

@@ -303,7 +303,7 @@ void TPx_ArmyList::DrawRow(int32_t r, int32_t i) {
   if (own)
     presence = byState(Player->Presence);
   else if (RowOnline[size_t(r)] && cached)
-    presence = byState(cached->Presence);
+    presence = byState(cached->ExtraByte);
   if (!PicDB) return;
   PicDB->Draw(presence, at.X + 74, at.Y + 79 + 58 * r, true);
   if (m.Rights[1] != 0) PicDB->Draw(RightIcons[0], at.X + 122, at.Y + 79 + 58 * r, true);

@@ -53,8 +53,7 @@ int32_t DigitsOf(int32_t value) {
   return n;
 }
 
-// The state picture of a person: offline when not cached; cached players show online, since
-// the cache keeps no presence byte of theirs.
+// The state picture of a person: offline when not cached, else by the presence it chose.
 int32_t StatePicture(const TVu_ICQList& w, bool cached, int32_t state) {
   if (!cached) return w.OfflinePicture;
   if (state == 1) return w.AwayPicture;
@@ -119,7 +118,8 @@ void TVu_ICQList::DrawFriendRows() {
     const uint8_t level = cached ? cached->StatByteB : f.Level;
     IcqPicture(LevelIcon, at.X + 81, y + 77);
     if (level > 0 && f.BodyKind != 0) DrawNumber(at.X + 100, y + 77, level, 11, 9, false, false);
-    IcqPicture(StatePicture(*this, RowCached[size_t(r)] != 0, 0), at.X + 80, y + 62);
+    IcqPicture(StatePicture(*this, RowCached[size_t(r)] != 0, cached ? cached->ExtraByte : 0),
+               at.X + 80, y + 62);
     if (Player && Player->PartnerId != 0 && uint32_t(Player->PartnerId) == f.Id)
       IcqPicture(HeartIcon, at.X + 128, y + 62);
   }
@@ -178,8 +178,8 @@ void TVu_ICQList::DrawArmyPage() {
     IcqPicture(LevelIcon, at.X + 81, y + 77);
     if (level > 0 && m.BodyKind != 0) DrawNumber(at.X + 100, y + 77, level, 11, 9, false, false);
     const bool self = int32_t(m.Id) == own;
-    IcqPicture(StatePicture(*this, self || RowCached[size_t(r)] != 0, self ? MyState : 0),
-               at.X + 80, y + 62);
+    const uint8_t state = self ? MyState : cached ? cached->ExtraByte : 0;
+    IcqPicture(StatePicture(*this, self || RowCached[size_t(r)] != 0, state), at.X + 80, y + 62);
     if (Player && Player->PartnerId != 0 && uint32_t(Player->PartnerId) == m.Id)
       IcqPicture(HeartIcon, at.X + 128, y + 62);
   }

@@ -98,9 +98,9 @@ void TNz_partnerInfoForm::DrawPartner() {
   int32_t state = OfflinePicture;
   if (cached) {
     level = cached->StatByteB;
-    state = cached->Presence == 1   ? AwayPicture
-            : cached->Presence == 2 ? BusyPicture
-                                    : OnlinePicture;
+    state = cached->ExtraByte == 1   ? AwayPicture
+            : cached->ExtraByte == 2 ? BusyPicture
+                                     : OnlinePicture;
   }
   PartnerPicture(state, at.X + 75, at.Y + 68);
   // The cache's looks when the partner is in it, else the two numbers of the message.

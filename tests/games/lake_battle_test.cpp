@@ -209,6 +209,29 @@ TEST_F(LakeBattle, TheNewsButtonOpensTheInformationWindowOnlyWithABattlefieldGro
   EXPECT_FALSE(Nz_WaterBattleInFor->Visible);
 }
 
+// The chat bar's anchor button at sea: a ship lying still weighs anchor and tells the server
+// nothing; a sailing one stops (6/2 to the server) and lies at anchor.
+TEST_F(LakeBattle, TheAnchorButtonStopsASailingShipAndWeighsAnchorAgain) {
+  ASSERT_NO_FATAL_FAILURE(ChangeMap(49422));
+  TPx_FixedButton& anchor = Px_InputBar->ShipButtons[3];
+  ASSERT_TRUE(Settled([&] { return anchor.Visible && Px_InputBar->SlideStep == 0; }));
+  const auto stops = [this] {
+    size_t n = 0;
+    for (const std::string& f : ReceivedOf(6)) n += f.size() >= 2 && f[1] == 2;
+    return n;
+  };
+  ASSERT_EQ(Player->ShipStopped, 1) << "a ship lies still until it sails";
+  ClickOn(anchor);
+  EXPECT_EQ(Player->ShipStopped, 0);
+  ClickOn(anchor);
+  EXPECT_TRUE(FramesUntil([&] { return stops() == 1; }));
+  EXPECT_EQ(Player->ShipStopped, 1);
+  ClickOn(anchor);
+  EXPECT_EQ(Player->ShipStopped, 0);
+  Idle();
+  EXPECT_EQ(stops(), 1u) << "weighing anchor tells the server nothing";
+}
+
 TEST_F(LakeBattle, TheRankingListsNamedRowsInRowOrder) {
   for (const std::string& row :
        {RankRow(3, "Cranes", 900), RankRow(1, "Tigers", 50), RankRow(2, "", 7000),

@@ -31,6 +31,8 @@ constexpr uint16_t ZhaoId = 20001, GuanId = 20002, MaId = 20003;
 constexpr uint16_t VkBack = 8, VkReturn = 13, VkEnd = 35;
 // The digit strip of the window's numbers.
 constexpr uint32_t TeamDigitRgb = 0x30D0F0;
+// The fight toggle of a resting general and of one that died in the city war.
+constexpr uint32_t TeamRestRgb = 0x2080E0, TeamDeadRgb = 0xE02040;
 
 class TeamFormOverSocket : public ItemsSocketTest {
  protected:
@@ -50,7 +52,9 @@ class TeamFormOverSocket : public ItemsSocketTest {
     const std::vector<uint8_t> file = NpcFile(npcs);
     folder_.Write("Data/Npc.Dat", std::string(file.begin(), file.end()));
     const std::vector<uint8_t> pack =
-        EncodePack({{"Number_MB2.bmp", EncodeSolidBmp(110, 12, TeamDigitRgb)}});
+        EncodePack({{"Number_MB2.bmp", EncodeSolidBmp(110, 12, TeamDigitRgb)},
+                    {"btn_AssignRest.bmp", EncodeSolidBmp(20, 20, TeamRestRgb)},
+                    {"btn_Dead.bmp", EncodeSolidBmp(20, 20, TeamDeadRgb)}});
     folder_.Write("pic/images3.Bmg", std::string(pack.begin(), pack.end()));
     folder_.Write("Data/QxoTw.Dat",
                   TRecordFileWriter(TEp_Taboo::RecordSize).Add(table_rows::Taboo("bad")).Bytes());
@@ -80,6 +84,14 @@ class TeamFormOverSocket : public ItemsSocketTest {
     Frame();
   }
   TPx_Editor& Editor(size_t i) { return Px_TeamForm->NameEditors[i]; }
+  // The colour the fight toggle of the window's row shows.
+  uint16_t TogglePixel(size_t row) {
+    const TPoint at = Px_TeamForm->FightToggles[row].GetScreenPos();
+    return Shown().Pixel(at.X + 3, at.Y + 3);
+  }
+  static uint16_t Rgb(uint32_t c) {
+    return BitmapColour(uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c), 0);
+  }
 };
 
 TEST_F(TeamFormOverSocket, TheFollowersAreListedAndAnOwnGeneralIsRenamed) {
@@ -157,6 +169,31 @@ TEST_F(TeamFormOverSocket, ARiddenGeneralNeitherFightsNorIsExpelled) {
   EXPECT_FALSE(Px_AskPanel->Visible);
   Idle();
   EXPECT_EQ(SentCount(), 0u);
+}
+
+// The server marks the generals that died in the city war by slot (19/6, a slot past 4 ends the
+// list): their toggles show it, and such a general neither goes to fight nor is expelled until
+// the mark is lifted.
+TEST_F(TeamFormOverSocket, AGeneralThatDiedInTheCityWarNeitherFightsNorIsExpelled) {
+  ASSERT_TRUE(FramesUntil([&] { return TogglePixel(1) == Rgb(TeamRestRgb); }));
+  server_->Reply(TBodyBuilder(19, 6).U8(2).U8(1).U8(5).U8(1).U8(1).U8(1));
+  ASSERT_TRUE(FramesUntil([&] { return TogglePixel(1) == Rgb(TeamDeadRgb); }));
+  EXPECT_EQ(TogglePixel(0), Rgb(TeamRestRgb)) << "the pair after slot 5 is not read";
+  ClickOn(Px_TeamForm->FightToggles[1]);
+  EXPECT_EQ(Panel(), cp874("ในช่วงเวลาสงครามโจมตีเมือง,ขุนพลที่ตายแล้วไม่สามารถออกรบซ้ำอีก"));
+  ClearPanel();
+  ClickOn(Px_TeamForm->ExpelButtons[1]);
+  EXPECT_EQ(Panel(), cp874("ในช่วงเวลาสงครามโจมตีเมือง,ขุนพลที่ตายแล้วไม่สามารถขับไล่"));
+  EXPECT_FALSE(Px_AskPanel->Visible);
+  Idle();
+  EXPECT_EQ(SentCount(), 0u);
+
+  server_->Reply(TBodyBuilder(19, 6).U8(2).U8(0));
+  ASSERT_TRUE(FramesUntil([&] { return TogglePixel(1) == Rgb(TeamRestRgb); }));
+  ClickOn(Px_TeamForm->FightToggles[1]);
+  const std::vector<std::string> got = Sent(1);
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0], TBodyBuilder(19, 1).I32(MaId).Bytes());
 }
 }  // namespace
 }  // namespace team_form_socket_test

@@ -192,6 +192,37 @@ TEST_F(GeneralTrade, ConfirmingWithoutAGeneralSendsNone) {
   EXPECT_EQ(got[0], TBodyBuilder(25, 11).I32(0).U8(0).Bytes());
 }
 
+// A general the server marks as died in the city war (19/6) and the player's second-generation
+// warrior (its record, 69/9) are not traded; once the mark is lifted the general goes out.
+TEST_F(GeneralTrade, NeitherAGeneralDeadInTheCityWarNorTheChildIsTraded) {
+  THx_TradeFNpcMenu& w = *Hx_TradeFNpcMenu;
+  server_->Reply(TBodyBuilder(19, 6).U8(3).U8(1));
+  std::string child(93, '\0');
+  child[0] = 4;
+  server_->Reply(TBodyBuilder(69, 9).U8(1).U16(93).Text(child));
+  ASSERT_TRUE(Settled([] {
+    return Player->GeneralDiedInCityWar[3] == 1 && Player->Followers[1]->SkillSource == 4;
+  }));
+  ClickOn(*w.NextGeneral, 6, 6);
+  ASSERT_EQ(w.ChosenGeneral, 1);
+  ClickOn(*w.BothOkButton);
+  EXPECT_EQ(Panel(), cp874("นักรบรุ่นที่สองค้าขายไม่ได้"));
+  ClearPanel();
+  ClickOn(*w.NextGeneral, 6, 6);
+  ASSERT_EQ(w.ChosenGeneral, 3);
+  ClickOn(*w.BothOkButton);
+  EXPECT_EQ(Panel(), cp874("ในช่วงเวลาสงครามโจมตีเมือง,ขุนพลที่ตายแล้วซื้อขายไม่ได้"));
+  EXPECT_TRUE(w.BothOkButton->Visible) << "nothing was confirmed";
+
+  server_->Reply(TBodyBuilder(19, 6).U8(3).U8(0));
+  ASSERT_TRUE(Settled([] { return Player->GeneralDiedInCityWar[3] == 0; }));
+  w.OwnMoney->SetText("5");
+  ClickOn(*w.BothOkButton);
+  const std::vector<std::string> got = Sent(1);
+  ASSERT_EQ(got.size(), 1u) << "the refused confirmations sent nothing";
+  EXPECT_EQ(got[0], TBodyBuilder(25, 11).I32(5).U8(3).Bytes());
+}
+
 TEST_F(GeneralTrade, ThePartnersOfferShowsLoyaltyCountersEquipmentAndThePopUp) {
   THx_TradeFNpcMenu& w = *Hx_TradeFNpcMenu;
   // Loyalty 80 of a general of level 30: 55 to a player of level 25, 60 to one of level 40.

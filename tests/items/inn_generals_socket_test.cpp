@@ -162,5 +162,19 @@ TEST_F(InnGeneralsOverSocket, DuplicatesAndEmptySelectionsAreRefused) {
   EXPECT_FALSE(W().Visible);
   EXPECT_TRUE(ServiceEnded(1)) << "closing ends the service";
 }
+// A general the server marks as fallen in the city war (19/6) is not chosen for the inn; once the
+// mark is lifted it is.
+TEST_F(InnGeneralsOverSocket, AGeneralFallenInTheCityWarIsNotLeftAtTheInn) {
+  server_->Reply(TBodyBuilder(19, 6).U8(2).U8(1));
+  ASSERT_TRUE(Settled([] { return Player->GeneralDiedInCityWar[2] == 1; }));
+  ClickOn(W().FollowerRows[1]);
+  EXPECT_EQ(Panel(), cp874("ในช่วงเวลาสงครามโจมตีเมือง,ขุนพลที่ตายแล้วไม่สามารถฝากไว้ที่โรงเตี๊ยม"));
+  EXPECT_EQ(W().SelectedFollower, 0);
+  ClearPanel();
+  server_->Reply(TBodyBuilder(19, 6).U8(2).U8(0));
+  ASSERT_TRUE(Settled([] { return Player->GeneralDiedInCityWar[2] == 0; }));
+  ClickOn(W().FollowerRows[1]);
+  EXPECT_EQ(W().SelectedFollower, 2);
+}
 }  // namespace
 }  // namespace inn_generals_socket_test

@@ -20,6 +20,8 @@ namespace child_form_test {
 namespace {
 constexpr uint16_t Toy = 340, Food = 341;
 constexpr uint32_t DeathRgb = 0x800000, NearRgb = 0x808000, WeakRgb = 0x008080, FullRgb = 0x00C000;
+// The element icons 1..4 of the child window.
+constexpr uint32_t ChildElementRgb[] = {0, 0xC04000, 0x0040C0, 0xE0E000, 0x40C040};
 
 TRecordBuilder ChildItem(uint16_t id, const std::string& name, char kind) {
   // Category 17: an item the rules let the player use.
@@ -36,6 +38,10 @@ class ChildWindow : public HudWorldTest {
         {"Emot_near-death.bmp", EncodeSolidBmp(32, 128, NearRgb)},
         {"Emot_Weak.bmp", EncodeSolidBmp(32, 128, WeakRgb)},
         {"E108.bmp", EncodeSolidBmp(32, 128, FullRgb)},
+        {"icon_01.bmp", EncodeSolidBmp(16, 16, ChildElementRgb[1])},
+        {"icon_02.bmp", EncodeSolidBmp(16, 16, ChildElementRgb[2])},
+        {"icon_03.bmp", EncodeSolidBmp(16, 16, ChildElementRgb[3])},
+        {"icon_04.bmp", EncodeSolidBmp(16, 16, ChildElementRgb[4])},
     });
     folder_.Write("Data/Item.Dat", table_rows::ItemFile()
                                        .Add(ChildItem(Toy, "toy", 'H'))
@@ -59,6 +65,19 @@ class ChildWindow : public HudWorldTest {
   }
   void State(uint8_t v) {
     Deliver(TBodyBuilder(69, 11).U8(v), [v] { return Player->ChildState == v; });
+  }
+  // The child's whole record (69/7): its state 1, its look 1 and the element at offset 3.
+  void Record(uint8_t element) {
+    std::string record(93, '\0');
+    record[0] = 1;
+    record[1] = 1;
+    record[3] = char(element);
+    Deliver(TBodyBuilder(69, 7).U16(93).Text(record),
+            [element] { return Player->ChildElement == element; });
+  }
+  uint16_t ElementPixel() {
+    const TPoint at = Px_ChildForm->GetScreenPos();
+    return Shown().Pixel(at.X + 20 + 8, at.Y + 65 + 8);
   }
   uint16_t MoodPixel() {
     const TPoint at = Px_ChildForm->GetScreenPos();
@@ -139,6 +158,19 @@ TEST_F(ChildWindow, AChildItemIsRefusedInOrderOrUsed) {
       EXPECT_EQ(got[0].substr(0, 4), std::string("\x17\x0F\x01\x01", 4));
     }
   }
+}
+// The child's record names its element; the window shows that element's icon, and none for a
+// byte outside 1..4.
+TEST_F(ChildWindow, TheElementIconFollowsTheChildsRecord) {
+  Frame();
+  const uint16_t none = ElementPixel();
+  for (uint8_t element : {2, 4, 1, 3}) {
+    SCOPED_TRACE(int(element));
+    Record(element);
+    EXPECT_EQ(ElementPixel(), Rgb(ChildElementRgb[element]));
+  }
+  Record(5);
+  EXPECT_EQ(ElementPixel(), none);
 }
 }  // namespace
 }  // namespace child_form_test

@@ -66,6 +66,29 @@ TEST_F(FriendListWindow, FiveFriendsMakeTwoPagesAndTheFifthStandsAloneOnTheSecon
   EXPECT_EQ(ShownAt(at.X + 82, at.Y + 64 + 58), Pixel565(OnlineRgb));
 }
 
+// A friend's presence comes with the player's cache entry and changes with message 5/8: away and
+// busy have pictures of their own, every other value shows online.
+TEST_F(FriendListWindow, AFriendsPresenceFollowsTheServer) {
+  Friends();
+  OpenFriendList();
+  const TPoint at = Vu_ICQList->GetScreenPos();
+  const auto walkerState = [&] { return ShownAt(at.X + 82, at.Y + 64 + 58); };
+  ASSERT_EQ(walkerState(), Pixel565(OnlineRgb));
+  for (const auto& [state, rgb] : {std::pair<uint8_t, uint32_t>{1, AwayRgb},
+                                   {2, BusyRgb},
+                                   {7, OnlineRgb},
+                                   {2, BusyRgb},
+                                   {0, OnlineRgb}}) {
+    SCOPED_TRACE(int(state));
+    server_->Reply(TBodyBuilder(5, 8).I32(WalkerId).U8(state));
+    EXPECT_TRUE(FramesUntil([&, rgb = rgb] { return walkerState() == Pixel565(rgb); }));
+  }
+  // An id the cache does not hold is passed over.
+  server_->Reply(TBodyBuilder(5, 8).I32(StanderId).U8(1));
+  server_->Reply(TBodyBuilder(5, 8).I32(WalkerId).U8(1));
+  EXPECT_TRUE(FramesUntil([&] { return walkerState() == Pixel565(AwayRgb); }));
+}
+
 TEST_F(FriendListWindow, TheHeartShowsOnlyBesideThePartner) {
   Friends({{7001, "B"}});
   Player->PartnerId = 7001;

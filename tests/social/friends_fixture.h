@@ -30,7 +30,7 @@ constexpr int32_t WalkerId = 4502, HeavenlyId = 120, StanderId = 4503;
 // The pictures' colours, 0xRRGGBB.
 constexpr uint32_t WindowRgb = 0x102030, OnlineRgb = 0x20E020, OfflineRgb = 0x808080,
                    HeartRgb = 0xE02060, BlinkRgb0 = 0xF0F000, BlinkRgb1 = 0x00F0F0,
-                   CardRgb = 0xC08040;
+                   CardRgb = 0xC08040, AwayRgb = 0xE0A020, BusyRgb = 0xA020E0;
 inline uint16_t Pixel565(uint32_t rgb) {
   return BitmapColour(uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb), 0);
 }
@@ -79,6 +79,8 @@ class FriendsTest : public ItemsSocketTest {
     put("Form_MailSend", EncodeSolidBmp(300, 280, WindowRgb));
     put("online", EncodeSolidBmp(16, 16, OnlineRgb));
     put("offline", EncodeSolidBmp(16, 16, OfflineRgb));
+    put("Away", EncodeSolidBmp(16, 16, AwayRgb));
+    put("OnBusy", EncodeSolidBmp(16, 16, BusyRgb));
     put("Icon_Heart", EncodeSolidBmp(16, 16, HeartRgb));
     put("form_invitation2", EncodeSolidBmp(160, 160, CardRgb));
     BmpPicture blink;

@@ -28,8 +28,8 @@ TBasePlayer::TBasePlayer(int32_t pickId) : THuman(pickId) {
 
 TBasePlayer::~TBasePlayer() = default;
 
-// Not built yet: the side lights that the item uses and the events put beside the player; none
-// is kept, so none is removed.
+// Not built yet: the side lights beside the player; nothing adds one, so the map change has none
+// to remove.
 void TBasePlayer::ClearSideLights() {}
 
 int32_t TBasePlayer::FollowerSlotOfOrder(uint8_t order) const {

@@ -255,7 +255,7 @@ void TFNpcManage::RevModes(const std::string& data) {
     const uint8_t slot = in.U8();
     const uint8_t flag = in.U8();
     if (!IsFollowerSlot(slot)) break;
-    Player->FollowerModes[slot] = flag;
+    Player->GeneralDiedInCityWar[slot] = flag;
   }
   if (Px_TeamForm) Px_TeamForm->Refresh();
 }

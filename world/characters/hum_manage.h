@@ -141,7 +141,8 @@ class THumManage {
   // Message 65/4: players' (by id) companions switched on or off; the local player is never
   // among them.
   void ReceiveCompanions(const std::vector<std::pair<int32_t, bool>>& switches);
-  // Not built yet: the map effects' list; none is kept.
+  // The entry's clearing of the map effects. The vanish effect and the fireworks keep fields of
+  // their own (the map change clears the fireworks), so no list of them is left to clear.
   void ClearObjectList() {}
   // The shadows under player and NPC figures, mounts and monsters.
   int32_t ShadowPicture = -1;
@@ -193,8 +194,8 @@ class THumManage {
   void ReceiveEquipment(const std::string& data);
   // Message 25/34: the weapon looks of players, six bytes each.
   void ReceiveModelWords(const std::string& data);
-  // Not built yet: what these server messages change; each is handed the whole body and changes
-  // nothing.
+  // Not built yet: message 53/10, a 16-bit value for which no owner is known; it is taken and
+  // changes nothing.
   void RevFightValue(const std::string&) {}
   // Messages 20/50, 20/51, 42/3, 42/4, 14/7, 8/8, 9/4 and 9/5 (each the body from its sub-code
   // on): festival and event announcements, the attribute and insight items, a crowded event,

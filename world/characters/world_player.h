@@ -41,13 +41,12 @@ class TWorldPlayer {
   // message gave them, for when the item of kind 5 comes off.
   std::array<uint8_t, 45> Dyes{};
   std::array<TEquip, 7> Equipment;  // by item kind 1..6
+  // The presence the player chose (1 away, 2 busy, others online), as its entry and message 5/8
+  // tell it; the friend, army and partner windows show it.
   uint8_t ExtraByte = 0;
   uint8_t HomeServer = 0;
   uint8_t CartKind = 0;
   uint8_t CartVariant = 0;
-  // Not built yet: the presence the player chose (1 away, 2 busy, others online); no message
-  // sets it, so every cached player reads as online.
-  uint8_t Presence = 0;
 
   // A statistic of message 8/3 by its code; codes the cache does not keep
   // change nothing.

@@ -182,9 +182,11 @@ class TPlayer : public TBasePlayer {
   void IgnoreArenaNotice(const std::string&) {}
   void ShowArenaGroups(const std::string& data);
   void ShowChatBan(const std::string& data);
-  // Not built yet: the two door lights of the moon festival, whose places come with the maps'
-  // doors; none is added.
-  void AddMoonDoorLights() {}
+  // The moon festival's door lights: on its two maps the door whose light waits for the
+  // festival (door 5 of 12403, door 2 of 12405) lights up at its start and goes dark at its
+  // end; the map's other door lights stay.
+  void AddMoonDoorLights();
+  void RemoveMoonDoorLights();
   // Message 5/3, the whole status after entering the world (the body from its sub-code on);
   // 11/7, the pill of the automatic attack and the fights it adds (at most 255 in all); 11/9,
   // the automatic HP pill's uses left, told when the notice byte is 1; 38/1, the cultivation
@@ -373,23 +375,18 @@ class TPlayer : public TBasePlayer {
   // The divine potion in force (message 53/13; 0 none) and the fights it still lasts.
   uint16_t FightItemId = 0;
   uint8_t FightItemCount = 0;
-  // Not built yet: the watching of a siege war and the guard byte, which their messages set;
-  // nothing sets them yet. The rebirth stage is the character's own.
+  // Not built yet: the watching of a siege war and the guard byte; no server message is known to
+  // set them, so they stay 0. The rebirth stage is the character's own.
   uint8_t SiegeWatching = 0;
   uint8_t GuardByte = 0;
-  // Not built yet: the lake battle's question and dialogs, the follow at sea, the ship's anchor
-  // and the mechanism box's fights; no dialog is open, nothing is followed, the anchor is only
-  // noted and no fight is the mechanism box's.
-  bool ShipDialogOpen() const { return false; }
-  void FollowAtSea() {}
-  uint8_t ShipAnchored = 0;
-  void DropAnchor() { ShipAnchored = 1; }
   // The sailors mend the ship while it lies still: it fires no ship skill then.
   bool ShipUnderRepair() const { return ShipNpcId != 0 && ShipStopped != 0; }
-  bool CompanionFights() const { return false; }
+  // While the mechanism box runs, it fights for the player: the chat bar offers no commands.
+  bool CompanionFights() const;
   uint8_t QuizRight = 0;
   uint8_t QuizWrong = 0;
-  // Per follower slot 1..4: that general died in the current city war.
+  // Per follower slot 1..4: that general died in the current city war (message 19/6); the
+  // services refuse to treat, lodge or trade it.
   std::array<uint8_t, 5> GeneralDiedInCityWar{};
   // Generals left at the inn (1..6) and riding in the cart (1..4), as the inn and cart services
   // keep them. Id 0 marks a free entry.
@@ -449,8 +446,6 @@ class TPlayer : public TBasePlayer {
   // The general in the fight party (message 19/4) and its slot, 0 none.
   int32_t FightFollowerId = 0;
   uint8_t FightFollowerSlot = 0;
-  // Per follower slot 1..4, the mode flag of message 19/6.
-  std::array<uint8_t, 5> FollowerModes{};
   // Message 69/9: the player's own record and the follower's, as last sent (the slot it names
   // is ChildKind).
   static constexpr size_t DetailSize = 93;
@@ -571,13 +566,11 @@ class TPlayer : public TBasePlayer {
   // clears it), the values the child window shows.
   uint8_t ChildKind = 0;
   uint8_t ChildByteA = 0;
-  uint8_t ChildByteB = 0;
+  uint8_t ChildElement = 0;                   // 1..4, the element the child window shows
   std::array<TSkillEntry, 10> ChildSkills{};  // 1..9
   // The follower slot 1..4 of the child (ChildKind), 0 when there is none or the byte names no
   // slot.
   uint8_t ChildFollowerSlot() const { return ChildKind >= 1 && ChildKind <= 4 ? ChildKind : 0; }
-  // Not built yet: the child message that tells the child's element; the child has none.
-  uint8_t ChildElement = 0;
   uint16_t ChildGrowth = 0;
   uint16_t ChildWord = 0;
   std::array<uint16_t, 7> ChildStats{};     // 1..6

@@ -158,7 +158,7 @@ void TPlayer::TakeChildRecord(std::string_view record) {
   ChildState = in.U8();
   ChildByteA = in.U8();
   in.Skip(1);
-  ChildByteB = in.U8();
+  ChildElement = in.U8();
   in.Skip(3);
   for (size_t k = 1; k <= 9; ++k) {
     ChildSkills[k].Id = in.U16();

@@ -23,3 +23,7 @@ void TPlayer::CompanionWander() {
   const int32_t y = WanderAnchor.Y + offset.Y - (Map ? Map->ViewY + Map->OffsetY : 0);
   WalkToScreenPoint(x, y);
 }
+
+bool TPlayer::CompanionFights() const {
+  return Tq_ApparatusMenu && Tq_ApparatusMenu->Running;
+}

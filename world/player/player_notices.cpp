@@ -3,6 +3,7 @@
 // the question panel.
 #include <cstdint>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "core/body_reader.h"
@@ -31,9 +32,18 @@ constexpr uint16_t GiftTalkId = 31141;
 constexpr uint16_t FestivalTalkId = 34151;
 // The role that speaks the festival notices on the festival maps.
 constexpr size_t FestivalSpeakerRole = 14;
-// The moon festival's maps, whose doors light up while it runs.
+// The moon festival's maps and the door of each whose light shows while it runs.
 constexpr uint16_t MoonMapA = 12403;
 constexpr uint16_t MoonMapB = 12405;
+constexpr size_t MoonDoorA = 5;
+constexpr size_t MoonDoorB = 2;
+
+// Where the festival's door light of the map stands; none off its maps or without the door.
+std::optional<TPoint> MoonDoorLightPlace(uint16_t mapNo) {
+  const size_t door = mapNo == MoonMapA ? MoonDoorA : mapNo == MoonMapB ? MoonDoorB : 0;
+  if (door == 0 || !EventManage) return std::nullopt;
+  return EventManage->DoorLightPlace(door);
+}
 
 enum class TOutlet : uint8_t { Chat, Panel, PanelAndChat, Ask };
 // What a notice does besides its text.
@@ -402,11 +412,11 @@ void TPlayer::ShowEventNotice(const std::string& data) {
       break;
     case TExtra::MoonStart:
       EventNoticeFlag = 1;
-      if (MapNo == MoonMapA || MapNo == MoonMapB) AddMoonDoorLights();
+      AddMoonDoorLights();
       break;
     case TExtra::MoonEnd:
       EventNoticeFlag = 0;
-      if ((MapNo == MoonMapA || MapNo == MoonMapB) && Hx_Door) Hx_Door->Clear();
+      RemoveMoonDoorLights();
       break;
     case TExtra::Coupons:
       text += std::to_string(in.U32());
@@ -554,4 +564,17 @@ void TPlayer::ShowChatBan(const std::string& data) {
     default:
       break;
   }
+}
+
+void TPlayer::AddMoonDoorLights() {
+  const std::optional<TPoint> at = MoonDoorLightPlace(MapNo);
+  // A festival told twice keeps one light: the end puts out only the first.
+  if (!at || !Hx_Door || Hx_Door->LitAt(at->X, at->Y)) return;
+  Hx_Door->AddLight("DoorLight", at->X, at->Y, TEventManage::DoorLightLevel,
+                    TEventManage::DoorLightFrameMs, TEventManage::DoorLightFrames);
+}
+
+void TPlayer::RemoveMoonDoorLights() {
+  const std::optional<TPoint> at = MoonDoorLightPlace(MapNo);
+  if (at && Hx_Door) Hx_Door->DropLightAt(at->X, at->Y);
 }

@@ -271,7 +271,7 @@ TEST_F(Followers, RenamesConditionsModesAndTheFightingGeneral) {
   EXPECT_EQ(Player->FightFollowerSlot, 1) << "no follower of the id keeps the slot";
 
   Deliver(TBodyBuilder(19, 6).U8(2).U8(1).U8(4).U8(1).U8(5).U8(1).U8(1).U8(1));
-  EXPECT_EQ(Player->FollowerModes, (std::array<uint8_t, 5>{0, 0, 1, 0, 1}))
+  EXPECT_EQ(Player->GeneralDiedInCityWar, (std::array<uint8_t, 5>{0, 0, 1, 0, 1}))
       << "slot 5 ends the list";
 }
 

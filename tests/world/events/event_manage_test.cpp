@@ -18,13 +18,19 @@
 #include "core/protocol.h"
 #include "core/time_helpers.h"
 #include "items/inter_form.h"
+#include "media/picture_store.h"
 #include "media/text_system.h"
 #include "platform/codepage.h"
+#include "platform/display.h"
 #include "platform/string_list.h"
 #include "tests/kit/message_text.h"
+#include "tests/kit/software_store.h"
 #include "tests/kit/swallowed_check.h"
 #include "tests/world/characters/map_wire_fixture.h"
+#include "tools/bmp_writer.h"
 #include "tools/event_pack_writer.h"
+#include "tools/pack_writer.h"
+#include "tools/program_folder.h"
 #include "ui/button.h"
 #include "ui/talk_msg_form_plus.h"
 #include "world/characters/hum_manage.h"
@@ -347,6 +353,62 @@ INSTANTIATE_TEST_SUITE_P(
                       LightCase{"valentine", 12005, 2, Date(2005, 2, 14, 9), true},
                       LightCase{"valentine_over", 12005, 2, Date(2005, 2, 15, 1), false},
                       LightCase{"unnoticed_door", 12403, 5, Date(2005, 2, 14, 9), false}));
+
+// The door lights' picture in a store, so that a light that is lit can be told from one that
+// was put out.
+class MoonDoorLights : public EventTalk {
+ protected:
+  void SetUp() override {
+    EventTalk::SetUp();
+    StartSoftwareStore(draw_, store_, buffer_, 0);
+    const std::vector<uint8_t> pack =
+        EncodePack({{"DoorLight.bmp", EncodeSolidBmp(12, 60, 0x80C0F0)}});
+    folder_.Write("pic/doors.Bmg", std::string(pack.begin(), pack.end()));
+    store_.RegisterPack(folder_.PathOf("pic/doors.Bmg"));
+    PicDB = &store_;
+  }
+  void TearDown() override {
+    EventTalk::TearDown();
+    PicDB = nullptr;
+  }
+  ProgramFolder folder_;
+  TDXDraw draw_;
+  TPx_CachePicDB store_;
+  std::vector<uint16_t> buffer_;
+};
+
+// The moon festival's notices (23/57, 57/1 and 57/2) light and put out the door that waits for
+// the festival, on each of its two maps; the map's other door lights stay.
+TEST_F(MoonDoorLights, TheFestivalLightsItsDoorOnItsMapsOnly) {
+  for (const auto& [mapNo, door] : {std::pair<uint16_t, uint16_t>{12403, 5}, {12405, 2}}) {
+    SCOPED_TRACE(mapNo);
+    EventManage->ClearScene();
+    Player->EventNoticeFlag = 0;
+    std::vector<TDoor> doors;
+    for (uint16_t k = 1; k <= door; ++k) doors.push_back(Door(k, 3, 4, 1, 1));
+    doors.front().Marker = {1, 100, 120};
+    doors.back().Marker = {1, 300, 200};
+    Enter(SceneBlob({}, doors), mapNo);
+    ASSERT_EQ(Hx_Door->Count, 1) << "the festival's door waits";
+    Receive(B({23, 57, 57, 1}));
+    EXPECT_TRUE(Hx_Door->LitAt(300 + OffX, 200 + OffY));
+    Receive(B({23, 57, 57, 1}));
+    EXPECT_EQ(Hx_Door->Count, 2) << "told twice, lit once";
+    Receive(B({23, 57, 57, 2}));
+    EXPECT_FALSE(Hx_Door->LitAt(300 + OffX, 200 + OffY));
+    EXPECT_TRUE(Hx_Door->LitAt(100 + OffX, 120 + OffY)) << "the other door keeps its light";
+  }
+  // Elsewhere the festival lights nothing.
+  EventManage->ClearScene();
+  std::vector<TDoor> doors;
+  for (uint16_t k = 1; k <= 5; ++k) doors.push_back(Door(k, 3, 4, 1, 1));
+  doors.back().Marker = {1, 300, 200};
+  Player->EventNoticeFlag = 0;
+  Enter(SceneBlob({}, doors), 12001);
+  ASSERT_EQ(Hx_Door->Count, 1);
+  Receive(B({23, 57, 57, 1}));
+  EXPECT_EQ(Hx_Door->Count, 1);
+}
 
 TEST_F(EventTalk, ADoorWalkedIntoSendsItsRequestOnceUntilLeftAndEnteredAgain) {
   TDoor door = Door(1, 11, 11, 2, 2);  // world 210..250 x 206..246

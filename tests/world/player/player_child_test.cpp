@@ -182,7 +182,7 @@ TEST_F(PlayerChild, ARecordOf93BytesReplacesTheChildAndTellsItsDeath) {
   Receive(Record(1));
   EXPECT_EQ(Player->ChildState, 1);
   EXPECT_EQ(Player->ChildByteA, 11);
-  EXPECT_EQ(Player->ChildByteB, 12);
+  EXPECT_EQ(Player->ChildElement, 12);
   EXPECT_EQ(Player->ChildSkills[1].Id, 4001);
   EXPECT_EQ(Player->ChildSkills[9].Id, 4009);
   EXPECT_EQ(Player->ChildSkills[9].Level, 9);
