@@ -570,14 +570,12 @@ class TPlayer : public TBasePlayer {
   // The child: its follower slot (0 no child; message 69/9 names it, the follower's leaving
   // clears it), the values the child window shows.
   uint8_t ChildKind = 0;
-  uint8_t ChildByteA = 0;
-  uint8_t ChildByteB = 0;
+  uint8_t ChildByteA = 0;  // the child's look: 1 or 2, which child character it is
+  uint8_t ChildByteB = 0;  // the child's element 1..4
   std::array<TSkillEntry, 10> ChildSkills{};  // 1..9
   // The follower slot 1..4 of the child (ChildKind), 0 when there is none or the byte names no
   // slot.
   uint8_t ChildFollowerSlot() const { return ChildKind >= 1 && ChildKind <= 4 ? ChildKind : 0; }
-  // Not built yet: the child message that tells the child's element; the child has none.
-  uint8_t ChildElement = 0;
   uint16_t ChildGrowth = 0;
   uint16_t ChildWord = 0;
   std::array<uint16_t, 7> ChildStats{};     // 1..6
