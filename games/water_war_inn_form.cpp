@@ -1,6 +1,7 @@
 #include "games/water_war_inn_form.h"
 
 #include "core/frame_globals.h"
+#include "core/mouse_records.h"
 #include "core/protocol.h"
 #include "games/look_preview.h"
 #include "games/water_war_items.h"
@@ -9,6 +10,7 @@
 #include "items/npc_service.h"
 #include "media/picture_store.h"
 #include "platform/codepage.h"
+#include "ui/drag_item.h"
 #include "ui/talk_msg_form_plus.h"
 #include "ui/window_parts.h"
 #include "world/characters/human.h"
@@ -19,6 +21,14 @@ TWaterWarInnForm* WaterWarInnForm = nullptr;
 namespace {
 const TPlayer::TShip* InnShip(uint8_t s) {
   return Player && s >= 1 && s <= 5 ? &Player->Ships[s] : nullptr;
+}
+
+// A double click puts the cursor back and ends a drag its first press began.
+void InnCellDoubleClicked() {
+  if (MouseInfo) MouseInfo->SetWorldCursor(0);
+  if (!Px_DragItem) return;
+  Px_DragItem->Reset();
+  Px_DragItem->ClearSource();
 }
 }  // namespace
 
@@ -32,15 +42,21 @@ TWaterWarInnForm::TWaterWarInnForm() {
   AssignLeaveButton.OnLeftUp = [this] { AssignLeave(); };
   static constexpr std::array<TPoint, 5> fittingAt{
       {{0, 0}, {109, 55}, {23, 130}, {196, 130}, {109, 212}}};
+  // The fitting and bank cells are carried with the equipment window's drop rules. They move,
+  // wear, take off, put on the shortcut bar or throw away bag and worn stacks only: a fitting or
+  // a water-war bank stack is neither, so wherever it is dropped it stays where it was and
+  // nothing is asked of the server.
   for (int32_t j = 1; j <= 4; ++j) {
     THx_ItemImage& cell = FittingCells[size_t(j)];
     SetupItemCell(cell, j, fittingAt[size_t(j)].X, fittingAt[size_t(j)].Y, 36);
+    DragWithEquipRules(FittingCells[size_t(j)]);
     cell.OnDblClickTag = [this](int32_t t) { FittingDoubleClick(t); };
     AddChild(&cell);
   }
   for (int32_t i = 1; i <= 25; ++i) {
     THx_ItemImage& cell = BankCells[size_t(i)];
     SetupItemCell(cell, i, 37 + 36 * ((i - 1) % 5), 324 + 36 * ((i - 1) / 5), 32);
+    DragWithEquipRules(BankCells[size_t(i)]);
     cell.OnDblClickTag = [this](int32_t t) { BankDoubleClick(t); };
     AddChild(&cell);
   }
@@ -107,6 +123,10 @@ void TWaterWarInnForm::RefreshCells() {
       ShowNoStack(BankCells[size_t(i)]);
   }
   const TPlayer::TShip* ship = InnShip(SelectedShip);
+  // The fitting and bank cells are carried with the equipment window's drop rules. They move,
+  // wear, take off, put on the shortcut bar or throw away bag and worn stacks only: a fitting or
+  // a water-war bank stack is neither, so wherever it is dropped it stays where it was and
+  // nothing is asked of the server.
   for (int32_t j = 1; j <= 4; ++j) {
     THx_ItemImage& cell = FittingCells[size_t(j)];
     const uint16_t id = ship ? ship->Cargo[size_t(j - 1)] : 0;
@@ -155,6 +175,7 @@ void TWaterWarInnForm::AssignLeave() {
 }
 
 void TWaterWarInnForm::FittingDoubleClick(int32_t j) {
+  InnCellDoubleClicked();
   if (!Player || j < 1 || j > 4) return;
   if (Player->CurrentShip != SelectedShip) return ServiceNotice("ยกเลิกการติดตั้งได้เฉพาะเรือออกรบ");
   const TPlayer::TShip* ship = InnShip(Player->CurrentShip);
@@ -164,6 +185,7 @@ void TWaterWarInnForm::FittingDoubleClick(int32_t j) {
 }
 
 void TWaterWarInnForm::BankDoubleClick(int32_t b) {
+  InnCellDoubleClicked();
   if (!Player || b < 1 || b > 25 || Player->CurrentShip == 0) return;
   if (Player->CurrentShip != SelectedShip) return ServiceNotice("ติดตั้งได้เพียงเรือออกรบ");
   const TPlayer::TShip* ship = InnShip(Player->CurrentShip);

@@ -1,5 +1,7 @@
 #include "games/water_war_items.h"
 
+#include "items/equip_form2.h"
+#include "items/equip_image.h"
 #include "items/item_table.h"
 #include "platform/codepage.h"
 #include "ui/button.h"
@@ -34,4 +36,11 @@ void SetupWaterWarCloseButtons(TPx_FixedForm& form, TPx_FixedButton& big, TPx_Fi
   SetupCloseButton(form, small, "btn_close_s", form.Width - 23, 5, 17, 17);
   big.SetHint(cp874("ปุ่มปิด"));
   small.SetHint(cp874("ปุ่มปิด"));
+}
+
+void DragWithEquipRules(THx_EquipImage& cell) {
+  cell.DragEnabled = true;
+  cell.OnLeftDown = [] {
+    if (Px_EquipForm2) Px_EquipForm2->CellLeftDown();
+  };
 }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+class THx_EquipImage;
 class TPx_FixedButton;
 class TPx_FixedForm;
 
@@ -24,3 +25,6 @@ bool FitsShip(uint16_t fittingId, uint16_t shipId);
 // one in the top right corner.
 void SetupWaterWarCloseButtons(TPx_FixedForm& form, TPx_FixedButton& big, TPx_FixedButton& small,
                                int32_t left, int32_t top);
+
+// A press on the cell starts a drag of its stack that the equipment window's drop rules take.
+void DragWithEquipRules(THx_EquipImage& cell);

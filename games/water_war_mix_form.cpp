@@ -25,6 +25,10 @@ TWaterWarMixForm::TWaterWarMixForm() {
   for (int32_t i = 1; i <= 25; ++i) {
     THx_EquipImage& cell = BagCells[size_t(i)];
     SetupItemCell(cell, i, 25 + 36 * ((i - 1) % 5), 310 + 36 * ((i - 1) / 5), 32);
+    // A bag cell: carried, it moves, splits, goes on the shortcut bar or is thrown away by the
+    // equipment window's drop rules.
+    cell.SetKindAndIndex(1, 255);
+    DragWithEquipRules(cell);
     cell.OnLeftUpTag = [this](int32_t t) { BagClick(t); };
     AddChild(&cell);
   }

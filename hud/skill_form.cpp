@@ -183,7 +183,7 @@ bool IsChildOf(const TFollowNpc& g) {
 uint8_t ElementOf(const THuman* c) {
   if (!c) return 0;
   if (const auto* g = dynamic_cast<const TFollowNpc*>(c); g && IsChildOf(*g) && Player)
-    return Player->ChildElement;
+    return Player->ChildByteB;
   return c->Element;
 }
 }  // namespace

@@ -1,8 +1,10 @@
 #include "social/child_form.h"
 
 #include <cstdio>
+#include <string>
 
 #include "core/input_device.h"
+#include "fight/calculator.h"
 #include "items/base_thing.h"
 #include "items/equip_form2.h"
 #include "items/item_table.h"
@@ -14,6 +16,8 @@
 #include "platform/codepage.h"
 #include "ui/talk_msg_form_plus.h"
 #include "ui/window_parts.h"
+#include "world/characters/follow_npc.h"
+#include "world/characters/portrait_figure.h"
 #include "world/player/player.h"
 
 TPx_ChildForm* Px_ChildForm = nullptr;
@@ -23,6 +27,10 @@ constexpr uint16_t ChildFull = 2880;
 // Item record bytes: the category letter ("A" child items) and the kind letter ("H" toys and
 // rest, "I" food).
 constexpr size_t ChildCategoryAt = 25, ChildKindAt = 53;
+// The character records of the two child looks, and the figure's pose for each mood 0..4.
+constexpr uint16_t ChildRecordOfLook[3] = {0, 15428, 15429};
+constexpr uint8_t ChildMoodPoses[5] = {13, 43, 35, 5, 27};
+constexpr uint8_t ChildFirstAction = 13;
 
 uint8_t ChildItemByte(uint16_t id, size_t at) {
   const TItemRecord* r = FItem && id != 0 ? FItem->Record(id) : nullptr;
@@ -40,7 +48,7 @@ void ChildText(int32_t x, int32_t y, uint16_t colour, const std::string& text) {
 }
 }  // namespace
 
-TPx_ChildForm::TPx_ChildForm() {
+TPx_ChildForm::TPx_ChildForm() : Figure(std::make_unique<TFollowNpc>(-2)) {
   Name = "Px_ChildForm";
   Setup("form_module", 50, 80, 228, 440, true, 0, 0, 200, 180);
   SetMargins(64, 38, 44, 14);
@@ -62,7 +70,11 @@ TPx_ChildForm::TPx_ChildForm() {
     cell.OnDblClickTag = [this](int32_t n) { UseItem(n); };
     AddChild(&cell);
   }
+  Figure->Level = 1;
+  Figure->SetAction(ChildFirstAction);
 }
+
+TPx_ChildForm::~TPx_ChildForm() = default;
 
 uint16_t TPx_ChildForm::Satiety() {
   return Player ? Player->ChildGrowth : 0;
@@ -107,6 +119,31 @@ void TPx_ChildForm::RefreshCells() {
   }
 }
 
+void TPx_ChildForm::CopyAttributes() {
+  if (!Player) return;
+  for (size_t a = 1; a <= 6; ++a) Figure->Attributes[a] = Player->ChildStats[a];
+}
+
+void TPx_ChildForm::PlaceFigure() {
+  const uint8_t look = Player ? Player->ChildByteA : 0;
+  // The record is read once for each look the child takes, not every frame.
+  if ((look == 1 || look == 2) && look != FigureLook) {
+    Figure->LoadNpcRecord(ChildRecordOfLook[look], false);
+    FigureLook = look;
+  }
+  // A mood pose is a whole pose, its facing within it: the figure shows it as it is.
+  if (Mood >= 0 && Mood <= 4) {
+    const uint8_t pose = ChildMoodPoses[size_t(Mood)];
+    Figure->Action = THuman::PoseGroup(pose);
+    Figure->Pose = pose;
+  }
+  if (Figure->Id == 0) return;
+  const TPoint at = GetScreenPos();
+  Figure->ScreenX = at.X + 50;
+  Figure->ScreenY = at.Y + 170;
+  DrawWholeFigure(*Figure);
+}
+
 void TPx_ChildForm::UpdateMood() {
   const uint32_t now = GetTickCount();
   const bool busy = Player && Player->ChildState == 2;
@@ -149,6 +186,7 @@ void TPx_ChildForm::UseItem(int32_t n) {
 void TPx_ChildForm::Frame(TPx_HInputDevice* Device) {
   if (!Visible) return;
   RefreshCells();
+  CopyAttributes();
   UpdateMood();
   TPx_Form::Frame(Device);
   // The satiety in percent over the mood picture, in the friend list's tip colours (red on
@@ -169,9 +207,16 @@ void TPx_ChildForm::Draw() {
   PicDB->Draw(TitlePicture, at.X, at.Y, true);
   PicDB->Draw(AbilityPanel, at.X + 86, at.Y + 77, true);
   PicDB->Draw(GridIcon, at.X + 22, at.Y + 200, true);
-  const uint8_t element = Player ? Player->ChildElement : 0;
+  ChildText(at.X + 20, at.Y + 40, TextColor, Figure->Name);
+  const uint8_t element = Player ? Player->ChildByteB : 0;
   if (element >= 1 && element <= 4) PicDB->Draw(ElementIcons[element], at.X + 20, at.Y + 65, true);
-  // Attributes 1, 2, 3, 5, 6 and 4 with their percentages.
+  PlaceFigure();
+  // The figure's maximum HP and SP by the followers' formulas, then attributes 1, 2, 3, 5, 6 and
+  // 4 with their percentages.
+  if (Calculator) {
+    ChildText(at.X + 120, at.Y + 76, TextColor, std::to_string(Calculator->OtherMaxHP(*Figure)));
+    ChildText(at.X + 120, at.Y + 89, TextColor, std::to_string(Calculator->OtherMaxSP(*Figure)));
+  }
   constexpr std::array<size_t, 6> order = {1, 2, 3, 5, 6, 4};
   for (size_t k = 0; k < order.size() && Player; ++k) {
     char line[32];

@@ -749,6 +749,17 @@ void AddShipShotPictures(std::vector<PackMember>& members) {
 }
 // -- End of the ship skills' shots.
 
+// -- The child window: its title, the ability panel and the four mood pictures of four frames.
+void AddChildWindowPictures(std::vector<PackMember>& members) {
+  members.push_back({"title_Child.bmp", Named("Child", 80, 20, 0x605080)});
+  members.push_back({"Panel_Ability.bmp", Plain(120, 110, 0x283040)});
+  for (const auto& [name, rgb] :
+       {std::pair{"Emot_death", 0x404040}, std::pair{"Emot_near-death", 0xA04040},
+        std::pair{"Emot_Weak", 0xC0A040}, std::pair{"E108", 0x40C060}})
+    members.push_back({std::string(name) + ".bmp", Strip("", 32, 32, 4, uint32_t(rgb))});
+}
+// -- End of the child window.
+
 void AddBigSmallPictures(std::vector<PackMember>& members) {
   members.push_back({"BiDaXiao_Crust.bmp", Named("cup", 120, 90, 0xA04020)});
   members.push_back({"GdMoney3.bmp", Named("$", 16, 10, 0xE0C000)});
@@ -1110,12 +1121,13 @@ std::vector<uint8_t> WindowPack() {
   AddChessPiecePictures(members);        // the chess-piece game
   AddLottoPictures(members);             // the lotto and its drawing machine
   AddFriendAndMailPictures(members);
-  AddBlissBagPictures(members);    // the bliss bag
-  AddHoleGamePictures(members);    // the hole game and the egg announcement
-  AddDragonBoatPictures(members);  // the dragon-boat race
-  AddBattleGiftPictures(members);  // the battle gift exchange
-  AddWaterWarPictures(members);    // the water war and the lake battle
-  AddShipShotPictures(members);    // the ship skills' shots
+  AddBlissBagPictures(members);     // the bliss bag
+  AddHoleGamePictures(members);     // the hole game and the egg announcement
+  AddDragonBoatPictures(members);   // the dragon-boat race
+  AddBattleGiftPictures(members);   // the battle gift exchange
+  AddWaterWarPictures(members);     // the water war and the lake battle
+  AddShipShotPictures(members);     // the ship skills' shots
+  AddChildWindowPictures(members);  // the child window
   return EncodePack(members);
 }
 
@@ -1276,6 +1288,11 @@ constexpr SampleBlock SeaIsland{42, 28, 6, 6};  // x 820..939, y 540..659
 constexpr uint16_t SampleShipNpc = 21;
 constexpr uint16_t SampleShipFigure = 1472;
 constexpr uint16_t SampleRaiderNpc = 23;
+// The figures of the child window's two children in the NPC set.
+constexpr int32_t SampleChildFigure = 1531;
+// The warship dock's keeper, who stands by the lake's pier to the sea.
+constexpr uint16_t SampleHarbourmasterNpc = 24;
+constexpr int32_t SampleHarbourmasterX = 740, SampleHarbourmasterY = 380;
 
 MapFile PutSampleSea(const fs::path& root) {
   Canvas c(SeaMapWidth, 1216, 0x2050A0);
@@ -1820,6 +1837,22 @@ void PutSampleDialogue(const fs::path& root) {
   showman.hp = 300;
   showman.look = 1;
   npcs.push_back(showman);
+  // The Harbourmaster (NPC 24), the warship dock's keeper by the lake's pier; then the two child
+  // characters the child window draws, 15428 for the first look and 15429 for the second, with
+  // their figures 1531 and 1532 in the NPC set.
+  for (const auto& [name, id, kind, level, look] :
+       {std::tuple{"Harbourmaster", int32_t(SampleHarbourmasterNpc), 2, 10, 0},
+        std::tuple{"Little Lan", 15428, 4, 1, SampleChildFigure},
+        std::tuple{"Little Bo", 15429, 4, 1, SampleChildFigure + 1}}) {
+    NpcEntry e;
+    e.name = name;
+    e.npcId = uint16_t(id);
+    e.kind = uint8_t(kind);
+    e.level = uint8_t(level);
+    e.hp = 300;
+    e.look = uint16_t(look);
+    npcs.push_back(e);
+  }
   Put(root, "Data/Npc.Dat", NpcFile(npcs));
 }
 
@@ -1947,6 +1980,12 @@ void PutSampleEvents(const fs::path& root) {
   arena.Marker = {1, 540, 310};
   lake.doors.push_back(arena);
   lake.events.push_back({2, "arena", 0, {}});
+  // The Harbourmaster (role 1 of the lake map, NPC 24) stands on the shore north of the pier,
+  // away from the walks to the pier and to the arena's door: a click on him (talk request 20/1)
+  // opens the warship dock.
+  lake.roles.push_back(
+      StandingRole(1, SampleHarbourmasterNpc, 3, SampleHarbourmasterX, SampleHarbourmasterY));
+  lake.events.push_back({3, "harbour", 0, {}});
   EveBlob sea;
   sea.title = "Sea";
   // The sea's quay back to the lake, west of where the ship arrives and as long as the sea is
@@ -2378,6 +2417,9 @@ void PutSampleFigures(const fs::path& root) {
       // The demo fight's brawler (1013) and the war elephant of its stampede (1468).
       figures.push_back(MonsterFigure(1013, SampleBrawlerRgb));
       figures.push_back(FollowerFigure(1468, 40, 30, SampleElephantRgb, 0x800040));
+      // The child window's two children, each in a colour of its own.
+      figures.push_back(MonsterFigure(SampleChildFigure, 0xE070A0));
+      figures.push_back(MonsterFigure(SampleChildFigure + 1, 0x70A0E0));
     }
     if (s.figure == 2000) figures.push_back(RiderFigure(2003, RiderTeal));
     PutFigureSet(root, s.set, figures);

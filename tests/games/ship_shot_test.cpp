@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -102,9 +103,25 @@ class ShipShots : public ItemsSocketTest {
     ASSERT_NO_FATAL_FAILURE(Play(TBodyBuilder(8, 6).U8(3).U16(50)));
     ASSERT_EQ(Player->ArmsNow, 50);
   }
+  // The ships the test placed go with it: a later test's scene would put its own characters
+  // over them and lose them.
+  void TearDown() override {
+    for (TMapNpc*& npc : MapNpcs)
+      if (npc && ShotPlaced().count(npc) != 0) {
+        delete npc;
+        npc = nullptr;
+      }
+    ShotPlaced().clear();
+    ItemsSocketTest::TearDown();
+  }
+  static std::set<const TMapNpc*>& ShotPlaced() {
+    static std::set<const TMapNpc*> placed;
+    return placed;
+  }
   // An event NPC ship in a slot, at a point relative to the local player.
   static TMapNpc* PlaceRaider(size_t slot, int32_t dx, int32_t dy) {
     auto* npc = new TMapNpc(ShotFirstNpcPick + int32_t(slot));
+    ShotPlaced().insert(npc);
     npc->LoadNpcRecord(ShotRaider, false);
     npc->X = Player->X + dx;
     npc->Y = Player->Y + dy;

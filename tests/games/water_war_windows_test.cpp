@@ -16,8 +16,12 @@
 #include "games/water_war_mix_form.h"
 #include "platform/codepage.h"
 #include "tests/items/items_socket_fixture.h"
+#include "tests/kit/pixel565.h"
+#include "tools/bmp_writer.h"
+#include "tools/pack_writer.h"
 #include "tools/record_file_writer.h"
 #include "ui/button.h"
+#include "ui/drag_item.h"
 #include "world/player/player.h"
 
 namespace water_war_windows_test {
@@ -55,6 +59,36 @@ class WaterWarWindows : public ItemsSocketTest {
     for (uint16_t n = 0; n < 25; ++n)
       items.Add(WwWaterItem(uint16_t(WwFiller + n), "filler", 0, 0, 0));
     folder_.Write("Data/Item.Dat", items.Bytes());
+    // Every item's picture, 12, in a colour of its own, so that a carried stack is seen.
+    const std::vector<uint8_t> pictures =
+        EncodePack({{"12.bmp", EncodeSolidBmp(32, 32, WwItemPictureRgb)}});
+    folder_.Write("pic/images7.Bmg", std::string(pictures.begin(), pictures.end()));
+  }
+  static constexpr uint32_t WwItemPictureRgb = 0xC08040;
+  // A press in the middle of a cell, a move to a point and the release there, each in a frame of
+  // its own; whether the item's picture was under the pointer before the release.
+  bool DragCellTo(const TPx_GrBasic& cell, TPoint to) {
+    const TPoint at = cell.GetScreenPos();
+    Input().Move(at.X + 16, at.Y + 16);
+    Frame();
+    Input().Press();
+    Frame();
+    Input().Move(to.X, to.Y);
+    Frame();
+    const bool carried = Shown().Pixel(to.X, to.Y) == Rgb565(WwItemPictureRgb);
+    Input().Release();
+    Frame();
+    return carried;
+  }
+  static TPoint Middle(const TPx_GrBasic& cell) {
+    const TPoint at = cell.GetScreenPos();
+    return {at.X + 16, at.Y + 16};
+  }
+  // Every item, bank and ship request the server has received.
+  std::vector<std::string> StackRequests() {
+    return ReceivedUpToFence([](const std::string& b) {
+      return !b.empty() && (uint8_t(b[0]) == 23 || uint8_t(b[0]) == 30 || uint8_t(b[0]) == 31);
+    });
   }
   // 31/14 kind 2: the fighting slot and the ships of slots 1..3 (ship 3 under repair, the
   // galley with a fitting in slot 2).
@@ -250,6 +284,53 @@ TEST_F(WaterWarWindows, TheFusionRefusesInOrderAndASecondClickTakesOut) {
   ClickOn(WaterWarMixForm->OkButton);
   EXPECT_EQ(Requests(23, 57).size(), 1u);
   EXPECT_EQ(WaterWarMixForm->FusionCells[1].ItemId, 0u);
+}
+
+// A fitting or a bank stack of the dock is carried under the pointer, but the equipment window's
+// drop rules take only bag and worn stacks: wherever it is let go, it stays and nothing is sent.
+TEST_F(WaterWarWindows, ADockStackIsCarriedButNoDropTakesIt) {
+  ASSERT_NO_FATAL_FAILURE(GiveShips(1));
+  ASSERT_NO_FATAL_FAILURE(Bank(1, WwFullCannon));
+  ASSERT_NO_FATAL_FAILURE(Open(18, WaterWarInnForm));
+  const TPoint outside{680, 300};
+  const struct {
+    const char* name;
+    const TPx_GrBasic* from;
+    TPoint to;
+  } cases[] = {
+      {"a bank stack outside every window", &WaterWarInnForm->BankCells[1], outside},
+      {"a bank stack onto another bank cell", &WaterWarInnForm->BankCells[1],
+       Middle(WaterWarInnForm->BankCells[5])},
+      {"a fitting outside every window", &WaterWarInnForm->FittingCells[2], outside},
+      {"a fitting onto a bank cell", &WaterWarInnForm->FittingCells[2],
+       Middle(WaterWarInnForm->BankCells[3])},
+  };
+  const size_t before = StackRequests().size();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_TRUE(DragCellTo(*c.from, c.to)) << "the stack follows the pointer";
+    EXPECT_EQ(Px_DragItem->Source, nullptr) << "the drag forgets its source";
+    const TPoint back = Middle(*c.from);
+    EXPECT_EQ(Shown().Pixel(back.X, back.Y), Rgb565(WwItemPictureRgb)) << "the cell shows it";
+  }
+  EXPECT_EQ(Player->WaterWarBank[1].Id, WwFullCannon);
+  EXPECT_EQ(Player->Ships[1].Cargo[1], WwShortCannon);
+  EXPECT_EQ(StackRequests().size(), before) << "nothing is asked of the server";
+}
+
+// The fusion window's bag cells are bag cells of the equipment window's drop rules: carried onto
+// an empty bag cell the stack moves (23/10), let go outside every window one piece is thrown
+// away (23/3).
+TEST_F(WaterWarWindows, AFusionBagStackMovesOrIsThrownByTheDropRules) {
+  ASSERT_NO_FATAL_FAILURE(Fill(WwPlank, 3));
+  ASSERT_NO_FATAL_FAILURE(Open(16, WaterWarMixForm));
+  ASSERT_TRUE(FramesUntil([] { return WaterWarMixForm->BagCells[1].ItemId == WwPlank; }));
+  EXPECT_TRUE(DragCellTo(WaterWarMixForm->BagCells[1], Middle(WaterWarMixForm->BagCells[4])));
+  EXPECT_EQ(Requests(23, 10), std::vector<std::string>{Bytes({23, 10, 1, 1, 4})});
+  EXPECT_EQ(WaterWarMixForm->FusionCells[1].ItemId, 0u) << "an empty cell let go on adds nothing";
+  EXPECT_TRUE(DragCellTo(WaterWarMixForm->BagCells[1], TPoint{680, 300}));
+  EXPECT_EQ(Requests(23, 3), std::vector<std::string>{Bytes({23, 3, 1, 1})});
+  EXPECT_EQ(Px_DragItem->Source, nullptr);
 }
 
 TEST_F(WaterWarWindows, TheRestoreQuestionNamesTheCostAndYesSendsItsKind) {

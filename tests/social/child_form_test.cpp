@@ -1,18 +1,34 @@
 // The child window on the client entered over the scripted server's socket: shown by the
 // server (36/23), its mood picture chosen by the child's satiety (69/3) and read back from the
 // display, and a double click on a child item refused in order by the child's state (69/11),
-// fatigue (69/4) and satiety, or used through the item rules (23/15 at the server).
+// fatigue (69/4) and satiety, or used through the item rules (23/15 at the server). The child's
+// record (69/7) chooses the figure's character and element; the figure's name and its maximum
+// HP and SP are read from the screen, and its pose follows the child's mood (a gain, 69/2, and
+// the busy state).
 #include "social/child_form.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstring>
+#include <filesystem>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
+#include "fight/calculator.h"
+#include "fight/formula_table.h"
 #include "platform/codepage.h"
+#include "platform/text_output.h"
 #include "tests/hud/hud_world_fixture.h"
+#include "tests/kit/built_sample_game.h"
+#include "tests/kit/demo_script.h"
 #include "tools/body_builder.h"
+#include "tools/jma_writer.h"
+#include "tools/npc_writer.h"
 #include "tools/record_file_writer.h"
 #include "world/player/player.h"
 
@@ -73,7 +89,7 @@ class ChildWindow : public HudWorldTest {
     record[1] = 1;
     record[3] = char(element);
     Deliver(TBodyBuilder(69, 7).U16(93).Text(record),
-            [element] { return Player->ChildElement == element; });
+            [element] { return Player->ChildByteB == element; });
   }
   uint16_t ElementPixel() {
     const TPoint at = Px_ChildForm->GetScreenPos();
@@ -171,6 +187,197 @@ TEST_F(ChildWindow, TheElementIconFollowsTheChildsRecord) {
   }
   Record(5);
   EXPECT_EQ(ElementPixel(), none);
+}
+
+// The two child characters: the first in a colour for each pose the moods take, the second in
+// one colour throughout.
+constexpr uint16_t ChildLookOne = 431, ChildLookTwo = 432;
+constexpr uint32_t ChildOtherPoseRgb = 0x606060, ChildRestRgb = 0xE07080, ChildStrongRgb = 0x30A0E0,
+                   ChildBusyRgb = 0x905020, ChildSecondRgb = 0x20C060, ChildFigureElementRgb = 0xC0C000;
+constexpr uint8_t ChildRestPose = 13, ChildStrongPose = 35, ChildBusyPose = 27;
+
+JmaAction ChildPosedFigure() {
+  JmaAction a = SolidJmaFigure(1000 + ChildLookOne, 20, 50, ChildOtherPoseRgb);
+  for (const auto& [pose, index] :
+       {std::pair{ChildRestPose, 2}, std::pair{ChildStrongPose, 3}, std::pair{ChildBusyPose, 4}})
+    std::fill(a.frames[pose].pixels.begin(), a.frames[pose].pixels.end(), uint8_t(index));
+  a.palette[2] = ChildRestRgb;
+  a.palette[3] = ChildStrongRgb;
+  a.palette[4] = ChildBusyRgb;
+  return a;
+}
+
+// The 93-byte child record of 69/7: the state, the look, the element, then the six attributes
+// and their percentages.
+std::string ChildRecord(uint8_t look, uint8_t element, const std::array<uint16_t, 6>& stats,
+                        const std::array<uint8_t, 6>& percents) {
+  TBodyBuilder body(69, 7);
+  body.U16(93).U8(1).U8(look).U8(0).U8(element);
+  for (int32_t k = 4; k < 42; ++k) body.U8(0);
+  body.U16(2000);  // satiety
+  for (int32_t k = 44; k < 52; ++k) body.U8(0);
+  body.U16(100);  // fatigue
+  for (uint16_t v : stats) body.U16(v);
+  for (uint8_t v : percents) body.U8(v);
+  body.U16(10);  // age
+  for (int32_t k = 74; k < 93; ++k) body.U8(0);
+  return body.Bytes();
+}
+
+class ChildFigure : public ChildWindow {
+ protected:
+  void PrepareFiles() override {
+    ChildWindow::PrepareFiles();
+    const std::vector<uint8_t> icons =
+        EncodePack({{"icon_02.bmp", EncodeSolidBmp(28, 28, ChildFigureElementRgb)}});
+    folder_.Write("pic/images3.Bmg", std::string(icons.begin(), icons.end()));
+    // Growth coefficients under which the maximum SP, too, grows with its attribute.
+    std::string formula(TFormula::RecordSize, '\0');
+    formula[TFormula::HpBaseAt] = 100;
+    formula[TFormula::SpBaseAt] = 50;
+    for (const auto& [at, value] :
+         {std::pair{TFormula::SpExponentAt, 1.0}, std::pair{TFormula::SpAttributeAt, 1.5},
+          std::pair{TFormula::HpExponentAt, 1.0}, std::pair{TFormula::HpAttributeAt, 0.5}})
+      std::memcpy(&formula[at], &value, sizeof value);
+    folder_.Write("Data/Formula.Dat", formula);
+    std::vector<NpcEntry> npcs;
+    for (const auto& [id, name, look] :
+         {std::tuple{15428, "Ava", ChildLookOne}, std::tuple{15429, "Ben", ChildLookTwo}}) {
+      NpcEntry e;
+      e.npcId = uint16_t(id);
+      e.name = name;
+      e.kind = 4;
+      e.look = look;
+      npcs.push_back(e);
+    }
+    const std::vector<uint8_t> file = NpcFile(npcs);
+    folder_.Write("Data/Npc.Dat", std::string(file.begin(), file.end()));
+    const JmaFiles figures = EncodeJma(
+        {ChildPosedFigure(), SolidJmaFigure(1000 + ChildLookTwo, 20, 50, ChildSecondRgb)});
+    folder_.Write("jma/001.jma", std::string(figures.jma.begin(), figures.jma.end()));
+    folder_.Write("jma/001.jxa", std::string(figures.jxa.begin(), figures.jxa.end()));
+  }
+  // The figure stands on its feet at (50, 170) of the window.
+  uint16_t FigurePixel() {
+    const TPoint at = Px_ChildForm->GetScreenPos();
+    return Shown().Pixel(at.X + 50, at.Y + 170 + 10);
+  }
+  void WaitForFigure(uint32_t rgb) {
+    ASSERT_TRUE(FramesUntil([&] { return FigurePixel() == Rgb(rgb); })) << std::hex << rgb;
+  }
+  // The white ink of a part of the screen, a row of '#' and '.' a line.
+  std::vector<std::string> ScreenInk(int32_t x, int32_t y, int32_t w, int32_t h) {
+    std::vector<std::string> rows;
+    for (int32_t yy = 0; yy < h; ++yy) {
+      std::string row;
+      for (int32_t xx = 0; xx < w; ++xx) row += Shown().Pixel(x + xx, y + yy) == White ? '#' : '.';
+      rows.push_back(row);
+    }
+    return rows;
+  }
+  // The same part as the window's font (size 10, bold) draws the lines, each at its offset.
+  static std::vector<std::string> TextInk(
+      int32_t w, int32_t h, const std::vector<std::pair<int32_t, std::string>>& lines) {
+    std::vector<uint16_t> bits(size_t(w) * size_t(h), 0);
+    for (const auto& [dy, text] : lines)
+      DrawText(TTextTarget{bits.data(), w * 2, w, h}, 0, dy, text,
+               TTextStyle{TTextFont{10, true}, TextRgb(255, 255, 255)});
+    std::vector<std::string> rows;
+    for (int32_t yy = 0; yy < h; ++yy) {
+      std::string row;
+      for (int32_t xx = 0; xx < w; ++xx) row += bits[size_t(yy * w + xx)] != 0 ? '#' : '.';
+      rows.push_back(row);
+    }
+    return rows;
+  }
+  // The name at (20, 40), 138 x 20, and the maximum HP and SP lines at (120, 76) and (120, 89),
+  // read together down to where the third line's ink begins.
+  void ExpectTexts(const std::string& name, int32_t maxHp, int32_t maxSp) {
+    const TPoint at = Px_ChildForm->GetScreenPos();
+    EXPECT_EQ(ScreenInk(at.X + 20, at.Y + 40, 138, 20), TextInk(138, 20, {{0, name}})) << name;
+    EXPECT_EQ(ScreenInk(at.X + 120, at.Y + 76, 100, 30),
+              TextInk(100, 30, {{0, std::to_string(maxHp)}, {13, std::to_string(maxSp)}}))
+        << maxHp << " " << maxSp;
+  }
+};
+
+TEST_F(ChildFigure, TheRecordsLookDrawsItsCharacterWithItsNameMaximaAndElement) {
+  const struct {
+    uint8_t look;
+    uint32_t rgb;
+    const char* name;
+    uint16_t body, energy;
+  } cases[] = {{1, ChildRestRgb, "Ava", 40, 30}, {2, ChildSecondRgb, "Ben", 90, 75}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    server_->Reply(ChildRecord(c.look, 2, {11, 12, 13, 14, c.body, c.energy}, {1, 2, 3, 4, 5, 6}));
+    WaitForFigure(c.rgb);
+    Frame();
+    // A child of level 1 whose body and energy are the record's fifth and sixth attributes.
+    ExpectTexts(c.name, TCalculator::MaxHP(1, c.body, 0, 0, 0, 0),
+                TCalculator::MaxSP(1, c.energy, 0, 0, 0, 0));
+    const TPoint at = Px_ChildForm->GetScreenPos();
+    EXPECT_EQ(Shown().Pixel(at.X + 20 + 14, at.Y + 65 + 14), Rgb(ChildFigureElementRgb)) << "element 2";
+  }
+  EXPECT_NE(TCalculator::MaxHP(1, 40, 0, 0, 0, 0), TCalculator::MaxHP(1, 90, 0, 0, 0, 0));
+  EXPECT_NE(TCalculator::MaxSP(1, 30, 0, 0, 0, 0), TCalculator::MaxSP(1, 75, 0, 0, 0, 0))
+      << "the two children tell their maxima apart";
+}
+
+TEST_F(ChildFigure, WithoutALookTheWindowDrawsNoFigure) {
+  server_->Reply(ChildRecord(0, 0, {}, {}));
+  ASSERT_TRUE(FramesUntil([] { return Player->ChildState == 1; }));
+  Frame();
+  EXPECT_NE(FigurePixel(), Rgb(ChildRestRgb));
+  EXPECT_NE(FigurePixel(), Rgb(ChildSecondRgb));
+  const TPoint at = Px_ChildForm->GetScreenPos();
+  EXPECT_EQ(ScreenInk(at.X + 20, at.Y + 40, 138, 20), TextInk(138, 20, {})) << "no name";
+}
+
+TEST_F(ChildFigure, TheFigureTakesThePoseOfTheMood) {
+  server_->Reply(ChildRecord(1, 1, {5, 5, 5, 5, 5, 5}, {}));
+  WaitForFigure(ChildRestRgb);
+  // An attack gain is the mood of strength for a while, then the child rests again.
+  server_->Reply(TBodyBuilder(69, 2).U8(1).U8(28).I32(3));
+  WaitForFigure(ChildStrongRgb);
+  WaitForFigure(ChildRestRgb);
+  // A busy child shows its own pose until it is free.
+  server_->Reply(TBodyBuilder(69, 11).U8(2));
+  WaitForFigure(ChildBusyRgb);
+  server_->Reply(TBodyBuilder(69, 11).U8(1));
+  WaitForFigure(ChildRestRgb);
+}
+
+// The demo server's child over the sample game's own files: its window draws the sample's first
+// child character, named, standing beside the ability lines.
+class DemoChild : public ChildFigure {
+ protected:
+  void PrepareFiles() override {
+    CopyBuiltSampleGame(folder_.Path());
+    std::filesystem::remove_all(folder_.Path() / "Mp3s");
+    // No status service: nothing listens on port 1.
+    folder_.Write("Setup.ini", "[System]\r\nLightAddress=127.0.0.1\r\nStatusPort=1\r\n");
+  }
+  void SetUp() override { HudWorldTest::SetUp(); }
+};
+
+TEST_F(DemoChild, TheDemoServersChildShowsTheSampleChild) {
+  const std::vector<std::string> replies =
+      DemoScriptBodies("# ---- The child window (begin)", "# ---- The child window (end)");
+  ASSERT_EQ(replies.size(), 2u);
+  Deliver(replies[0], [] { return Player->ChildByteA == 1; });
+  Deliver(replies[1], [] { return Px_ChildForm->Visible; });
+  // The sample's first child wears its own body colour.
+  const auto figureShown = [this] {
+    const TPoint at = Px_ChildForm->GetScreenPos();
+    for (int32_t y = at.Y + 100; y < at.Y + 190; ++y)
+      for (int32_t x = at.X + 20; x < at.X + 80; ++x)
+        if (Shown().Pixel(x, y) == Rgb(0xE070A0)) return true;
+    return false;
+  };
+  ASSERT_TRUE(FramesUntil(figureShown));
+  ExpectTexts("Little Lan", TCalculator::MaxHP(1, 30, 0, 0, 0, 0),
+              TCalculator::MaxSP(1, 25, 0, 0, 0, 0));
 }
 }  // namespace
 }  // namespace child_form_test

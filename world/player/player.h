@@ -565,8 +565,8 @@ class TPlayer : public TBasePlayer {
   // The child: its follower slot (0 no child; message 69/9 names it, the follower's leaving
   // clears it), the values the child window shows.
   uint8_t ChildKind = 0;
-  uint8_t ChildByteA = 0;
-  uint8_t ChildElement = 0;                   // 1..4, the element the child window shows
+  uint8_t ChildByteA = 0;  // the child's look: 1 or 2, which child character it is
+  uint8_t ChildByteB = 0;  // the child's element 1..4
   std::array<TSkillEntry, 10> ChildSkills{};  // 1..9
   // The follower slot 1..4 of the child (ChildKind), 0 when there is none or the byte names no
   // slot.

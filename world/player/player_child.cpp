@@ -93,10 +93,9 @@ void TPlayer::ReceiveChildGains(const std::string& data) {
     if (const char* word = AttributeWord(code)) text += cp874(word);
     text += cp874("ค่าประสบการณ์");
     if (!Px_ChildForm) continue;
-    Px_ChildForm->ReactionStamp = double(GetTickCount());
-    Px_ChildForm->ReactionPhase = 0;
-    if (IsAttribute(code) && Px_ChildForm->ReactionKind == 0)
-      Px_ChildForm->ReactionKind = ReactionOf(code);
+    Px_ChildForm->MoodStamp = GetTickCount();
+    Px_ChildForm->MoodPhase = 0;
+    if (IsAttribute(code) && Px_ChildForm->Mood == 0) Px_ChildForm->Mood = ReactionOf(code);
   }
   PanelMessage(cp874("ลูกของท่านได้รับ") + text, GainMs);
 }
@@ -158,7 +157,7 @@ void TPlayer::TakeChildRecord(std::string_view record) {
   ChildState = in.U8();
   ChildByteA = in.U8();
   in.Skip(1);
-  ChildElement = in.U8();
+  ChildByteB = in.U8();
   in.Skip(3);
   for (size_t k = 1; k <= 9; ++k) {
     ChildSkills[k].Id = in.U16();

@@ -66,10 +66,10 @@ static_assert(
 // PartnerState; the last proposal's proposer ProposerId and its answer VowAnswer.
 static_assert(Declared<&TPlayer::PartnerId, &TPlayer::PartnerValue, &TPlayer::PartnerState,
                        &TPlayer::ProposerId, &TPlayer::VowAnswer> == 5);
-// The child, by the order of its record: its state; its look ChildByteA; its element; its
-// satiety ChildGrowth, its fatigue ChildWord; its six attributes ChildStats and their
-// percentages ChildStatBytes.
-static_assert(Declared<&TPlayer::ChildState, &TPlayer::ChildByteA, &TPlayer::ChildElement,
+// The child, by the order of its record: its state; its look ChildByteA; its element
+// ChildByteB; its satiety ChildGrowth, its fatigue ChildWord; its six attributes ChildStats and
+// their percentages ChildStatBytes.
+static_assert(Declared<&TPlayer::ChildState, &TPlayer::ChildByteA, &TPlayer::ChildByteB,
                        &TPlayer::ChildGrowth, &TPlayer::ChildWord, &TPlayer::ChildStats,
                        &TPlayer::ChildStatBytes> == 7);
 // The lake battle's map role MapMode; the inn's generals InnGenerals and the cart's CartGenerals.

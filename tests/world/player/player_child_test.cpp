@@ -77,20 +77,20 @@ TEST_F(PlayerChild, GainsAreJoinedOnThePanelAndTheFirstAttributeSetsTheReaction)
        5},
   };
   for (const Case& c : cases) {
-    Px_ChildForm->ReactionKind = 0;
-    Px_ChildForm->ReactionPhase = 3;
+    Px_ChildForm->Mood = 0;
+    Px_ChildForm->MoodPhase = 3;
     Receive(c.body);
     EXPECT_EQ(Panel(), cp874(c.text)) << c.name;
     EXPECT_EQ(Px_MsgPanel->DisplayTime, 4000u) << c.name;
-    EXPECT_EQ(Px_ChildForm->ReactionKind, c.reaction) << c.name;
+    EXPECT_EQ(Px_ChildForm->Mood, c.reaction) << c.name;
   }
   // A count the body does not hold reads its records as 0, and the list still ends.
   Receive(TBodyBuilder(69, 2).U8(255));
   EXPECT_EQ(Panel().rfind(cp874("ลูกของท่านได้รับ0ค่าประสบการณ์กับ0ค่าประสบการณ์กับ"), 0), 0u);
-  Px_ChildForm->ReactionKind = 3;
+  Px_ChildForm->Mood = 3;
   Receive(TBodyBuilder(69, 2).U8(1).U8(27).I32(1));
-  EXPECT_EQ(Px_ChildForm->ReactionKind, 3) << "a reaction already showing stays";
-  EXPECT_EQ(Px_ChildForm->ReactionPhase, 0);
+  EXPECT_EQ(Px_ChildForm->Mood, 3) << "a reaction already showing stays";
+  EXPECT_EQ(Px_ChildForm->MoodPhase, 0);
 }
 
 TEST_F(PlayerChild, GrowthZeroIsDeathAndAge400IsTheThirdState) {
@@ -182,7 +182,7 @@ TEST_F(PlayerChild, ARecordOf93BytesReplacesTheChildAndTellsItsDeath) {
   Receive(Record(1));
   EXPECT_EQ(Player->ChildState, 1);
   EXPECT_EQ(Player->ChildByteA, 11);
-  EXPECT_EQ(Player->ChildElement, 12);
+  EXPECT_EQ(Player->ChildByteB, 12);
   EXPECT_EQ(Player->ChildSkills[1].Id, 4001);
   EXPECT_EQ(Player->ChildSkills[9].Id, 4009);
   EXPECT_EQ(Player->ChildSkills[9].Level, 9);
