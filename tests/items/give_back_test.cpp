@@ -192,6 +192,8 @@ TEST_F(GiveBack, AnOpenWindowFollowsTheServersNewLevelsAndPoints) {
   EXPECT_EQ(Qe_SkillRegressForm->List->Lines, (std::vector<std::string>{"Lv 2", "Lv 3"}));
   ClickOn(*Qe_SkillRegressForm->CloseButton);
   server_->Reply(OwnStat(28, 7));
+  // The window lists what the player has when it opens: the stat first.
+  ASSERT_TRUE(Settled([] { return Player->GetStat(28) == 7; }));
   UseBagItem(3);
   ASSERT_TRUE(FramesUntil([] { return Qe_AttrRegressForm->Visible; }));
   ASSERT_EQ(Qe_AttrRegressForm->List->Lines, (std::vector<std::string>{"7"}));
