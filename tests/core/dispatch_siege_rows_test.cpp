@@ -27,6 +27,7 @@
 #include "tests/kit/wire_fixture.h"
 #include "tools/body_builder.h"
 #include "tools/npc_writer.h"
+#include "ui/char_msg.h"
 #include "ui/talk_msg_form.h"
 #include "ui/talk_msg_form_plus.h"
 #include "world/characters/foreign_npc.h"
