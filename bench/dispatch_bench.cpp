@@ -25,6 +25,7 @@
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/random.h"
+#include "social/city_manage.h"
 #include "social/organ_manage.h"
 #include "tests/kit/connection_globals.h"
 #include "tools/army_message_writer.h"
@@ -340,5 +341,38 @@ BENCHMARK(BM_ArmyLists)
     ->ArgName("record_list")
     ->Unit(benchmark::kMicrosecond)
     ->UseManualTime();
+
+// Fifty city-state messages (41/5), each naming all five siege cities with their occupier, the
+// commanders of both sides and the challenger; the emblems of the two armies are looked up for
+// every entry. Also given: the cost of one message in microseconds.
+void BM_CityOwners(benchmark::State& state) {
+  TReceiveWorld world(false);
+  OrganManage = new THx_OrganManage;
+  CityManage = new TCityManage;
+  TBodyBuilder b(41, 5);
+  for (uint8_t city = 1; city <= 5; ++city) {
+    b.U8(city).U8(uint8_t(city % 3 + 1)).U8(city % 2).LText("occupier" + std::to_string(city));
+    for (uint32_t k = 0; k < 8; ++k) b.U32(300000 + city * 10 + k);
+    b.U32(5000 + city).LText("challenger" + std::to_string(city)).U32(6000 + city);
+  }
+  const TBody owners = Split(b.Bytes());
+  Dispatch({owners});
+  bool filled = true;
+  for (size_t city = 1; city <= 5; ++city)
+    filled = filled && CityManage->Cities[city].OwnerName == "occupier" + std::to_string(city) &&
+             CityManage->Cities[city].RivalArmyId == 6000 + city;
+  if (filled) {
+    TimeTicks(state, std::vector<TBody>(size_t(Walkers), owners), [] {});
+    state.counters["us_per_message"] =
+        state.counters["tick_share"].value * TickSeconds / Walkers * 1e6;
+  } else {
+    FailRun(state, "the city messages did not fill the five cities");
+  }
+  delete CityManage;
+  CityManage = nullptr;
+  delete OrganManage;
+  OrganManage = nullptr;
+}
+BENCHMARK(BM_CityOwners)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 }  // namespace

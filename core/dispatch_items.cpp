@@ -228,7 +228,7 @@ constexpr TSubCodeCase ItemSubCodes[] = {
     {23, 72, To<&EffectManage, &TYm_EffectManage::ReceiveWaterBall>},
     {23, 73, To<&EquipManage, &TEquipManage::RevGrowthPoints>},
     {23, 74, To<&EquipManage, &TEquipManage::RevGrowthLevelUp>},
-    {23, 75, To<&PointCardForm, &TPointCardForm::RevOpen>},
+    {23, 75, To<&PointCardForm, &TPointCardForm::RevOpen>},  // the table: RevPoints
     {23, 76, To<&ThingManage, &TThingManage::RevPointExchange>},
     {23, 77, To<&Player, &TPlayer::ReceiveSkillTreeMarks>},
     {23, 78, To<&Player, &TPlayer::ReceiveSkillTreeNodes>},

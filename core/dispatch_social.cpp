@@ -440,8 +440,9 @@ void RevChariotByte(const std::string& data) {
   if (Player) Player->ChariotByte = value;
 }
 
-void ClearSiegeByte2(const std::string&) {
-  if (Player) Player->SiegeByte2 = 0;
+// 41/14: the server has answered the chariot request, and the player may walk again.
+void EndChariotRequest(const std::string&) {
+  if (Player) Player->ChariotRequestPending = 0;
 }
 
 void ShowCityOwners(const std::string&) {
@@ -528,6 +529,8 @@ constexpr TSubCodeCase SocialSubCodes[] = {
     {19, 2, RevFollowerLeave},
     {19, 4, RevFollowerState},
     {19, 6, To<&FNpcManage, &TFNpcManage::RevModes>},
+    // Where the message table names a handler other than its owner's, the owner's name is used
+    // and the table's is given beside it.
     {32, 1, RevEmotion},
     {32, 2, RevAction},
     {33, 1, RevFightRefused},
@@ -535,35 +538,35 @@ constexpr TSubCodeCase SocialSubCodes[] = {
     {37, 1, To<&WHumManage, &TWHumManage::RevPlayerTag>},
     {37, 2, To<&WHumManage, &TWHumManage::RevPlayerTagLevel>},
     {37, 3, To<&Player, &TPlayer::ShowArenaNotice>},
-    {37, 4, To<&Player, &TPlayer::IgnoreArenaNotice>},
-    {37, 5, To<&Player, &TPlayer::ShowArenaGroups>},
+    {37, 4, To<&Player, &TPlayer::IgnoreArenaNotice>},  // the table: TWHumManage.RevArenaNone
+    {37, 5, To<&Player, &TPlayer::ShowArenaGroups>},    // the table: TWHumManage.ShowArenaRanks
     {37, 6, To<&WHumManage, &TWHumManage::RevPlayerTagKind>},
-    {38, 1, RevCultivation},
-    {41, 1, RevChariots},
-    {41, 2, RevChariotRiders},
-    {41, 3, RevChariotLeavers},
+    {38, 1, RevCultivation},     // the table: TPlayer.RevCultivation
+    {41, 1, RevChariots},        // the table: THumManage.RevGarrison
+    {41, 2, RevChariotRiders},   // the table: THumManage.RevGarrisonTarget
+    {41, 3, RevChariotLeavers},  // the table: THumManage.RevGarrisonRemove
     {41, 4, To<&CityManage, &TCityManage::RevSiegeSides>},
     {41, 5, To<&CityManage, &TCityManage::RevCityOwners>},
     {41, 6, To<&CityManage, &TCityManage::CanEnterCity>},
-    {41, 7, RevChariotStates},
+    {41, 7, RevChariotStates},  // the table: THumManage.ClearGarrison
     {41, 8, ClearNpcs},
     {41, 9, To<&CityManage, &TCityManage::ShowSiegeAnnouncement>},
     {41, 10, RevSiegeCartDestroyed},
     {41, 11, To<&CityManage, &TCityManage::CityInfoText>},
-    {41, 12, RevChariotByte},
-    {41, 13, RevPartyJump},
-    {41, 14, ClearSiegeByte2},
+    {41, 12, RevChariotByte},     // the table: the first siege byte
+    {41, 13, RevPartyJump},       // the table: THumManage.RevSiegeMove
+    {41, 14, EndChariotRequest},  // the table: the second siege byte
     {41, 15, ShowCityOwners},
-    {41, 20, RevObjects},
-    {41, 21, RevObjectMove},
-    {41, 22, RevObjectRemove},
-    {41, 23, To<&Tq_MEExtractor, &TTq_MEExtractor::RevRemaining>},
-    {41, 50, RevCountdown},
+    {41, 20, RevObjects},       // the table: THumManage.RevForeignNpcs
+    {41, 21, RevObjectMove},    // the table: THumManage.RevForeignNpcMove
+    {41, 22, RevObjectRemove},  // the table: THumManage.ClearForeignNpcs
+    {41, 23, To<&Tq_MEExtractor, &TTq_MEExtractor::RevRemaining>},  // the table: RevCounts
+    {41, 50, RevCountdown},  // the table: the siege entry byte and its tick stamp
     {41, 51, To<&CityManage, &TCityManage::RevSiegeCart>},
     {41, 52, To<&CityManage, &TCityManage::RevCityLevels>},
-    {64, 1, To<&WaterManage, &TWaterManage::RevShot>},
-    {64, 2, To<&px_MapFrame, &Tpx_MapFrame::ReceivePing>},
-    {64, 3, RevEventNpcHps},
+    {64, 1, To<&WaterManage, &TWaterManage::RevShot>},      // the table: RevWaterWar
+    {64, 2, To<&px_MapFrame, &Tpx_MapFrame::ReceivePing>},  // the table: RevMapValue
+    {64, 3, RevEventNpcHps},  // the table: THumManage.RevWaterWarValue
 };
 }  // namespace
 

@@ -103,7 +103,7 @@ void TFConnect::EnterPendingEventMap() {
   }
 
   if (HumManage) HumManage->SceneNo = p.MapNo;
-  p.SiegeByte1 = 0;
+  p.ChariotByte = 0;
 
   if (px_MapFrame) {
     if (p.InMiniMapMode()) {

@@ -571,12 +571,12 @@ TEST_F(SocialMessages, SiegeCartTextRunsTheAmountIn) {
 
 TEST_F(SocialMessages, SiegeBytesAndCountdown) {
   TFakeClock clock(123456);
-  Player->SiegeByte2 = 9;
+  Player->ChariotRequestPending = 2;
   Receive(TBodyBuilder(41, 12).U8(3));
   Receive(TBodyBuilder(41, 14));
   Receive(TBodyBuilder(41, 50).U8(30));
   EXPECT_EQ(Player->ChariotByte, 3);
-  EXPECT_EQ(Player->SiegeByte2, 0);
+  EXPECT_EQ(Player->ChariotRequestPending, 0);
   EXPECT_EQ(Player->CountdownSeconds, 30);
   EXPECT_EQ(Player->CountdownTick, 123456u);
 }

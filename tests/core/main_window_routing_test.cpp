@@ -187,6 +187,14 @@ INSTANTIATE_TEST_SUITE_P(
                        false, -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(WorldInput, TheServersAnswerToAChariotRequestLetsThePlayerWalkAgain) {
+  Player->ChariotRequestPending = 1;
+  EXPECT_FALSE(ClickWalks());
+  ResetWalk();
+  FConnect->Receive(41, std::string(1, char(14)));
+  EXPECT_TRUE(ClickWalks());
+}
+
 TEST_F(WorldInput, EitherButtonWalksAndACharacterClickDoesNotAlsoWalk) {
   EXPECT_TRUE(ClickWalks(mbRight));
   ResetWalk();

@@ -670,11 +670,11 @@ TEST_F(WorldPresenceEventMap, TheSquareGetsItsOwnName) {
 }
 
 TEST_F(WorldPresenceEventMap, TheEntryTakesTheArenaKindAndTheMiniMapOfTheScene) {
-  Player->SiegeByte1 = 1;
+  Player->ChariotByte = 1;
   Player->EntryState1 = 1;
   Receive(ChangeMap(WorldOwnId, 54541, 0));
   EXPECT_EQ(Player->PkMode, 2);
-  EXPECT_EQ(Player->SiegeByte1, 0);
+  EXPECT_EQ(Player->ChariotByte, 0);
   EXPECT_EQ(Player->EntryState1, 0);
   EXPECT_TRUE(px_MapFrame->Visible);
   EXPECT_EQ(px_MapFrame->ShownMap(), Map);

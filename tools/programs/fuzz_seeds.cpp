@@ -922,6 +922,41 @@ void ShipShotSeeds(TCorpus& c) {
   c.Add(TBodyBuilder(64, 1).U8(2));
 }
 
+// One well-formed body of every row of the characters', arena, cultivation, city, siege and
+// water-war messages (codes 32, 33, 37, 38, 41 and 64), beside the bare bodies of CaseBodies.
+void SiegeRowSeeds(TCorpus& c) {
+  const int32_t other = 6100;
+  c.Add(TBodyBuilder(32, 1).I32(other).U8(104));
+  c.Add(TBodyBuilder(32, 2).I32(other).U8(27).I32(0).U8(26));
+  for (const uint8_t reason : {1, 8, 9}) c.Add(TBodyBuilder(33, 1).U8(reason));
+  c.Add(TBodyBuilder(33, 2).U8(0).U8(1));
+  c.Add(TBodyBuilder(37, 1).I32(0).U16(513));
+  c.Add(TBodyBuilder(37, 2).I32(other).U8(4));
+  c.Add(TBodyBuilder(37, 3).U8(1));
+  c.Add(TBodyBuilder(37, 4).U8(1));
+  c.Add(TBodyBuilder(37, 5).U32(1).I32(7).U32(0).U32(2).I32(8).I32(9));
+  c.Add(TBodyBuilder(37, 5).U32(0xFFFFFFFFu).I32(7));
+  c.Add(TBodyBuilder(37, 6).I32(0).U8(5));
+  c.Add(TBodyBuilder(38, 1).U32(120));
+  c.Add(TBodyBuilder(41, 2).I32(0).U8(3).I32(other).U8(3));
+  c.Add(TBodyBuilder(41, 3).I32(0).I32(other));
+  c.Add(TBodyBuilder(41, 7).U8(3).U8(1).U8(4).U8(0));
+  c.Add(TBodyBuilder(41, 8));
+  for (const uint8_t n : {1, 2, 3, 13, 14}) c.Add(TBodyBuilder(41, 9).U8(n).U8(1).Text("Lions"));
+  c.Add(TBodyBuilder(41, 10).U16(1500));
+  c.Add(TBodyBuilder(41, 12).U8(3));
+  c.Add(TBodyBuilder(41, 14));
+  c.Add(TBodyBuilder(41, 15));
+  c.Add(
+      TBodyBuilder(41, 20).U8(3).I32(0).U16(400).U16(300).U8(0).U8(11).I32(0).U16(1).U16(1).U8(1));
+  c.Add(TBodyBuilder(41, 21).U8(3).U16(480).U16(300));
+  c.Add(TBodyBuilder(41, 22).U8(3));
+  c.Add(TBodyBuilder(41, 50).U8(30));
+  c.Add(TBodyBuilder(64, 1).U8(1).U8(4).U16(5).U16(6).U16(7).I32(1).I32(2));
+  c.Add(TBodyBuilder(64, 2).U32(123456));
+  c.Add(TBodyBuilder(64, 3).U8(1).U16(40).U8(255).U16(1));
+}
+
 void DispatcherSeeds(TCorpus& c) {
   MechanismBoxSeeds(c);
   LandBattleSeeds(c);
@@ -951,6 +986,7 @@ void DispatcherSeeds(TCorpus& c) {
   for (uint8_t reason = 0; reason <= 4; ++reason) c.Add(TBodyBuilder(66, 32).U8(reason));
   ArmySeeds(c);
   CitySeeds(c);
+  SiegeRowSeeds(c);
   FightSeeds(c);
   ItemReplySeeds(c);
   AccountReplySeeds(c);

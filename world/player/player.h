@@ -284,9 +284,8 @@ class TPlayer : public TBasePlayer {
   void AskLeaveChariot();
   // Non-zero while the player's sale is open.
   uint8_t SaleOpen = 0;
-  // The zone of the siege map the player was put in, and a second siege byte.
+  // The zone of the siege map the player was put in; an event-map entry clears it.
   uint8_t ChariotByte = 0;
-  uint8_t SiegeByte2 = 0;
   // The big countdown: seconds left, and the tick of its last step (0: none).
   uint8_t CountdownSeconds = 0;
   uint32_t CountdownTick = 0;
@@ -337,10 +336,9 @@ class TPlayer : public TBasePlayer {
   uint8_t ChaseFlag = 0;
   int32_t ChaseTargetId = 0;
   uint32_t ActionStamp = 0;
-  // Two state bytes and the first siege byte, cleared on every event-map entry.
+  // Two state bytes, cleared on every event-map entry.
   uint8_t EntryState1 = 0;
   uint8_t EntryState2 = 0;
-  uint8_t SiegeByte1 = 0;
   // Not built yet: the refresh after an entry; nothing is refreshed.
   void RefreshAfterEntry() {}
 
