@@ -20,6 +20,7 @@
 #include "bench/run_failure.h"
 #include "bench/thread_clock.h"
 #include "core/protocol.h"
+#include "games/dragon_boat.h"
 #include "hud/channel_form.h"
 #include "items/thing_manage.h"
 #include "platform/clock.h"
@@ -374,5 +375,104 @@ void BM_CityOwners(benchmark::State& state) {
   OrganManage = nullptr;
 }
 BENCHMARK(BM_CityOwners)->Unit(benchmark::kMicrosecond)->UseManualTime();
+
+// Players of the map for the mechanism box's and the race's messages: count of them in rows of
+// 30, each named and placed in the open.
+std::vector<TBody> BenchGamePlayers(int32_t count) {
+  std::vector<TBody> bodies;
+  for (int32_t k = 0; k < count; ++k) {
+    TLookMessage m;
+    m.Id = FirstId + k;
+    m.MapNo = MapNo;
+    m.X = uint16_t(20 * (2 + k % 30) + 2);
+    m.Y = uint16_t(20 * (2 + (k / 30) % 80) + 15);
+    m.LookNo = 1;
+    m.Name = "player" + std::to_string(k);
+    bodies.push_back(Split(LookMessage(m)));
+  }
+  return bodies;
+}
+
+// The time of one message of a tick's fifty, in microseconds, from the tick's share.
+void BenchPerMessage(benchmark::State& state, size_t messages) {
+  if (state.counters.count("tick_share") == 0 || messages == 0) return;
+  state.counters["message_us"] =
+      state.counters["tick_share"].value * TickSeconds * 1e6 / double(messages);
+}
+
+// Fifty companion lists of the mechanism box (65/4) for 600 players of the map, each switched
+// on: the first list, outside the timing, gives every player its companion; the timed ones put
+// each on its owner again.
+void BM_CompanionLists(benchmark::State& state) {
+  constexpr int32_t Companions = 600;
+  TReceiveWorld world(false);
+  Dispatch(BenchGamePlayers(Companions));
+  if (HumManage->PlayerCount != Companions) {
+    FailRun(state, "the players did not enter");
+    return;
+  }
+  TBodyBuilder list(65, 4);
+  for (int32_t k = 0; k < Companions; ++k) list.I32(FirstId + k).U8(1);
+  const TBody body = Split(list.Bytes());
+  Dispatch({body});
+  int32_t switched = 0;
+  for (int32_t k = 0; k < Companions; ++k) {
+    const TPlayers* p = HumManage->OnMap(FirstId + k);
+    if (p && p->Companion) ++switched;
+  }
+  if (switched != Companions) {
+    FailRun(state, "the list gave no companions");
+    return;
+  }
+  const std::vector<TBody> bodies(size_t(Walkers), body);
+  TimeTicks(state, bodies, [] {});
+  BenchPerMessage(state, bodies.size());
+}
+BENCHMARK(BM_CompanionLists)->Unit(benchmark::kMicrosecond)->UseManualTime();
+
+// Fifty race moves (70/3) of 50 boats of the map and the local player's, each rowing a few cells
+// east of where it is; the boats go back to their places before each tick.
+void BM_BoatMoves(benchmark::State& state) {
+  constexpr int32_t Boats = 50;
+  TReceiveWorld world(false);
+  Tq_DragonBoat = new TTq_DragonBoat;
+  Dispatch(BenchGamePlayers(Boats));
+  std::vector<TBody> bodies;
+  for (int32_t m = 0; m < Walkers; ++m) {
+    TBodyBuilder moves(70, 3);
+    moves.U8(uint8_t(Boats + 1));
+    for (int32_t k = 0; k < Boats; ++k)
+      moves.I32(FirstId + k)
+          .U16(uint16_t(20 * (6 + k % 30 + m % 5) + 2))
+          .U16(uint16_t(20 * (2 + k / 30) + 15))
+          .U8(uint8_t(5 + m % 4));
+    moves.I32(Player->Id).U16(uint16_t(500 + 20 * (m % 5))).U16(300).U8(6);
+    bodies.push_back(Split(moves.Bytes()));
+  }
+  const auto home = [] {
+    for (int32_t k = 0; k < Boats; ++k)
+      if (TPlayers* p = HumManage->OnMap(FirstId + k))
+        p->PlaceAt(20 * (2 + k % 30) + 2, 20 * (2 + k / 30) + 15);
+    Player->PlaceAt(400, 300);
+  };
+  Dispatch({bodies.back()});
+  // Each boat heads for the last move's point.
+  const int32_t last = Walkers - 1;
+  int32_t rowing = 0;
+  for (int32_t k = 0; k < Boats; ++k) {
+    const TPlayers* p = HumManage->OnMap(FirstId + k);
+    if (p && p->MapSpeed == 5 + last % 4 && p->WaypointCount == 2 &&
+        p->Waypoints[2].X == 20 * (6 + k % 30 + last % 5) + 2)
+      ++rowing;
+  }
+  if (rowing != Boats || Player->MapSpeed != 6)
+    FailRun(state, "the moves set no boat rowing");
+  else
+    TimeTicks(state, bodies, home);
+  BenchPerMessage(state, bodies.size());
+  delete Tq_DragonBoat;
+  Tq_DragonBoat = nullptr;
+}
+BENCHMARK(BM_BoatMoves)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 }  // namespace

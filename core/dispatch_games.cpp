@@ -147,13 +147,18 @@ constexpr TSubCodeCase GameSubCodes[] = {
     {57, 2, GameEnds},
     {57, 3, GameHallRefusal},
     {58, 1, To<&Oy_BiDaXiao, &TOy_BiDaXiao::RevDice>},
+    // The message table calls 59/1 RevSide and 59/3 RevPhase.
     {59, 1, To<&SBDManager, &TSBDManager::RevTurn>},
     {59, 2, To<&SBDManager, &TSBDManager::RevDice>},
     {59, 3, To<&SBDManager, &TSBDManager::RevOutcome>},
+    // The message table calls 60/1 RevPlayers.
     {60, 1, To<&Oy_ZMChessMain, &TOy_ZMChessMain::RevMyMove>},
     {60, 2, To<&Oy_ZMChessMain, &TOy_ZMChessMain::RevSeat>},
     {60, 3, To<&Oy_ZMChessMain, &TOy_ZMChessMain::RevGame>},
     {60, 4, To<&Oy_ZMChessMain, &TOy_ZMChessMain::RevRegister>},
+    // The message table calls 61/1 and 61/7 RevTicket, 61/2 RevPrize, 61/9 RevDraw, and gives 61/3
+    // to the betting window; the lotto's own handlers on the game object are these. 61/4, 61/10
+    // and 61/11 are the local player's, which the table reaches through the world's manager.
     {61, 1, To<&LottoManager, &TLottoManager::RevBetRecord>},
     {61, 2, To<&LottoManager, &TLottoManager::RevPoolAmount>},
     {61, 3, To<&LottoManager, &TLottoManager::RevBetResult>},
@@ -168,11 +173,16 @@ constexpr TSubCodeCase GameSubCodes[] = {
     {62, 2, To<&LifeManage, &TLifeManage::ReadNumber>},
     {63, 1, To<&NzBatterManage, &TNzBatterManage::RevBattleState>},
     {63, 2, To<&NzBatterManage, &TNzBatterManage::RevResult>},
+    // 63/3 to 63/7 and 63/10: the message table gives them to the humans manager (RevBattleByte1,
+    // RevBattlePoints1, 3 and 2, RevBattleValue, RevBattleByte2); the lake battle's own reading,
+    // which holds, sets the local player's battle fields: the land-battle number, the team
+    // bonus, the battle points, the personal bonus, an event NPC's HP and the lake group.
     {63, 3, RevBonusFlag<&TPlayer::ExpBonusA>},
     {63, 4, RevBonusNumber<&TPlayer::ExpBonusTimeA>},
     {63, 5, RevBonusNumber<&TPlayer::BattlePoints>},
     {63, 6, RevBonusNumber<&TPlayer::ExpBonusTimeB>},
     {63, 7, RevEventNpcHp},
+    // The message table calls 63/8 and 63/22 ShowPage, 63/20 RevRanking and 63/21 RevInfo.
     {63, 8, To<&Nz_BattleHelp, &TNz_BattleHelp::RevJoinQuestion>},
     {63, 10, RevBonusFlag<&TPlayer::ExpBonusB>},
     {63, 11, To<&Nz_WaterBattleManage, &TNz_WaterBattleManage::RevBattleState>},
@@ -181,8 +191,11 @@ constexpr TSubCodeCase GameSubCodes[] = {
     {63, 20, To<&Nz_WBManageOrgManage, &TNz_WBManageOrgManage::RevRankRow>},
     {63, 21, To<&Nz_WaterBattleHelp, &TNz_WaterBattleHelp::RevGroupCount>},
     {63, 22, To<&Nz_WaterBattleHelp, &TNz_WaterBattleHelp::RevJoinQuestion>},
-    {65, 1, To<&Tq_ApparatusMenu, &TTq_ApparatusMenu::StartAuto>},
-    {65, 2, To<&Tq_ApparatusMenu, &TTq_ApparatusMenu::StopAuto>},
+    // The message table calls 65/1 StartAuto, 65/2 StopAuto, 65/5 ShowUnlessBusy, and gives 65/3
+    // and 65/4 to the humans manager as RevApparatusFigure(s); the companion handlers are the
+    // local player's (one player) and the humans manager's (many).
+    {65, 1, To<&Tq_ApparatusMenu, &TTq_ApparatusMenu::RevStarted>},
+    {65, 2, To<&Tq_ApparatusMenu, &TTq_ApparatusMenu::RevStopped>},
     {65, 3, RevCompanion},
     {65, 4, RevCompanions},
     {65, 5, To<&Tq_ApparatusMenu, &TTq_ApparatusMenu::RevShow>},
@@ -192,11 +205,19 @@ constexpr TSubCodeCase GameSubCodes[] = {
     {66, 2, To<&Ub_GSForm, &TUb_GSForm::RevBuy>},
     {66, 3, To<&Ub_GSForm, &TUb_GSForm::RevBuy>},
     {66, 4, To<&Ub_GSForm, &TUb_GSForm::RevBuy>},
+    // 66/11 and 66/12 (the second hole-game window's state and win) and 66/21 to 66/23 (the point
+    // sale's list, failure and busy answer) would keep state in windows this client does not
+    // have: nothing opens either window, so those five replies have no row and change nothing.
+    // 66/14 (RevHoleGameRefusal) only shows a text and works without the window.
     {66, 14, HoleGameRefusal},
+    // The message table calls 66/24 RevPointSaleItem; the point shop's handler writes the line.
     {66, 24, To<&Ub_GSForm, &TUb_GSForm::RevItemsReceived>},
     {66, 31, To<&Tq_RevMessage, &TTq_RevMessage::RevLevelInfo>},
     {66, 32, To<&Tq_RevMessage, &TTq_RevMessage::RevRefusal>},
     {67, 1, To<&Ub_ChgName, &TUb_ChgName::RevResult>},
+    // The message table calls 69/1 to 69/8 RevChildResult, RevChildGain, RevChildDied,
+    // RevChildValue, RevChildValue2, RevChildSkill, RevChildLost and RevChildState3, and 69/9
+    // RevFollowerByte; the warrior's and the followers' own names are these.
     {69, 1, To<&Player, &TPlayer::ReceiveChildResult>},
     {69, 2, To<&Player, &TPlayer::ReceiveChildGains>},
     {69, 3, To<&Player, &TPlayer::ReceiveChildGrowth>},
@@ -207,7 +228,10 @@ constexpr TSubCodeCase GameSubCodes[] = {
     {69, 8, To<&Player, &TPlayer::ReceiveChildAge>},
     {69, 9, To<&FNpcManage, &TFNpcManage::RevDetail>},
     {69, 10, To<&Tq_ChildSkillDelForm, &TTq_ChildSkillDelForm::RevResult>},
+    // 69/11: the child's state comes in the first field byte, offset 2, as the other child
+    // messages place their fields.
     {69, 11, To<&Player, &TPlayer::ReceiveChildState>},
+    // The message table calls 70/3 RevBoatMove and 70/5 RevBoatFinish.
     {70, 1, To<&Tq_DragonBoat, &TTq_DragonBoat::RevAnnounce>},
     {70, 2, To<&Tq_DragonBoat, &TTq_DragonBoat::RevArenaOpen>},
     {70, 3, To<&Tq_DragonBoat, &TTq_DragonBoat::RevBoatMoves>},
@@ -216,6 +240,7 @@ constexpr TSubCodeCase GameSubCodes[] = {
     {70, 6, To<&Tq_DragonBoatStanding, &TTq_DragonBoatStanding::RevStandings>},
     {70, 7, To<&Tq_DragonBoat, &TTq_DragonBoat::RevRaceStart>},
     {70, 8, DragonBoatState},
+    // The message table calls 72/1 RevSpin and 72/6 RevCredit.
     {72, 1, To<&Nz_Slotform, &TNz_Slotform::RevPrizeSet>},
     {72, 2, To<&Nz_Slotform, &TNz_Slotform::RevWin>},
     {72, 3, To<&Nz_Slotform, &TNz_Slotform::RevExchangeLimit>},

@@ -461,6 +461,7 @@ constexpr TSubCodeCase ServiceSubCodes[] = {
     {36, 6, To<&Qe_LeaveWordForm, &TQe_LeaveWordForm::RevClearLeaveWord>},
     {36, 7, RevLeaveWordAnswer},
     {36, 8, To<&Qe_ChartOrderForm, &TQe_ChartOrderForm::RevAllChartOrder>},
+    // The message table calls 36/9 RevList and 36/12 RevSkills.
     {36, 9, To<&Oy_GalaxyRankForm, &TOy_GalaxyRankForm::RevRankList>},
     {36, 10, ShowWindow<&Oy_GalaxyRankForm>},
     {36, 11, ShowBodyChoice},

@@ -88,8 +88,6 @@ class TTq_ApparatusMenu : public TPx_FixedForm {
   void RevCrystals(const std::string& data);       // 65/6
   void RevCrystalFull(const std::string& data);    // 65/7
   void RevRemainingTime(const std::string& data);  // 11/11
-  void StartAuto(const std::string& data) { RevStarted(data); }
-  void StopAuto(const std::string& data) { RevStopped(data); }
 
   // The first slot 1..3 holding the stone, 0 when none does.
   uint8_t FindCrystal(uint16_t id) const;

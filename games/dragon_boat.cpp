@@ -220,6 +220,13 @@ void TTq_DragonBoat::RevRaceStart(const std::string&) {
 
 void TTq_DragonBoat::PlayStyle(const std::string& data) {
   const uint16_t style = BodyAt(data, 2).U16();
+  // A race scene that comes while another race scene plays takes its place at once: queued, it
+  // would play as an event's scene and leave the screen frozen on its last picture, waiting for
+  // an event that never goes on.
+  if (FCtrl && FCtrl->MovieMode == 3 && CurrentMovie && CurrentMovie->Playing == 1) {
+    delete CurrentMovie;
+    CurrentMovie = nullptr;
+  }
   if (FCtrl) FCtrl->MovieMode = 3;
   if (!CurrentMovie) CurrentMovie = new TMovie(Form1 ? Form1->DXDraw1.get() : nullptr);
   CurrentMovie->Play(AppPath + "\\sty\\" + std::to_string(style) + ".sty");

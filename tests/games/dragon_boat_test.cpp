@@ -423,6 +423,22 @@ TEST_F(DragonBoat, ARaceScenePlaysItsStyleInTheRaceMovieModeUntilItEnds) {
   ASSERT_TRUE(FramesUntil([] { return FCtrl->MovieMode == 0; })) << "the scene ends";
 }
 
+// A second race scene while the first plays: it plays at once in the race's mode and ends like
+// the first, and the player rows on; nothing waits behind it.
+TEST_F(DragonBoat, ARaceSceneThatComesWhileOnePlaysTakesItsPlace) {
+  Scene(BoatRaceMap);
+  if (HasFatalFailure()) return;
+  Deliver({TBodyBuilder(70, 4).U16(31)});
+  ASSERT_NE(CurrentMovie, nullptr);
+  for (int32_t i = 0; i < 5; ++i) Frame();
+  Deliver({TBodyBuilder(70, 4).U16(31)});
+  EXPECT_EQ(FCtrl->MovieMode, 3);
+  ASSERT_TRUE(FramesUntil([] { return FCtrl->MovieMode == 0; })) << "the scene ends";
+  for (int32_t i = 0; i < 30; ++i) Frame();
+  EXPECT_EQ(FCtrl->MovieMode, 0) << "no scene was left waiting";
+  EXPECT_EQ(Form1->MovieStill, 0) << "the screen is not frozen";
+}
+
 class DragonBoatBoard : public DragonBoat {
  protected:
   TTq_DragonBoatStanding& W() { return *Tq_DragonBoatStanding; }

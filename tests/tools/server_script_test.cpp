@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <fstream>
 #include <memory>
@@ -497,6 +499,30 @@ TEST(DemoScript, EveryChatLineItListensForStandsBeforeTheAnswerToAnyLine) {
   ASSERT_NE(generic, 0) << "no answer to any chat line";
   ASSERT_FALSE(specific.empty());
   for (const auto& [at, text] : specific) EXPECT_LT(at, generic) << text;
+  // A block answers every frame that starts with its bytes: a chat line that starts with an
+  // earlier one's words (in the same stage) is never heard.
+  const auto split = [](const std::string& text) {
+    std::istringstream words(text);
+    std::vector<std::string> bytes;
+    std::string word, rest;
+    words >> word;  // on
+    while (words >> word) {
+      if (word.size() == 2 && std::isxdigit(uint8_t(word[0])) && std::isxdigit(uint8_t(word[1])))
+        bytes.push_back(word);
+      else
+        rest += " " + word;
+    }
+    return std::pair{bytes, rest};
+  };
+  for (size_t i = 0; i < specific.size(); ++i)
+    for (size_t j = i + 1; j < specific.size(); ++j) {
+      const auto [earlier, earlierRest] = split(specific[i].second);
+      const auto [later, laterRest] = split(specific[j].second);
+      if (earlierRest != laterRest || earlier.size() > later.size()) continue;
+      EXPECT_FALSE(std::equal(earlier.begin(), earlier.end(), later.begin()))
+          << "line " << specific[j].first << " (" << specific[j].second
+          << ") is taken by line " << specific[i].first;
+    }
 }
 }  // namespace
 

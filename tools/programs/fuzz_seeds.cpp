@@ -824,6 +824,52 @@ void MechanismBoxSeeds(TCorpus& c) {
   c.Add(TBodyBuilder(11, 11).U32(0));
 }
 
+// The rows of codes 61 to 72 that no other group seeds with real fields: the lottery's chat
+// lines, the arena, the battle fields of the local player and the ranking rows, the box's show,
+// the hole game's refusals, renaming, the second-generation warrior's messages with whole and
+// cut 93-byte records and lying counts, and the slot machine's opening.
+void GameServiceSeeds(TCorpus& c) {
+  c.Add(TBodyBuilder(61, 4).U8(1).U8(12).U8(23).U8(34).U8(42).U8(7));
+  for (uint8_t reason : {0, 1, 2, 9, 10, 255}) c.Add(TBodyBuilder(61, 5).U8(reason));
+  c.Add(TBodyBuilder(61, 10).Text("Winner"));
+  for (uint8_t kind : {0, 1, 2, 3}) c.Add(TBodyBuilder(61, 11).U8(kind).U8(255).Text("Bridger"));
+  for (uint8_t kind = 0; kind <= 7; ++kind) c.Add(TBodyBuilder(62, 1).U8(kind));
+  c.Add(TBodyBuilder(62, 2).U16(65535));
+  for (uint8_t sub : {3, 10}) c.Add(TBodyBuilder(63, sub).U8(255));
+  for (uint8_t sub : {4, 5, 6}) c.Add(TBodyBuilder(63, sub).I32(INT32_MIN));
+  for (uint8_t slot : {0, 1, 255}) c.Add(TBodyBuilder(63, 7).U8(slot).U16(65535));
+  for (uint8_t state = 0; state <= 7; ++state)
+    c.Add(TBodyBuilder(63, 11).U8(state).U8(1).U8(3).U32(20011));
+  for (uint8_t number : {0, 1, 14, 15}) c.Add(TBodyBuilder(63, 12).U8(number));
+  for (uint8_t value : {0, 1, 2, 3}) c.Add(TBodyBuilder(63, 13).U8(value));
+  for (uint8_t row : {0, 1, 6, 7}) c.Add(TBodyBuilder(63, 20).U8(row).Text(std::string(23, 'r')));
+  c.Add(TBodyBuilder(63, 20).U8(2).Text("cut"));
+  for (uint8_t sub : {1, 2, 5}) c.Add(TBodyBuilder(65, sub));
+  for (uint8_t reason : {0, 1, 2, 3}) c.Add(TBodyBuilder(66, 14).U8(reason));
+  for (uint8_t result = 0; result <= 4; ++result)
+    c.Add(TBodyBuilder(67, 1).U8(result).I32(6100).Text("NewName"));
+  for (uint8_t result = 0; result <= 7; ++result) c.Add(TBodyBuilder(69, 1).U8(result));
+  c.Add(TBodyBuilder(69, 2).U8(2).U8(27).I32(100).U8(40).I32(-5));
+  c.Add(TBodyBuilder(69, 2).U8(255).U8(28).I32(1));
+  for (uint16_t growth : {0, 1, 65535}) c.Add(TBodyBuilder(69, 3).U16(growth));
+  c.Add(TBodyBuilder(69, 4).U16(321));
+  for (uint8_t code : {26, 27, 32, 33}) c.Add(TBodyBuilder(69, 5).U8(code).U8(4).U16(55));
+  for (uint8_t entry : {0, 1, 9, 10}) c.Add(TBodyBuilder(69, 6).U8(entry).U16(3001).U8(2));
+  for (uint8_t state : {0, 2, 4}) {
+    std::string record(93, '\0');
+    record[0] = char(state);
+    c.Add(TBodyBuilder(69, 7).U16(93).Text(record));
+    c.Add(TBodyBuilder(69, 7).U16(93).Text(record.substr(0, 40)));
+    c.Add(TBodyBuilder(69, 9).U8(1).U16(93).Text(record));
+    c.Add(TBodyBuilder(69, 9).U8(255).U16(93).Text(record.substr(0, 10)));
+  }
+  c.Add(TBodyBuilder(69, 7).U16(92).Text(std::string(92, '\1')));
+  for (uint16_t age : {399, 400}) c.Add(TBodyBuilder(69, 8).U16(age));
+  for (uint8_t result : {0, 1, 3, 255}) c.Add(TBodyBuilder(69, 10).U8(1).U8(result).U8(2));
+  c.Add(TBodyBuilder(69, 11).U8(3));
+  c.Add(TBodyBuilder(72, 4));
+}
+
 // The land battle's states and refusals (63/1, 63/2) and the battle windows' questions (63/8,
 // 63/21, 63/22): every state with battles and groups past the tables, NPC ids past the NPC
 // table's index, and each body cut at every length.
@@ -998,6 +1044,7 @@ void DispatcherSeeds(TCorpus& c) {
   ThreeDiceSeeds(c);
   FriendSeeds(c);
   WaterWarWindowSeeds(c);
+  GameServiceSeeds(c);
   // Map points at the ends of the i32 range: the chariots of 41/1 and a player's jump of 41/13
   // (the own id of the fuzz target's player, 0, and another).
   const int32_t ends[] = {INT32_MAX, INT32_MIN, -1, 65536};

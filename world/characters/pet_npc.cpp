@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "games/apparatus_menu.h"
 #include "platform/clock.h"
@@ -97,8 +100,21 @@ void SwitchCompanion(TBasePlayer& owner, int32_t slot, bool on) {
 }
 
 void THumManage::ReceiveCompanions(const std::vector<std::pair<int32_t, bool>>& switches) {
+  // A list may name every player of the map: each id's slot is looked up in one pass over the
+  // table rather than one search per record. The first slot holding an id is its slot, as
+  // IndexOfId gives it.
+  std::unordered_map<int32_t, int32_t> slots;
+  slots.reserve(switches.size());
+  for (const auto& [id, on] : switches) slots.emplace(id, 0);
+  const int32_t last =
+      HighestPlayerSlot < int32_t(Players.size()) ? HighestPlayerSlot : int32_t(Players.size()) - 1;
+  for (int32_t k = 1; k <= last; ++k) {
+    if (!Players[size_t(k)]) continue;
+    const auto named = slots.find(Players[size_t(k)]->Id);
+    if (named != slots.end() && named->second == 0) named->second = k;
+  }
   for (const auto& [id, on] : switches) {
-    const int32_t slot = IndexOfId(id);
+    const int32_t slot = slots[id];
     if (slot == 0) continue;
     if (TPlayers* p = Players[size_t(slot)]) SwitchCompanion(*p, slot, on);
   }
