@@ -80,6 +80,9 @@ std::string WalkChildRecord(uint8_t state) {
   return record;
 }
 
+// The event NPC of slot 1 that a row places, freed when its test ends.
+TMapNpc* gameWalkEventNpc = nullptr;
+
 class GameMessagesWalk : public ServicesTest {
  protected:
   GameMessagesWalk() : ServicesTest(WalkOwnId) {}
@@ -105,6 +108,12 @@ class GameMessagesWalk : public ServicesTest {
     for (auto& column : Map->Cells) column.fill(0);
   }
   void TearDown() override {
+    // The event NPC a row placed is the test's own: the map's table only points at it.
+    if (gameWalkEventNpc && MapNpcs[1] == gameWalkEventNpc) {
+      delete gameWalkEventNpc;
+      MapNpcs[1] = nullptr;
+    }
+    gameWalkEventNpc = nullptr;
     ServicesTest::TearDown();
     working_.reset();
   }
@@ -356,7 +365,7 @@ std::vector<TWalkRow> GameMessagesWalk::Rows() {
        [] {
          // An event NPC of the map in slot 1, owned by the map's table as the event loader's are.
          delete MapNpcs[1];
-         MapNpcs[1] = new TMapNpc(801);
+         MapNpcs[1] = gameWalkEventNpc = new TMapNpc(801);
        }},
       {"63_8_join_question", {}, B(63, 8).U8(1), [] { return Nz_BattleHelp->Visible; }},
       {"63_10_lake_group", {}, B(63, 10).U8(3), [] { return Player->ExpBonusB == 3; }},
