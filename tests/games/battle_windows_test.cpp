@@ -19,6 +19,7 @@
 #include "platform/codepage.h"
 #include "platform/virtual_keys.h"
 #include "tests/items/items_socket_fixture.h"
+#include "tests/kit/demo_script.h"
 #include "tests/kit/pixel565.h"
 #include "tools/bmp_writer.h"
 #include "tools/body_builder.h"
@@ -292,25 +293,13 @@ TEST_F(BattleWindows, TheSystemMenuShowsTheRulesOfTheBattlesThePlayerTakesPartIn
   EXPECT_FALSE(Nz_BattleHelp->Visible);
   EXPECT_EQ(Requests(63, 2).size(), 0u);
 }
-// The demo script's lines from the line starting with `first` to the one starting with `last`.
-std::string DemoBlock(const std::string& first, const std::string& last) {
-  std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/tools/demo_server.script");
-  std::string block;
-  bool inside = false;
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind(first, 0) == 0) inside = true;
-    if (line.rfind(last, 0) == 0) break;
-    if (inside) block += line + "\n";
-  }
-  return block;
-}
 
 // The demo's block as the demo server plays it, its minute's wait made short: the chat line
 // "battle" announces the battle and asks; left unanswered, the server starts the battle all the
 // same; OK then joins battle 2 with 100 battle points.
 TEST_F(BattleWindows, TheDemoServersLandBattleAnnouncesAsksAndJoins) {
   std::istringstream block(
-      DemoBlock("# ---- The land battle (begin)", "# ---- The land battle (end)"));
+      DemoScriptBlock("# ---- The land battle (begin)", "# ---- The land battle (end)"));
   std::vector<TScriptLine> lines;
   std::string error;
   ASSERT_TRUE(ReadServerScript(block, "land battle", lines, error)) << error;
@@ -346,7 +335,7 @@ TEST_F(BattleWindows, TheDemoServersLandBattleAnnouncesAsksAndJoins) {
 // chosen comes into the bag.
 TEST_F(BattleWindows, TheDemoServersGiftsComeIntoTheBag) {
   std::istringstream block(
-      DemoBlock("# ---- The battle gifts (begin)", "# ---- The battle gifts (end)"));
+      DemoScriptBlock("# ---- The battle gifts (begin)", "# ---- The battle gifts (end)"));
   std::vector<TScriptLine> lines;
   std::string error;
   ASSERT_TRUE(ReadServerScript(block, "battle gifts", lines, error)) << error;

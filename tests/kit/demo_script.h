@@ -24,3 +24,17 @@ inline std::vector<std::string> DemoScriptBodies(const std::string& first, const
   }
   return out;
 }
+
+// The demo script's lines from the line that starts with `first` to the one that starts with
+// `last` (the block's first copy), as the script holds them.
+inline std::string DemoScriptBlock(const std::string& first, const std::string& last) {
+  std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/tools/demo_server.script");
+  std::string block;
+  bool inside = false;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind(first, 0) == 0) inside = true;
+    if (line.rfind(last, 0) == 0) break;
+    if (inside) block += line + "\n";
+  }
+  return block;
+}

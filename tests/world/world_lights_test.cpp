@@ -8,14 +8,18 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/frame_globals.h"
+#include "platform/virtual_keys.h"
 #include "tests/hud/hud_world_fixture.h"
+#include "tests/kit/demo_script.h"
 #include "tests/kit/scoped_working_folder.h"
 #include "tools/body_builder.h"
 #include "tools/event_pack_writer.h"
+#include "tools/server_script.h"
 #include "world/characters/hum_manage.h"
 #include "world/characters/players.h"
 #include "world/events/map_npc.h"
@@ -24,7 +28,8 @@
 namespace world_lights_test {
 namespace {
 
-constexpr int32_t OtherId = 7301;
+// Walker, as the demo names the player it marries.
+constexpr int32_t OtherId = 3001;
 // The pictures of the lights, each a solid colour of its own.
 constexpr uint32_t RingColour = 0xE04080, PoseColour = 0x40C0E0, BonusColour = 0xF80000,
                    GrillColour = 0x80E040, PrizeColour = 0xE0C020;
@@ -72,7 +77,7 @@ class WorldLights : public HudWorldTest {
     other.MapNo = GrillMap;
     other.X = 300;
     other.Y = 300;
-    other.Name = "Other";
+    other.Name = "Walker";
     server_->Reply(OtherEnterMessage(other));
     ASSERT_TRUE(FramesUntil([] { return HumManage->IndexOfId(OtherId) != 0; }));
     ASSERT_TRUE(FramesUntil([] { return !Px_MsgPanel->Visible; }));
@@ -101,6 +106,23 @@ TEST_F(WorldLights, TheWeddingRingShowsAtTheFeetOfBothPartnersAndGoesWhenItHasPl
   // Fourteen frames of 80 ms, played once.
   EXPECT_TRUE(FramesUntil([&] { return own() != Rgb(RingColour) && !Player->RingLight; }));
   EXPECT_NE(other(), Rgb(RingColour));
+}
+
+// The demo's block as the demo server plays it: the chat line "celebrate" rings Walker.
+TEST_F(WorldLights, TheDemoServersCelebrationRingsWalker) {
+  std::istringstream block(
+      DemoScriptBlock("# ---- The wedding ring (begin)", "# ---- The wedding ring (end)"));
+  std::vector<TScriptLine> lines;
+  std::string error;
+  ASSERT_TRUE(ReadServerScript(block, "wedding ring", lines, error)) << error;
+  ASSERT_EQ(lines.size(), 1u);
+  ASSERT_TRUE(AddScriptStep(*server_, lines[0]));
+  auto walker = [&] { return LightPixel(Other().ScreenX + 9, Other().ScreenY); };
+  ASSERT_NE(walker(), Rgb(RingColour));
+  Input().Key(vkReturn);
+  Input().Text("celebrate");
+  Input().Key(vkReturn);
+  EXPECT_TRUE(ShowsLight(walker, RingColour));
 }
 
 TEST_F(WorldLights, ThePoseOfActionFiftyNineLightsThePlayer) {
