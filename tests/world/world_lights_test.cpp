@@ -29,7 +29,7 @@ namespace world_lights_test {
 namespace {
 
 // Walker, as the demo names the player it marries.
-constexpr int32_t OtherId = 3001;
+constexpr int32_t WalkerId = 3001;
 // The pictures of the lights, each a solid colour of its own.
 constexpr uint32_t RingColour = 0xE04080, PoseColour = 0x40C0E0, BonusColour = 0xF80000,
                    GrillColour = 0x80E040, PrizeColour = 0xE0C020;
@@ -73,16 +73,16 @@ class WorldLights : public HudWorldTest {
     HudWorldTest::SetUp();
     if (HasFatalFailure()) return;
     TLookMessage other;
-    other.Id = OtherId;
+    other.Id = WalkerId;
     other.MapNo = GrillMap;
     other.X = 300;
     other.Y = 300;
     other.Name = "Walker";
     server_->Reply(OtherEnterMessage(other));
-    ASSERT_TRUE(FramesUntil([] { return HumManage->IndexOfId(OtherId) != 0; }));
+    ASSERT_TRUE(FramesUntil([] { return HumManage->IndexOfId(WalkerId) != 0; }));
     ASSERT_TRUE(FramesUntil([] { return !Px_MsgPanel->Visible; }));
   }
-  const TPlayers& Other() const { return *Players[size_t(HumManage->IndexOfId(OtherId))]; }
+  const TPlayers& Other() const { return *Players[size_t(HumManage->IndexOfId(WalkerId))]; }
   static const TMapNpc* GrillNpc() { return MapNpcs[GrillRole]; }
   // The middle of a light's frame drawn over the point (x, y), its bottom at y + lift.
   uint16_t LightPixel(int32_t x, int32_t y, int32_t lift = 0) {
@@ -98,7 +98,7 @@ class WorldLights : public HudWorldTest {
 
 TEST_F(WorldLights, TheWeddingRingShowsAtTheFeetOfBothPartnersAndGoesWhenItHasPlayed) {
   ASSERT_NE(LightPixel(Player->ScreenX + 9, Player->ScreenY), Rgb(RingColour));
-  server_->Reply(TBodyBuilder(45, 14).I32(OwnId).I32(OtherId));
+  server_->Reply(TBodyBuilder(45, 14).I32(OwnId).I32(WalkerId));
   auto own = [&] { return LightPixel(Player->ScreenX + 9, Player->ScreenY); };
   auto other = [&] { return LightPixel(Other().ScreenX + 9, Other().ScreenY); };
   ASSERT_TRUE(ShowsLight(own, RingColour));
@@ -128,7 +128,7 @@ TEST_F(WorldLights, TheDemoServersCelebrationRingsWalker) {
 TEST_F(WorldLights, ThePoseOfActionFiftyNineLightsThePlayer) {
   auto pose = [&] { return LightPixel(Other().ScreenX, Other().ScreenY); };
   ASSERT_NE(pose(), Rgb(PoseColour));
-  server_->Reply(TBodyBuilder(32, 2).I32(OtherId).U8(59));
+  server_->Reply(TBodyBuilder(32, 2).I32(WalkerId).U8(59));
   EXPECT_TRUE(ShowsLight(pose, PoseColour));
 }
 
