@@ -278,7 +278,8 @@ TFightField::~TFightField() {
   const bool boxAuto = Tq_ApparatusMenu && Tq_ApparatusMenu->Running;
   if (!boxAuto && !watching && AutoPlay != 0 && Player) Player->CountDownFights();
   if (Px_SkillForm && Px_SkillForm->Visible) Px_SkillForm->RefreshButtons();
-  if (Player && Player->MapMode == 2 && px_MapFrame) px_MapFrame->Show();
+  // The mini-map frame the fight put away comes back on the maps that show it.
+  if (Player && Player->InMiniMapMode() && px_MapFrame) px_MapFrame->Show();
 }
 
 void TFightField::CellPosition() {

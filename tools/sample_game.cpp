@@ -760,6 +760,12 @@ void AddChildWindowPictures(std::vector<PackMember>& members) {
 }
 // -- End of the child window.
 
+// -- The wedding ring: the light at a married couple's feet, fourteen frames played once.
+void AddWeddingRingPictures(std::vector<PackMember>& members) {
+  members.push_back({"L10247.bmp", Strip("", 40, 20, 14, 0xF0A0C0)});
+}
+// -- End of the wedding ring.
+
 void AddBigSmallPictures(std::vector<PackMember>& members) {
   members.push_back({"BiDaXiao_Crust.bmp", Named("cup", 120, 90, 0xA04020)});
   members.push_back({"GdMoney3.bmp", Named("$", 16, 10, 0xE0C000)});
@@ -1128,6 +1134,7 @@ std::vector<uint8_t> WindowPack() {
   AddWaterWarPictures(members);     // the water war and the lake battle
   AddShipShotPictures(members);     // the ship skills' shots
   AddChildWindowPictures(members);  // the child window
+  AddWeddingRingPictures(members);  // the wedding ring
   return EncodePack(members);
 }
 

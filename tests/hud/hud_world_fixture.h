@@ -27,6 +27,7 @@
 #include "tests/kit/world_socket_fixture.h"
 #include "tools/bmp_writer.h"
 #include "tools/character_message_writer.h"
+#include "tools/npc_writer.h"
 #include "tools/pack_writer.h"
 #include "tools/scripted_server.h"
 #include "ui/talk_msg_form_plus.h"
@@ -83,6 +84,11 @@ class HudWorldTest : public WorldSocketTest {
   void WritePictures(const std::vector<PackMember>& pictures) {
     const std::vector<uint8_t> pack = EncodePack(pictures);
     folder_.Write("pic/images2.Bmg", std::string(pack.begin(), pack.end()));
+  }
+  // The NPC table of the test's own.
+  void WriteNpcs(const std::vector<NpcEntry>& npcs) {
+    const std::vector<uint8_t> table = NpcFile(npcs);
+    folder_.Write("Data/Npc.Dat", std::string(table.begin(), table.end()));
   }
 
   void SetUp() override {

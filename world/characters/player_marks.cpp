@@ -128,7 +128,7 @@ void TBasePlayer::DrawRingLight() {
   if (!RingLight) return;
   RingLight->X = ScreenX + 9;
   RingLight->Y = ScreenY;
-  RingLight->Draw(false);
+  RingLight->Draw(true);
   if (RingLight->Active == 0) RingLight.reset();
 }
 
@@ -154,7 +154,7 @@ void TBasePlayer::DrawPoseLight() {
   PoseLight->X = ScreenX;
   PoseLight->Y = ScreenY;
   PoseLight->Update();
-  PoseLight->Draw(false);
+  PoseLight->Draw(true);
 }
 
 void TBasePlayer::DrawPlayer() {

@@ -191,7 +191,7 @@ void TMapNpc::DrawNpcLight() {
   NpcLight->X = ScreenX;
   NpcLight->Y = ScreenY;
   NpcLight->Update();
-  NpcLight->Draw(false);
+  NpcLight->Draw(true);
 }
 
 void TMapNpc::StartPrize(uint16_t value, uint16_t item) {
@@ -248,5 +248,5 @@ void TMapNpc::DrawPrize() {
       break;
   }
   PrizeLight->Update();
-  PrizeLightEnded = !PrizeLight->Draw(false) && PrizePhase == 3;
+  PrizeLightEnded = !PrizeLight->Draw(true) && PrizePhase == 3;
 }

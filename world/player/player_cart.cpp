@@ -57,7 +57,7 @@ void TPlayer::DrawCartEffect() {
   if (!BonusLight) return;
   BonusLight->X = ScreenX;
   BonusLight->Y = ScreenY;
-  const bool shows = BonusLight->Draw(false) && BonusLight->Active != 0;
+  const bool shows = BonusLight->Draw(true) && BonusLight->Active != 0;
   if (!shows && BonusLightKeep == 0) BonusLight.reset();
 }
 
