@@ -90,6 +90,15 @@ bool NumberFloats(const TRgbImage& shot) {
   return false;
 }
 
+// The pixel of a row (TRgbImage::At's, 0 outside the shot) read in place: a call per pixel cost
+// as much as the test of its colour.
+inline const uint32_t* RowOf(const TRgbImage& shot, int32_t y) {
+  return y >= 0 && y < shot.Height ? shot.Pixels.data() + size_t(y) * size_t(shot.Width) : nullptr;
+}
+inline uint32_t PixelOf(const TRgbImage& shot, const uint32_t* row, int32_t x) {
+  return row && x >= 0 && x < shot.Width ? row[x] : 0;
+}
+
 // How many pixels of an area of a shot a test of their channels holds for. The walk tests
 // whole shots for several spells several times a second: a pixel of the colour just tested
 // (most of the field stands in long runs of one colour) takes the answer already found.
@@ -98,9 +107,10 @@ int32_t CountIn(const TRgbImage& shot, const TRect& area, F holds) {
   int32_t n = 0;
   bool tested = false, held = false;
   uint32_t last = 0;
-  for (int32_t y = area.Top; y < area.Bottom; ++y)
+  for (int32_t y = area.Top; y < area.Bottom; ++y) {
+    const uint32_t* row = RowOf(shot, y);
     for (int32_t x = area.Left; x < area.Right; ++x) {
-      const uint32_t p = shot.At(x, y);
+      const uint32_t p = PixelOf(shot, row, x);
       if (!tested || p != last) {
         held = holds(p >> 16 & 0xFF, p >> 8 & 0xFF, p & 0xFF);
         last = p;
@@ -108,6 +118,7 @@ int32_t CountIn(const TRgbImage& shot, const TRect& area, F holds) {
       }
       n += held;
     }
+  }
   return n;
 }
 
@@ -238,14 +249,16 @@ bool IceShardsOrFrostPixel(uint32_t p) {
 bool AnyIn(const TRgbImage& shot, const TRect& area, bool (*shows)(uint32_t)) {
   bool tested = false;
   uint32_t last = 0;
-  for (int32_t y = area.Top; y < area.Bottom; ++y)
+  for (int32_t y = area.Top; y < area.Bottom; ++y) {
+    const uint32_t* row = RowOf(shot, y);
     for (int32_t x = area.Left; x < area.Right; ++x) {
-      const uint32_t p = shot.At(x, y);
+      const uint32_t p = PixelOf(shot, row, x);
       if (tested && p == last) continue;
       if (shows(p)) return true;
       last = p;
       tested = true;
     }
+  }
   return false;
 }
 
