@@ -90,15 +90,35 @@ bool NumberFloats(const TRgbImage& shot) {
   return false;
 }
 
-// How many pixels of an area of a shot a test of their channels holds for.
+// The pixel of a row (TRgbImage::At's, 0 outside the shot) read in place: a call per pixel cost
+// as much as the test of its colour.
+inline const uint32_t* RowOf(const TRgbImage& shot, int32_t y) {
+  return y >= 0 && y < shot.Height ? shot.Pixels.data() + size_t(y) * size_t(shot.Width) : nullptr;
+}
+inline uint32_t PixelOf(const TRgbImage& shot, const uint32_t* row, int32_t x) {
+  return row && x >= 0 && x < shot.Width ? row[x] : 0;
+}
+
+// How many pixels of an area of a shot a test of their channels holds for. The walk tests
+// whole shots for several spells several times a second: a pixel of the colour just tested
+// (most of the field stands in long runs of one colour) takes the answer already found.
 template <class F>
 int32_t CountIn(const TRgbImage& shot, const TRect& area, F holds) {
   int32_t n = 0;
-  for (int32_t y = area.Top; y < area.Bottom; ++y)
+  bool tested = false, held = false;
+  uint32_t last = 0;
+  for (int32_t y = area.Top; y < area.Bottom; ++y) {
+    const uint32_t* row = RowOf(shot, y);
     for (int32_t x = area.Left; x < area.Right; ++x) {
-      const uint32_t p = shot.At(x, y);
-      n += holds(p >> 16 & 0xFF, p >> 8 & 0xFF, p & 0xFF);
+      const uint32_t p = PixelOf(shot, row, x);
+      if (!tested || p != last) {
+        held = holds(p >> 16 & 0xFF, p >> 8 & 0xFF, p & 0xFF);
+        last = p;
+        tested = true;
+      }
+      n += held;
     }
+  }
   return n;
 }
 
@@ -159,11 +179,8 @@ bool IcePixel(uint32_t p) {
   return (p & 0xFF) >= 0xF0 && (p >> 16 & 0xFF) <= 0x70 && (p >> 8 & 0xFF) <= 0x70;
 }
 int32_t PixelsIn(const TRgbImage& shot, const TRect& area, bool (*is)(uint32_t)) {
-  int32_t n = 0;
-  for (int32_t y = area.Top; y < area.Bottom; ++y)
-    for (int32_t x = area.Left; x < area.Right; ++x)
-      if (is(shot.At(x, y))) ++n;
-  return n;
+  return CountIn(shot, area,
+                 [is](uint32_t r, uint32_t g, uint32_t b) { return is(r << 16 | g << 8 | b); });
 }
 
 // The later spells of the demo fight by their pictures' colours: the banner and the bolts added
@@ -228,10 +245,20 @@ bool JugglePixel(uint32_t p) {
 bool IceShardsOrFrostPixel(uint32_t p) {
   return NearRgb(p, SampleIceShardRgb) || FrostRingPixel(p);
 }
+// As CountIn, a pixel of the colour just tested is not tested again.
 bool AnyIn(const TRgbImage& shot, const TRect& area, bool (*shows)(uint32_t)) {
-  for (int32_t y = area.Top; y < area.Bottom; ++y)
-    for (int32_t x = area.Left; x < area.Right; ++x)
-      if (shows(shot.At(x, y))) return true;
+  bool tested = false;
+  uint32_t last = 0;
+  for (int32_t y = area.Top; y < area.Bottom; ++y) {
+    const uint32_t* row = RowOf(shot, y);
+    for (int32_t x = area.Left; x < area.Right; ++x) {
+      const uint32_t p = PixelOf(shot, row, x);
+      if (tested && p == last) continue;
+      if (shows(p)) return true;
+      last = p;
+      tested = true;
+    }
+  }
   return false;
 }
 

@@ -63,6 +63,8 @@ class EffectBench : public MainWindowTest {
     folder_.Write("jma/001.jxa", std::string(figures.jxa.begin(), figures.jxa.end()));
   }
   static constexpr uint8_t FigureFrames = 4;
+  // The steps of the fade that opens a fight.
+  static constexpr uint8_t EntryFadeSteps = 15;
 
   void SetUp() override {
     MainWindowTest::SetUp();
@@ -90,6 +92,10 @@ class EffectBench : public MainWindowTest {
     delete FightField;
     FightField = new TFightField(3, 0);
     FCtrl->DispatchHold = 2;
+    // The bench plays effects, not the fight's entry (its own tests play that): the entry's fade
+    // starts at its last step, which darkens, freezes the world and seats the field as the whole
+    // fade ends. A seated field costs one frame instead of fifteen, each a darkened screen.
+    Form1->TransStep = EntryFadeSteps;
     for (int i = 0; i < 20 && Form1->ShowFrozen == 0; ++i) Tick();
     ASSERT_EQ(Form1->ShowFrozen, 1);
     uint8_t mode = 1;

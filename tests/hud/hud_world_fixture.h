@@ -46,6 +46,16 @@ class HudWorldTest : public WorldSocketTest {
  protected:
   void Prepare() override {
     SetHeadlessAudioDevice(true);
+    folder_.Write("pic/images.Bmg", HudPack());
+    PrepareFiles();
+  }
+  // The hud's pictures, the same for every test: encoded once per process (a pack drawn and
+  // copied byte by byte in every test's set-up cost a tenth of the program's processor time).
+  static const std::string& HudPack() {
+    static const std::string pack = EncodeHudPack();
+    return pack;
+  }
+  static std::string EncodeHudPack() {
     using namespace hud_colours;
     std::vector<PackMember> pictures = {
         {"main_status_1.bmp", EncodeSolidBmp(273, 78, Bar)},
@@ -70,8 +80,7 @@ class HudWorldTest : public WorldSocketTest {
           "btn_050",     "btn_051",   "btn_No1",      "btn_No2",  "btn_module"})
       pictures.push_back({std::string(name) + ".bmp", EncodeSolidBmp(70, 75, Button)});
     const std::vector<uint8_t> pack = EncodePack(pictures);
-    folder_.Write("pic/images.Bmg", std::string(pack.begin(), pack.end()));
-    PrepareFiles();
+    return std::string(pack.begin(), pack.end());
   }
   // Files of the test's own, written before the client starts.
   virtual void PrepareFiles() {}

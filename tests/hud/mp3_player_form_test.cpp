@@ -20,6 +20,7 @@
 #include "platform/files.h"
 #include "platform/sound_mixer.h"
 #include "tests/hud/hud_world_fixture.h"
+#include "tests/kit/built_sample_game.h"
 #include "tests/kit/golden_check.h"
 #include "tests/kit/png_image.h"
 #include "tools/sample_game.h"
@@ -615,7 +616,7 @@ namespace {
 class Mp3SampleGame : public Mp3Player {
  protected:
   void PrepareFiles() override {
-    WriteSampleGame(folder_.Folder());
+    CopyBuiltSampleGame(folder_.Path());
     // The maps' music stays out: this fixture's packs send it down the wave road.
     fs::remove(folder_.Path() / "Mp3s" / "WM0001.mp3");
     fs::remove(folder_.Path() / "Mp3s" / "WM0006.mp3");
