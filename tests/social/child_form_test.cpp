@@ -193,7 +193,8 @@ TEST_F(ChildWindow, TheElementIconFollowsTheChildsRecord) {
 // one colour throughout.
 constexpr uint16_t ChildLookOne = 431, ChildLookTwo = 432;
 constexpr uint32_t ChildOtherPoseRgb = 0x606060, ChildRestRgb = 0xE07080, ChildStrongRgb = 0x30A0E0,
-                   ChildBusyRgb = 0x905020, ChildSecondRgb = 0x20C060, ChildFigureElementRgb = 0xC0C000;
+                   ChildBusyRgb = 0x905020, ChildSecondRgb = 0x20C060,
+                   ChildFigureElementRgb = 0xC0C000;
 constexpr uint8_t ChildRestPose = 13, ChildStrongPose = 35, ChildBusyPose = 27;
 
 JmaAction ChildPosedFigure() {
@@ -317,7 +318,8 @@ TEST_F(ChildFigure, TheRecordsLookDrawsItsCharacterWithItsNameMaximaAndElement) 
     ExpectTexts(c.name, TCalculator::MaxHP(1, c.body, 0, 0, 0, 0),
                 TCalculator::MaxSP(1, c.energy, 0, 0, 0, 0));
     const TPoint at = Px_ChildForm->GetScreenPos();
-    EXPECT_EQ(Shown().Pixel(at.X + 20 + 14, at.Y + 65 + 14), Rgb(ChildFigureElementRgb)) << "element 2";
+    EXPECT_EQ(Shown().Pixel(at.X + 20 + 14, at.Y + 65 + 14), Rgb(ChildFigureElementRgb))
+        << "element 2";
   }
   EXPECT_NE(TCalculator::MaxHP(1, 40, 0, 0, 0, 0), TCalculator::MaxHP(1, 90, 0, 0, 0, 0));
   EXPECT_NE(TCalculator::MaxSP(1, 30, 0, 0, 0, 0), TCalculator::MaxSP(1, 75, 0, 0, 0, 0))

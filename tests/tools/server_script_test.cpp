@@ -520,8 +520,8 @@ TEST(DemoScript, EveryChatLineItListensForStandsBeforeTheAnswerToAnyLine) {
       const auto [later, laterRest] = split(specific[j].second);
       if (earlierRest != laterRest || earlier.size() > later.size()) continue;
       EXPECT_FALSE(std::equal(earlier.begin(), earlier.end(), later.begin()))
-          << "line " << specific[j].first << " (" << specific[j].second
-          << ") is taken by line " << specific[i].first;
+          << "line " << specific[j].first << " (" << specific[j].second << ") is taken by line "
+          << specific[i].first;
     }
 }
 }  // namespace
