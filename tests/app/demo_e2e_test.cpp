@@ -297,10 +297,7 @@ TEST_F(DemoE2E, AgreementNoticeServerListLoginAndTheServersAnswer) {
   // The left arrow held for a moment: one keyboard step of 80 pixels, from the middle of the
   // cell clicked to the middle of the cell 80 pixels west, (422, 355), which the server
   // receives as a walk.
-  const size_t requestsBefore = server_.Requests();
-  HoldKey("Left", 350);
-  EXPECT_TRUE(WaitFor([&] { return server_.Requests() > requestsBefore; }))
-      << "the arrow key sent no walk";
+  EXPECT_TRUE(HoldKeyForAStep("Left")) << "the arrow key sent no walk";
   written = CartStep(main) || written;
   written = EventSteps(main) || written;
   if (HasFatalFailure()) return;
@@ -480,7 +477,7 @@ bool DemoE2E::EventSteps(uint64_t main) {
   ClickGame(main, 600 - viewX, 230 - viewY);
   RestPointer(main);
   EXPECT_TRUE(StillView(main, 202, 0, viewX, viewY)) << "the player did not walk below the door";
-  HoldKey("Up", 350);
+  HoldKeyForAStep("Up");
   const bool lake = WaitFor([&] { return LakeShown(input_.CaptureWindow(main)); });
   if (!lake)
     WritePng((fs::temp_directory_path() / "demo_lake.actual.png").string(),
@@ -494,7 +491,7 @@ bool DemoE2E::SeaSteps(uint64_t main) {
   // The lake map's door at its shore, (760..799, 500..519): one step of the right arrow from
   // where the player arrived, (700, 500), ends in it, and the server moves the player to the sea
   // map at (600, 600), the view at (200, 300), the island's sand at screen x 620..739.
-  HoldKey("Right", 350);
+  HoldKeyForAStep("Right");
   const auto atSea = [&](const TRgbImage& screen) {
     return NearRgb(screen.At(310, 110), SeaRgb) && SeaIslandLeft(screen) == 620;
   };
@@ -526,8 +523,7 @@ bool DemoE2E::SeaSteps(uint64_t main) {
   EXPECT_LE(left, 430) << "the ship stops short of the island";
 
   // The left arrow turns the ship to the left, from east to north-east: the bow rises.
-  HoldKey("Left", 150);
-  EXPECT_TRUE(WaitFor([&] {
+  EXPECT_TRUE(HoldKeyUntil("Left", [&] {
     const TRect bow = bowAt(input_.CaptureWindow(main));
     return bow.Right > ShipX + 10 && bow.Bottom < ShipY - 4;
   })) << "the ship did not turn";
@@ -560,11 +556,18 @@ void DemoE2E::QuaySteps(uint64_t main) {
       return same >= 5;
     });
   };
-  for (int turns = 0; turns < 8 && settled() && !facingWest(input_.CaptureWindow(main)); ++turns)
-    HoldKey("Left", 150);
+  // Each turn held until the bow has moved.
+  for (int turns = 0; turns < 8 && settled() && !facingWest(input_.CaptureWindow(main)); ++turns) {
+    const TRect before = bowAt(input_.CaptureWindow(main));
+    HoldKeyUntil("Left", [&] {
+      const TRect now = bowAt(input_.CaptureWindow(main));
+      return now.Left != before.Left || now.Top != before.Top || now.Right != before.Right ||
+             now.Bottom != before.Bottom;
+    });
+  }
   EXPECT_TRUE(WaitFor([&] { return facingWest(input_.CaptureWindow(main)); }))
       << "the ship does not face west";
-  HoldKey("Up", 200);
+  HoldKeyUntilTheViewMoves(main, "Up");
   // By the lake at (700, 500): its ground west of the player and the strip of the lake between
   // the shore (screen x 500) and the emote window, still open at the right.
   const auto byTheLake = [](const TRgbImage& screen) {

@@ -14,7 +14,6 @@
 #include <iostream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/types.h"
@@ -57,11 +56,17 @@ class DemoServer {
 
   uint16_t Port = 0;
   uint16_t StatusPort = 0;
+  static constexpr const char* WalkShow = "0601:0:0";
 
  private:
   static std::vector<std::string> Command(const std::vector<std::string>& extra) {
+    // Every walk (6/1) is named in the log, for the tests that wait for a step.
     std::vector<std::string> command{std::string(CLIENT_BINARY_DIR) + "/tools/demo_server",
-                                     "--still", "--long-waits", "never"};
+                                     "--still",
+                                     "--long-waits",
+                                     "never",
+                                     "--show",
+                                     WalkShow};
     command.insert(command.end(), extra.begin(), extra.end());
     command.push_back(std::string(CLIENT_SOURCE_DIR) + "/tools/demo_server.script");
     return command;
@@ -317,13 +322,28 @@ class SampleGameE2E : public ClientE2E {
     input_.Key(name, false);
     input_.Sync();
   }
-  // A key held down for a while, as the steering of a walk or of a ship wants it, then let go.
-  void HoldKey(const std::string& keysym, int32_t ms) {
+  // A key held down, as the steering of a walk or of a ship wants it, until the client has
+  // acted on it (`acted`), then let go; false when it never did.
+  bool HoldKeyUntil(const std::string& keysym, const std::function<bool()>& acted) {
     input_.Key(keysym, true);
     input_.Sync();
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    const bool done = WaitFor(acted);
     input_.Key(keysym, false);
     input_.Sync();
+    return done;
+  }
+  // An arrow held until the client has taken its keyboard step: the step waits out the walk's
+  // repeat time since the last walk, and the demo server names the walk it sends.
+  bool HoldKeyForAStep(const std::string& keysym) {
+    const size_t before = SeenInLog(server_.Log(), DemoServer::WalkShow);
+    return HoldKeyUntil(keysym,
+                        [&] { return SeenInLog(server_.Log(), DemoServer::WalkShow) > before; });
+  }
+  // A ship's key held until the view has moved: the island's edge is no longer where it was.
+  bool HoldKeyUntilTheViewMoves(uint64_t window, const std::string& keysym) {
+    const int32_t before = SeaIslandLeft(input_.CaptureWindow(window));
+    return HoldKeyUntil(keysym,
+                        [&] { return SeaIslandLeft(input_.CaptureWindow(window)) != before; });
   }
 
   // At sea, where the sample sea's island lies east of the ship's arrival: the island's west edge
@@ -337,7 +357,7 @@ class SampleGameE2E : public ClientE2E {
   // probe finds the island's cells ahead and the ship stops at the last free point, (800, 600).
   // The island's west edge once the view has stood still for ten shots, -1 when it never did.
   int32_t SailToTheIsland(uint64_t window) {
-    HoldKey("Up", 200);
+    HoldKeyUntilTheViewMoves(window, "Up");
     int32_t left = -1, still = 0;
     const bool rest = WaitFor([&] {
       const int32_t now = SeaIslandLeft(input_.CaptureWindow(window));

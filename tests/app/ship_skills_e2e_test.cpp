@@ -60,14 +60,14 @@ class ShipSkillsE2E : public SampleGameE2E {
     RestPointer(main);
     int32_t viewX = 0, viewY = 0;
     ASSERT_TRUE(StillView(main, 202, 0, viewX, viewY)) << "the player did not walk below the door";
-    HoldKey("Up", 350);
+    HoldKeyForAStep("Up");
     const auto byTheLake = [this, main] {
       const TRgbImage screen = input_.CaptureWindow(main);
       return Count(screen, {0, 0, 400, 430}, ShipSkillsLakeGroundRgb) >= 1000 &&
              Count(screen, {600, 0, 800, 430}, ShipSkillsLakeRgb) >= 1000;
     };
     ASSERT_TRUE(WaitFor(byTheLake)) << "no lake map; drawn: " << Shot(main, "ship_skills_lake");
-    HoldKey("Right", 350);
+    HoldKeyForAStep("Right");
     const auto atSea = [this, main] {
       const TRgbImage screen = input_.CaptureWindow(main);
       return NearRgb(screen.At(310, 110), ShipSkillsSeaRgb) && SeaIslandLeft(screen) == 620;
