@@ -54,7 +54,7 @@ constexpr int32_t DebugFormWidth = 220, DebugFormHeight = 470;
 constexpr int32_t DebugButtonWidth = 70, DebugButtonHeight = 25;
 constexpr int32_t NoRight = 0;
 constexpr uint8_t DebugTopLevel = 200;
-constexpr size_t DebugFriendLimit = 256;
+constexpr int32_t DebugFriendLimit = 256;
 
 // Flips a window's visibility without the activation that showing and hiding bring.
 template <typename T>

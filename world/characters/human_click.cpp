@@ -94,7 +94,7 @@ constexpr TPlayerOffer PlayerOffers[] = {
        if (TradeFNpcManage) TradeFNpcManage->RequestTrade();
      }},
     {5,
-     [](const THuman& t, int32_t) {
+     [](const THuman&, int32_t) {
        if (Vu_ICQList) Vu_ICQList->AddCloseFriend();
      }},
     {6, [](const THuman& t, int32_t) { ActAsStaff(&TVu_GMForm::AskQuestion, t); }},
