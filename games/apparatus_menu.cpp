@@ -252,7 +252,8 @@ void TTq_ApparatusMenu::RevStarted(const std::string&) {
   }
   if (Player && Player->FightState != 0 && FightField) {
     FightField->AutoPlay = 1;
-    if (Px_InputBar) Px_InputBar->SetFightButtons(Px_InputBar->FightButtonsShown);
+    // The box commands the fight from now on: the player's buttons go.
+    if (Px_InputBar) Px_InputBar->SetFightButtons(false);
     FightField->AutoCommand();
   }
   if (Tq_ReturnConditionMenu) Tq_ReturnConditionMenu->Hide();
@@ -261,7 +262,7 @@ void TTq_ApparatusMenu::RevStarted(const std::string&) {
 void TTq_ApparatusMenu::RevStopped(const std::string&) {
   if (Player && Player->FightState != 0 && FightField) {
     FightField->StopAutoFight();
-    if (Px_InputBar) Px_InputBar->SetFightButtons(Px_InputBar->FightButtonsShown);
+    if (Px_InputBar) Px_InputBar->SetFightButtons(false);
   }
   SetBagIconDraggable(true);
   StopGears();

@@ -1,6 +1,7 @@
 // The chat bar's fight buttons in a fight the mechanism box fights, over the scripted server's
 // socket: the server starts the box (65/1), a fight opens and its command phase begins, and no
-// fight button is offered, where a fight the player commands offers all seven.
+// fight button is offered, where a fight the player commands offers all seven; a box started
+// while the player commands takes the buttons away.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -68,6 +69,15 @@ TEST_F(BoxFightButtons, AFightOfThePlayersOwnOffersEveryFightButton) {
   ASSERT_NO_FATAL_FAILURE(FightUntilCommanding());
   EXPECT_EQ(FightField->AutoPlay, 0);
   EXPECT_EQ(ButtonsShown(), std::vector<bool>(Px_InputBar->FightButtons.size(), true));
+}
+TEST_F(BoxFightButtons, TheBoxStartedWhileThePlayerCommandsTakesTheFightButtonsAway) {
+  ASSERT_NO_FATAL_FAILURE(FightUntilCommanding());
+  ASSERT_EQ(ButtonsShown(), std::vector<bool>(Px_InputBar->FightButtons.size(), true));
+  server_->Reply(TBodyBuilder(65, 1));
+  ASSERT_TRUE(FramesUntil([] { return Tq_ApparatusMenu->Running; }));
+  EXPECT_EQ(FightField->AutoPlay, 1);
+  EXPECT_FALSE(Px_InputBar->FightButtonsShown);
+  EXPECT_EQ(ButtonsShown(), std::vector<bool>(Px_InputBar->FightButtons.size(), false));
 }
 }  // namespace
 }  // namespace box_fight_buttons_test
