@@ -6,6 +6,7 @@
 
 #include "spriteblit/blit_set.h"
 #include "spriteblit/clip.h"
+#include "spriteblit/sprite_runs.h"
 
 namespace spriteblit {
 
@@ -268,9 +269,16 @@ void ForEachRunPixel(int32_t dstW, int32_t dstH, int32_t dstX, int32_t dstY, int
     uint32_t length = runs[p + 2];
     p += 3;
     if (sy < top || sy >= bottom) return;
+    // A keyed span's key follows its length; its pixels of that key are left.
+    uint32_t key = 0x10000;
+    if (length & kKeyedSpan) {
+      if (p >= runsWords) return;
+      key = runs[p++];
+      length &= kRunsMaxLength;
+    }
     for (; length > 0 && p < runsWords; --length, ++p, ++sx) {
       const int64_t x = dstX + sx;
-      if (sx < width && x >= 0 && x < dstW) f(x, dstY + sy, runs[p]);
+      if (sx < width && x >= 0 && x < dstW && runs[p] != key) f(x, dstY + sy, runs[p]);
     }
   }
 }

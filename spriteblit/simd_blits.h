@@ -25,6 +25,7 @@
 
 #include "spriteblit/blit_set.h"
 #include "spriteblit/clip.h"
+#include "spriteblit/sprite_runs.h"
 
 namespace spriteblit {
 namespace {
@@ -271,22 +272,42 @@ template <class RunOp>
   op(d, s, n);
 }
 
+// A keyed span whose length word was read, its key at word p: drawn where it
+// meets the columns [left, right) as the walk below draws a run (its pixels
+// from p + 1 on). Returns the word after it, or 0 where the walk ends (a key
+// or pixels past the words). A call of its own, for the reason of
+// DrawOutOfLine: the plain runs' loop stays as small as it was.
+template <class SpanOp>
+[[gnu::noinline]] size_t DrawKeyedSpan(uint8_t* row, const uint16_t* runs, size_t words, size_t p,
+                                       size_t x, size_t length, size_t left, size_t right,
+                                       const SpanOp& span) {
+  if (p >= words) return 0;
+  const uint16_t key = runs[p++];
+  const size_t there = p + length > words ? words - p : length;
+  const size_t from = x > left ? x : left;
+  const size_t to = x + there < right ? x + there : right;
+  if (from < to) span(row + 2 * (from - left), runs + p + (from - x), 2 * (to - from), key);
+  return there < length ? 0 : p + length;
+}
+
 // The runs from word `at` on, drawn where they meet the rows [0, rows) and
 // the columns [left, right) of the drawn block, whose pixel (0, 0) is at
 // `corner` (a run's row and start are the sprite's own, `top` and `left`
-// taken off): op(destination, pixels, bytes) draws each piece. Each run is
-// its row, its start, its length and its pixels; the runs of one row follow
-// each other, and the rows each other, so that the walk goes on from row to
-// row with no turn of a loop per row, and the one load each run's place
-// waits for is the length before it. The walk ends at the first run of a row
-// outside the drawn rows, and at one that reaches past the words there are,
-// which is cut there; a run is cut at the drawn columns. Without a left clip
-// (Left false, left 0) a run is drawn whole, and the cuts stay out of that
-// walk.
-template <class V, bool Left, class RunOp>
+// taken off): op(destination, pixels, bytes) draws each piece of a plain
+// run, span(destination, pixels, bytes, key) each piece of a keyed span.
+// Each run is its row, its start, its length (with kKeyedSpan, a span's key
+// follows) and its pixels; the runs of one row follow each other, and the
+// rows each other, so that the walk goes on from row to row with no turn of
+// a loop per row, and the one load each run's place waits for is the length
+// before it. The walk ends at the first run of a row outside the drawn rows,
+// and at one that reaches past the words there are, which is cut there; a
+// run is cut at the drawn columns. Without a left clip (Left false, left 0)
+// a plain run is drawn whole, and the cuts stay out of that walk.
+template <class V, bool Left, class RunOp, class SpanOp>
 [[gnu::always_inline]] inline void RunsWalk(uint8_t* corner, ptrdiff_t pitch, const uint16_t* runs,
                                             size_t words, size_t at, size_t top, size_t rows,
-                                            size_t left, size_t right, const RunOp& op) {
+                                            size_t left, size_t right, const RunOp& op,
+                                            const SpanOp& span) {
   // The words and offsets are 32-bit, so none of these sums can wrap.
   for (size_t p = at; p + 3 <= words;) {
     const size_t y = runs[p] - top, x = runs[p + 1], length = runs[p + 2];
@@ -294,6 +315,11 @@ template <class V, bool Left, class RunOp>
     // A row above the first drawn one wraps round to a large number.
     if (y >= rows) return;
     uint8_t* row = corner + static_cast<ptrdiff_t>(y) * pitch;
+    if (length & kKeyedSpan) {
+      p = DrawKeyedSpan(row, runs, words, p, x, length & kRunsMaxLength, left, right, span);
+      if (p == 0) return;
+      continue;
+    }
     if constexpr (Left) {
       const size_t there = p + length > words ? words - p : length;
       const size_t from = x > left ? x : left;
@@ -316,21 +342,22 @@ template <class V, bool Left, class RunOp>
 
 // The walk of a sprite cut on the left, a call of its own, for the reason of
 // DrawOutOfLine: a sprite at the destination's left edge is the rarer case.
-template <class V, class RunOp>
+template <class V, class RunOp, class SpanOp>
 [[gnu::noinline]] void LeftClippedWalk(uint8_t* corner, ptrdiff_t pitch, const uint16_t* runs,
                                        size_t words, size_t at, size_t top, size_t rows,
-                                       size_t left, size_t right, const RunOp& op) {
-  RunsWalk<V, true>(corner, pitch, runs, words, at, top, rows, left, right, op);
+                                       size_t left, size_t right, const RunOp& op,
+                                       const SpanOp& span) {
+  RunsWalk<V, true>(corner, pitch, runs, words, at, top, rows, left, right, op, span);
 }
 
 // A run-length sprite: the runs of the visible rows are drawn by op where
 // they meet the drawn columns, so key pixels cost nothing. The walk starts at
 // the first visible row's offset; the record is trusted no further than
 // runsWords, and the drawn columns end at the sprite's width at most.
-template <class V, class RunOp>
+template <class V, class RunOp, class SpanOp>
 void RunsBlt(int32_t dstW, int32_t dstH, uint16_t* dst, int32_t dstPitch, int32_t dstX,
              int32_t dstY, int32_t width, int32_t height, const uint16_t* runs, uint32_t runsWords,
-             const uint32_t* rowOffsets, const RunOp& op) {
+             const uint32_t* rowOffsets, const RunOp& op, const SpanOp& span) {
   DrawnBlock b;
   if (runs == nullptr || rowOffsets == nullptr ||
       !ClipToDestination(dstW, dstH, dstX, dstY, fv_Rect{0, 0, width, height}, b))
@@ -342,9 +369,9 @@ void RunsBlt(int32_t dstW, int32_t dstH, uint16_t* dst, int32_t dstPitch, int32_
   const size_t top = static_cast<size_t>(b.srcY), rows = static_cast<size_t>(b.height);
   const size_t at = rowOffsets[top];
   if (left == 0)
-    RunsWalk<V, false>(corner, dstPitch, runs, runsWords, at, top, rows, 0, right, op);
+    RunsWalk<V, false>(corner, dstPitch, runs, runsWords, at, top, rows, 0, right, op, span);
   else
-    LeftClippedWalk<V>(corner, dstPitch, runs, runsWords, at, top, rows, left, right, op);
+    LeftClippedWalk<V>(corner, dstPitch, runs, runsWords, at, top, rows, left, right, op, span);
 }
 
 template <class V>
@@ -389,6 +416,33 @@ struct KeyedOp {
     }
   }
 };
+
+// A keyed span of n bytes: its pixels worked as the keyed blits work them,
+// its key pixels left. Without masks, a span of a register or more has its
+// last register's worth worked from the destination as it was, before the
+// groups before it are stored, and stored after them, so that the pixels the
+// two share are worked once; shorter spans, and every span where there are
+// masks, go through the rows' walk, whose tail touches no byte past the span.
+template <class V, class Blend>
+[[gnu::always_inline]] inline void KeyedSpan(uint8_t* d, const uint16_t* run, size_t n,
+                                             uint16_t key, const Blend& blend) {
+  constexpr size_t r = 2 * V::kLanes;
+  const uint8_t* s = reinterpret_cast<const uint8_t*>(run);
+  const KeyedOp<V, Blend> op{V::Set(key), blend};
+  if constexpr (!V::kMasked) {
+    if (n >= r) {
+      const auto work = [&](size_t i, typename V::T dv) {
+        const auto sv = V::Load(s + i);
+        return V::Select(V::Eq(sv, op.key), dv, blend(sv, dv));
+      };
+      const auto last = work(n - r, V::Load(d + n - r));
+      for (size_t i = 0; i + r < n; i += r) V::Store(d + i, work(i, V::Load(d + i)));
+      V::Store(d + n - r, last);
+      return;
+    }
+  }
+  WalkRows<V>(d, 0, s, 0, nullptr, 0, static_cast<int32_t>(n / 2), 1, op);
+}
 
 // Cd + ((Cs - Cd + 64) * a) div 256 - a div 4 in each channel, for a of 1 to
 // 255. A channel's result always lies between Cs and Cd, so the pixel is the
@@ -819,8 +873,12 @@ struct SimdBlits {
                                int32_t dstPitch, int32_t dstX, int32_t dstY, int32_t width,
                                int32_t height, const uint16_t* runs, uint32_t runsWords,
                                const uint32_t* rowOffsets) {
-    RunsBlt<V>(dstW, dstH, dst, dstPitch, dstX, dstY, width, height, runs, runsWords, rowOffsets,
-               [](uint8_t* d, const uint16_t* s, size_t n) { CopyRun<V>(d, s, n); });
+    RunsBlt<V>(
+        dstW, dstH, dst, dstPitch, dstX, dstY, width, height, runs, runsWords, rowOffsets,
+        [](uint8_t* d, const uint16_t* s, size_t n) { CopyRun<V>(d, s, n); },
+        [](uint8_t* d, const uint16_t* s, size_t n, uint16_t key) {
+          KeyedSpan<V>(d, s, n, key, TakeSource<V>{});
+        });
   }
 
   // A run is one row of the blend's walk, its tail under a mask or through a
@@ -832,22 +890,26 @@ struct SimdBlits {
     const EveryPixelOp<V, AddBlend<V, Is565>> add{
         {V::Set(static_cast<uint16_t>(Clamp16(level, 32))), V::Set(31), V::Set(Is565 ? 63 : 31)}};
     constexpr size_t r = 2 * V::kLanes;
-    RunsBlt<V>(dstW, dstH, dst, dstPitch, dstX, dstY, width, height, runs, runsWords, rowOffsets,
-               [&add](uint8_t* d, const uint16_t* s, size_t n) {
-                 const uint8_t* from = reinterpret_cast<const uint8_t*>(s);
-                 if (V::kMasked || n < r) {
-                   WalkRows<V>(d, 0, from, 0, nullptr, 0, static_cast<int32_t>(n / 2), 1, add);
-                   return;
-                 }
-                 // A run of a register or more: its last register's worth is
-                 // added from the destination as it was, before the groups
-                 // before it are stored, and stored after them, so that the
-                 // pixels the two share take the sum once.
-                 const auto last = add.blend(V::Load(from + n - r), V::Load(d + n - r));
-                 for (size_t i = 0; i + r < n; i += r)
-                   V::Store(d + i, add.blend(V::Load(from + i), V::Load(d + i)));
-                 V::Store(d + n - r, last);
-               });
+    RunsBlt<V>(
+        dstW, dstH, dst, dstPitch, dstX, dstY, width, height, runs, runsWords, rowOffsets,
+        [&add](uint8_t* d, const uint16_t* s, size_t n) {
+          const uint8_t* from = reinterpret_cast<const uint8_t*>(s);
+          if (V::kMasked || n < r) {
+            WalkRows<V>(d, 0, from, 0, nullptr, 0, static_cast<int32_t>(n / 2), 1, add);
+            return;
+          }
+          // A run of a register or more: its last register's worth is
+          // added from the destination as it was, before the groups
+          // before it are stored, and stored after them, so that the
+          // pixels the two share take the sum once.
+          const auto last = add.blend(V::Load(from + n - r), V::Load(d + n - r));
+          for (size_t i = 0; i + r < n; i += r)
+            V::Store(d + i, add.blend(V::Load(from + i), V::Load(d + i)));
+          V::Store(d + n - r, last);
+        },
+        [&add](uint8_t* d, const uint16_t* s, size_t n, uint16_t key) {
+          KeyedSpan<V>(d, s, n, key, add.blend);
+        });
   }
 
   static void Clipper_Runs_Add_Blt(const Config& cfg, int32_t dstW, int32_t dstH, uint16_t* dst,

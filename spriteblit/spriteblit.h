@@ -90,10 +90,15 @@ void fv_Reduce_ColorKey_Blt(uint16_t* dst, const uint16_t* src, int32_t dstPitch
 
 // Run-length sprites: a sprite encoded once by fv_Runs_Encode and drawn by
 // fv_Clipper_Runs_Blt touches only its opaque pixels, as copies, with no test
-// of the key per pixel. The encoding is a list of 16-bit words: the runs of
-// the rows in order, each its row, its start (the x of its first pixel), its
-// length and that many pixels. rowOffsets[y] is the word where the runs of
-// row y, or of the rows after it when it has none, begin.
+// of the key per pixel but where short runs lie close together. The encoding
+// is a list of 16-bit words: the runs of the rows in order, each its row, its
+// start (the x of its first pixel), its length (at most 32767) and that many
+// pixels. A length with its top bit (0x8000) set is a keyed span's: its key
+// follows it, then its pixels, of which those equal to the key are not drawn;
+// the encoder makes one of two runs or more, each at most eight key pixels
+// after the last, that together cover sixteen pixels or more. rowOffsets[y]
+// is the word where the runs of row y, or of the rows after it when it has
+// none, begin.
 
 // The capacity in words that encoding any width x height sprite can need: 0
 // for an empty or negative size, a width or height above 65535 (a run's

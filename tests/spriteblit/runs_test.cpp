@@ -92,6 +92,25 @@ TEST_F(SpriteblitRuns, EncodesEachRowAsItsRunsOfNonKeyPixels) {
       {0, {{1, 0}, {0, 0}}, {0, 0, 1, 1}, {0, 4}},
       // Another key: 0 is then an opaque pixel like any other.
       {0x0842, {{0x0842, 0, 0x0842, 4}}, {0, 1, 1, 0, 0, 3, 1, 4}, {0}},
+      // Three runs with one and two key pixels between them, 18 pixels in
+      // all: one keyed span, its key after its length, its key pixels kept.
+      {0,
+       {{1, 2, 3, 4, 5, 0, 6, 7, 8, 9, 10, 0, 0, 11, 12, 13, 14, 15}},
+       {0, 0, 0x8000 | 18, 0, 1, 2, 3, 4, 5, 0, 6, 7, 8, 9, 10, 0, 0, 11, 12, 13, 14, 15},
+       {0}},
+      // Runs eight key pixels apart join a span, nine apart do not; two
+      // runs alone, however long, and a chain of fewer than 16 pixels stay
+      // plain runs; a span starts at its first run.
+      {7,
+       {{7, 1, 2, 7, 7, 7, 7, 7, 7, 7, 7, 3, 4, 7, 5, 6, 8, 9, 7, 7},
+        {1, 2, 7, 7, 7, 7, 7, 7, 7, 7, 7, 3, 4, 7, 5, 6, 8, 9, 7, 7},
+        {1, 2, 3, 4, 5, 6, 8, 9, 7, 1, 2, 3, 4, 5, 6, 8, 9, 1, 2, 3},
+        {1, 7, 2, 7, 1, 2, 3, 4, 5, 6, 8, 9, 1, 2, 3, 7, 7, 7, 7, 7}},
+       {0, 1, 0x8000 | 17, 7, 1, 2,  7, 7,  7, 7, 7,  7, 7, 7, 3, 4, 7, 5, 6, 8, 9, 1,
+        0, 2, 1,           2, 1, 11, 2, 3,  4, 1, 14, 4, 5, 6, 8, 9, 2, 0, 8, 1, 2, 3,
+        4, 5, 6,           8, 9, 2,  9, 11, 1, 2, 3,  4, 5, 6, 8, 9, 1, 2, 3, 3, 0, 1,
+        1, 3, 2,           1, 2, 3,  4, 11, 1, 2, 3,  4, 5, 6, 8, 9, 1, 2, 3},
+       {0, 21, 38, 63}},
   };
   for (const Case& c : cases) {
     fv_Init(c.key);
@@ -221,6 +240,18 @@ TEST_F(SpriteblitRuns, LyingRecordsDrawOnlyWhatTheyHoldInsideTheSprite) {
       // A run that reaches the last word given, or one past it.
       {"a full row ending at the words", {1, 0, 4, 1, 2, 3, 4}, 7, 0, {o, o, 1, 2, 3, 4, o, o}},
       {"a full row one word past them", {1, 0, 4, 1, 2, 3, 4}, 6, 0, {o, o, 1, 2, 3, o, o, o}},
+      // Keyed spans: the pixels of their key are left, whatever the key
+      // the blit was given; one without its key, or cut, draws what it holds.
+      {"a keyed span", {1, 0, 0x8004, 9, 1, 9, 2, 3}, 8, 0, {o, o, 1, o, 2, 3, o, o}},
+      {"a keyed span of key 0", {1, 1, 0x8003, 0, 0, 5, 0}, 7, 0, {o, o, o, o, 5, o, o, o}},
+      {"a keyed span past the width",
+       {1, 2, 0x8004, 9, 1, 9, 2, 3},
+       8,
+       0,
+       {o, o, o, o, 1, o, o, o}},
+      {"a keyed span without its key", {1, 0, 0x8002}, 3, 0, {o, o, o, o, o, o, o, o}},
+      {"a keyed span cut", {1, 0, 0x8004, 9, 1, 9}, 6, 0, {o, o, 1, o, o, o, o, o}},
+      {"the largest keyed span", {1, 0, 0xFFFF, 9, 1, 2}, 6, 0, {o, o, 1, 2, o, o, o, o}},
   };
   for (const Case& c : cases) {
     // Row 0's offset is never read: the sprite's row 0 is not drawn.
