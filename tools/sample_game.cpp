@@ -1483,19 +1483,26 @@ std::vector<uint8_t> FireBallSheet() {
   return KeyedBmp(c);
 }
 
+// A disc of radius r in frame f of a strip of square frames of the side, in one colour.
+void GlowDisc(Canvas& c, int32_t side, int32_t f, int32_t r, uint32_t rgb) {
+  for (int32_t y = 0; y < side; ++y)
+    for (int32_t x = 0; x < side; ++x) {
+      const int32_t dx = x - side / 2, dy = y - side / 2;
+      if (dx * dx + dy * dy < r * r) c.Fill(x, f * side + y, 1, 1, rgb);
+    }
+}
+
+// The radius of GlowStrip's disc in frame f.
+int32_t GlowRadius(int32_t side, int32_t frames, int32_t f) {
+  const int32_t rise = std::min(f + 1, frames - f);
+  return std::max(2, side / 2 * rise * 2 / (frames + 1));
+}
+
 // A spell's light strip: a disc that grows over the first half of the frames and shrinks over
 // the second, in one colour on the colour key.
 std::vector<uint8_t> GlowStrip(int32_t side, int32_t frames, uint32_t rgb) {
   Canvas c(side, side * frames, ColourKey);
-  for (int32_t f = 0; f < frames; ++f) {
-    const int32_t rise = std::min(f + 1, frames - f);
-    const int32_t r = std::max(2, side / 2 * rise * 2 / (frames + 1));
-    for (int32_t y = 0; y < side; ++y)
-      for (int32_t x = 0; x < side; ++x) {
-        const int32_t dx = x - side / 2, dy = y - side / 2;
-        if (dx * dx + dy * dy < r * r) c.Fill(x, f * side + y, 1, 1, rgb);
-      }
-  }
+  for (int32_t f = 0; f < frames; ++f) GlowDisc(c, side, f, GlowRadius(side, frames, f), rgb);
   return KeyedBmp(c);
 }
 
@@ -1503,13 +1510,17 @@ std::vector<uint8_t> GlowStrip(int32_t side, int32_t frames, uint32_t rgb) {
 // the status lasts.
 std::vector<uint8_t> SteadyGlowStrip(int32_t side, int32_t frames, uint32_t rgb) {
   Canvas c(side, side * frames, ColourKey);
-  const int32_t r = side / 2 - 1;
-  for (int32_t f = 0; f < frames; ++f)
-    for (int32_t y = 0; y < side; ++y)
-      for (int32_t x = 0; x < side; ++x) {
-        const int32_t dx = x - side / 2, dy = y - side / 2;
-        if (dx * dx + dy * dy < r * r) c.Fill(x, f * side + y, 1, 1, rgb);
-      }
+  for (int32_t f = 0; f < frames; ++f) GlowDisc(c, side, f, side / 2 - 1, rgb);
+  return KeyedBmp(c);
+}
+
+// A status's light strip that holds still at GlowStrip's disc of one frame (`held`) in all of
+// them. Each fighter's light turns its frames by its own clock, and a busy machine puts two
+// fighters' lights out of step: a pulse kept on several fighters would show a picture that
+// depends on how busy the machine was.
+std::vector<uint8_t> HeldGlowStrip(int32_t side, int32_t frames, int32_t held, uint32_t rgb) {
+  Canvas c(side, side * frames, ColourKey);
+  for (int32_t f = 0; f < frames; ++f) GlowDisc(c, side, f, GlowRadius(side, frames, held), rgb);
   return KeyedBmp(c);
 }
 
@@ -1562,10 +1573,11 @@ void AddFightPictures(std::vector<PackMember>& pictures) {
   pictures.push_back({"L10012.bmp", GlowStrip(64, 13, SampleIceRgb)});
   pictures.push_back({"L10019.bmp", GlowStrip(64, 15, SampleIceRgb)});
   // The later spells of the demo fight: the soldier's banner (L10772) and the glow its blessing
-  // leaves (L10773), Red Hare's flying sword (L10678), the tiger's roar (L10492), the rain's bolts
-  // (L10720), the peach hero (L10780), the great bow (L10730) and the snake (L10769).
+  // leaves (L10773, which its status keeps on the three fighters of the row to the end), Red Hare's
+  // flying sword (L10678), the tiger's roar (L10492), the rain's bolts (L10720), the peach hero
+  // (L10780), the great bow (L10730) and the snake (L10769).
   pictures.push_back({"L10772.bmp", GlowStrip(96, 6, SampleBannerRgb)});
-  pictures.push_back({"L10773.bmp", GlowStrip(32, 10, 0x806000)});
+  pictures.push_back({"L10773.bmp", HeldGlowStrip(32, 10, 3, 0x806000)});
   pictures.push_back({"L10678.bmp", GlowStrip(48, 7, SampleFlyingSwordRgb)});
   pictures.push_back({"L10492.bmp", ColumnStrip(64, 440, 4, SampleTigerRoarRgb)});
   pictures.push_back({"L10720.bmp", GlowStrip(32, 17, SampleBoltRainRgb)});

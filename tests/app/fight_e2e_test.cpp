@@ -381,10 +381,25 @@ class FightE2E : public SampleGameE2E {
             ShowsIn(screen, FightersArea, FieldAngryRedHareRgb)) &&
            !NumberFloats(screen);
   }
-  // A click on a monster's figure in its cell.
+  // A click on a monster's figure in its cell, once it stands there during the player's turn:
+  // its figure taller than wide, in the same place in two shots one after the other. The spells
+  // before a phase move monsters about (a juggle throws one up, a charge rides it across the
+  // field, a roar hides it), and a busy machine may still be drawing one on its way back when
+  // the phase has opened; a click where it was found while it moved would miss it.
   void ClickMonster(uint64_t main, const TRect& cell, uint32_t rgb) {
-    const TRect box = BoxOf(input_.CaptureWindow(main), cell, rgb);
-    ASSERT_FALSE(Empty(box)) << "no monster of " << std::hex << rgb << " on its cell";
+    TRect box{}, last{};
+    TRgbImage shot;
+    const bool stands = WaitFor([&] {
+      shot = input_.CaptureWindow(main);
+      box = BoxOf(shot, cell, rgb);
+      const bool still = box == last;
+      last = box;
+      return PlayersTurn(shot) && !Empty(box) && box.Bottom - box.Top > box.Right - box.Left &&
+             still;
+    });
+    if (!stands) Keep(shot, "demo_fight_monster_" + std::to_string(rgb));
+    ASSERT_TRUE(stands) << "no monster of " << std::hex << rgb
+                        << " standing on its cell during the player's turn";
     ClickGame(main, (box.Left + box.Right) / 2, (box.Top + box.Bottom) / 2);
     RestPointer(main);
   }

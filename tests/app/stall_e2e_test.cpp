@@ -127,7 +127,9 @@ TEST_F(StallE2E, ASellersGoodsAreBoughtAndTheOwnStallStandsOverThePlayer) {
   ClickButton(main, VenderLeft + 81, VenderTop + 418, 70, 25, StallButtonRgb);
   if (HasFatalFailure()) return;
   RestPointer(main);
-  ASSERT_TRUE(Seen("171E:0:23")) << "the stall was not asked for";
+  const bool asked = Seen("171E:0:23");
+  if (!asked) Keep(input_.CaptureWindow(main), "stall_not_asked");
+  ASSERT_TRUE(asked) << "the stall was not asked for";
   TPoint own;
   const bool ownShown = WaitFor([&] {
     return FindSign(main, OwnSignArea, own) &&

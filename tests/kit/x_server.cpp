@@ -4,12 +4,40 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
+
+namespace {
+// A connection to the server's local socket (the abstract one Xvfb opens on Linux, else the
+// one in /tmp/.X11-unix), closed at once: the server wakes to take it, whatever it is waiting
+// for.
+void XServerWake(const std::string& display) {
+  const std::string path = "/tmp/.X11-unix/X" + display.substr(1);
+  for (const bool abstract : {true, false}) {
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0) return;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const size_t offset = abstract ? 1 : 0;
+    std::memcpy(address.sun_path + offset, path.data(),
+                std::min(path.size(), sizeof address.sun_path - 1 - offset));
+    const socklen_t length =
+        socklen_t(offsetof(sockaddr_un, sun_path) + offset + path.size() + (abstract ? 0 : 1));
+    const bool connected = connect(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0;
+    close(fd);
+    if (connected) return;
+  }
+}
+}  // namespace
 
 XServerSession::XServerSession(int width, int height, bool resets) {
   if (const char* d = std::getenv("DISPLAY")) {
@@ -64,6 +92,11 @@ XServerSession::XServerSession(int width, int height, bool resets) {
 XServerSession::~XServerSession() {
   if (pid_ > 0) {
     kill(pid_, SIGTERM);
+    // Xvfb's handler only marks the stop, which its loop reads before it sleeps until the next
+    // request or timer: a signal that comes between the two leaves it asleep with the stop
+    // marked, for as long as its screen saver's ten minutes (a busy machine does that now and
+    // then). A client that comes after the signal wakes it, and it then stops.
+    if (!display_.empty()) XServerWake(display_);
     int status = 0;
     waitpid(pid_, &status, 0);
   }
