@@ -67,8 +67,10 @@ namespace {
 constexpr double TickSeconds = 0.030;
 constexpr int32_t Others = 800;
 
-// One body figure: 8 poses of 4 frames, 40 x 80 palette pixels.
-JmaAction Body(int32_t id) {
+// One body figure: 8 poses of 4 frames, 40 x 80 palette pixels, a key
+// pixel in every seven of each row (solid: an oval silhouette on a
+// transparent ground, one run a row, as figures' frames mostly are).
+JmaAction Body(int32_t id, bool solid = false) {
   JmaAction a;
   a.name = std::to_string(id) + ".act";
   a.framesPerPose = std::vector<uint8_t>(16, 4);
@@ -81,8 +83,11 @@ JmaAction Body(int32_t id) {
     frame.width = 40;
     frame.height = 80;
     for (uint32_t y = 0; y < frame.height; ++y)
-      for (uint32_t x = 0; x < frame.width; ++x)
-        frame.pixels.push_back((x * 2 + y) % 7 == 0 ? 0 : uint8_t(16 + (x + f) % 32));
+      for (uint32_t x = 0; x < frame.width; ++x) {
+        const int32_t dx = int32_t(x) - 20, dy = int32_t(y) - 40;
+        const bool key = solid ? dx * dx * 4 + dy * dy >= 39 * 39 : (x * 2 + y) % 7 == 0;
+        frame.pixels.push_back(key ? 0 : uint8_t(16 + (x + f) % 32));
+      }
     a.frames.push_back(frame);
   }
   for (uint32_t i = 0; i < 256; ++i) a.palette[i] = i * 0x010101u;
@@ -293,11 +298,11 @@ struct TDressedWorld {
                                                     {"pdz1", &RoleShowpdz1, 2304, 4},
                                                     {"pdz3", &RoleShowpdz3, 2305, 5},
                                                     {"002c", &RoleShow002c, 2214, 6}}};
-  TDressedWorld() {
+  explicit TDressedWorld(bool solid = false) {
     std::map<std::string, std::vector<JmaAction>> sets;
     TRecordFileWriter items = table_rows::ItemFile();
     for (const TLayer& l : Layers) {
-      sets[l.Set].push_back(Body(l.Figure));
+      sets[l.Set].push_back(Body(l.Figure, solid));
       if (l.Slot != 0)
         items.Add(table_rows::Item(uint16_t(200 + l.Slot))
                       .Kind(l.Slot)
@@ -329,8 +334,8 @@ struct TDressedWorld {
   std::vector<std::unique_ptr<Trole_show>> made;
 };
 
-void BM_WorldFrameDressed(benchmark::State& state) {
-  TDressedWorld dressed;
+void RunDressed(benchmark::State& state, bool solid) {
+  TDressedWorld dressed(solid);
   WorldFrame(dressed.world);
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
@@ -340,7 +345,19 @@ void BM_WorldFrameDressed(benchmark::State& state) {
   state.counters["tick_share"] = Share(start, state);
   state.counters["drawn_list"] = HumManage->DrawCount;
 }
+
+void BM_WorldFrameDressed(benchmark::State& state) {
+  RunDressed(state, false);
+}
 BENCHMARK(BM_WorldFrameDressed)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same dressed crowd whose layers are solid silhouettes: the figure's
+// share without the lattice of key pixels, which cuts each row of every
+// layer into six runs.
+void BM_WorldFrameDressedSolid(benchmark::State& state) {
+  RunDressed(state, true);
+}
+BENCHMARK(BM_WorldFrameDressedSolid)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The crowd's frame at sea on a sea map of the lake battle: the 255 ground items float lit, each
 // with its pick mark (the player may take them all), 40 ships sink on the screen as wrecks

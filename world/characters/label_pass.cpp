@@ -1,6 +1,9 @@
 // The label pass over the sorted draw list, the draw list's order, and the
 // numbers drawn at fixed places of the screen: the position line, the
 // camp-war, arena and bonus counters, the guest-war icon and the countdown.
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -90,7 +93,30 @@ int32_t CounterTop() {
 }  // namespace
 
 void THumManage::SortDrawList() {
-  if (DrawCount > 1) QuickSort(DrawList, 0, std::min<int32_t>(DrawCount, DrawListSize) - 1);
+  if (DrawCount <= 1) return;
+  const int32_t count = std::min<int32_t>(DrawCount, DrawListSize);
+  // Keys and picks that lie less than 2^31 apart, as the screen's always do,
+  // compare as plain numbers: the order is then a total one, which the
+  // library's sort makes faster. Only entries alike in all three fields
+  // compare equal, so that any sort gives this one order.
+  int32_t lowKey = INT32_MAX, highKey = INT32_MIN, lowPick = INT32_MAX, highPick = INT32_MIN;
+  for (int32_t i = 0; i < count; ++i) {
+    const TDrawEntry& e = DrawList[size_t(i)];
+    lowKey = std::min(lowKey, e.Key);
+    highKey = std::max(highKey, e.Key);
+    lowPick = std::min(lowPick, e.PickId);
+    highPick = std::max(highPick, e.PickId);
+  }
+  if (int64_t(highKey) - lowKey > INT32_MAX || int64_t(highPick) - lowPick > INT32_MAX) {
+    QuickSort(DrawList, 0, count - 1);
+    return;
+  }
+  std::sort(DrawList.begin(), DrawList.begin() + count,
+            [](const TDrawEntry& a, const TDrawEntry& b) {
+              if (a.Key != b.Key) return a.Key < b.Key;
+              if (a.Kind != b.Kind) return a.Kind < b.Kind;
+              return a.PickId < b.PickId;
+            });
 }
 
 void THumManage::DrawLabels() {

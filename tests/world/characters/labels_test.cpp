@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <functional>
 #include <memory>
 #include <random>
@@ -724,6 +725,18 @@ TEST(DrawListSort, OrdersByKeyThenKindThenIdWhateverTheStartingOrder) {
       ASSERT_EQ(got.PickId, entries[size_t(i)].PickId) << i;
     }
   }
+}
+
+// Keys more than 2^31 apart compare by their 32-bit difference, which wraps:
+// the largest key then comes before the smallest.
+TEST(DrawListSort, FarKeysKeepTheirWrappingOrder) {
+  THumManage manager;
+  manager.DrawList[0] = {1, 2, INT32_MIN};
+  manager.DrawList[1] = {2, 2, INT32_MAX};
+  manager.DrawCount = 2;
+  manager.SortDrawList();
+  EXPECT_EQ(manager.DrawList[0].Key, INT32_MAX);
+  EXPECT_EQ(manager.DrawList[1].Key, INT32_MIN);
 }
 
 TEST_F(Labels, CountersStandAtTheirPlacesInAndOutOfFights) {
