@@ -23,6 +23,9 @@ extern TDirectDrawSurface* RoleFrameSurface;
 // its frozen copy, and the 20 x 15 tiles of 40 x 40 pixels cut from it.
 extern uint16_t* StillBuf;
 extern uint16_t* FrozenBuf;
+// Makes StillBuf, all 0, of the screen's size; frees it and nulls StillBuf.
+void MakeStillBuf();
+void FreeStillBuf();
 constexpr int GridColumns = 20;
 constexpr int GridRows = 15;
 constexpr int GridTileSize = 40;

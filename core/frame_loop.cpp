@@ -1,4 +1,10 @@
+#include <cstdint>
 #include <cstring>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/cursors.h"
 #include "core/door_lights.h"
@@ -40,6 +46,22 @@ std::array<std::array<uint16_t*, GridRows>, GridColumns> GridBuf{};
 uint32_t FrameTime = 0;
 
 namespace {
+// The pixels StillBuf points at while it is the main window's own: the frame
+// copy may trade them with the back surface's.
+std::vector<uint16_t> FrameLoopStillPixels;
+}  // namespace
+
+void MakeStillBuf() {
+  FrameLoopStillPixels.assign(size_t(ScreenWidth) * ScreenHeight, 0);
+  StillBuf = FrameLoopStillPixels.data();
+}
+
+void FreeStillBuf() {
+  FrameLoopStillPixels = {};
+  StillBuf = nullptr;
+}
+
+namespace {
 constexpr int32_t ZoomStepX = 20;
 constexpr int32_t ZoomStepY = 15;
 constexpr uint8_t MaxZoomLevel = 9;
@@ -56,8 +78,23 @@ fv_Rect WholeFrame() {
 fv_Rect ToFv(const TRect& r) {
   return fv_Rect{r.Left, r.Top, r.Right, r.Bottom};
 }
+// The whole frame buffer to 0. Its next reader is the next tick's drawing,
+// long after this one's caches have moved on: the zeros go straight to
+// memory (streaming stores) rather than reading every line in to write it.
 void ClearStillBuf() {
-  std::memset(StillBuf, 0, FramePixels() * 2);
+  uint16_t* pixels = StillBuf;
+  size_t count = FramePixels();
+#if defined(__SSE2__)
+  while (count > 0 && (reinterpret_cast<uintptr_t>(pixels) & 15) != 0) {
+    *pixels++ = 0;
+    --count;
+  }
+  const __m128i zero = _mm_setzero_si128();
+  for (; count >= 8; count -= 8, pixels += 8)
+    _mm_stream_si128(reinterpret_cast<__m128i*>(pixels), zero);
+  _mm_sfence();
+#endif
+  std::memset(pixels, 0, count * 2);
 }
 // Whether this tick will end with the frame buffer copied over every pixel of the back
 // surface: every tick in the world does (DrawStillBuf, or the zoomed copy of a non-empty
@@ -71,6 +108,17 @@ bool StillCopyCoversBack(const TForm1& form, const TDirectDrawSurface& back) {
 
 void TForm1::DrawStillBuf() {
   TDirectDrawSurface* back = DXDraw1->Surface();
+  // A frame buffer of the back surface's very size would be copied over all
+  // of it and then cleared: the two trade pixels instead, and the clear wipes
+  // what the back surface held. Every pixel ends as the copy leaves it.
+  if (back && StillBuf && StillBuf == FrameLoopStillPixels.data() && back->Width() == ScreenWidth &&
+      back->Height() == ScreenHeight && back->SwapPixels(FrameLoopStillPixels)) {
+    uint16_t* const traded = StillBuf;
+    StillBuf = FrameLoopStillPixels.data();
+    if (PicDB && PicDB->TargetBuffer == traded) PicDB->SetTargetBuffer(StillBuf);
+    ClearStillBuf();
+    return;
+  }
   uint16_t* bits = nullptr;
   int32_t pitch = 0;
   if (!back || !StillBuf || !back->Lock(bits, pitch)) return;

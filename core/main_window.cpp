@@ -302,7 +302,7 @@ void TForm1::CreateSteps() {
   InitTextSystem(*DXDraw1);
   InitTextColors();
   InitEnsignPalette();
-  StillBuf = new uint16_t[size_t(ScreenWidth) * ScreenHeight]();
+  MakeStillBuf();
 
   if (!PicDB) {
     PicDB = new TPx_CachePicDB;
@@ -523,8 +523,7 @@ void TForm1::FormDestroy() {
 
   FreeSound();
 
-  delete[] StillBuf;
-  StillBuf = nullptr;
+  FreeStillBuf();
   if (PicDB) PicDB->SetTargetBuffer(nullptr);
   fv_Free();
   Free(RoleFrameSurface);

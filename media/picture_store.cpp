@@ -7,7 +7,6 @@
 
 #include "core/body_reader.h"
 #include "core/debug_memo.h"
-#include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "spriteblit/spriteblit.h"
@@ -67,10 +66,9 @@ int32_t TPx_CachePicDB::BitmapIndex(const std::string& Name) const {
 int32_t TPx_CachePicDB::GetIndex(const std::string& Name) {
   const int32_t loaded = BitmapIndex(Name);
   if (loaded >= 0) return loaded;
-  if (TriedNames.count(Name)) {
-    YieldThread();
-    return -1;
-  }
+  // A name tried before and not loaded since is not there: no new search,
+  // and nothing else to wait for (a frame may ask for it every tick).
+  if (TriedNames.count(Name)) return -1;
   TriedNames.insert(Name);
   // An unset skin folder is skipped rather than read as the working folder.
   if (!DefaultSkinFolder.empty() && FileExists(DefaultSkinFolder + Name + ".bmp"))

@@ -106,6 +106,13 @@ class TDirectDrawSurface {
   // One pixel, 0 outside the surface. For checks and readers, not for drawing.
   uint16_t Pixel(int32_t x, int32_t y) const;
 
+  // Exchanges the surface's pixels with `pixels` (its rows unpadded, Width x
+  // Height of them, top row first): for a caller that would copy a whole
+  // frame over the surface and then clear its own buffer, the copy costs
+  // nothing. False, with nothing exchanged, when the sizes differ, the rows
+  // are padded, or the surface is locked or lost.
+  bool SwapPixels(std::vector<uint16_t>& pixels);
+
  private:
   friend class TDXDraw;
   friend class TSdlWindow;

@@ -2,6 +2,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/display.h"
 
 TDisplayPixelFormat TDirectDraw::DisplayMode() const {
@@ -148,6 +152,14 @@ uint16_t TDirectDrawSurface::Pixel(int32_t x, int32_t y) const {
   return pixels_[size_t(y) * size_t(stride_) + size_t(x)];
 }
 
+bool TDirectDrawSurface::SwapPixels(std::vector<uint16_t>& pixels) {
+  if (pixels_.empty() || stride_ != width_ || pixels.size() != pixels_.size() || locked_ ||
+      IsLost())
+    return false;
+  pixels_.swap(pixels);
+  return true;
+}
+
 void TDirectDrawSurface::CopyChangedRowsFrom(const TDirectDrawSurface& other,
                                              std::vector<uint8_t>& changed) {
   if (&other == this) return;
@@ -189,6 +201,26 @@ void TDirectDrawSurface::FillRect(const TRect& rect, uint32_t colour) {
 }
 
 namespace {
+// One row of a keyed blit: every source pixel but the key replaces the one
+// below it. Eight pixels at a time where the processor has SSE2 (every
+// x86-64 does): the windows' frames and buttons are keyed blits, drawn every
+// frame.
+void DrawSurfaceKeyedRow(uint16_t* out, const uint16_t* in, int32_t width, uint16_t key) {
+  int32_t i = 0;
+#if defined(__SSE2__)
+  const __m128i keys = _mm_set1_epi16(int16_t(key));
+  for (; i + 8 <= width; i += 8) {
+    const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+    const __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+    const __m128i keyed = _mm_cmpeq_epi16(source, keys);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                     _mm_or_si128(_mm_and_si128(keyed, below), _mm_andnot_si128(keyed, source)));
+  }
+#endif
+  for (; i < width; ++i)
+    if (in[i] != key) out[i] = in[i];
+}
+
 bool View(const TDirectDrawSurface* source, const TDirectDrawSurface* dest, TSourceView& view) {
   if (!source || source->Width() == 0 || source->Height() == 0 || source->IsLost()) return false;
   if (dest->Width() == 0 || dest->IsLost()) return false;
@@ -219,9 +251,7 @@ void TDirectDrawSurface::Draw(int32_t x, int32_t y, const TRect& srcRect,
       std::memcpy(out, in, size_t(span.w) * 2);
       continue;
     }
-    for (int32_t i = 0; i < span.w; ++i) {
-      if (in[i] != src.key) out[i] = in[i];
-    }
+    DrawSurfaceKeyedRow(out, in, span.w, src.key);
   }
 }
 

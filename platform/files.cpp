@@ -236,7 +236,12 @@ void SetAppPathFromExe(const std::string& exePath) {
   SetAppPath(p.parent_path().string());
 }
 
-std::string ResolvePath(const std::string& path) {
+namespace {
+// ResolvePath, telling also when the folder's listing showed that the name is
+// not there under any case: the path then names nothing, and a caller that
+// only asks whether a file is there needs no further look at the disk.
+std::string ResolveNoting(const std::string& path, bool& missing) {
+  missing = false;
   if (path.empty()) return path;
   if (Served(path)) {
     std::string given = path;
@@ -264,6 +269,7 @@ std::string ResolvePath(const std::string& path) {
       case TFolderNames::TLookup::Found:
         return folder + "/" + name;
       case TFolderNames::TLookup::Missing:
+        missing = true;
         return folder + "/" + parts.back();
       case TFolderNames::TLookup::NoFolder:
         break;  // each component is looked for below
@@ -285,6 +291,12 @@ std::string ResolvePath(const std::string& path) {
     result = next;
   }
   return result;
+}
+}  // namespace
+
+std::string ResolvePath(const std::string& path) {
+  bool missing = false;
+  return ResolveNoting(path, missing);
 }
 
 std::string ContainedPath(const std::string& relative) {
@@ -319,8 +331,11 @@ void ServeFile(const std::string& path, TServedBytes bytes) {
 
 bool FileExists(const std::string& path) {
   if (Served(path)) return true;
+  bool missing = false;
+  const std::string resolved = ResolveNoting(path, missing);
+  if (missing) return false;
   std::error_code ec;
-  return fs::is_regular_file(ResolvePath(path), ec);
+  return fs::is_regular_file(resolved, ec);
 }
 
 bool EntryExists(const std::string& path) {

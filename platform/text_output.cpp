@@ -17,6 +17,10 @@
 #include <unordered_map>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/codepage.h"
 #include "platform/files.h"
 
@@ -379,12 +383,28 @@ void PutGlyph(const TTextTarget& target, const TGlyphImage& image, int64_t left,
   const int64_t endCol = std::min<int64_t>(image.Width, int64_t(target.Width) - left);
   const int64_t firstRow = std::max<int64_t>(0, -top);
   const int64_t endRow = std::min<int64_t>(image.Height, int64_t(target.Height) - top);
+  // Eight pixels a step where the processor has SSE2, and no branch a pixel
+  // for the rest: the names and chat lines on the map are drawn every frame,
+  // and a branch on each pixel's ink is a guess the processor often loses.
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i colour = _mm_set1_epi16(int16_t(pixel));
+#endif
   for (int64_t r = firstRow; r < endRow; ++r) {
     const uint8_t* ink = image.Ink.data() + r * image.Width;
     uint16_t* row = Row(target, int32_t(top + r)) + left;
-    for (int64_t c = firstCol; c < endCol; ++c) {
-      if (ink[c] != 0) row[c] = pixel;
+    int64_t c = firstCol;
+#if defined(__SSE2__)
+    for (; c + 8 <= endCol; c += 8) {
+      const __m128i inks =
+          _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(ink + c)), zero);
+      const __m128i blank = _mm_cmpeq_epi16(inks, zero);
+      const __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + c));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(row + c),
+                       _mm_or_si128(_mm_and_si128(blank, below), _mm_andnot_si128(blank, colour)));
     }
+#endif
+    for (; c < endCol; ++c) row[c] = ink[c] != 0 ? pixel : row[c];
   }
 }
 

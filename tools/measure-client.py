@@ -27,8 +27,12 @@ Standing on the demo map (--map-cpu SECONDS): one start, played as the demo
 test plays it up to the sample map (the first server, the login, the
 new-character wizard); then the client's processor time over that many
 seconds as a share of one core, from /proc/<pid>/stat, and each thread's.
+The main thread runs the game's tick (every 30 ms) and the window's events:
+its share of a core is the share of each tick it spends working, printed
+also as milliseconds a tick. --map-runs N makes N such starts and closes
+with the median of each figure.
 
-    python3 tools/measure-client.py --map-cpu 30
+    python3 tools/measure-client.py --map-cpu 30 [--map-runs 5]
 """
 import argparse
 import ctypes
@@ -245,6 +249,17 @@ def cpu_seconds(pid, task=None):
     return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
 
+def task_seconds(pid, task):
+    """A thread's processor time, to the nanosecond where the kernel keeps
+    schedstat (the clock ticks of /proc/<pid>/stat are 10 ms: a share of a
+    few per cent over 30 s would be read to a tenth of itself)."""
+    try:
+        with open("/proc/%d/task/%d/schedstat" % (pid, task)) as f:
+            return int(f.read().split()[0]) / 1e9
+    except (OSError, ValueError, IndexError):
+        return cpu_seconds(pid, task)
+
+
 def thread_seconds(pid):
     """Each thread's processor time by its name (threads of one name added up)."""
     seconds = {}
@@ -253,10 +268,26 @@ def thread_seconds(pid):
             with open("/proc/%d/task/%s/comm" % (pid, task)) as f:
                 name = f.read().strip()
             name = "main" if int(task) == pid else name
-            seconds[name] = seconds.get(name, 0) + cpu_seconds(pid, int(task))
+            seconds[name] = seconds.get(name, 0) + task_seconds(pid, int(task))
         except (OSError, ValueError):
             pass  # a thread that ended meanwhile
     return seconds
+
+
+# The game's tick: every 30 ms, on the main thread.
+TICK_MS = 30
+
+
+def print_tick(main_share):
+    """The main thread's share as the tick's: what each 30 ms tick spends working."""
+    print("the tick (main thread): %.2f%% of each %d ms tick, %.3f ms a tick" % (
+        main_share, TICK_MS, main_share / 100 * TICK_MS))
+
+
+def print_threads(shares):
+    print("by thread: " + ", ".join(
+        "%s %.2f%%" % (name, share)
+        for name, share in sorted(shares.items(), key=lambda t: -t[1]) if share > 0))
 
 
 def click(env, window, x, y, display=None):
@@ -487,6 +518,8 @@ def main():
                         help="find and click the start-up windows through xdotool, as before")
     parser.add_argument("--map-cpu", type=float, default=0,
                         help="seconds to measure the processor share on the demo map")
+    parser.add_argument("--map-runs", type=int, default=1,
+                        help="starts measured with --map-cpu; more than one closes with medians")
     parser.add_argument("--wrap", default="",
                         help="a command the client is started under, such as 'taskset -c 14'"
                              " (one that ends in an exec of the client keeps its figures)")
@@ -521,6 +554,8 @@ def main():
             f.write("[System]\r\nLightAddress=127.0.0.1\r\nGamePort=%s\r\nStatusPort=%s\r\n"
                     % (ports["port"], ports["status"]))
         if args.map_cpu:
+            runs = []
+
             def on_the_map(client, surface):
                 walk_to_the_map(surface)
                 # The map's first moments load its pictures.
@@ -531,15 +566,28 @@ def main():
                 wall1, cpu1 = time.monotonic(), cpu_seconds(client.pid)
                 sleeps1, threads1 = main_thread_sleeps(client.pid), thread_seconds(client.pid)
                 wall = wall1 - wall0
+                load = " ".join(open("/proc/loadavg").read().split()[:3])
+                shares = {name: 100 * (spent - threads0.get(name, 0)) / wall
+                          for name, spent in threads1.items()}
+                run = {"whole": 100 * (cpu1 - cpu0) / wall, "threads": shares, "load": load}
+                runs.append(run)
                 print("standing on the demo map: %.2f%% of a core over %.0f s, the main loop"
                       " asleep %.0f times a second (load %s)" % (
-                          100 * (cpu1 - cpu0) / wall, wall, (sleeps1 - sleeps0) / wall,
-                          " ".join(open("/proc/loadavg").read().split()[:3])))
-                print("by thread: " + ", ".join(
-                    "%s %.2f%%" % (name, 100 * (spent - threads0.get(name, 0)) / wall)
-                    for name, spent in sorted(threads1.items(), key=lambda t: -t[1])
-                    if spent - threads0.get(name, 0) > 0))
-            one_run(env, game, x, then=on_the_map, wrap=wrap)
+                          run["whole"], wall, (sleeps1 - sleeps0) / wall, load))
+                print_tick(shares.get("main", 0))
+                print_threads(shares)
+
+            for _ in range(max(1, args.map_runs)):
+                one_run(env, game, x, then=on_the_map, wrap=wrap)
+            if len(runs) > 1:
+                names = {name for run in runs for name in run["threads"]}
+                medians = {name: statistics.median(run["threads"].get(name, 0) for run in runs)
+                           for name in names}
+                print("median of %d runs: %.2f%% of a core (loads %s)" % (
+                    len(runs), statistics.median(run["whole"] for run in runs),
+                    "; ".join(run["load"] for run in runs)))
+                print_tick(medians.get("main", 0))
+                print_threads(medians)
             return 0
         totals, cpu, own = [], [], []
         for run in range(args.runs):

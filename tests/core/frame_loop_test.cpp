@@ -301,6 +301,33 @@ class FightCounters : public FrameLoopTest {
   }
 };
 
+// What the picture store draws into the frame buffer shows in the next world frame, and only
+// in it: frame after frame, the buffer the store draws into is the one the frame shows, black
+// again once shown.
+class FrameBufferFrames : public FrameLoopTest {
+ protected:
+  void Prepare() override {
+    const std::vector<uint8_t> pack =
+        EncodePack({{"frame_mark.bmp", EncodeSolidBmp(8, 8, 0x30A050)}});
+    folder_.Write("pic/images.Bmg", std::string(pack.begin(), pack.end()));
+  }
+};
+
+TEST_F(FrameBufferFrames, WhatTheStoreDrawsShowsInTheNextFrameOnly) {
+  EnterWorld();
+  const int32_t mark = PicDB->GetIndex("frame_mark");
+  ASSERT_GE(mark, 0);
+  const uint16_t colour = BitmapColour(0x30, 0xA0, 0x50, 0);
+  for (int frame = 0; frame < 5; ++frame) {
+    const int32_t x = 100 + 40 * frame, y = 200;
+    PicDB->DrawColorKey(mark, x, y);
+    Form1->DXTimer1Timer();
+    EXPECT_EQ(Shown().Pixel(x + 3, y + 3), colour) << "frame " << frame;
+    if (frame > 0) EXPECT_EQ(Shown().Pixel(x - 40 + 3, y + 3), 0) << "frame " << frame;
+    EXPECT_TRUE(StillBufEmpty()) << "frame " << frame;
+  }
+}
+
 TEST_F(FightCounters, AFightOnAnArenaShowsTheSurvivors) {
   EnterWorld();
   Player->Id = 5001;

@@ -162,6 +162,71 @@ TEST(DisplaySurface, ColourKeySkipsKeyPixelsOnlyWhenTransparent) {
   EXPECT_EQ(Dump(dest), (TGrid{"1E03E", "4000E"}));
 }
 
+// Rows long enough for the keyed blit's eight-pixel steps and their tails, at
+// odd places: every key pixel leaves what is below, every other replaces it.
+TEST(DisplaySurface, ColourKeyHoldsOnRowsOfEveryLength) {
+  for (const uint16_t key : {uint16_t(0), uint16_t(0xF81F), uint16_t(0xFFFF)}) {
+    for (const int32_t width : {7, 8, 9, 16, 23, 37, 64}) {
+      for (const int32_t x : {0, 3}) {
+        TDirectDrawSurface source;
+        source.SetSize(width, 2);
+        source.TransparentColor = key;
+        uint16_t* bits = nullptr;
+        int32_t pitch = 0;
+        ASSERT_TRUE(source.Lock(bits, pitch));
+        for (int32_t y = 0; y < 2; ++y)
+          for (int32_t i = 0; i < width; ++i)
+            bits[y * (pitch / 2) + i] = (i + y) % 3 == 0 ? key : uint16_t(0x8000 + 97 * i + y);
+        source.Unlock();
+        TDirectDrawSurface dest;
+        dest.SetSize(80, 2);
+        dest.Fill(0x1234);
+        dest.Draw(x, 0, &source, true);
+        for (int32_t y = 0; y < 2; ++y)
+          for (int32_t px = 0; px < 80; ++px) {
+            const int32_t i = px - x;
+            const bool drawn = i >= 0 && i < width && (i + y) % 3 != 0;
+            ASSERT_EQ(dest.Pixel(px, y), drawn ? uint16_t(0x8000 + 97 * i + y) : 0x1234)
+                << "key " << key << " width " << width << " at " << x << ": " << px << "," << y;
+          }
+      }
+    }
+  }
+}
+
+// The trade of a whole frame: only the surface's exact, unpadded pixels,
+// never while it is locked; a refused trade changes nothing on either side.
+TEST(DisplaySurface, SwapPixelsTradesOnlyAWholeUnpaddedFrame) {
+  struct TCase {
+    int32_t width, height;
+    size_t pixels;
+    bool locked;
+    bool trades;
+  };
+  const TCase cases[] = {
+      {16, 3, 48, false, true},  {32, 2, 64, false, true},  {16, 3, 47, false, false},
+      {16, 3, 64, false, false}, {20, 2, 40, false, false},  // rows padded to 32 pixels
+      {16, 3, 48, true, false},  {0, 0, 0, false, false},
+  };
+  for (const TCase& c : cases) {
+    TDirectDrawSurface s;
+    s.SetSize(c.width, c.height);
+    if (c.width > 0) s.Fill(7);
+    uint16_t* bits = nullptr;
+    int32_t pitch = 0;
+    if (c.locked) ASSERT_TRUE(s.Lock(bits, pitch));
+    std::vector<uint16_t> frame(c.pixels);
+    for (size_t i = 0; i < frame.size(); ++i) frame[i] = uint16_t(100 + i);
+    EXPECT_EQ(s.SwapPixels(frame), c.trades) << c.width << " x " << c.height << ", " << c.pixels;
+    if (c.locked) s.Unlock();
+    for (int32_t y = 0; y < c.height; ++y)
+      for (int32_t x = 0; x < c.width; ++x)
+        ASSERT_EQ(s.Pixel(x, y), c.trades ? uint16_t(100 + y * c.width + x) : 7) << x << "," << y;
+    for (size_t i = 0; i < frame.size(); ++i)
+      ASSERT_EQ(frame[i], c.trades ? 7 : uint16_t(100 + i)) << i;
+  }
+}
+
 TEST(DisplaySurface, DrawOntoItselfReadsThePictureBeforeTheBlit) {
   TDirectDrawSurface s;
   Paint(s, {"123456"});

@@ -69,6 +69,12 @@ TEST(ResolvePath, SeesEachChangeOfAFolderAtTheNextLookUp) {
   EXPECT_EQ(ResolvePath(asked), root + "/skin/Btn.bmp");
   EXPECT_FALSE(FileExists(asked));
 
+  // Missing once, then there under the very case asked, then gone again.
+  game.Write("skin/Btn.bmp", "c");
+  EXPECT_TRUE(FileExists(asked));
+  std::filesystem::remove(root + "/skin/Btn.bmp");
+  EXPECT_FALSE(FileExists(asked));
+
   // The folder itself replaced by one of another case, holding the file.
   game.Write("skin/other.bmp", "o");
   EXPECT_EQ(ResolvePath(AppPath + "skin\\OTHER.BMP"), root + "/skin/other.bmp");

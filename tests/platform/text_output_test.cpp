@@ -239,6 +239,35 @@ TEST(TextOutput, ClipsAtEveryEdgeWithoutWritingOutside) {
   }
 }
 
+// A line cut by the target's right or left edge at any column draws, in what
+// is left, exactly the pixels of the whole line: the glyph rows are drawn in
+// steps of several pixels, and no step may reach past the cut or lose one.
+TEST(TextOutput, ACutLineKeepsThePixelsOfTheWholeLine) {
+  const std::string text = cp874("สวัสดี") + "Wm 0123";
+  const TTextStyle style = Style(kSize14);
+  GuardedPixels whole(200, 30, 0x1111);
+  DrawText(whole.Target(), 40, 6, text, style);
+  const int32_t width = MeasureText(text, kSize14).Width;
+  ASSERT_GT(width, 40);
+  for (int32_t cut = 41; cut < 40 + width; cut += 3) {
+    SCOPED_TRACE(testing::Message() << "right edge " << cut);
+    GuardedPixels right(cut, 30, 0x1111);
+    DrawText(right.Target(), 40, 6, text, style);
+    ASSERT_TRUE(right.GuardIntact());
+    for (int32_t y = 0; y < 30; ++y)
+      for (int32_t x = 0; x < cut; ++x) ASSERT_EQ(right.At(x, y), whole.At(x, y)) << x << "," << y;
+  }
+  for (int32_t shift = 1; shift < width; shift += 3) {
+    SCOPED_TRACE(testing::Message() << "left edge " << shift);
+    GuardedPixels left(200, 30, 0x1111);
+    DrawText(left.Target(), 40 - shift - 40, 6, text, style);
+    ASSERT_TRUE(left.GuardIntact());
+    for (int32_t y = 0; y < 30; ++y)
+      for (int32_t x = 0; x + shift + 40 < 200; ++x)
+        ASSERT_EQ(left.At(x, y), whole.At(x + shift + 40, y)) << x << "," << y;
+  }
+}
+
 TEST(TextOutput, UnusableTargetsDrawNothingButStillMeasure) {
   std::vector<uint16_t> pixels(10 * 10, 7);
   const std::string text = cp874("ก");
