@@ -189,6 +189,51 @@ void TDirectDrawSurface::FillRect(const TRect& rect, uint32_t colour) {
 }
 
 namespace {
+// A colour-keyed row is copied a run of drawn pixels at a time, the key's pixels between them
+// skipped: a window's skin, drawn piece by piece every frame, is mostly long runs, which a copy
+// writes for a fraction of the stores one by one (most of all in the sanitizers' builds, which
+// check each store). The runs are found four pixels a word.
+constexpr uint64_t KeyRunLanes = 0x0001000100010001ull;
+
+// The first pixel from i on that is the key; n when none is.
+size_t NextKeyPixel(const uint16_t* in, size_t i, size_t n, uint16_t key) {
+  const uint64_t keys = KeyRunLanes * key;
+  for (; i + 4 <= n; i += 4) {
+    uint64_t word;
+    std::memcpy(&word, in + i, sizeof word);
+    // A lane of 0 is a key pixel: the lanes' borrow finds one.
+    const uint64_t x = word ^ keys;
+    if (((x - KeyRunLanes) & ~x & (KeyRunLanes << 15)) != 0) break;
+  }
+  while (i < n && in[i] != key) ++i;
+  return i;
+}
+
+// The first pixel from i on that is not the key; n when none is.
+size_t NextDrawnPixel(const uint16_t* in, size_t i, size_t n, uint16_t key) {
+  const uint64_t keys = KeyRunLanes * key;
+  for (; i + 4 <= n; i += 4) {
+    uint64_t word;
+    std::memcpy(&word, in + i, sizeof word);
+    if (word != keys) break;
+  }
+  while (i < n && in[i] == key) ++i;
+  return i;
+}
+
+void CopyKeyedRow(uint16_t* out, const uint16_t* in, size_t n, uint16_t key) {
+  // A run this short is cheaper stored pixel by pixel than through a copy's call.
+  constexpr size_t ShortRun = 8;
+  for (size_t i = NextDrawnPixel(in, 0, n, key); i < n;) {
+    const size_t end = NextKeyPixel(in, i, n, key);
+    if (end - i < ShortRun)
+      for (size_t j = i; j < end; ++j) out[j] = in[j];
+    else
+      std::memcpy(out + i, in + i, (end - i) * sizeof(uint16_t));
+    i = NextDrawnPixel(in, end, n, key);
+  }
+}
+
 bool View(const TDirectDrawSurface* source, const TDirectDrawSurface* dest, TSourceView& view) {
   if (!source || source->Width() == 0 || source->Height() == 0 || source->IsLost()) return false;
   if (dest->Width() == 0 || dest->IsLost()) return false;
@@ -219,9 +264,7 @@ void TDirectDrawSurface::Draw(int32_t x, int32_t y, const TRect& srcRect,
       std::memcpy(out, in, size_t(span.w) * 2);
       continue;
     }
-    for (int32_t i = 0; i < span.w; ++i) {
-      if (in[i] != src.key) out[i] = in[i];
-    }
+    CopyKeyedRow(out, in, size_t(span.w), src.key);
   }
 }
 
