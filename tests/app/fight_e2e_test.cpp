@@ -71,25 +71,6 @@ constexpr uint32_t DamageRgb = 0xF03030;
 constexpr TRect ResultsPanel{303, 40, 496, 100};
 constexpr uint32_t ResultsFrameRgb = 0xC5D2E6;
 
-// Whether a colour shows anywhere in an area of a shot.
-bool ShowsIn(const TRgbImage& shot, const TRect& area, uint32_t rgb) {
-  for (int32_t y = area.Top; y < area.Bottom; ++y)
-    for (int32_t x = area.Left; x < area.Right; ++x)
-      if (NearRgb(shot.At(x, y), rgb)) return true;
-  return false;
-}
-
-// Whether a number floats over the monsters: their side's red outside the countdown.
-bool NumberFloats(const TRgbImage& shot) {
-  for (int32_t y = NumbersArea.Top; y < NumbersArea.Bottom; ++y)
-    for (int32_t x = NumbersArea.Left; x < NumbersArea.Right; ++x) {
-      const bool countdown = x >= CountdownArea.Left && x < CountdownArea.Right &&
-                             y >= CountdownArea.Top && y < CountdownArea.Bottom;
-      if (!countdown && NearRgb(shot.At(x, y), DamageRgb)) return true;
-    }
-  return false;
-}
-
 // The pixel of a row (TRgbImage::At's, 0 outside the shot) read in place: a call per pixel cost
 // as much as the test of its colour.
 inline const uint32_t* RowOf(const TRgbImage& shot, int32_t y) {
@@ -97,6 +78,44 @@ inline const uint32_t* RowOf(const TRgbImage& shot, int32_t y) {
 }
 inline uint32_t PixelOf(const TRgbImage& shot, const uint32_t* row, int32_t x) {
   return row && x >= 0 && x < shot.Width ? row[x] : 0;
+}
+
+// Whether a pixel of an area of a shot shows what the test looks for. The walk asks it of whole
+// shots several times a second: a pixel of the colour just tested (the field stands in long
+// runs of one colour) is not tested again.
+template <class F>
+bool AnyIn(const TRgbImage& shot, const TRect& area, F shows) {
+  bool tested = false;
+  uint32_t last = 0;
+  for (int32_t y = area.Top; y < area.Bottom; ++y) {
+    const uint32_t* row = RowOf(shot, y);
+    for (int32_t x = area.Left; x < area.Right; ++x) {
+      const uint32_t p = PixelOf(shot, row, x);
+      if (tested && p == last) continue;
+      if (shows(p)) return true;
+      last = p;
+      tested = true;
+    }
+  }
+  return false;
+}
+
+// Whether a colour shows anywhere in an area of a shot.
+bool ShowsIn(const TRgbImage& shot, const TRect& area, uint32_t rgb) {
+  return AnyIn(shot, area, [rgb](uint32_t p) { return NearRgb(p, rgb); });
+}
+
+// Whether a number floats over the monsters: their side's red outside the countdown.
+bool NumberFloats(const TRgbImage& shot) {
+  for (int32_t y = NumbersArea.Top; y < NumbersArea.Bottom; ++y) {
+    const uint32_t* row = RowOf(shot, y);
+    for (int32_t x = NumbersArea.Left; x < NumbersArea.Right; ++x) {
+      const bool countdown = x >= CountdownArea.Left && x < CountdownArea.Right &&
+                             y >= CountdownArea.Top && y < CountdownArea.Bottom;
+      if (!countdown && NearRgb(PixelOf(shot, row, x), DamageRgb)) return true;
+    }
+  }
+  return false;
 }
 
 // How many pixels of an area of a shot a test of their channels holds for. The walk tests
@@ -125,14 +144,16 @@ int32_t CountIn(const TRgbImage& shot, const TRect& area, F holds) {
 // The bounding box of a colour's pixels in an area of a shot; empty when none shows.
 TRect BoxOf(const TRgbImage& shot, const TRect& area, uint32_t rgb) {
   TRect box{area.Right, area.Bottom, area.Left, area.Top};
-  for (int32_t y = area.Top; y < area.Bottom; ++y)
+  for (int32_t y = area.Top; y < area.Bottom; ++y) {
+    const uint32_t* row = RowOf(shot, y);
     for (int32_t x = area.Left; x < area.Right; ++x)
-      if (NearRgb(shot.At(x, y), rgb)) {
+      if (NearRgb(PixelOf(shot, row, x), rgb)) {
         box.Left = std::min(box.Left, x);
         box.Top = std::min(box.Top, y);
         box.Right = std::max(box.Right, x + 1);
         box.Bottom = std::max(box.Bottom, y + 1);
       }
+  }
   return box;
 }
 bool Empty(const TRect& r) {
@@ -153,15 +174,17 @@ struct TBalls {
 };
 TBalls BallsIn(const TRgbImage& shot, const TRect& area) {
   TBalls out{{area.Right, area.Bottom, area.Left, area.Top}, 0};
-  for (int32_t y = area.Top; y < area.Bottom; ++y)
+  for (int32_t y = area.Top; y < area.Bottom; ++y) {
+    const uint32_t* row = RowOf(shot, y);
     for (int32_t x = area.Left; x < area.Right; ++x)
-      if (BallPixel(shot.At(x, y))) {
+      if (BallPixel(PixelOf(shot, row, x))) {
         ++out.pixels;
         out.box.Left = std::min(out.box.Left, x);
         out.box.Top = std::min(out.box.Top, y);
         out.box.Right = std::max(out.box.Right, x + 1);
         out.box.Bottom = std::max(out.box.Bottom, y + 1);
       }
+  }
   return out;
 }
 
@@ -244,22 +267,6 @@ bool JugglePixel(uint32_t p) {
 }
 bool IceShardsOrFrostPixel(uint32_t p) {
   return NearRgb(p, SampleIceShardRgb) || FrostRingPixel(p);
-}
-// As CountIn, a pixel of the colour just tested is not tested again.
-bool AnyIn(const TRgbImage& shot, const TRect& area, bool (*shows)(uint32_t)) {
-  bool tested = false;
-  uint32_t last = 0;
-  for (int32_t y = area.Top; y < area.Bottom; ++y) {
-    const uint32_t* row = RowOf(shot, y);
-    for (int32_t x = area.Left; x < area.Right; ++x) {
-      const uint32_t p = PixelOf(shot, row, x);
-      if (tested && p == last) continue;
-      if (shows(p)) return true;
-      last = p;
-      tested = true;
-    }
-  }
-  return false;
 }
 
 // The last spells of the demo fight, each by its colour anywhere on the screen: the god water's

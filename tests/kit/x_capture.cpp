@@ -3,10 +3,15 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
 
 #include <poll.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
+
+#include <cstring>
 
 #include <algorithm>
 #include <atomic>
@@ -19,12 +24,34 @@ uint32_t TRgbImage::At(int32_t x, int32_t y) const {
   return Pixels[size_t(y) * size_t(Width) + size_t(x)];
 }
 
+// A picture read back through shared memory: the X server writes it into a segment that both
+// processes see, instead of sending it over the connection. A test reads whole windows several
+// times a second while it waits; over the connection each read cost a copy through the socket on
+// both sides and a fresh buffer of the picture's size (under the sanitizers a fresh mapping,
+// faulted in page by page and unmapped again). One segment serves every read while it is large
+// enough.
+struct XCaptureShared {
+  XShmSegmentInfo segment{};
+  size_t bytes = 0;
+  bool attached = false;
+  // Set once the server has refused a segment: every read goes over the connection from then on.
+  bool refused = false;
+};
+
 struct XTestClient::TImpl {
   Display* display = nullptr;
   // The first event number of the DAMAGE extension, -1 without it.
   int damageEvent = -1;
+  XCaptureShared shared;
   ~TImpl() {
-    if (display) XCloseDisplay(display);
+    if (display) {
+      if (shared.attached) {
+        XShmDetach(display, &shared.segment);
+        XSync(display, False);
+      }
+      XCloseDisplay(display);
+    }
+    if (shared.segment.shmaddr) shmdt(shared.segment.shmaddr);
   }
 };
 
@@ -38,6 +65,7 @@ XTestClient::XTestClient() : impl_(std::make_unique<TImpl>()) {
     return;
   }
   if (XDamageQueryExtension(impl_->display, &event, &error)) impl_->damageEvent = event;
+  if (!XShmQueryExtension(impl_->display)) impl_->shared.refused = true;
 }
 
 XTestClient::~XTestClient() = default;
@@ -93,12 +121,114 @@ Window Search(Display* d, Window w, const std::string& title) {
   return found;
 }
 
-TRgbImage Read(Display* d, Drawable drawable, int width, int height, int left = 0, int top = 0) {
+// The segment made large enough for bytes and attached on the server; false when the server
+// refuses it (then every later read goes over the connection).
+bool XCaptureSegmentFor(Display* d, XCaptureShared& shared, size_t bytes) {
+  if (shared.refused) return false;
+  if (shared.attached && shared.bytes >= bytes) return true;
+  if (shared.attached) {
+    XShmDetach(d, &shared.segment);
+    XSync(d, False);
+    shared.attached = false;
+  }
+  if (shared.segment.shmaddr) shmdt(shared.segment.shmaddr);
+  shared.segment = XShmSegmentInfo{};
+  shared.bytes = 0;
+  const int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
+  if (id < 0) {
+    shared.refused = true;
+    return false;
+  }
+  void* address = shmat(id, nullptr, 0);
+  if (address == reinterpret_cast<void*>(-1)) {
+    shmctl(id, IPC_RMID, nullptr);
+    shared.refused = true;
+    return false;
+  }
+  shared.segment.shmid = id;
+  shared.segment.shmaddr = static_cast<char*>(address);
+  shared.segment.readOnly = False;
+  // A server that cannot reach the segment (another machine's, or its own IPC namespace) answers
+  // the attach with an error, which is no fault of the test's.
+  static bool attachFailed = false;
+  attachFailed = false;
+  XSync(d, False);
+  const XErrorHandler previous = XSetErrorHandler([](Display*, XErrorEvent*) {
+    attachFailed = true;
+    return 0;
+  });
+  const bool sent = XShmAttach(d, &shared.segment) != 0;
+  XSync(d, False);
+  XSetErrorHandler(previous);
+  // Marked for removal now: it goes when both sides have detached, also when this process ends
+  // early.
+  shmctl(id, IPC_RMID, nullptr);
+  if (!sent || attachFailed) {
+    shmdt(shared.segment.shmaddr);
+    shared.segment = XShmSegmentInfo{};
+    shared.refused = true;
+    return false;
+  }
+  shared.attached = true;
+  shared.bytes = bytes;
+  return true;
+}
+
+// The drawable's area as an image read into the shared segment, or null (the caller then reads
+// it over the connection). The image's data is the segment's: the caller frees it with
+// XCaptureFreeShared, never XDestroyImage.
+XImage* XCaptureShm(Display* d, XCaptureShared& shared, Drawable drawable, int width, int height,
+                    int left, int top) {
+  if (shared.refused) return nullptr;
+  XWindowAttributes attributes;
+  if (!XGetWindowAttributes(d, drawable, &attributes)) return nullptr;
+  XImage* x = XShmCreateImage(d, attributes.visual, unsigned(attributes.depth), ZPixmap, nullptr,
+                              &shared.segment, unsigned(width), unsigned(height));
+  if (!x) return nullptr;
+  if (!XCaptureSegmentFor(d, shared, size_t(x->bytes_per_line) * size_t(height))) {
+    XDestroyImage(x);
+    return nullptr;
+  }
+  x->data = shared.segment.shmaddr;
+  if (!XShmGetImage(d, drawable, x, left, top, AllPlanes)) {
+    x->data = nullptr;
+    XDestroyImage(x);
+    return nullptr;
+  }
+  return x;
+}
+
+void XCaptureFreeShared(XImage* x) {
+  x->data = nullptr;
+  XDestroyImage(x);
+}
+
+// The usual 32-bit picture of 8-bit channels, read a whole pixel at a time (the fourth byte is
+// padding, of no set value).
+void XCaptureStraight(const XImage& x, int width, int height, uint32_t* out) {
+  for (int y = 0; y < height; ++y) {
+    const char* row = x.data + size_t(y) * size_t(x.bytes_per_line);
+    uint32_t* to = out + size_t(y) * size_t(width);
+    std::memcpy(to, row, size_t(width) * 4);
+    for (int xx = 0; xx < width; ++xx) to[xx] &= 0xFFFFFF;
+  }
+}
+
+TRgbImage Read(Display* d, XCaptureShared* shared, Drawable drawable, int width, int height,
+               int left = 0, int top = 0) {
   TRgbImage image;
   if (width <= 0 || height <= 0) return image;
-  XImage* x =
-      XGetImage(d, drawable, left, top, unsigned(width), unsigned(height), AllPlanes, ZPixmap);
+  XImage* x = shared ? XCaptureShm(d, *shared, drawable, width, height, left, top) : nullptr;
+  const bool inShared = x != nullptr;
+  if (!x)
+    x = XGetImage(d, drawable, left, top, unsigned(width), unsigned(height), AllPlanes, ZPixmap);
   if (!x) return image;
+  const auto release = [&] {
+    if (inShared)
+      XCaptureFreeShared(x);
+    else
+      XDestroyImage(x);
+  };
   image.Width = width;
   image.Height = height;
   image.Pixels.resize(size_t(width) * size_t(height));
@@ -107,16 +237,8 @@ TRgbImage Read(Display* d, Drawable drawable, int width, int height, int left = 
   // straight, any other channel by its mask, each mask's shift found once.
   if (x->bits_per_pixel == 32 && x->byte_order == LSBFirst && x->red_mask == 0xFF0000 &&
       x->green_mask == 0xFF00 && x->blue_mask == 0xFF) {
-    for (int y = 0; y < height; ++y) {
-      const auto* row =
-          reinterpret_cast<const uint8_t*>(x->data) + size_t(y) * size_t(x->bytes_per_line);
-      uint32_t* out = &image.Pixels[size_t(y) * size_t(width)];
-      for (int xx = 0; xx < width; ++xx) {
-        const uint8_t* p = row + size_t(xx) * 4;
-        out[xx] = uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0];
-      }
-    }
-    XDestroyImage(x);
+    XCaptureStraight(*x, width, height, image.Pixels.data());
+    release();
     return image;
   }
   struct TChannel {
@@ -142,7 +264,7 @@ TRgbImage Read(Display* d, Drawable drawable, int width, int height, int left = 
                                                              channel(p, channels[2]);
     }
   }
-  XDestroyImage(x);
+  release();
   return image;
 }
 }  // namespace
@@ -209,19 +331,21 @@ bool XTestClient::TakesInput(uint64_t window) const {
 TRgbImage XTestClient::CaptureWindow(uint64_t window) const {
   TWindowGeometry g;
   if (!Geometry(window, g)) return TRgbImage{};
-  return Read(impl_->display, Window(window), g.Width, g.Height);
+  return Read(impl_->display, &impl_->shared, Window(window), g.Width, g.Height);
 }
 
 uint32_t XTestClient::CapturePixel(uint64_t window, int32_t x, int32_t y) const {
   TWindowGeometry g;
   if (!Geometry(window, g) || x < 0 || y < 0 || x >= g.Width || y >= g.Height) return 0;
-  const TRgbImage one = Read(impl_->display, Window(window), 1, 1, x, y);
+  // A pixel goes over the connection: it is cheaper than the shared segment's round trips.
+  const TRgbImage one = Read(impl_->display, nullptr, Window(window), 1, 1, x, y);
   return one.Pixels.empty() ? 0 : one.Pixels[0];
 }
 
 TRgbImage XTestClient::CaptureScreen() const {
   if (!Ok()) return TRgbImage{};
-  return Read(impl_->display, DefaultRootWindow(impl_->display), ScreenWidth(), ScreenHeight());
+  return Read(impl_->display, &impl_->shared, DefaultRootWindow(impl_->display), ScreenWidth(),
+              ScreenHeight());
 }
 
 void XTestClient::MovePointer(int32_t x, int32_t y) {

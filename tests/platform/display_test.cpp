@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <memory>
 #include <string>
@@ -224,6 +225,74 @@ TEST(DisplaySurface, SwapPixelsTradesOnlyAWholeUnpaddedFrame) {
         ASSERT_EQ(s.Pixel(x, y), c.trades ? uint16_t(100 + y * c.width + x) : 7) << x << "," << y;
     for (size_t i = 0; i < frame.size(); ++i)
       ASSERT_EQ(frame[i], c.trades ? 7 : uint16_t(100 + i)) << i;
+  }
+}
+
+namespace {
+// One row of pixels as a surface of one row, and back.
+void DisplayPaintRow(TDirectDrawSurface& s, const std::vector<uint16_t>& row) {
+  s.SetSize(int32_t(row.size()), 1);
+  uint16_t* bits = nullptr;
+  int32_t pitch = 0;
+  ASSERT_TRUE(s.Lock(bits, pitch));
+  std::copy(row.begin(), row.end(), bits);
+  s.Unlock();
+}
+std::vector<uint16_t> DisplayRowOf(const TDirectDrawSurface& s) {
+  std::vector<uint16_t> row;
+  for (int32_t x = 0; x < s.Width(); ++x) row.push_back(s.Pixel(x, 0));
+  return row;
+}
+}  // namespace
+
+// Rows wide enough for runs of every length and place, with keys of every value's kind: each
+// pixel that is not the key lands, each key pixel leaves the destination's, wherever the row
+// starts in the source and the destination.
+TEST(DisplaySurface, ColourKeyHoldsForEveryRunOfAWideRow) {
+  struct Case {
+    std::string name;
+    uint16_t key;
+    std::vector<uint16_t> row;
+  };
+  std::vector<Case> cases;
+  constexpr size_t Width = 41;
+  for (const uint16_t key : {uint16_t(0), uint16_t(0x7FFF), uint16_t(0xFFFF), uint16_t(0x8001)}) {
+    // Pixels that differ from the key in its highest bit alone, in its lowest alone, or in all.
+    const uint16_t near[] = {uint16_t(key ^ 0x8000), uint16_t(key ^ 1), uint16_t(~key)};
+    const std::string k = std::to_string(key);
+    cases.push_back({"all key " + k, key, std::vector<uint16_t>(Width, key)});
+    cases.push_back({"no key " + k, key, std::vector<uint16_t>(Width, near[0])});
+    for (size_t at = 0; at < Width; ++at) {
+      std::vector<uint16_t> one(Width, near[at % 3]);
+      one[at] = key;
+      cases.push_back({"key at " + std::to_string(at) + " " + k, key, one});
+      std::vector<uint16_t> lone(Width, key);
+      lone[at] = near[at % 3];
+      cases.push_back({"drawn at " + std::to_string(at) + " " + k, key, lone});
+    }
+    for (size_t run = 1; run <= 13; ++run) {
+      std::vector<uint16_t> runs(Width);
+      for (size_t x = 0; x < Width; ++x)
+        runs[x] = (x / run) % 2 ? key : uint16_t(near[x % 3] + (x / run) % 3);
+      // The pixel a run's step added may be the key itself: it is still a pixel of the row.
+      cases.push_back({"runs of " + std::to_string(run) + " " + k, key, runs});
+    }
+  }
+  for (const Case& c : cases) {
+    TDirectDrawSurface source;
+    DisplayPaintRow(source, c.row);
+    source.TransparentColor = c.key;
+    for (const int32_t from : {0, 1, 3}) {
+      for (const int32_t to : {0, 2}) {
+        TDirectDrawSurface dest;
+        DisplayPaintRow(dest, std::vector<uint16_t>(Width + 2, 0x1234));
+        dest.Draw(to, 0, Rect(from, 0, int32_t(Width), 1), &source, true);
+        std::vector<uint16_t> expected(Width + 2, 0x1234);
+        for (size_t x = size_t(from); x < Width; ++x)
+          if (c.row[x] != c.key) expected[x - size_t(from) + size_t(to)] = c.row[x];
+        EXPECT_EQ(DisplayRowOf(dest), expected) << c.name << ", from " << from << " to " << to;
+      }
+    }
   }
 }
 
