@@ -8,6 +8,7 @@
 #include <hb.h>
 
 #include <algorithm>
+#include <cstring>
 #include <list>
 #include <map>
 #include <memory>
@@ -403,8 +404,23 @@ void PutGlyph(const TTextTarget& target, const TGlyphImage& image, int64_t left,
       _mm_storeu_si128(reinterpret_cast<__m128i*>(row + c),
                        _mm_or_si128(_mm_and_si128(blank, below), _mm_andnot_si128(blank, colour)));
     }
+    // Most glyphs are narrower than eight pixels: four at a time too.
+    if (c + 4 <= endCol) {
+      int32_t four = 0;
+      std::memcpy(&four, ink + c, sizeof four);
+      const __m128i inks = _mm_unpacklo_epi8(_mm_cvtsi32_si128(four), zero);
+      const __m128i blank = _mm_cmpeq_epi16(inks, zero);
+      const __m128i below = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + c));
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(row + c),
+                       _mm_or_si128(_mm_and_si128(blank, below), _mm_andnot_si128(blank, colour)));
+      c += 4;
+    }
 #endif
-    for (; c < endCol; ++c) row[c] = ink[c] != 0 ? pixel : row[c];
+    // The last few through a mask, which the compiler cannot turn into a branch.
+    for (; c < endCol; ++c) {
+      const uint16_t inked = uint16_t(-uint16_t(ink[c] != 0));
+      row[c] = uint16_t(row[c] ^ ((row[c] ^ pixel) & inked));
+    }
   }
 }
 
