@@ -141,6 +141,12 @@ TEST_F(Board, TheArrowsPageFiveRowsAtATime) {
   };
   for (const TPageCase& c : cases) {
     SCOPED_TRACE(c.rows);
+    // The last case's board is put away first (Esc only hides it): while it is still shown, the
+    // new board's rows could arrive a frame before the server's opening (36/3) that pages them.
+    if (Form().Visible) {
+      Input().Key(vkEscape);
+      ASSERT_TRUE(FramesUntil([this] { return !Form().Visible; }));
+    }
     Open(BoardRows(c.rows));
     Pages(c.after[0][0], c.after[0][1], c.after[0][2]);
     for (size_t k = 0; k < c.clicks.size(); ++k) {
