@@ -83,8 +83,13 @@ class EmblemStore : public ItemsSocketTest {
     Deliver(EmblemListBody(armies),
             [n = armies.size()] { return OrganManage->Emblems.size() == n; });
   }
+  // The army requests (code 39) the server holds once a fence sent after them has come.
+  std::vector<std::string> ArmyRequests() {
+    return ReceivedUpToFence([](const std::string& b) { return !b.empty() && b[0] == 39; });
+  }
   void Data(const std::vector<TEmblemFixture>& armies) {
-    const size_t before = ReceivedOf(39).size();
+    // What the list asked for is in before the data comes: its request may still be on its way.
+    const size_t before = ArmyRequests().size();
     server_->Reply(EmblemDataBody(armies));
     // The data's last army stands in the list with its version once it is played.
     const TEmblemFixture last = armies.back();
@@ -93,7 +98,7 @@ class EmblemStore : public ItemsSocketTest {
       return r && r->Version == last.Version && r->Pixels == last.Pixels;
     }));
     Frame();
-    EXPECT_EQ(ReceivedOf(39).size(), before);
+    EXPECT_EQ(ArmyRequests().size(), before) << "the data asks for nothing";
   }
   // How many pixels of the colour the display shows.
   int32_t Shows(uint16_t colour) {
