@@ -272,6 +272,19 @@ template <class RunOp>
   op(d, s, n);
 }
 
+// Where a run of `length` pixels at column x, its pixels from word p on,
+// meets the words there are and the columns [left, right): the pixels the
+// words hold (`there`, short of length when they end first) and the drawn
+// columns [from, to).
+struct RunCut {
+  size_t there, from, to;
+};
+[[gnu::always_inline]] inline RunCut CutRun(size_t p, size_t x, size_t length, size_t words,
+                                            size_t left, size_t right) {
+  const size_t there = p + length > words ? words - p : length;
+  return {there, x > left ? x : left, x + there < right ? x + there : right};
+}
+
 // A keyed span whose length word was read, its key at word p: drawn where it
 // meets the columns [left, right) as the walk below draws a run (its pixels
 // from p + 1 on). Returns the word after it, or 0 where the walk ends (a key
@@ -283,11 +296,10 @@ template <class SpanOp>
                                        const SpanOp& span) {
   if (p >= words) return 0;
   const uint16_t key = runs[p++];
-  const size_t there = p + length > words ? words - p : length;
-  const size_t from = x > left ? x : left;
-  const size_t to = x + there < right ? x + there : right;
-  if (from < to) span(row + 2 * (from - left), runs + p + (from - x), 2 * (to - from), key);
-  return there < length ? 0 : p + length;
+  const RunCut c = CutRun(p, x, length, words, left, right);
+  if (c.from < c.to)
+    span(row + 2 * (c.from - left), runs + p + (c.from - x), 2 * (c.to - c.from), key);
+  return c.there < length ? 0 : p + length;
 }
 
 // The runs from word `at` on, drawn where they meet the rows [0, rows) and
@@ -321,11 +333,10 @@ template <class V, bool Left, class RunOp, class SpanOp>
       continue;
     }
     if constexpr (Left) {
-      const size_t there = p + length > words ? words - p : length;
-      const size_t from = x > left ? x : left;
-      const size_t to = x + there < right ? x + there : right;
-      if (from < to) op(row + 2 * (from - left), runs + p + (from - x), 2 * (to - from));
-      if (there < length) return;
+      const RunCut c = CutRun(p, x, length, words, left, right);
+      if (c.from < c.to)
+        op(row + 2 * (c.from - left), runs + p + (c.from - x), 2 * (c.to - c.from));
+      if (c.there < length) return;
     } else {
       if ((p + length > words) | (x + length > right)) [[unlikely]] {
         const size_t there = p + length > words ? words - p : length;
@@ -417,24 +428,18 @@ struct KeyedOp {
   }
 };
 
-// A keyed span of n bytes: its pixels worked as the keyed blits work them,
-// its key pixels left. Without masks, a span of a register or more has its
-// last register's worth worked from the destination as it was, before the
-// groups before it are stored, and stored after them, so that the pixels the
-// two share are worked once; shorter spans, and every span where there are
-// masks, go through the rows' walk, whose tail touches no byte past the span.
-template <class V, class Blend>
-[[gnu::always_inline]] inline void KeyedSpan(uint8_t* d, const uint16_t* run, size_t n,
-                                             uint16_t key, const Blend& blend) {
+// A run of n bytes worked a group at a time. Where there are masks, and below
+// a register, it is one row of the rows' walk with op, whose tail touches no
+// byte past the run. Otherwise work(i, destination) gives the group at byte
+// i, and the last register's worth is worked from the destination as it was,
+// before the groups before it are stored, and stored after them, so that the
+// pixels the two share are worked once.
+template <class V, class Op, class Work>
+[[gnu::always_inline]] inline void WorkRun(uint8_t* d, const uint8_t* s, size_t n, const Op& op,
+                                           const Work& work) {
   constexpr size_t r = 2 * V::kLanes;
-  const uint8_t* s = reinterpret_cast<const uint8_t*>(run);
-  const KeyedOp<V, Blend> op{V::Set(key), blend};
   if constexpr (!V::kMasked) {
     if (n >= r) {
-      const auto work = [&](size_t i, typename V::T dv) {
-        const auto sv = V::Load(s + i);
-        return V::Select(V::Eq(sv, op.key), dv, blend(sv, dv));
-      };
       const auto last = work(n - r, V::Load(d + n - r));
       for (size_t i = 0; i + r < n; i += r) V::Store(d + i, work(i, V::Load(d + i)));
       V::Store(d + n - r, last);
@@ -442,6 +447,23 @@ template <class V, class Blend>
     }
   }
   WalkRows<V>(d, 0, s, 0, nullptr, 0, static_cast<int32_t>(n / 2), 1, op);
+}
+
+// A keyed span of n bytes: its pixels worked as the keyed blits work them,
+// its key pixels left (with masks, only the others are written).
+template <class V, class Blend>
+[[gnu::always_inline]] inline void KeyedSpan(uint8_t* d, const uint16_t* run, size_t n,
+                                             uint16_t key, const Blend& blend) {
+  const uint8_t* s = reinterpret_cast<const uint8_t*>(run);
+  const KeyedOp<V, Blend> op{V::Set(key), blend};
+  if constexpr (V::kMasked) {
+    WalkRows<V>(d, 0, s, 0, nullptr, 0, static_cast<int32_t>(n / 2), 1, op);
+  } else {
+    WorkRun<V>(d, s, n, op, [&](size_t i, typename V::T dv) {
+      const auto sv = V::Load(s + i);
+      return V::Select(V::Eq(sv, op.key), dv, blend(sv, dv));
+    });
+  }
 }
 
 // Cd + ((Cs - Cd + 64) * a) div 256 - a div 4 in each channel, for a of 1 to
@@ -889,23 +911,13 @@ struct SimdBlits {
                       uint32_t runsWords, const uint32_t* rowOffsets, uint32_t level) {
     const EveryPixelOp<V, AddBlend<V, Is565>> add{
         {V::Set(static_cast<uint16_t>(Clamp16(level, 32))), V::Set(31), V::Set(Is565 ? 63 : 31)}};
-    constexpr size_t r = 2 * V::kLanes;
     RunsBlt<V>(
         dstW, dstH, dst, dstPitch, dstX, dstY, width, height, runs, runsWords, rowOffsets,
         [&add](uint8_t* d, const uint16_t* s, size_t n) {
           const uint8_t* from = reinterpret_cast<const uint8_t*>(s);
-          if (V::kMasked || n < r) {
-            WalkRows<V>(d, 0, from, 0, nullptr, 0, static_cast<int32_t>(n / 2), 1, add);
-            return;
-          }
-          // A run of a register or more: its last register's worth is
-          // added from the destination as it was, before the groups
-          // before it are stored, and stored after them, so that the
-          // pixels the two share take the sum once.
-          const auto last = add.blend(V::Load(from + n - r), V::Load(d + n - r));
-          for (size_t i = 0; i + r < n; i += r)
-            V::Store(d + i, add.blend(V::Load(from + i), V::Load(d + i)));
-          V::Store(d + n - r, last);
+          // Each pixel takes the sum once, the shared ones of the last group too.
+          WorkRun<V>(d, from, n, add,
+                     [&](size_t i, auto dv) { return add.blend(V::Load(from + i), dv); });
         },
         [&add](uint8_t* d, const uint16_t* s, size_t n, uint16_t key) {
           KeyedSpan<V>(d, s, n, key, add.blend);
