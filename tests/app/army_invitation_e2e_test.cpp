@@ -68,6 +68,12 @@ TEST_F(ArmyInvitationE2E, LettingTheInvitationRunOutAnswersThreeAndChangesNothin
   ClickGame(main, text.X, (row.Top + row.Bottom) / 2);
   RestPointer(main);
   ASSERT_TRUE(WaitFor([&] { return server_.Log().find("seen 1001:2:4") != std::string::npos; }));
+  // The server can read the answer before the client has drawn a frame without the quiz: the
+  // count to beat is taken once the quiz's panel is gone, or the quiz's own pixels would be in it.
+  ASSERT_TRUE(WaitFor([&] {
+    TPoint still;
+    return !FindQuizChoices(main, still);
+  })) << "the quiz stayed";
   // Twenty seconds on, Walker's invitation: the question panel, its figure Walker's.
   const int32_t before = PanelPixels(main);
   const bool asked = WaitFor([&] { return PanelPixels(main) > before + 20000; });
