@@ -4,6 +4,10 @@
 #include <array>
 #include <string_view>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include "core/body_reader.h"
 
 namespace {
@@ -80,6 +84,62 @@ inline uint16_t UntintedColour(uint8_t r, uint8_t g, uint8_t b) {
   return r == 0 && g == 255 && b == 0 ? uint16_t(0) : lifted;
 }
 
+// Untinted 24-bit pixels sixteen at a time: each 128-bit half takes four whole pixels, which
+// a byte shuffle spreads into 32-bit lanes as 0x00RRGGBB, so the colour rule works on lanes.
+// It reads 52 bytes from where it starts and leaves the rest of the row (and every row shorter
+// than that) to the loop of one pixel at a time: no read strays past the row.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+constexpr size_t BmpWideRead = 52;
+
+[[gnu::target("avx2")]] inline __m256i BmpFourAndFour(const uint8_t* p, __m256i spread) {
+  const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 12));
+  const __m256i v = _mm256_inserti128_si256(_mm256_castsi128_si256(low), high, 1);
+  return _mm256_shuffle_epi8(v, spread);
+}
+
+[[gnu::target("avx2")]] inline __m256i BmpLanesColour(__m256i v) {
+  const __m256i red = _mm256_and_si256(_mm256_srli_epi32(v, 8), _mm256_set1_epi32(0xF800));
+  const __m256i green = _mm256_and_si256(_mm256_srli_epi32(v, 5), _mm256_set1_epi32(0x07E0));
+  const __m256i blue = _mm256_and_si256(_mm256_srli_epi32(v, 3), _mm256_set1_epi32(0x001F));
+  __m256i c = _mm256_or_si256(_mm256_or_si256(red, green), blue);
+  // Every channel below 8: red and blue are 0 in 565 and blue is lifted to 1.
+  const __m256i dark =
+      _mm256_cmpeq_epi32(_mm256_and_si256(v, _mm256_set1_epi32(0xF8F8F8)), _mm256_setzero_si256());
+  c = _mm256_or_si256(c, _mm256_and_si256(dark, _mm256_set1_epi32(1)));
+  const __m256i key = _mm256_cmpeq_epi32(v, _mm256_set1_epi32(0x00FF00));
+  return _mm256_andnot_si256(key, c);
+}
+
+// The pixels done; the caller finishes the row.
+[[gnu::target("avx2")]] size_t UntintedRowWide(const uint8_t* row, size_t rowBytes, uint16_t* out) {
+  const __m256i spread = _mm256_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1, 0,
+                                          1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+  size_t x = 0;
+  for (; 3 * x + BmpWideRead <= rowBytes; x += 16) {
+    const __m256i first = BmpLanesColour(BmpFourAndFour(row + 3 * x, spread));
+    const __m256i second = BmpLanesColour(BmpFourAndFour(row + 3 * x + 24, spread));
+    // The pack interleaves the halves (0-3, 8-11 | 4-7, 12-15); the permute puts them in order.
+    const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi32(first, second), 0xD8);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), packed);
+  }
+  return x;
+}
+
+bool BmpRowsWide() {
+  __builtin_cpu_init();
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  return avx2;
+}
+#else
+size_t UntintedRowWide(const uint8_t*, size_t, uint16_t*) {
+  return 0;
+}
+bool BmpRowsWide() {
+  return false;
+}
+#endif
+
 }  // namespace
 
 uint16_t BitmapColour(uint8_t R, uint8_t G, uint8_t B, uint32_t Tint) {
@@ -135,11 +195,13 @@ bool DecodeBmp(std::span<const uint8_t> File, uint32_t Tint, TBmpImage& Image) {
   // Width x Height x 2 bytes and the 16-byte spare tail that is never read.
   // Depths the store does not read keep their size and show nothing.
   Image.Pixels.assign(size_t(h.Width) * size_t(h.Height) + 8, 0);
+  const bool wide = BmpRowsWide();
   for (int32_t y = 0; y < h.Height && (h.BitCount == 24 || h.BitCount == 8); ++y) {
     const std::span<const uint8_t> row = file.Span(RowOffset(h, stride, y), rowBytes);
     uint16_t* out = Image.Pixels.data() + size_t(y) * size_t(h.Width);
     if (h.BitCount == 24 && Tint == 0) {
-      for (size_t x = 0; x < size_t(h.Width); ++x)
+      const size_t done = wide ? UntintedRowWide(row.data(), row.size(), out) : 0;
+      for (size_t x = done; x < size_t(h.Width); ++x)
         out[x] = UntintedColour(row[3 * x + 2], row[3 * x + 1], row[3 * x]);
     } else if (h.BitCount == 24) {
       for (size_t x = 0; x < size_t(h.Width); ++x)

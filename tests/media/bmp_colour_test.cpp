@@ -40,4 +40,29 @@ TEST(BmpColour, EachPixelOfA24BitPictureGoesThroughTheColourRule) {
   EXPECT_EQ(BitmapColour(255, 255, 255, 0), 0xFFFF);
 }
 
+// Rows of every width up to a few wide steps, untinted: the edge colours at every place of a
+// row, so that each reaches both the wide step and the pixels after it; the top row is the
+// file's last, so a read past a row's end would leave the file.
+TEST(BmpColour, RowsOfEveryWidthDecodeAsTheColourRuleSays) {
+  const uint32_t edges[] = {0x000000, 0x070707, 0x080000, 0x000800, 0x000008, 0x00FF00,
+                            0x01FF00, 0x00FF01, 0x00FE00, 0xFFFFFF, 0xF8FCF8, 0x040307};
+  constexpr size_t edgeCount = sizeof edges / sizeof edges[0];
+  for (int32_t width = 1; width <= 70; ++width) {
+    SCOPED_TRACE(width);
+    BmpPicture picture;
+    picture.width = width;
+    picture.height = 3;
+    for (int32_t i = 0; i < width * picture.height; ++i)
+      picture.pixels.push_back(i % 5 == 4 ? (uint32_t(i) * 2654435761u) & 0xFFFFFF
+                                          : edges[size_t(i) % edgeCount]);
+    TBmpImage image;
+    ASSERT_TRUE(DecodeBmp(EncodeBmp(picture), 0, image));
+    for (size_t i = 0; i < picture.pixels.size(); ++i) {
+      const uint32_t c = picture.pixels[i];
+      ASSERT_EQ(image.Pixels[i], BitmapColour(uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c), 0))
+          << "pixel " << i << " colour " << std::hex << c;
+    }
+  }
+}
+
 }  // namespace
