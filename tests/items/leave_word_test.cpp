@@ -59,6 +59,12 @@ class Board : public ItemsSocketTest {
   TQe_RoleImgList& List() { return *Qe_LeaveWordForm->WordList; }
   // The server sends the board and opens it.
   void Open(const std::vector<TBoardWordRecord>& rows) {
+    // A board still shown is put away first (Esc only hides it): while it is shown, the new
+    // board's rows could arrive a frame before the server's opening (36/3) that pages them.
+    if (Form().Visible) {
+      Input().Key(vkEscape);
+      ASSERT_TRUE(FramesUntil([this] { return !Form().Visible; }));
+    }
     server_->Reply(AllLeaveWordsMessage(rows));
     server_->Reply(TBodyBuilder(36, 3));
     // The board the test sends, not one of the same size that is still up from before.
@@ -141,12 +147,6 @@ TEST_F(Board, TheArrowsPageFiveRowsAtATime) {
   };
   for (const TPageCase& c : cases) {
     SCOPED_TRACE(c.rows);
-    // The last case's board is put away first (Esc only hides it): while it is still shown, the
-    // new board's rows could arrive a frame before the server's opening (36/3) that pages them.
-    if (Form().Visible) {
-      Input().Key(vkEscape);
-      ASSERT_TRUE(FramesUntil([this] { return !Form().Visible; }));
-    }
     Open(BoardRows(c.rows));
     Pages(c.after[0][0], c.after[0][1], c.after[0][2]);
     for (size_t k = 0; k < c.clicks.size(); ++k) {
