@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/string_list.h"
+#include "world/map/ground_page.h"
 
 class TDXDraw;
 class TGroundObj;
@@ -137,6 +138,11 @@ class TMap {
   // it). A map without ground pictures, or a name that is no number, counts
   // as 0: no special map.
   int32_t FirstPieceNumber() const;
+
+  // The ground of the standing view, and the screen's parts each piece
+  // covered this frame.
+  TGroundPage GroundPage;
+  std::vector<TRect> GroundCovered;
 
   void AddPiece(int32_t X, int32_t Y, int32_t Picture);
   void AddGroundObject(int32_t X, int32_t Y, uint32_t Wem, uint32_t Colour);
