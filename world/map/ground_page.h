@@ -30,6 +30,8 @@ class TGroundPage {
  public:
   // Whether the kept ground is the one key describes.
   bool Holds(const TGroundKey& key) const { return kept_ && key == key_; }
+  // Whether it is, and its copy covers every pixel of the frame buffer.
+  bool HoldsWhole(const TGroundKey& key) const { return Holds(key) && whole_; }
   // The kept ground into the frame buffer (the key's size): only the parts
   // the tiles covered, so that the rest keeps what the frame buffer holds.
   void CopyTo(uint16_t* frame) const;

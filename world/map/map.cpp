@@ -364,18 +364,7 @@ void TMap::Draw() {
   // counts the tiles' use; a tile that had to be decoded meanwhile makes the
   // pieces drawn again over the copy.
   TGroundKey key;
-  const bool keyed =
-      PicDB && PicDB->TargetBuffer && PicDB->DXDraw && PieceCount < int32_t(TGroundKey::MaxPieces);
-  if (keyed) {
-    key.Store = PicDB;
-    key.Width = PicDB->DXDraw->SurfaceWidth();
-    key.Height = PicDB->DXDraw->SurfaceHeight();
-    key.Generation = PicDB->JpegGeneration;
-    key.Count = PieceCount;
-    for (int32_t i = 1; i <= PieceCount; ++i)
-      key.Pieces[size_t(i)] = {PieceIndex[size_t(i)], Pieces[size_t(i)].X - ViewX + OffsetX,
-                               Pieces[size_t(i)].Y - ViewY + OffsetY};
-  }
+  const bool keyed = MakeGroundKey(key);
   const bool copied = keyed && GroundPage.Holds(key);
   if (copied) GroundPage.CopyTo(PicDB->TargetBuffer);
   GroundCovered.clear();
@@ -405,6 +394,27 @@ void TMap::Draw() {
     GroundPage.Forget();
   }
   for (int32_t i = 1; i <= GroundCount; ++i) GroundObjects[size_t(i)]->SetView(ViewX, ViewY);
+}
+
+bool TMap::MakeGroundKey(TGroundKey& key) const {
+  if (!PicDB || !PicDB->TargetBuffer || !PicDB->DXDraw ||
+      PieceCount >= int32_t(TGroundKey::MaxPieces))
+    return false;
+  key.Store = PicDB;
+  key.Width = PicDB->DXDraw->SurfaceWidth();
+  key.Height = PicDB->DXDraw->SurfaceHeight();
+  key.Generation = PicDB->JpegGeneration;
+  key.Count = PieceCount;
+  for (int32_t i = 1; i <= PieceCount; ++i)
+    key.Pieces[size_t(i)] = {PieceIndex[size_t(i)], Pieces[size_t(i)].X - ViewX + OffsetX,
+                             Pieces[size_t(i)].Y - ViewY + OffsetY};
+  return true;
+}
+
+bool TMap::GroundFillsFrame() const {
+  if ((SportManage && SportManage->Kind != 0) || PieceCount == 0) return false;
+  TGroundKey key;
+  return MakeGroundKey(key) && GroundPage.HoldsWhole(key);
 }
 
 void TMap::ResolveGroundPictures() {

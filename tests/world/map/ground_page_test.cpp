@@ -25,6 +25,8 @@ constexpr int32_t GroundPageAccount = 5000;
 // Hundreds digit 1: a map of scene mode 1, without the mini-map's frame.
 constexpr uint16_t PatternMapNo = 1101, FlatMapNo = 1102;
 constexpr int32_t GroundPageW = 1600, GroundPageH = 1200, GroundPagePiece = 640;
+constexpr int32_t FlatW = 400, FlatH = 300;
+constexpr uint16_t FlatPiece = 1211;
 constexpr uint32_t FlatRgb = 0x3070B0;
 
 // The part of the screen the test compares: the ground away from the edges,
@@ -42,35 +44,33 @@ bool GroundPageCompared(int32_t x) {
 class GroundPage : public MainWindowTest {
  protected:
   // The pattern map: six pieces of 8 x 8 blocks, each of its own shade, so
-  // that a piece or a pixel out of place shows. The flat map: one colour.
+  // that a piece or a pixel out of place shows. The flat map: narrower and
+  // lower than the screen, of one colour in one piece of whole tiles.
   void Prepare() override {
     MapFile pattern = OpenMap(GroundPageW, GroundPageH);
-    MapFile flat = OpenMap(GroundPageW, GroundPageH);
     std::vector<PackMember> pieces;
     uint16_t number = 1111;
     for (int32_t y = 0; y < GroundPageH; y += GroundPagePiece)
       for (int32_t x = 0; x < GroundPageW; x += GroundPagePiece, ++number) {
-        const int32_t w = std::min(GroundPagePiece, GroundPageW - x);
-        const int32_t h = std::min(GroundPagePiece, 1216 - y);
-        JpegPicture jpeg = BlockPattern(w, h);
+        JpegPicture jpeg = BlockPattern(std::min(GroundPagePiece, GroundPageW - x),
+                                        std::min(GroundPagePiece, 1216 - y));
         jpeg.quality = 100;
         for (uint32_t& p : jpeg.pixels) p ^= uint32_t(number % 16) << 4;
         pieces.push_back({std::to_string(number) + ".jpg", EncodeJpeg(jpeg)});
         pattern.pieces.push_back({number, uint16_t(x), uint16_t(y)});
-        JpegPicture plain;
-        plain.width = w;
-        plain.height = h;
-        plain.quality = 100;
-        plain.pixels.assign(size_t(w) * size_t(h), FlatRgb);
-        pieces.push_back({std::to_string(number + 100) + ".jpg", EncodeJpeg(plain)});
-        flat.pieces.push_back({uint16_t(number + 100), uint16_t(x), uint16_t(y)});
-        if (x == 0 && y == 0) {
-          int32_t dw = 0, dh = 0;
-          const uint32_t rgb = DecodeJpegWhole(pieces.back().bytes, dw, dh)[0];
-          flat_ = uint16_t((rgb >> 16 & 0xFF) >> 3 << 11 | (rgb >> 8 & 0xFF) >> 2 << 5 |
-                           (rgb & 0xFF) >> 3);
-        }
       }
+    MapFile flat = OpenMap(FlatW, FlatH);
+    JpegPicture plain;
+    plain.width = FlatW + 48;
+    plain.height = FlatH + 20;
+    plain.quality = 100;
+    plain.pixels.assign(size_t(plain.width) * size_t(plain.height), FlatRgb);
+    pieces.push_back({std::to_string(FlatPiece) + ".jpg", EncodeJpeg(plain)});
+    flat.pieces.push_back({FlatPiece, 0, 0});
+    int32_t dw = 0, dh = 0;
+    const uint32_t rgb = DecodeJpegWhole(pieces.back().bytes, dw, dh)[0];
+    flat_ =
+        uint16_t((rgb >> 16 & 0xFF) >> 3 << 11 | (rgb >> 8 & 0xFF) >> 2 << 5 | (rgb & 0xFF) >> 3);
     pattern.name = "Pattern";
     flat.name = "Flat";
     const std::vector<uint8_t> pack = EncodePack(pieces);
@@ -177,20 +177,28 @@ TEST_F(GroundPage, AViewThatMovesShowsTheGroundMovedWithIt) {
   EXPECT_GE(moves, 6) << "the view followed the walk";
 }
 
-TEST_F(GroundPage, AnotherMapAtTheSameViewShowsItsOwnGround) {
+TEST_F(GroundPage, AMapSmallerThanTheScreenShowsBlackAroundItsGround) {
   Enter(PatternMapNo, 800, 600);
   Settle();
   for (int frame = 0; frame < 3; ++frame) WorldFrame();
-  const std::vector<uint16_t> pattern = ShownGround();
-  // The flat map, the player on the same spot: the same view.
-  Enter(FlatMapNo, 800, 600);
+  // The flat map, centred on the screen: what its ground leaves is black, however long the
+  // pattern's ground stood before.
+  Enter(FlatMapNo, 200, 150);
   ASSERT_EQ(Player->MapNo, FlatMapNo);
+  const int32_t left = Map->OffsetX - Map->ViewX, top = Map->OffsetY - Map->ViewY;
+  ASSERT_GE(left - 10, CompareLeft);
+  ASSERT_LT(left - 10, PlayerLeft);
+  ASSERT_GE(top + 60, CompareTop);
+  // The first frame, still darkened by the entry.
+  WorldFrame();
+  EXPECT_EQ(Shown().Pixel(left - 10, top + 60), 0);
+  EXPECT_EQ(Shown().Pixel(left - 10, CompareTop), 0);
   Settle();
   for (int frame = 1; frame <= 4; ++frame) {
+    EXPECT_EQ(Shown().Pixel(left + 10, top + 60), flat_) << "frame " << frame;
+    EXPECT_EQ(Shown().Pixel(left - 10, top + 60), 0) << "frame " << frame;
+    EXPECT_EQ(Shown().Pixel(left - 10, CompareTop), 0) << "frame " << frame;
     WorldFrame();
-    const std::vector<uint16_t> shown = ShownGround();
-    EXPECT_NE(FirstDifference(shown, pattern), "") << "frame " << frame;
-    EXPECT_EQ(shown[size_t(CompareRight - CompareLeft) * 200 + 360], flat_) << "frame " << frame;
   }
 }
 }  // namespace
