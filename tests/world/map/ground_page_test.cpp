@@ -3,7 +3,9 @@
 // would show, while the view stands, once it moves, and on another map.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -91,8 +93,8 @@ class GroundPage : public MainWindowTest {
     Receive(LocalEnterMessage(
         {.Id = GroundPageAccount, .MapNo = mapNo, .X = x, .Y = y, .Name = "Own"}));
   }
-  void WorldFrame() {
-    clock_->Advance(30);
+  void WorldFrame(uint32_t ms = 30) {
+    clock_->Advance(ms);
     Form1->DXTimer1Timer();
   }
   // Frames until the entry's transition has ended, and the first after it.
@@ -136,28 +138,34 @@ TEST_F(GroundPage, EveryFrameOfAStandingViewShowsTheGroundItsTilesDraw) {
   }
 }
 
-TEST_F(GroundPage, AViewThatMovesShowsTheGroundMovedWithIt) {
+// Frames of 30 ms move the view a few pixels at a time; frames of 5 ms, by
+// one pixel or none.
+class GroundPageWalk : public GroundPage, public ::testing::WithParamInterface<uint32_t> {};
+
+TEST_P(GroundPageWalk, AViewThatMovesShowsTheGroundMovedWithIt) {
+  const uint32_t ms = GetParam();
   Enter(PatternMapNo, 800, 600);
   Settle();
   for (int frame = 0; frame < 3; ++frame) WorldFrame();
   // The world is ready for walks; a click to the right and below, away from the compared
-  // part: the player walks there and the view follows, a few pixels a frame.
+  // part: the player walks there and the view follows.
   // The frame timer runs, as the loader leaves it, so that the window takes input.
   Form1->DXTimer1->SetEnabled(true);
   ConnectionOpen = 1;
   Receive(TBodyBuilder(5, 4));
   Input().Click(600, 470);
-  int32_t moves = 0;
-  for (int frame = 0; frame < 200 && moves < 6; ++frame) {
+  int32_t moves = 0, singles = 0;
+  for (int frame = 0; frame < 600 && moves < 8; ++frame) {
     const int32_t viewX = Map->ViewX, viewY = Map->ViewY;
     const std::vector<uint16_t> before = ShownGround();
-    WorldFrame();
+    WorldFrame(ms);
     const int32_t dx = Map->ViewX - viewX, dy = Map->ViewY - viewY;
     if (dx == 0 && dy == 0) {
       EXPECT_EQ(FirstDifference(ShownGround(), before), "") << "a frame that did not move";
       continue;
     }
     ++moves;
+    if (std::max(std::abs(dx), std::abs(dy)) == 1) ++singles;
     ASSERT_LE(std::abs(dx), GroundPageStep);
     ASSERT_LE(std::abs(dy), GroundPageStep);
     // Each pixel now shows what the pixel (dx, dy) away showed before.
@@ -174,8 +182,10 @@ TEST_F(GroundPage, AViewThatMovesShowsTheGroundMovedWithIt) {
         }
       }
   }
-  EXPECT_GE(moves, 6) << "the view followed the walk";
+  EXPECT_GE(moves, 8) << "the view followed the walk";
+  if (ms < 10) EXPECT_GT(singles, 0) << "the view moved by a single pixel";
 }
+INSTANTIATE_TEST_SUITE_P(Frames, GroundPageWalk, ::testing::Values(30u, 5u));
 
 TEST_F(GroundPage, AMapSmallerThanTheScreenShowsBlackAroundItsGround) {
   Enter(PatternMapNo, 800, 600);
