@@ -49,16 +49,23 @@ namespace {
 // The pixels StillBuf points at while it is the main window's own: the frame
 // copy may trade them with the back surface's.
 std::vector<uint16_t> FrameLoopStillPixels;
+// Set when the frame copy left the frame buffer holding the back surface's
+// old pixels instead of clearing it, because the map's kept ground was about
+// to be copied over every pixel of it. Whatever uses the frame buffer first
+// clears it unless it is that copy.
+bool FrameLoopClearOwed = false;
 }  // namespace
 
 void MakeStillBuf() {
   FrameLoopStillPixels.assign(size_t(ScreenWidth) * ScreenHeight, 0);
   StillBuf = FrameLoopStillPixels.data();
+  FrameLoopClearOwed = false;
 }
 
 void FreeStillBuf() {
   FrameLoopStillPixels = {};
   StillBuf = nullptr;
+  FrameLoopClearOwed = false;
 }
 
 namespace {
@@ -96,6 +103,19 @@ void ClearStillBuf() {
 #endif
   std::memset(pixels, 0, count * 2);
 }
+// Whether the map's next draw copies its kept ground over every pixel of the
+// frame buffer, so that a clear before it would be stores no pixel keeps.
+bool GroundFillsStillBuf() {
+  return Map && PicDB && StillBuf && PicDB->TargetBuffer == StillBuf &&
+         StillBuf == FrameLoopStillPixels.data() && Map->GroundFillsFrame();
+}
+// The clear the last frame copy owes, done before the frame buffer is used
+// for anything but the kept ground's copy over all of it.
+void SettleStillBuf() {
+  if (!FrameLoopClearOwed) return;
+  FrameLoopClearOwed = false;
+  if (StillBuf) ClearStillBuf();
+}
 // Whether this tick will end with the frame buffer copied over every pixel of the back
 // surface: every tick in the world does (DrawStillBuf, or the zoomed copy of a non-empty
 // rectangle), but the one that holds a movie's last frame, which returns before it.
@@ -107,6 +127,7 @@ bool StillCopyCoversBack(const TForm1& form, const TDirectDrawSurface& back) {
 }  // namespace
 
 void TForm1::DrawStillBuf() {
+  SettleStillBuf();
   TDirectDrawSurface* back = DXDraw1->Surface();
   // A frame buffer of the back surface's very size would be copied over all
   // of it and then cleared: the two trade pixels instead, and the clear wipes
@@ -116,7 +137,13 @@ void TForm1::DrawStillBuf() {
     uint16_t* const traded = StillBuf;
     StillBuf = FrameLoopStillPixels.data();
     if (PicDB && PicDB->TargetBuffer == traded) PicDB->SetTargetBuffer(StillBuf);
-    ClearStillBuf();
+    // The back surface's old pixels stay when the next frame's ground is
+    // copied over all of them; the first other use of the frame buffer
+    // clears it then.
+    if (GroundFillsStillBuf())
+      FrameLoopClearOwed = true;
+    else
+      ClearStillBuf();
     return;
   }
   uint16_t* bits = nullptr;
@@ -130,6 +157,7 @@ void TForm1::DrawStillBuf() {
 }
 
 void TForm1::DrawZoomedStillBuf() {
+  SettleStillBuf();
   TDirectDrawSurface* back = DXDraw1->Surface();
   uint16_t* bits = nullptr;
   int32_t pitch = 0;
@@ -142,6 +170,7 @@ void TForm1::DrawZoomedStillBuf() {
 }
 
 void TForm1::CopyBufToStillBuf() {
+  SettleStillBuf();
   delete[] FrozenBuf;
   FrozenBuf = new uint16_t[FramePixels()];
   const fv_Rect whole = WholeFrame();
@@ -149,12 +178,14 @@ void TForm1::CopyBufToStillBuf() {
 }
 
 void TForm1::RestoreFrozen() {
+  SettleStillBuf();
   if (!FrozenBuf) return;
   const fv_Rect whole = WholeFrame();
   fv_Normal_Blt(StillBuf, FrozenBuf, FramePitch(), FramePitch(), 0, 0, &whole);
 }
 
 TPoint TForm1::shakeStillBuf() {
+  SettleStillBuf();
   const TPoint offset{5 - (Random(10) + 1), 5 - (Random(10) + 1)};
   if (!FrozenBuf) return offset;
   const fv_Rect whole = WholeFrame();
@@ -164,6 +195,7 @@ TPoint TForm1::shakeStillBuf() {
 }
 
 void TForm1::CopyBufToGridBuf() {
+  SettleStillBuf();
   freeGridBuf();
   for (int c = 0; c < GridColumns; ++c) {
     for (int r = 0; r < GridRows; ++r) {
@@ -217,6 +249,9 @@ void TForm1::DXTimer1Timer() {
   Hx_DelSedQueue();
   Hx_DelRevQueue();
 
+  // Only the world's standing ground may stand in for the frame buffer's clear.
+  if (FCtrl->TransferWait != 0 || FCtrl->InWorld == 0 || FCtrl->MovieMode != 0 || ShowFrozen != 0)
+    SettleStillBuf();
   if (FCtrl->TransferWait != 0) {
     DrawLoadingFrame();
     return;
@@ -306,6 +341,8 @@ void TForm1::DXTimer1Timer() {
       }
     }
   } else {
+    if (!GroundFillsStillBuf()) SettleStillBuf();
+    FrameLoopClearOwed = false;
     if (Map) Map->Draw();
     if (Player && Player->InMiniMapMode() && px_MapFrame) px_MapFrame->DrawSmallMap();
     if (HumManage) HumManage->BuildDrawList();

@@ -121,6 +121,7 @@ void TPx_CachePicDB::AppendJpeg(std::unique_ptr<TIJL_JpgToBmp> Loader, const std
   record.Columns = uint16_t(Loader->Width / JpegTileSide);
   record.Rows = uint16_t(Loader->Height / JpegTileSide);
   record.Tiles.assign(record.Columns, std::vector<TPx_JpegTile>(record.Rows));
+  ++JpegGeneration;
   JpegLoaders.push_back(TPx_JpegLoaderEntry{std::move(Loader), 0});
   JpegNames.Add(Name);
   Jpegs.push_back(std::move(record));
@@ -180,6 +181,7 @@ void TPx_CachePicDB::DecodeTile(int32_t Index, int32_t Column, int32_t Row, uint
   TPx_JpegTile& tile = picture.Tiles[size_t(Column)][size_t(Row)];
   // 64 x 64 x 2 bytes and the 16-byte spare tail. A tile whose decoding
   // fails stays as it was made: all key colour.
+  ++JpegGeneration;
   if (!tile.Decoded) tile.Pixels.assign(size_t(JpegTileSide) * JpegTileSide + 8, 0);
   const TRect rect{Column * JpegTileSide, Row * JpegTileSide, Column * JpegTileSide + JpegTileSide,
                    Row * JpegTileSide + JpegTileSide};
@@ -220,17 +222,19 @@ void TPx_CachePicDB::FreeJpegTiles() {
 }
 
 void TPx_CachePicDB::FreeJpegPictures() {
+  ++JpegGeneration;
   Jpegs.clear();
   JpegLoaders.clear();
   JpegNames.Clear();
   DecodedTiles = 0;
 }
 
-void TPx_CachePicDB::DrawJpeg(int32_t Index, int32_t X, int32_t Y, uint32_t Tint) {
-  if (!ValidJpeg(Index) || !TargetBuffer || !DXDraw) return;
+TRect TPx_CachePicDB::DrawJpeg(int32_t Index, int32_t X, int32_t Y, uint32_t Tint, TJpegDraw Mode) {
+  if (!ValidJpeg(Index) || !TargetBuffer || !DXDraw) return {};
   const int32_t dw = DXDraw->SurfaceWidth(), dh = DXDraw->SurfaceHeight();
-  if (dw <= 0 || dh <= 0) return;
+  if (dw <= 0 || dh <= 0) return {};
   TPx_JpegRecord& picture = Jpegs[size_t(Index)];
+  const bool draw = Mode != jdCountOnly, count = Mode != jdDrawOnly;
 
   // 14 columns and 11 rows cover the 800 x 600 screen whatever the offset.
   int64_t firstColumn = -int64_t{X} / JpegTileSide, firstRow = -int64_t{Y} / JpegTileSide;
@@ -240,6 +244,9 @@ void TPx_CachePicDB::DrawJpeg(int32_t Index, int32_t X, int32_t Y, uint32_t Tint
   lastColumn = std::min<int64_t>(lastColumn, picture.Columns - 1);
   lastRow = std::min<int64_t>(lastRow, picture.Rows - 1);
 
+  // Whether a tile is on the screen depends on its column and its row apart:
+  // the tiles drawn make one rectangle.
+  int64_t left = dw, top = dh, right = 0, bottom = 0;
   const fv_Rect whole{0, 0, JpegTileSide, JpegTileSide};
   for (int64_t c = firstColumn; c <= lastColumn; ++c) {
     for (int64_t r = firstRow; r <= lastRow; ++r) {
@@ -247,7 +254,7 @@ void TPx_CachePicDB::DrawJpeg(int32_t Index, int32_t X, int32_t Y, uint32_t Tint
       const int64_t x = c * JpegTileSide + X, y = r * JpegTileSide + Y;
       const bool onScreen = x >= -JpegTileSide && y >= -JpegTileSide && x < dw && y < dh;
       if (!onScreen) {
-        if (!tile.Decoded) continue;
+        if (!tile.Decoded || !count) continue;
         --tile.Usage;
         if (tile.Usage < 0 &&
             int64_t{DecodedTiles} * JpegTileSide * JpegTileSide * 2 > JpegTileMemoryLimit)
@@ -255,13 +262,25 @@ void TPx_CachePicDB::DrawJpeg(int32_t Index, int32_t X, int32_t Y, uint32_t Tint
         continue;
       }
       if (!tile.Decoded) DecodeTile(Index, int32_t(c), int32_t(r), Tint);
-      if (x >= 0 && y >= 0 && x < dw - JpegTileSide && y < dh - JpegTileSide)
-        fv_Normal_Blt(TargetBuffer, tile.Pixels.data(), dw * 2, JpegTileSide * 2, int32_t(x),
-                      int32_t(y), &whole);
-      else
-        fv_Clipper_Blt(dw, dh, TargetBuffer, tile.Pixels.data(), dw * 2, JpegTileSide * 2,
-                       int32_t(x), int32_t(y), &whole);
-      if (tile.Usage < JpegTileUsageLimit) ++tile.Usage;
+      left = std::min(left, x);
+      top = std::min(top, y);
+      right = std::max(right, x + JpegTileSide);
+      bottom = std::max(bottom, y + JpegTileSide);
+      if (draw) {
+        if (x >= 0 && y >= 0 && x < dw - JpegTileSide && y < dh - JpegTileSide)
+          fv_Normal_Blt(TargetBuffer, tile.Pixels.data(), dw * 2, JpegTileSide * 2, int32_t(x),
+                        int32_t(y), &whole);
+        else
+          fv_Clipper_Blt(dw, dh, TargetBuffer, tile.Pixels.data(), dw * 2, JpegTileSide * 2,
+                         int32_t(x), int32_t(y), &whole);
+      }
+      if (count && tile.Usage < JpegTileUsageLimit) ++tile.Usage;
     }
   }
+  left = std::max<int64_t>(left, 0);
+  top = std::max<int64_t>(top, 0);
+  right = std::min<int64_t>(right, dw);
+  bottom = std::min<int64_t>(bottom, dh);
+  if (left >= right || top >= bottom) return {};
+  return TRect{int32_t(left), int32_t(top), int32_t(right), int32_t(bottom)};
 }

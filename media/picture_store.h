@@ -126,7 +126,15 @@ class TPx_CachePicDB {
   void FreeTile(int32_t Index, int32_t Column, int32_t Row);
   const uint16_t* GetJpegTile(int32_t Index, int32_t Column, int32_t Row, bool Decode,
                               uint32_t Tint);
-  void DrawJpeg(int32_t Index, int32_t X, int32_t Y, uint32_t Tint);
+  // Draws the tiles of picture Index that the screen shows with its corner
+  // at (X, Y), decoding those not decoded yet, and counts each tile's use
+  // (tiles long off the screen are freed once many are decoded). Returns the
+  // part of the screen the tiles cover. jdCountOnly decodes and counts but
+  // draws nothing (the ground was copied whole); jdDrawOnly draws what was
+  // counted already this frame.
+  enum TJpegDraw : uint8_t { jdDrawAndCount, jdCountOnly, jdDrawOnly };
+  TRect DrawJpeg(int32_t Index, int32_t X, int32_t Y, uint32_t Tint,
+                 TJpegDraw Mode = jdDrawAndCount);
 
   TDXDraw* DXDraw = nullptr;
   std::vector<TPx_BitmapRecord> Bitmaps;
@@ -148,6 +156,9 @@ class TPx_CachePicDB {
   TMrgDataList BitmapPacks;
   uint16_t* TargetBuffer = nullptr;
   int32_t DecodedTiles = 0;
+  // Counts every change of a JPEG picture's decoded pixels: a tile decoded
+  // (again), pictures added or freed. What keeps drawn tiles compares it.
+  uint32_t JpegGeneration = 0;
   std::string DefaultSkinFolder;
   std::string SkinFolder;
 

@@ -360,6 +360,14 @@ void TMap::Draw() {
     if (r != 0 || g != 0 || b != 0)
       tint = uint32_t(r & 0xFF) << 16 | uint32_t(g & 0xFF) << 8 | uint32_t(b & 0xFF);
   }
+  // A standing view copies the ground kept from the frames before and only
+  // counts the tiles' use; a tile that had to be decoded meanwhile makes the
+  // pieces drawn again over the copy.
+  TGroundKey key;
+  const bool keyed = MakeGroundKey(key);
+  const bool copied = keyed && GroundPage.Holds(key);
+  if (copied) GroundPage.CopyTo(PicDB->TargetBuffer);
+  GroundCovered.clear();
   for (int32_t i = 1; i <= PieceCount; ++i) {
     const TMapPiece& piece = Pieces[size_t(i)];
     if (PieceIndex[size_t(i)] == -1 && AnimPackLevel < FullDataLevel && !PieceWarningShown) {
@@ -370,10 +378,43 @@ void TMap::Draw() {
       PieceWarningShown = true;
     }
     if (PicDB)
-      PicDB->DrawJpeg(PieceIndex[size_t(i)], piece.X - ViewX + OffsetX, piece.Y - ViewY + OffsetY,
-                      tint);
+      GroundCovered.push_back(PicDB->DrawJpeg(
+          PieceIndex[size_t(i)], piece.X - ViewX + OffsetX, piece.Y - ViewY + OffsetY, tint,
+          copied ? TPx_CachePicDB::jdCountOnly : TPx_CachePicDB::jdDrawAndCount));
+  }
+  if (copied && PicDB->JpegGeneration != key.Generation) {
+    for (int32_t i = 1; i <= PieceCount; ++i)
+      PicDB->DrawJpeg(PieceIndex[size_t(i)], Pieces[size_t(i)].X - ViewX + OffsetX,
+                      Pieces[size_t(i)].Y - ViewY + OffsetY, tint, TPx_CachePicDB::jdDrawOnly);
+    GroundPage.Forget();
+  } else if (!copied && keyed) {
+    key.Generation = PicDB->JpegGeneration;
+    GroundPage.Drawn(key, PicDB->TargetBuffer, GroundCovered);
+  } else if (!keyed) {
+    GroundPage.Forget();
   }
   for (int32_t i = 1; i <= GroundCount; ++i) GroundObjects[size_t(i)]->SetView(ViewX, ViewY);
+}
+
+bool TMap::MakeGroundKey(TGroundKey& key) const {
+  if (!PicDB || !PicDB->TargetBuffer || !PicDB->DXDraw ||
+      PieceCount >= int32_t(TGroundKey::MaxPieces))
+    return false;
+  key.Store = PicDB;
+  key.Width = PicDB->DXDraw->SurfaceWidth();
+  key.Height = PicDB->DXDraw->SurfaceHeight();
+  key.Generation = PicDB->JpegGeneration;
+  key.Count = PieceCount;
+  for (int32_t i = 1; i <= PieceCount; ++i)
+    key.Pieces[size_t(i)] = {PieceIndex[size_t(i)], Pieces[size_t(i)].X - ViewX + OffsetX,
+                             Pieces[size_t(i)].Y - ViewY + OffsetY};
+  return true;
+}
+
+bool TMap::GroundFillsFrame() const {
+  if ((SportManage && SportManage->Kind != 0) || PieceCount == 0) return false;
+  TGroundKey key;
+  return MakeGroundKey(key) && GroundPage.HoldsWhole(key);
 }
 
 void TMap::ResolveGroundPictures() {

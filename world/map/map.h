@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/string_list.h"
+#include "world/map/ground_page.h"
 
 class TDXDraw;
 class TGroundObj;
@@ -129,6 +130,9 @@ class TMap {
   int32_t ZoneAt(int32_t Column, int32_t Row) const;
   // The pieces with the light colour; the view handed to the ground objects.
   void Draw();
+  // Whether the next Draw copies the kept ground over every pixel of the
+  // frame buffer: the view stands on ground that fills the screen.
+  bool GroundFillsFrame() const;
   // Each active ground object's picture index from its picture name.
   void ResolveGroundPictures();
   // The map's light colour as (R shl 16) or (G shl 8) or B.
@@ -137,6 +141,14 @@ class TMap {
   // it). A map without ground pictures, or a name that is no number, counts
   // as 0: no special map.
   int32_t FirstPieceNumber() const;
+
+  // The ground of the standing view, and the screen's parts each piece
+  // covered this frame.
+  TGroundPage GroundPage;
+  std::vector<TRect> GroundCovered;
+  // What the ground drawn now depends on; false when nothing is drawn into a
+  // frame buffer.
+  bool MakeGroundKey(TGroundKey& key) const;
 
   void AddPiece(int32_t X, int32_t Y, int32_t Picture);
   void AddGroundObject(int32_t X, int32_t Y, uint32_t Wem, uint32_t Colour);
