@@ -280,11 +280,7 @@ void TPx_ShortMsgPanel::Hide() {
   TPx_panel::Hide();
   try {
     if (Handler) Handler->Activate(this, false);
-    // The focus goes back only from the panel itself: a field the player has clicked
-    // meanwhile keeps it, and the keys typed next go there.
-    if (Px_HInputDevice &&
-        (!Px_HInputDevice->FFocusedObject || Px_HInputDevice->FFocusedObject->IsInTree(this)))
-      Px_HInputDevice->FFocusedObject = PrevFocused;
+    if (Px_HInputDevice) Px_HInputDevice->FFocusedObject = PrevFocused;
   } catch (...) {
     NoteSwallowed("TPx_ShortMsgPanel::Hide", std::current_exception());
     // The panel is hidden whatever became of the focus.

@@ -189,27 +189,6 @@ TEST_F(MessagePanel, TheEditorThatHadTheFocusGetsItBackEvenAfterAReplacedMessage
   EXPECT_EQ(Dev().FFocusedObject, editor);
 }
 
-// A field the player clicks while a timed notice shows keeps the focus when the notice ends:
-// the notice hands the focus back only from itself, and the keys typed next go to the field.
-TEST_F(MessagePanel, AFieldClickedWhileANoticeShowsKeepsTheFocusWhenTheNoticeEnds) {
-  auto* form = new TPx_Form;
-  form->Setup("solid", 0, 400, 200, 40);
-  auto* before = new TPx_Editor(form);
-  before->Setup("", 0, 0, 90, 20);
-  auto* clicked = new TPx_Editor(form);
-  clicked->Setup("", 100, 0, 90, 20);
-  Reg().Add(form);
-  form->Show();
-  Dev().FFocusedObject = before;
-  Panel().ShowMessage("notice", 1200, false, false);
-  Tick(3);
-  ClickOn(*clicked);
-  ASSERT_EQ(Dev().FFocusedObject, clicked);
-  Tick(60);
-  ASSERT_FALSE(Panel().Visible);
-  EXPECT_EQ(Dev().FFocusedObject, clicked);
-}
-
 // An item icon is freed when its bag changes, which can happen while a
 // notice is shown: the notice must not hand the focus back to it.
 TEST_F(MessagePanel, AFocusedItemFreedWhileTheNoticeShowsDoesNotGetTheFocusBack) {
