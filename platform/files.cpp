@@ -27,18 +27,21 @@ bool IsSep(char c) {
   return c == '/' || c == '\\';
 }
 
+// The next component at or after `at`, from `begin` to `at` once found; false when there is
+// none. Components are taken whole: a character at a time costs a call each under the
+// sanitizers, and paths are split for every file the game asks about.
+bool NextComponent(const std::string& path, size_t& at, size_t& begin) {
+  while (at < path.size() && IsSep(path[at])) ++at;
+  if (at == path.size()) return false;
+  begin = at;
+  while (at < path.size() && !IsSep(path[at])) ++at;
+  return true;
+}
+
 std::vector<std::string> SplitComponents(const std::string& path) {
   std::vector<std::string> parts;
-  std::string cur;
-  for (char c : path) {
-    if (IsSep(c)) {
-      if (!cur.empty()) parts.push_back(cur);
-      cur.clear();
-    } else {
-      cur += c;
-    }
-  }
-  if (!cur.empty()) parts.push_back(cur);
+  for (size_t at = 0, begin = 0; NextComponent(path, at, begin);)
+    parts.emplace_back(path, begin, at - begin);
   return parts;
 }
 
@@ -250,36 +253,45 @@ std::string ResolveNoting(const std::string& path, bool& missing) {
     return given;
   }
   const bool absolute = IsSep(path.front());
-  const std::vector<std::string> parts = SplitComponents(path);
+  // The components joined by single slashes, made in one pass: the game asks
+  // about many paths that are not there (each picture name in the skin's
+  // folder first), and under the sanitizers each string made on the way
+  // costs more than the look-up; the components themselves are needed only
+  // by the walk below.
   std::string joined = absolute ? "/" : "";
-  for (size_t i = 0; i < parts.size(); ++i) {
-    if (i > 0) joined += '/';
-    joined += parts[i];
+  joined.reserve(path.size() + 1);
+  size_t lastStart = joined.size(), count = 0;
+  for (size_t at = 0, begin = 0; NextComponent(path, at, begin);) {
+    if (count++ > 0) joined += '/';
+    lastStart = joined.size();
+    joined.append(path, begin, at - begin);
   }
   // Most paths name what is there as written: every component then exists
   // under the case given, and the walk below would keep each one.
-  std::error_code ec;
-  if (fs::exists(joined, ec)) return joined;
+  struct stat st {};
+  if (::stat(joined.c_str(), &st) == 0) return joined;
   // A missing file in a folder that is there as written: only its own name
   // is looked for under another case.
-  if (!parts.empty() && !IsDotOrDotDot(parts.back()) && (absolute || parts.size() > 1)) {
-    const std::string folder = joined.substr(0, joined.size() - parts.back().size() - 1);
+  const std::string last = joined.substr(lastStart);
+  if (count > 0 && !IsDotOrDotDot(last) && (absolute || count > 1)) {
+    const std::string folder = joined.substr(0, lastStart - 1);
     std::string name;
-    switch (FolderNames().Find(folder.empty() ? "/" : folder, parts.back(), name)) {
+    switch (FolderNames().Find(folder.empty() ? "/" : folder, last, name)) {
       case TFolderNames::TLookup::Found:
         return folder + "/" + name;
       case TFolderNames::TLookup::Missing:
         missing = true;
-        return folder + "/" + parts.back();
+        return folder + "/" + last;
       case TFolderNames::TLookup::NoFolder:
         break;  // each component is looked for below
     }
   }
+  const std::vector<std::string> parts = SplitComponents(path);
   std::string result = absolute ? "/" : "";
   bool exists = true;
   for (const std::string& part : parts) {
     std::string next = result.empty() || result.back() == '/' ? result + part : result + "/" + part;
-    if (exists && !IsDotOrDotDot(part) && !fs::exists(next, ec)) {
+    if (exists && !IsDotOrDotDot(part) && ::stat(next.c_str(), &st) != 0) {
       // Look for the component under another case.
       std::string name;
       if (FolderNames().Find(result.empty() ? "." : result, part, name) ==
@@ -290,6 +302,8 @@ std::string ResolveNoting(const std::string& path, bool& missing) {
     }
     result = next;
   }
+  // A component that is not there under any case: nothing below it is either.
+  missing = !exists;
   return result;
 }
 }  // namespace

@@ -567,7 +567,7 @@ void DemoE2E::QuaySteps(uint64_t main) {
   }
   EXPECT_TRUE(WaitFor([&] { return facingWest(input_.CaptureWindow(main)); }))
       << "the ship does not face west";
-  HoldKeyUntilTheViewMoves(main, "Up");
+  EXPECT_TRUE(LetTheShipGo(main)) << "no frame was drawn with the up arrow held";
   // By the lake at (700, 500): its ground west of the player and the strip of the lake between
   // the shore (screen x 500) and the emote window, still open at the right.
   const auto byTheLake = [](const TRgbImage& screen) {

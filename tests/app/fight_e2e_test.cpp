@@ -650,7 +650,9 @@ TEST_F(FightE2E, EachCommandFellsItsMonsterAndTheLastEndsTheFightWithTheResults)
 
 // A command phase the player lets run out: the countdown ends, the server plays the player's
 // default turn when its time is up, and the next phase opens; the fight goes on to its end. A
-// suite of its own, as the phase's time alone is half a minute.
+// suite of its own, as the phase's time alone is half a minute. The Boar falls first: the demo
+// plays its spells and strikes (two and a half minutes, which the walk above looks at) only when
+// the Wolf is the first to fall, and nothing here depends on them.
 class RunOutFightE2E : public FightE2E {};
 
 TEST_F(RunOutFightE2E, APhaseLeftToRunOutIsPlayedByTheServerAndTheFightGoesOnToItsEnd) {
@@ -675,11 +677,10 @@ TEST_F(RunOutFightE2E, APhaseLeftToRunOutIsPlayedByTheServerAndTheFightGoesOnToI
     TRect cell;
     uint32_t rgb;
     const char* name;
-  } targets[] = {{WolfCellArea, SampleWolfRgb, "Wolf"},
-                 {BoarCellArea, SampleBoarRgb, "Boar"},
+  } targets[] = {{BoarCellArea, SampleBoarRgb, "Boar"},
+                 {WolfCellArea, SampleWolfRgb, "Wolf"},
                  {CrowCellArea, SampleCrowRgb, "Crow"}};
   for (const auto& t : targets) {
-    // Once the Wolf is down the demo plays all its spells and strikes before the next phase.
     const bool turn = WaitFor(
         [&] {
           shot = input_.CaptureWindow(main);
@@ -698,11 +699,11 @@ TEST_F(RunOutFightE2E, APhaseLeftToRunOutIsPlayedByTheServerAndTheFightGoesOnToI
   if (!world) Keep(shot, "demo_fight_end_after_run_out");
   ASSERT_TRUE(world) << "the fight did not end in the world";
   const std::string log = server_.Stop();
-  // The first command the server took from the client is the one at the Wolf: the phase that
+  // The first command the server took from the client is the one at the Boar: the phase that
   // ran out was played by the server.
   const size_t first = log.find("shown 3201:2:6");
   ASSERT_NE(first, std::string::npos) << log;
-  EXPECT_EQ(log.compare(first, 32, "shown 3201:2:6 02 02 01 02 10 27"), 0) << log;
+  EXPECT_EQ(log.compare(first, 32, "shown 3201:2:6 02 02 01 01 10 27"), 0) << log;
 }
 
 // Rock Throw, dragged from the skill window onto the shortcut bar's first slot before the fight,

@@ -156,7 +156,9 @@ TEST_F(ItemsE2E, CtrlIShowsTheBagAndTheWearerAndItsActionsReachTheServer) {
       << "no quantity dialog";
   // The down arrow takes one from the proposal, the whole stack (29 after the move).
   ClickGame(main, DialogLeft + 94 + 4, DialogTop + 30 + 5);
-  const size_t before = server_.Requests();
+  // The throw itself is waited for: a request of another kind (the emblems asked for after the
+  // entry) could pass for it, and the server then stop before the throw had come.
+  const size_t before = SeenInLog(server_.Log(), "1703:0:4");
   ClickGame(main, DialogLeft + 25 + 35, DialogTop + 46 + 12);
   RestPointer(main);
   TRgbImage last;
@@ -166,7 +168,7 @@ TEST_F(ItemsE2E, CtrlIShowsTheBagAndTheWearerAndItsActionsReachTheServer) {
   });
   if (!closed) Keep(last, "items_dialog");
   ASSERT_TRUE(closed) << "the dialog stayed";
-  const bool thrown = WaitFor([&] { return server_.Requests() > before; });
+  const bool thrown = WaitFor([&] { return SeenInLog(server_.Log(), "1703:0:4") > before; });
   if (!thrown) Keep(input_.CaptureWindow(main), "items_thrown");
   ASSERT_TRUE(thrown) << "nothing thrown";
   const std::string log = server_.Stop();

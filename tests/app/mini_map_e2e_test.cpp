@@ -61,25 +61,28 @@ TEST_F(MiniMapE2E, TheGardensMiniMapKeepsWhatThePlayerSawAcrossARestart) {
   if (HasFatalFailure()) return;
   EXPECT_EQ(At(main, EastX, EastY) & 0xF0F0F0, 0u) << "east of the screen nothing is seen yet";
 
-  // The walk east sees the garden's east; the gate leads on to the lake map. On a busy machine
-  // the garden can show while the door's entry still holds the player's walks, and a click
-  // then is refused: the click is made again, a few times, until the walk shows in the mini-map.
+  // The walk east sees the garden's east; the gate leads on to the lake map. The garden can
+  // show while the door's entry still holds the player's walks (for several seconds, also on a
+  // quiet machine), and a click then is refused: the click is made again, every few seconds, until
+  // the walk shows in the mini-map; a click on the same spot during the walk keeps its target.
   const auto eastSeen = [&] { return Lawn(At(main, EastX, EastY)); };
   bool seen = false;
-  for (int click = 0; click < 6 && !seen && !HasFatalFailure(); ++click) {
+  for (int click = 0; click < 30 && !seen && !HasFatalFailure(); ++click) {
     ClickGame(main, BeforeGateX, BeforeGateY);
     RestPointer(main);
-    seen = WaitFor(eastSeen, 15);
+    seen = WaitFor(eastSeen, 3);
   }
   ASSERT_TRUE(seen) << "the walk east did not show in the mini-map; drawn: "
                     << Shot(main, "garden_walk");
   // The click's walk (and the followers' joining on it) ends before the step: an arrow key
-  // pressed while the player still walks only turns the walk. The lawn's lines low on the
-  // screen, between the chat lines and the chat bar, move as long as the view follows the walk.
+  // pressed while the player still walks only turns the walk. The lawn's lines below the
+  // figures and above the garden's lower beds move as long as the view follows the walk; the
+  // rows above the chat bar hold the announcements' ticker, which scrolls on its own for half a
+  // minute after the entry.
   const auto lawnRow = [&] {
     const TRgbImage shot = input_.CaptureWindow(main);
     std::vector<uint32_t> row;
-    for (int32_t x = 20; x < 520; ++x) row.push_back(shot.At(x, 556));
+    for (int32_t x = 20; x < 520; ++x) row.push_back(shot.At(x, 372));
     return row;
   };
   std::vector<uint32_t> lastRow;

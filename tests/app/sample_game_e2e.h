@@ -339,11 +339,16 @@ class SampleGameE2E : public ClientE2E {
     return HoldKeyUntil(keysym,
                         [&] { return SeenInLog(server_.Log(), DemoServer::WalkShow) > before; });
   }
-  // A ship's key held until the view has moved: the island's edge is no longer where it was.
-  bool HoldKeyUntilTheViewMoves(uint64_t window, const std::string& keysym) {
-    const int32_t before = SeaIslandLeft(input_.CaptureWindow(window));
-    return HoldKeyUntil(keysym,
-                        [&] { return SeaIslandLeft(input_.CaptureWindow(window)) != before; });
+  // The up arrow lets a stopped ship go: while a key is held the ship only steers, and it
+  // cruises once none is. So the arrow is held until a frame drawn after its press has reached
+  // the window (that frame's pass read the key down), then let go; false when no such frame came.
+  bool LetTheShipGo(uint64_t window) {
+    input_.Key("Up", true);
+    input_.Sync();
+    const bool read = input_.AwaitFrame(window, WaitSeconds * 1000);
+    input_.Key("Up", false);
+    input_.Sync();
+    return read;
   }
 
   // At sea, where the sample sea's island lies east of the ship's arrival: the island's west edge
@@ -353,11 +358,15 @@ class SampleGameE2E : public ClientE2E {
       if (NearRgb(screen.At(x, 250), 0xD8C890)) return x;
     return -1;
   }
-  // The up arrow sets sail: the ship cruises east and the view goes with it, until the forward
-  // probe finds the island's cells ahead and the ship stops at the last free point, (800, 600).
-  // The island's west edge once the view has stood still for ten shots, -1 when it never did.
+  // The up arrow sets sail: the ship cruises east and the view goes with it (the island's edge
+  // leaves where it was at the arrival), until the forward probe finds the island's cells ahead
+  // and the ship stops at the last free point, (800, 600). The island's west edge once the view
+  // has stood still for ten shots, -1 when it never did.
   int32_t SailToTheIsland(uint64_t window) {
-    HoldKeyUntilTheViewMoves(window, "Up");
+    const int32_t arrival = SeaIslandLeft(input_.CaptureWindow(window));
+    if (!LetTheShipGo(window) ||
+        !WaitFor([&] { return SeaIslandLeft(input_.CaptureWindow(window)) != arrival; }))
+      return -1;
     int32_t left = -1, still = 0;
     const bool rest = WaitFor([&] {
       const int32_t now = SeaIslandLeft(input_.CaptureWindow(window));

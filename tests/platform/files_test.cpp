@@ -40,6 +40,18 @@ TEST(ResolvePath, MatchesEachComponentWithoutCase) {
   }
 }
 
+// The path is joined by single slashes before any look-up: the top of the file system, a
+// trailing separator and a name missing right under the top come back as written.
+TEST(ResolvePath, TheTopAndTrailingSeparatorsComeBackAsWritten) {
+  ProgramFolder game;
+  game.MakeFolder("Data");
+  EXPECT_EQ(ResolvePath("/"), "/");
+  EXPECT_EQ(ResolvePath("\\"), "/");
+  EXPECT_EQ(ResolvePath(AppPath + "data\\"), game.Root() + "/Data");
+  EXPECT_EQ(ResolvePath("\\files-test-no-such-entry"), "/files-test-no-such-entry");
+  EXPECT_FALSE(FileExists("/files-test-no-such-entry"));
+}
+
 TEST(ResolvePath, KeepsTheCaseOfComponentsThatDoNotExistYet) {
   ProgramFolder game;
   game.MakeFolder("user");
