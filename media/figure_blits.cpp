@@ -1,6 +1,7 @@
 #include "media/figure_blits.h"
 
 #include "media/figure_frame_cache.h"
+#include "spriteblit/spriteblit.h"
 
 TFigureBlits FigureBlits;
 
@@ -19,8 +20,8 @@ void BlitOrAdd(const TFigureFrame& Frame, uint16_t* Target, int32_t TargetW, int
 }
 }  // namespace
 
-void TFigureBlits::Draw(const TFigureFrame& Frame, uint16_t* Target, int32_t TargetW,
-                        int32_t TargetH, int32_t X, int32_t Y, uint32_t Level) {
+void TFigureBlits::DrawOtherwise(const TFigureFrame& Frame, uint16_t* Target, int32_t TargetW,
+                                 int32_t TargetH, int32_t X, int32_t Y, uint32_t Level) {
   if (holds_ == 0) {
     BlitOrAdd(Frame, Target, TargetW, TargetH, X, Y, Level);
     return;
@@ -30,9 +31,7 @@ void TFigureBlits::Draw(const TFigureFrame& Frame, uint16_t* Target, int32_t Tar
   target_ = Target;
   targetW_ = TargetW;
   targetH_ = TargetH;
-  const void* runs = Frame.RowOffsets.empty() ? static_cast<const void*>(Frame.Pixels.data())
-                                              : static_cast<const void*>(Frame.Runs.data());
-  held_[count_++] = THeld{&Frame, runs, X, Y, Level};
+  Hold(Frame, X, Y, Level);
 }
 
 void TFigureBlits::FlushHeld() {
@@ -41,11 +40,19 @@ void TFigureBlits::FlushHeld() {
   count_ = 0;
   for (size_t i = 0; i < n; ++i) {
     if (i + 1 < n) {
-      const char* ahead = static_cast<const char*>(held_[i + 1].Runs);
+      const THeld& next = held_[i + 1];
+      const char* ahead = static_cast<const char*>(next.Ahead);
       for (size_t at = 0; ahead && at < RunsAskedAhead; at += 64)
         __builtin_prefetch(ahead + at, 0, 3);
+      // The offset of its first row, which the blit reads before any run.
+      if (next.Runs) __builtin_prefetch(next.RowOffsets, 0, 3);
     }
     const THeld& h = held_[i];
-    BlitOrAdd(*h.Frame, target_, targetW_, targetH_, h.X, h.Y, h.Level);
+    // As DrawFigureFrame draws a frame with runs.
+    if (h.Runs)
+      fv_Clipper_Runs_Blt(targetW_, targetH_, target_, targetW_ * 2, h.X, h.Y, h.Width, h.Height,
+                          h.Runs, h.Words, h.RowOffsets);
+    else
+      BlitOrAdd(*h.Frame, target_, targetW_, targetH_, h.X, h.Y, h.Level);
   }
 }

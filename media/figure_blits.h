@@ -15,15 +15,26 @@
 #include <cstddef>
 #include <cstdint>
 
-struct TFigureFrame;
+#include "media/figure_frame_cache.h"
 
 class TFigureBlits {
  public:
   // Draws the frame as DrawFigureFrame does (Level 0) or adds it as
   // AddFigureFrame does at Level 1..31, now or, while frames are held,
   // when they are flushed.
-  void Draw(const TFigureFrame& Frame, uint16_t* Target, int32_t TargetW, int32_t TargetH,
-            int32_t X, int32_t Y, uint32_t Level = 0);
+  [[gnu::always_inline]] void Draw(const TFigureFrame& Frame, uint16_t* Target, int32_t TargetW,
+                                   int32_t TargetH, int32_t X, int32_t Y, uint32_t Level = 0) {
+    // Held with no call while there is room and the target stays.
+    if (holds_ != 0 && count_ < Most &&
+        (count_ == 0 || (Target == target_ && TargetW == targetW_ && TargetH == targetH_))) {
+      target_ = Target;
+      targetW_ = TargetW;
+      targetH_ = TargetH;
+      Hold(Frame, X, Y, Level);
+      return;
+    }
+    DrawOtherwise(Frame, Target, TargetW, TargetH, X, Y, Level);
+  }
   // Blits what is held.
   void Flush() {
     if (count_ != 0) FlushHeld();
@@ -34,12 +45,40 @@ class TFigureBlits {
  private:
   friend class TFigureBlitsHold;
   void FlushHeld();
+  void DrawOtherwise(const TFigureFrame& Frame, uint16_t* Target, int32_t TargetW, int32_t TargetH,
+                     int32_t X, int32_t Y, uint32_t Level);
+  // A frame drawn by its runs (Level 0, runs made) is held with what the
+  // blit is given, so that flushing it reads nothing of the frame; any other
+  // is drawn from the frame (Runs null).
   struct THeld {
     const TFigureFrame* Frame;
-    const void* Runs;  // what the blit reads first, asked for ahead
+    const void* Ahead;  // what the blit reads first, asked for ahead
+    const uint16_t* Runs;
+    const uint32_t* RowOffsets;
+    uint32_t Words;
+    int32_t Width, Height;
     int32_t X, Y;
     uint32_t Level;
   };
+  [[gnu::always_inline]] void Hold(const TFigureFrame& Frame, int32_t X, int32_t Y,
+                                   uint32_t Level) {
+    THeld& h = held_[count_++];
+    h.Frame = &Frame;
+    h.X = X;
+    h.Y = Y;
+    h.Level = Level;
+    if (Frame.RowOffsets.empty()) {
+      h.Ahead = Frame.Pixels.data();
+      h.Runs = nullptr;
+      return;
+    }
+    h.Ahead = Frame.Runs.data();
+    h.Runs = Level == 0 ? Frame.Runs.data() : nullptr;
+    h.RowOffsets = Frame.RowOffsets.data();
+    h.Words = uint32_t(Frame.Runs.size());
+    h.Width = Frame.Width;
+    h.Height = Frame.Height;
+  }
   // A dressed figure's layers and their highlights fit; more flush early.
   static constexpr size_t Most = 32;
   std::array<THeld, Most> held_{};

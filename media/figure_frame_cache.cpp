@@ -90,11 +90,7 @@ bool TFigureFrameCache::DropOldest(uint32_t Except) {
   return true;
 }
 
-const TFigureFrame* TFigureFrameCache::Find(const TFigureFrameKey& Key, uint32_t* Hint) {
-  if (Hint && *Hint < entries_.size() && drawn_[*Hint] != NotKept && entries_[*Hint].Key == Key) {
-    Touch(*Hint);
-    return &entries_[*Hint].Frame;
-  }
+const TFigureFrame* TFigureFrameCache::FindKey(const TFigureFrameKey& Key, uint32_t* Hint) {
   const auto it = index_.find(Key);
   if (it == index_.end()) return nullptr;
   if (Hint) *Hint = it->second;

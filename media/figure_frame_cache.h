@@ -50,7 +50,13 @@ class TFigureFrameCache {
   // is told where it lies otherwise. Marking a frame drawn writes its own
   // stamp and nothing else, so that a crowd's look-ups stay on few cache
   // lines while the blits stream frames through the caches.
-  const TFigureFrame* Find(const TFigureFrameKey& Key, uint32_t* Hint = nullptr);
+  const TFigureFrame* Find(const TFigureFrameKey& Key, uint32_t* Hint = nullptr) {
+    if (Hint && *Hint < entries_.size() && drawn_[*Hint] != NotKept && entries_[*Hint].Key == Key) {
+      Touch(*Hint);
+      return &entries_[*Hint].Frame;
+    }
+    return FindKey(Key, Hint);
+  }
   // A frame of width x height for the key, its pixels for the caller to
   // fill, made room for by dropping the least recently drawn; null when one
   // frame of that size would take more than an eighth of the bound. Hint is
@@ -77,6 +83,8 @@ class TFigureFrameCache {
     TFigureFrameKey Key;
     TFigureFrame Frame;
   };
+  // Find of a frame not where Hint says.
+  const TFigureFrame* FindKey(const TFigureFrameKey& Key, uint32_t* Hint);
   static uint64_t FrameBytes(const TFigureFrame& f);
   static uint64_t EntryBytes(const TEntry& e);
   // Drops the least recently drawn entry but Except; false when there is none.

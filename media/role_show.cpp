@@ -130,6 +130,8 @@ uint8_t Channel(int32_t v) {
 }
 
 constexpr uint32_t White = 0xFFFFFF;
+// The hover highlight: the figure added once more at 0x8C of 255.
+constexpr uint32_t RoleShowHighlight = uint32_t(0x8C) << 24 | White;
 
 // Converted frames of every set share one cache: each palette made gets a
 // number of its own across the sets.
@@ -188,16 +190,7 @@ void Trole_show::ReadFrameInfo(int32_t Action, uint8_t FrameNo, uint8_t Pose) {
     ReadFrame(Action, *item, FrameNo, Pose, GetTickCount());
 }
 
-void Trole_show::ReadFrame(int32_t Action, const TJmpItem& Item, uint8_t FrameNo, uint8_t Pose,
-                           uint32_t Now) {
-  size_t index = FrameNo;
-  for (size_t p = 0; p < std::min<size_t>(Pose, JxaAttributeCount - 1); ++p)
-    index += Item.Attributes[p];
-  CurrentSlot = Directory.GetActionSlot(Action, Now);
-  const TJmpSlot& slot = Directory.Slots[size_t(CurrentSlot)];
-  // The record read last is kept: a crowd draws the same frame of a block
-  // for many figures one after another.
-  if (slot.Serial != 0 && slot.Serial == recordBlock_ && uint32_t(index) == frameRecord_) return;
+void Trole_show::ReadRecord(const TJmpSlot& slot, uint32_t index) {
   const std::vector<uint8_t>& data = slot.Data;
   ActionHeader.fill(0);
   std::copy_n(data.begin(), std::min(data.size(), ActionHeader.size()), ActionHeader.begin());
@@ -205,14 +198,15 @@ void Trole_show::ReadFrame(int32_t Action, const TJmpItem& Item, uint8_t FrameNo
   ReadJmaFrame(data, index, Frame);
   frameRecord_ = uint32_t(index);
   recordBlock_ = slot.Serial;
+  paletteAt_ = JmaHeaderSize + uint64_t(JmaFrameCount(ActionHeader)) * JmaFrameRecordSize;
+  const std::span<const uint8_t> pixels = JmaFramePixels(data, Frame);
+  pixelsAt_ = pixels.empty() ? 0 : uint64_t(pixels.data() - data.data());
+  pixelBytes_ = pixels.size();
   FrameWidth = int32_t(Frame.Width);
   FrameHeight = Frame.Height <= 65000 ? int32_t(Frame.Height) : 0;
 }
 
-bool Trole_show::IsDyeExempt(int32_t a) const {
-  // Asked for every layer drawn: the answer for the action asked last is
-  // kept with the level it was given at.
-  if (a == exemptAction_ && AnimPackLevel == exemptLevel_) return exempt_;
+bool Trole_show::NewDyeExempt(int32_t a) const {
   exemptAction_ = a;
   exemptLevel_ = AnimPackLevel;
   exempt_ = DyeExemptOf(a);
@@ -341,11 +335,7 @@ Trole_show::~Trole_show() {
   LightGroup(*this, false);
 }
 
-void Trole_show::SetGroupHover(bool Hovered) {
-  // Asked for every layer drawn, nearly always with no set lit anywhere:
-  // then a layer not under the mouse changes nothing (a set lit itself is
-  // lit with its group).
-  if (!Hovered && litSets_ == 0) return;
+void Trole_show::SetGroupHoverNow(bool Hovered) {
   // The place found last is checked with one read, since any global may be
   // given another set at any time.
   static_assert(std::size(GroupMembers) < UINT8_MAX);
@@ -449,8 +439,11 @@ bool Trole_show::DrawFrame(int32_t Action, THuman& Character, bool Software, uin
     return false;
   const TJmpSlot& slot = Directory.Slots[size_t(CurrentSlot)];
   const std::vector<uint8_t>& data = slot.Data;
+  // The record read last is of this block while the slot holds it still.
+  const bool readHere = slot.Serial != 0 && slot.Serial == recordBlock_;
   const uint64_t paletteAt =
-      JmaHeaderSize + uint64_t(JmaFrameCount(ActionHeader)) * JmaFrameRecordSize;
+      readHere ? paletteAt_
+               : JmaHeaderSize + uint64_t(JmaFrameCount(ActionHeader)) * JmaFrameRecordSize;
   if (paletteAt + JmaPaletteSize > data.size()) return false;
 
   bool outlineGreen = false;
@@ -496,7 +489,10 @@ bool Trole_show::DrawFrame(int32_t Action, THuman& Character, bool Software, uin
   // against exactly it. A record wider or taller than a 16-bit canvas lies:
   // nothing of it is drawn.
   const std::span<const uint8_t> block(data);
-  const std::span<const uint8_t> framePixels = JmaFramePixels(block, Frame);
+  const std::span<const uint8_t> framePixels =
+      !readHere          ? JmaFramePixels(block, Frame)
+      : pixelBytes_ == 0 ? std::span<const uint8_t>()
+                         : block.subspan(size_t(pixelsAt_), size_t(pixelBytes_));
   const bool sized = Frame.Width <= 65535 && Frame.Height <= 65535;
   const int32_t width = sized ? int32_t(Frame.Width) : 0;
   const int32_t height = sized ? int32_t(Frame.Height) : 0;
@@ -533,19 +529,12 @@ bool Trole_show::DrawFrame(int32_t Action, THuman& Character, bool Software, uin
       Software && ((LocalInFight() && lit) || Character.Outlined) && named_ != TSetName::N001w;
   if (!pixels || width == 0 || height == 0) return hovered;
 
-  const auto rowsInOrder = [&]() -> const uint8_t* {
-    if (!Character.Flipped) return pixels;
-    Work.resize(size_t(stride * uint64_t(height)));
-    for (int32_t y = 0; y < height; ++y)
-      std::copy_n(pixels + uint64_t(height - 1 - y) * stride, stride,
-                  Work.begin() + ptrdiff_t(uint64_t(y) * stride));
-    return Work.data();
-  };
   const bool highlight = lit && Character.PickId != -2 && !(SetNumber == 1 && Action == 1197);
   if (!Software) {
     Placed = TRect{left, top, left + width, top + height};
     FigureBlits.Flush();
-    BlitSurface(rowsInOrder(), width, height, uint32_t(stride), left, top, highlight);
+    BlitSurface(RowsInOrder(pixels, stride, height, Character.Flipped != 0), width, height,
+                uint32_t(stride), left, top, highlight);
     return hovered;
   }
   if (!PicDB || !PicDB->TargetBuffer || !PicDB->DXDraw) return hovered;
@@ -561,25 +550,14 @@ bool Trole_show::DrawFrame(int32_t Action, THuman& Character, bool Software, uin
       uint8_t((dyed ? PaletteDyed : 0) | (dyed && BlueShift ? PaletteBlueShift : 0) |
               (outlineGreen ? PaletteOutlined : 0) | (keyTwo ? PaletteKeyTwo : 0) |
               (litEdge ? PaletteLitEdge : 0));
+  const std::array<uint8_t, 45>* dyes = dyed ? &Character.Dyes : nullptr;
   // The palette is looked up only when a frame is not kept converted or
   // must be drawn the plain way.
   TDyedPalette* palette = nullptr;
-  const auto colours = [&]() -> TDyedPalette& {
-    if (!palette) palette = &DyedPalette(slot, paletteAt, dyed ? &Character.Dyes : nullptr, flags);
-    return *palette;
-  };
-  const std::span<uint16_t> target(PicDB->TargetBuffer, size_t(dw) * size_t(dh));
-  const uint8_t* rows = nullptr;
-  const auto blit = [&](uint8_t mode, uint32_t colour) {
-    FigureBlits.Flush();
-    if (!rows) rows = rowsInOrder();
-    const std::span<const uint8_t> source(rows, size_t(stride * uint64_t(height)));
-    TRect dst = scaled, src{0, 0, width, height};
-    PaletteScaleBlit(dw, dh, target, source, colours().Colours, dw * 2, int32_t(stride), dst, src,
-                     mode, colour, true);
-  };
   const TFigureFrame* converted = nullptr;
-  if (Colour == 0 && BlitMode == pbKeyed && FrameKeeps(scaled)) {
+  // A frame placed with no cut at its top or left keeps its steps.
+  if (Colour == 0 && BlitMode == pbKeyed &&
+      ((scaled.Left >= 0 && scaled.Top >= 0) || FrameKeeps(scaled))) {
     // The figure remembers the palette of the block and where its frames
     // were kept.
     if (!Character.LayerFrames) Character.LayerFrames = std::make_unique<TFigureLayerFrames>();
@@ -590,24 +568,49 @@ bool Trole_show::DrawFrame(int32_t Action, THuman& Character, bool Software, uin
     if (layer.Palette != 0)
       converted = FigureFrames.Find(FrameKey(layer.Palette, scaled, mirrored), &hint);
     if (!converted) {
-      layer.Palette = colours().Serial;
-      converted = Converted(slot, colours(), framePixels, mirrored, scaled, hint);
+      palette = &DyedPalette(slot, paletteAt, dyes, flags);
+      layer.Palette = palette->Serial;
+      converted = Converted(slot, *palette, framePixels, mirrored, scaled, hint);
     }
   }
-  if (Colour != 0) {
-    blit(pbTint, Colour);
-  } else if (converted) {
+  if (converted) {
     FigureBlits.Draw(*converted, PicDB->TargetBuffer, dw, dh, scaled.Left, scaled.Top);
-  } else {
-    blit(BlitMode, uint32_t(Alpha) << 24 | White);
+    if (highlight)
+      FigureBlits.Draw(*converted, PicDB->TargetBuffer, dw, dh, scaled.Left, scaled.Top,
+                       RoleShowHighlight >> 27);
+    return hovered;
   }
-  constexpr uint32_t Highlight = uint32_t(0x8C) << 24 | White;
-  if (highlight && converted)
-    FigureBlits.Draw(*converted, PicDB->TargetBuffer, dw, dh, scaled.Left, scaled.Top,
-                     Highlight >> 27);
-  else if (highlight)
-    blit(pbAdd, Highlight);
+  TDyedPalette& colours = palette ? *palette : DyedPalette(slot, paletteAt, dyes, flags);
+  DrawPlain(colours.Colours, RowsInOrder(pixels, stride, height, Character.Flipped != 0), stride,
+            width, height, scaled, dw, dh, Colour != 0 ? pbTint : BlitMode,
+            Colour != 0 ? Colour : uint32_t(Alpha) << 24 | White, highlight);
   return hovered;
+}
+
+const uint8_t* Trole_show::RowsInOrder(const uint8_t* Pixels, uint64_t Stride, int32_t Height,
+                                       bool Flipped) {
+  if (!Flipped) return Pixels;
+  Work.resize(size_t(Stride * uint64_t(Height)));
+  for (int32_t y = 0; y < Height; ++y)
+    std::copy_n(Pixels + uint64_t(Height - 1 - y) * Stride, Stride,
+                Work.begin() + ptrdiff_t(uint64_t(y) * Stride));
+  return Work.data();
+}
+
+void Trole_show::DrawPlain(const std::array<uint16_t, 256>& Colours, const uint8_t* Rows,
+                           uint64_t Stride, int32_t Width, int32_t Height, const TRect& Scaled,
+                           int32_t dw, int32_t dh, uint8_t Mode, uint32_t Colour, bool Lit) {
+  // Drawn over whatever was held before it.
+  FigureBlits.Flush();
+  const std::span<uint16_t> target(PicDB->TargetBuffer, size_t(dw) * size_t(dh));
+  const std::span<const uint8_t> source(Rows, size_t(Stride * uint64_t(Height)));
+  const auto blit = [&](uint8_t mode, uint32_t colour) {
+    TRect dst = Scaled, src{0, 0, Width, Height};
+    PaletteScaleBlit(dw, dh, target, source, Colours, dw * 2, int32_t(Stride), dst, src, mode,
+                     colour, true);
+  };
+  blit(Mode, Colour);
+  if (Lit) blit(pbAdd, RoleShowHighlight);
 }
 
 bool Trole_show::FrameKeeps(const TRect& Scaled) const {

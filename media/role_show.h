@@ -19,6 +19,7 @@
 // remembers (TFigureLayerFrames) the palette and the cache places of the
 // frames its layers were drawn with, so that drawing it again looks no
 // palette up.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -26,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "core/anim_pack_level.h"
 #include "media/jmp_list.h"
 #include "platform/types.h"
 
@@ -61,7 +63,12 @@ class Trole_show {
             THuman& Character, bool Software, uint8_t FrameChoice, uint8_t BlitMode, uint8_t Alpha,
             uint32_t Colour, bool BlueShift, uint32_t Now);
 
-  bool IsDyeExempt(int32_t Action) const;
+  bool IsDyeExempt(int32_t Action) const {
+    // Asked for every layer drawn: the answer for the action asked last is
+    // kept with the level it was given at.
+    if (Action == exemptAction_ && AnimPackLevel == exemptLevel_) return exempt_;
+    return NewDyeExempt(Action);
+  }
   static bool IsKeyTwo(int32_t Action);
   bool HasShadow(int32_t Action) const;
   bool HasBigShadow(int32_t Action) const;
@@ -99,6 +106,11 @@ class Trole_show {
   uint8_t groupMember_ = UINT8_MAX;
   uint32_t frameRecord_ = 0;  // index of the record read last
   uint64_t recordBlock_ = 0;  // and the serial of its block
+  // Told from that record and block when they were read: where the block's
+  // palette lies and the frame's pixels (pixelBytes_ 0: none there).
+  uint64_t paletteAt_ = 0;
+  uint64_t pixelsAt_ = 0;
+  uint64_t pixelBytes_ = 0;
   // IsDyeExempt's last answer: for this action at this level.
   mutable int32_t exemptAction_ = INT32_MIN;
   mutable int32_t exemptLevel_ = 0;
@@ -133,10 +145,24 @@ class Trole_show {
   };
   static TSetName NameOf(const std::string& SetName);
   bool DyeExemptOf(int32_t Action) const;
+  bool NewDyeExempt(int32_t Action) const;
   static uint8_t FrameCountOf(const TJmpItem* Item, uint8_t Pose);
   static uint8_t PoseLimitOf(const TJmpItem* Item);
   // ReadFrameInfo of the action's item, its block used at tick Now.
-  void ReadFrame(int32_t Action, const TJmpItem& Item, uint8_t FrameNo, uint8_t Pose, uint32_t Now);
+  void ReadFrame(int32_t Action, const TJmpItem& Item, uint8_t FrameNo, uint8_t Pose,
+                 uint32_t Now) {
+    size_t index = FrameNo;
+    for (size_t p = 0; p < std::min<size_t>(Pose, JxaAttributeCount - 1); ++p)
+      index += Item.Attributes[p];
+    CurrentSlot = Directory.GetActionSlot(Action, Now);
+    const TJmpSlot& slot = Directory.Slots[size_t(CurrentSlot)];
+    // The record read last is kept: a crowd draws the same frame of a block
+    // for many figures one after another.
+    if (slot.Serial != 0 && slot.Serial == recordBlock_ && uint32_t(index) == frameRecord_) return;
+    ReadRecord(slot, uint32_t(index));
+  }
+  // Reads record Index of the slot's block.
+  void ReadRecord(const TJmpSlot& Slot, uint32_t Index);
   static constexpr uint8_t PaletteDyed = 1, PaletteBlueShift = 2, PaletteOutlined = 4,
                            PaletteKeyTwo = 8, PaletteLitEdge = 16;
   static constexpr size_t MostPalettes = 4096;
@@ -166,6 +192,13 @@ class Trole_show {
   const TFigureFrame* Converted(const TJmpSlot& Slot, const TDyedPalette& Colours,
                                 std::span<const uint8_t> Pixels, bool Mirrored, const TRect& Scaled,
                                 uint32_t& Hint);
+  // The frame's rows top first: its own, or mirrored into Work.
+  const uint8_t* RowsInOrder(const uint8_t* Pixels, uint64_t Stride, int32_t Height, bool Flipped);
+  // A layer drawn the plain way, through the palette blit in Mode (and, Lit,
+  // added once more as the hover highlight), after the frames held.
+  void DrawPlain(const std::array<uint16_t, 256>& Colours, const uint8_t* Rows, uint64_t Stride,
+                 int32_t Width, int32_t Height, const TRect& Scaled, int32_t dw, int32_t dh,
+                 uint8_t Mode, uint32_t Colour, bool Lit);
   void ConvertFrame(const TJmpSlot& Slot, const std::array<uint16_t, 256>& Colours,
                     std::span<const uint8_t> Pixels, bool Mirrored, TFigureFrame& Out);
   bool IsWeaponSet() const { return SetNumber == 3 || SetNumber == 27 || SetNumber == 47; }
@@ -176,8 +209,13 @@ class Trole_show {
   // true when it did, its dyes from before then in Saved.
   bool ApplyTemporaryDyes(int32_t Action, THuman& Character, std::array<uint8_t, 45>& Saved);
   // Marks the set's figure group hovered, or copies the group's state when
-  // this set is not hovered.
-  void SetGroupHover(bool Hovered);
+  // this set is not hovered. Asked for every layer drawn, nearly always with
+  // no set lit anywhere: then a layer not under the mouse changes nothing (a
+  // set lit itself is lit with its group).
+  void SetGroupHover(bool Hovered) {
+    if (Hovered || litSets_ != 0) SetGroupHoverNow(Hovered);
+  }
+  void SetGroupHoverNow(bool Hovered);
   // Sets and clears GroupHover, counting the sets that have it set.
   static void LightGroup(Trole_show& Set, bool Lit);
   static inline uint32_t litSets_ = 0;

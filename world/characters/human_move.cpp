@@ -235,7 +235,7 @@ uint8_t THuman::NextFrame(uint8_t frame, uint8_t forced, uint32_t now) {
     frame = uint8_t(frame + 1);
   }
   if (frame >= FrameCount) {
-    if (PoseGroup(Pose) == ActFall && (FightState == 0 || FightState == 4) && FrameCount > 0) {
+    if (FrameCount > 0 && (FightState == 0 || FightState == 4) && PoseGroup(Pose) == ActFall) {
       frame = uint8_t(FrameCount - 1);
       HeldFrame = frame;
     } else {
