@@ -369,7 +369,6 @@ void TMap::Draw() {
   if (copied) GroundPage.CopyTo(PicDB->TargetBuffer);
   GroundCovered.clear();
   for (int32_t i = 1; i <= PieceCount; ++i) {
-    const TMapPiece& piece = Pieces[size_t(i)];
     if (PieceIndex[size_t(i)] == -1 && AnimPackLevel < FullDataLevel && !PieceWarningShown) {
       if (Px_MsgPanel)
         Px_MsgPanel->ShowMessage(cp874("ยังไม่ได้ติดตั้งแผ่น [VE Dovovu] เวอร์ชั่นล่าสุด") + "\r" +
@@ -378,14 +377,14 @@ void TMap::Draw() {
       PieceWarningShown = true;
     }
     if (PicDB)
-      GroundCovered.push_back(PicDB->DrawJpeg(
-          PieceIndex[size_t(i)], piece.X - ViewX + OffsetX, piece.Y - ViewY + OffsetY, tint,
-          copied ? TPx_CachePicDB::jdCountOnly : TPx_CachePicDB::jdDrawAndCount));
+      GroundCovered.push_back(
+          PicDB->DrawJpeg(PieceIndex[size_t(i)], PieceScreenX(i), PieceScreenY(i), tint,
+                          copied ? TPx_CachePicDB::jdCountOnly : TPx_CachePicDB::jdDrawAndCount));
   }
   if (copied && PicDB->JpegGeneration != key.Generation) {
     for (int32_t i = 1; i <= PieceCount; ++i)
-      PicDB->DrawJpeg(PieceIndex[size_t(i)], Pieces[size_t(i)].X - ViewX + OffsetX,
-                      Pieces[size_t(i)].Y - ViewY + OffsetY, tint, TPx_CachePicDB::jdDrawOnly);
+      PicDB->DrawJpeg(PieceIndex[size_t(i)], PieceScreenX(i), PieceScreenY(i), tint,
+                      TPx_CachePicDB::jdDrawOnly);
     GroundPage.Forget();
   } else if (!copied && keyed) {
     key.Generation = PicDB->JpegGeneration;
@@ -406,8 +405,7 @@ bool TMap::MakeGroundKey(TGroundKey& key) const {
   key.Generation = PicDB->JpegGeneration;
   key.Count = PieceCount;
   for (int32_t i = 1; i <= PieceCount; ++i)
-    key.Pieces[size_t(i)] = {PieceIndex[size_t(i)], Pieces[size_t(i)].X - ViewX + OffsetX,
-                             Pieces[size_t(i)].Y - ViewY + OffsetY};
+    key.Pieces[size_t(i)] = {PieceIndex[size_t(i)], PieceScreenX(i), PieceScreenY(i)};
   return true;
 }
 

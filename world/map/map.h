@@ -149,6 +149,9 @@ class TMap {
   // What the ground drawn now depends on; false when nothing is drawn into a
   // frame buffer.
   bool MakeGroundKey(TGroundKey& key) const;
+  // Where piece i's picture has its corner on the screen.
+  int32_t PieceScreenX(int32_t i) const { return Pieces[size_t(i)].X - ViewX + OffsetX; }
+  int32_t PieceScreenY(int32_t i) const { return Pieces[size_t(i)].Y - ViewY + OffsetY; }
 
   void AddPiece(int32_t X, int32_t Y, int32_t Picture);
   void AddGroundObject(int32_t X, int32_t Y, uint32_t Wem, uint32_t Colour);
