@@ -20,6 +20,10 @@
 //   the frame cache's own blit (the library's opaque runs) and nothing
 //   else, in turn with SdlRunLengthReference: what the crowded screen
 //   would cost without its bookkeeping.
+// - CrowdedScreenAgainstRuns: CrowdedScreen and those frames through the
+//   blit alone, in turn: runs_over_ours is the share of the crowded screen
+//   that its blits take, its bookkeeping the rest, told within one run
+//   whatever speed the machine gives that run.
 // The frame loop ticks every 30 ms; each reports the time of one such
 // screen as a share of that tick (tick_share = 1 would leave no time for
 // anything else).
@@ -348,23 +352,38 @@ void InTurn(benchmark::State& state, const std::string& first, TFirst&& drawFirs
   state.counters[second + "_over_" + first] = firstMs > 0 ? secondMs / firstMs : 0;
 }
 
+// The drawings timed in turn below, each given the frame to draw.
+auto DrawingOurs(TCrowd& crowd) {
+  return [&crowd](uint8_t f) {
+    crowd.Draw(f);
+    benchmark::DoNotOptimize(crowd.buffer.data());
+  };
+}
+auto DrawingSdl(TSdlCrowd& sdl) {
+  return [&sdl](uint8_t f) {
+    sdl.Draw(f);
+    benchmark::DoNotOptimize(sdl.crowd.buffer.data());
+  };
+}
+auto DrawingRuns(TSdlCrowd& sdl) {
+  return [&sdl](uint8_t f) {
+    sdl.DrawRuns(f);
+    benchmark::DoNotOptimize(sdl.crowd.buffer.data());
+  };
+}
+// The blit alone has nothing to measure unless every frame was kept.
+void NeedEveryRunFrame(benchmark::State& state, const TSdlCrowd& sdl) {
+  if (sdl.runFrames.empty() || std::count(sdl.runFrames.begin(), sdl.runFrames.end(), nullptr) != 0)
+    state.SkipWithError("a frame was not kept");
+}
+
 // The crowded screen and the plain SDL reference of its frames in turn;
 // sdl_over_ours is the reference's time over ours (above 1: ours is faster).
 void BM_CrowdedScreenAgainstSdl(benchmark::State& state) {
   TCrowd ours(150, 650);
   ours.Draw(0);
   TSdlCrowd sdl(false);
-  InTurn(
-      state, "ours",
-      [&](uint8_t f) {
-        ours.Draw(f);
-        benchmark::DoNotOptimize(ours.buffer.data());
-      },
-      "sdl",
-      [&](uint8_t f) {
-        sdl.Draw(f);
-        benchmark::DoNotOptimize(sdl.crowd.buffer.data());
-      });
+  InTurn(state, "ours", DrawingOurs(ours), "sdl", DrawingSdl(sdl));
 }
 BENCHMARK(BM_CrowdedScreenAgainstSdl)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -372,20 +391,21 @@ BENCHMARK(BM_CrowdedScreenAgainstSdl)->Unit(benchmark::kMillisecond)->UseRealTim
 // reference, in turn; sdl_over_runs above 1: the blit is faster.
 void BM_RunsReferenceAgainstSdl(benchmark::State& state) {
   TSdlCrowd sdl(false);
-  if (sdl.runFrames.empty() || std::count(sdl.runFrames.begin(), sdl.runFrames.end(), nullptr) != 0)
-    state.SkipWithError("a frame was not kept");
-  InTurn(
-      state, "runs",
-      [&](uint8_t f) {
-        sdl.DrawRuns(f);
-        benchmark::DoNotOptimize(sdl.crowd.buffer.data());
-      },
-      "sdl",
-      [&](uint8_t f) {
-        sdl.Draw(f);
-        benchmark::DoNotOptimize(sdl.crowd.buffer.data());
-      });
+  NeedEveryRunFrame(state, sdl);
+  InTurn(state, "runs", DrawingRuns(sdl), "sdl", DrawingSdl(sdl));
 }
 BENCHMARK(BM_RunsReferenceAgainstSdl)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The crowded screen and its frames through the frame cache's blit alone,
+// in turn; runs_over_ours below 1 by the share its bookkeeping takes (and
+// the lit layers, which the blit alone leaves out).
+void BM_CrowdedScreenAgainstRuns(benchmark::State& state) {
+  TCrowd ours(150, 650);
+  ours.Draw(0);
+  TSdlCrowd runs(false);
+  NeedEveryRunFrame(state, runs);
+  InTurn(state, "ours", DrawingOurs(ours), "runs", DrawingRuns(runs));
+}
+BENCHMARK(BM_CrowdedScreenAgainstRuns)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
