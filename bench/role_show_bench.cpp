@@ -37,6 +37,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/run_failure.h"
 #include "core/mouse_records.h"
 #include "media/figure_blits.h"
 #include "media/figure_frame_cache.h"
@@ -371,10 +372,11 @@ auto DrawingRuns(TSdlCrowd& sdl) {
     benchmark::DoNotOptimize(sdl.crowd.buffer.data());
   };
 }
-// The blit alone has nothing to measure unless every frame was kept.
+// The blit alone has nothing to measure unless every frame was kept: the
+// program fails then.
 void NeedEveryRunFrame(benchmark::State& state, const TSdlCrowd& sdl) {
   if (sdl.runFrames.empty() || std::count(sdl.runFrames.begin(), sdl.runFrames.end(), nullptr) != 0)
-    state.SkipWithError("a frame was not kept");
+    FailRun(state, "a frame was not kept");
 }
 
 // The crowded screen and the plain SDL reference of its frames in turn;
