@@ -56,6 +56,16 @@ class TFramebufferPresenter {
   std::vector<uint32_t> table_;  // page pixel -> window pixel
   Uint32 tableFrom_ = 0;
   Uint32 tableTo_ = 0;
+  // How a row goes when it needs no scaling: through the table, or, where
+  // they were found to give every one of the table's values, as it stands
+  // (the window's format is the page's) or widened channel by channel, eight
+  // pixels at a time, which reads no table.
+  enum class TRowWay : uint8_t { Table, Same, Widened };
+  TRowWay rowWay_ = TRowWay::Table;
+  // For the widened way: the shift of each channel in the window's pixel and
+  // the bits every window pixel has (an opaque alpha).
+  int32_t redShift_ = 0, greenShift_ = 0, blueShift_ = 0;
+  uint32_t fill_ = 0;
   std::vector<int32_t> columns_;  // box column -> page column
   int32_t columnsWidth_ = -1;
   int32_t columnsSource_ = -1;

@@ -171,6 +171,55 @@ TEST_F(SdlDisplay, Rgb555PagesShowTheSameColours) {
   EXPECT_EQ(WaitForPatternInWindow(), "");
 }
 
+// Every one of the 65536 colours, row after row from the top left, and a
+// white corner at the bottom right by which a capture shows the page arrived.
+void DrawEveryColour(TDirectDrawSurface& s) {
+  uint16_t* bits = nullptr;
+  int32_t pitch = 0;
+  ASSERT_TRUE(s.Lock(bits, pitch));
+  const int32_t w = s.Width(), h = s.Height();
+  for (int32_t y = 0; y < h; ++y)
+    for (int32_t x = 0; x < w; ++x)
+      bits[size_t(y) * size_t(pitch / 2) + size_t(x)] = uint16_t((y * w + x) & 0xFFFF);
+  s.Unlock();
+  s.FillRect(Rect(w - 20, h - 20, w, h), 0xFFFF);
+}
+
+TEST_F(SdlDisplay, EveryColourLooksTheSameThroughTheFramebufferAsThroughTheRenderer) {
+  // The framebuffer's own conversion against SDL's renderer, which blits the
+  // page with SDL's converter: the same 24 bits for every colour.
+  std::vector<TRgbImage> shown;
+  for (const TPresentation way : {prFramebuffer, prRenderer}) {
+    if (way == prFramebuffer) {
+      ASSERT_NO_FATAL_FAILURE(Start(1024, 768, false));
+    } else {
+      draw->Finalize();
+      draw->Presentation = way;
+      draw->Initialize();
+      ASSERT_TRUE(draw->CanDraw());
+      ASSERT_TRUE(app.ProcessMessagesUntil(
+          [&] { return (window = x->FindWindow("Display check")) != 0; }, 5000));
+    }
+    ASSERT_NO_FATAL_FAILURE(DrawEveryColour(*draw->Surface()));
+    draw->Flip();
+    TRgbImage image;
+    ASSERT_TRUE(app.ProcessMessagesUntil(
+        [&] {
+          x->Sync();
+          image = x->CaptureWindow(window);
+          return image.Width == 800 && image.Height == 600 && Near(image.At(790, 590), 0xFFFFFF) &&
+                 image.At(1, 0) != 0;
+        },
+        5000))
+        << "the page never reached the window";
+    shown.push_back(std::move(image));
+  }
+  for (int32_t v = 0; v < 65536; ++v) {
+    const int32_t px = v % 800, py = v / 800;
+    ASSERT_EQ(shown[0].At(px, py), shown[1].At(px, py)) << "colour " << v;
+  }
+}
+
 TEST_F(SdlDisplay, ResizedWindowScalesThePicture) {
   ASSERT_NO_FATAL_FAILURE(Start(1280, 1024, false));
   DrawPattern(*draw->Surface());
