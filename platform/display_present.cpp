@@ -202,38 +202,55 @@ void TFramebufferPresenter::PrepareColumns(int32_t width, int32_t boxWidth) {
   columnsSource_ = width;
 }
 
-bool TFramebufferPresenter::FindChangedRows(const std::vector<uint8_t>& changedRows,
+bool TFramebufferPresenter::FindChangedRows(const std::vector<TRowSpan>& changedRows, int32_t width,
                                             int32_t height) {
   const size_t rows = size_t(std::max(height, 0));
   if (!shownValid_ || changedRows.size() != rows) {
-    changed_.assign(rows, 1);
-    return rows > 0;
+    changed_.assign(rows, TRowSpan{0, width});
+    return rows > 0 && width > 0;
   }
   changed_ = changedRows;
-  return std::find(changed_.begin(), changed_.end(), uint8_t(1)) != changed_.end();
+  bool any = false;
+  for (TRowSpan& span : changed_) {
+    // Held to the page, whatever the flips marked.
+    span.Left = std::max(span.Left, 0);
+    span.Right = std::min(span.Right, width);
+    any = any || !span.Empty();
+  }
+  return any;
 }
 
 namespace {
-// Converts the letterbox's rows whose page row changed; the spans of such
-// rows, in window pixels, go to `spans`.
+// Converts the letterbox's rows whose page row changed, unscaled only their
+// changed pixels; the rectangles of such rows, in window pixels, go to
+// `spans` (rows one below the other in one, as wide as the widest).
 template <typename TPixel, typename TRow>
 void ConvertRows(const std::vector<uint32_t>& table, const std::vector<int32_t>& columns,
-                 const std::vector<uint8_t>& changed, const uint16_t* pixels, int32_t stride,
+                 const std::vector<TRowSpan>& changed, const uint16_t* pixels, int32_t stride,
                  int32_t width, int32_t height, const SDL_Rect& box, SDL_Surface& out,
                  std::vector<SDL_Rect>& spans, const TRow& unscaledRow) {
   auto* base = static_cast<uint8_t*>(out.pixels);
   spans.clear();
   for (int32_t y = 0; y < box.h; ++y) {
     const size_t from = size_t(int64_t(y) * height / box.h);
-    if (!changed[from]) continue;
-    if (!spans.empty() && spans.back().y + spans.back().h == box.y + y)
-      ++spans.back().h;
-    else
-      spans.push_back(SDL_Rect{box.x, box.y + y, box.w, 1});
+    const TRowSpan& span = changed[from];
+    if (span.Empty()) continue;
+    const bool unscaled = box.w == width;
+    const int32_t left = unscaled ? span.Left : 0;
+    const int32_t right = unscaled ? span.Right : box.w;
+    if (!spans.empty() && spans.back().y + spans.back().h == box.y + y) {
+      SDL_Rect& last = spans.back();
+      const int32_t lastRight = last.x + last.w;
+      last.x = std::min(last.x, box.x + left);
+      last.w = std::max(lastRight, box.x + right) - last.x;
+      ++last.h;
+    } else {
+      spans.push_back(SDL_Rect{box.x + left, box.y + y, right - left, 1});
+    }
     const uint16_t* src = pixels + from * size_t(stride);
     auto* dst = reinterpret_cast<TPixel*>(base + size_t(box.y + y) * size_t(out.pitch)) + box.x;
-    if (box.w == width) {
-      unscaledRow(src, dst, size_t(width));
+    if (unscaled) {
+      unscaledRow(src + left, dst + left, size_t(right - left));
     } else {
       for (int32_t x = 0; x < box.w; ++x) dst[x] = TPixel(table[src[columns[size_t(x)]]]);
     }
@@ -243,7 +260,7 @@ void ConvertRows(const std::vector<uint32_t>& table, const std::vector<int32_t>&
 
 bool TFramebufferPresenter::Present(SDL_Window* window, const uint16_t* pixels, int32_t stride,
                                     int32_t width, int32_t height, Uint32 pageFormat,
-                                    const std::vector<uint8_t>& changedRows) {
+                                    const std::vector<TRowSpan>& changedRows) {
   SDL_Surface* out = SDL_GetWindowSurface(window);
   if (!out || !out->format) {
     // The rows marked now are forgotten: the next present sends all.
@@ -271,7 +288,7 @@ bool TFramebufferPresenter::Present(SDL_Window* window, const uint16_t* pixels, 
   const bool whole = !shownValid_;
   PrepareTable(pageFormat, *out->format);
   PrepareColumns(width, box.w);
-  if (!FindChangedRows(changedRows, height)) return true;
+  if (!FindChangedRows(changedRows, width, height)) return true;
   if (whole) {
     const Uint32 black = SDL_MapRGB(out->format, 0, 0, 0);
     const SDL_Rect bars[4] = {{0, 0, out->w, box.y},

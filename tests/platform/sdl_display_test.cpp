@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -138,6 +139,32 @@ class SdlDisplay : public ::testing::Test {
 
   std::string WaitForPatternInWindow() {
     return WaitForPattern([&] { return x->CaptureWindow(window); });
+  }
+
+  // Opens the unscaled window and shows the pattern in it.
+  void ShowPattern() {
+    ASSERT_NO_FATAL_FAILURE(Start(1024, 768, false));
+    DrawPattern(*draw->Surface());
+    draw->Flip();
+    ASSERT_EQ(WaitForPatternInWindow(), "");
+  }
+
+  // Runs the loop until the unscaled window shows the pattern and `more`
+  // finds the rest it looks for (it answers what is still wrong, empty when
+  // nothing); returns the last answer, empty once both hold.
+  std::string WaitForPatternAnd(const std::function<std::string(const TRgbImage&)>& more) {
+    std::string last = "nothing captured";
+    app.ProcessMessagesUntil(
+        [&] {
+          x->Sync();
+          const TRgbImage image = x->CaptureWindow(window);
+          if (image.Width != 800) return false;
+          last = Mismatch(image, Fit(800, 600));
+          if (last.empty()) last = more(image);
+          return last.empty();
+        },
+        5000);
+    return last;
   }
 
   std::unique_ptr<XServerSession> server;
@@ -299,20 +326,49 @@ TEST_F(SdlDisplay, TwoFlipsBeforeOnePresentShowTheRowsOfBoth) {
     draw->Flip();
   });
   loader.join();
-  std::string last;
-  EXPECT_TRUE(app.ProcessMessagesUntil(
-      [&] {
-        x->Sync();
-        const TRgbImage image = x->CaptureWindow(window);
-        if (image.Width != 800) return false;
-        last = Mismatch(image, Fit(800, 600));
-        return last.empty() && Near(image.At(101, 401), 0xFFFFFF) &&
-               Near(image.At(298, 423), 0xFFFFFF) && Near(image.At(101, 426), 0xFFFFFF) &&
-               Near(image.At(298, 448), 0xFFFFFF);
-      },
-      5000))
-      << "both bands are not white " << last;
+  EXPECT_EQ(WaitForPatternAnd([&](const TRgbImage& image) -> std::string {
+              return Near(image.At(101, 401), 0xFFFFFF) && Near(image.At(298, 423), 0xFFFFFF) &&
+                             Near(image.At(101, 426), 0xFFFFFF) &&
+                             Near(image.At(298, 448), 0xFFFFFF)
+                         ? ""
+                         : "both bands are not white";
+            }),
+            "");
   EXPECT_GT(draw->PresentCount(), presents);
+}
+
+// Of a changed row only its changed pixels go: those at its very ends, and
+// those of two flips before one present at the two ends of one row, must all
+// arrive.
+TEST_F(SdlDisplay, PixelsChangedAtARowsEndsAndByTwoFlipsReachTheWindow) {
+  ASSERT_NO_FATAL_FAILURE(ShowPattern());
+  TDirectDrawSurface& page = *draw->Surface();
+  const struct {
+    int32_t x, y;
+  } dots[] = {{0, 420}, {799, 420}, {400, 430}, {5, 431}, {10, 440}, {790, 440}};
+  auto dot = [&](size_t i) {
+    page.FillRect(Rect(dots[i].x, dots[i].y, dots[i].x + 1, dots[i].y + 1), 0xFFFF);
+  };
+  for (size_t i = 0; i < 4; ++i) dot(i);
+  draw->Flip();
+  std::thread loader([&] {
+    dot(4);
+    draw->Flip();
+    dot(5);
+    draw->Flip();
+  });
+  loader.join();
+  EXPECT_EQ(WaitForPatternAnd([&](const TRgbImage& image) -> std::string {
+              for (const auto& d : dots)
+                if (!Near(image.At(d.x, d.y), 0xFFFFFF))
+                  return "(" + std::to_string(d.x) + "," + std::to_string(d.y) + ") is not white";
+              // Their neighbours kept the blue below them.
+              if (!Near(image.At(1, 420), 0x0000FF) || !Near(image.At(798, 420), 0x0000FF) ||
+                  !Near(image.At(400, 431), 0x0000FF) || !Near(image.At(11, 440), 0x0000FF))
+                return "a neighbour of a white pixel changed";
+              return "";
+            }),
+            "");
 }
 
 TEST_F(SdlDisplay, AnUncoveredWindowShowsTheWholePageAgain) {
