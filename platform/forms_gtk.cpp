@@ -189,6 +189,11 @@ struct TToolkitWait {
   // (prepare, poll, check, dispatch): the turn's own pump then need not.
   bool serving = false;
   gint priority = 0;
+  // What the prepare found: sources ready already, and the sleep the
+  // context asked for (-1: none), from when.
+  bool ready = false;
+  gint timeout = -1;
+  gint64 preparedAt = 0;
   std::vector<GPollFD> fds;
   std::vector<GPollFD> polled;
   size_t count = 0;
@@ -213,6 +218,7 @@ bool PrepareToolkitSleep(std::vector<TApplication::TPollFd>& fds, int32_t& timeo
     return true;
   }
   g_wait.acquired = true;
+  g_wait.preparedAt = g_get_monotonic_time();
   const bool ready = g_main_context_prepare(context, &g_wait.priority);
   if (g_wait.fds.size() < 16) g_wait.fds.resize(16);
   gint timeout = -1;
@@ -221,6 +227,8 @@ bool PrepareToolkitSleep(std::vector<TApplication::TPollFd>& fds, int32_t& timeo
                                    gint(g_wait.fds.size()))) > gint(g_wait.fds.size()))
     g_wait.fds.resize(size_t(n));
   g_wait.count = size_t(n);
+  g_wait.ready = ready;
+  g_wait.timeout = timeout;
   for (size_t i = 0; i < g_wait.count; ++i)
     fds.push_back({g_wait.fds[i].fd, int16_t(g_wait.fds[i].events), 0});
   timeoutMs = timeout;
@@ -231,12 +239,27 @@ bool CheckToolkitSleep(const TApplication::TPollFd* fds, size_t count) {
   if (!g_wait.acquired) return false;
   g_wait.acquired = false;
   g_wait.serving = true;
+  GMainContext* context = g_main_context_default();
+  // Nothing was ready before the sleep, none of the context's descriptors
+  // woke it (another thread's wake-up of the context is one of them) and
+  // its own timeout has not passed: no source can be ready, and the check,
+  // which would visit each source to find that, is left out. Most turns are
+  // the game's ticks, with no toolkit window open.
+  bool woken = g_wait.ready;
+  for (size_t i = 0; i < count && !woken; ++i) woken = fds[i].revents != 0;
+  // The context rounds its timeout up to the millisecond: a wake within the
+  // last one of it is checked.
+  if (!woken && g_wait.timeout >= 0)
+    woken = g_get_monotonic_time() - g_wait.preparedAt >= gint64(g_wait.timeout - 1) * 1000;
+  if (!woken && g_wait.timeout != 0) {
+    g_main_context_release(context);
+    return false;
+  }
   // A handler dispatched here may turn the loop again, which prepares anew:
   // the descriptors checked are a copy.
   std::vector<GPollFD>& polled = g_wait.polled;
   polled.assign(g_wait.fds.begin(), g_wait.fds.begin() + ptrdiff_t(std::min(count, g_wait.count)));
   for (size_t i = 0; i < polled.size(); ++i) polled[i].revents = gushort(fds[i].revents);
-  GMainContext* context = g_main_context_default();
   const bool ready =
       g_main_context_check(context, g_wait.priority, polled.data(), gint(polled.size()));
   if (ready) g_main_context_dispatch(context);
