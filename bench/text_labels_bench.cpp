@@ -98,7 +98,7 @@ const std::vector<std::string>& ChatLines() {
                           "ขายดาบเหล็กกล้า 500 ตำลึง สนใจกระซิบมา", "ปีศาจน้ำแข็งอยู่ทางเหนือของหมู่บ้าน"};
     std::vector<std::string> out;
     for (int i = 0; i < 12; ++i)
-      out.push_back(cp874("[ผู้เล่น" + std::to_string(i) + "] ") + cp874(said[i % 4]));
+      out.push_back("[" + cp874("ผู้เล่น") + std::to_string(i) + "] " + cp874(said[i % 4]));
     return out;
   }();
   return lines;
