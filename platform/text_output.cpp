@@ -240,13 +240,21 @@ class TTextEngine {
   TShapedRun& Shape(TFontFace& face, const std::string& text, const TTextFont& font,
                     TTextCodePage codePage) {
     const TRunKey key{text, PixelEm(font.Size), uint8_t(codePage), font.Bold};
+    // A line is most often asked for again at once: measured, then drawn,
+    // its shadow first. The last line asked for is the first of the list.
+    if (last_ != nullptr && last_->Key == key) {
+      ++stats_.Reused;
+      return last_->Run;
+    }
     if (auto it = index_.find(key); it != index_.end()) {
       runs_.splice(runs_.begin(), runs_, it->second);
       ++stats_.Reused;
-      return it->second->Run;
+      last_ = &*it->second;
+      return last_->Run;
     }
     ++stats_.Shaped;
     if (runs_.size() >= kRunCacheSize) {
+      if (last_ == &runs_.back()) last_ = nullptr;
       index_.erase(runs_.back().Key);
       lineInkBytes_ -= runs_.back().Run.LineInk.Ink.size();
       runs_.pop_back();
@@ -257,6 +265,7 @@ class TTextEngine {
     cached.Key.Text = cached.Text;
     cached.Run = ShapeLine(face, text, codePage);
     index_.emplace(cached.Key, runs_.begin());
+    last_ = &cached;
     return cached.Run;
   }
 
@@ -309,6 +318,7 @@ class TTextEngine {
   void Clear(bool shapeOnly) {
     runs_.clear();
     index_.clear();
+    last_ = nullptr;
     lineInkBytes_ = 0;
     if (shapeOnly) return;
     stats_ = {};
@@ -425,6 +435,7 @@ class TTextEngine {
   std::list<TCachedRun> runs_;
   std::unordered_map<TRunKey, std::list<TCachedRun>::iterator, TRunKeyHash> index_;
   size_t lineInkBytes_ = 0;
+  TCachedRun* last_ = nullptr;
   std::unordered_map<uint64_t, TGlyphImage> glyphs_;
   TTextCacheStats stats_;
 };
