@@ -182,6 +182,10 @@ struct TGlyphImage {
   int32_t Width = 0;
   int32_t Height = 0;
   std::vector<uint8_t> Ink;
+  // Of a line's ink: each row's first inked column and the one after its
+  // last, two a row (a row with none gives 0, 0); empty for a glyph, whose
+  // rows are drawn whole.
+  std::vector<int32_t> RowInk;
 };
 
 enum class TLineInkState : uint8_t { NotYet, Built, GlyphByGlyph };
@@ -256,7 +260,8 @@ class TTextEngine {
     if (runs_.size() >= kRunCacheSize) {
       if (last_ == &runs_.back()) last_ = nullptr;
       index_.erase(runs_.back().Key);
-      lineInkBytes_ -= runs_.back().Run.LineInk.Ink.size();
+      const TGlyphImage& dropped = runs_.back().Run.LineInk;
+      lineInkBytes_ -= dropped.Ink.size() + dropped.RowInk.size() * sizeof(int32_t);
       runs_.pop_back();
     }
     TCachedRun& cached = runs_.emplace_front();
@@ -285,7 +290,8 @@ class TTextEngine {
     }
     if (left >= right || bottom >= top) return;
     const int64_t pixels = (right - left) * (top - bottom);
-    if (pixels > int64_t(kLineInkPixels) || lineInkBytes_ + size_t(pixels) > kLineInkBudget) return;
+    const size_t bytes = size_t(pixels) + size_t(top - bottom) * 2 * sizeof(int32_t);
+    if (pixels > int64_t(kLineInkPixels) || lineInkBytes_ + bytes > kLineInkBudget) return;
     TGlyphImage& ink = run.LineInk;
     ink.Left = int32_t(left);
     ink.Top = int32_t(top);
@@ -303,7 +309,16 @@ class TTextEngine {
         for (int32_t c = 0; c < image.Width; ++c) to[c] |= from[c];
       }
     }
-    lineInkBytes_ += ink.Ink.size();
+    ink.RowInk.assign(size_t(ink.Height) * 2, 0);
+    for (int32_t r = 0; r < ink.Height; ++r) {
+      const uint8_t* row = ink.Ink.data() + size_t(r) * size_t(ink.Width);
+      int32_t first = 0, end = ink.Width;
+      while (first < end && row[first] == 0) ++first;
+      while (end > first && row[end - 1] == 0) --end;
+      ink.RowInk[size_t(r) * 2] = first;
+      ink.RowInk[size_t(r) * 2 + 1] = end;
+    }
+    lineInkBytes_ += ink.Ink.size() + ink.RowInk.size() * sizeof(int32_t);
     run.InkState = TLineInkState::Built;
   }
 
@@ -520,29 +535,36 @@ void PutInk(const TTextTarget& target, const TGlyphImage& image, int64_t left, i
   const int64_t firstRow = std::max<int64_t>(0, -top);
   const int64_t endRow = std::min<int64_t>(image.Height, int64_t(target.Height) - top);
   if (firstCol >= endCol) return;
-  const int64_t span = endCol - firstCol;
+  const bool byRows = !image.RowInk.empty();
 #if defined(__SSE2__)
   const __m128i colour = _mm_set1_epi16(int16_t(pixel));
 #endif
   for (int64_t r = firstRow; r < endRow; ++r) {
+    // A line's row is put from its first ink to its last: the rows of its
+    // marks and tails hold a few letters' worth.
+    const int64_t from =
+        byRows ? std::max<int64_t>(firstCol, image.RowInk[size_t(r) * 2]) : firstCol;
+    const int64_t to = byRows ? std::min<int64_t>(endCol, image.RowInk[size_t(r) * 2 + 1]) : endCol;
+    if (from >= to) continue;
+    const int64_t span = to - from;
     const uint8_t* ink = image.Ink.data() + r * image.Width;
     uint16_t* row = Row(target, int32_t(top + r)) + left;
 #if defined(__SSE2__)
     if (span >= 16) {
-      PutInkSteps<16>(row, ink, firstCol, endCol, colour);
+      PutInkSteps<16>(row, ink, from, to, colour);
       continue;
     }
     if (span >= 8) {
-      PutInkSteps<8>(row, ink, firstCol, endCol, colour);
+      PutInkSteps<8>(row, ink, from, to, colour);
       continue;
     }
     if (span >= 4) {
-      PutInkSteps<4>(row, ink, firstCol, endCol, colour);
+      PutInkSteps<4>(row, ink, from, to, colour);
       continue;
     }
 #endif
     // Through a mask, which the compiler cannot turn into a branch.
-    for (int64_t c = firstCol; c < endCol; ++c) {
+    for (int64_t c = from; c < to; ++c) {
       const auto inked = uint16_t(int16_t(int8_t(ink[c])));
       row[c] = uint16_t(row[c] ^ ((row[c] ^ pixel) & inked));
     }
