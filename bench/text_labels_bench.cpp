@@ -1,7 +1,9 @@
 // The world draws a name label over every character each frame: 200 short
 // Thai labels into the 800 x 600 back buffer, against the 30 ms tick. Labels
 // repeat from frame to frame, so after the first frame they come from the
-// shaped-line cache; the reference shapes every label again each frame.
+// shaped-line cache; the reference shapes every label again each frame. The
+// chat box draws its lines each frame too: 12 long lines, each with its
+// shadow, some cut by the buffer's edges.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/run_failure.h"
 #include "platform/codepage.h"
 #include "platform/text_output.h"
 
@@ -29,6 +32,11 @@ const std::vector<std::string>& Labels() {
     return out;
   }();
   return labels;
+}
+
+// Ink of any text colour in the frame's pixels (they start at 0).
+bool AnyInk(const std::vector<uint16_t>& pixels) {
+  return std::any_of(pixels.begin(), pixels.end(), [](uint16_t p) { return p != 0; });
 }
 
 void DrawFrame(std::vector<uint16_t>& pixels) {
@@ -55,6 +63,7 @@ void BM_NameLabelsCached(benchmark::State& state) {
   std::vector<uint16_t> pixels(800 * 600);
   ClearTextCaches();
   DrawFrame(pixels);
+  if (!AnyInk(pixels)) return FailRun(state, "no font: the labels drew nothing");
   const TTextCacheStats before = TextCacheStats();
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
@@ -72,6 +81,7 @@ void BM_NameLabelsShapedEachFrame(benchmark::State& state) {
   std::vector<uint16_t> pixels(800 * 600);
   ClearTextCaches();
   DrawFrame(pixels);
+  if (!AnyInk(pixels)) return FailRun(state, "no font: the labels drew nothing");
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     ClearTextCaches(true);
@@ -81,5 +91,48 @@ void BM_NameLabelsShapedEachFrame(benchmark::State& state) {
   ReportTick(state, std::chrono::steady_clock::now() - start);
 }
 BENCHMARK(BM_NameLabelsShapedEachFrame)->Unit(benchmark::kMillisecond);
+
+const std::vector<std::string>& ChatLines() {
+  static const std::vector<std::string> lines = [] {
+    const char* said[] = {"สวัสดีครับ ยินดีต้อนรับสู่โลกของเรา", "ใครอยากไปล่ามังกรไฟด้วยกันบ้าง",
+                          "ขายดาบเหล็กกล้า 500 ตำลึง สนใจกระซิบมา", "ปีศาจน้ำแข็งอยู่ทางเหนือของหมู่บ้าน"};
+    std::vector<std::string> out;
+    for (int i = 0; i < 12; ++i)
+      out.push_back("[" + cp874("ผู้เล่น") + std::to_string(i) + "] " + cp874(said[i % 4]));
+    return out;
+  }();
+  return lines;
+}
+
+void DrawChat(std::vector<uint16_t>& pixels) {
+  const TTextTarget target{pixels.data(), 800 * 2, 800, 600, false};
+  TTextStyle style;
+  style.Font = TTextFont{10, true};
+  TTextStyle shadow = style;
+  style.Color = TextRgb(248, 252, 248);
+  shadow.Color = TextRgb(0, 0, 0);
+  const std::vector<std::string>& lines = ChatLines();
+  for (size_t i = 0; i < lines.size(); ++i) {
+    // The first and the last lines cut by the left, bottom and right edges.
+    const int32_t x = i == 0 ? -30 : i + 1 == lines.size() ? 640 : 8;
+    const int32_t y = 420 + int32_t(i) * 15;
+    DrawText(target, x + 1, y + 1, lines[i], shadow);
+    DrawText(target, x, y, lines[i], style);
+  }
+}
+
+void BM_ChatLinesCached(benchmark::State& state) {
+  std::vector<uint16_t> pixels(800 * 600);
+  ClearTextCaches();
+  DrawChat(pixels);
+  if (!AnyInk(pixels)) return FailRun(state, "no font: the chat lines drew nothing");
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    DrawChat(pixels);
+    benchmark::DoNotOptimize(pixels.data());
+  }
+  ReportTick(state, std::chrono::steady_clock::now() - start);
+}
+BENCHMARK(BM_ChatLinesCached)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -8,12 +8,14 @@
 #include <hb.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <list>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string_view>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
@@ -29,6 +31,10 @@ namespace {
 
 constexpr size_t kRunCacheSize = 2048;
 constexpr size_t kGlyphCacheSize = 8192;
+// A line's kept ink: at most a line across the screen in the largest font,
+// and a few megabytes for all the kept lines together.
+constexpr size_t kLineInkPixels = 800 * 48;
+constexpr size_t kLineInkBudget = size_t(8) << 20;
 
 int32_t PixelEm(int32_t size) {
   return (std::clamp(size, 1, 400) * 96 + 36) / 72;
@@ -167,19 +173,57 @@ struct TPlacedGlyph {
   int32_t Y = 0;  // upwards from the baseline
 };
 
-struct TShapedRun {
-  std::vector<TPlacedGlyph> Glyphs;
-  int32_t Width = 0;
-};
-
-// One bit a pixel spread to a byte a pixel; Left and Top as FreeType gives
-// them (Top upwards from the baseline).
+// One bit a pixel spread to a byte a pixel (0 or 0xFF, so that a byte widens
+// to a pixel's mask); Left and Top as FreeType gives them (Top upwards from
+// the baseline).
 struct TGlyphImage {
   int32_t Left = 0;
   int32_t Top = 0;
   int32_t Width = 0;
   int32_t Height = 0;
   std::vector<uint8_t> Ink;
+  // Of a line's ink: each row's first inked column and the one after its
+  // last, two a row (a row with none gives 0, 0); empty for a glyph, whose
+  // rows are drawn whole.
+  std::vector<int32_t> RowInk;
+};
+
+enum class TLineInkState : uint8_t { NotYet, Built, GlyphByGlyph };
+
+struct TShapedRun {
+  std::vector<TPlacedGlyph> Glyphs;
+  int32_t Width = 0;
+  // Every glyph of the line is drawn in the one colour, so the union of
+  // their ink, placed once, draws the very pixels they draw one by one: a
+  // label drawn every frame then costs one pass over its box instead of a
+  // look-up and a short row for each letter. Left and Top from the line's
+  // start and baseline; the box holds every glyph's image whole, which may
+  // reach outside the line's cell.
+  TGlyphImage LineInk;
+  TLineInkState InkState = TLineInkState::NotYet;
+};
+
+// A shaped line's key: the text and what it was shaped with. The index holds
+// views into the cached lines' own keys, so a look-up builds nothing.
+struct TRunKey {
+  std::string_view Text;
+  int32_t Em = 0;
+  uint8_t CodePage = 0;
+  bool Bold = false;
+  bool operator==(const TRunKey&) const = default;
+};
+
+struct TRunKeyHash {
+  size_t operator()(const TRunKey& key) const {
+    const size_t font = size_t(key.Em) << 9 | size_t(key.CodePage) << 1 | size_t(key.Bold);
+    return std::hash<std::string_view>()(key.Text) ^ (font * 0x9E3779B97F4A7C15ull);
+  }
+};
+
+struct TCachedRun {
+  std::string Text;
+  TRunKey Key;  // Text's view of this entry's own Text
+  TShapedRun Run;
 };
 
 class TTextEngine {
@@ -197,29 +241,85 @@ class TTextEngine {
     return it->second.get();
   }
 
-  const TShapedRun& Shape(TFontFace& face, const std::string& text, const TTextFont& font,
-                          TTextCodePage codePage) {
-    std::string key;
-    key.reserve(text.size() + 5);
-    const int32_t em = PixelEm(font.Size);
-    key += char(codePage);
-    key += char(em & 0xFF);
-    key += char(em >> 8);
-    key += char(font.Bold);
-    key += text;
+  TShapedRun& Shape(TFontFace& face, const std::string& text, const TTextFont& font,
+                    TTextCodePage codePage) {
+    const TRunKey key{text, PixelEm(font.Size), uint8_t(codePage), font.Bold};
+    // A line is most often asked for again at once: measured, then drawn,
+    // its shadow first. The last line asked for is the first of the list.
+    if (last_ != nullptr && last_->Key == key) {
+      ++stats_.Reused;
+      return last_->Run;
+    }
     if (auto it = index_.find(key); it != index_.end()) {
       runs_.splice(runs_.begin(), runs_, it->second);
       ++stats_.Reused;
-      return it->second->second;
+      last_ = &*it->second;
+      return last_->Run;
     }
     ++stats_.Shaped;
     if (runs_.size() >= kRunCacheSize) {
-      index_.erase(runs_.back().first);
+      if (last_ == &runs_.back()) last_ = nullptr;
+      index_.erase(runs_.back().Key);
+      const TGlyphImage& dropped = runs_.back().Run.LineInk;
+      lineInkBytes_ -= dropped.Ink.size() + dropped.RowInk.size() * sizeof(int32_t);
       runs_.pop_back();
     }
-    runs_.emplace_front(key, ShapeLine(face, text, codePage));
-    index_.emplace(std::move(key), runs_.begin());
-    return runs_.front().second;
+    TCachedRun& cached = runs_.emplace_front();
+    cached.Text = text;
+    cached.Key = key;
+    cached.Key.Text = cached.Text;
+    cached.Run = ShapeLine(face, text, codePage);
+    index_.emplace(cached.Key, runs_.begin());
+    last_ = &cached;
+    return cached.Run;
+  }
+
+  // The line's ink in one image, made the first time the line is drawn. A
+  // line too large for the budget of kept ink (a long text on a wide
+  // target) is drawn glyph by glyph, as a line with nothing to put is.
+  void BuildLineInk(TFontFace& face, TShapedRun& run) {
+    run.InkState = TLineInkState::GlyphByGlyph;
+    int64_t left = INT64_MAX, top = INT64_MIN, right = INT64_MIN, bottom = INT64_MAX;
+    for (const TPlacedGlyph& placed : run.Glyphs) {
+      const TGlyphImage& image = Glyph(face, placed.Glyph);
+      if (image.Ink.empty()) continue;
+      left = std::min<int64_t>(left, int64_t(placed.X) + image.Left);
+      right = std::max<int64_t>(right, int64_t(placed.X) + image.Left + image.Width);
+      top = std::max<int64_t>(top, int64_t(placed.Y) + image.Top);
+      bottom = std::min<int64_t>(bottom, int64_t(placed.Y) + image.Top - image.Height);
+    }
+    if (left >= right || bottom >= top) return;
+    const int64_t pixels = (right - left) * (top - bottom);
+    const size_t bytes = size_t(pixels) + size_t(top - bottom) * 2 * sizeof(int32_t);
+    if (pixels > int64_t(kLineInkPixels) || lineInkBytes_ + bytes > kLineInkBudget) return;
+    TGlyphImage& ink = run.LineInk;
+    ink.Left = int32_t(left);
+    ink.Top = int32_t(top);
+    ink.Width = int32_t(right - left);
+    ink.Height = int32_t(top - bottom);
+    ink.Ink.assign(size_t(pixels), 0);
+    for (const TPlacedGlyph& placed : run.Glyphs) {
+      const TGlyphImage& image = Glyph(face, placed.Glyph);
+      if (image.Ink.empty()) continue;
+      const int64_t col = int64_t(placed.X) + image.Left - left;
+      const int64_t row0 = top - (int64_t(placed.Y) + image.Top);
+      for (int32_t r = 0; r < image.Height; ++r) {
+        const uint8_t* from = image.Ink.data() + size_t(r) * size_t(image.Width);
+        uint8_t* to = ink.Ink.data() + size_t(row0 + r) * size_t(ink.Width) + size_t(col);
+        for (int32_t c = 0; c < image.Width; ++c) to[c] |= from[c];
+      }
+    }
+    ink.RowInk.assign(size_t(ink.Height) * 2, 0);
+    for (int32_t r = 0; r < ink.Height; ++r) {
+      const uint8_t* row = ink.Ink.data() + size_t(r) * size_t(ink.Width);
+      int32_t first = 0, end = ink.Width;
+      while (first < end && row[first] == 0) ++first;
+      while (end > first && row[end - 1] == 0) --end;
+      ink.RowInk[size_t(r) * 2] = first;
+      ink.RowInk[size_t(r) * 2 + 1] = end;
+    }
+    lineInkBytes_ += ink.Ink.size() + ink.RowInk.size() * sizeof(int32_t);
+    run.InkState = TLineInkState::Built;
   }
 
   const TGlyphImage& Glyph(TFontFace& face, uint32_t glyph) {
@@ -233,6 +333,8 @@ class TTextEngine {
   void Clear(bool shapeOnly) {
     runs_.clear();
     index_.clear();
+    last_ = nullptr;
+    lineInkBytes_ = 0;
     if (shapeOnly) return;
     stats_ = {};
     glyphs_.clear();
@@ -333,8 +435,8 @@ class TTextEngine {
           on = src[col] >= 128;
         }
         if (!on) continue;
-        dst[col] = 1;
-        if (extra != 0) dst[col + 1] = 1;
+        dst[col] = 0xFF;
+        if (extra != 0) dst[col + 1] = 0xFF;
       }
     }
     return image;
@@ -345,8 +447,10 @@ class TTextEngine {
   std::string appPath_;
   uint32_t lastFaceId_ = 0;
   std::map<std::tuple<int, int32_t, bool>, std::unique_ptr<TFontFace>> faces_;
-  std::list<std::pair<std::string, TShapedRun>> runs_;
-  std::unordered_map<std::string, std::list<std::pair<std::string, TShapedRun>>::iterator> index_;
+  std::list<TCachedRun> runs_;
+  std::unordered_map<TRunKey, std::list<TCachedRun>::iterator, TRunKeyHash> index_;
+  size_t lineInkBytes_ = 0;
+  TCachedRun* last_ = nullptr;
   std::unordered_map<uint64_t, TGlyphImage> glyphs_;
   TTextCacheStats stats_;
 };
@@ -378,47 +482,90 @@ void FillBox(const TTextTarget& target, int64_t left, int64_t top, int64_t right
   }
 }
 
-void PutGlyph(const TTextTarget& target, const TGlyphImage& image, int64_t left, int64_t top,
-              uint16_t pixel) {
+#if defined(__SSE2__)
+// Where a byte of ink is 0xFF the pixel takes the colour, elsewhere it keeps
+// what is below: n pixels (16, 8 or 4) from column c.
+template <int N>
+inline void PutInkStep(uint16_t* row, const uint8_t* ink, int64_t c, __m128i colour) {
+  if constexpr (N == 16) {
+    const __m128i inks = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ink + c));
+    for (int half = 0; half < 2; ++half) {
+      const __m128i mask =
+          half == 0 ? _mm_unpacklo_epi8(inks, inks) : _mm_unpackhi_epi8(inks, inks);
+      auto* at = reinterpret_cast<__m128i*>(row + c + 8 * half);
+      const __m128i below = _mm_loadu_si128(at);
+      _mm_storeu_si128(at,
+                       _mm_or_si128(_mm_andnot_si128(mask, below), _mm_and_si128(mask, colour)));
+    }
+  } else if constexpr (N == 8) {
+    const __m128i inks = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(ink + c));
+    const __m128i mask = _mm_unpacklo_epi8(inks, inks);
+    auto* at = reinterpret_cast<__m128i*>(row + c);
+    const __m128i below = _mm_loadu_si128(at);
+    _mm_storeu_si128(at, _mm_or_si128(_mm_andnot_si128(mask, below), _mm_and_si128(mask, colour)));
+  } else {
+    int32_t four = 0;
+    std::memcpy(&four, ink + c, sizeof four);
+    const __m128i inks = _mm_cvtsi32_si128(four);
+    const __m128i mask = _mm_unpacklo_epi8(inks, inks);
+    auto* at = reinterpret_cast<__m128i*>(row + c);
+    const __m128i below = _mm_loadl_epi64(at);
+    _mm_storel_epi64(at, _mm_or_si128(_mm_andnot_si128(mask, below), _mm_and_si128(mask, colour)));
+  }
+}
+
+// A row's columns first..end in steps of n; the last step ends at end and
+// may go over pixels a step before it did: a pixel given the colour takes it
+// again and one left alone stays as it is, so nothing changes twice.
+template <int N>
+inline void PutInkSteps(uint16_t* row, const uint8_t* ink, int64_t first, int64_t end,
+                        __m128i colour) {
+  int64_t c = first;
+  for (; c + N <= end; c += N) PutInkStep<N>(row, ink, c, colour);
+  if (c < end) PutInkStep<N>(row, ink, end - N, colour);
+}
+#endif
+
+// Puts an image of ink with its top left at (left, top), clipped to the
+// target.
+void PutInk(const TTextTarget& target, const TGlyphImage& image, int64_t left, int64_t top,
+            uint16_t pixel) {
   const int64_t firstCol = std::max<int64_t>(0, -left);
   const int64_t endCol = std::min<int64_t>(image.Width, int64_t(target.Width) - left);
   const int64_t firstRow = std::max<int64_t>(0, -top);
   const int64_t endRow = std::min<int64_t>(image.Height, int64_t(target.Height) - top);
-  // Eight pixels a step where the processor has SSE2, and no branch a pixel
-  // for the rest: the names and chat lines on the map are drawn every frame,
-  // and a branch on each pixel's ink is a guess the processor often loses.
+  if (firstCol >= endCol) return;
+  const bool byRows = !image.RowInk.empty();
 #if defined(__SSE2__)
-  const __m128i zero = _mm_setzero_si128();
   const __m128i colour = _mm_set1_epi16(int16_t(pixel));
 #endif
   for (int64_t r = firstRow; r < endRow; ++r) {
+    // A line's row is put from its first ink to its last: the rows of its
+    // marks and tails hold a few letters' worth.
+    const int64_t from =
+        byRows ? std::max<int64_t>(firstCol, image.RowInk[size_t(r) * 2]) : firstCol;
+    const int64_t to = byRows ? std::min<int64_t>(endCol, image.RowInk[size_t(r) * 2 + 1]) : endCol;
+    if (from >= to) continue;
+    const int64_t span = to - from;
     const uint8_t* ink = image.Ink.data() + r * image.Width;
     uint16_t* row = Row(target, int32_t(top + r)) + left;
-    int64_t c = firstCol;
 #if defined(__SSE2__)
-    for (; c + 8 <= endCol; c += 8) {
-      const __m128i inks =
-          _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(ink + c)), zero);
-      const __m128i blank = _mm_cmpeq_epi16(inks, zero);
-      const __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + c));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(row + c),
-                       _mm_or_si128(_mm_and_si128(blank, below), _mm_andnot_si128(blank, colour)));
+    if (span >= 16) {
+      PutInkSteps<16>(row, ink, from, to, colour);
+      continue;
     }
-    // Most glyphs are narrower than eight pixels: four at a time too.
-    if (c + 4 <= endCol) {
-      int32_t four = 0;
-      std::memcpy(&four, ink + c, sizeof four);
-      const __m128i inks = _mm_unpacklo_epi8(_mm_cvtsi32_si128(four), zero);
-      const __m128i blank = _mm_cmpeq_epi16(inks, zero);
-      const __m128i below = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + c));
-      _mm_storel_epi64(reinterpret_cast<__m128i*>(row + c),
-                       _mm_or_si128(_mm_and_si128(blank, below), _mm_andnot_si128(blank, colour)));
-      c += 4;
+    if (span >= 8) {
+      PutInkSteps<8>(row, ink, from, to, colour);
+      continue;
+    }
+    if (span >= 4) {
+      PutInkSteps<4>(row, ink, from, to, colour);
+      continue;
     }
 #endif
-    // The last few through a mask, which the compiler cannot turn into a branch.
-    for (; c < endCol; ++c) {
-      const uint16_t inked = uint16_t(-uint16_t(ink[c] != 0));
+    // Through a mask, which the compiler cannot turn into a branch.
+    for (int64_t c = from; c < to; ++c) {
+      const auto inked = uint16_t(int16_t(int8_t(ink[c])));
       row[c] = uint16_t(row[c] ^ ((row[c] ^ pixel) & inked));
     }
   }
@@ -448,7 +595,7 @@ int32_t DrawText(const TTextTarget& target, int32_t x, int32_t y, const std::str
   std::lock_guard<std::mutex> guard(engine.Lock);
   TFontFace* face = engine.Face(style.Font, style.CodePage);
   if (face == nullptr) return 0;
-  const TShapedRun& run = engine.Shape(*face, text, style.Font, style.CodePage);
+  TShapedRun& run = engine.Shape(*face, text, style.Font, style.CodePage);
   if (!Usable(target)) return run.Width;
   if (style.Opaque) {
     FillBox(target, x, y, int64_t(x) + run.Width, int64_t(y) + face->Ascent + face->Descent,
@@ -456,11 +603,16 @@ int32_t DrawText(const TTextTarget& target, int32_t x, int32_t y, const std::str
   }
   const uint16_t pixel = TextPixel(style.Color, target.Rgb555);
   const int64_t baseline = int64_t(y) + face->Ascent;
+  if (run.InkState == TLineInkState::NotYet) engine.BuildLineInk(*face, run);
+  if (run.InkState == TLineInkState::Built) {
+    PutInk(target, run.LineInk, int64_t(x) + run.LineInk.Left, baseline - run.LineInk.Top, pixel);
+    return run.Width;
+  }
   for (const TPlacedGlyph& placed : run.Glyphs) {
     const TGlyphImage& image = engine.Glyph(*face, placed.Glyph);
     if (image.Ink.empty()) continue;
-    PutGlyph(target, image, int64_t(x) + placed.X + image.Left, baseline - placed.Y - image.Top,
-             pixel);
+    PutInk(target, image, int64_t(x) + placed.X + image.Left, baseline - placed.Y - image.Top,
+           pixel);
   }
   return run.Width;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -293,6 +294,155 @@ TEST(DisplaySurface, ColourKeyHoldsForEveryRunOfAWideRow) {
         EXPECT_EQ(DisplayRowOf(dest), expected) << c.name << ", from " << from << " to " << to;
       }
     }
+  }
+}
+
+namespace {
+// A keyed picture 160 pixels wide whose rows are what a window's frame is:
+// long opaque runs at every place and length (a row of one run, of two, a
+// row all key, a row all opaque), and a few rows of many short runs.
+constexpr int32_t kDisplayRunsWidth = 160;
+constexpr uint16_t kDisplayRunsKey = 0xF81F;
+
+uint16_t DisplayRunsPixel(int32_t x, int32_t y) {
+  const int32_t kind = y % 8;
+  bool opaque = true;
+  if (kind == 0) opaque = false;
+  if (kind == 2) opaque = x >= y % 37 && x < 160 - y % 23;
+  if (kind == 3) opaque = (x >= 5 + y && x < 40 + y) || x >= 90 + y % 11;
+  if (kind == 4) opaque = x % 7 != 3;
+  if (kind == 5) opaque = (x / 3) % 2 == 0;
+  if (kind == 6) opaque = x < 17 || (x >= 64 && x < 65) || x >= 159;
+  if (kind == 7) opaque = (x / 24) % 2 == 1;
+  return opaque ? uint16_t(0x0800 + 131 * x + y) : kDisplayRunsKey;
+}
+
+void DisplayPaintRuns(TDirectDrawSurface& s, int32_t height, uint16_t shift = 0) {
+  s.SetSize(kDisplayRunsWidth, height);
+  s.TransparentColor = kDisplayRunsKey;
+  uint16_t* bits = nullptr;
+  int32_t pitch = 0;
+  ASSERT_TRUE(s.Lock(bits, pitch));
+  for (int32_t y = 0; y < height; ++y)
+    for (int32_t x = 0; x < kDisplayRunsWidth; ++x) {
+      const uint16_t p = DisplayRunsPixel(x, y);
+      bits[y * (pitch / 2) + x] = p == kDisplayRunsKey ? p : uint16_t(p + shift);
+    }
+  s.Unlock();
+}
+
+// What a keyed blit of the rectangle at (x, y) leaves over a fill of 0x1234,
+// pixel by pixel.
+std::vector<uint16_t> DisplayKeyedExpected(const TDirectDrawSurface& source, int32_t destW,
+                                           int32_t destH, int32_t x, int32_t y, const TRect& r) {
+  std::vector<uint16_t> out(size_t(destW) * size_t(destH), 0x1234);
+  for (int32_t sy = std::max(r.Top, 0); sy < std::min(r.Bottom, source.Height()); ++sy)
+    for (int32_t sx = std::max(r.Left, 0); sx < std::min(r.Right, source.Width()); ++sx) {
+      const int32_t dx = x + sx - r.Left;
+      const int32_t dy = y + sy - r.Top;
+      const uint16_t p = source.Pixel(sx, sy);
+      if (dx < 0 || dy < 0 || dx >= destW || dy >= destH || p == source.TransparentColor) continue;
+      out[size_t(dy) * size_t(destW) + size_t(dx)] = p;
+    }
+  return out;
+}
+
+std::vector<uint16_t> DisplayPixelsOf(const TDirectDrawSurface& s) {
+  std::vector<uint16_t> out;
+  for (int32_t y = 0; y < s.Height(); ++y)
+    for (int32_t x = 0; x < s.Width(); ++x) out.push_back(s.Pixel(x, y));
+  return out;
+}
+
+// The keyed blit of `source` onto a fresh destination, against the pixel by
+// pixel answer.
+void DisplayExpectKeyed(const TDirectDrawSurface& source, int32_t x, int32_t y, const TRect& r,
+                        const std::string& what) {
+  TDirectDrawSurface dest;
+  dest.SetSize(120, 40);
+  dest.Fill(0x1234);
+  dest.Draw(x, y, r, &source, true);
+  EXPECT_EQ(DisplayPixelsOf(dest), DisplayKeyedExpected(source, 120, 40, x, y, r)) << what;
+}
+}  // namespace
+
+// A picture drawn keyed again and again, unchanged, as the windows' frames
+// are, lands the same each time: every rectangle of it, cut by its own edges and
+// the destination's, starting and ending inside runs and between them.
+TEST(DisplaySurface, ColourKeyHoldsWhenThePictureIsDrawnOverAndOver) {
+  TDirectDrawSurface source;
+  DisplayPaintRuns(source, 48);
+  struct Blit {
+    int32_t X, Y;
+    TRect R;
+  };
+  const Blit blits[] = {
+      {0, 0, Rect(0, 0, 120, 40)},   {-7, -3, Rect(0, 0, 160, 48)},  {10, 5, Rect(3, 1, 50, 30)},
+      {0, 0, Rect(17, 8, 65, 40)},   {-30, 2, Rect(40, 0, 159, 38)}, {90, 30, Rect(0, 0, 160, 48)},
+      {4, 4, Rect(-5, -5, 30, 30)},  {1, 0, Rect(63, 0, 66, 48)},    {0, 0, Rect(100, 10, 160, 11)},
+      {2, 3, Rect(158, 0, 170, 48)},
+  };
+  for (int time = 0; time < 5; ++time)
+    for (const Blit& p : blits)
+      DisplayExpectKeyed(source, p.X, p.Y, p.R,
+                         "time " + std::to_string(time) + " at " + std::to_string(p.X) + "," +
+                             std::to_string(p.Y) + " from " + std::to_string(p.R.Left) + "," +
+                             std::to_string(p.R.Top) + " to " + std::to_string(p.R.Right) + "," +
+                             std::to_string(p.R.Bottom));
+}
+
+// Whatever writes to a picture, the next keyed blit of it shows the new
+// pixels, however often the old ones were drawn before.
+TEST(DisplaySurface, AKeyedPictureDrawnOftenShowsEveryChangeToIt) {
+  TDirectDrawSurface other;
+  DisplayPaintRuns(other, 48, 5);
+  struct Change {
+    const char* Name;
+    std::function<void(TDirectDrawSurface&)> Apply;
+  };
+  const Change changes[] = {
+      {"lock",
+       [](TDirectDrawSurface& s) {
+         uint16_t* bits = nullptr;
+         int32_t pitch = 0;
+         ASSERT_TRUE(s.Lock(bits, pitch));
+         for (int32_t y = 0; y < 48; ++y)
+           for (int32_t x = 0; x < 160; x += 2) bits[y * (pitch / 2) + x] = uint16_t(0x4000 + x);
+         bits[3 * (pitch / 2) + 9] = kDisplayRunsKey;
+         s.Unlock();
+       }},
+      {"fill rect", [](TDirectDrawSurface& s) { s.FillRect(Rect(10, 2, 70, 20), 0x0333); }},
+      {"fill with the key", [](TDirectDrawSurface& s) { s.FillRect(Rect(0, 0, 60, 48), 0xF81F); }},
+      {"fill", [](TDirectDrawSurface& s) { s.Fill(0x0777); }},
+      {"draw onto it", [&](TDirectDrawSurface& s) { s.Draw(-20, 3, &other, false); }},
+      {"keyed draw onto it", [&](TDirectDrawSurface& s) { s.Draw(7, -1, &other, true); }},
+      {"stretch onto it",
+       [&](TDirectDrawSurface& s) {
+         s.StretchDraw(Rect(0, 0, 160, 24), Rect(0, 0, 80, 48), &other, false);
+       }},
+      {"blend onto it",
+       [&](TDirectDrawSurface& s) {
+         s.DrawAlpha(Rect(5, 5, 100, 40), Rect(0, 0, 160, 48), &other, false, 100);
+       }},
+      {"new size", [](TDirectDrawSurface& s) { DisplayPaintRuns(s, 30, 9); }},
+      {"another key", [](TDirectDrawSurface& s) { s.TransparentColor = DisplayRunsPixel(20, 2); }},
+      {"swap",
+       [](TDirectDrawSurface& s) {
+         std::vector<uint16_t> frame(160 * 48);
+         for (size_t i = 0; i < frame.size(); ++i)
+           frame[i] = i % 5 == 0 ? kDisplayRunsKey : uint16_t(0x2000 + i);
+         ASSERT_TRUE(s.SwapPixels(frame));
+       }},
+  };
+  for (const Change& c : changes) {
+    TDirectDrawSurface source;
+    DisplayPaintRuns(source, 48);
+    for (int time = 0; time < 4; ++time)
+      DisplayExpectKeyed(source, 0, 0, Rect(0, 0, 160, 48), std::string(c.Name) + " before");
+    c.Apply(source);
+    for (int time = 0; time < 4; ++time)
+      DisplayExpectKeyed(source, -3, 1, Rect(0, 0, 160, 48),
+                         std::string(c.Name) + " after, time " + std::to_string(time));
   }
 }
 

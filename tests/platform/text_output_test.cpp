@@ -428,3 +428,104 @@ TEST(TextOutputGolden, ThaiSentenceInEachSize) {
       std::string(CLIENT_SOURCE_DIR) + "/tests/platform/golden/thai_sizes.png";
   if (UpdateOrCompareGolden(drawn, golden)) GTEST_SKIP() << "wrote " << golden;
 }
+
+// Lines whose letters reach outside their cell (a mark with no letter under
+// it hangs left of the line's start, stacked marks and tails go above and
+// below, a bold letter's last column past the line's width), each over an
+// opaque cell, against tests/platform/golden/text_outside_cell.png; then the
+// same lines cut by a target's top, bottom, left and right edges and its
+// corners draw, in what is left, exactly the pixels of the whole line.
+TEST(TextOutputGolden, LettersOutsideTheirCellAndCutAtEachEdge) {
+  struct Line {
+    std::string Text;
+    TTextFont Font;
+    TTextCodePage CodePage;
+  };
+  const Line lines[] = {
+      {cp874("่้กข ญฎฏฐฤ ปั้ปี่ฟื้ ฝุ่น"), kSize10Bold, TTextCodePage::Thai874},
+      {cp874("ำญี่ปุ่น jgyQ_f ฎฏ"), kSize12, TTextCodePage::Thai874},
+      {cp874("๊ฟ้ปุ๋ย Wjf|"), kSize14, TTextCodePage::Thai874},
+      {cp950("中文字體 jy"), kSize12, TTextCodePage::Big5},
+  };
+  constexpr int32_t kLeft = 12;
+  constexpr int32_t kGap = 14;
+  int32_t width = 0;
+  int32_t height = kGap;
+  for (const Line& line : lines) {
+    const TTextExtent extent = MeasureText(line.Text, line.Font, line.CodePage);
+    width = std::max(width, kLeft + extent.Width + kLeft);
+    height += extent.Height + kGap;
+  }
+  const uint16_t background = 0x0841;
+  GuardedPixels whole(width, height, background);
+  struct Placed {
+    int32_t X, Y;
+    TTextExtent Extent;
+  };
+  std::vector<Placed> placed;
+  size_t outside = 0;
+  int32_t y = kGap;
+  for (const Line& line : lines) {
+    TTextStyle style = Style(line.Font, TextRgb(248, 252, 0), line.CodePage);
+    style.Opaque = true;
+    style.BackColor = TextRgb(0, 0, 168);
+    DrawText(whole.Target(), kLeft, y, line.Text, style);
+    const TTextExtent extent = MeasureText(line.Text, line.Font, line.CodePage);
+    placed.push_back(Placed{kLeft, y, extent});
+    for (const auto& [px, py] : whole.Pixels(TextPixel(style.Color, false))) {
+      const bool inCell =
+          px >= kLeft && px < kLeft + extent.Width && py >= y && py < y + extent.Height;
+      if (!inCell && py > y - kGap && py < y + extent.Height + kGap) ++outside;
+    }
+    y += extent.Height + kGap;
+  }
+  ASSERT_TRUE(whole.GuardIntact());
+  EXPECT_GT(outside, 0u) << "no letter reaches outside its cell";
+  const std::string golden =
+      std::string(CLIENT_SOURCE_DIR) + "/tests/platform/golden/text_outside_cell.png";
+  if (UpdateOrCompareGolden(whole.Image(), golden)) GTEST_SKIP() << "wrote " << golden;
+
+  for (size_t i = 0; i < std::size(lines); ++i) {
+    const Line& line = lines[i];
+    const Placed& at = placed[i];
+    TTextStyle style = Style(line.Font, TextRgb(248, 252, 0), line.CodePage);
+    style.Opaque = true;
+    style.BackColor = TextRgb(0, 0, 168);
+    // Windows of the whole picture, each as a target of its own; every edge
+    // of a window crosses the line somewhere, one edge or two at a time.
+    struct Window {
+      int32_t Left, Top, Right, Bottom;
+    };
+    std::vector<Window> windows;
+    const int32_t top = at.Y - kGap / 2;
+    const int32_t bottom = at.Y + at.Extent.Height + kGap / 2;
+    for (int32_t cut = at.Y - 3; cut < at.Y + at.Extent.Height + 3; cut += 2) {
+      windows.push_back({0, cut, width, bottom});
+      windows.push_back({0, top, width, cut + 1});
+    }
+    for (int32_t cut = at.X - 3; cut < at.X + at.Extent.Width + 3; cut += 5) {
+      windows.push_back({cut, top, width, bottom});
+      windows.push_back({0, top, cut + 1, bottom});
+    }
+    const int32_t midX = at.X + at.Extent.Width / 2;
+    const int32_t midY = at.Y + at.Extent.Height / 2;
+    windows.push_back({0, top, midX, midY});
+    windows.push_back({midX, top, width, midY});
+    windows.push_back({0, midY, midX, bottom});
+    windows.push_back({midX, midY, width, bottom});
+    windows.push_back({midX - 3, midY - 2, midX + 3, midY + 2});
+    for (const Window& w : windows) {
+      SCOPED_TRACE(testing::Message() << "line " << i << " window " << w.Left << "," << w.Top
+                                      << " to " << w.Right << "," << w.Bottom);
+      // The window's pixels before the line was drawn are the background.
+      GuardedPixels cut(w.Right - w.Left, w.Bottom - w.Top, background);
+      DrawText(cut.Target(), at.X - w.Left, at.Y - w.Top, line.Text, style);
+      ASSERT_TRUE(cut.GuardIntact());
+      for (int32_t cy = 0; cy < cut.Height(); ++cy) {
+        for (int32_t cx = 0; cx < cut.Width(); ++cx) {
+          ASSERT_EQ(cut.At(cx, cy), whole.At(cx + w.Left, cy + w.Top)) << cx << "," << cy;
+        }
+      }
+    }
+  }
+}
