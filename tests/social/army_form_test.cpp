@@ -284,6 +284,9 @@ TEST_F(ArmyCreateWindow, TheRankAndTheWordsAreCheckedBeforeTheName) {
       EXPECT_TRUE(Px_ArmyCreateForm->Visible);
       Frame();
       EXPECT_EQ(Count39(), before);
+      // The player waits the notice out: when it goes it hands the focus back to what held it
+      // when it came, which must not fall between the next case's click and its keys.
+      EXPECT_TRUE(FramesUntil([] { return !Px_MsgPanel->Visible; }));
     } else {
       ASSERT_TRUE(FramesUntil([&] { return Count39() > before; }));
       const std::vector<std::string> sent = Sent39();
