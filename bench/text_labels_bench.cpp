@@ -59,18 +59,32 @@ void ReportTick(benchmark::State& state, std::chrono::steady_clock::duration spe
   state.counters["tick_ratio"] = perFrame / kTickSeconds;
 }
 
-void BM_NameLabelsCached(benchmark::State& state) {
+// One frame drawn on emptied caches, which fails the run when it put no ink;
+// then the timed frames, each shaping its lines anew when `reshape`. The
+// caches' counts after the first frame go to `warm`. False when it failed.
+bool TimeTextFrames(benchmark::State& state, void (*draw)(std::vector<uint16_t>&),
+                    const char* nothing, bool reshape, TTextCacheStats* warm = nullptr) {
   std::vector<uint16_t> pixels(800 * 600);
   ClearTextCaches();
-  DrawFrame(pixels);
-  if (!AnyInk(pixels)) return FailRun(state, "no font: the labels drew nothing");
-  const TTextCacheStats before = TextCacheStats();
+  draw(pixels);
+  if (!AnyInk(pixels)) {
+    FailRun(state, nothing);
+    return false;
+  }
+  if (warm) *warm = TextCacheStats();
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
-    DrawFrame(pixels);
+    if (reshape) ClearTextCaches(true);
+    draw(pixels);
     benchmark::DoNotOptimize(pixels.data());
   }
   ReportTick(state, std::chrono::steady_clock::now() - start);
+  return true;
+}
+
+void BM_NameLabelsCached(benchmark::State& state) {
+  TTextCacheStats before;
+  if (!TimeTextFrames(state, DrawFrame, "no font: the labels drew nothing", false, &before)) return;
   const TTextCacheStats after = TextCacheStats();
   state.counters["shaped_per_frame"] =
       double(after.Shaped - before.Shaped) / double(state.iterations());
@@ -78,17 +92,7 @@ void BM_NameLabelsCached(benchmark::State& state) {
 BENCHMARK(BM_NameLabelsCached)->Unit(benchmark::kMillisecond);
 
 void BM_NameLabelsShapedEachFrame(benchmark::State& state) {
-  std::vector<uint16_t> pixels(800 * 600);
-  ClearTextCaches();
-  DrawFrame(pixels);
-  if (!AnyInk(pixels)) return FailRun(state, "no font: the labels drew nothing");
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) {
-    ClearTextCaches(true);
-    DrawFrame(pixels);
-    benchmark::DoNotOptimize(pixels.data());
-  }
-  ReportTick(state, std::chrono::steady_clock::now() - start);
+  TimeTextFrames(state, DrawFrame, "no font: the labels drew nothing", true);
 }
 BENCHMARK(BM_NameLabelsShapedEachFrame)->Unit(benchmark::kMillisecond);
 
@@ -122,16 +126,7 @@ void DrawChat(std::vector<uint16_t>& pixels) {
 }
 
 void BM_ChatLinesCached(benchmark::State& state) {
-  std::vector<uint16_t> pixels(800 * 600);
-  ClearTextCaches();
-  DrawChat(pixels);
-  if (!AnyInk(pixels)) return FailRun(state, "no font: the chat lines drew nothing");
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) {
-    DrawChat(pixels);
-    benchmark::DoNotOptimize(pixels.data());
-  }
-  ReportTick(state, std::chrono::steady_clock::now() - start);
+  TimeTextFrames(state, DrawChat, "no font: the chat lines drew nothing", false);
 }
 BENCHMARK(BM_ChatLinesCached)->Unit(benchmark::kMicrosecond);
 

@@ -180,6 +180,13 @@ void SyncVisibleForms() {
       SyncRealForm(*form);
 }
 
+// What a pump of its own does: the visible forms synced, then every toolkit
+// event pending.
+bool SyncAndDrainToolkit() {
+  SyncVisibleForms();
+  return DrainToolkit();
+}
+
 // The toolkit's main context taken apart, so that the application's loop
 // sleeps on its descriptors and its next timeout too: prepared and queried
 // before the sleep, checked and dispatched after it.
@@ -205,8 +212,9 @@ TToolkitWait g_wait;
 // context again here would prepare, poll and check it a second time every
 // turn, mostly with no toolkit window open at all.
 bool PumpToolkit() {
+  if (!g_wait.serving) return SyncAndDrainToolkit();
   SyncVisibleForms();
-  return g_wait.serving ? false : DrainToolkit();
+  return false;
 }
 
 bool PrepareToolkitSleep(std::vector<TApplication::TPollFd>& fds, int32_t& timeoutMs) {
@@ -966,10 +974,9 @@ bool RunModalLoop(const std::function<bool()>& done) {
       EnsurePump();
       // The pump is registered with the application that existed when GTK
       // started; a later one (a test's) still gets the toolkit's events here.
-      SyncVisibleForms();
-      DrainToolkit();
+      SyncAndDrainToolkit();
       Application->ProcessMessagesUntil([&] { return done() || Application->Terminated(); }, 10);
-    } else if (SyncVisibleForms(), !DrainToolkit()) {
+    } else if (!SyncAndDrainToolkit()) {
       g_usleep(4000);
     }
   }

@@ -188,6 +188,11 @@ struct TGlyphImage {
   std::vector<int32_t> RowInk;
 };
 
+// What an image of ink keeps in memory: its ink and its rows' spans.
+size_t KeptBytes(const TGlyphImage& image) {
+  return image.Ink.size() + image.RowInk.size() * sizeof(image.RowInk[0]);
+}
+
 enum class TLineInkState : uint8_t { NotYet, Built, GlyphByGlyph };
 
 struct TShapedRun {
@@ -260,8 +265,7 @@ class TTextEngine {
     if (runs_.size() >= kRunCacheSize) {
       if (last_ == &runs_.back()) last_ = nullptr;
       index_.erase(runs_.back().Key);
-      const TGlyphImage& dropped = runs_.back().Run.LineInk;
-      lineInkBytes_ -= dropped.Ink.size() + dropped.RowInk.size() * sizeof(int32_t);
+      lineInkBytes_ -= KeptBytes(runs_.back().Run.LineInk);
       runs_.pop_back();
     }
     TCachedRun& cached = runs_.emplace_front();
@@ -318,7 +322,7 @@ class TTextEngine {
       ink.RowInk[size_t(r) * 2] = first;
       ink.RowInk[size_t(r) * 2 + 1] = end;
     }
-    lineInkBytes_ += ink.Ink.size() + ink.RowInk.size() * sizeof(int32_t);
+    lineInkBytes_ += KeptBytes(ink);
     run.InkState = TLineInkState::Built;
   }
 
@@ -485,6 +489,11 @@ void FillBox(const TTextTarget& target, int64_t left, int64_t top, int64_t right
 #if defined(__SSE2__)
 // Where a byte of ink is 0xFF the pixel takes the colour, elsewhere it keeps
 // what is below: n pixels (16, 8 or 4) from column c.
+// The colour where the mask is set, what is below elsewhere.
+inline __m128i Inked(__m128i mask, __m128i below, __m128i colour) {
+  return _mm_or_si128(_mm_andnot_si128(mask, below), _mm_and_si128(mask, colour));
+}
+
 template <int N>
 inline void PutInkStep(uint16_t* row, const uint8_t* ink, int64_t c, __m128i colour) {
   if constexpr (N == 16) {
@@ -494,15 +503,14 @@ inline void PutInkStep(uint16_t* row, const uint8_t* ink, int64_t c, __m128i col
           half == 0 ? _mm_unpacklo_epi8(inks, inks) : _mm_unpackhi_epi8(inks, inks);
       auto* at = reinterpret_cast<__m128i*>(row + c + 8 * half);
       const __m128i below = _mm_loadu_si128(at);
-      _mm_storeu_si128(at,
-                       _mm_or_si128(_mm_andnot_si128(mask, below), _mm_and_si128(mask, colour)));
+      _mm_storeu_si128(at, Inked(mask, below, colour));
     }
   } else if constexpr (N == 8) {
     const __m128i inks = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(ink + c));
     const __m128i mask = _mm_unpacklo_epi8(inks, inks);
     auto* at = reinterpret_cast<__m128i*>(row + c);
     const __m128i below = _mm_loadu_si128(at);
-    _mm_storeu_si128(at, _mm_or_si128(_mm_andnot_si128(mask, below), _mm_and_si128(mask, colour)));
+    _mm_storeu_si128(at, Inked(mask, below, colour));
   } else {
     int32_t four = 0;
     std::memcpy(&four, ink + c, sizeof four);
@@ -510,7 +518,7 @@ inline void PutInkStep(uint16_t* row, const uint8_t* ink, int64_t c, __m128i col
     const __m128i mask = _mm_unpacklo_epi8(inks, inks);
     auto* at = reinterpret_cast<__m128i*>(row + c);
     const __m128i below = _mm_loadl_epi64(at);
-    _mm_storel_epi64(at, _mm_or_si128(_mm_andnot_si128(mask, below), _mm_and_si128(mask, colour)));
+    _mm_storel_epi64(at, Inked(mask, below, colour));
   }
 }
 
