@@ -9,9 +9,7 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <mutex>
-#include <vector>
 
 #include "platform/clock.h"
 #include "platform/process.h"
@@ -54,24 +52,6 @@ struct TApplication::Impl {
   std::vector<EventSource> sources;
   std::vector<TimedEntry> timed;
   int nextId = 1;
-
-  // The lists a turn builds, kept from turn to turn so that a turn standing
-  // still allocates nothing; one set per depth, because a handler may turn
-  // the loop again inside a turn (a modal wait).
-  struct TTurnLists {
-    std::vector<std::function<void()>> work;
-    std::vector<int> ids;
-    std::vector<TApplication::TPollFd> pfds;
-    std::vector<int> fdIds;
-    struct TAsked {
-      int id;
-      size_t first;
-      size_t count;
-    };
-    std::vector<TAsked> asked;
-  };
-  std::vector<std::unique_ptr<TTurnLists>> turnLists;
-  size_t turnDepth = 0;
 
   std::mutex postedLock;
   std::vector<std::function<void()>> posted;
@@ -175,17 +155,7 @@ bool Turn(TApplication& app, TApplication::Impl& impl, uint32_t maxSleepMs, uint
   bool handled = false;
   ReapStartedPrograms();
 
-  if (impl.turnLists.size() <= impl.turnDepth)
-    impl.turnLists.push_back(std::make_unique<TApplication::Impl::TTurnLists>());
-  TApplication::Impl::TTurnLists& lists = *impl.turnLists[impl.turnDepth];
-  struct TDepth {
-    size_t& depth;
-    explicit TDepth(size_t& d) : depth(d) { ++depth; }
-    ~TDepth() { --depth; }
-  } depth(impl.turnDepth);
-
-  std::vector<std::function<void()>>& work = lists.work;
-  work.clear();
+  std::vector<std::function<void()>> work;
   {
     std::lock_guard<std::mutex> lock(impl.postedLock);
     work.swap(impl.posted);
@@ -197,10 +167,8 @@ bool Turn(TApplication& app, TApplication::Impl& impl, uint32_t maxSleepMs, uint
     });
     handled = true;
   }
-  work.clear();
 
-  std::vector<int>& sourceIds = lists.ids;
-  sourceIds.clear();
+  std::vector<int> sourceIds;
   for (auto& s : impl.sources) sourceIds.push_back(s.id);
   for (int id : sourceIds) {
     auto it = std::find_if(impl.sources.begin(), impl.sources.end(),
@@ -222,10 +190,8 @@ bool Turn(TApplication& app, TApplication::Impl& impl, uint32_t maxSleepMs, uint
     }
   }
 
-  std::vector<TApplication::TPollFd>& pfds = lists.pfds;
-  std::vector<int>& ids = lists.fdIds;
-  pfds.clear();
-  ids.clear();
+  std::vector<TApplication::TPollFd> pfds;
+  std::vector<int> ids;
   pfds.push_back({impl.wakeFd, POLLIN, 0});
   ids.push_back(0);
   for (auto& w : impl.fds) {
@@ -237,10 +203,13 @@ bool Turn(TApplication& app, TApplication::Impl& impl, uint32_t maxSleepMs, uint
   }
   const size_t watched = pfds.size();
   // The sources asked before the sleep, with where their descriptors start.
-  auto& asked = lists.asked;
-  asked.clear();
-  std::vector<int>& waitIds = lists.ids;
-  waitIds.clear();
+  struct TAsked {
+    int id;
+    size_t first;
+    size_t count;
+  };
+  std::vector<TAsked> asked;
+  std::vector<int> waitIds;
   for (auto& s : impl.sources) waitIds.push_back(s.id);
   for (int id : waitIds) {
     auto it = std::find_if(impl.sources.begin(), impl.sources.end(),
@@ -268,12 +237,15 @@ bool Turn(TApplication& app, TApplication::Impl& impl, uint32_t maxSleepMs, uint
   const int ready = poll(reinterpret_cast<pollfd*>(pfds.data()), nfds_t(pfds.size()), pollTimeout);
   if (ready < 0)
     for (auto& p : pfds) p.revents = 0;
-  for (const auto& a : asked) {
+  for (const TAsked& a : asked) {
     auto it = std::find_if(impl.sources.begin(), impl.sources.end(),
                            [&a](const auto& s) { return s.id == a.id; });
     if (it == impl.sources.end() || !it->wait.Check) continue;
     auto check = it->wait.Check;
-    if (Guarded(app, [&] { return check(pfds.data() + a.first, a.count); })) handled = true;
+    Guarded(app, [&] {
+      check(pfds.data() + a.first, a.count);
+      return true;
+    });
   }
   if (ready > 0) {
     if (pfds[0].revents & POLLIN) {
@@ -300,8 +272,7 @@ bool Turn(TApplication& app, TApplication::Impl& impl, uint32_t maxSleepMs, uint
     }
   }
 
-  std::vector<int>& timedIds = lists.ids;
-  timedIds.clear();
+  std::vector<int> timedIds;
   for (auto& t : impl.timed) timedIds.push_back(t.id);
   for (int id : timedIds) {
     auto it = std::find_if(impl.timed.begin(), impl.timed.end(),

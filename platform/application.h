@@ -47,8 +47,8 @@ class TApplication {
   // bits) and may shorten the sleep (timeoutMs, -1 for no limit of its own);
   // it answers false when it has work already, and the loop does not sleep.
   // Check runs after every sleep that Prepare was asked about, with the
-  // readiness of its descriptors, and answers whether it handled something.
-  // A source without a wait is polled every few milliseconds.
+  // readiness of its descriptors. A source without a wait is polled every
+  // few milliseconds.
   struct TPollFd {
     int fd;
     int16_t events;
@@ -56,7 +56,7 @@ class TApplication {
   };
   struct TWait {
     std::function<bool(std::vector<TPollFd>& fds, int32_t& timeoutMs)> Prepare;
-    std::function<bool(const TPollFd* fds, size_t count)> Check;
+    std::function<void(const TPollFd* fds, size_t count)> Check;
   };
   int AddEventSource(std::function<bool()> pump, TWait wait = {});
   void RemoveEventSource(int id);

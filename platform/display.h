@@ -27,10 +27,6 @@ enum TSurfaceFormat : uint8_t { sfRgb565, sfRgb555 };
 // framebuffer where OpenGL would be drawn in software (which costs a core
 // most of a tick). prAuto makes that choice; the other two force one.
 enum TPresentation : uint8_t { prAuto, prRenderer, prFramebuffer };
-
-// The pixels of one row that changed (platform/display_sdl.h).
-struct TRowSpan;
-
 // "renderer" or "framebuffer", in any case; any other name chooses.
 TPresentation PresentationFromName(std::string_view name);
 
@@ -121,10 +117,9 @@ class TDirectDrawSurface {
   friend class TDXDraw;
   friend class TSdlWindow;
   // Makes this surface a copy of `other` (its size and pixels), row by row,
-  // copying only the pixels that differ, from the first to the last of each
-  // row; what was copied joins the row's span in `changed` (one a row, sized
-  // here; a new size spans every row whole).
-  void CopyChangedRowsFrom(const TDirectDrawSurface& other, std::vector<TRowSpan>& changed);
+  // copying only the rows that differ; each copied row is marked in `changed`
+  // (one byte a row, sized here), what was marked before stays marked.
+  void CopyChangedRowsFrom(const TDirectDrawSurface& other, std::vector<uint8_t>& changed);
 
   std::shared_ptr<TDirectDraw> ddraw_;
   TSurfaceFormat format_ = sfRgb565;

@@ -7,12 +7,6 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <type_traits>
-#include <utility>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "platform/gl_probe.h"
 #include "platform/x11_queries.h"
@@ -90,67 +84,6 @@ bool RendererIsHardware(SDL_Renderer* renderer) {
   return true;
 }
 
-namespace {
-// The window's pixel of a 5-6-5 page pixel with each channel widened to 8
-// bits as SDL's converter widens them (five bits v to 8v + 7v/31, six bits to
-// 4v + v/24, the quotients rounded down: mul-high by 2115 and 2731 gives them
-// exactly for these ranges), at the window's channel shifts (each of 0, 8,
-// 16), over the bits every pixel has. Taken only where it gives every value
-// of the converter's own table.
-uint32_t PresentWidenPixel565(uint32_t p, int32_t redShift, int32_t greenShift, int32_t blueShift,
-                              uint32_t fill) {
-  const uint32_t r = p >> 11, g = (p >> 5) & 63, b = p & 31;
-  const uint32_t red = (r << 3) + ((7 * r * 2115) >> 16);
-  const uint32_t green = (g << 2) + ((g * 2731) >> 16);
-  const uint32_t blue = (b << 3) + ((7 * b * 2115) >> 16);
-  return fill | (red << redShift) | (green << greenShift) | (blue << blueShift);
-}
-
-void PresentWidenRow565(const uint16_t* src, uint32_t* dst, size_t count, int32_t redShift,
-                        int32_t greenShift, int32_t blueShift, uint32_t fill) {
-  size_t x = 0;
-#if defined(__SSE2__)
-  const __m128i lowFill = _mm_set1_epi16(int16_t(fill & 0xFFFF));
-  const __m128i highFill = _mm_set1_epi16(int16_t(fill >> 16));
-  const __m128i five = _mm_set1_epi16(31);
-  const __m128i six = _mm_set1_epi16(63);
-  const __m128i seven = _mm_set1_epi16(7);
-  const __m128i by31 = _mm_set1_epi16(2115);
-  const __m128i by24 = _mm_set1_epi16(int16_t(2731));
-  // Where each channel goes: 0 red, 1 green, 2 blue at bits 0, 8 and 16.
-  int at[3] = {0, 0, 0};
-  at[redShift / 8] = 0;
-  at[greenShift / 8] = 1;
-  at[blueShift / 8] = 2;
-  for (; x + 8 <= count; x += 8) {
-    const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
-    const __m128i r = _mm_srli_epi16(p, 11);
-    const __m128i g = _mm_and_si128(_mm_srli_epi16(p, 5), six);
-    const __m128i b = _mm_and_si128(p, five);
-    __m128i channel[3];
-    channel[0] =
-        _mm_add_epi16(_mm_slli_epi16(r, 3), _mm_mulhi_epu16(_mm_mullo_epi16(r, seven), by31));
-    channel[1] = _mm_add_epi16(_mm_slli_epi16(g, 2), _mm_mulhi_epu16(g, by24));
-    channel[2] =
-        _mm_add_epi16(_mm_slli_epi16(b, 3), _mm_mulhi_epu16(_mm_mullo_epi16(b, seven), by31));
-    // The low half of a 32-bit pixel holds the channels at 0 and 8, the high
-    // half the one at 16.
-    const __m128i low =
-        _mm_or_si128(lowFill, _mm_or_si128(channel[at[0]], _mm_slli_epi16(channel[at[1]], 8)));
-    const __m128i high = _mm_or_si128(highFill, channel[at[2]]);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), _mm_unpacklo_epi16(low, high));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x + 4), _mm_unpackhi_epi16(low, high));
-  }
-#endif
-  for (; x < count; ++x)
-    dst[x] = PresentWidenPixel565(src[x], redShift, greenShift, blueShift, fill);
-}
-
-bool PresentShiftFits(int32_t shift) {
-  return shift == 0 || shift == 8 || shift == 16;
-}
-}  // namespace
-
 void TFramebufferPresenter::PrepareTable(Uint32 pageFormat, const SDL_PixelFormat& windowFormat) {
   if (tableFrom_ == pageFormat && tableTo_ == windowFormat.format && !table_.empty()) return;
   std::vector<uint16_t> every(65536);
@@ -168,29 +101,6 @@ void TFramebufferPresenter::PrepareTable(Uint32 pageFormat, const SDL_PixelForma
   }
   tableFrom_ = pageFormat;
   tableTo_ = windowFormat.format;
-  // A faster way is taken only where it gives every value of the table.
-  rowWay_ = TRowWay::Table;
-  if (bpp == 2) {
-    bool same = true;
-    for (uint32_t v = 0; v < table_.size() && same; ++v) same = table_[v] == v;
-    if (same) rowWay_ = TRowWay::Same;
-  } else if (pageFormat == SDL_PIXELFORMAT_RGB565 && PresentShiftFits(windowFormat.Rshift) &&
-             PresentShiftFits(windowFormat.Gshift) && PresentShiftFits(windowFormat.Bshift) &&
-             windowFormat.Rshift != windowFormat.Gshift &&
-             windowFormat.Gshift != windowFormat.Bshift &&
-             windowFormat.Rshift != windowFormat.Bshift) {
-    redShift_ = windowFormat.Rshift;
-    greenShift_ = windowFormat.Gshift;
-    blueShift_ = windowFormat.Bshift;
-    fill_ = table_[0];
-    std::vector<uint32_t> widened(table_.size());
-    PresentWidenRow565(every.data(), widened.data(), every.size(), redShift_, greenShift_,
-                       blueShift_, fill_);
-    bool same = widened == table_;
-    for (uint32_t v = 0; v < table_.size() && same; ++v)
-      same = PresentWidenPixel565(v, redShift_, greenShift_, blueShift_, fill_) == table_[v];
-    if (same) rowWay_ = TRowWay::Widened;
-  }
 }
 
 void TFramebufferPresenter::PrepareColumns(int32_t width, int32_t boxWidth) {
@@ -202,55 +112,38 @@ void TFramebufferPresenter::PrepareColumns(int32_t width, int32_t boxWidth) {
   columnsSource_ = width;
 }
 
-bool TFramebufferPresenter::FindChangedRows(const std::vector<TRowSpan>& changedRows, int32_t width,
+bool TFramebufferPresenter::FindChangedRows(const std::vector<uint8_t>& changedRows,
                                             int32_t height) {
   const size_t rows = size_t(std::max(height, 0));
   if (!shownValid_ || changedRows.size() != rows) {
-    changed_.assign(rows, TRowSpan{0, width});
-    return rows > 0 && width > 0;
+    changed_.assign(rows, 1);
+    return rows > 0;
   }
   changed_ = changedRows;
-  bool any = false;
-  for (TRowSpan& span : changed_) {
-    // Held to the page, whatever the flips marked.
-    span.Left = std::max(span.Left, 0);
-    span.Right = std::min(span.Right, width);
-    any = any || !span.Empty();
-  }
-  return any;
+  return std::find(changed_.begin(), changed_.end(), uint8_t(1)) != changed_.end();
 }
 
 namespace {
-// Converts the letterbox's rows whose page row changed, unscaled only their
-// changed pixels; the rectangles of such rows, in window pixels, go to
-// `spans` (rows one below the other in one, as wide as the widest).
-template <typename TPixel, typename TRow>
+// Converts the letterbox's rows whose page row changed; the spans of such
+// rows, in window pixels, go to `spans`.
+template <typename TPixel>
 void ConvertRows(const std::vector<uint32_t>& table, const std::vector<int32_t>& columns,
-                 const std::vector<TRowSpan>& changed, const uint16_t* pixels, int32_t stride,
+                 const std::vector<uint8_t>& changed, const uint16_t* pixels, int32_t stride,
                  int32_t width, int32_t height, const SDL_Rect& box, SDL_Surface& out,
-                 std::vector<SDL_Rect>& spans, const TRow& unscaledRow) {
+                 std::vector<SDL_Rect>& spans) {
   auto* base = static_cast<uint8_t*>(out.pixels);
   spans.clear();
   for (int32_t y = 0; y < box.h; ++y) {
     const size_t from = size_t(int64_t(y) * height / box.h);
-    const TRowSpan& span = changed[from];
-    if (span.Empty()) continue;
-    const bool unscaled = box.w == width;
-    const int32_t left = unscaled ? span.Left : 0;
-    const int32_t right = unscaled ? span.Right : box.w;
-    if (!spans.empty() && spans.back().y + spans.back().h == box.y + y) {
-      SDL_Rect& last = spans.back();
-      const int32_t lastRight = last.x + last.w;
-      last.x = std::min(last.x, box.x + left);
-      last.w = std::max(lastRight, box.x + right) - last.x;
-      ++last.h;
-    } else {
-      spans.push_back(SDL_Rect{box.x + left, box.y + y, right - left, 1});
-    }
+    if (!changed[from]) continue;
+    if (!spans.empty() && spans.back().y + spans.back().h == box.y + y)
+      ++spans.back().h;
+    else
+      spans.push_back(SDL_Rect{box.x, box.y + y, box.w, 1});
     const uint16_t* src = pixels + from * size_t(stride);
     auto* dst = reinterpret_cast<TPixel*>(base + size_t(box.y + y) * size_t(out.pitch)) + box.x;
-    if (unscaled) {
-      unscaledRow(src + left, dst + left, size_t(right - left));
+    if (box.w == width) {
+      for (int32_t x = 0; x < width; ++x) dst[x] = TPixel(table[src[x]]);
     } else {
       for (int32_t x = 0; x < box.w; ++x) dst[x] = TPixel(table[src[columns[size_t(x)]]]);
     }
@@ -260,7 +153,7 @@ void ConvertRows(const std::vector<uint32_t>& table, const std::vector<int32_t>&
 
 bool TFramebufferPresenter::Present(SDL_Window* window, const uint16_t* pixels, int32_t stride,
                                     int32_t width, int32_t height, Uint32 pageFormat,
-                                    const std::vector<TRowSpan>& changedRows) {
+                                    const std::vector<uint8_t>& changedRows) {
   SDL_Surface* out = SDL_GetWindowSurface(window);
   if (!out || !out->format) {
     // The rows marked now are forgotten: the next present sends all.
@@ -288,7 +181,7 @@ bool TFramebufferPresenter::Present(SDL_Window* window, const uint16_t* pixels, 
   const bool whole = !shownValid_;
   PrepareTable(pageFormat, *out->format);
   PrepareColumns(width, box.w);
-  if (!FindChangedRows(changedRows, width, height)) return true;
+  if (!FindChangedRows(changedRows, height)) return true;
   if (whole) {
     const Uint32 black = SDL_MapRGB(out->format, 0, 0, 0);
     const SDL_Rect bars[4] = {{0, 0, out->w, box.y},
@@ -302,27 +195,12 @@ bool TFramebufferPresenter::Present(SDL_Window* window, const uint16_t* pixels, 
     shownValid_ = false;
     return false;
   }
-  const auto tableRow = [this](const uint16_t* src, auto* dst, size_t count) {
-    using TPixel = std::remove_pointer_t<decltype(dst)>;
-    for (size_t x = 0; x < count; ++x) dst[x] = TPixel(table_[src[x]]);
-  };
-  if (bpp == 4 && rowWay_ == TRowWay::Widened)
+  if (bpp == 4)
     ConvertRows<uint32_t>(table_, columns_, changed_, pixels, stride, width, height, box, *out,
-                          rects_, [this](const uint16_t* src, uint32_t* dst, size_t count) {
-                            PresentWidenRow565(src, dst, count, redShift_, greenShift_, blueShift_,
-                                               fill_);
-                          });
-  else if (bpp == 4)
-    ConvertRows<uint32_t>(table_, columns_, changed_, pixels, stride, width, height, box, *out,
-                          rects_, tableRow);
-  else if (rowWay_ == TRowWay::Same)
-    ConvertRows<uint16_t>(table_, columns_, changed_, pixels, stride, width, height, box, *out,
-                          rects_, [](const uint16_t* src, uint16_t* dst, size_t count) {
-                            std::memcpy(dst, src, count * sizeof(uint16_t));
-                          });
+                          rects_);
   else
     ConvertRows<uint16_t>(table_, columns_, changed_, pixels, stride, width, height, box, *out,
-                          rects_, tableRow);
+                          rects_);
   if (SDL_MUSTLOCK(out)) SDL_UnlockSurface(out);
   const bool sent =
       whole ? SDL_UpdateWindowSurface(window) == 0

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/display.h"
-#include "platform/display_sdl.h"
 
 // Where a surface goes in an output of the given size: as large as fits,
 // keeping the aspect, centred, with black bars on the rest.
@@ -32,17 +31,16 @@ bool RendererIsHardware(SDL_Renderer* renderer);
 // 16-bit pixel becomes the window's format through a table that SDL's own
 // converter fills (so the colours are those of SDL's blits), scaled to the
 // letterbox by the nearest pixel, with black bars. Only the rows that the
-// flips changed since the page presented before are converted and sent, and
-// of each only the pixels from the first to the last that changed (the whole
-// row where the page is scaled): a game standing still changes a few
-// figures a frame, and the rest costs nothing.
+// flips changed since the page presented before are converted and sent: a
+// game standing still changes a few figures' rows a frame, and the rest costs
+// nothing.
 class TFramebufferPresenter {
  public:
-  // False when the window has no framebuffer to give. `changedRows` spans
-  // the page's pixels that changed since the last call, row by row (another
-  // size spans them all).
+  // False when the window has no framebuffer to give. `changedRows` marks the
+  // page's rows that changed since the last call (one byte a row; another
+  // size marks them all).
   bool Present(SDL_Window* window, const uint16_t* pixels, int32_t stride, int32_t width,
-               int32_t height, Uint32 pageFormat, const std::vector<TRowSpan>& changedRows);
+               int32_t height, Uint32 pageFormat, const std::vector<uint8_t>& changedRows);
   // The window lost what it showed (uncovered, resized): the next present
   // sends the whole of it.
   void Invalidate() { shownValid_ = false; }
@@ -50,7 +48,7 @@ class TFramebufferPresenter {
  private:
   // The page's rows to send: those the flips changed, or all of them when the
   // window shows nothing of the page; answers whether there is any.
-  bool FindChangedRows(const std::vector<TRowSpan>& changedRows, int32_t width, int32_t height);
+  bool FindChangedRows(const std::vector<uint8_t>& changedRows, int32_t height);
 
   void PrepareTable(Uint32 pageFormat, const SDL_PixelFormat& windowFormat);
   void PrepareColumns(int32_t width, int32_t boxWidth);
@@ -58,20 +56,10 @@ class TFramebufferPresenter {
   std::vector<uint32_t> table_;  // page pixel -> window pixel
   Uint32 tableFrom_ = 0;
   Uint32 tableTo_ = 0;
-  // How a row goes when it needs no scaling: through the table, or, where
-  // they were found to give every one of the table's values, as it stands
-  // (the window's format is the page's) or widened channel by channel, eight
-  // pixels at a time, which reads no table.
-  enum class TRowWay : uint8_t { Table, Same, Widened };
-  TRowWay rowWay_ = TRowWay::Table;
-  // For the widened way: the shift of each channel in the window's pixel and
-  // the bits every window pixel has (an opaque alpha).
-  int32_t redShift_ = 0, greenShift_ = 0, blueShift_ = 0;
-  uint32_t fill_ = 0;
   std::vector<int32_t> columns_;  // box column -> page column
   int32_t columnsWidth_ = -1;
   int32_t columnsSource_ = -1;
-  std::vector<TRowSpan> changed_;  // per page row
+  std::vector<uint8_t> changed_;  // per page row
   // Whether the window shows the page as last sent, and where it went.
   bool shownValid_ = false;
   SDL_Surface* shownOn_ = nullptr;

@@ -320,7 +320,7 @@ void TSdlWindow::Present() {
           impl.framebuffer.Present(impl.window.get(), page.pixels_.data(), page.stride_, impl.width,
                                    impl.height, impl.textureFormat, page_->changedRows);
       // What failed to reach the window goes whole next time: the presenter knows.
-      std::fill(page_->changedRows.begin(), page_->changedRows.end(), TRowSpan{});
+      std::fill(page_->changedRows.begin(), page_->changedRows.end(), uint8_t(0));
       if (presented) ++page_->presents;
       return;
     }

@@ -1,7 +1,6 @@
 #pragma once
 // Inside the display: the page that a flip hands over, and the SDL window
 // that shows it. Only the display itself includes this.
-#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -14,26 +13,15 @@
 #include "platform/application.h"
 #include "platform/display.h"
 
-// The pixels of one row that changed, [Left, Right); empty when Left >= Right.
-struct TRowSpan {
-  int32_t Left = 0;
-  int32_t Right = 0;
-  bool Empty() const { return Left >= Right; }
-  void Add(int32_t left, int32_t right) {
-    Left = Empty() ? left : std::min(Left, left);
-    Right = Empty() ? right : std::max(Right, right);
-  }
-};
-
 // The primary page, shared between the thread that flips and the main loop
 // that presents it.
 struct TDisplayPage {
   explicit TDisplayPage(TDirectDraw* ddraw) : primary(ddraw) {}
   std::mutex lock;
   TDirectDrawSurface primary;
-  // Per row of the primary page, the pixels the flips changed since it was
-  // last presented.
-  std::vector<TRowSpan> changedRows;
+  // Per row of the primary page, whether a flip changed it since it was last
+  // presented.
+  std::vector<uint8_t> changedRows;
   std::atomic<uint32_t> presents{0};
 };
 

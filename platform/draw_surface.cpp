@@ -7,7 +7,6 @@
 #endif
 
 #include "platform/display.h"
-#include "platform/display_sdl.h"
 
 TDisplayPixelFormat TDirectDraw::DisplayMode() const {
   if (format_ == sfRgb555) return TDisplayPixelFormat{0x7C00, 0x03E0, 0x001F, 16};
@@ -161,61 +160,26 @@ bool TDirectDrawSurface::SwapPixels(std::vector<uint16_t>& pixels) {
   return true;
 }
 
-namespace {
-// The first and one past the last pixel where two rows that differ differ,
-// eight at a time (the rows are still in the caches from their compare).
-size_t FlipFirstDifference(const uint16_t* a, const uint16_t* b, size_t count) {
-  size_t i = 0;
-#if defined(__SSE2__)
-  for (; i + 8 <= count; i += 8) {
-    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
-    const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
-    if (_mm_movemask_epi8(_mm_cmpeq_epi16(x, y)) != 0xFFFF) break;
-  }
-#endif
-  while (i < count && a[i] == b[i]) ++i;
-  return i;
-}
-
-size_t FlipEndOfDifference(const uint16_t* a, const uint16_t* b, size_t count) {
-  size_t end = count;
-#if defined(__SSE2__)
-  for (; end >= 8; end -= 8) {
-    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + end - 8));
-    const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + end - 8));
-    if (_mm_movemask_epi8(_mm_cmpeq_epi16(x, y)) != 0xFFFF) break;
-  }
-#endif
-  while (end > 0 && a[end - 1] == b[end - 1]) --end;
-  return end;
-}
-}  // namespace
-
 void TDirectDrawSurface::CopyChangedRowsFrom(const TDirectDrawSurface& other,
-                                             std::vector<TRowSpan>& changed) {
+                                             std::vector<uint8_t>& changed) {
   if (&other == this) return;
   const bool resized = other.width_ != width_ || other.height_ != height_;
   if (resized) SetSize(other.width_, other.height_);
-  if (resized || changed.size() != size_t(height_))
-    changed.assign(size_t(height_), TRowSpan{0, width_});
+  if (resized || changed.size() != size_t(height_)) changed.assign(size_t(height_), 1);
   if (pixels_.size() != other.pixels_.size()) {
     pixels_ = other.pixels_;
     return;
   }
-  // A game standing still changes a few figures a frame: the compare reads
-  // what the copy would have read and written, only the pixels between the
-  // first and the last that differ are copied, and the presenter then needs
-  // to compare nothing and sends no more of a row than that.
+  // A game standing still changes a few rows a frame: the compare reads what
+  // the copy would have read and written, and the presenter then needs to
+  // compare nothing.
   const size_t row = size_t(stride_);
   for (size_t y = 0; y < size_t(height_); ++y) {
     const uint16_t* from = other.pixels_.data() + y * row;
     uint16_t* to = pixels_.data() + y * row;
     if (std::memcmp(to, from, row * sizeof(uint16_t)) == 0) continue;
-    const size_t left = FlipFirstDifference(to, from, row);
-    const size_t right = FlipEndOfDifference(to, from, row);
-    std::memcpy(to + left, from + left, (right - left) * sizeof(uint16_t));
-    const int32_t visibleRight = std::min(int32_t(right), width_);
-    if (int32_t(left) < visibleRight) changed[y].Add(int32_t(left), visibleRight);
+    std::memcpy(to, from, row * sizeof(uint16_t));
+    changed[y] = 1;
   }
 }
 

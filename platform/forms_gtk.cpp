@@ -163,10 +163,12 @@ void TControlPeerDeleter::operator()(TControlPeer* peer) const {
 }
 
 namespace {
-// Every toolkit event pending now, bounded, so that a flood of them cannot
-// hold the loop.
-bool DrainToolkit() {
+bool PumpToolkit() {
+  for (TForm* form : std::vector<TForm*>(g_windows))
+    if (std::find(g_windows.begin(), g_windows.end(), form) != g_windows.end() && form->Visible)
+      SyncRealForm(*form);
   bool handled = false;
+  // Bounded, so that a flood of toolkit events cannot hold the loop.
   for (int i = 0; i < 256 && gtk_events_pending(); ++i) {
     gtk_main_iteration_do(FALSE);
     handled = true;
@@ -174,59 +176,25 @@ bool DrainToolkit() {
   return handled;
 }
 
-void SyncVisibleForms() {
-  for (TForm* form : std::vector<TForm*>(g_windows))
-    if (std::find(g_windows.begin(), g_windows.end(), form) != g_windows.end() && form->Visible)
-      SyncRealForm(*form);
-}
-
-// What a pump of its own does: the visible forms synced, then every toolkit
-// event pending.
-bool SyncAndDrainToolkit() {
-  SyncVisibleForms();
-  return DrainToolkit();
-}
-
 // The toolkit's main context taken apart, so that the application's loop
 // sleeps on its descriptors and its next timeout too: prepared and queried
 // before the sleep, checked and dispatched after it.
 struct TToolkitWait {
   bool acquired = false;
-  // Whether the last turn's sleep took the context through a whole round
-  // (prepare, poll, check, dispatch): the turn's own pump then need not.
-  bool serving = false;
   gint priority = 0;
-  // What the prepare found: sources ready already, and the sleep the
-  // context asked for (-1: none), from when.
-  bool ready = false;
-  gint timeout = -1;
-  gint64 preparedAt = 0;
   std::vector<GPollFD> fds;
-  std::vector<GPollFD> polled;
   size_t count = 0;
 };
 TToolkitWait g_wait;
 
-// The pump of each turn of the loop. The sleep's round already dispatches
-// what is ready, and with it the rest of what was pending; asking the
-// context again here would prepare, poll and check it a second time every
-// turn, mostly with no toolkit window open at all.
-bool PumpToolkit() {
-  if (!g_wait.serving) return SyncAndDrainToolkit();
-  SyncVisibleForms();
-  return false;
-}
-
 bool PrepareToolkitSleep(std::vector<TApplication::TPollFd>& fds, int32_t& timeoutMs) {
   GMainContext* context = g_main_context_default();
   if (!g_main_context_acquire(context)) {
-    // Another thread iterates it: polled, and drained by the pump.
-    g_wait.serving = false;
+    // Another thread iterates it: polled.
     timeoutMs = 4;
     return true;
   }
   g_wait.acquired = true;
-  g_wait.preparedAt = g_get_monotonic_time();
   const bool ready = g_main_context_prepare(context, &g_wait.priority);
   if (g_wait.fds.size() < 16) g_wait.fds.resize(16);
   gint timeout = -1;
@@ -235,46 +203,23 @@ bool PrepareToolkitSleep(std::vector<TApplication::TPollFd>& fds, int32_t& timeo
                                    gint(g_wait.fds.size()))) > gint(g_wait.fds.size()))
     g_wait.fds.resize(size_t(n));
   g_wait.count = size_t(n);
-  g_wait.ready = ready;
-  g_wait.timeout = timeout;
   for (size_t i = 0; i < g_wait.count; ++i)
     fds.push_back({g_wait.fds[i].fd, int16_t(g_wait.fds[i].events), 0});
   timeoutMs = timeout;
   return !ready;
 }
 
-bool CheckToolkitSleep(const TApplication::TPollFd* fds, size_t count) {
-  if (!g_wait.acquired) return false;
+void CheckToolkitSleep(const TApplication::TPollFd* fds, size_t count) {
+  if (!g_wait.acquired) return;
   g_wait.acquired = false;
-  g_wait.serving = true;
-  GMainContext* context = g_main_context_default();
-  // Nothing was ready before the sleep, none of the context's descriptors
-  // woke it (another thread's wake-up of the context is one of them) and
-  // its own timeout has not passed: no source can be ready, and the check,
-  // which would visit each source to find that, is left out. Most turns are
-  // the game's ticks, with no toolkit window open.
-  bool woken = g_wait.ready;
-  for (size_t i = 0; i < count && !woken; ++i) woken = fds[i].revents != 0;
-  // The context rounds its timeout up to the millisecond: a wake within the
-  // last one of it is checked.
-  if (!woken && g_wait.timeout >= 0)
-    woken = g_get_monotonic_time() - g_wait.preparedAt >= gint64(g_wait.timeout - 1) * 1000;
-  if (!woken && g_wait.timeout != 0) {
-    g_main_context_release(context);
-    return false;
-  }
-  // A handler dispatched here may turn the loop again, which prepares anew:
-  // the descriptors checked are a copy.
-  std::vector<GPollFD>& polled = g_wait.polled;
-  polled.assign(g_wait.fds.begin(), g_wait.fds.begin() + ptrdiff_t(std::min(count, g_wait.count)));
+  // A handler dispatched here may turn the loop again, which prepares anew.
+  std::vector<GPollFD> polled(g_wait.fds.begin(),
+                              g_wait.fds.begin() + ptrdiff_t(std::min(count, g_wait.count)));
   for (size_t i = 0; i < polled.size(); ++i) polled[i].revents = gushort(fds[i].revents);
-  const bool ready =
-      g_main_context_check(context, g_wait.priority, polled.data(), gint(polled.size()));
-  if (ready) g_main_context_dispatch(context);
+  GMainContext* context = g_main_context_default();
+  if (g_main_context_check(context, g_wait.priority, polled.data(), gint(polled.size())))
+    g_main_context_dispatch(context);
   g_main_context_release(context);
-  // What the dispatch left pending goes in the same turn, as the pump took it.
-  if (ready) DrainToolkit();
-  return ready;
 }
 
 void EnsurePump() {
@@ -974,9 +919,9 @@ bool RunModalLoop(const std::function<bool()>& done) {
       EnsurePump();
       // The pump is registered with the application that existed when GTK
       // started; a later one (a test's) still gets the toolkit's events here.
-      SyncAndDrainToolkit();
+      PumpToolkit();
       Application->ProcessMessagesUntil([&] { return done() || Application->Terminated(); }, 10);
-    } else if (!SyncAndDrainToolkit()) {
+    } else if (!PumpToolkit()) {
       g_usleep(4000);
     }
   }

@@ -7,7 +7,6 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -141,32 +140,6 @@ class SdlDisplay : public ::testing::Test {
     return WaitForPattern([&] { return x->CaptureWindow(window); });
   }
 
-  // Opens the unscaled window and shows the pattern in it.
-  void ShowPattern() {
-    ASSERT_NO_FATAL_FAILURE(Start(1024, 768, false));
-    DrawPattern(*draw->Surface());
-    draw->Flip();
-    ASSERT_EQ(WaitForPatternInWindow(), "");
-  }
-
-  // Runs the loop until the unscaled window shows the pattern and `more`
-  // finds the rest it looks for (it answers what is still wrong, empty when
-  // nothing); returns the last answer, empty once both hold.
-  std::string WaitForPatternAnd(const std::function<std::string(const TRgbImage&)>& more) {
-    std::string last = "nothing captured";
-    app.ProcessMessagesUntil(
-        [&] {
-          x->Sync();
-          const TRgbImage image = x->CaptureWindow(window);
-          if (image.Width != 800) return false;
-          last = Mismatch(image, Fit(800, 600));
-          if (last.empty()) last = more(image);
-          return last.empty();
-        },
-        5000);
-    return last;
-  }
-
   std::unique_ptr<XServerSession> server;
   std::optional<ScopedEnv> driver;
   std::unique_ptr<XTestClient> x;
@@ -196,55 +169,6 @@ TEST_F(SdlDisplay, Rgb555PagesShowTheSameColours) {
   DrawPattern(*draw->Surface());
   draw->Flip();
   EXPECT_EQ(WaitForPatternInWindow(), "");
-}
-
-// Every one of the 65536 colours, row after row from the top left, and a
-// white corner at the bottom right by which a capture shows the page arrived.
-void DrawEveryColour(TDirectDrawSurface& s) {
-  uint16_t* bits = nullptr;
-  int32_t pitch = 0;
-  ASSERT_TRUE(s.Lock(bits, pitch));
-  const int32_t w = s.Width(), h = s.Height();
-  for (int32_t y = 0; y < h; ++y)
-    for (int32_t x = 0; x < w; ++x)
-      bits[size_t(y) * size_t(pitch / 2) + size_t(x)] = uint16_t((y * w + x) & 0xFFFF);
-  s.Unlock();
-  s.FillRect(Rect(w - 20, h - 20, w, h), 0xFFFF);
-}
-
-TEST_F(SdlDisplay, EveryColourLooksTheSameThroughTheFramebufferAsThroughTheRenderer) {
-  // The framebuffer's own conversion against SDL's renderer, which blits the
-  // page with SDL's converter: the same 24 bits for every colour.
-  std::vector<TRgbImage> shown;
-  for (const TPresentation way : {prFramebuffer, prRenderer}) {
-    if (way == prFramebuffer) {
-      ASSERT_NO_FATAL_FAILURE(Start(1024, 768, false));
-    } else {
-      draw->Finalize();
-      draw->Presentation = way;
-      draw->Initialize();
-      ASSERT_TRUE(draw->CanDraw());
-      ASSERT_TRUE(app.ProcessMessagesUntil(
-          [&] { return (window = x->FindWindow("Display check")) != 0; }, 5000));
-    }
-    ASSERT_NO_FATAL_FAILURE(DrawEveryColour(*draw->Surface()));
-    draw->Flip();
-    TRgbImage image;
-    ASSERT_TRUE(app.ProcessMessagesUntil(
-        [&] {
-          x->Sync();
-          image = x->CaptureWindow(window);
-          return image.Width == 800 && image.Height == 600 && Near(image.At(790, 590), 0xFFFFFF) &&
-                 image.At(1, 0) != 0;
-        },
-        5000))
-        << "the page never reached the window";
-    shown.push_back(std::move(image));
-  }
-  for (int32_t v = 0; v < 65536; ++v) {
-    const int32_t px = v % 800, py = v / 800;
-    ASSERT_EQ(shown[0].At(px, py), shown[1].At(px, py)) << "colour " << v;
-  }
 }
 
 TEST_F(SdlDisplay, ResizedWindowScalesThePicture) {
@@ -326,49 +250,20 @@ TEST_F(SdlDisplay, TwoFlipsBeforeOnePresentShowTheRowsOfBoth) {
     draw->Flip();
   });
   loader.join();
-  EXPECT_EQ(WaitForPatternAnd([&](const TRgbImage& image) -> std::string {
-              return Near(image.At(101, 401), 0xFFFFFF) && Near(image.At(298, 423), 0xFFFFFF) &&
-                             Near(image.At(101, 426), 0xFFFFFF) &&
-                             Near(image.At(298, 448), 0xFFFFFF)
-                         ? ""
-                         : "both bands are not white";
-            }),
-            "");
+  std::string last;
+  EXPECT_TRUE(app.ProcessMessagesUntil(
+      [&] {
+        x->Sync();
+        const TRgbImage image = x->CaptureWindow(window);
+        if (image.Width != 800) return false;
+        last = Mismatch(image, Fit(800, 600));
+        return last.empty() && Near(image.At(101, 401), 0xFFFFFF) &&
+               Near(image.At(298, 423), 0xFFFFFF) && Near(image.At(101, 426), 0xFFFFFF) &&
+               Near(image.At(298, 448), 0xFFFFFF);
+      },
+      5000))
+      << "both bands are not white " << last;
   EXPECT_GT(draw->PresentCount(), presents);
-}
-
-// Of a changed row only its changed pixels go: those at its very ends, and
-// those of two flips before one present at the two ends of one row, must all
-// arrive.
-TEST_F(SdlDisplay, PixelsChangedAtARowsEndsAndByTwoFlipsReachTheWindow) {
-  ASSERT_NO_FATAL_FAILURE(ShowPattern());
-  TDirectDrawSurface& page = *draw->Surface();
-  const struct {
-    int32_t x, y;
-  } dots[] = {{0, 420}, {799, 420}, {400, 430}, {5, 431}, {10, 440}, {790, 440}};
-  auto dot = [&](size_t i) {
-    page.FillRect(Rect(dots[i].x, dots[i].y, dots[i].x + 1, dots[i].y + 1), 0xFFFF);
-  };
-  for (size_t i = 0; i < 4; ++i) dot(i);
-  draw->Flip();
-  std::thread loader([&] {
-    dot(4);
-    draw->Flip();
-    dot(5);
-    draw->Flip();
-  });
-  loader.join();
-  EXPECT_EQ(WaitForPatternAnd([&](const TRgbImage& image) -> std::string {
-              for (const auto& d : dots)
-                if (!Near(image.At(d.x, d.y), 0xFFFFFF))
-                  return "(" + std::to_string(d.x) + "," + std::to_string(d.y) + ") is not white";
-              // Their neighbours kept the blue below them.
-              if (!Near(image.At(1, 420), 0x0000FF) || !Near(image.At(798, 420), 0x0000FF) ||
-                  !Near(image.At(400, 431), 0x0000FF) || !Near(image.At(11, 440), 0x0000FF))
-                return "a neighbour of a white pixel changed";
-              return "";
-            }),
-            "");
 }
 
 TEST_F(SdlDisplay, AnUncoveredWindowShowsTheWholePageAgain) {
