@@ -98,7 +98,27 @@ fuzz_runs() {
   (cd "$build_dir" && ctest --output-on-failure -j "$jobs" -L fuzz)
 }
 tests() {
-  (cd "$build_dir" && ctest --output-on-failure -j "$((jobs * 2))" -LE fuzz "$@")
+  (cd "$build_dir" && ctest --output-on-failure -j "$((jobs * 2))" -LE fuzz "$@") || {
+    local status=$?
+    failed_cases
+    return $status
+  }
+}
+# What each failed case printed, from its start to its verdict (the last 40
+# lines of each, 160 in all), once more after the run: ctest's output of a
+# failed program is long and often only its start and its end are read.
+failed_cases() {
+  local log="$build_dir/Testing/Temporary/LastTest.log"
+  [ -f "$log" ] || return 0
+  echo "== the failed cases, again"
+  awk '
+    /^\[ RUN      \]/ { n = 0 }
+    { lines[n++ % 40] = $0 }
+    /^\[  FAILED  \] .*\([0-9]+ ms\)$/ {
+      first = n > 40 ? n - 40 : 0
+      for (i = first; i < n; i++) print lines[i % 40]
+      n = 0
+    }' "$log" | tail -n 160
 }
 
 phase install bash "$root/tools/install-deps.sh"

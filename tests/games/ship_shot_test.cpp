@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -310,18 +311,41 @@ TEST_F(ShipShots, TheShellFliesAsL10637InEveryDirectionAndSplashesFaintly) {
     PlaceRaider(10 + k, int32_t(std::lround(200 * std::cos(a))),
                 int32_t(std::lround(150 * std::sin(a))));
   }
-  for (size_t k = 0; k < 8; ++k)
-    ASSERT_NO_FATAL_FAILURE(Play(Shot(3, ShotOwnId, int32_t(10 + k), Shell, 0)));
-  const std::vector<TSeaWarfare*> shots = LiveShots();
-  ASSERT_EQ(shots.size(), 8u);
-  for (const TSeaWarfare* s : shots) {
-    EXPECT_EQ(s->Stage, 2);
-    EXPECT_EQ(s->PictureName, "L10637");
-    EXPECT_EQ(s->FlightFrames, 4);
+  // A shell flies for a few frames only: on a busy machine the first may land before the last
+  // is read, so each is watched from frame to frame, by the raider it flies at.
+  for (size_t k = 0; k < 8; ++k) server_->Reply(Shot(3, ShotOwnId, int32_t(10 + k), Shell, 0));
+  server_->Reply(TBodyBuilder(11, 9));
+  struct TSeen {
+    std::string flight, splash;
+    int32_t frames = 0;
+    int32_t alpha = -1;
+  };
+  std::map<int32_t, TSeen> seen;
+  size_t splashed = 0;
+  ASSERT_TRUE(FramesUntil([&] {
+    for (const TSeaWarfare* s : LiveShots()) {
+      TSeen& one = seen[s->Target.Index];
+      if (s->Stage == 2 && one.flight.empty()) {
+        one.flight = s->PictureName;
+        one.frames = s->FlightFrames;
+      }
+      if (s->Stage == 3 && one.splash.empty()) {
+        one.splash = s->PictureName;
+        one.alpha = s->Alpha;
+        ++splashed;
+      }
+    }
+    return splashed == 8 && !server_->Owes();
+  })) << splashed
+      << " of the 8 shells splashed";
+  ASSERT_EQ(seen.size(), 8u);
+  for (const auto& [raider, one] : seen) {
+    SCOPED_TRACE("the shell at the raider of slot " + std::to_string(raider));
+    EXPECT_EQ(one.flight, "L10637");
+    EXPECT_EQ(one.frames, 4);
+    EXPECT_EQ(one.splash, "L10601");
+    EXPECT_EQ(one.alpha, 30);
   }
-  ASSERT_TRUE(FramesUntil([] { return LiveShots().size() == 8 && LiveShots()[0]->Stage == 3; }));
-  EXPECT_EQ(LiveShots()[0]->PictureName, "L10601");
-  EXPECT_EQ(LiveShots()[0]->Alpha, 30);
 }
 
 // The shell fired by its shortcut key at sea: the key sends 64/1 to the server, whose damage
