@@ -97,6 +97,15 @@ void ClearStillBuf() {
     --count;
   }
   const __m128i zero = _mm_setzero_si128();
+  // A cache line a step: a quarter of the loop's own work, which builds
+  // with checks on every compare pay for many times over.
+  for (; count >= 32; count -= 32, pixels += 32) {
+    auto* line = reinterpret_cast<__m128i*>(pixels);
+    _mm_stream_si128(line, zero);
+    _mm_stream_si128(line + 1, zero);
+    _mm_stream_si128(line + 2, zero);
+    _mm_stream_si128(line + 3, zero);
+  }
   for (; count >= 8; count -= 8, pixels += 8)
     _mm_stream_si128(reinterpret_cast<__m128i*>(pixels), zero);
   _mm_sfence();
