@@ -98,7 +98,8 @@ void ClearStillBuf() {
   }
   const __m128i zero = _mm_setzero_si128();
   // A cache line a step: a quarter of the loop's own work, which builds
-  // with checks on every compare pay for many times over.
+  // with checks on every compare pay for many times over; the memset below
+  // takes the last few pixels.
   for (; count >= 32; count -= 32, pixels += 32) {
     auto* line = reinterpret_cast<__m128i*>(pixels);
     _mm_stream_si128(line, zero);
@@ -106,8 +107,6 @@ void ClearStillBuf() {
     _mm_stream_si128(line + 2, zero);
     _mm_stream_si128(line + 3, zero);
   }
-  for (; count >= 8; count -= 8, pixels += 8)
-    _mm_stream_si128(reinterpret_cast<__m128i*>(pixels), zero);
   _mm_sfence();
 #endif
   std::memset(pixels, 0, count * 2);

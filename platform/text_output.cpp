@@ -487,13 +487,13 @@ void FillBox(const TTextTarget& target, int64_t left, int64_t top, int64_t right
 }
 
 #if defined(__SSE2__)
-// Where a byte of ink is 0xFF the pixel takes the colour, elsewhere it keeps
-// what is below: n pixels (16, 8 or 4) from column c.
 // The colour where the mask is set, what is below elsewhere.
 inline __m128i Inked(__m128i mask, __m128i below, __m128i colour) {
   return _mm_or_si128(_mm_andnot_si128(mask, below), _mm_and_si128(mask, colour));
 }
 
+// Where a byte of ink is 0xFF the pixel takes the colour, elsewhere it keeps
+// what is below: n pixels (16, 8 or 4) from column c.
 template <int N>
 inline void PutInkStep(uint16_t* row, const uint8_t* ink, int64_t c, __m128i colour) {
   if constexpr (N == 16) {
